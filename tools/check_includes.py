@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Fails on an include that points the wrong way: up the layers, or from one feature into another."""
+
+import pathlib
+import re
+import sys
+
+# A folder may include its own layer and those below. Routes are declarations, open to all from `app` up.
+LAYERS = [
+    ["engine"],
+    ["util"],
+    ["data"],
+    ["protocol"],
+    ["app", "platform", "net", "routes"],
+    ["handlers", "ui"],
+    ["features"],
+    ["shell"],
+]
+RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
+
+# Routes that no feature defines yet show a toast.
+EXEMPT = {"src/routes/Unbuilt.cpp"}
+
+INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+
+
+def objection(source, included):
+    """Why the file `source` (a path from the root) may not include `included`, or None."""
+    here, there = source.removeprefix("src/").split("/"), included.split("/")
+    if here[0] == "sandbox":
+        return None if there[0] == "sandbox" else "the sandbox shares no code with the client"
+    if there[0] == "sandbox":
+        return None if here[:2] == ["shell", "desktop"] else "only the desktop shell knows the sandbox"
+    if there[0] not in RANK or ".." in there:
+        return "includes are written from src/"
+    if RANK[there[0]] > RANK[here[0]] and source not in EXEMPT:
+        return f"{here[0]}/ lies below {there[0]}/"
+    if here[0] == there[0] == "features" and here[1] != there[1]:
+        return "one feature reaches another through a route"
+    return None
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    faults = []
+    for path in sorted(path for folder in ("src", "sandbox") for path in (root / folder).rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        source = path.relative_to(root).as_posix()
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            include = INCLUDE.match(line)
+            reason = include and objection(source, include[1])
+            if reason:
+                faults.append(f'{source}:{number}: includes "{include[1]}", but {reason}')
+    return "\n".join(faults) or None
+
+
+if __name__ == "__main__":
+    sys.exit(main())
