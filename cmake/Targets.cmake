@@ -6,6 +6,8 @@ file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 add_library(common STATIC ${empty_source})
 target_include_directories(common PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_link_libraries(common PUBLIC PkgConfig::Common)
+# These set feature macros, which must be the same inside and outside the precompiled header.
+target_compile_options(common PUBLIC ${Graphics_CFLAGS_OTHER})
 target_precompile_headers(common PRIVATE
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
@@ -28,8 +30,6 @@ function(valtorre_library name folder)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC common ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common)
-    # No library waits for another's archive before it compiles.
-    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
 endfunction()
 
 # valtorre_group(<name> <library>...): libraries that may call each other in any direction.
