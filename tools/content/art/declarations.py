@@ -1,0 +1,38 @@
+"""The calls by which an art module says what to build."""
+
+from ..modules import declare
+
+# Larger pictures gain little from sharing a texture.
+PACKED_MAX_SIDE = 256
+
+
+def picture(path, drawing, packed=None):
+    """A PNG or JPEG file. Small PNGs also go into the feature's atlas, unless `packed` is False."""
+    size = (drawing.width, drawing.height)
+    if packed is None:
+        packed = path.endswith(".png") and max(size) <= PACKED_MAX_SIDE
+    declare("picture", path, drawing.svg(), size=size, packed=packed)
+
+
+def pictures(drawings, packed=None):
+    """A file for each entry of {path: drawing}."""
+    for path, drawing in drawings.items():
+        picture(path, drawing, packed)
+
+
+def sheet(path, drawings, trim=True):
+    """Adds {frame name: drawing} to a sheet, whose texture is the PNG of the same name. Calls add up."""
+    for name, drawing in drawings.items():
+        declare("frame", path, drawing.svg(), name=name, size=(drawing.width, drawing.height), trimmed=trim)
+
+
+def frames(pattern, numbers, draw, loop=True):
+    """{pattern % number: draw(t)} for `pictures` or `sheet`. t runs from 0 towards 1, and reaches it unless `loop`."""
+    numbers = list(numbers)
+    steps = len(numbers) if loop else max(len(numbers) - 1, 1)
+    return {pattern % number: draw(index / steps) for index, number in enumerate(numbers)}
+
+
+def file(path, data):
+    """Any other file, from text or bytes."""
+    declare("file", path, data.encode() if isinstance(data, str) else data)

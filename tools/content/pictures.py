@@ -1,0 +1,81 @@
+"""Turns what the art modules declare into pictures, sheets and the atlases that let the interface batch."""
+
+from collections import defaultdict
+from pathlib import PurePosixPath
+
+from . import modules, packing, raster
+from .cache import code_digest, digest
+from .errors import ContentError, origin_of
+
+ATLAS_INDEX = "atlas/index.json"
+# Shelves waste space, so a page is closed well before a 2048-pixel square would be full.
+ATLAS_PAGE_AREA = 2048 * 2048 * 0.7
+
+
+def run(build):
+    declarations = modules.collect(build)
+    build.stop_on_errors()
+    keys = _render(build, [item for item in declarations if item.kind != "file"])
+    build.stop_on_errors()
+
+    sheets = defaultdict(dict)
+    for item in declarations:
+        if item.kind == "frame":
+            build.attempt(_add_frame, sheets[item.path], item)
+        else:
+            build.attempt(build.tree.add, item.path, keys.get(item, item.source), item.origin)
+
+    atlases = _atlases(item for item in declarations if item.packed)
+    index = {picture: path for path, frames in atlases.items() for picture in frames}
+    build.tree.add_json(ATLAS_INDEX, index, origin_of(__file__))
+    packer = code_digest("packing.py")
+    for files in build.in_parallel(lambda sheet: _pack(build.cache, packer, *sheet, keys), (sheets | atlases).items()):
+        for file in files or ():
+            build.attempt(build.tree.add, *file)
+
+
+def _render(build, items):
+    """The cache key of each declaration's picture. Equal drawings are rendered once."""
+    renderer = code_digest("raster.py")
+    keys = {item: digest(renderer, item.source, _is_jpeg(item)) for item in items}
+    missing = {key: item for item, key in keys.items() if not build.cache.has(key)}
+
+    def render(key):
+        item = missing[key]
+        build.cache.make(key, lambda: raster.render(build.cache.read(item.source), _is_jpeg(item), item.origin))
+
+    build.in_parallel(render, missing)
+    return keys
+
+
+def _is_jpeg(item):
+    return item.path.endswith(raster.JPEG_SUFFIXES)
+
+
+def _add_frame(frames, item):
+    if item.name in frames:
+        raise ContentError(f'duplicate frame "{item.name}", also made at {frames[item.name].origin}', item.origin)
+    frames[item.name] = item
+
+
+def _atlases(items):
+    """Pages of each feature's small pictures, as frames named by their paths."""
+    pages, areas = defaultdict(dict), defaultdict(int)
+    for item in items:
+        areas[item.feature] += (item.size[0] + 2 * packing.MARGIN) * (item.size[1] + 2 * packing.MARGIN)
+        pages[f"atlas/{item.feature}-{int(areas[item.feature] // ATLAS_PAGE_AREA)}.plist"][item.path] = item
+    return dict(pages)
+
+
+def _pack(cache, packer, path, frames, keys):
+    """The path, cache key and origin of a sheet's two files."""
+    texture = PurePosixPath(path).with_suffix(".png")
+    origin = next(iter(frames.values())).origin
+    trimmed = [name for name, item in frames.items() if item.trimmed]
+    list_key = digest(packer, texture.name, [(name, keys[item]) for name, item in frames.items()], trimmed)
+    texture_key = digest(list_key, "texture")
+    if not cache.has(list_key):
+        pictures = {name: cache.read(keys[item]) for name, item in frames.items()}
+        for key, data in zip((texture_key, list_key), packing.pack(pictures, set(trimmed), texture.name, origin)):
+            cache.write(key, data)
+    return (path, list_key, origin), (str(texture), texture_key, origin)
