@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/transport/NetSettings.h"
+#include "net/transport/SocketHandlers.h"
+#include "util/Singleton.h"
+
+class SocketClient;
+
+/// The game's one connection to its server. Every call is made on the main thread and returns at once; before `init`
+/// they do nothing.
+class NetSocketManager : public Singleton<NetSocketManager> {
+public:
+    NetSocketManager();
+    ~NetSocketManager();
+
+    /// Starts the socket thread. Both handlers are called on that thread for as long as this manager lives, so what
+    /// they use must outlive it.
+    bool init(const NetSettings& settings, AppConnectionHandler onEvent, AppMessageHandler onMessage);
+
+    /// Names the server for the next `connect`.
+    void setHost(std::string host, std::uint16_t port);
+    const std::string& getHostname() const { return host_; }
+    std::uint16_t getPort() const { return port_; }
+
+    /// Connects after a short pause. While an earlier connection lasts, the new one waits for it to end.
+    void connect();
+
+    /// Ends the connection, and forgets any `connect` that has not begun yet.
+    void close();
+
+    /// A request sent between two connections waits for the next; one sent before the first `connect` is dropped.
+    void send(const AppMessage& request);
+
+private:
+    std::unique_ptr<SocketClient> client_;
+    std::string host_;
+    std::uint16_t port_ = 0;
+};

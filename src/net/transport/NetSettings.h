@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+/// One host of the server-list service.
+struct HostData {
+    std::string host;
+    std::string port = "8090";
+    std::string contextPath = "vtserver";
+};
+
+/// What a deployment decides about the network. The defaults suit the sandbox server.
+struct NetSettings {
+    /// Scrambles every frame; the server must hold the same one.
+    std::string transportKey = "ValtorreSandboxKy";
+
+    std::chrono::milliseconds connectPause{500};
+
+    /// Tried in turn: the service by name, then by address.
+    std::vector<HostData> serverListHosts = {{"localhost"}, {"127.0.0.1"}};
+
+    /// Opens the text from which a translation request's "sign" is computed.
+    std::string translateSignPrefix = "ValtorreSandboxT";
+};

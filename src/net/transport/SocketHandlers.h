@@ -1,0 +1,23 @@
+#pragma once
+
+/// What the socket thread tells the rest of the game.
+
+#include <functional>
+#include <memory>
+
+class AppMessage;
+
+/// A connection that is made reports Connecting, Connected, perhaps one reason, and Closed. One that cannot be made
+/// reports Connecting and Closed.
+enum class NetControlEvent {
+    Closed = 0,
+    Connecting = 1,
+    Connected = 2,
+    /// The account has logged in elsewhere. ClosedNormally never follows it on the same connection.
+    DuplicateLogin = 3,
+    /// One of the two ends closed the connection on purpose; Closed comes next.
+    ClosedNormally = 4,
+};
+
+using AppConnectionHandler = std::function<void(NetControlEvent)>;
+using AppMessageHandler = std::function<void(std::shared_ptr<AppMessage>)>;
