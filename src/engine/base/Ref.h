@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -19,6 +20,9 @@ protected:
     /// The part of construction that may fail or make virtual calls. `create` runs it.
     virtual bool init() { return true; }
 
+    /// A new object of this one's class, from `create` without arguments. Null when that cannot be done.
+    RefCounted* createAnother() const { return createAnother_ ? createAnother_() : nullptr; }
+
 private:
     template <class>
     friend class Ref;
@@ -28,6 +32,7 @@ private:
     void retain() const { ++references_; }
     void release() const;
 
+    RefCounted* (*createAnother_)() = nullptr;
     mutable int references_ = 0;
 };
 
@@ -79,7 +84,9 @@ template <class T, class... Args>
 T* create(Args&&... args) {
     const Ref<T> object = makeRef<T>(std::forward<Args>(args)...);
     keepUntilFrameEnd(object);
-    return static_cast<RefCounted*>(object.get())->init() ? object.get() : nullptr;
+    RefCounted& base = *object;
+    if constexpr (std::is_default_constructible_v<T>) base.createAnother_ = []() -> RefCounted* { return create<T>(); };
+    return base.init() ? object.get() : nullptr;
 }
 
 }  // namespace engine

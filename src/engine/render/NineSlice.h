@@ -1,0 +1,30 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// A sprite that fills its content size by stretching the middle of its picture and keeping the corners. When it is
+/// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture.
+class NineSlice : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    /// The widths of the borders that do not stretch. Until set, each is a third of the picture.
+    Insets insets() const;
+    void setInsets(const Insets& insets) { insets_ = insets; }
+    /// The same given as the stretched middle, in pixels from the picture's top left. Empty goes back to thirds.
+    void setCapInsets(const Rect& middle);
+
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+protected:
+    void copyFrom(const Node& source) override;
+
+private:
+    std::variant<Rect, Insets> insets_;
+};
+
+}  // namespace engine

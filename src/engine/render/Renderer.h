@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/ClipStack.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GlDevice;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Gathers triangles in painter's order and draws each run of one material with one call. What is off screen or
+/// clipped away is dropped before it can break a run.
+class Renderer {
+public:
+    /// Needs a current GL context.
+    Renderer();
+    ~Renderer();
+
+    void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
+    void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld = {});
+    /// Three indices into `vertices` for each triangle.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices, const Transform& toWorld = {});
+    /// These two take a colour that is not premultiplied.
+    void fillRect(const Rect& rect, Color4 color, const Transform& toWorld = {});
+    void drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Transform& toWorld = {});
+
+    /// False when nothing inside the rectangle can show, so that a node can skip its work.
+    bool isVisible(const Rect& rect, const Transform& toWorld) const {
+        return clips_.bounds().intersects(toWorld.bounds(rect));
+    }
+
+    /// Cuts what follows to a rectangle, within the clips already pushed. It costs no draw call.
+    void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
+    void popClip() { clips_.pop(); }
+
+    /// Counted since `beginFrame`.
+    const RenderStats& stats() const { return stats_; }
+
+    /// Clears the surface to black and resets the statistics.
+    void beginFrame();
+    /// Shows the world from (0, 0) to `worldSize` in the given pixels of the surface.
+    void setView(const Rect& viewport, Size worldSize);
+    /// Draws what has been gathered.
+    void flush();
+    /// The lower left `width` by `height` pixels of the surface.
+    Image readPixels(int width, int height);
+    /// Runs `paint` on a cleared off-screen surface of one pixel a point, and returns the result. Usable mid-frame.
+    Image renderOffscreen(int width, int height, Color4 background, const std::function<void()>& paint);
+
+private:
+    void addPolygon(const Material& material, std::span<const Vertex> corners);
+
+    std::unique_ptr<GlDevice> device_;
+    ClipStack clips_;
+    Rect viewport_;
+    Size worldSize_;
+    RenderStats stats_;
+
+    Material material_;
+    Ref<Texture> texture_;  ///< Keeps the material's texture until it is drawn.
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    bool translucent_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A node that shows a picture, anchored at its centre. It takes the size of each picture that it is given; a content
+/// size set afterwards stretches the picture. With a missing picture it is empty.
+class Sprite : public Node {
+public:
+    Sprite();
+    explicit Sprite(std::string_view picturePath);
+    explicit Sprite(SpriteFrame* frame);
+
+    /// Null when no loaded sheet has the frame.
+    static Sprite* withFrameName(std::string_view name);
+
+    SpriteFrame* frame() const { return frame_; }
+    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    /// Null empties the sprite. The three setters below come here.
+    virtual void setFrame(SpriteFrame* frame);
+    void setFrameName(std::string_view name);
+    void setPicture(std::string_view path);
+    void setTexture(Texture* texture);
+
+    /// The part of the picture that is shown, in its pixels from the top left. Setting it sets the content size.
+    const Rect& textureRect() const { return textureRect_; }
+    void setTextureRect(const Rect& rect);
+
+    /// Flips mirror the picture, not the children.
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setFlipX(bool flipped) { flippedX_ = flipped; }
+    void setFlipY(bool flipped) { flippedY_ = flipped; }
+
+    /// The picture's alpha, from 0 to 255, under a point of the node's own space. 0 outside.
+    int alphaAt(Vec2 local) const;
+    /// What the sprite draws, in its own space and with its displayed colour. Nothing when it is empty.
+    std::optional<Quad> quad() const;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+protected:
+    void copyFrom(const Node& source) override;
+    /// Mirrors the content rectangle as the flips ask.
+    Transform flipTransform() const;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Rect textureRect_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace engine
