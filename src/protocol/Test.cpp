@@ -1,0 +1,11 @@
+#include "protocol/Test.h"
+
+#include "protocol/ReplyClass.h"
+
+namespace VTProtocol::Test {
+
+ReplyClasses replyClasses() {
+    return listReplies<TestResponse>();
+}
+
+}  // namespace VTProtocol::Test
