@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 /// Destroys every singleton, youngest first. The application does so on its way out, which also lets a test launch
 /// the game twice in one process.
@@ -21,13 +22,13 @@ public:
     static T& getInstance() {
         if (!instance_) {
             instance_ = std::make_unique<T>().release();
-            detail::addSingletonDestroyer([] {
-                delete instance_;
-                instance_ = nullptr;
-            });
+            detail::addSingletonDestroyer([] { delete std::exchange(instance_, nullptr); });
         }
         return *instance_;
     }
+
+    /// For destructors, which must not bring a service back while the game is shutting down.
+    static bool exists() { return instance_ != nullptr; }
 
 protected:
     Singleton() = default;
