@@ -6,6 +6,7 @@
 
 #include "net/transport/NetSettings.h"
 #include "net/transport/SocketHandlers.h"
+#include "protocol/OutgoingMessage.h"
 #include "util/Singleton.h"
 
 class SocketClient;
@@ -33,7 +34,7 @@ public:
     void close();
 
     /// A request sent between two connections waits for the next; one sent before the first `connect` is dropped.
-    void send(const AppMessage& request);
+    void send(const OutgoingMessage& request);
 
 private:
     std::unique_ptr<SocketClient> client_;

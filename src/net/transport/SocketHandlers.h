@@ -3,9 +3,8 @@
 /// What the socket thread tells the rest of the game.
 
 #include <functional>
-#include <memory>
 
-class AppMessage;
+#include "protocol/AppMessage.h"
 
 /// A connection that is made reports Connecting, Connected, perhaps one reason, and Closed. One that cannot be made
 /// reports Connecting and Closed.
@@ -20,4 +19,4 @@ enum class NetControlEvent {
 };
 
 using AppConnectionHandler = std::function<void(NetControlEvent)>;
-using AppMessageHandler = std::function<void(std::shared_ptr<AppMessage>)>;
+using AppMessageHandler = std::function<void(AppMessagePtr)>;

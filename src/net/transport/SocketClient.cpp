@@ -1,0 +1,51 @@
+#include "net/transport/SocketClient.h"
+
+#include <spdlog/spdlog.h>
+
+#include "net/transport/TransportMessage.h"
+#include "protocol/AppMessageFactory.h"
+
+// Bodies hold passwords and private text, so the log gets only a message's name and size.
+
+SocketClient::SocketClient(const NetSettings& settings, AppConnectionHandler onEvent, AppMessageHandler onMessage)
+    : transportKey_(settings.transportKey),
+      onEvent_(std::move(onEvent)),
+      onMessage_(std::move(onMessage)),
+      client_(*this, settings.connectPause) {}
+
+void SocketClient::pushAsync(const OutgoingMessage& request) {
+    TransportMessage transport;
+    AppMessageFactory::serialize(request, transport.payload);
+    spdlog::debug("Sending {}.{} ({} bytes)", request.getType(), request.getAction(), transport.payload.size());
+    client_.write(transport.encode(transportKey_));
+}
+
+void SocketClient::onConnecting() {
+    loggedInElsewhere_ = false;
+    onEvent_(NetControlEvent::Connecting);
+}
+
+void SocketClient::onConnected() {
+    onEvent_(NetControlEvent::Connected);
+}
+
+void SocketClient::onMessageRcv(ByteView frame) {
+    TransportMessage transport;
+    auto message = transport.decode(frame, transportKey_) ? AppMessageFactory::create(transport.payload) : nullptr;
+    if (!message) {
+        spdlog::debug("Dropped a frame that holds no known message ({} bytes)", frame.size());
+        return;
+    }
+    spdlog::debug("Received {}.{} ({} bytes)", message->getType(), message->getAction(), transport.payload.size());
+    if (message->getType() == "User" && message->getAction() == "duplicateLogin") {
+        loggedInElsewhere_ = true;
+        onEvent_(NetControlEvent::DuplicateLogin);
+    }
+    onMessage_(std::move(message));
+}
+
+void SocketClient::onClosed(Ending ending) {
+    // The server hangs up after a duplicate login, which must remain the reason that the player is given.
+    if (ending == Ending::Normal && !loggedInElsewhere_) onEvent_(NetControlEvent::ClosedNormally);
+    onEvent_(NetControlEvent::Closed);
+}
