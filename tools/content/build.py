@@ -10,7 +10,7 @@ from .errors import ContentError
 from .tree import Tree, is_current
 
 # Modules with a `run(build)`. Layouts come last, since they check the pictures and texts that they name.
-STAGES = ("pictures", "fonts")
+STAGES = ("pictures", "fonts", "strings", "tables", "layouts")
 NOT_SOURCES = {"node_modules", "__pycache__"}
 
 
@@ -28,6 +28,7 @@ class Build:
         self.tree = Tree(cache)
         self.errors = []
         self.text_keys = set()
+        self.sheet_frames = {}
 
     def sources(self, folder, pattern):
         return sorted(file for file in (self.assets / folder).rglob(pattern) if file.is_file() and file.name[0] != ".")

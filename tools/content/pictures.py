@@ -25,6 +25,7 @@ def run(build):
         else:
             build.attempt(build.tree.add, item.path, keys.get(item, item.source), item.origin)
 
+    build.sheet_frames = {path: set(frames) for path, frames in sheets.items()}
     atlases = _atlases(item for item in declarations if item.packed)
     index = {picture: path for path, frames in atlases.items() for picture in frames}
     build.tree.add_json(ATLAS_INDEX, index, origin_of(__file__))

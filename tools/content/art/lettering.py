@@ -1,0 +1,43 @@
+"""Bitmap fonts and character sheets."""
+
+import json
+import math
+from pathlib import PurePosixPath
+
+from ..fonts import FACES
+from .animation import cell, grid
+from .colour import GOLD, darker, lighter
+from .declarations import file, picture
+from .icons import OUTLINE
+from .svg import Drawing, linear, text
+
+DIGITS = "0123456789"
+_FACE_FILES = {"title": "title.ttf", "body": "body.ttf", "bold": "body-bold.ttf"}
+
+
+def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="bold", outline=OUTLINE):
+    """Declares a ".fnt" and its picture."""
+    from PIL import ImageFont
+
+    face = ImageFont.truetype(str(FACES[_FACE_FILES[font]]), size)
+    margin, height = math.ceil(size / 6), math.ceil(size * 1.3)
+    advances = {character: round(face.getlength(character)) for character in characters}
+    letters = {key: _letter(key, advance + 2 * margin, height, size, colour, font, outline) for key, advance in advances.items()}
+    texture, rectangles = grid(letters)
+    glyphs = {key: {"rect": rectangles[key], "offset": [-margin, 0], "advance": advance + 1} for key, advance in advances.items()}
+    image = PurePosixPath(path).with_suffix(".png")
+    picture(str(image), texture, packed=False)
+    file(path, json.dumps({"image": image.name, "lineHeight": height, "glyphs": glyphs}))
+
+
+def character_sheet(path, width, height, colour=GOLD, characters=DIGITS, font="bold", outline=OUTLINE):
+    """Declares a row of cells of the given size, one for each character."""
+    size = min(height * 0.95, width * 1.35)
+    letters = [_letter(character, width, height, size, colour, font, outline) for character in characters]
+    cells = (cell(letter, index * width, 0) for index, letter in enumerate(letters))
+    picture(path, Drawing(width * len(letters), height, cells), packed=False)
+
+
+def _letter(character, width, height, size, colour, font, outline):
+    fill = linear((0.2, lighter(colour, 0.6)), (0.55, colour), (0.85, darker(colour, 0.15)))
+    return Drawing(width, height, text(character, width / 2, height / 2 + size * 0.36, size, fill, font, outline))
