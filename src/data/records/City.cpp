@@ -1,0 +1,7 @@
+#include "data/records/City.h"
+
+#include "data/records/World.h"
+
+CityListInfo CityListInfo::fromWorldCity(const MemWorldCityInfo& city) {
+    return {.cid = city.cid, .name = city.cityName, .type = city.type, .uid = city.uid};
+}
