@@ -1,5 +1,7 @@
 #include "data/records/Tactic.h"
 
+#include <algorithm>
+
 #include "data/Kinds.h"
 
 namespace {
@@ -15,6 +17,14 @@ Entry* findBySid(std::vector<Entry>& entries, int sid) {
 }
 
 }  // namespace
+
+void MemResistDefence::onDecode(const Json::Value& object) {
+    stype = std::max(json::get<int>(object, "stype"), 0) - kSoldierTypeCount;
+}
+
+void MemResistDefence::onEncode(Json::Value& object) const {
+    json::set(object, "stype", stype + kSoldierTypeCount);
+}
 
 void MemResistDepatrol::decode(int newAction, int newJoin) {
     *this = {.stype = kScout, .join = newJoin, .action = newAction, .target = kScout};

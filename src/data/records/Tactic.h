@@ -28,10 +28,14 @@ struct MemResistDeinvade {
 
 /// A wall defence's action.
 struct MemResistDefence {
+    /// The kind of defence. The server numbers defences on from the last kind of soldier.
     int stype = 0;
     int action = 0;
     int target = 0;
-    VT_FIELDS(stype, action, target);
+    VT_FIELDS(action, target);
+
+    void onDecode(const Json::Value& object);
+    void onEncode(Json::Value& object) const;
 };
 
 /// Defence against scouting.

@@ -1,0 +1,19 @@
+#include "protocol/Hotel.h"
+
+#include <algorithm>
+
+#include "protocol/ReplyClass.h"
+
+namespace VTProtocol::Hotel {
+
+void GetRumorRespons::onDecode(const Json::Value&) {
+    std::stable_sort(askTimeList.begin(), askTimeList.end(), MemAskTimeInfo::sort);
+}
+
+ReplyClasses replyClasses() {
+    return listReplies<RecruitHeroResponse, ResetRecruitHeroResponse, GetStarHeroRespons, ResetStarHeroRespons,
+                       RecruitStarHeroRespons, GetRumorListRespons, GetRumorRespons, AskDetailRespons,
+                       GetLegendHeroInfoRespons>();
+}
+
+}  // namespace VTProtocol::Hotel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "data/records/Troop.h"
+#include "protocol/Message.h"
+
+/// Stratagems.
+namespace VTProtocol::Trick {
+
+struct GetTrickListRespons : Response<"Trick", "getTrickList"> {
+    std::vector<MemTrickInfo> trickList;
+    MemTrickPointInfo trickPoint;
+    VT_FIELDS(trickList, trickPoint);
+};
+struct GetTrickListRequest : RequestFor<GetTrickListRespons> {};
+
+struct UseTrickRespons : Response<"Trick", "useTrick"> {
+    MemReportTroop troop;
+    VT_FIELDS(troop);
+};
+struct UseTrickRequest : RequestFor<UseTrickRespons> {
+    int hid = 0;
+    int trickId = 0;
+    int trickTarget = 0;
+    VT_FIELDS(hid, trickId, trickTarget);
+};
+
+ReplyClasses replyClasses();
+
+}  // namespace VTProtocol::Trick

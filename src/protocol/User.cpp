@@ -1,0 +1,53 @@
+#include "protocol/User.h"
+
+#include "protocol/ReplyClass.h"
+#include "util/json/Parse.h"
+
+namespace VTProtocol::User {
+namespace {
+
+/// The publisher's answer, which the server passes on as a text. Empty unless it is JSON and has a balance.
+std::optional<Json::Value> midasAnswer(const Json::Value& reply) {
+    auto answer = json::parse(json::get<std::string>(reply, "getResp"));
+    if (answer && !json::has(*answer, "balance")) answer.reset();
+    return answer;
+}
+
+}  // namespace
+
+void MidasBalanceRespons::onDecode(const Json::Value& object) {
+    if (const auto answer = midasAnswer(object)) balance = json::get<int>(*answer, "balance");
+}
+
+void MidasPayRespons::onDecode(const Json::Value& object) {
+    if (const auto answer = midasAnswer(object)) {
+        balance = json::get<int>(*answer, "balance");
+        retCode = json::get<int>(*answer, "ret");
+    }
+}
+
+void GetNobilityInfoRespons::onDecode(const Json::Value& object) {
+    if (!json::has(object, "nextNobility")) nextNobility = nobilityInfo;
+    hasNobilityBuffer = json::has(object, "nobilityBuffer");
+    if (!hasNobilityBuffer) {
+        nobilityBuffer.endtime = -1;
+        nobilityBuffer.gid = -1;
+    }
+}
+
+ReplyClasses replyClasses() {
+    return listReplies<
+        GetCnServerVersionResponse, GetServerVersionResponse, DoLoginResponse, DoLogin2Response, LoginByEmailResponse,
+        LoginByFacebookResponse, LoginByGooglePlayResponse, LoginByZKAccountResponse, CreateRoleResponse,
+        SyncGame2LongWaitResponse, DuplicateLoginResponse, GetCityInfoResponse, GetAllQueueResponse,
+        GetAllTroopQueueResponse, CompleteQueueResponse, LoadUserGoodsByTypeResponse, LoadUserTaskGoodsResponse,
+        LoadUserDetailRespons, LoadUserDetailByNameRespons, LoadHeroDetailRespons, GetPayInfoResponse,
+        UserPayMoneyResponse, UserPaymoneyVerifyByMeRespons, UserPayMoneyVerifyAppleRespons, MidasBalanceRespons,
+        MidasPayRespons, CheckNameExistRespons, ChangeUserNameResponse, ChangeUserFaceResponse,
+        GetUserDynamicFaceResponse, UnlockUserDynamicFaceResponse, GetNobilityInfoRespons, GetNobilityRewardRespons,
+        LevelUpNobilityRespons, BindEmailResponse, BindFacebookResponse, BindGooglePlayResponse, getUserPhRespons,
+        recoverUserPhFullRespons, getUserVipInfoRespons, GetUserRankValueRespons, StartVacationRespons,
+        EndVacationRespons, GetUnionTroopCountWithMeResponse>();
+}
+
+}  // namespace VTProtocol::User
