@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/text/BitmapTextNode.h"
+
+namespace engine {
+
+/// Shows a text, usually a number, from a character sheet: a picture of equal cells for consecutive characters.
+class AtlasTextNode : public BitmapTextNode {
+public:
+    AtlasTextNode() = default;
+    AtlasTextNode(std::string_view text, std::string_view picturePath, Size cell, char32_t firstCharacter) {
+        setSheet(picturePath, cell, firstCharacter);
+        setText(text);
+    }
+
+    void setSheet(std::string_view picturePath, Size cell, char32_t firstCharacter) {
+        setFont(BitmapFont::fromSheet(picturePath, cell, firstCharacter));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextMesh.h"
+
+namespace engine {
+
+/// Shows a text in the node's colour, anchored at its centre. Colours given by markup ignore that colour and follow
+/// only the opacity. The content size is the layout's box, and is right straight after every change.
+class TextNode : public Node {
+public:
+    explicit TextNode(std::string_view text = {}, const TextFormat& format = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    bool isMarkupEnabled() const { return markup_; }
+    void setMarkupEnabled(bool enabled);
+
+    /// Every change lays the text out again, so `setFormat` is the cheap way to make several.
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    void setFontName(std::string_view name) { change(&TextFormat::fontName, std::string(name)); }
+    void setFontSize(float size) { change(&TextFormat::fontSize, size); }
+    void setFontStyle(FontStyle style) { change(&TextFormat::style, style); }
+    void setHorizontalAlignment(HorizontalAlignment alignment) { change(&TextFormat::horizontal, alignment); }
+    void setVerticalAlignment(VerticalAlignment alignment) { change(&TextFormat::vertical, alignment); }
+    void setArea(Size area) { change(&TextFormat::area, area); }
+    void setWrap(bool wrap) { change(&TextFormat::wrap, wrap); }
+    void setLineSpacing(float spacing) { change(&TextFormat::lineSpacing, spacing); }
+    void setCharacterSpacing(float spacing) { change(&TextFormat::characterSpacing, spacing); }
+
+    /// Of the outline or the shadow; black at first.
+    Color3 effectColor() const { return effectColor_; }
+    void setEffectColor(Color3 color) { effectColor_ = color; }
+
+    /// The extent of the lines alone, whatever the area.
+    Size textSize() const { return layout_.textSize(); }
+    /// Lines, carets and links, in the node's own space.
+    const TextLayout& layout() const { return layout_; }
+    /// The address of the link under a world point, or null.
+    const std::string* linkAt(Vec2 world) const { return layout_.linkAt(convertToNodeSpace(world)); }
+
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+protected:
+    void copyFrom(const Node& source) override;
+
+private:
+    template <class Value>
+    void change(Value TextFormat::*member, const Value& value) {
+        TextFormat format = format_;
+        format.*member = value;
+        setFormat(format);
+    }
+
+    void layOut();
+
+    std::string text_;
+    TextFormat format_;
+    bool markup_ = false;
+    Color3 effectColor_ = kBlack;
+    TextLayout layout_;
+    TextMesh mesh_;
+};
+
+}  // namespace engine
