@@ -108,7 +108,7 @@ def disc(size, colour, edge=CREAM):
 
 def band(width, height):
     """Night-blue cloth with a faint lattice that fades towards the middle, where the title stands."""
-    fading = define("linearGradient", (element("stop", offset=offset, stop_color=GOLD, stop_opacity=opacity) for offset, opacity in ((0, 0.16), (0.3, 0), (0.7, 0), (1, 0.16))))
+    fading = linear((0, GOLD, 0.16), (0.3, GOLD, 0), (0.7, GOLD, 0), (1, GOLD, 0.16), to=(1, 0))
     lattice = "".join(f"M{x} 0l{height} {height}M{x} {height}l{height} {-height}" for x in range(-height, width, 26))
     cloth = rect(0, 0, width, height, linear("#30415f", "#161d2d"))
     return [cloth, path(lattice, stroke=fading, stroke_width=1.2, clip_path=clip(cloth))]
@@ -139,8 +139,16 @@ def footer(width=720, height=128):
 def ground(dark, width=720, height=256):
     """A page's paper or night, a little darker towards its sides."""
     fill = linear(NIGHT, DEEP) if dark else linear("#f3e9cd", "#e6d6ad")
-    sides = linear((0, INK, 0.13), (0.045, INK, 0), (0.955, INK, 0), (1, INK, 0.13), to=(1, 0))
-    return Drawing(width, height, rect(0, 0, width, height, fill), rect(0, 0, width, height, sides))
+    return Drawing(width, height, rect(0, 0, width, height, fill), vignette(width, height))
+
+
+def vignette(width, height):
+    return rect(0, 0, width, height, linear((0, INK, 0.13), (0.045, INK, 0), (0.955, INK, 0), (1, INK, 0.13), to=(1, 0)))
+
+
+def fading_line(colour, opacity=0.7):
+    """A fill that dies away to the left and right."""
+    return linear((0, colour, 0), (0.15, colour, opacity), (0.85, colour, opacity), (1, colour, 0), to=(1, 0))
 
 
 def popup(dark=False, titled=True, width=160, height=192):
