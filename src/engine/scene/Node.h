@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Lifetime.h"
@@ -87,7 +88,7 @@ public:
 
     bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
-    Color3 color() const { return color_.rgb(); }
+    virtual Color3 color() const { return color_.rgb(); }
     virtual void setColor(Color3 color) { color_ = {color, color_.a}; }
     /// From 0 to 255.
     int opacity() const { return color_.a; }
@@ -137,6 +138,17 @@ public:
     const Lifetime& lifetime() const { return lifetime_; }
     /// For registrations that last until the node next leaves the stage.
     const Lifetime& stageLifetime() const { return stageLifetime_; }
+
+    // Actions: see `Actions.h`. They advance only on stage.
+
+    /// Starts the action, taking it from wherever it is running, and returns it. Null is ignored.
+    Action* runAction(Action* action);
+    Action* runAction(Action* action, int tag);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag) { stopAction(actionByTag(tag)); }
+    void stopAllActions();
+    Action* actionByTag(int tag) const;
+    bool hasActions() const { return !actions_.empty(); }
 
     // Timers: see `Timers`. They run only on stage.
 
@@ -199,6 +211,7 @@ private:
     bool leaving_ = false;
     int tag_ = kNoTag;
     std::string name_;
+    std::vector<Ref<Action>> actions_;
     Timers timers_;
     Lifetime lifetime_;
     Lifetime stageLifetime_;
