@@ -1,0 +1,108 @@
+// From a received frame to a filled message, beside what zlib and JsonCpp alone need for the same bytes. The counter
+// "ratio" is the first time over the second, and should stay under 1.3.
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <json/json.h>
+#include <zlib.h>
+
+#include "net/transport/NetSettings.h"
+#include "net/transport/TransportMessage.h"
+#include "protocol/AppMessageFactory.h"
+
+namespace {
+
+std::string loginReply() {
+    constexpr std::size_t kSize = 200'000;
+    std::string text = R"({"type":"User","action":"doLogin","ret":0,"serverTime":1700000000000,"cfgGoods":[{})";
+    for (int row = 0; text.size() < kSize; ++row) {
+        text += fmt::format(R"(,{{"gid":{0},"name":"Chest {0}","description":"Holds {1} bushels of grain.",)"
+                            R"("value":{1},"group":{2},"inuse":true,"levels":[{2},{0},{1}]}})",
+                            row, row * 7919 % 100'000, row % 12);
+    }
+    return text + "]}";
+}
+
+std::string smallPush() {
+    return R"({"type":"Notify","action":"Notify","ret":0,"notifyType":2006,"enemyTroopCount":2,"cityId":120305,)"
+           R"("troopId":88123,"endtime":1700000600,"soldierCount":2500,"task":3})";
+}
+
+/// The least that any client must do with a frame: inflate it if it is compressed, and parse the text.
+class Libraries {
+public:
+    Libraries(const Bytes& frame, const std::string& text)
+        : compressed_(frame[0] == static_cast<std::uint8_t>(TransportMessage::Kind::Compressed)),
+          body_(frame.begin() + TransportMessage::kHeaderSize, frame.end()),
+          inflated_(text.size()),
+          text_(text) {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        reader_.reset(builder.newCharReader());
+    }
+
+    bool run() {
+        Json::Value root;
+        return (!compressed_ || inflateBody()) &&
+               reader_->parse(text_.data(), text_.data() + text_.size(), &root, nullptr);
+    }
+
+private:
+    bool inflateBody() {
+        constexpr int kGzipWindowBits = MAX_WBITS + 16;
+        z_stream stream{};
+        stream.next_in = body_.data();
+        stream.avail_in = static_cast<uInt>(body_.size());
+        stream.next_out = inflated_.data();
+        stream.avail_out = static_cast<uInt>(inflated_.size());
+        const bool done = inflateInit2(&stream, kGzipWindowBits) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+        inflateEnd(&stream);
+        return done;
+    }
+
+    bool compressed_;
+    Bytes body_;
+    Bytes inflated_;
+    std::string text_;
+    std::unique_ptr<Json::CharReader> reader_;
+};
+
+/// The processor seconds that `repeats` runs of `work` take.
+template <class Work>
+double secondsOf(benchmark::State& state, int repeats, Work work) {
+    const std::clock_t start = std::clock();
+    for (int run = 0; run < repeats; ++run) {
+        if (!work()) state.SkipWithError("the frame was not understood");
+    }
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// The two sides take turns, so that a busy machine slows both alike.
+void frameToMessage(benchmark::State& state, const std::string& text, int repeats) {
+    const std::string key = NetSettings().transportKey;
+    const Bytes frame = TransportMessage{Bytes(text.begin(), text.end())}.encode(key).getRawBuf();
+    Libraries libraries(frame, text);
+
+    double ours = 0;
+    double theirs = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        ours += secondsOf(state, repeats, [&] {
+            TransportMessage transport;
+            return transport.decode(frame, key) && AppMessageFactory::create(transport.payload) != nullptr;
+        });
+        theirs += secondsOf(state, repeats, [&] { return libraries.run(); });
+    }
+    const double runs = static_cast<double>(state.iterations()) * repeats;
+    state.counters["client_us"] = ours / runs * 1e6;
+    state.counters["libraries_us"] = theirs / runs * 1e6;
+    state.counters["ratio"] = ours / theirs;
+}
+
+BENCHMARK_CAPTURE(frameToMessage, loginReply, loginReply(), 1);
+BENCHMARK_CAPTURE(frameToMessage, smallPush, smallPush(), 1000);
+
+}  // namespace
