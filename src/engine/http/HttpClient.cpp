@@ -9,6 +9,8 @@
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 namespace {
 
@@ -132,11 +134,18 @@ private:
     std::thread thread_;
 };
 
+HttpClient& HttpClient::get() {
+    return Director::get().service<HttpClient>();
+}
+
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(HttpRequest request, Callback callback) {
-    if (!worker_) worker_ = std::make_unique<Worker>();
+void HttpClient::send(HttpRequest request, Callback callback) {
+    if (!worker_) {
+        worker_ = std::make_unique<Worker>();
+        timers_.schedule("deliver", 0, [this] { deliverResponses(); });
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = nextId_++;
     transfer->request = std::move(request);

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/scene/Scheduler.h"
+
 namespace engine {
 
 struct HttpRequest {
@@ -27,28 +29,31 @@ struct HttpResponse {
 };
 
 /// Runs GET requests side by side on a worker thread. Every request is answered exactly once, on the main thread
-/// and never from inside `get`; those still running when the client is destroyed are dropped.
+/// during a later frame; those still running when the client is destroyed are dropped.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    /// The director's.
+    static HttpClient& get();
 
     HttpClient();
     ~HttpClient();
 
     /// Wrap the callback in `Lifetime::guard` when its owner may go first.
-    void get(HttpRequest request, Callback callback);
-
-    /// Calls back for the requests that have ended. The director does this every frame.
-    void deliverResponses();
+    void send(HttpRequest request, Callback callback);
 
     size_t pendingCount() const { return callbacks_.size(); }
 
 private:
     class Worker;
 
+    void deliverResponses();
+
     std::unique_ptr<Worker> worker_;  ///< started by the first request
     std::unordered_map<int, Callback> callbacks_;
     int nextId_ = 0;
+    Timers timers_;
 };
 
 /// Scheme, host, port and path: what may be logged of an address, whose query and user part can hold secrets.

@@ -11,8 +11,6 @@ struct Mix_Chunk;
 
 namespace engine {
 
-class Files;
-
 struct PlayOptions {
     float volume = 1;
     bool loop = false;
@@ -26,7 +24,12 @@ public:
     /// Names one playing of a file. Ids start at 1 and are never reused.
     using SoundId = int;
 
-    explicit Mixer(Files& files);
+    /// The director's.
+    static Mixer& get();
+
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
     /// Opens the device; the first sound does so by itself. False when not even silent playing is possible.
@@ -67,12 +70,10 @@ private:
     };
 
     std::shared_ptr<Mix_Chunk> samplesOf(const std::string& path);
-    std::shared_ptr<Mix_Chunk> decode(const std::string& path);
     void trimClips();
     std::optional<int> channelOf(SoundId id) const;
     void applyVolume(int channel);
 
-    Files& files_;
     std::optional<bool> opened_;  ///< unset until tried
     bool suspended_ = false;
     SoundId lastId_ = 0;

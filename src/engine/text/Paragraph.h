@@ -49,12 +49,11 @@ public:
     const std::vector<ShapedGlyph>& glyphs() const { return glyphs_; }
     /// The byte offset of a character; one past the last is the paragraph's end.
     size_t offsetOf(size_t character) const { return offsets_[character]; }
-    bool rightToLeft() const { return rightToLeft_; }
 
 private:
     struct RunStyle;
 
-    std::vector<int8_t> resolveDirections();
+    std::vector<int8_t> resolveDirections() const;
     void shapeRun(const RunStyle& style, size_t first, size_t end, const TextFormat& format);
     bool isSpace(size_t cluster) const;
     bool canBreakBefore(size_t cluster) const;
@@ -64,7 +63,6 @@ private:
     std::vector<size_t> offsets_;
     std::vector<ShapedGlyph> glyphs_;
     std::vector<Cluster> clusters_;
-    bool rightToLeft_ = false;
 };
 
 }  // namespace engine

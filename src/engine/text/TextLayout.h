@@ -37,6 +37,8 @@ public:
     Size boxSize() const { return boxSize_; }
     /// The extent of the lines alone; 0 by 0 for an empty text.
     Size textSize() const { return textSize_; }
+    /// Holds all that is drawn, also what overflows the box.
+    const Rect& inkBounds() const { return inkBounds_; }
     size_t lineCount() const { return lines_.size(); }
 
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
@@ -64,6 +66,7 @@ private:
 
     Size boxSize_;
     Size textSize_;
+    Rect inkBounds_;
     float lineHeight_ = 0;
     std::vector<Glyph> glyphs_;
     std::vector<Underline> underlines_;

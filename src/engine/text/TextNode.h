@@ -58,9 +58,11 @@ private:
         setFormat(format);
     }
 
+    void parse();
     void layOut();
 
     std::string text_;
+    RichText parsed_;
     TextFormat format_;
     bool markup_ = false;
     Color3 effectColor_ = kBlack;

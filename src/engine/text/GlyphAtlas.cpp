@@ -1,0 +1,92 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <functional>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 2048;
+constexpr int kShelfStep = 8;
+
+/// Clear pixels round each glyph. The quad includes the inner one, so that a turned or scaled glyph keeps its soft
+/// edge; the outer one keeps the neighbours out of the filter.
+constexpr int kMargin = 2;
+
+Image withMargin(const GlyphBitmap& bitmap) {
+    Image image(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int alpha = bitmap.coverage[y * bitmap.width + x];
+            image.setPixel(x + kMargin, y + kMargin, {alpha, alpha, alpha, alpha});
+        }
+    }
+    return image;
+}
+
+Rect toUv(const Rect& pixels) {
+    return {pixels.x / kWidth, pixels.y / kHeight, pixels.width / kWidth, pixels.height / kHeight};
+}
+
+}  // namespace
+
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    const GlyphRaster& raster = key.raster;
+    return std::hash<const Font*>{}(key.font) ^ raster.index * 0x9E3779B1u ^
+           std::hash<float>{}(raster.pixelSize * 64 + raster.outline * 8 + raster.shiftX);
+}
+
+GlyphAtlas& GlyphAtlas::get() {
+    return Director::get().service<GlyphAtlas>();
+}
+
+GlyphAtlas::GlyphAtlas() : texture_(makeRef<Texture>(Image(kWidth, kHeight))) {
+    clear();
+}
+
+void GlyphAtlas::clear() {
+    constexpr int kSolidSide = 4;
+    ++generation_;
+    glyphs_.clear();
+    shelves_.clear();
+    solid_ = toUv({add(Image(kSolidSide, kSolidSide, kWhite))->center(), {}});
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, const GlyphRaster& raster) {
+    const Key key{&font, raster};
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
+
+    Glyph glyph;
+    if (const GlyphBitmap bitmap = font.rasterize(raster); !bitmap.coverage.empty()) {
+        const auto place = add(withMargin(bitmap));
+        if (!place) return nullptr;
+        const Size size{bitmap.width + 2, bitmap.height + 2};
+        glyph.area = {{bitmap.left - 1, bitmap.top - bitmap.height - 1}, size};
+        glyph.uv = toUv({place->origin() + Vec2{kMargin - 1, kMargin - 1}, size});
+    }
+    return &glyphs_.emplace(key, glyph).first->second;
+}
+
+std::optional<Rect> GlyphAtlas::add(const Image& image) {
+    Shelf* shelf = shelfFor(image.width(), image.height());
+    if (!shelf) return std::nullopt;
+    const Rect place{{shelf->used, shelf->top}, image.size()};
+    texture_->update(shelf->used, shelf->top, image);
+    shelf->used += image.width();
+    return place;
+}
+
+GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height == shelfHeight && shelf.used + width <= kWidth) return &shelf;
+    }
+    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (width > kWidth || top + shelfHeight > kHeight) return nullptr;
+    shelves_.push_back({top, shelfHeight});
+    return &shelves_.back();
+}
+
+}  // namespace engine

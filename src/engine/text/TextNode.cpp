@@ -1,0 +1,114 @@
+#include "engine/text/TextNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargestPixelSize = 256;
+constexpr float kSmallestPixelSize = 4;
+constexpr float kScaleStepsPerDoubling = 4;
+
+/// The window's scale is met exactly. The node's own is met in steps, so that a zoom does not fill the atlas with
+/// every size that it passes through.
+float rasterScale(const Transform& toWorld, float windowScale, float fontSize) {
+    const float nodeScale = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    const float step = std::exp2(std::round(std::log2(nodeScale) * kScaleStepsPerDoubling) / kScaleStepsPerDoubling);
+    return std::clamp(windowScale * step, kSmallestPixelSize / fontSize, kLargestPixelSize / fontSize);
+}
+
+/// A mesh that lands nearly pixel on pixel is made to land exactly so, which is what keeps text crisp.
+Transform snappedToPixels(const Transform& meshToWorld, Vec2 pixelsPerPoint) {
+    constexpr float kTolerance = 0.004f;
+    Transform toPixels = Transform::scaling(pixelsPerPoint.x, pixelsPerPoint.y) * meshToWorld;
+    for (float* factor : {&toPixels.a, &toPixels.b, &toPixels.c, &toPixels.d}) {
+        if (std::abs(*factor - std::round(*factor)) > kTolerance) return meshToWorld;
+        *factor = std::round(*factor);
+    }
+    toPixels.tx = std::round(toPixels.tx);
+    toPixels.ty = std::round(toPixels.ty);
+    return Transform::scaling(1 / pixelsPerPoint.x, 1 / pixelsPerPoint.y) * toPixels;
+}
+
+RichText parseAndReport(std::string_view markup) {
+    constexpr size_t kLoggedCharacters = 60;
+    RichText text = parseMarkup(markup);
+    if (text.broken) spdlog::warn("Broken markup: {:?}", utf8::prefix(markup, kLoggedCharacters));
+    return text;
+}
+
+}  // namespace
+
+TextNode::TextNode(std::string_view text, const TextFormat& format) : text_(text), format_(format) {
+    setAnchorPoint({0.5, 0.5});
+    parse();
+}
+
+void TextNode::setText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    parse();
+}
+
+void TextNode::setMarkupEnabled(bool enabled) {
+    if (enabled == markup_) return;
+    markup_ = enabled;
+    parse();
+}
+
+void TextNode::setFormat(const TextFormat& format) {
+    if (format == format_) return;
+    format_ = format;
+    layOut();
+}
+
+void TextNode::parse() {
+    parsed_ = markup_ ? parseAndReport(text_) : RichText::plain(text_);
+    layOut();
+}
+
+void TextNode::layOut() {
+    layout_ = TextLayout(FontLibrary::get(), parsed_, format_);
+    mesh_.invalidate();
+    setContentSize(layout_.boxSize());
+}
+
+void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
+    if (layout_.glyphs().empty() || !(format_.fontSize > 0) || !renderer.isVisible(layout_.inkBounds(), toWorld)) return;
+    const Color4 color = displayedColor();
+    if (color.a == 0 || !std::isnormal(toWorld.determinant())) return;
+
+    const Vec2 pixelsPerPoint = renderer.pixelsPerPoint();
+    const float scale = rasterScale(toWorld, pixelsPerPoint.y, format_.fontSize);
+    const TextMesh::Look look{scale, format_.fontSize, format_.style, color, effectColor_};
+    GlyphAtlas& atlas = GlyphAtlas::get();
+    if (!mesh_.isCurrent(atlas, look) && !mesh_.build(atlas, layout_, look)) {
+        renderer.flush();
+        atlas.clear();
+        mesh_.build(atlas, layout_, look);
+    }
+    const Transform meshToWorld = toWorld * Transform::scaling(1 / scale, 1 / scale);
+    renderer.drawQuads(material(atlas.texture()), mesh_.quads(), snappedToPixels(meshToWorld, pixelsPerPoint));
+}
+
+void TextNode::copyFrom(const Node& source) {
+    Node::copyFrom(source);
+    const auto& other = static_cast<const TextNode&>(source);
+    text_ = other.text_;
+    parsed_ = other.parsed_;
+    format_ = other.format_;
+    markup_ = other.markup_;
+    effectColor_ = other.effectColor_;
+    layout_ = other.layout_;
+    mesh_.invalidate();
+}
+
+}  // namespace engine
