@@ -17,16 +17,15 @@ using content::require;
 
 constexpr float kMostParticles = 10'000;
 
-constexpr std::pair<const char*, Varied EmitterSettings::*> kVariedKeys[] = {
-    {"life", &EmitterSettings::life},
-    {"speed", &EmitterSettings::speed},
-    {"angle", &EmitterSettings::angle},
-    {"x", &EmitterSettings::x},
-    {"y", &EmitterSettings::y},
-    {"startSize", &EmitterSettings::startSize},
-    {"endSize", &EmitterSettings::endSize},
-    {"rotation", &EmitterSettings::rotation},
-    {"spin", &EmitterSettings::spin}};
+constexpr std::pair<const char*, Varied EmitterSettings::*> kVariedKeys[] = {{"life", &EmitterSettings::life},
+                                                                             {"speed", &EmitterSettings::speed},
+                                                                             {"angle", &EmitterSettings::angle},
+                                                                             {"x", &EmitterSettings::x},
+                                                                             {"y", &EmitterSettings::y},
+                                                                             {"startSize", &EmitterSettings::startSize},
+                                                                             {"endSize", &EmitterSettings::endSize},
+                                                                             {"rotation", &EmitterSettings::rotation},
+                                                                             {"spin", &EmitterSettings::spin}};
 
 Color4 colorOr(const Json::Value& value, Color4 fallback) {
     if (value.isNull()) return fallback;

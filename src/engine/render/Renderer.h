@@ -47,6 +47,9 @@ public:
     void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
     void popClip() { clips_.pop(); }
 
+    /// How many pixels of the surface a world point covers, across and up.
+    Vec2 pixelsPerPoint() const { return {viewport_.width / worldSize_.width, viewport_.height / worldSize_.height}; }
+
     /// Counted since `beginFrame`.
     const RenderStats& stats() const { return stats_; }
 

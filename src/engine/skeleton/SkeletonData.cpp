@@ -64,7 +64,8 @@ public:
         for (const Json::Value& bone : root["bones"]) readBone(bone);
         for (const Json::Value& slot : root["slots"]) readSlot(slot);
         forEachMember(root["skins"], [this](const auto& name, const auto& skin) { readSkin(name, skin); });
-        forEachMember(root["clips"], [this](const auto& name, const auto& clip) { data_.clips[name] = readClip(clip); });
+        forEachMember(root["clips"],
+                      [this](const auto& name, const auto& clip) { data_.clips[name] = readClip(clip); });
         return true;
     }
 

@@ -105,7 +105,8 @@ void SkeletonNode::drawSlot(Renderer& renderer, size_t index, const Transform& r
     const SkeletonData::Slot& slot = data_->slots[index];
     const SlotPose& pose = pose_.slots[index];
     const auto* attachment = data_->attachment(skin_, pose.attachment);
-    Color4 color = tint * Color4(toChannel(pose.red), toChannel(pose.green), toChannel(pose.blue), toChannel(pose.opacity));
+    Color4 color =
+        tint * Color4(toChannel(pose.red), toChannel(pose.green), toChannel(pose.blue), toChannel(pose.opacity));
     if (!attachment || color.a == 0) return;
 
     const Size size = attachment->region.size() * (1 / data_->pixelsPerPoint);

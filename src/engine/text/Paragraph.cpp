@@ -14,7 +14,8 @@ namespace {
 
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr char32_t kIdeographicSpace = 0x3000;
-constexpr std::u32string_view kNeverStartsLine = U",.!?:;%)]}、。，．！？：；）］｝」』】》〉…ーぁぃぅぇぉっゃゅょァィゥェォッャュョ”’";
+constexpr std::u32string_view kNeverStartsLine =
+    U",.!?:;%)]}、。，．！？：；）］｝」』】》〉…ーぁぃぅぇぉっゃゅょァィゥェォッャュョ”’";
 constexpr std::u32string_view kNeverEndsLine = U"([{（［｛「『【《〈“‘";
 
 /// A text given its own measured width must not wrap through rounding.
@@ -108,8 +109,8 @@ void Paragraph::shapeRun(const RunStyle& style, size_t first, size_t end, const 
         const bool runHasCluster = clusters_.size() > firstCluster;
         if (!runHasCluster || glyph.character > clusters_.back().firstCharacter) {
             if (runHasCluster) clusters_.back().characterCount -= end - glyph.character;
-            clusters_.push_back({style.font, attributes, glyph.character, end - glyph.character, glyphs_.size(),
-                                 0, spacing, style.level});
+            clusters_.push_back({style.font, attributes, glyph.character, end - glyph.character, glyphs_.size(), 0,
+                                 spacing, style.level});
         }
         ++clusters_.back().glyphCount;
         clusters_.back().width += glyph.advance * format.fontSize;

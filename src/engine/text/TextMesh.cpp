@@ -28,7 +28,8 @@ float wholePixels(float pixels) {
 /// A shadow under letters as dark as itself only smears them, so it fades as the contrast does.
 int shadowOpacity(Color3 text, Color3 shadow) {
     constexpr int kFullContrast = 160;
-    const int contrast = std::max({std::abs(text.r - shadow.r), std::abs(text.g - shadow.g), std::abs(text.b - shadow.b)});
+    const int contrast =
+        std::max({std::abs(text.r - shadow.r), std::abs(text.g - shadow.g), std::abs(text.b - shadow.b)});
     return kShadowOpacity * std::min(contrast, kFullContrast) / kFullContrast;
 }
 
@@ -56,7 +57,9 @@ bool TextMesh::addLayer(GlyphAtlas& atlas, const TextLayout& layout, Layer layer
     const float spread = layer == Layer::Outline  ? std::max(size * kOutlineWidth, 1.f)
                          : layer == Layer::Shadow ? size * kShadowSpread
                                                   : 0;
-    const auto toPixels = [&](Vec2 point) { return Vec2{point.x * scale + drop / 2, std::round(point.y * scale) - drop}; };
+    const auto toPixels = [&](Vec2 point) {
+        return Vec2{point.x * scale + drop / 2, std::round(point.y * scale) - drop};
+    };
 
     bool complete = true;
     for (const TextLayout::Glyph& placed : layout.glyphs()) {
@@ -64,7 +67,8 @@ bool TextMesh::addLayer(GlyphAtlas& atlas, const TextLayout& layout, Layer layer
         const float steps = std::round(pen.x * shifts);
         const float left = std::floor(steps / shifts);
         const bool thicken = placed.attributes.bold && !placed.font->isBold();
-        const auto* glyph = atlas.glyph(*placed.font, {placed.index, size, (steps - left * shifts) / shifts, spread, thicken});
+        const auto* glyph =
+            atlas.glyph(*placed.font, {placed.index, size, (steps - left * shifts) / shifts, spread, thicken});
         complete = complete && glyph;
         if (!glyph || glyph->area.empty()) continue;
         const Rect area{glyph->area.origin() + Vec2{left, pen.y}, glyph->area.size()};

@@ -82,7 +82,8 @@ void TextNode::layOut() {
 }
 
 void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
-    if (layout_.glyphs().empty() || !(format_.fontSize > 0) || !renderer.isVisible(layout_.inkBounds(), toWorld)) return;
+    if (layout_.glyphs().empty() || !(format_.fontSize > 0) || !renderer.isVisible(layout_.inkBounds(), toWorld))
+        return;
     const Color4 color = displayedColor();
     if (color.a == 0 || !std::isnormal(toWorld.determinant())) return;
 
