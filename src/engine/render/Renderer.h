@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/render/ClipStack.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Quad.h"
@@ -14,21 +13,15 @@
 
 namespace engine {
 
-class GlDevice;
-
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
 };
 
 /// Gathers triangles in painter's order and draws each run of one material with one call. What is off screen or
-/// clipped away is dropped before it can break a run.
+/// clipped away is dropped before it can break a run. Needs a current GL context.
 class Renderer {
 public:
-    /// Needs a current GL context.
-    Renderer();
-    ~Renderer();
-
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
     void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld = {});
     /// Three indices into `vertices` for each triangle.
@@ -67,17 +60,13 @@ public:
 private:
     void addPolygon(const Material& material, std::span<const Vertex> corners);
 
-    std::unique_ptr<GlDevice> device_;
+    GlDevice device_;
     ClipStack clips_;
     Rect viewport_;
     Size worldSize_;
     RenderStats stats_;
-
-    Material material_;
-    Ref<Texture> texture_;  ///< Keeps the material's texture until it is drawn.
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    bool translucent_ = false;
+    Batch batch_;
+    Ref<Texture> texture_;  ///< Keeps the batch's texture until it is drawn.
 };
 
 }  // namespace engine

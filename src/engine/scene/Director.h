@@ -110,7 +110,7 @@ public:
     void setDesignResolution(Size size, ResolutionPolicy policy);
     /// The size of the GL surface in pixels.
     Size frameSize() const { return frameSize_; }
-    void setFrameSize(Size pixels) { frameSize_ = pixels; }
+    void setFrameSize(Size pixels);
     /// The pixels of the frame that show the design area.
     Rect viewport() const;
     /// Between design points and frame pixels counted from the top left, as window systems do.

@@ -179,7 +179,8 @@ protected:
 
 private:
     void copyTreeFrom(const Node& source);
-    void detach(Node& child, bool cleanup);
+    void enterStage();
+    void leaveStage();
     void visitContent(Renderer& renderer, const Transform& toWorld);
     Vec2 anchorInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 

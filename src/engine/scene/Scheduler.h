@@ -48,7 +48,8 @@ public:
     void setPaused(bool paused);
 
 private:
-    Timer& obtain(std::string_view key, bool repeats);
+    Timer* find(std::string_view key, bool repeats) const;
+    Timer& start(std::string_view key, bool repeats);
 
     std::vector<std::shared_ptr<Timer>> timers_;
     bool paused_ = false;
@@ -57,6 +58,8 @@ private:
 /// Advances all timers, in the order in which they were scheduled. Code schedules through `Timers`.
 class Scheduler {
 public:
+    ~Scheduler();
+
     void step(float dt);
 
 private:

@@ -1,0 +1,67 @@
+#include "engine/render/NineSlice.h"
+
+#include <array>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+using Cuts = std::array<float, 4>;
+
+/// Where a length is cut into its two borders and the middle. Borders that do not fit shrink alike.
+Cuts cutsOf(float length, float before, float after) {
+    const float fit = before + after > std::max(length, 0.f) ? length / (before + after) : 1;
+    return {0, before * fit, length - after * fit, length};
+}
+
+}  // namespace
+
+Insets NineSlice::insets() const {
+    if (const auto* given = std::get_if<Insets>(&insets_)) return *given;
+    const Rect& middle = std::get<Rect>(insets_);
+    const Size picture = textureRect().size();
+    if (middle.empty()) return {picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
+    return {middle.x, middle.y, std::max(picture.width - middle.maxX(), 0.f),
+            std::max(picture.height - middle.maxY(), 0.f)};
+}
+
+void NineSlice::setCapInsets(const Rect& middle) {
+    insets_ = middle;
+}
+
+void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
+    const Size size = contentSize();
+    if (!frame() || size.empty() || !renderer.isVisible(localBounds(), toWorld)) return;
+    const Color4 color = displayedColor().premultiplied();
+    if (color.a == 0) return;
+
+    // Rows are counted from the top. The picture keeps at least one pixel to stretch.
+    const Rect& picture = textureRect();
+    const Insets border = insets();
+    Cuts u = cutsOf(picture.width - 1, border.left, border.right);
+    Cuts v = cutsOf(picture.height - 1, border.top, border.bottom);
+    for (float* cut : {&u[2], &u[3], &v[2], &v[3]}) *cut += 1;
+    const Cuts x = cutsOf(size.width, u[1], u[3] - u[2]);
+    const Cuts y = cutsOf(size.height, v[1], v[3] - v[2]);
+
+    const Material paint = material(texture());
+    const Transform pictureToWorld = toWorld * flipTransform();
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect part{picture.x + u[column], picture.y + v[row], u[column + 1] - u[column], v[row + 1] - v[row]};
+            const Rect area{x[column], size.height - y[row + 1], x[column + 1] - x[column], y[row + 1] - y[row]};
+            auto slice = frame()->quad(part, area);
+            if (!slice) continue;
+            slice->setColor(color);
+            renderer.drawQuad(paint, *slice, pictureToWorld);
+        }
+    }
+}
+
+void NineSlice::copyFrom(const Node& source) {
+    Sprite::copyFrom(source);
+    insets_ = static_cast<const NineSlice&>(source).insets_;
+}
+
+}  // namespace engine

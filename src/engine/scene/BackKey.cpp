@@ -1,0 +1,16 @@
+#include "engine/scene/BackKey.h"
+
+namespace engine {
+
+void BackKey::listen(const Lifetime& lifetime, std::function<void()> callback) {
+    std::erase_if(listeners_, [](const Listener& listener) { return !listener.watch.alive(); });
+    listeners_.push_back({lifetime.watch(), std::move(callback)});
+}
+
+void BackKey::press() {
+    for (const Listener& listener : std::vector(listeners_)) {
+        if (listener.watch.alive()) listener.callback();
+    }
+}
+
+}  // namespace engine
