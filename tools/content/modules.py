@@ -55,7 +55,7 @@ def collect(build):
     assets, cache = build.assets, build.cache
     files = build.sources("art", "*.py")
     digests = {str(file.relative_to(assets)): digest(file.read_bytes()) for file in files}
-    library = code_digest("art/*.py", "modules.py", "package-lock.json")
+    library = code_digest("art/*.py", "iso/*.py", "modules.py", "package-lock.json")
     keys = {name: digest(library, name, source) for name, source in digests.items()}
 
     results = {name: _recall(cache, key, digests) for name, key in keys.items()}
