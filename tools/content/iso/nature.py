@@ -72,25 +72,26 @@ def plant(scene, kind, x, y, size=1.0, z=0, **look):
 
 def rock(scene, x, y, radius, height, colour=ROCK, z=0, summit=0.5, cap=None):
     """A faceted crag. `summit` is the share of its radius left at the top; `cap` colours the top (turf, snow)."""
-    dice, count = scene.random, 8
+    dice, count = scene.random, 9
 
     def ring(share, level, wobble):
         angles = [-math.tau * (index + dice.uniform(-0.25, 0.25)) / count for index in range(count)]
-        reaches = [radius * share * dice.uniform(0.85, 1.12) for _ in angles]
+        reaches = [radius * share * dice.uniform(0.78, 1.16) for _ in angles]
         return [(x + r * math.cos(a), y + r * math.sin(a), z + height * (level + dice.uniform(-wobble, wobble)))
                 for a, r in zip(angles, reaches)]
 
-    rings = [ring(1, 0, 0), ring(0.3 + summit * 0.9, 0.58, 0.1), ring(summit, 1, 0.03)]
+    rings = [ring(1, 0, 0), ring(0.66 + summit * 0.5, 0.3, 0.08), ring(0.36 + summit * 0.75, 0.64, 0.1),
+             ring(summit, 1, 0.03)]
     scene.cast([point for points in rings for point in points])
     facets = []
     for level, (lower, upper) in enumerate(zip(rings, rings[1:])):
-        shade = cap if cap and level and summit < 0.2 else colour
+        shade = cap if cap and level == 2 and summit < 0.2 else colour
         for (a, b), (c, d) in zip(edges(lower), edges(upper)):
             facets += [([a, b, c], shade), ([b, d, c], shade)]
     for points, _ in facets:
         scene.add(polygon([project(*point) for point in points], INK, tone(colour, -0.7), 1.8))
     for points, shade in sorted(facets, key=lambda facet: sum(p[0] + p[1] for p in facet[0])):
-        lit = tone(shade, light_on(Face(points).normal) * 1.15 + dice.uniform(-0.03, 0.05))
+        lit = tone(shade, light_on(Face(points).normal) * 1.15 + dice.uniform(-0.07, 0.07))
         scene.add(polygon([project(*point) for point in points], lit, lit, 0.5))
     top = cap or tone(colour, 0.25)
     scene.add(polygon(hull([project(*point) for point in rings[-1]]), top, tone(top, -0.15), 0.8))

@@ -7,7 +7,7 @@ from ..art.colour import mix
 
 INK = "#33231a"
 SUNLIGHT = "#fff6d8"
-SHADE = "#2b2547"
+SHADE = "#33243c"
 GOLD = "#f2c04a"
 RED = "#c5372b"
 BLUE = "#3570bd"
@@ -21,7 +21,7 @@ LAMPLIGHT = "#ffd873"
 WATER = "#43a5d6"
 
 _TO_SUN = (-0.35, 0.6, 0.72)
-_NEUTRAL_LIGHT = 0.55
+_NEUTRAL_LIGHT = 0.42
 
 
 def tone(colour, amount):
@@ -32,7 +32,7 @@ def tone(colour, amount):
 def light_on(normal):
     """The `tone` amount of a surface that faces along `normal`."""
     facing = sum(n * sun for n, sun in zip(normal, _TO_SUN)) / (math.hypot(*normal) or 1)
-    return (facing - _NEUTRAL_LIGHT) * 0.42
+    return (facing - _NEUTRAL_LIGHT) * 0.43
 
 
 @dataclass(frozen=True)
@@ -52,9 +52,9 @@ def tiles(colour):
 
 PLASTER = Material("#f7ebcd")
 TIMBERED = Material("#f7e8c4", timbered=True)
-MARBLE = Material("#f3ecdc", (12, 7), 0.04, 0.13)
-STONE = Material("#dcd2bd", (10, 6), 0.08, 0.22)
-DARK_STONE = Material("#a39d96", (9, 6), 0.11)
+MARBLE = Material("#f6ecd4", (12, 7), 0.04, 0.13)
+STONE = Material("#e3d5b8", (10, 6), 0.08, 0.22)
+DARK_STONE = Material("#aaa295", (9, 6), 0.11)
 SANDSTONE = Material("#e6c893", (10, 6), 0.08, 0.2)
 BRICK = Material("#bd6c4a", (7, 4))
 PAVING = Material("#d6c7a6", (10, 10), 0.08, 0.16)

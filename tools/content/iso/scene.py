@@ -11,7 +11,7 @@ _SHADOW_PER_HEIGHT = (0.42, -0.2)
 _DEFINITIONS = (
     '<filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>'
     f'<linearGradient id="grime" x2="0" y2="1"><stop stop-color="{SHADE}" stop-opacity="0"/>'
-    f'<stop offset="1" stop-color="{SHADE}" stop-opacity=".2"/></linearGradient>'
+    f'<stop offset="1" stop-color="{SHADE}" stop-opacity=".11"/></linearGradient>'
     + "".join(
         f'<radialGradient id="{name}"><stop stop-color="{colour}"/>'
         f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
@@ -178,10 +178,10 @@ class Face:
         fill = tone(colour, self.light) if colour.startswith("#") and not glowing else colour
         self._parts.append(polygon(self._on_screen(points), fill, stroke, width, opacity))
 
-    def rect(self, u, v, width, height, colour, **style):
+    def rect(self, u, v, width, height, colour, /, **style):
         self.shape([(u, v), (u + width, v), (u + width, v + height), (u, v + height)], colour, **style)
 
-    def arch(self, u, v, width, height, colour, **style):
+    def arch(self, u, v, width, height, colour, /, **style):
         """A round-headed opening centred on u."""
         radius = width / 2
         angles = [math.pi * step / 8 for step in range(9)]

@@ -172,4 +172,4 @@ def dome(scene, x, y, radius, rise, material, z=0):
 
 
 def shade_under_eaves(side, depth=9):
-    side.rect(0, side.height - depth, side.width, depth, SHADE, opacity=0.2)
+    side.rect(0, side.height - depth, side.width, depth, SHADE, opacity=0.15)
