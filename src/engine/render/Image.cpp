@@ -14,14 +14,19 @@ struct FreeSurface {
 };
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
+/// The decoders read on past the end of a truncated file, and may call the result a success.
+bool isWholeFile(std::string_view bytes) {
+    constexpr std::size_t kTailLength = 64;
+    const std::string_view tail = bytes.substr(bytes.size() - std::min(bytes.size(), kTailLength));
+    if (bytes.starts_with("\x89PNG")) return tail.find("IEND") != std::string_view::npos;
+    return bytes.starts_with("\xff\xd8") && tail.find("\xff\xd9") != std::string_view::npos;
+}
+
 Surface loadSurface(std::string_view bytes) {
     // Once and up front, because loading the codecs on demand is not thread-safe.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const bool png = bytes.starts_with("\x89PNG");
-    // The JPEG decoder would paint the rest of a truncated file grey and call it a success.
-    const bool wholeJpeg = bytes.starts_with("\xff\xd8") && bytes.ends_with("\xff\xd9");
-    if (!png && !wholeJpeg) return nullptr;
+    if (!isWholeFile(bytes)) return nullptr;
     return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 

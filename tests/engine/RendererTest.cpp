@@ -1,0 +1,167 @@
+#include "engine/render/NineSlice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct RendererTest : EngineTest {
+    RendererTest() {
+        // Green, with a red top left quarter.
+        addPicture("marked.png", 20, 20, kGreen)->update(0, 0, Image(10, 10, kRed));
+        addPicture("blue.png", 20, 20, kBlue);
+    }
+
+    Sprite* addSprite(std::string_view picture, Vec2 position) {
+        auto* sprite = add<Sprite>(picture);
+        sprite->setPosition(position);
+        return sprite;
+    }
+};
+
+TEST_F(RendererTest, RotatesClockwiseAndFlipsOnlyThePicture) {
+    addSprite("marked.png", {100, 100});
+    addSprite("marked.png", {200, 100})->setRotation(90);
+    auto* flipped = addSprite("marked.png", {300, 100});
+    flipped->setFlipY(true);
+    flipped->addChild(create<Sprite>("blue.png"), -1);
+    draw();
+    EXPECT_EQ(pixel({95, 105}), kRed);
+    EXPECT_EQ(pixel({205, 105}), kRed);
+    EXPECT_EQ(pixel({295, 95}), kRed);
+    EXPECT_EQ(pixel({285, 85}), kBlue);
+}
+
+TEST_F(RendererTest, PaintsEachLook) {
+    struct Case {
+        std::function<void(Sprite&)> change;
+        Color3 expected;
+    };
+    const std::vector<Case> cases{
+        {[](Sprite& s) { s.setColor(kRed); }, {200, 0, 0}},
+        {[](Sprite& s) { s.setOpacity(128); }, {100, 50, 70}},
+        {[](Sprite& s) { s.setBlendFunc(kAdditiveBlend); }, {200, 100, 140}},
+        {[](Sprite& s) { s.setBrightness(1.5f); }, {255, 150, 60}},
+        {[](Sprite& s) { s.setShaderByName("ShaderPositionTextureGrayScale"); }, {123, 123, 123}},
+        {[](Sprite& s) { s.setShader(Shader::AlphaTest), s.setOpacity(100); }, {0, 0, 100}},
+        {[](Sprite& s) { s.setScale(0); }, {0, 0, 100}},
+    };
+    add<ColorLayer>(Color4(0, 0, 100));
+    addPicture("orange.png", 10, 10, {200, 100, 40});
+    for (std::size_t i = 0; i < cases.size(); ++i) cases[i].change(*addSprite("orange.png", {20 + 20 * i, 20}));
+    draw();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_THAT(pixel({20 + 20 * i, 20}), IsColor(cases[i].expected)) << i;
+}
+
+TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialCostsADrawCall) {
+    auto* clip = add<ClippingNode>(Size{5, 5});
+    clip->addChild(create<Sprite>("blue.png"));
+    addSprite("marked.png", {-50, 100});
+    addSprite("blue.png", {100, 100})->setOpacity(10);
+    EXPECT_EQ(draw(), 1);
+    addSprite("marked.png", {100, 100});
+    EXPECT_EQ(draw(), 2);
+}
+
+TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {
+    addPicture("dot.png", 2, 2);
+    for (int i = 0; i < 17'000; ++i) addSprite("dot.png", {10, 10});
+    addSprite("dot.png", {50, 50});
+    EXPECT_EQ(draw(), 2);
+    EXPECT_EQ(pixel({50, 50}), kWhite);
+}
+
+TEST_F(RendererTest, ClipsNestAtAnyAngleAndMirrored) {
+    auto* diamond = add<ClippingNode>(Size{100, 100});
+    diamond->setAnchorPoint({0.5f, 0.5f});
+    diamond->setPosition({300, 300});
+    diamond->setRotation(45);
+    diamond->setScaleX(-1);
+    auto* half = create<ClippingNode>(Size{500, 50});
+    diamond->addChild(half);
+    auto* fill = create<ColorLayer>(kRed, Size{900, 900});
+    fill->setPosition({-400, -400});
+    half->addChild(fill);
+    addSprite("blue.png", {600, 600});
+    draw();
+    EXPECT_EQ(pixel({298, 240}), kRed);
+    EXPECT_EQ(pixel({280, 280}), kRed);
+    EXPECT_EQ(pixel({255, 255}), kBlack);
+    EXPECT_EQ(pixel({320, 320}), kBlack);
+    EXPECT_EQ(pixel({600, 600}), kBlue);
+}
+
+TEST_F(RendererTest, ClippingCutsThePictureAndDoesNotSqueezeIt) {
+    add<ClippingNode>(Size{4, 4})->addChild(create<Sprite>("marked.png"));
+    scene->children().front()->children().front()->setPosition({2, 2});
+    draw();
+    EXPECT_EQ(pixel({1, 2}), kRed);
+    EXPECT_EQ(pixel({2, 2}), kGreen);
+    EXPECT_EQ(pixel({4, 2}), kBlack);
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
+    auto* panel = add<NineSlice>("marked.png");
+    panel->setAnchorPoint({0, 0});
+    panel->setCapInsets({12, 12, 4, 4});
+    panel->setContentSize({200, 100});
+    draw();
+    EXPECT_EQ(pixel({9, 90}), kRed);
+    EXPECT_EQ(pixel({10, 90}), kGreen);
+    EXPECT_EQ(pixel({9, 89}), kGreen);
+    EXPECT_EQ(pixel({199, 0}), kGreen);
+
+    panel->setContentSize({8, 8});
+    draw();
+    EXPECT_EQ(pixel({3, 7}), kRed);
+    EXPECT_EQ(pixel({7, 7}), kGreen);
+    EXPECT_EQ(pixel({8, 7}), kBlack);
+}
+
+TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChange) {
+    Texture* texture = addSprite("marked.png", {10, 10})->texture();
+    draw();
+    texture->update(10, 15, Image(50, 50));
+    texture->update(0, 2, Image(5, 1, kBlue));
+    add<ColorLayer>(kWhite)->setZOrder(-1);
+    draw();
+    EXPECT_EQ(pixel({15, 2}), kWhite);
+    EXPECT_EQ(pixel({2, 17}), kBlue);
+}
+
+TEST_F(RendererTest, RendersOffScreenUprightWithAlpha) {
+    needGraphics();
+    auto* sprite = addSprite("marked.png", {10, 10});
+    const Image image = renderToImage(*sprite, {30, 20});
+    EXPECT_EQ(image.pixel(0, 0), Color4(kRed));
+    EXPECT_EQ(image.pixel(0, 19), Color4(kGreen));
+    EXPECT_EQ(image.pixel(25, 5), kTransparent);
+    EXPECT_EQ(renderToImage(*sprite, {}).size(), Size());
+    draw();
+    EXPECT_EQ(pixel({5, 15}), kRed);
+}
+
+TEST_F(RendererTest, ShowAllLeavesBordersForTheStripsAndExactFitStretches) {
+    add<ColorLayer>(kWhite, Size{2000, 2000});
+    director.setFrameSize({560, 640});
+    director.setBorderStrip(Border::Left, "marked.png", false);
+    director.setBorderStrip(Border::Right, "marked.png", true);
+    EXPECT_THAT(director.frameToDesign({100, 0}), IsNear({0, 1280}));
+    draw();
+    EXPECT_EQ(pixel({-190, 1200}), kRed);
+    EXPECT_EQ(pixel({-4, 1200}), kGreen);
+    EXPECT_EQ(pixel({2, 1200}), kWhite);
+    EXPECT_EQ(pixel({724, 1200}), kGreen);
+    EXPECT_EQ(pixel({910, 1200}), kRed);
+
+    director.setDesignResolution({720, 1280}, ResolutionPolicy::ExactFit);
+    EXPECT_THAT(director.frameToDesign({560, 640}), IsNear({720, 0}));
+    EXPECT_EQ(draw(), 1);
+}
+
+}  // namespace
