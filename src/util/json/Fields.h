@@ -34,7 +34,7 @@
 ///     an enumeration                              as an int
 ///     bool                                        read as a boolean, written as 0 or 1
 ///     a struct of this form                       an object
-///     std::vector<T>                              an array; all else reads as empty, and an empty one is not written
+///     std::vector<T>, std::set<T>                 an array; all else reads as empty, and an empty one is not written
 ///     std::map<K, V> (IntMap)                     the text "count,key,value,key,value..."
 ///     std::optional<T>                            empty when the key is absent; not written when empty
 ///     Json::Value                                 whatever stands under the key
@@ -235,6 +235,9 @@ void readValue(const Json::Value& value, T& out, Plain = {}) {
         out.clear();
         out.reserve(array.size());
         for (const Json::Value& element : array) readValue(element, out.emplace_back());
+    } else if constexpr (kIs<T, std::set>) {
+        out.clear();
+        for (const Json::Value& element : elements(value)) out.insert(json::read<typename T::value_type>(element));
     } else {
         static_assert(ListsFields<T> || HasDecodeHook<T>, "this type needs VT_FIELDS or onDecode to be read");
         json::decode(value, out);

@@ -1,0 +1,11 @@
+#include "protocol/Target.h"
+
+#include "protocol/ReplyClass.h"
+
+namespace VTProtocol::Target {
+
+ReplyClasses replyClasses() {
+    return listReplies<GetTargetListResponse, GetTargetRewardResponse>();
+}
+
+}  // namespace VTProtocol::Target
