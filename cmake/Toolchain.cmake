@@ -28,6 +28,8 @@ if(VALTORRE_SANITIZERS)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # Instrumentation blinds this analysis; the ordinary build still runs it.
         add_compile_options(-Wno-maybe-uninitialized)
+        # Asio has fences that ThreadSanitizer does not model; the mutexes around them are what orders our data.
+        add_compile_options(-Wno-tsan)
     endif()
 endif()
 
