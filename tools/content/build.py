@@ -10,7 +10,7 @@ from .errors import ContentError
 from .tree import Tree, is_current
 
 # Modules with a `run(build)`. Layouts come last, since they check the pictures and texts that they name.
-STAGES = ("pictures", "fonts", "strings", "tables", "layouts")
+STAGES = ("pictures", "fonts", "strings", "tables", "sounds", "layouts")
 NOT_SOURCES = {"node_modules", "__pycache__"}
 
 

@@ -12,6 +12,7 @@ FOLDER = "KarthaneUI"
 ENVELOPE = {"version": "1.2.0.0", "designWidth": 720, "designHeight": 1280, "animation": {}}
 NODE_KEYS = {"classname", "options", "children", "include", "with", "override", "repeat", "if", "slot", "note"}
 FILE_KEYS = NODE_KEYS | {"parameters", "textures"}
+OBJECT_KEYS = {"options", "with", "override", "parameters"}
 FILE_OPTIONS = ("image", "pressed", "disabled", "mark", "track", "thumb")
 TEXT_OPTIONS = ("text", "placeHolder")
 
@@ -75,6 +76,9 @@ class Expander:
         try:
             for key in node.keys() - keys:
                 raise unknown("key", key, keys)
+            for key in OBJECT_KEYS & node.keys():
+                if not isinstance(node[key], dict):
+                    raise ContentError(f'"{key}" is an object')
             scopes = _repetitions(substitute(node["repeat"], scope), scope) if "repeat" in node else [scope]
             return [self._widget(node, each) for each in scopes if substitute(node.get("if", True), each)]
         except ContentError as error:

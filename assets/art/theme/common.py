@@ -46,7 +46,7 @@ picture("theme/gem.png", gem().resized(SMALL))
 common("icon_buy_now.png", gem().resized(SMALL))
 
 pictures(icons("KarthaneUI/%s.png", """
-    common_ui/common_resource_need_building    castle           stone
+    common_ui/common_resource_need_building    house            wood
     common_ui/common_resource_need_tech        spell-book       blue
     common_ui/common_resource_need_paper       scroll-unfurled  ivory
     common_ui/common_resource_wall_space       brick-wall       stone
@@ -55,7 +55,7 @@ pictures(icons("KarthaneUI/%s.png", """
     common_ui/common_ui_lock                   padlock          gold
     main_ui/main_ui_upgrade_prestige           laurel-crown     gold
     resource_ui/resource_ui_icon_happiness     hearts           red
-    resource_ui/resource_ui_icon_complaint     angry-eyes       orange
+    resource_ui/resource_ui_icon_complaint     fist             orange
 """, size=SMALL))
 pictures(icons("theme/%s.png", """
     clock  hourglass       gold
@@ -63,6 +63,9 @@ pictures(icons("theme/%s.png", """
     star   round-star      gold
 """, size=SMALL))
 common("ui_icon_exp.png", Drawing(96, 96, star(48, 51, 47, gilt(), inner=0.58, stroke=OUTLINE, stroke_width=2.5), text("XP", 48, 62, 30, WHITE, "bold", OUTLINE)))
+
+for name, colour in {"light": "#e0c899", "dark": BRASS}.items():
+    common(f"scroll_flower_{name}.png", flourish(colour))
 
 # Signs
 common("icon_valid.png", marked("tick", "#4fc247"))
@@ -75,7 +78,7 @@ for direction in ("left", "right", "up", "down"):
 
 # Buttons. All stretch with the theme's slice of 18.
 common("back_button.png", sign_button("back", NEUTRAL, 72))
-common("ui_button_back_to_main.png", button(NEUTRAL, 72, 72).with_shapes(icon("castle", size=52).centred(36, 34)))
+common("ui_button_back_to_main.png", button(NEUTRAL, 72, 72).with_shapes(icon("house", size=48).centred(36, 34)))
 common("ui_btn_back_upper.png", button(NEUTRAL, 140, 64))
 common("ui_add_btn.png", sign_button("plus", CONFIRM, round=True))
 common("ui_info_button.png", sign_button("info", NEUTRAL, round=True))

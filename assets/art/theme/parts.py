@@ -181,3 +181,10 @@ def ribbon(colour, width=160, height=56):
         rect(26, 1, width - 52, height - 10, linear(lighter(colour, 0.15), darker(colour, 0.2)), 3, stroke=OUTLINE, stroke_width=1.5),
         (rect(27, y, width - 54, 1.5, GOLD) for y in (5, height - 15)),
     )
+
+
+def flourish(colour, width=320):
+    """A scrolled ornament for above or below a notice."""
+    curl = path("M14 16C30 -2 58 4 56 16C55 24 43 24 44 16M14 16C40 34 66 26 84 16", stroke=colour, stroke_width=2)
+    half = [curl, polygon([(84, 14.8), (width / 2, 16), (84, 17.2)], colour), diamond(88, 16, 4, colour)]
+    return Drawing(width, 32, (group(half, at=(width / 2, 0), scale=(side, 1)) for side in (1, -1)), diamond(width / 2, 16, 8, colour))

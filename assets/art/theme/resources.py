@@ -36,7 +36,7 @@ def logs():
         rings = (circle(x, y, radius, stroke="#b98544", stroke_width=1.6) for radius in (3.5, 9))
         return [bark, grain, circle(x, y, 15, linear("#fbe2ad", "#e3b56e"), **EDGE), rings]
 
-    return Drawing(96, 96, log(19, 70), log(49, 72), log(35, 45))
+    return Drawing(96, 96, group(log(19, 70), log(49, 72), log(35, 45), at=(-1, 1), scale=0.96))
 
 
 def _block(top, depth, colour, flare=0):

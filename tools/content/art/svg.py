@@ -8,12 +8,15 @@ import hashlib
 import html
 import math
 import re
+import types
+import weakref
 
 from .. import glyphs
 
 _FONTS = {"title": ("Vollkorn", "bold"), "body": ("Noto Sans", "normal"), "bold": ("Noto Sans", "bold")}
 _REFERENCE = re.compile(r"url\(#(d[0-9a-f]{12})\)")
 _definitions = {}
+_generated = weakref.WeakKeyDictionary()
 
 
 class Drawing:
@@ -179,4 +182,15 @@ def _value(value):
 
 
 def _join(shapes):
-    return "".join(str(shape) if isinstance(shape, (str, Drawing)) else _join(shape) for shape in shapes if shape)
+    return "".join(map(_text, filter(None, shapes)))
+
+
+def _text(shape):
+    if isinstance(shape, (str, Drawing)):
+        return str(shape)
+    if not isinstance(shape, types.GeneratorType):
+        return _join(shape)
+    # A generator runs only once, but a list that holds one may be placed many times.
+    if shape not in _generated:
+        _generated[shape] = _join(shape)
+    return _generated[shape]

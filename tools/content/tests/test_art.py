@@ -1,0 +1,86 @@
+import itertools
+import plistlib
+import random
+
+from content import packing
+
+from .project import ProjectTest
+
+
+def numbers(text):
+    return [int(word) for word in text.split()]
+
+
+class ArtTest(ProjectTest):
+    def frames(self, path):
+        return plistlib.loads((self.out / path).read_bytes())["frames"]
+
+    def test_a_trimmed_frame_restores_to_the_picture(self):
+        self.build({"art/a.py": """
+            spot = Drawing(40, 30, circle(25, 12, 6, linear(GOLD, DANGER)))
+            picture("spot.png", spot)
+            sheet("Images/s.plist", {"spot": spot, "blank": Drawing(9, 9)})
+        """})  # fmt: skip
+        frame = self.frames("Images/s.plist")["spot"]
+        (x, y, width, height), (left, top) = numbers(frame["rect"]), numbers(frame["trim"])
+        self.assertEqual((numbers(frame["size"]), left, top, width, height), ([40, 30], 18, 5, 14, 14))
+        packed = self.image("Images/s.png").crop((x, y, x + width, y + height))
+        self.assertEqual(packed.tobytes(), self.image("spot.png").crop((left, top, left + width, top + height)).tobytes())
+
+    def test_small_pictures_are_indexed_whole_with_extruded_edges(self):
+        self.build({"art/hud/a.py": """
+            picture("ui/small.png", Drawing(8, 8, rect(0, 0, 4, 8, "#f00")))
+            picture("ui/large.png", Drawing(300, 8))
+            picture("ui/photo.jpg", Drawing(8, 8))
+        """})  # fmt: skip
+        self.assertEqual(self.json("atlas/index.json"), {"ui/small.png": "atlas/hud-0.plist"})
+        x, y, *size = numbers(self.frames("atlas/hud-0.plist")["ui/small.png"]["rect"])
+        self.assertEqual(size, [8, 8])
+        self.assertEqual(self.image("atlas/hud-0.png").getpixel((x - 1, y - 1)), (255, 0, 0, 255))
+        self.assertEqual((self.out / "ui/photo.jpg").read_bytes()[:2], b"\xff\xd8")
+
+    def test_frames_keep_their_margins_or_are_refused(self):
+        dice = random.Random(1)
+        sizes = {index: (dice.randint(1, 200), dice.randint(1, 200)) for index in range(120)}
+        texture, corners = packing.arrange(sizes)
+        margin = packing.MARGIN
+        spans = [[(start - margin, start + side + margin) for start, side in zip(corners[name], sizes[name])] for name in sizes]
+        for box in spans:
+            self.assertTrue(all(0 <= low and high <= side for (low, high), side in zip(box, texture)))
+        for one, other in itertools.combinations(spans, 2):
+            self.assertTrue(any(a[1] <= b[0] or b[1] <= a[0] for a, b in zip(one, other)))
+        self.assertIsNone(packing.arrange(sizes, max_side=512))
+
+    def test_shapes_from_a_generator_can_be_placed_twice(self):
+        self.build({"art/a.py": """
+            dots = [(rect(x, 0, 1, 1, "#00f") for x in range(2))]
+            picture("p.png", Drawing(2, 2, dots, group(dots, at=(0, 1))))
+        """})  # fmt: skip
+        self.assertEqual(set(self.image("p.png").getdata()), {(0, 0, 255, 255)})
+
+    def test_skeletons_emitters_and_fonts_point_at_their_pictures(self):
+        self.build({"art/a.py": """
+            def block(colour):
+                return Drawing(10, 6, rect(-5, -5, 50, 50, colour))
+            skeleton("A/s", {"body": block("#f00"), "lid": part(block("#0f0"), "body", pivot=(0, -3), y=4, opacity=0.5)},
+                     {"open": {"lid.scale": swing(2, 1, 3), "lid.opacity": tween(1, 0, 1)}}, skins={"cold": {"lid": block("#00f")}})
+            particles("P/e.plist", life=(2, 0.5), additive=True)
+            bitmap_font("F/n.fnt", 30, characters="1W")
+        """})  # fmt: skip
+        skeleton, atlas = self.json("A/s.json"), self.json("A/s.atlas")
+        self.assertEqual(skeleton["bones"][1], {"name": "lid", "parent": "body", "y": 4})
+        self.assertEqual(skeleton["skins"]["cold"], {"lid": {"x": 0, "y": 3, "region": "cold/lid"}})
+        self.assertEqual(skeleton["clips"]["open"]["bones"]["lid"]["scaleY"], [[0, 1, "smooth"], [1, 3, "smooth"], [2, 1, "smooth"]])
+        self.assertEqual(list(skeleton["clips"]["open"]["slots"]["lid"]), ["opacity"])
+        x, y, width, height = atlas["regions"]["lid"]
+        region = self.image(f"A/{atlas['image']}").crop((x, y, x + width, y + height))
+        self.assertEqual(set(region.getdata()), {(0, 255, 0, 255)})
+
+        emitter = plistlib.loads((self.out / "P/e.plist").read_bytes())
+        self.assertEqual(emitter, {"image": "e.png", "life": 2, "lifeVariance": 0.5, "additive": True})
+
+        glyphs = self.json("F/n.fnt")["glyphs"]
+        self.assertGreater(glyphs["W"]["advance"], glyphs["1"]["advance"])
+        x, y, width, height = glyphs["W"]["rect"]
+        left, top, right, bottom = self.image("F/n.png").crop((x, y, x + width, y + height)).getbbox()
+        self.assertTrue(0 < left < right < width and 0 < top < bottom < height)
