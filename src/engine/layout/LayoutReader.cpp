@@ -1,0 +1,176 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <fmt/format.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "engine/base/Missing.h"
+#include "engine/layout/LayoutOptions.h"
+#include "engine/layout/PropertyReaders.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/BitmapLabel.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/PageView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextField.h"
+
+namespace engine {
+namespace {
+
+using JsonValue = rapidjson::Value;
+
+constexpr size_t kDeepestNesting = 64;
+
+/// Null when `object` is no object or lacks the member.
+const JsonValue* memberOf(const JsonValue& object, const char* key) {
+    if (!object.IsObject()) return nullptr;
+    const auto member = object.FindMember(key);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+std::string_view stringOf(const JsonValue* value, std::string_view what) {
+    if (!value || !value->IsString()) throw LayoutError(fmt::format("\"{}\" must be a string", what));
+    return {value->GetString(), value->GetStringLength()};
+}
+
+/// An absent array is an empty one.
+JsonValue::ConstArray arrayOf(const JsonValue& object, const char* key) {
+    static const JsonValue kEmpty(rapidjson::kArrayType);
+    const JsonValue* value = memberOf(object, key);
+    if (value && !value->IsArray()) throw LayoutError(fmt::format("\"{}\" must be an array", key));
+    return (value ? *value : kEmpty).GetArray();
+}
+
+Size designSizeOf(const JsonValue& document) {
+    const JsonValue* width = memberOf(document, "designWidth");
+    const JsonValue* height = memberOf(document, "designHeight");
+    const bool given = width && width->IsNumber() && height && height->IsNumber();
+    const Size size = given ? Size(width->GetFloat(), height->GetFloat()) : Size{};
+    return size.empty() ? Director::get().designSize() : size;
+}
+
+void attach(Widget& parent, Widget* child) {
+    if (auto* pages = dynamic_cast<PageView*>(&parent)) {
+        pages->addPage(child);
+    } else if (auto* list = dynamic_cast<ListView*>(&parent)) {
+        list->pushBackItem(child);
+    } else {
+        parent.addChild(child);
+    }
+}
+
+}  // namespace
+
+/// The reading of one file.
+class LayoutReader::Builder {
+public:
+    Builder(LayoutReader& reader, std::string_view path)
+        : reader_(reader), context_{path, [&reader](std::string_view text) { return reader.translate(text); }} {}
+
+    Widget* build(std::string_view json, Widget* root) {
+        rapidjson::Document document;
+        if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError()) {
+            throw LayoutError(fmt::format("at byte {}: {}", document.GetErrorOffset(),
+                                          rapidjson::GetParseError_En(document.GetParseError())));
+        }
+        stringOf(memberOf(document, "version"), "version");
+        const JsonValue* tree = memberOf(document, "widgetTree");
+        if (!tree) throw LayoutError("there is no \"widgetTree\"");
+        for (const JsonValue& sheet : arrayOf(document, "textures")) {
+            Director::get().spriteFrames().loadSheet(siblingPath(context_.layoutPath, stringOf(&sheet, "textures")));
+        }
+        return buildNode(*tree, root, {{}, designSizeOf(document)}, true);
+    }
+
+    /// The path of the widget that was being read.
+    std::string place() const { return fmt::format("{}", fmt::join(trail_, "/")); }
+
+private:
+    Widget* buildNode(const JsonValue& node, Widget* widget, const Rect& parentBox, bool fillsParent) {
+        static const JsonValue kNoOptions(rapidjson::kObjectType);
+        const std::string_view className = stringOf(memberOf(node, "classname"), "classname");
+        const JsonValue* given = memberOf(node, "options");
+        LayoutOptions options(given ? *given : kNoOptions, context_);
+        trail_.emplace_back(options.string("name").value_or(className));
+        if (trail_.size() > kDeepestNesting) throw LayoutError("the tree is too deep");
+
+        if (!widget) widget = make(className);
+        if (fillsParent && widget->size() == Size{} && dynamic_cast<Layout*>(widget)) widget->setSize(parentBox.size());
+        if (auto* label = dynamic_cast<Label*>(widget)) label->setWrap(className == "TextArea");
+        readProperties(*widget, options, parentBox);
+        const auto enabled = options.flag("enabled");
+        options.requireAllRead();
+
+        buildChildren(node, *widget);
+        if (enabled == false) widget->setEnabled(false);
+        trail_.pop_back();
+        return widget;
+    }
+
+    /// All are built before any is attached, so that a broken file leaves the caller's widget empty.
+    void buildChildren(const JsonValue& node, Widget& parent) {
+        const bool arePages = dynamic_cast<PageView*>(&parent);
+        std::vector<Widget*> children;
+        for (const JsonValue& child : arrayOf(node, "children")) {
+            children.push_back(buildNode(child, nullptr, parent.container().localBounds(), arePages));
+        }
+        for (Widget* child : children) {
+            attach(parent, child);
+            reader_.onWidgetAttached(*child);
+        }
+    }
+
+    Widget* make(std::string_view className) const {
+        const auto maker = reader_.makers_.find(className);
+        Widget* widget = maker == reader_.makers_.end() ? nullptr : maker->second();
+        if (!widget) throw LayoutError(fmt::format("cannot make a \"{}\"", className));
+        return widget;
+    }
+
+    LayoutReader& reader_;
+    const LayoutOptions::Context context_;
+    std::vector<std::string> trail_;
+};
+
+LayoutReader::LayoutReader() {
+    registerClass<Layout>("Panel");
+    registerClass<ImageView>("ImageView");
+    registerClass<Button>("Button");
+    registerClass<Button>("TextButton");
+    registerClass<CheckBox>("CheckBox");
+    registerClass<Label>("Label");
+    registerClass<Label>("TextArea");
+    registerClass<LabelAtlas>("LabelAtlas");
+    registerClass<LabelBMFont>("LabelBMFont");
+    registerClass<LoadingBar>("LoadingBar");
+    registerClass<Slider>("Slider");
+    registerClass<TextField>("TextField");
+    registerClass<ScrollView>("ScrollView");
+    registerClass<ScrollView>("DragPanel");
+    registerClass<ListView>("ListView");
+    registerClass<PageView>("PageView");
+}
+
+Widget* LayoutReader::read(std::string_view path) {
+    const auto json = Director::get().files().read(path);
+    return json ? parse(*json, path) : nullptr;
+}
+
+bool LayoutReader::readInto(Widget& root, std::string_view path) {
+    const auto json = Director::get().files().read(path);
+    return json && parseInto(root, *json, path);
+}
+
+Widget* LayoutReader::build(std::string_view json, std::string_view path, Widget* root) {
+    Builder builder(*this, path);
+    try {
+        return builder.build(json, root);
+    } catch (const LayoutError& error) {
+        reportMissing("layout", fmt::format("{} [{}]: {}", path, builder.place(), error.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace engine

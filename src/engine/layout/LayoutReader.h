@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/StringMap.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+/// Builds widget trees from layout files (see docs/layouts.md). A file that is missing or broken gives one log line
+/// and no widgets. A subclass can choose the classes, translate the texts and add to what is built.
+class LayoutReader {
+public:
+    /// Knows the engine's own widget classes.
+    LayoutReader();
+    virtual ~LayoutReader() = default;
+
+    /// Makes `className` build a `T`, whose options are read as those of the engine widget that it derives from.
+    template <std::derived_from<Widget> T>
+    void registerClass(std::string className) {
+        makers_[std::move(className)] = []() -> Widget* { return create<T>(); };
+    }
+
+    /// A new tree, or null.
+    Widget* read(std::string_view path);
+    /// Applies the root's options to `root` and gives it the root's children.
+    bool readInto(Widget& root, std::string_view path);
+    /// The same two for a layout that is at hand as text; `path` names it in the log and places its pictures.
+    Widget* parse(std::string_view json, std::string_view path) { return build(json, path, nullptr); }
+    bool parseInto(Widget& root, std::string_view json, std::string_view path) { return build(json, path, &root); }
+
+protected:
+    /// Every text that a player will read passes through here.
+    virtual std::string translate(std::string_view text) const { return std::string(text); }
+    /// Called for each widget but the root, once it is complete and has its parent.
+    virtual void onWidgetAttached(Widget&) {}
+
+private:
+    class Builder;
+
+    Widget* build(std::string_view json, std::string_view path, Widget* root);
+
+    StringMap<Widget* (*)()> makers_;
+};
+
+}  // namespace engine

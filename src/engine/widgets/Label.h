@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text/TextFormat.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+class TextNode;
+
+/// A text. It is as large as the text until it is given a size, which is then the area that the text is wrapped and
+/// aligned in; a side of 0 goes on following the text. Its colour is the text's alone and does not tint its children.
+class Label : public Widget {
+public:
+    static constexpr float kDefaultFontSize = 24;
+
+    explicit Label(std::string_view text = {}, float fontSize = kDefaultFontSize);
+
+    const std::string& text() const;
+    virtual void setText(std::string_view text);
+    void setMarkupEnabled(bool enabled);
+
+    /// As asked for; a shrunk text is drawn smaller.
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    float fontSize() const { return format_.fontSize; }
+    void setFontSize(float points) { change(&TextFormat::fontSize, points); }
+    void setFontName(std::string_view name) { change(&TextFormat::fontName, std::string(name)); }
+    void setFontStyle(FontStyle style) { change(&TextFormat::style, style); }
+    void setHorizontalAlignment(HorizontalAlignment alignment) { change(&TextFormat::horizontal, alignment); }
+    void setVerticalAlignment(VerticalAlignment alignment) { change(&TextFormat::vertical, alignment); }
+    void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
+    void setLineSpacing(float spacing) { change(&TextFormat::lineSpacing, spacing); }
+    /// On at first. Off, a text that is wider than the area shrinks, within limits, to fit it.
+    void setWrap(bool wrap) { change(&TextFormat::wrap, wrap); }
+
+    Color3 color() const override;
+    void setColor(Color3 color) override;
+    /// Of the outline or the shadow.
+    void setEffectColor(Color3 color);
+
+    /// The extent of the lines alone, whatever the area: what to measure a text by.
+    Size textSize() const;
+    /// Whether the text, even shrunk, juts out of the area.
+    bool overflows() const;
+    /// The renderer, for links and carets.
+    TextNode* textNode() const { return node_; }
+
+    Size naturalSize() const override { return textSize(); }
+    void setContentSize(Size size) override { change(&TextFormat::area, size); }
+    void setAutoSize(bool autoSize) override { setSize(autoSize ? Size{} : size()); }
+    bool isAutoSize() const override { return format_.area == Size{}; }
+
+protected:
+    void layoutRenderers() override;
+    void copyFrom(const Node& source) override;
+
+private:
+    template <class Value>
+    void change(Value TextFormat::*member, const Value& value) {
+        TextFormat format = format_;
+        format.*member = value;
+        setFormat(format);
+    }
+
+    void fit();
+
+    TextNode* const node_;
+    TextFormat format_;
+};
+
+}  // namespace engine
