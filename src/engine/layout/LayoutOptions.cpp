@@ -50,7 +50,7 @@ const rapidjson::Value* LayoutOptions::take(std::string_view key) {
 
 void LayoutOptions::requireAllRead() const {
     for (const Option& option : options_) {
-        if (!option.read) throw LayoutError(fmt::format("option \"{}\" is unknown or at odds with another", option.key));
+        if (!option.read) throw LayoutError(fmt::format("option \"{}\" is unknown", option.key));
     }
 }
 

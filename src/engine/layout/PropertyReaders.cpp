@@ -58,11 +58,14 @@ void readSize(Widget& widget, LayoutOptions& options, Size parent) {
 float readCoordinate(LayoutOptions& options, const Axis& axis, const Rect& box, const Rect& parent, float anchor) {
     const float low = box.origin().*axis.coordinate, length = box.size().*axis.extent;
     const float parentLow = parent.origin().*axis.coordinate, parentLength = parent.size().*axis.extent;
-    if (const auto at = options.number(axis.fromAnchor)) return *at;
-    if (const auto at = options.length(axis.fromCorner, parentLength)) return parentLow + *at;
-    if (const auto at = options.number(axis.fromCenter)) return parentLow + (parentLength - length) / 2 + *at - low;
-    if (const auto gap = options.number(axis.lowGap)) return parentLow + *gap - low;
-    if (const auto gap = options.number(axis.highGap)) return parentLow + parentLength - *gap - length - low;
+    const auto fromAnchor = options.number(axis.fromAnchor), fromCenter = options.number(axis.fromCenter);
+    const auto fromCorner = options.length(axis.fromCorner, parentLength);
+    const auto lowGap = options.number(axis.lowGap), highGap = options.number(axis.highGap);
+    if (fromAnchor) return *fromAnchor;
+    if (fromCorner) return parentLow + *fromCorner;
+    if (fromCenter) return parentLow + (parentLength - length) / 2 + *fromCenter - low;
+    if (lowGap) return parentLow + *lowGap - low;
+    if (highGap) return parentLow + parentLength - *highGap - length - low;
     return parentLow + parentLength * anchor;
 }
 
@@ -82,10 +85,12 @@ void readText(Label& label, LayoutOptions& options) {
     TextFormat format = label.format();
     format.fontName = options.string("font").value_or(format.fontName);
     format.fontSize = std::clamp(options.number("size").value_or(format.fontSize), 1.f, kLargestFontSize);
-    format.style = options.choice<FontStyle>("textStyle", {"plain", "bold", "outline", "shadow"}).value_or(format.style);
+    format.style =
+        options.choice<FontStyle>("textStyle", {"plain", "bold", "outline", "shadow"}).value_or(format.style);
     format.horizontal =
         options.choice<HorizontalAlignment>("align", {"left", "center", "right"}).value_or(format.horizontal);
-    format.vertical = options.choice<VerticalAlignment>("valign", {"top", "center", "bottom"}).value_or(format.vertical);
+    format.vertical =
+        options.choice<VerticalAlignment>("valign", {"top", "center", "bottom"}).value_or(format.vertical);
     format.wrap = options.flag("wrap").value_or(format.wrap);
     format.lineSpacing = options.number("lineSpacing").value_or(0);
     label.setFormat(format);
@@ -212,8 +217,8 @@ void readAs(Widget& widget, LayoutOptions& options) {
 }  // namespace
 
 void readProperties(Widget& widget, LayoutOptions& options, const Rect& parentBox) {
-    readAs<Widget, Layout, ScrollView, ListView, ImageView, Button, CheckBox, Label, TextField, BitmapLabel, LabelBMFont,
-           LabelAtlas, LoadingBar, Slider>(widget, options);
+    readAs<Widget, Layout, ScrollView, ListView, ImageView, Button, CheckBox, Label, TextField, BitmapLabel,
+           LabelBMFont, LabelAtlas, LoadingBar, Slider>(widget, options);
     readSize(widget, options, parentBox.size());
     readPosition(widget, options, parentBox);
 }

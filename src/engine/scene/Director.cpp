@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -59,6 +60,7 @@ void Director::step(float dt) {
     if (nextScene_) enterNextScene();
     runPostedCalls();
     textures_.deliverLoaded();
+    service<ActionManager>().step(dt);
     scheduler_.step(dt);
     releaseFrameObjects();
 }

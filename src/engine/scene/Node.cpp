@@ -25,6 +25,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+    stopAllActions();
     for (Node* child : children_) child->parent_ = nullptr;
 }
 
@@ -256,6 +257,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    stopAllActions();
     timers_.unscheduleAll();
     for (Node* child : std::vector(children_)) child->cleanup();
 }
@@ -319,7 +321,7 @@ void Node::copyChildrenFrom(const Node& source) {
             return typeid(*own) == typeid(*model) && own->name_ == model->name_ && own->tag_ == model->tag_;
         });
         if (twin == unmatched.end()) {
-            if (Node* copy = model->clone()) addChild(copy);
+            if (Node* copy = model->clone()) Node::addChild(copy);
         } else {
             (*twin)->copyTreeFrom(*model);
             unmatched.erase(twin);

@@ -76,8 +76,9 @@ void ListView::refreshView() {
     float along = 0;
     for (Widget* item : items()) {
         const Rect box = item->boundingBox();
-        const Vec2 corner = isHorizontal() ? Vec2(along, (inner.height - box.height) * (1 - across))
-                                           : Vec2((inner.width - box.width) * across, inner.height - along - box.height);
+        const Vec2 corner = isHorizontal()
+                                ? Vec2(along, (inner.height - box.height) * (1 - across))
+                                : Vec2((inner.width - box.width) * across, inner.height - along - box.height);
         item->setPosition(corner + (item->position() - box.origin()));
         along += (isHorizontal() ? box.width : box.height) + stacking_.gap;
     }

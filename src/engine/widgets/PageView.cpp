@@ -30,7 +30,9 @@ void PageView::onReleased(Vec2 velocity) {
     const float place = (scrollRange().maxX() - innerOffset().x) / size().width;
     const bool flicked = std::abs(velocity.x) > kFlickSpeed;
     const int before = current_;
-    scrollToPage(static_cast<int>(!flicked ? std::round(place) : velocity.x < 0 ? std::ceil(place) : std::floor(place)));
+    scrollToPage(static_cast<int>(!flicked         ? std::round(place)
+                                  : velocity.x < 0 ? std::ceil(place)
+                                                   : std::floor(place)));
     if (const auto listener = listener_; listener && current_ != before) listener(current_);
 }
 

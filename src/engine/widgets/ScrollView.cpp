@@ -82,14 +82,16 @@ void ScrollView::fitInner() {
 }
 
 Rect ScrollView::scrollRange() const {
-    const Size slack{std::max(innerSize().width - size().width, 0.f), std::max(innerSize().height - size().height, 0.f)};
+    const Size slack{std::max(innerSize().width - size().width, 0.f),
+                     std::max(innerSize().height - size().height, 0.f)};
     return {localBounds().origin() - Vec2(slack.width, slack.height), slack};
 }
 
 Rect ScrollView::dragRange() const {
     const Rect range = scrollRange();
     Vec2 margin = alongAxes({size().width, size().height}) * (settings_.bounces ? settings_.physics.overshoot : 0);
-    if (direction() == ScrollDirection::Both) margin = {range.width > 0 ? margin.x : 0, range.height > 0 ? margin.y : 0};
+    if (direction() == ScrollDirection::Both)
+        margin = {range.width > 0 ? margin.x : 0, range.height > 0 ? margin.y : 0};
     return {range.origin() - margin, range.size() + Size(margin.x, margin.y) * 2};
 }
 
