@@ -6,10 +6,16 @@
 #include <string_view>
 #include <vector>
 
+enum class BuildingKind;
+enum class ResourceType;
+enum class StartTroopOrder;
+enum class TroopState;
+
 /// Counts by id, such as soldiers by kind. In messages it is the text "count,key,value,key,value...".
 using IntMap = std::map<int, int>;
 
-/// Printing numbers, cutting UTF-8, and the comma-separated lists and maps that travel inside messages.
+/// Printing numbers, cutting UTF-8, the comma-separated lists and maps that travel inside messages, and the localised
+/// names of small codes.
 class StringUtil {
 public:
     static std::string intToString(std::int64_t value);
@@ -49,4 +55,20 @@ public:
     /// Reads complete pairs only, whatever the count promises. A repeated key keeps its first value.
     template <class Key = int, class Value = int>
     static std::map<Key, Value> splitStringToHashmap(std::string_view text);
+
+    // Localised names; main thread only. An unknown code gives the word for "unknown", unless said otherwise.
+    /// Empty for an unknown type.
+    static std::string getResourceTypeString(ResourceType type);
+    static std::string getBuildingNameString(BuildingKind kind);
+    static std::string getBattleReplayTypeString(int type);
+    static std::string getRankTypeString(int type);
+    static std::string getHeroStateString(int state);
+    static std::string getTileStateString(int state);
+    static std::string getTileTypeString(int type);
+    /// The number of an unknown order.
+    static std::string getTroopTaskString(StartTroopOrder order);
+    /// The number of an unknown state.
+    static std::string getTroopStateString(TroopState state);
+    static std::string getDefenceTypeString(int did);
+    static std::string getSoldierTypeString(int sid);
 };

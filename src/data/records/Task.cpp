@@ -34,3 +34,12 @@ int MemTaskInfos::getTaskCompleteCount() const {
     }
     return count;
 }
+
+const MemTaskItemInfo* MemTaskInfos::findTask(int tid) const {
+    for (const MemTaskGroupInfo& group : taskInfos) {
+        for (const MemTaskItemInfo& task : group.taskDetailList) {
+            if (task.tid == tid) return &task;
+        }
+    }
+    return nullptr;
+}

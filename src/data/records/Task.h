@@ -39,7 +39,7 @@ struct MemTaskItemInfo {
 
 /// A group of the task list.
 struct MemTaskGroupInfo {
-    /// This group and those after it count for no badge and no recommendation.
+    /// The group that is kept apart: it counts for no badge and offers no recommendation.
     static constexpr int kApartId = 4;
 
     std::string description;
@@ -62,6 +62,8 @@ struct MemTaskInfos {
     void onDecode(const Json::Value& value);
     /// Finished tasks whose reward waits, in the groups before the one that is kept apart.
     int getTaskCompleteCount() const;
+    /// Null when no group holds it.
+    const MemTaskItemInfo* findTask(int tid) const;
 };
 
 /// The configuration of a task.

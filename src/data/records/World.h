@@ -152,7 +152,7 @@ struct MemDropListItem {
 
 /// A world boss.
 struct MemBoss {
-    int wid = -1;
+    int wid = 0;
     std::int64_t hp = 0;
     int endTime = 0;
     int finishTime = 0;

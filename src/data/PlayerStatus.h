@@ -1,0 +1,123 @@
+#pragma once
+
+/// The flags, counters and times of `DataManager`, in two groups by how long they last. Handlers and screens read and
+/// write them directly. Times are server seconds.
+
+#include <cstdint>
+#include <string>
+
+/// What every login sets back to the values given here.
+struct LoginStatus {
+    // Work that the main screen does once after a login.
+    bool showLoginPending = true;
+    bool payInfoPending = true;
+    bool shopPromotePending = false;
+    bool oneYearEventDialogShown = false;
+    /// Today's login information has not arrived yet.
+    bool loginShowInfoPending = true;
+
+    // Things done at least once.
+    bool userRenamed = false;
+    bool faceChanged = false;
+    bool cityRenamed = false;
+    bool hasUnionOnce = false;
+    int draftSoldier = 0;
+    int draftDefence = 0;
+
+    bool isWar = false;
+    int enemyAlarm = 0;
+    int vipLevel = 0;
+    int vipEndTime = 0;
+    int maxBuildingQueue = 1;
+
+    // Stamina.
+    int userPh = 0;
+    int maxUserPh = 100;
+    int userPhRecoverTime = 0;
+
+    // Rewards.
+    bool isSignToday = true;
+    bool turnPlayFree = false;
+    int turnTableType = 0;
+    int onlineStep = 0;
+    int nextOnlineRewardTime = -1;
+    bool couldGetNobilityReward = false;
+    bool isAllTargetFinish = false;
+
+    // The server's switches for entries of the main screen.
+    int vipUI = 0;
+    int taskIcon = 0;
+    int targetStep = 0;
+    int horseUI = 0;
+    int giftCodeSwitch = 0;
+
+    // Heroes on sale.
+    int heroSaleId = 0;
+    int heroSaleEndTime = 0;
+    int heroSaleVersionReq = 100000;
+    int heroSaleIconShow = 0;
+    bool heroSaleBought = true;
+    int hasOldHeroSale = 0;
+    int oldHeroSaleEndTime = 0;
+
+    // Events.
+    bool oneYearEventIsShow = false;
+    int oneYearEventType = 0;
+    int bossEventStartTime = 0;
+    int bossEventEndTime = 0;
+    int artifactEventStartTime = 0;
+    int artifactEventEndTime = 0;
+
+    // What waits in the alliance.
+    int unionInvitedCount = 0;
+    int applyMemberCount = 0;
+    int applyRelationCount = 0;
+    int helpQueueCount = 0;
+    int giftCount = 0;
+    int maxGiftTime = 0;
+    int totalUnionTroopCount = 0;
+};
+
+/// What stays until a reply overwrites it.
+struct LastingStatus {
+    std::string gameUUID;
+    std::string helpUrl;
+    std::string translatorUrl;
+    // `translatorUrl` up to its last slash, and from that slash on.
+    std::string translateTargetUrl;
+    std::string translateRequestPath;
+
+    int totalHeroCount = 0;
+    /// Tasks whose reward waits.
+    int taskCompleteCount = 0;
+    int unionTroopCount = 0;
+    bool markScoreMode = false;
+
+    int defaultBuildingQueue = 1;
+    /// The end of the rented building queue.
+    std::int64_t buildingQueueEndtime = 0;
+
+    // The fewest soldiers of an enemy march that raise an alert.
+    int invadeAlertThreshold = 0;
+    int plunderAlertThreshold = 0;
+    int patrolAlertThreshold = 0;
+
+    // The shops.
+    bool isBuyMonthCard = false;
+    bool isGetMonthReward = false;
+    bool monthCardOnSale = false;
+    bool shopDiscount = false;
+    bool hasNewShopDiscount = false;
+    int goldShopExpireTime = 0;
+    int goldShopIcon = 0;
+
+    int donationTaskCount = 0;
+    /// -1 once it has been reached.
+    int donationRefreshTime = 0;
+    int crossBattleStartTime = 0;
+    int crossBattleEndTime = 0;
+
+    int unreadMailCount = 0;
+    int unreadReportCount = 0;
+    int unreadCrossBattleCount = 0;
+};
