@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -36,11 +37,31 @@ bool openSilentDevice() {
     return openDevice();
 }
 
+/// The decoder takes an Ogg file that was cut short for a shorter sound. A whole one ends with a page that says so.
+bool isTruncatedOgg(std::string_view bytes) {
+    constexpr std::string_view kPageMark = "OggS";
+    constexpr size_t kFlagsAt = 5;
+    constexpr size_t kHeaderSize = 27;
+    constexpr char kLastPage = 0x04;
+
+    if (!bytes.starts_with(kPageMark)) return false;
+    while (bytes.size() >= kHeaderSize && bytes.starts_with(kPageMark)) {
+        const size_t segments = static_cast<unsigned char>(bytes[kHeaderSize - 1]);
+        size_t pageSize = kHeaderSize + segments;
+        for (const unsigned char length : bytes.substr(kHeaderSize, segments)) pageSize += length;
+        if (pageSize > bytes.size()) break;
+        if (bytes[kFlagsAt] & kLastPage) return false;
+        bytes.remove_prefix(pageSize);
+    }
+    return true;
+}
+
 /// Music is decoded whole like an effect, because the library streams only one track at a time.
 std::shared_ptr<Mix_Chunk> decode(const std::string& path) {
     const auto bytes = Director::get().files().read(path);
     if (!bytes) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* stream =
+        isTruncatedOgg(*bytes) ? nullptr : SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     const std::shared_ptr<Mix_Chunk> samples(stream ? Mix_LoadWAV_RW(stream, SDL_TRUE) : nullptr, Mix_FreeChunk);
     if (samples && samples->alen > 0) return samples;
     reportMissing("sound", path);

@@ -35,10 +35,6 @@ FT_Face openFace(FT_Library library, const std::string& path) {
     return FT_New_Face(library, path.c_str(), 0, &face) == 0 ? face : nullptr;
 }
 
-bool hasCompleteTables(hb_face_t* face, FT_Face same) {
-    return hb_face_get_glyph_count(face) > 0 && FT_IS_SCALABLE(same) && same->charmap != nullptr;
-}
-
 void growOutline(FT_Library library, FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library, &stroker) != 0) return;
@@ -82,7 +78,7 @@ std::unique_ptr<Font> Font::open(const std::string& fullPath) {
     hb_blob_t* blob = hb_blob_create_from_file(fullPath.c_str());
     hb_face_t* face = hb_face_create(blob, font->face_->face_index);
     font->shaper_.reset(hb_font_create(face));
-    const bool usable = hasCompleteTables(face, font->face_.get());
+    const bool usable = hb_face_get_glyph_count(face) > 0 && FT_IS_SCALABLE(font->face_);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
     return usable ? std::move(font) : nullptr;

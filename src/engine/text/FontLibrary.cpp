@@ -10,10 +10,9 @@ FontLibrary& FontLibrary::get() {
 }
 
 const Font* FontLibrary::fontFor(char32_t character, std::string_view faceName, bool bold) {
-    const bool title = faceName == "title";
-    const Face body = bold || title ? BodyBold : Body;
+    const Face body = bold ? BodyBold : Body;
     const Font* first = nullptr;
-    for (const Face face : {title ? Title : body, body, Body, Arabic, Cjk}) {
+    for (const Face face : {faceName == kTitleFace ? Title : body, body, Body, Arabic, Cjk}) {
         const Font* font = open(face);
         if (font && font->has(character)) return font;
         if (!first) first = font;

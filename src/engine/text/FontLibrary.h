@@ -13,6 +13,9 @@ namespace engine {
 /// The files under "Fonts/", each opened when a character first needs it.
 class FontLibrary {
 public:
+    /// It is always bold.
+    static constexpr std::string_view kTitleFace = "title";
+
     /// The director's.
     static FontLibrary& get();
 

@@ -33,7 +33,7 @@ char32_t printable(char32_t c) {
 }
 
 bool isBold(const TextFormat& format, const TextAttributes& attributes) {
-    return format.style == FontStyle::Bold || attributes.bold;
+    return format.style == FontStyle::Bold || attributes.bold || format.fontName == FontLibrary::kTitleFace;
 }
 
 hb_script_t scriptOf(char32_t c) {

@@ -30,7 +30,8 @@ int shadowOpacity(Color3 text, Color3 shadow) {
     constexpr int kFullContrast = 160;
     const int contrast =
         std::max({std::abs(text.r - shadow.r), std::abs(text.g - shadow.g), std::abs(text.b - shadow.b)});
-    return kShadowOpacity * std::min(contrast, kFullContrast) / kFullContrast;
+    const int seen = std::min(contrast, kFullContrast);
+    return kShadowOpacity * seen * seen / (kFullContrast * kFullContrast);
 }
 
 }  // namespace

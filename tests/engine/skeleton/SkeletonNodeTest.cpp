@@ -1,0 +1,102 @@
+#include "engine/base/Missing.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kSkeleton = R"({"size": [90, 60],
+  "bones": [{"name": "body"}, {"name": "arm", "parent": "body", "x": 50}],
+  "slots": [{"name": "hand", "bone": "arm", "attachment": "red"}],
+  "skins": {"spring": {"red": {"region": "green", "y": 30}}},
+  "clips": {"turn": {"bones": {"body": {"rotation": [[0, 0], [1, 90]]}}},
+            "reach": {"duration": 2, "bones": {"arm": {"x": [[0.5, 0, "in"], [1.5, 100]]}},
+                      "slots": {"hand": {"attachment": [[0, "red"], [1, "green"]]}}}}})";
+
+class SkeletonTest : public EngineTest {
+protected:
+    SkeletonTest() {
+        addPicture("anim/a.png", 20, 10, kRed)->update(10, 0, Image(10, 10, kGreen));
+        writeFile("anim/a.atlas",
+                  R"({"image": "a.png", "regions": {"red": [0, 0, 10, 10], "green": [10, 0, 10, 10]}})");
+        writeFile("anim/a.json", kSkeleton);
+        clearMissingThings();
+    }
+
+    SkeletonNode* addSkeleton(float scale = 1) {
+        auto* node = add<SkeletonNode>("anim/a.json", "anim/a.atlas", scale);
+        node->setPosition({300, 300});
+        return node;
+    }
+};
+
+TEST_F(SkeletonTest, DrawsAttachmentsOnTheirBonesFromItsPosition) {
+    auto* node = addSkeleton(2);
+    EXPECT_EQ(node->contentSize(), Size(180, 120));
+    node->setAnimation(0, "turn", false);
+    advance(2);
+    draw();
+    EXPECT_THAT(pixel({300, 200}), IsColor(kRed)) << "holds the last pose, turned clockwise";
+
+    node->setToSetupPose();
+    node->setSkin("spring");
+    draw();
+    EXPECT_THAT(pixel({400, 360}), IsColor(kGreen));
+
+    node->setAttachment("hand", "green");
+    draw();
+    EXPECT_THAT(pixel({400, 300}), IsColor(kGreen));
+}
+
+TEST_F(SkeletonTest, TracksPlayTogetherAndOnlyAClipPlayedOnceEnds) {
+    auto* node = addSkeleton();
+    std::vector<int> ended;
+    node->setEndCallback([&](int track) { ended.push_back(track); });
+    node->setAnimation(0, "turn", true);
+    node->setAnimation(2, "reach", false);
+
+    director.step(1.25f);
+    EXPECT_FLOAT_EQ(node->pose().bones[0].rotation, 22.5f);
+    EXPECT_FLOAT_EQ(node->pose().bones[1].x, 56.25f);
+    EXPECT_EQ(node->pose().slots[0].attachment, "green");
+    EXPECT_THAT(ended, ElementsAre());
+
+    director.step(10);
+    step();
+    EXPECT_EQ(node->pose().bones[1].x, 100);
+    EXPECT_THAT(ended, ElementsAre(2));
+}
+
+TEST_F(SkeletonTest, TheEndCallbackMayRemoveTheNodeAndComesForAnUnknownClipToo) {
+    auto* node = addSkeleton();
+    node->setEndCallback([node](int) {
+        node->setEndCallback({});
+        node->removeFromParent();
+    });
+    EXPECT_FALSE(node->setAnimation(0, "dance", false));
+    step(2);
+    EXPECT_TRUE(scene->children().empty());
+    EXPECT_THAT(missingThings(), ElementsAre("clip dance in anim/a.json"));
+}
+
+TEST_F(SkeletonTest, DamagedFilesGiveOneReportAndAnEmptyNode) {
+    for (const std::string_view damaged : std::initializer_list<std::string_view>{
+             kSkeleton.substr(0, 99), "[]", R"({"slots": [7]})", R"({"slots": [{"bone": "none"}]})",
+             R"({"slots": [], "bones": [{"name": "a", "parent": "a"}]})",
+             R"({"slots": [], "bones": [{"name": "a", "x": 1e30}]})",
+             R"({"slots": [{"name": "s"}], "clips": {"c": {"slots": {"s": {"opacity": []}}}}})",
+             R"({"slots": [{"name": "s"}], "clips": {"c": {"slots": {"s": {"opacity": [[1, 0], [0, 1]]}}}}})"}) {
+        clearMissingThings();
+        writeFile("anim/a.json", damaged);
+        auto* node = addSkeleton();
+        node->setAnimation(0, "c", true);
+        node->setSkin("default");
+        step();
+        EXPECT_THAT(missingThings(), ElementsAre(testing::EndsWith("anim/a.json"))) << damaged;
+    }
+    EXPECT_EQ(draw(), 0);
+}
+
+}  // namespace
