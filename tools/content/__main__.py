@@ -37,7 +37,11 @@ def contact_command(options, cache):
 
     build_command(options, cache)
     files = sorted(file for file in options.out.rglob("*") if file.suffix in (".png", *raster.JPEG_SUFFIXES))
-    chosen = [file for file in files if any(fnmatch.fnmatch(f"/{file.relative_to(options.out)}", f"*{word}*") for word in options.words)]
+    chosen = [
+        file
+        for file in files
+        if any(fnmatch.fnmatch(f"/{file.relative_to(options.out)}", f"*{word}*") for word in options.words)
+    ]
     _save_sheet([(file.stem, raster.decode(file.read_bytes())) for file in chosen], options)
 
 

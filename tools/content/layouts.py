@@ -41,7 +41,11 @@ class Widget:
 
     def written(self):
         options = {key: value for key, value in self.options.items() if value is not None}
-        return {"classname": self.classname, "options": options, "children": [child.written() for child in self.children]}
+        return {
+            "classname": self.classname,
+            "options": options,
+            "children": [child.written() for child in self.children],
+        }
 
 
 class Expander:

@@ -50,7 +50,9 @@ def _play(words, step, noise):
         if chord != REST:
             if note not in played:
                 glides = [[_hertz(pitch) for pitch in tone.split(">")] for tone in chord.split("+")]
-                played[note] = settings["gain"] * sum(VOICES[name](glide[0], glide[-1], length, noise) for glide in glides)
+                played[note] = settings["gain"] * sum(
+                    VOICES[name](glide[0], glide[-1], length, noise) for glide in glides
+                )
             yield round(time * RATE), played[note]
         time += length
 
@@ -83,7 +85,9 @@ def _reverberate(samples, room, noise):
     if length == 0:
         return samples
     # Smoothing dulls the echo, as walls do.
-    echo = numpy.convolve(noise.standard_normal(length), numpy.hanning(12), "same") * numpy.exp(numpy.linspace(0, -7, length))
+    echo = numpy.convolve(noise.standard_normal(length), numpy.hanning(12), "same") * numpy.exp(
+        numpy.linspace(0, -7, length)
+    )
     response = echo * room / numpy.linalg.norm(echo)
     response[0] += 1
     total = len(samples) + length

@@ -8,12 +8,17 @@ STRETCHES = {"w": {"left", "right"}, "h": {"bottom", "top"}}
 
 
 def overlay(base, options):
-    """`options` over `base`. Placing a widget on an axis replaces the base's whole placement there; null removes."""
+    """`options` over `base`. Placing a widget on an axis replaces the base's whole placement there."""
     replaced = set()
     for keys in PLACEMENTS:
         if not keys.isdisjoint(options):
             replaced |= keys
-    replaced.update(size for size, edges in STRETCHES.items() if edges <= options.keys())
+    # A size and a stretch between two edges contradict each other, so the newer one holds.
+    for size, edges in STRETCHES.items():
+        if edges <= options.keys():
+            replaced.add(size)
+        elif size in options and edges <= base.keys():
+            replaced |= edges
     return {key: value for key, value in base.items() if key not in replaced} | options
 
 

@@ -34,8 +34,15 @@ class Struck:
     def __call__(self, pitch, end_pitch, length, noise):
         times = _times(self.ring)
         phase = _phase(pitch, end_pitch * self.fall, times)
-        audible = {multiple: strength for multiple, strength in self.partials.items() if multiple * max(pitch, end_pitch) < RATE / 2}
-        wave = sum(strength * numpy.sin(multiple * phase) * numpy.exp(-5 * multiple**0.6 * times / self.ring) for multiple, strength in audible.items())
+        audible = {
+            multiple: strength
+            for multiple, strength in self.partials.items()
+            if multiple * max(pitch, end_pitch) < RATE / 2
+        }
+        wave = sum(
+            strength * numpy.sin(multiple * phase) * numpy.exp(-5 * multiple**0.6 * times / self.ring)
+            for multiple, strength in audible.items()
+        )
         return wave * _envelope(times, 0.002, self.ring / 5)
 
 
@@ -52,7 +59,11 @@ class Held:
     def __call__(self, pitch, end_pitch, length, noise):
         times = _times(length + self.release / 2)
         phase = _phase(pitch, end_pitch, times, self.vibrato)
-        wave = sum(strength * numpy.sin(number * detune * phase) for detune in self.chorus for number, strength in enumerate(self.harmonics, 1))
+        wave = sum(
+            strength * numpy.sin(number * detune * phase)
+            for detune in self.chorus
+            for number, strength in enumerate(self.harmonics, 1)
+        )
         return wave / len(self.chorus) * 0.6 * _envelope(times, min(self.attack, length / 2), self.release)
 
 
@@ -69,7 +80,12 @@ class Noise:
         spectrum = numpy.fft.rfft(noise.standard_normal(len(times))) / (1 + (frequencies / (pitch * self.width)) ** 4)
         slow = numpy.fft.irfft(spectrum, len(times))
         wave = slow / slow.std() * numpy.sin(_phase(pitch, end_pitch, times))
-        return wave * 0.6 * _envelope(times, max(length * self.swell, 0.002), length) * numpy.exp(-(1 - 2 * self.swell) * 3 * times / length)
+        return (
+            wave
+            * 0.6
+            * _envelope(times, max(length * self.swell, 0.002), length)
+            * numpy.exp(-(1 - 2 * self.swell) * 3 * times / length)
+        )
 
 
 VOICES = {

@@ -22,7 +22,9 @@ def inset(width, height, by, fill="none", radius=0, **style):
 
 
 def box(width, height, fill, edge=None, radius=14, edge_width=2, **style):
-    return Drawing(width, height, inset(width, height, edge_width / 2, fill, radius, stroke=edge, stroke_width=edge_width, **style))
+    return Drawing(
+        width, height, inset(width, height, edge_width / 2, fill, radius, stroke=edge, stroke_width=edge_width, **style)
+    )
 
 
 def diamond(x, y, radius, fill, **style):
@@ -40,7 +42,15 @@ def button(colour, width=96, height=72, radius=14, pressed=False):
         rect(0, top, width, height - top, darker(colour, 0.68), radius),
         rect(2, top + 2, width - 4, face - 3, linear(lighter(colour, 0.26), colour, darker(colour, 0.2)), radius - 2),
         rect(5, top + 4, width - 10, face * 0.45, linear((0, WHITE, 0.22), (1, WHITE, 0.05)), radius - 5),
-        rect(3, top + 3, width - 6, face - 5, radius=radius - 3, stroke=linear((0, WHITE, 0.55), (0.5, WHITE, 0.1), (1, WHITE, 0.14)), stroke_width=1.5),
+        rect(
+            3,
+            top + 3,
+            width - 6,
+            face - 5,
+            radius=radius - 3,
+            stroke=linear((0, WHITE, 0.55), (0.5, WHITE, 0.1), (1, WHITE, 0.14)),
+            stroke_width=1.5,
+        ),
     )
 
 
@@ -78,7 +88,9 @@ def tab(selected, width=96, height=72):
         height,
         rect(0, 0, width, height, "#0c111b", 12),
         rect(2, 2, width - 4, height - 6, linear("#34466a", NIGHT), 10),
-        rect(3, 3, width - 6, height - 8, radius=9, stroke=linear((0, WHITE, 0.25), (1, WHITE, 0.04)), stroke_width=1.5),
+        rect(
+            3, 3, width - 6, height - 8, radius=9, stroke=linear((0, WHITE, 0.25), (1, WHITE, 0.04)), stroke_width=1.5
+        ),
     )
 
 
@@ -103,7 +115,12 @@ def bar(colour, width=48, height=22):
 
 def disc(size, colour, edge=CREAM):
     fill = radial(lighter(colour, 0.3), darker(colour, 0.15), centre=(0.5, 0.25), radius=0.8)
-    return Drawing(size, size, inset(size, size, 0, OUTLINE, size / 2, opacity=0.6), inset(size, size, 2, fill, size / 2, stroke=edge, stroke_width=2))
+    return Drawing(
+        size,
+        size,
+        inset(size, size, 0, OUTLINE, size / 2, opacity=0.6),
+        inset(size, size, 2, fill, size / 2, stroke=edge, stroke_width=2),
+    )
 
 
 def band(width, height):
@@ -127,7 +144,10 @@ def header(width=720):
         rect(0, HEADER_HEIGHT, width, 12, linear((0, BLACK, 0.28), (1, BLACK, 0))),
         band(width, y),
         rule(width, y),
-        (diamond(width / 2 + dx, y, radius, gilt(), stroke="#3a2c10", stroke_width=1.5) for dx, radius in ((-20, 6), (20, 6), (0, 11))),
+        (
+            diamond(width / 2 + dx, y, radius, gilt(), stroke="#3a2c10", stroke_width=1.5)
+            for dx, radius in ((-20, 6), (20, 6), (0, 11))
+        ),
         diamond(width / 2, y, 4.5, DANGER),
     )
 
@@ -143,7 +163,9 @@ def ground(dark, width=720, height=256):
 
 
 def vignette(width, height):
-    return rect(0, 0, width, height, linear((0, INK, 0.13), (0.045, INK, 0), (0.955, INK, 0), (1, INK, 0.13), to=(1, 0)))
+    return rect(
+        0, 0, width, height, linear((0, INK, 0.13), (0.045, INK, 0), (0.955, INK, 0), (1, INK, 0.13), to=(1, 0))
+    )
 
 
 def fading_line(colour, opacity=0.7):
@@ -155,8 +177,15 @@ def popup(dark=False, titled=True, width=160, height=192):
     """A gilt frame with studded corners. Its outer 48 pixels (100 at a titled top) must not stretch."""
     body = inset(width, height, 7, linear("#222e45", DEEP) if dark else linear("#f5ecd3", "#e8d9b2"), 24)
     top = POPUP_HEADER_HEIGHT
-    heading = [rect(0, top, width, 10, linear((0, BLACK, 0.25), (1, BLACK, 0))), rect(0, 0, width, top, linear("#34466a", "#182031")), rule(width, top - 3)]
-    corner = [path("M16 42V26Q16 16 26 16H42", stroke=GOLD if dark else BRASS, stroke_width=1.5, opacity=0.7), diamond(24, 24, 3.5, GOLD if dark else BRASS)]
+    heading = [
+        rect(0, top, width, 10, linear((0, BLACK, 0.25), (1, BLACK, 0))),
+        rect(0, 0, width, top, linear("#34466a", "#182031")),
+        rule(width, top - 3),
+    ]
+    corner = [
+        path("M16 42V26Q16 16 26 16H42", stroke=GOLD if dark else BRASS, stroke_width=1.5, opacity=0.7),
+        diamond(24, 24, 3.5, GOLD if dark else BRASS),
+    ]
     corners = [(0, height), (width, height)] + ([] if titled else [(0, 0), (width, 0)])
     return Drawing(
         width,
@@ -172,13 +201,27 @@ def popup(dark=False, titled=True, width=160, height=192):
 
 def ribbon(colour, width=160, height=56):
     """A swallow-tailed banner for headings. Its outer 48 pixels on each side must not stretch."""
-    tail = polygon([(1, 12), (40, 12), (40, height - 1), (1, height - 1), (13, height / 2 + 5)], darker(colour, 0.35), stroke=OUTLINE, stroke_width=1.5)
+    tail = polygon(
+        [(1, 12), (40, 12), (40, height - 1), (1, height - 1), (13, height / 2 + 5)],
+        darker(colour, 0.35),
+        stroke=OUTLINE,
+        stroke_width=1.5,
+    )
     return Drawing(
         width,
         height,
         tail,
         group(tail, at=(width, 0), scale=(-1, 1)),
-        rect(26, 1, width - 52, height - 10, linear(lighter(colour, 0.15), darker(colour, 0.2)), 3, stroke=OUTLINE, stroke_width=1.5),
+        rect(
+            26,
+            1,
+            width - 52,
+            height - 10,
+            linear(lighter(colour, 0.15), darker(colour, 0.2)),
+            3,
+            stroke=OUTLINE,
+            stroke_width=1.5,
+        ),
         (rect(27, y, width - 54, 1.5, GOLD) for y in (5, height - 15)),
     )
 
@@ -187,4 +230,9 @@ def flourish(colour, width=320):
     """A scrolled ornament for above or below a notice."""
     curl = path("M14 16C30 -2 58 4 56 16C55 24 43 24 44 16M14 16C40 34 66 26 84 16", stroke=colour, stroke_width=2)
     half = [curl, polygon([(84, 14.8), (width / 2, 16), (84, 17.2)], colour), diamond(88, 16, 4, colour)]
-    return Drawing(width, 32, (group(half, at=(width / 2, 0), scale=(side, 1)) for side in (1, -1)), diamond(width / 2, 16, 8, colour))
+    return Drawing(
+        width,
+        32,
+        (group(half, at=(width / 2, 0), scale=(side, 1)) for side in (1, -1)),
+        diamond(width / 2, 16, 8, colour),
+    )

@@ -12,7 +12,18 @@ from .svg import Drawing, circle, clip, glow, group, rect
 _PLACEMENT = {"x", "y", "rotation", "scaleX", "scaleY"}
 _LOOK = {"opacity", "red", "green", "blue", "attachment"}
 _EMITTER_SPREAD = {"life", "speed", "angle", "x", "y", "startSize", "endSize", "rotation", "spin"}
-_EMITTER_PLAIN = {"rate", "maxParticles", "duration", "gravityX", "gravityY", "startColor", "endColor", "fadeIn", "additive", "positionType"}
+_EMITTER_PLAIN = {
+    "rate",
+    "maxParticles",
+    "duration",
+    "gravityX",
+    "gravityY",
+    "startColor",
+    "endColor",
+    "fadeIn",
+    "additive",
+    "positionType",
+}
 _ROW_WIDTH = 1024
 _GAP = 2
 
@@ -61,7 +72,9 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None):
         bones.append({"name": name} | ({"parent": parent} if parent else {}) | _only(setup, _PLACEMENT))
         if drawing is not None:
             looks = drawing if isinstance(drawing, dict) else {name: drawing}
-            slots.append({"name": name, "bone": name, "attachment": next(iter(looks))} | _only(setup, setup.keys() - _PLACEMENT))
+            slots.append(
+                {"name": name, "bone": name, "attachment": next(iter(looks))} | _only(setup, setup.keys() - _PLACEMENT)
+            )
             regions |= looks
             attachments["default"] |= {look: {"x": -pivot[0], "y": -pivot[1]} for look in looks}
     for skin, looks in (skins or {}).items():
@@ -72,7 +85,10 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None):
     written_clips = {name: _clip(timelines, parts) for name, timelines in clips.items()}
     picture(f"{path}.png", texture, packed=False)
     file(f"{path}.atlas", json.dumps({"image": f"{PurePosixPath(path).name}.png", "regions": rectangles}))
-    file(f"{path}.json", json.dumps({"size": size, "bones": bones, "slots": slots, "skins": attachments, "clips": written_clips}))
+    file(
+        f"{path}.json",
+        json.dumps({"size": size, "bones": bones, "slots": slots, "skins": attachments, "clips": written_clips}),
+    )
 
 
 def tween(seconds, *values, curve="linear", delay=0):

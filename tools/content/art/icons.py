@@ -39,7 +39,16 @@ def rim_of(size, colour, rim=None):
     rim, radius = rim or max(2, size / 28), size / 9
 
     def ring(inset, stroke, width, **style):
-        return rect(inset, inset, size - 2 * inset, size - 2 * inset, radius=radius - inset / 2, stroke=stroke, stroke_width=width, **style)
+        return rect(
+            inset,
+            inset,
+            size - 2 * inset,
+            size - 2 * inset,
+            radius=radius - inset / 2,
+            stroke=stroke,
+            stroke_width=width,
+            **style,
+        )
 
     return [
         ring(rim / 2 + 1, darker(colour, 0.7), rim + 2),
@@ -48,7 +57,10 @@ def rim_of(size, colour, rim=None):
 
 
 def _dark_tile(size):
-    return [rect(1, 1, size - 2, size - 2, linear("#2d3c59", "#161d2c"), size / 9), rim_of(size, darker(GOLD, 0.25), max(1.5, size / 48))]
+    return [
+        rect(1, 1, size - 2, size - 2, linear("#2d3c59", "#161d2c"), size / 9),
+        rim_of(size, darker(GOLD, 0.25), max(1.5, size / 48)),
+    ]
 
 
 def _medal(size):
@@ -56,7 +68,14 @@ def _medal(size):
     return [
         circle(middle, middle, middle - 0.5, darker(GOLD, 0.7)),
         circle(middle, middle, middle - 1.5, linear(lighter(GOLD, 0.5), GOLD, darker(GOLD, 0.3))),
-        circle(middle, middle, middle - 1.5 - rim, radial("#3b4f75", "#161d2c", centre=(0.5, 0.35), radius=0.7), stroke=BLACK, stroke_opacity=0.5),
+        circle(
+            middle,
+            middle,
+            middle - 1.5 - rim,
+            radial("#3b4f75", "#161d2c", centre=(0.5, 0.35), radius=0.7),
+            stroke=BLACK,
+            stroke_opacity=0.5,
+        ),
     ]
 
 

@@ -22,9 +22,15 @@ def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="
     face = ImageFont.truetype(str(FACES[_FACE_FILES[font]]), size)
     margin, height = math.ceil(size / 6), math.ceil(size * 1.3)
     advances = {character: round(face.getlength(character)) for character in characters}
-    letters = {key: _letter(key, advance + 2 * margin, height, size, colour, font, outline) for key, advance in advances.items()}
+    letters = {
+        key: _letter(key, advance + 2 * margin, height, size, colour, font, outline)
+        for key, advance in advances.items()
+    }
     texture, rectangles = grid(letters)
-    glyphs = {key: {"rect": rectangles[key], "offset": [-margin, 0], "advance": advance + 1} for key, advance in advances.items()}
+    glyphs = {
+        key: {"rect": rectangles[key], "offset": [-margin, 0], "advance": advance + 1}
+        for key, advance in advances.items()
+    }
     image = PurePosixPath(path).with_suffix(".png")
     picture(str(image), texture, packed=False)
     file(path, json.dumps({"image": image.name, "lineHeight": height, "glyphs": glyphs}))

@@ -47,12 +47,18 @@ class Drawing:
             used.update({name: _definitions[name] for name in fresh})
             text = "".join(used[name] for name in fresh)
         content = element("defs", used.values()), self.body
-        return element("svg", content, xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height).encode()
+        return element(
+            "svg", content, xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height
+        ).encode()
 
 
 def element(tag, /, *children, **attributes):
     """Any SVG element."""
-    written = "".join(f' {name.rstrip("_").replace("_", "-")}="{_value(value)}"' for name, value in attributes.items() if value is not None)
+    written = "".join(
+        f' {name.rstrip("_").replace("_", "-")}="{_value(value)}"'
+        for name, value in attributes.items()
+        if value is not None
+    )
     return f"<{tag}{written}>{_join(children)}</{tag}>"
 
 
@@ -105,7 +111,9 @@ def glyph(name, x, y, size, fill, outline=None, outline_width=None, **style):
     """A glyph of the collection, `size` pixels square around a point."""
     body, scale = glyphs.body(name), size / glyphs.SIDE
     width = 2 * (outline_width or max(1, size / 40)) / scale
-    edge = outline and group(body.replace("currentColor", outline), stroke=outline, stroke_width=width, stroke_linejoin="round")
+    edge = outline and group(
+        body.replace("currentColor", outline), stroke=outline, stroke_width=width, stroke_linejoin="round"
+    )
     return group(edge, body.replace("currentColor", fill), at=(x - size / 2, y - size / 2), scale=scale, **style)
 
 
@@ -122,7 +130,9 @@ def group(*shapes, at=None, scale=None, rotate=None, about=(0, 0), **style):
 
 def define(tag, *children, **attributes):
     """A gradient, filter, pattern, mask or clip path; returns the value that refers to it."""
-    name = "d" + hashlib.blake2b((anonymous := element(tag, children, **attributes)).encode(), digest_size=6).hexdigest()
+    name = (
+        "d" + hashlib.blake2b((anonymous := element(tag, children, **attributes)).encode(), digest_size=6).hexdigest()
+    )
     _definitions[name] = f'<{tag} id="{name}"{anonymous[len(tag) + 1 :]}'
     return f"url(#{name})"
 
@@ -150,7 +160,9 @@ def blur(deviation):
 
 def shadow(down=2, deviation=2, opacity=0.5, colour="#000000"):
     """For `filter=`."""
-    return _filter(element("feDropShadow", dx=0, dy=down, stdDeviation=deviation, flood_color=colour, flood_opacity=opacity))
+    return _filter(
+        element("feDropShadow", dx=0, dy=down, stdDeviation=deviation, flood_color=colour, flood_opacity=opacity)
+    )
 
 
 def greyed():
@@ -164,7 +176,9 @@ def clip(*shapes):
 
 
 def _filter(primitive):
-    return define("filter", primitive, x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB")
+    return define(
+        "filter", primitive, x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB"
+    )
 
 
 def _stops(stops):

@@ -25,7 +25,9 @@ class ArtTest(ProjectTest):
         (x, y, width, height), (left, top) = numbers(frame["rect"]), numbers(frame["trim"])
         self.assertEqual((numbers(frame["size"]), left, top, width, height), ([40, 30], 18, 5, 14, 14))
         packed = self.image("Images/s.png").crop((x, y, x + width, y + height))
-        self.assertEqual(packed.tobytes(), self.image("spot.png").crop((left, top, left + width, top + height)).tobytes())
+        self.assertEqual(
+            packed.tobytes(), self.image("spot.png").crop((left, top, left + width, top + height)).tobytes()
+        )
 
     def test_small_pictures_are_indexed_whole_with_extruded_edges(self):
         self.build({"art/hud/a.py": """
@@ -44,7 +46,10 @@ class ArtTest(ProjectTest):
         sizes = {index: (dice.randint(1, 200), dice.randint(1, 200)) for index in range(120)}
         texture, corners = packing.arrange(sizes)
         margin = packing.MARGIN
-        spans = [[(start - margin, start + side + margin) for start, side in zip(corners[name], sizes[name])] for name in sizes]
+        spans = [
+            [(start - margin, start + side + margin) for start, side in zip(corners[name], sizes[name])]
+            for name in sizes
+        ]
         for box in spans:
             self.assertTrue(all(0 <= low and high <= side for (low, high), side in zip(box, texture)))
         for one, other in itertools.combinations(spans, 2):
@@ -70,7 +75,9 @@ class ArtTest(ProjectTest):
         skeleton, atlas = self.json("A/s.json"), self.json("A/s.atlas")
         self.assertEqual(skeleton["bones"][1], {"name": "lid", "parent": "body", "y": 4})
         self.assertEqual(skeleton["skins"]["cold"], {"lid": {"x": 0, "y": 3, "region": "cold/lid"}})
-        self.assertEqual(skeleton["clips"]["open"]["bones"]["lid"]["scaleY"], [[0, 1, "smooth"], [1, 3, "smooth"], [2, 1, "smooth"]])
+        self.assertEqual(
+            skeleton["clips"]["open"]["bones"]["lid"]["scaleY"], [[0, 1, "smooth"], [1, 3, "smooth"], [2, 1, "smooth"]]
+        )
         self.assertEqual(list(skeleton["clips"]["open"]["slots"]["lid"]), ["opacity"])
         x, y, width, height = atlas["regions"]["lid"]
         region = self.image(f"A/{atlas['image']}").crop((x, y, x + width, y + height))

@@ -48,7 +48,9 @@ class BuildTest(ProjectTest):
             "tables/city/Config/levels.json": [1, 2],
         })  # fmt: skip
         self.assertEqual(self.json("Strings/allkeys.json"), {"allKeys": ["sum", "day", "empty"]})
-        self.assertEqual(self.json("Strings/en_us/local.json"), {"sum": "1 + 1 = <0>\n# two ", "day": ["Mon", "Tue"], "empty": ""})
+        self.assertEqual(
+            self.json("Strings/en_us/local.json"), {"sum": "1 + 1 = <0>\n# two ", "day": ["Mon", "Tue"], "empty": ""}
+        )
         self.assertEqual(self.json("Strings/en_us/net.json"), {"sum": "far"})
         self.assertEqual(self.json("Config/levels.json"), [1, 2])
 
@@ -58,19 +60,34 @@ class BuildTest(ProjectTest):
 
         dot = 'picture("p.png", Drawing(1, 1))'
         cases = [
-            ({"art/a.py": '\npictures(icons("%s.png", """\n1 wheat\n2 whaet\n"""))'}, 'art/a.py:4: error: unknown glyph "whaet" (did you mean wheat'),
-            ({"art/a.py": dot, "art/b.py": dot}, 'art/b.py:2: error: duplicate path "p.png", also made at assets/art/a.py:2'),
+            (
+                {"art/a.py": '\npictures(icons("%s.png", """\n1 wheat\n2 whaet\n"""))'},
+                'art/a.py:4: error: unknown glyph "whaet" (did you mean wheat',
+            ),
+            (
+                {"art/a.py": dot, "art/b.py": dot},
+                'art/b.py:2: error: duplicate path "p.png", also made at assets/art/a.py:2',
+            ),
             ({"art/a.py": 'sheet("s.plist", {"f": Drawing(1, 1)})\n' * 2}, 'art/a.py:3: error: duplicate frame "f"'),
             ({"art/a.py": 'file("../x", "")'}, 'art/a.py:2: error: "../x" is not a plain path'),
             ({"art/a.py": 'picture("p.png", Drawing(1, 1, "<g>"))'}, "art/a.py:2: error: the drawing is not valid SVG"),
             ({"art/a.py": "def f():\n    1 / 0\nf()"}, "art/a.py:3: error: ZeroDivisionError"),
-            ({"art/a.py": 'skeleton("s", {"a": Drawing(1, 1)}, {"c": {"b.x": []}})'}, 'art/a.py:2: error: unknown part "b"'),
-            ({"strings/a.txt": "k[] = 1", "strings/b.txt": "#\nk[] = 2"}, 'strings/b.txt:2: error: duplicate key "k", also at assets/strings/a.txt:1'),
+            (
+                {"art/a.py": 'skeleton("s", {"a": Drawing(1, 1)}, {"c": {"b.x": []}})'},
+                'art/a.py:2: error: unknown part "b"',
+            ),
+            (
+                {"strings/a.txt": "k[] = 1", "strings/b.txt": "#\nk[] = 2"},
+                'strings/b.txt:2: error: duplicate key "k", also at assets/strings/a.txt:1',
+            ),
             ({"tables/a/t.json": '{"a":\n{"k": 1, "k": 2}}'}, 'tables/a/t.json:2: error: duplicate key "k"'),
             ({"tables/a/t.json": "[1,\n2,]"}, "tables/a/t.json:2: error: Expecting value"),
             ({"sounds/a.txt": "#\nm.ogg | bell C5\n | kazoo C5"}, 'sounds/a.txt:2: error: unknown voice "kazoo"'),
             (layout('{"classname": "Label", "options": {"style": "loud"}}'), 'x.json:2: error: unknown style "loud"'),
-            (layout('{"classname": "Button", "options": {"pressed": "no.png"}}'), 'x.json:2: error: unknown picture "no.png"'),
+            (
+                layout('{"classname": "Button", "options": {"pressed": "no.png"}}'),
+                'x.json:2: error: unknown picture "no.png"',
+            ),
             (layout('{"classname": "Label", "options": {"text": "{gone}"}}'), 'x.json:2: error: unknown text "gone"'),
             (layout('{"classname": "Label", "options": {"x": "${j}"}}'), 'x.json:2: error: unknown parameter "j"'),
             (layout('{"classname": "Label", "options": {"x": "${ink.upper()}"}}'), "only names, numbers and operators"),

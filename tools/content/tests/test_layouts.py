@@ -2,7 +2,12 @@ from .project import ProjectTest
 
 THEME = {
     "constants": {"ink": "#111111"},
-    "styles": {"text": {"color": "${ink}", "size": 24}, "corner": {"style": "text", "right": 8, "top": 8, "w": 50}, "big": {"size": 40}},
+    "styles": {
+        "text": {"color": "${ink}", "size": 24},
+        "corner": {"style": "text", "right": 8, "top": 8, "w": 50},
+        "big": {"size": 40},
+        "band": {"left": 0, "right": 0},
+    },
 }
 FRAME = {
     "parameters": {"title": "none", "closable": True},
@@ -24,7 +29,11 @@ class LayoutTest(ProjectTest):
         cases = [
             ({"style": "corner big"}, {"color": "#111111", "size": 40, "right": 8, "top": 8, "w": 50}),
             ({"style": "corner", "x": 3, "color": None}, {"size": 24, "x": 3, "top": 8, "w": 50}),
-            ({"style": "corner", "left": 1, "right": 2}, {"color": "#111111", "size": 24, "left": 1, "right": 2, "top": 8}),
+            (
+                {"style": "corner", "left": 1, "right": 2},
+                {"color": "#111111", "size": 24, "left": 1, "right": 2, "top": 8},
+            ),
+            ({"style": "band", "w": 30}, {"w": 30}),
         ]
         for options, expected in cases:
             with self.subTest(options):
