@@ -1,5 +1,4 @@
 #include "engine/actions/Actions.h"
-
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -18,9 +17,13 @@ protected:
 };
 
 TEST_F(ActionsTest, TweensEndExactlyOnTheirTargetsUnderEveryEasing) {
-    const std::function<Action*(Action*)> easings[] = {
-        easeExponentialIn, easeExponentialOut, easeExponentialInOut, easeSineIn,
-        easeSineOut,       easeSineInOut,      [](Action* a) { return easeOut(a, 0.3f); }};
+    const std::function<Action*(Action*)> easings[] = {easeExponentialIn,
+                                                       easeExponentialOut,
+                                                       easeExponentialInOut,
+                                                       easeSineIn,
+                                                       easeSineOut,
+                                                       easeSineInOut,
+                                                       [](Action* a) { return easeOut(a, 0.3f); }};
     for (const auto& ease : easings) {
         node = add<Node>();
         node->setPosition({1234.567f, -0.1f});

@@ -1,6 +1,5 @@
-#include "engine/layout/LayoutReader.h"
-
 #include "engine/base/Missing.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "support/EngineTest.h"
@@ -31,7 +30,8 @@ TEST_F(LayoutReaderTest, PlacesAgainstTheParentsBoxWhateverItsAnchor) {
     for (const char* anchor : {"[0, 0]", "[0.5, 0.5]", "[1, 0.25]"}) {
         for (const auto& [options, expected] : cases) {
             const std::string child = node("ImageView", fmt::format(R"("name": "c", "image": "p.png", {})", options));
-            const std::string box = fmt::format(R"("name": "p", "w": 200, "h": 100, "left": 0, "bottom": 0, "anchor": {})", anchor);
+            const std::string box =
+                fmt::format(R"("name": "p", "w": 200, "h": 100, "left": 0, "bottom": 0, "anchor": {})", anchor);
             Widget* root = LayoutReader().parse(layout(node("ImageView", box, child)), "ui/test.json");
             ASSERT_NE(root, nullptr);
             const Widget* found = root->childByPath("p/c");

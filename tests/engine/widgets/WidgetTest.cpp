@@ -27,8 +27,8 @@ TEST_F(WidgetTest, FlagsAreIndependent) {
     const Case cases[] = {
         {"untouched", [](Widget&, Widget&) {}, true, true},
         {"parent disabled", [](Widget& parent, Widget&) { parent.setEnabled(false); }, false, false},
-        {"enabling writes down", [](Widget& parent, Widget& child) { child.setEnabled(false), parent.setEnabled(true); },
-         true, true},
+        {"enabling writes down",
+         [](Widget& parent, Widget& child) { child.setEnabled(false), parent.setEnabled(true); }, true, true},
         {"invisible", [](Widget& parent, Widget&) { parent.setVisible(false); }, false, true},
         {"transparent", [](Widget& parent, Widget&) { parent.setOpacity(0); }, false, true},
         {"untouchable", [](Widget&, Widget& child) { child.setTouchEnabled(false); }, true, false},
