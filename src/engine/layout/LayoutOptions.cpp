@@ -128,6 +128,7 @@ std::optional<Color4> LayoutOptions::color(std::string_view key) {
 }
 
 std::optional<std::string> LayoutOptions::text(std::string_view key) {
+    if (const auto* value = take(key); value && value->IsInt()) return std::to_string(value->GetInt());
     const auto text = string(key);
     return text ? std::optional(context_.translate(*text)) : std::nullopt;
 }

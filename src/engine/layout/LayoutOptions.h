@@ -42,7 +42,7 @@ public:
     std::optional<Vec2> pair(std::string_view key);
     std::optional<Insets> insets(std::string_view key);
     std::optional<Color4> color(std::string_view key);
-    /// Translated.
+    /// Translated. A whole number stands for its digits.
     std::optional<std::string> text(std::string_view key);
     /// The name by which the picture or file is found, be it given from the content root or the layout's folder.
     std::optional<std::string> file(std::string_view key);
