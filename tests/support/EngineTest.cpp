@@ -105,7 +105,9 @@ std::string EngineTest::writeFile(std::string_view path, std::string_view bytes)
 }
 
 void needGraphics() {
-    static const Window window({.size = {1280, 1280}, .offscreen = true});
+    // Never closed: that would unload the GL driver, and the leak checker would then report the driver's own tables.
+    [[maybe_unused]] static const Window* const window =
+        std::make_unique<Window>(Window::Options{.size = {1280, 1280}, .offscreen = true}).release();
 }
 
 testing::Matcher<Color3> IsColor(Color3 expected, int tolerance) {
