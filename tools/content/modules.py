@@ -34,7 +34,9 @@ class _Recorder:
     def __init__(self, file, assets, cache):
         self.file = str(file)
         self.feature = file.relative_to(assets / "art").parts[0].removesuffix(".py")
+        self.assets = assets
         self.cache = cache
+        self.tables = []
         self.declarations = []
 
 
@@ -50,6 +52,13 @@ def declare(kind, path, data, **details):
         recorder.declarations.append(Declaration(kind, path, source, origin, recorder.feature, **details))
 
 
+def read_table(path):
+    """The text of a file under assets/tables/; the running module is run again whenever it changes."""
+    recorder = _Recorder.current
+    recorder.tables.append(f"tables/{path}")
+    return (recorder.assets / "tables" / path).read_text()
+
+
 def collect(build):
     """The declarations of every art module, in the order of their paths."""
     assets, cache = build.assets, build.cache
@@ -57,6 +66,7 @@ def collect(build):
     digests = {str(file.relative_to(assets)): digest(file.read_bytes()) for file in files}
     library = code_digest("art/*.py", "iso/*.py", "modules.py", "package-lock.json")
     keys = {name: digest(library, name, source) for name, source in digests.items()}
+    digests |= {str(file.relative_to(assets)): digest(file.read_bytes()) for file in build.sources("tables", "*.json")}
 
     results = {name: _recall(cache, key, digests) for name, key in keys.items()}
     changed = [name for name, result in results.items() if result is None]
@@ -96,7 +106,8 @@ def _run(name, assets, cache):
     except Exception as error:
         return _located(error, assets, file)
     loaded = (getattr(module, "__file__", None) or "" for module in list(sys.modules.values()))
-    return [path.removeprefix(f"{assets}/") for path in loaded if path.startswith(f"{assets}/art/")], recorder.declarations
+    imported = [path.removeprefix(f"{assets}/") for path in loaded if path.startswith(f"{assets}/art/")]
+    return imported + recorder.tables, recorder.declarations
 
 
 def _located(error, assets, file):

@@ -12,12 +12,12 @@ REACH = 140
 
 def _terrace(s, top):
     box(s, around(0, 0, REACH), TERRACE, DARK_STONE, top=top)
-    steps(s, -88, -22, REACH, TERRACE, 4, 6)
+    steps(s, -42, 20, REACH, TERRACE, 4, 6)
 
 
 def _palace(s, grand):
     z, storeys = TERRACE, 3 if grand else 2
-    round_tower(s, -50, -70, 24, 176 if grand else 122, MARBLE, BLUE_TILES, z, GOLD)
+    round_tower(s, -50, -70, 24, 166 if grand else 116, MARBLE, BLUE_TILES, z, GOLD)
     if grand:
         round_tower(s, -84, -20, 15, 140, MARBLE, BLUE_TILES, z, RED)
         round_tower(s, 14, -92, 15, 150, MARBLE, BLUE_TILES, z, RED)
@@ -29,7 +29,7 @@ def _palace(s, grand):
     for x in (16, 46):
         dormer = house(s, (x - 7, 0, x + 7, 16), 12, PLASTER, BLUE_TILES, "y", z + 18 + storeys * 28)
         windows(dormer.left, 1, 2, height=8)
-    porch = house(s, (-66, 20, -10, 48), 20 + storeys * 28, MARBLE, BLUE_TILES, "y", z, 40)
+    porch = house(s, (-58, 20, -2, 48), 20 + storeys * 28, MARBLE, BLUE_TILES, "y", z, 40)
     door(porch.left, 0.5, 22, 34)
     for share in (0.14, 0.86):
         banner(porch.left, share, 12 + storeys * 28, RED, 32)
@@ -39,7 +39,7 @@ def _palace(s, grand):
 
 
 def _gatehouse(s, height):
-    gate = keep(s, (-78, 112, -32, 132), height + 16, z=TERRACE, merlon=6)
+    gate = keep(s, (-34, 112, 12, 132), height + 16, z=TERRACE, merlon=6)
     portcullis(gate.left, 0.5, 24, 34)
 
 
@@ -59,19 +59,21 @@ def castle(s, grand):
     corner_tower(edge, -edge)
     _palace(s, grand)
     face(s, [(x, y, z) for x, y in corners((4, 46, 106, 106))], LAWN)
-    for x, y, colour in ((98, -50, LEAF), (98, -8, BLOSSOM), (20, 62, BLOSSOM), (-98, 64, LEAF)):
+    for x, y, colour in ((98, -50, LEAF), (98, -8, BLOSSOM), (-98, 40, LEAF), (-84, 84, BLOSSOM)):
         plant(s, oak, x, y, 1.3, z, colour=colour)
-    fountain(s, 58, 70, 14, z)
+    fountain(s, 50, 62, 14, z)
     corner_tower(-edge, edge)
-    curtain((-edge + 17, edge), (-78, edge))
+    front = curtain((-edge + 17, edge), (-34, edge))
     _gatehouse(s, height)
-    front = curtain((-32, edge), (edge, edge))
+    curtain((12, edge), (edge, edge))
+    balcony = box(s, (56, edge - 6, 90, edge + 16), height, STONE, z, PAVING)
+    banner(balcony.left, 0.5, height - 2, RED, height * 0.7)
     side = curtain((edge, edge), (edge, -edge + 18))
-    for wall, shares in ((front, (0.2, 0.45, 0.7)), (side, (0.25, 0.45, 0.65, 0.85))):
+    for wall, shares in ((front, (0.25, 0.6)), (side, (0.25, 0.45, 0.65, 0.85))):
         for share in shares:
             banner(wall, share, height - 2, BLUE, height * 0.7)
     corner_tower(edge, edge, 26)
-    for x in (-92, -18):
+    for x in (-46, 26):
         brazier(s, x, 135, z, 1.5)
 
 

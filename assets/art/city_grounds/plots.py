@@ -1,6 +1,17 @@
-"""The frame that every building but the government shares, and the grounds that buildings stand on."""
+"""What the city's pictures share: the table of points, the seasons, and the frame and yard of a building."""
 
+from content.art import table
 from content.iso import *
+
+GROUNDS = table("city/city_grounds.json")
+MAP_POINTS = 1300
+MAP_PIXELS = 2048
+TREE_FOOT = (40, 14)
+# By the suffix of their frame names: the colours of leaves, commonest first, and of grass.
+SEASONS = {
+    "": ((LEAF, DEEP_LEAF, SPRING_LEAF, LEAF, LEAF, DEEP_LEAF, SPRING_LEAF, LEAF, "#c2b23a"), "#7cb047"),
+    "_special": ((AUTUMN_LEAF, "#d1562e", "#e6bd3c", AUTUMN_LEAF, SPRING_LEAF, BLOSSOM), "#9db04a"),
+}
 
 SIDE = 300
 CENTRE = (150, 76)

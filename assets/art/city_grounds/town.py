@@ -69,7 +69,7 @@ def drill_yard(s, grand):
         banner(stand.left, share, deck - 1, RED, 17)
     cylinder(s, -30, -38, 6, 9, Material(RED), deck, CREAM)
     open_shed(s, (-55, -59, -19, -31), 28, RED_TILES, "hip", deck, 22)
-    flag(s, -31 if grand else -34, -51 if grand else -36, deck + 44, None, 58 if grand else 58)
+    flag(s, -31 if grand else -34, -51 if grand else -36, deck + 44, None, 58)
     flag(s, -57, 49, 0, None, 78 if grand else 66)
     for x in (8, 30, 52):
         target(s, x, -48)

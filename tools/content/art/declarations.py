@@ -1,6 +1,8 @@
 """The calls by which an art module says what to build."""
 
-from ..modules import declare
+import json
+
+from ..modules import declare, read_table
 
 # Larger pictures gain little from sharing a texture.
 PACKED_MAX_SIDE = 256
@@ -31,6 +33,11 @@ def frames(pattern, numbers, draw, loop=True):
     numbers = list(numbers)
     steps = len(numbers) if loop else max(len(numbers) - 1, 1)
     return {pattern % number: draw(index / steps) for index, number in enumerate(numbers)}
+
+
+def table(path):
+    """The value of a JSON file under assets/tables/, for art that must fit numbers which the game reads too."""
+    return json.loads(read_table(path))
 
 
 def file(path, data):

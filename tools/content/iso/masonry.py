@@ -135,7 +135,7 @@ def round_tower(scene, x, y, radius, height, material=STONE, roof=None, z=0, pen
     else:
         _ring_of_merlons(scene, x, y, crown * 0.9, top, material)
     if pennant:
-        flag(scene, x, y, top + (rise if roof else 0), pennant, 15 if roof else 30)
+        flag(scene, x, y, top + (rise if roof else 0), pennant, 15 if roof else 14 + radius)
 
 
 def _ring_of_merlons(scene, x, y, radius, z, material):

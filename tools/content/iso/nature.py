@@ -4,7 +4,7 @@ import math
 import random
 
 from .paint import INK, Material, light_on, mix, tone
-from .scene import Face, edges, ellipse, group, hull, path, polygon, polyline, project
+from .scene import Face, edges, ellipse, group, hull, path, polygon, polyline, project, soft_polygon
 from .solids import box, corners, face
 
 LEAF = "#4c9a35"
@@ -98,14 +98,33 @@ def rock(scene, x, y, radius, height, colour=ROCK, z=0, summit=0.5, cap=None):
 
 
 def mountain(scene, x, y, radius, height, snow=True):
-    rock(scene, x, y, radius, height, "#9a968f", summit=0.03, cap="#f7f9fc" if snow else None)
+    """A cone of ridges and gullies that rises from wooded slopes through bare rock to snow."""
+    dice, spokes, levels = scene.random, 22, 8
+    ridges = [dice.uniform(1.05, 1.3) if spoke % 3 == 0 else dice.uniform(0.8, 1) for spoke in range(spokes)]
+
+    def vertex(level, spoke):
+        share = level / levels
+        angle = -math.tau * (spoke + dice.uniform(-0.35, 0.35)) / spokes
+        reach = radius * (1 - share) ** 1.15 * ridges[spoke] * dice.uniform(0.9, 1.1)
+        rise = share + (dice.uniform(-0.05, 0.05) if 0 < level < levels else 0)
+        return x + reach * math.cos(angle), y + reach * math.sin(angle), height * rise
+
+    rings = [[vertex(level, spoke) for spoke in range(spokes)] for level in range(levels + 1)]
+    facets = [facet for lower, upper in zip(rings, rings[1:]) for (a, b), (c, d) in zip(edges(lower), edges(upper))
+              for facet in ([a, b, c], [b, d, c])]
+    scene.add("".join(polygon([project(*point) for point in facet], INK, "#46484c", 1.4) for facet in facets[spokes * 2:]))
+    for facet in sorted(facets, key=lambda points: sum(p[0] + p[1] for p in points)):
+        altitude = sum(point[2] for point in facet) / 3 / height + dice.uniform(-0.06, 0.06)
+        colour = "#f4f7fd" if snow and altitude > 0.6 else mix("#6ba244", "#aaa39a", min(1, max(0, altitude * 5 - 0.4)))
+        lit = tone(colour, light_on(Face(facet).normal) * 1.25 - 0.04)
+        scene.add(polygon([project(*point) for point in facet], lit, lit, 0.5))
 
 
 def yard(scene, area, material, rim="#8a7448"):
     """A patch of trodden earth or paving, under the shadows."""
     with scene.on_ground():
         outline = [project(*point) for point in corners(area)]
-        scene.add(f'<g filter="url(#soft)">{polygon(outline, rim, rim, 5, 0.75)}</g>')
+        scene.add(soft_polygon(outline, rim, 0.75))
         face(scene, [(*point, 0) for point in corners(area)], material, inked=False)
         x0, y0, x1, y1 = area
         for _ in range(0 if material.cell else int((x1 - x0) * (y1 - y0) / 170)):

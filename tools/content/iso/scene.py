@@ -8,6 +8,7 @@ from ..art.svg import Drawing
 from .paint import INK, SHADE, tone
 
 _SHADOW_PER_HEIGHT = (0.42, -0.2)
+_PENUMBRA = (0, 1.3, 2.6, 4)
 _DEFINITIONS = (
     '<filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>'
     f'<linearGradient id="grime" x2="0" y2="1"><stop stop-color="{SHADE}" stop-opacity="0"/>'
@@ -33,7 +34,9 @@ def _coordinates(points):
 
 def _style(fill, stroke, width, opacity):
     outline = f' stroke="{stroke}" stroke-width="{width:.2f}"' if stroke else ""
-    return f'fill="{fill}"{outline}' + (f' opacity="{opacity:.2f}"' if opacity < 1 else "")
+    # Plain `opacity` would cost the renderer a layer for each shape.
+    faded = f' fill-opacity="{opacity:.2f}" stroke-opacity="{opacity:.2f}"' if opacity < 1 else ""
+    return f'fill="{fill}"{outline}{faded}'
 
 
 def polygon(points, fill, stroke=None, width=1, opacity=1):
@@ -55,6 +58,11 @@ def path(outline, fill, stroke=None, width=1, opacity=1):
 def stick(points, colour, width):
     """A thick line with an inked edge."""
     return polyline(points, INK, width + 1.1, 0.85) + polyline(points, colour, width)
+
+
+def soft_polygon(points, colour, opacity):
+    """A polygon with a feathered edge, far cheaper to render than a blurred one."""
+    return "".join(polygon(points, "none", colour, width, opacity / 3) for width in (10, 7, 4)) + polygon(points, colour)
 
 
 def group(content, x=0, y=0, scale=1, turn=0, mirrored=False):
@@ -88,6 +96,11 @@ def hull(points):
         return chain[:-1]
 
     return half(sorted(points)) + half(sorted(points, reverse=True))
+
+
+def _widened(outline, margin):
+    steps = [(margin * dx, margin * dy * 0.7) for dx in (-1, 1) for dy in (-1, 1)]
+    return hull([(x + dx, y + dy) for x, y in outline for dx, dy in steps])
 
 
 def clip(points, window):
@@ -137,10 +150,12 @@ class Scene:
         dx, dy = _SHADOW_PER_HEIGHT
         if self._layer is self.standing:
             fallen = [project(x + z * dx, y + z * dy) for x, y, z in points]
-            self.shadows.append(polygon(hull(fallen), "#1c2033", "#1c2033", 3))
+            self.shadows.append(hull(fallen))
 
     def __str__(self):
-        shadows = f'<g opacity=".34" filter="url(#soft)">{"".join(self.shadows)}</g>' if self.shadows else ""
+        # One path for each step of the penumbra, so that overlapping shadows do not darken each other.
+        outlines = ("".join(f"M{_coordinates(_widened(shadow, margin))}z" for shadow in self.shadows) for margin in _PENUMBRA)
+        shadows = "".join(path(outline, "#1c2033", opacity=0.085) for outline in outlines if outline)
         return "".join(map(str, self.ground)) + shadows + "".join(map(str, self.standing))
 
 
