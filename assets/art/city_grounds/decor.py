@@ -5,6 +5,7 @@ from content.art import sheet
 from content.iso import *
 
 MARKER_SIZE = (236, 118)
+# The game enlarges the shade by the inverse of this.
 GATE_SCALE = 0.3
 
 

@@ -3,14 +3,11 @@
 import math
 import random
 
-from content.art import frames, sheet
+from art.city_grounds.plots import numbered
+from content.art import sheet
 from content.iso import *
 
 FALL_SIZE = (48, 64)
-
-
-def numbered(pattern, first, last, draw, loop=True):
-    return frames(pattern, range(first, last + 1), draw, loop)
 
 
 def fading(share):
@@ -124,29 +121,29 @@ def waterfalls():
     def picture(*layers):
         return lambda t: canvas(*FALL_SIZE, "".join(layer(t) for layer in layers))
 
-    drawings = numbered("incity_waterfall_%d.png", 1, 15, picture(falling_water, foam))
+    drawings = numbered("incity_waterfall", 15, picture(falling_water, foam))
     for place in ("topleft", "topright"):
-        drawings |= numbered(f"outcity_waterfall_{place}_top_%d.png", 1, 15, picture(falling_water))
-        drawings |= numbered(f"outcity_waterfall_{place}_bottom_%d.png", 1, 15, picture(foam))
+        drawings |= numbered(f"outcity_waterfall_{place}_top", 15, picture(falling_water))
+        drawings |= numbered(f"outcity_waterfall_{place}_bottom", 15, picture(foam))
     return drawings
 
 
 sheet("Images/city_buildings.plist",
-      numbered("inbuilding_forceyard_effect_%d.png", 1, 9, flying(RED))
-      | numbered("inbuilding_temple_effect_%d.png", 1, 8, flying(BLUE))
-      | numbered("inbuilding_barn_effect_%d.png", 1, 9, sails)
-      | numbered("inbuilding_blacksmith_effect_%d.png", 0, 11, chimney_smoke)
-      | numbered("blacksmith_spark_%d.png", 1, 9, sparks)
-      | numbered("recruithall_shine_%d.jpg", 1, 24, glint)
+      numbered("inbuilding_forceyard_effect", 9, flying(RED))
+      | numbered("inbuilding_temple_effect", 8, flying(BLUE))
+      | numbered("inbuilding_barn_effect", 9, sails)
+      | numbered("inbuilding_blacksmith_effect", 12, chimney_smoke, first=0)
+      | numbered("blacksmith_spark", 9, sparks)
+      | numbered("recruithall_shine", 24, glint, extension="jpg")
       | {"blacksmith_stove.png": canvas(56, 56, ellipse(0, 0, 26, 24, "url(#glow)", opacity=0.7))})
 
 sheet("Images/city_construct_anim.plist",
-      numbered("city_construct_hammer_%d.png", 1, 16, hammer) | numbered("city_construct_smoke_%d.png", 1, 9, dust, False))
+      numbered("city_construct_hammer", 16, hammer) | numbered("city_construct_smoke", 9, dust, loop=False))
 
-sheet("Images/city_water.plist", waterfalls() | numbered("incity_fountain_%d.png", 1, 15, fountain_spray)
-      | numbered("city_waterflow1_%d.png", 0, 30, current(1, 5)) | numbered("city_waterflow2_%d.png", 1, 30, current(2, 7))
-      | numbered("city_waterflow3_%d.png", 0, 29, current(3, 4)))
+sheet("Images/city_water.plist", waterfalls() | numbered("incity_fountain", 15, fountain_spray)
+      | numbered("city_waterflow1", 31, current(1, 5), first=0) | numbered("city_waterflow2", 30, current(2, 7))
+      | numbered("city_waterflow3", 30, current(3, 4), first=0))
 
 sheet("Images/ground_decor.plist",
-      numbered("sky_eagle_%d.png", 1, 9, lambda t: canvas(56, 56, group(eagle(t), turn=-27)))
+      numbered("sky_eagle", 9, lambda t: canvas(56, 56, group(eagle(t), turn=-27)))
       | {f"sky_wind_shadow_{number}.png": cloud_shadow(number) for number in (1, 2, 3)})

@@ -3,7 +3,8 @@
 import math
 from dataclasses import replace
 
-from content.art import frames, sheet
+from art.city_grounds.plots import numbered
+from content.art import sheet
 from content.iso import *
 
 INNER, OUTER = "Images/city_buildings.plist", "Images/city_buildings_out.plist"
@@ -19,10 +20,6 @@ CAPTAIN = Look(RED, hat="plume", tool="hammer", shield=BLUE)
 GENERAL = replace(CAPTAIN, tool="sword")
 WALKERS = {"male_brown": PEASANT, "male_white": Look("#f1e7cf"), "female_blue": replace(MAID, tool="basket"),
            "female_red": LADY}
-
-
-def numbered(pattern, count, draw, loop=True):
-    return frames(pattern + "_%d.png", range(1, count + 1), draw, loop)
 
 
 def wave(t):

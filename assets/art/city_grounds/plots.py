@@ -1,6 +1,6 @@
 """What the city's pictures share: the table of points, the seasons, and the frame and yard of a building."""
 
-from content.art import table
+from content.art import frames, table
 from content.iso import *
 
 GROUNDS = table("city/city_grounds.json")
@@ -18,6 +18,10 @@ CENTRE = (150, 76)
 PLOT = around(0, 0, 70)
 EARTH = Material("#c9a86e")
 LAWN = Material("#8fbd52")
+
+
+def numbered(stem, count, draw, loop=True, first=1, extension="png"):
+    return frames(f"{stem}_%d.{extension}", range(first, first + count), draw, loop)
 
 
 def on_plot(recipe, *arguments):
