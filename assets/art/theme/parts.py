@@ -71,7 +71,7 @@ SIGNS = {
 
 def sign(name, x, y, colour=CREAM, scale=1, outline=OUTLINE):
     """One of SIGNS as a thick stroke, about 36 pixels across."""
-    edge = path(SIGNS[name], stroke=outline, stroke_width=10, opacity=0.6)
+    edge = path(SIGNS[name], stroke=outline, stroke_width=10, opacity=0.85)
     return group(edge, path(SIGNS[name], stroke=colour, stroke_width=6.5), at=(x, y), scale=scale)
 
 

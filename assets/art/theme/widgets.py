@@ -74,5 +74,5 @@ for name, colour in QUALITIES.items():
     themed(f"rim_{name}", Drawing(96, 96, rim_of(96, colour)))
 themed("rim_gold", Drawing(96, 96, rim_of(96, GOLD)))
 
-bitmap_font("theme/numbers.fnt", 40)
-character_sheet("theme/digits.png", 24, 34, characters="0123456789:")
+bitmap_font("theme/numbers.fnt", 40, TINTS["gold"])
+character_sheet("theme/digits.png", 24, 34, TINTS["gold"], characters="0123456789:")

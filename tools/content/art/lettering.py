@@ -6,7 +6,7 @@ from pathlib import PurePosixPath
 
 from ..fonts import FACES
 from .animation import cell, grid
-from .colour import GOLD, darker, lighter
+from .colour import GOLD, lighter
 from .declarations import file, picture
 from .icons import OUTLINE
 from .svg import Drawing, linear, text
@@ -28,7 +28,7 @@ def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="
     }
     texture, rectangles = grid(letters)
     glyphs = {
-        key: {"rect": rectangles[key], "offset": [-margin, 0], "advance": advance + 1}
+        key: {"rect": rectangles[key], "offset": [-margin, 0], "advance": advance + margin // 2}
         for key, advance in advances.items()
     }
     image = PurePosixPath(path).with_suffix(".png")
@@ -45,5 +45,5 @@ def character_sheet(path, width, height, colour=GOLD, characters=DIGITS, font="b
 
 
 def _letter(character, width, height, size, colour, font, outline):
-    fill = linear((0.2, lighter(colour, 0.6)), (0.55, colour), (0.85, darker(colour, 0.15)))
+    fill = linear(lighter(colour, 0.75), lighter(colour, 0.3), colour)
     return Drawing(width, height, text(character, width / 2, height / 2 + size * 0.36, size, fill, font, outline))
