@@ -1,0 +1,101 @@
+#include "app/GameController.h"
+
+#include "app/ProgressQueueController.h"
+#include "app/ResourceIncreaseController.h"
+#include "app/audio/AudioManager.h"
+#include "app/events/LogicMessageController.h"
+#include "data/DataManager.h"
+#include "engine/scene/Director.h"
+#include "net/NetMessageController.h"
+#include "util/ServerClock.h"
+
+GameController::GameController()
+    : messages_(std::make_unique<NetMessageController>()),
+      queues_(std::make_unique<ProgressQueueController>()),
+      resourceGrowth_(std::make_unique<ResourceIncreaseController>()) {}
+
+GameController::~GameController() = default;
+
+void GameController::start() {
+    resourceGrowth_->reset();
+    timers_.schedule("frame", 0, [this](float dt) { updatePerFrame(dt); });
+    timers_.schedule("second", 1, [this] { updatePerSecond(); });
+    initComplete_ = true;
+}
+
+void GameController::exitGame() {
+    engine::Director::get().end();
+}
+
+void GameController::updatePerFrame(float dt) {
+    const double millis = dt * 1000.0;
+    ServerClock::getInstance().advance(millis);
+    AudioManager::getInstance().update(dt);
+    handleNetControlEvent();
+    messages_->checkPerFrame();
+    queues_->checkPerFrame(serverSeconds(), millis);
+}
+
+void GameController::updatePerSecond() {
+    messages_->checkForTimeoutResponseCallback();
+    if (isOnline()) resourceGrowth_->grow();
+}
+
+std::optional<NetControlEvent> GameController::takeNetControlEvent() {
+    if (nextNetEvent_) return std::exchange(nextNetEvent_, std::nullopt);
+    NetControlEvent event{};
+    return netEvents_.poll(event) ? std::optional(event) : std::nullopt;
+}
+
+void GameController::handleNetControlEvent() {
+    const auto event = takeNetControlEvent();
+    if (!event) return;
+    auto next = takeNetControlEvent();
+    while (next == event) next = takeNetControlEvent();
+    nextNetEvent_ = next;
+
+    switch (*event) {
+        case NetControlEvent::Connecting: return onNetStartConnect();
+        case NetControlEvent::Connected: return onNetConncted();
+        case NetControlEvent::Closed: return onNetClosed();
+        case NetControlEvent::DuplicateLogin: closeReason_ = NetCloseReason::DuplicateLogin; return;
+        case NetControlEvent::ClosedNormally:
+            // The server hangs up after a duplicate login, which stays the reason until the next connect.
+            if (closeReason_ != NetCloseReason::DuplicateLogin) closeReason_ = NetCloseReason::Normal;
+            return;
+    }
+}
+
+void GameController::onNetStartConnect() {
+    closeReason_ = NetCloseReason::Error;
+    netState_ = NetState::Connecting;
+    trigger<LogicTriggerEvent::NetConnecting>();
+}
+
+void GameController::onNetConncted() {
+    netState_ = NetState::Connected;
+    messages_->clearResponseEventListener();
+    queues_->reset();
+    DataManager::getInstance().clearQueues();
+    trigger<LogicTriggerEvent::NetConnected>();
+}
+
+void GameController::onNetClosed() {
+    netState_ = NetState::Closed;
+    loginState_ = LoginState::LoggedOut;
+    resourceGrowth_->toggleNetSync(false);
+    trigger<LogicTriggerEvent::NetClosed>(closeReason_);
+}
+
+void GameController::onEnterBackground() {
+    applicationState_ = ApplicationState::Background;
+    backgroundMillis_ = ServerClock::getInstance().getCurrentTimeMillis();
+    if (initComplete_) trigger<LogicTriggerEvent::EnteredBackground>();
+}
+
+void GameController::onEnterForeground() {
+    applicationState_ = ApplicationState::Foreground;
+    ServerClock::getInstance().resume();
+    foregroundMillis_ = ServerClock::getInstance().getCurrentTimeMillis();
+    if (initComplete_) trigger<LogicTriggerEvent::EnteredForeground>();
+}
