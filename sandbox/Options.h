@@ -1,0 +1,48 @@
+/// How a sandbox server starts, and the switches that can be thrown while it runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace sandbox {
+
+/// What an account that the server has never seen begins with.
+enum class Start {
+    /// No role yet; then a bare city that lies off the map, as the tutorial needs.
+    New,
+    /// A developed city with something in every list.
+    Developed,
+};
+
+/// Milliseconds since 1970. It is called from the server's threads.
+using Clock = std::function<std::int64_t()>;
+
+struct Options {
+    /// Where the state is kept between runs. Empty keeps it in memory only.
+    std::filesystem::path stateFolder{};
+    Start start = Start::New;
+    std::string transportKey = "ValtorreSandboxKy";
+    std::string address = "127.0.0.1";
+    /// 0 takes a free port. The game port of the last run is preferred, because clients remember it.
+    std::uint16_t gamePort = 0;
+    std::uint16_t httpPort = 0;
+    /// The system's clock when empty.
+    Clock clock{};
+};
+
+struct Switches {
+    /// The client version that the server asks for. The client is 5661; 100 more force an upgrade.
+    int version = 5661;
+    /// Where a newer client is to be had; the server's own page when empty.
+    std::string upgradeUrl{};
+    /// The server list says so, and game connections are closed at once.
+    bool maintenance = false;
+    /// When above 0, the next account to log in is found on a vacation with this long to go.
+    int vacationSeconds = 0;
+    /// When false, every HTTP request is answered with status 503.
+    bool httpAvailable = true;
+};
+
+}  // namespace sandbox

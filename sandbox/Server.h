@@ -1,0 +1,90 @@
+/// A local stand-in for the game server and the HTTP services beside it (docs/sandbox.md). It serves from its own
+/// threads for as long as it lives, and every function may be called from any thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "sandbox/Options.h"
+
+namespace sandbox {
+
+class Player;
+
+class Server {
+public:
+    /// Throws std::runtime_error when it cannot listen or cannot read its tables.
+    explicit Server(Options options = {});
+    ~Server();
+
+    std::uint16_t gamePort() const;
+    /// The server-list service is under "/vtserver" on this port.
+    std::uint16_t httpPort() const;
+    /// The address of a page or served file: `url("/files/a.zip")`.
+    std::string url(const std::string& path) const;
+
+    // The rest is for tests.
+
+    /// The server's time, in milliseconds since 1970.
+    std::int64_t nowMillis() const;
+    void advanceClock(std::chrono::milliseconds time);
+
+    void setSwitches(const Switches& switches);
+    /// Makes an account with a developed city that this address and password log in to.
+    void addEmailAccount(const std::string& email, const std::string& password);
+    /// Answers GET `path` with these bytes from now on.
+    void serveFile(const std::string& path, std::string bytes, int status = 200);
+
+    /// Sends a push to every client that is logged in.
+    void push(int notifyType, Json::Value body = {});
+    /// Sends any message, as it is, to every client.
+    void send(const Json::Value& message);
+    /// Tells the clients that their account has logged in elsewhere, and serves them no more.
+    void duplicateLogin();
+    void dropConnections();
+
+    // Each of these affects one request of a pair, named as in "Building.upgrade"; several wait their turn.
+
+    /// Refuses the request without carrying it out. `extra` adds keys to the error reply.
+    void failNext(const std::string& pair, int code, Json::Value extra = {});
+    /// Answers with this body without carrying the request out.
+    void answerNext(const std::string& pair, Json::Value body);
+    /// Carries the request out, and holds its reply and all later ones for this long on the server's clock.
+    void delayNext(const std::string& pair, std::chrono::milliseconds time);
+    /// Carries the request out and never answers.
+    void swallowNext(const std::string& pair);
+    /// Carries the request out and drops the connection in place of the answer.
+    void dropAtNext(const std::string& pair);
+
+    /// The requests received so far, oldest first and without their passwords: all, or those of one pair. An HTTP
+    /// request has the type "Http", its path as the action, and its parameters.
+    std::vector<Json::Value> requests(const std::string& pair = {}) const;
+    void clearRequests();
+
+    /// Frames on the game socket since the start, over all connections.
+    struct Traffic {
+        std::uint64_t received = 0;
+        std::uint64_t sent = 0;
+        int connections = 0;
+    };
+    /// Returns once all that has reached the server's sockets is answered and written (delayed replies only when they
+    /// are due). A client that has written `received` frames and read `sent` frames has nothing in flight.
+    Traffic settle();
+
+    /// A copy of the saved state of the player who logged in last; null when nobody has.
+    Json::Value playerState();
+    /// Reads or alters that player (sandbox/game/Player.h). Throws std::logic_error when nobody has logged in.
+    void withPlayer(const std::function<void(Player&)>& change);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sandbox
