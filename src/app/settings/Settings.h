@@ -51,6 +51,7 @@ inline constexpr Setting<int> kGoldOfferIcon{"city_top_gold_icon"};
 inline constexpr Setting<int> kGoldOfferId{"city_top_gold_id"};
 inline constexpr Setting<int> kGoldOfferTime{"city_top_gold_time", -1};
 inline constexpr Setting<bool> kRenameOffered{"show_rename_dialog"};
+inline constexpr Setting<bool> kAllianceOffered{"show_join_recommend_alliance"};
 inline constexpr Setting<bool> kShowTopBarHelp{"is_city_top_show_help", true};
 inline constexpr Setting<std::string> kShopCooldowns{"shop_cd_time"};
 inline constexpr Setting<bool> kHidePaymentTips{"naver_show_payment_tips"};

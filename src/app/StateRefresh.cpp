@@ -1,0 +1,40 @@
+#include "app/StateRefresh.h"
+
+#include "app/settings/Settings.h"
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
+
+namespace {
+
+void storeSettingsOf(const Json::Value& reply) {
+    if (json::has(reply, "holidayUI")) Settings::kSpecialUi.set(json::get<int>(reply, "holidayUI"));
+    if (json::get<int>(reply, "isCreateRole") != 1) return;
+    Settings::kGuideStep.set(0);
+    Settings::kRenameOffered.set(false);
+    Settings::kAllianceOffered.set(false);
+    Settings::kChatBarChannel.set(static_cast<int>(ChatChannelType::World));
+}
+
+void forgetPromptsOfOtherAccount(int uid) {
+    if (Settings::kUserId.get() == uid) return;
+    Settings::kUserId.set(uid);
+    Settings::kPromotedOfferEnd.set(0);
+    Settings::kShopPromoteTime.set(0);
+}
+
+}  // namespace
+
+bool refreshLoginState(const Json::Value& reply) {
+    ConfigManager::getInstance().refresh(reply);
+    DataManager& data = DataManager::getInstance();
+    if (!data.refreshLogin(reply)) return false;
+    storeSettingsOf(reply);
+    forgetPromptsOfOtherAccount(data.user.uid);
+    return true;
+}
+
+bool refreshCityState(const Json::Value& reply) {
+    if (!DataManager::getInstance().refreshChangeCity(reply)) return false;
+    storeSettingsOf(reply);
+    return true;
+}
