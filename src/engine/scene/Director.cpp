@@ -22,9 +22,7 @@ Director::Director() {
 
 Director::~Director() {
     // Nodes go first, because their destructors may use any service.
-    leaveScene();
-    nextScene_ = nullptr;
-    releaseFrameObjects();
+    clearStage();
     while (!services_.empty()) {
         const ServiceSlot newest = std::move(services_.back());
         services_.pop_back();
@@ -80,6 +78,22 @@ void Director::leaveScene() {
     scene_ = nullptr;
 }
 
+void Director::clearStage() {
+    leaveScene();
+    nextScene_ = nullptr;
+    setOverlay(nullptr);
+    releaseFrameObjects();
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay_) {
+        overlay_->onExit();
+        overlay_->cleanup();
+    }
+    overlay_ = overlay;
+    if (overlay_) overlay_->onEnter();
+}
+
 void Director::post(std::function<void()> call) {
     const std::scoped_lock lock(postedMutex_);
     posted_.push_back(std::move(call));
@@ -115,6 +129,7 @@ void Director::draw() {
     drawBorders();
     renderer_->setView(viewport(), designSize_);
     if (scene_) scene_->visit(*renderer_, {});
+    if (overlay_) overlay_->visit(*renderer_, {});
     renderer_->flush();
 }
 

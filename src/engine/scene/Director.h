@@ -74,6 +74,12 @@ public:
     Scene* runningScene() const { return scene_; }
     /// Replaces the running scene at the start of the next frame.
     void runScene(Scene* scene) { nextScene_ = scene; }
+    /// Lets go of the scene and the overlay at once, for an owner whose own services must outlast every node.
+    void clearStage();
+
+    /// What the shell shows in front of every scene, or null.
+    Node* overlay() const { return overlay_; }
+    void setOverlay(Node* overlay);
 
     // Frames
 
@@ -146,6 +152,7 @@ private:
 
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;
+    Ref<Node> overlay_;
     std::array<Ref<Sprite>, 2> borderStrips_;
 
     Size designSize_ = kDefaultDesignSize;

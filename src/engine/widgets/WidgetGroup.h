@@ -16,6 +16,7 @@ public:
     WidgetGroup();
 
     /// Lower numbers are asked first; groups of the same number front to back.
+    int touchPriority() const { return priority_; }
     void setTouchPriority(int priority);
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
