@@ -113,8 +113,8 @@ struct MemRankHeroItem {
     VT_FIELDS(affairs, bravery, hid, level, name, rank, wisdom, command, face, star, userName, npcid, icTalentList);
 };
 
-/// A hero to recruit at the hotel for gold.
-struct MemHotelHero {
+/// A hero who waits at the hotel to be recruited.
+struct MemHotelGuest {
     int affairsAdd = 0;
     int affairsBase = 0;
     int braveryAdd = 0;
@@ -125,7 +125,6 @@ struct MemHotelHero {
     int exp = 0;
     int face = 0;
     std::int64_t genTime = 0;
-    int goldNeed = 0;
     int id = 0;
     int level = 0;
     std::string introduce;
@@ -137,36 +136,20 @@ struct MemHotelHero {
     int wisdomAdd = 0;
     int wisdomBase = 0;
     std::vector<MemHeroTalent> icTalentList;
-    VT_FIELDS(affairsAdd, affairsBase, braveryAdd, braveryBase, commandAdd, commandBase, cid, exp, face, genTime,
-              goldNeed, id, level, introduce, loyalty, name, npcid, sex, star, wisdomAdd, wisdomBase, icTalentList);
+    VT_FIELDS(affairsAdd, affairsBase, braveryAdd, braveryBase, commandAdd, commandBase, cid, exp, face, genTime, id,
+              level, introduce, loyalty, name, npcid, sex, star, wisdomAdd, wisdomBase, icTalentList);
 };
 
-/// A star hero at the hotel.
-struct MemHotelStarHero {
-    int affairsAdd = 0;
-    int affairsBase = 0;
-    int braveryAdd = 0;
-    int braveryBase = 0;
-    int commandAdd = 0;
-    int commandBase = 0;
-    int cid = 0;
-    int exp = 0;
-    int face = 0;
-    std::int64_t genTime = 0;
+/// One who asks for the city's gold.
+struct MemHotelHero : MemHotelGuest {
+    int goldNeed = 0;
+    VT_FIELDS(json::base<MemHotelGuest>(*this), goldNeed);
+};
+
+/// A star hero, who asks for premium currency.
+struct MemHotelStarHero : MemHotelGuest {
     int moneyNeed = 0;
-    int id = 0;
-    int level = 0;
-    std::string introduce;
-    int loyalty = 0;
-    std::string name;
-    int npcid = 0;
-    int sex = 0;
-    int star = 0;
-    int wisdomAdd = 0;
-    int wisdomBase = 0;
-    std::vector<MemHeroTalent> icTalentList;
-    VT_FIELDS(affairsAdd, affairsBase, braveryAdd, braveryBase, commandAdd, commandBase, cid, exp, face, genTime,
-              moneyNeed, id, level, introduce, loyalty, name, npcid, sex, star, wisdomAdd, wisdomBase, icTalentList);
+    VT_FIELDS(json::base<MemHotelGuest>(*this), moneyNeed);
 };
 
 /// A hero offered for purchase or as a reward.

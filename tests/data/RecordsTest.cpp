@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/TilePosition.h"
+#include "data/records/Building.h"
+#include "data/records/Chat.h"
+#include "data/records/Exchange.h"
+#include "data/records/Shop.h"
+#include "data/records/Task.h"
+#include "data/records/Troop.h"
+#include "util/json/Parse.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+template <class Record>
+Record record(std::string_view text) {
+    return json::read<Record>(json::parse(text).value());
+}
+
+TEST(Records, PackedNumbersComeApart) {
+    const auto building = record<MemBuilding>(R"({"xy":213})");
+    EXPECT_EQ(std::tuple(building.inner, building.x, building.y), std::tuple(2, 1, 3));
+    EXPECT_EQ(TilePosition::fromTileId(123045).gridId(), 120435);
+    EXPECT_EQ(TilePosition::fromGridId(120435), (TilePosition{45, 123}));
+}
+
+TEST(Records, CountsAreNotTrustedPastThePiecesPresent) {
+    const auto troop = record<MemReportTroop>(R"({"soldiers":"9,1,100,4","resource":"5,6"})");
+    EXPECT_EQ(troop.soldiers, (IntMap{{1, 100}}));
+    EXPECT_THAT(troop.resource, ElementsAre(5, 6, 0, 0, 0));
+    EXPECT_EQ(record<MemBattleMainInfo>(R"({"resistdefence":"9,1,10,5,3,4"})").resistdefence, (IntMap{{1, 10}}));
+}
+
+TEST(Records, ContentFollowsItsType) {
+    const auto offer = record<MemVipShopInfo>(
+        R"({"type":1,"extra":{"aid":5,"attribute":"1,100,1,7,3","attriBaseGrowth":"2,1.25","needStuffList":[{}]}})");
+    EXPECT_EQ(std::tuple(offer.extraGoods.gid, offer.extraArmor.aid, offer.extraStuff.cfgId), std::tuple(-1, 5, -1));
+    EXPECT_EQ(offer.extraArmor.attributeMap, (IntMap{{1, 100}}));
+    EXPECT_EQ(offer.extraArmor.attriBaseGrowthMap.at(2), 1.25);
+
+    const auto donation =
+        record<MemDonation>(R"({"goodsList":[{}],"soldierList":[{}],"rewardList":[{"goods":{},"res":{}},{}]})");
+    EXPECT_EQ(donation.donationType, MemDonation::Type::Soldiers);
+    EXPECT_EQ(std::pair(donation.rewardGoodsList.size(), donation.rewardResList.size()), std::pair(1ul, 0ul));
+
+    EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":4,"data":123045})").shareY, 123);
+    EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":7,"channel":0})").channel, ChatChannelType::Union);
+    EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":10,"data":{"gid":1,"redGid":77}})").packetGood.gid, 77);
+}
+
+TEST(Records, TasksAreOrderedAndKnowTheirGroup) {
+    const std::string groups =
+        R"([{"taskGroup":{"name":"City"},"taskDetailList":[{"tid":1},{"tid":2},{"tid":3,"score":5}]}])";
+    for (const std::string& text : {groups, R"({"taskInfos":)" + groups + "}"}) {
+        const auto tasks = record<MemTaskInfos>(text).taskInfos.at(0).taskDetailList;
+        EXPECT_EQ(std::tuple(tasks.at(0).tid, tasks.at(1).tid, tasks.at(2).tid), std::tuple(3, 2, 1));
+        EXPECT_EQ(tasks.at(2).groupName, "City");
+    }
+}
+
+TEST(Records, AMarchKeepsTheNamesThatAnUpdateLacks) {
+    auto troop = record<MemReportTroop>(R"({"username":"Ada","fromcity":"Old"})");
+    troop.refresh(record<MemReportTroop>(R"({"fromcity":"New","endtime":9})"));
+    EXPECT_EQ(std::tuple(troop.username, troop.fromcity, troop.endtime), std::tuple("Ada", "New", 9));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/BossEventDataManager.h"
+#include "data/ConfigManager.h"
+#include "data/CrossBattleMyTroopManager.h"
+#include "data/DataManager.h"
+#include "data/EquipmentSynthStuffDataManager.h"
+#include "data/GroupChatManager.h"
+#include "util/ServerClock.h"
+#include "util/json/Parse.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+template <class Range, class Member>
+auto each(const Range& records, Member member) {
+    std::vector<std::remove_cvref_t<decltype(*records.begin().*member)>> values;
+    for (const auto& record : records) values.push_back(record.*member);
+    return values;
+}
+
+class Stores : public testing::Test {
+protected:
+    Stores() { ServerClock::getInstance().calibrateTimeOffset(1000, 1000); }
+    ~Stores() override { destroySingletons(); }
+
+    static Json::Value reply(std::string_view text) { return json::parse(text).value(); }
+
+    DataManager& data = DataManager::getInstance();
+    ConfigManager& config = ConfigManager::getInstance();
+};
+
+TEST_F(Stores, LoginFiltersAlertsAndMergesTheChatCache) {
+    data.refreshLogin(reply(R"({"user":{"rank":1},"myRank":8,"patrolAlertThreshold":10,"translatorUrl":"http://t/x.php",
+        "attackTroopList":[{"troopId":1,"task":2,"soldierCount":10,"endtime":5},{"troopId":2,"task":2,"soldierCount":9},
+                           {"troopId":3,"task":1,"endtime":4}],
+        "chatCache":[{"id":"a","chatTime":1},{"id":"u","channel":1,"chatTime":1},{"id":"b","chatTime":2}],
+        "redPacketCache":[{"id":"red","chatTime":2}]})"));
+    EXPECT_EQ(data.user.rank, 8);
+    EXPECT_EQ(data.translateRequestPath, "/x.php");
+    EXPECT_THAT(each(data.attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(3, 1));
+    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::id), ElementsAre("a", "red", "b"));
+}
+
+TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
+    data.refreshLogin(reply(R"({"vipLevel":3,"totalHeroCount":2,"sysBuildings":[{"id":1}],"chatCache":[{}]})"));
+    EXPECT_FALSE(data.refreshLogin(reply(R"({"vipLevel":9,"city":{"name":5}})")));
+    EXPECT_TRUE(data.getBuilding(1));
+
+    data.refreshChangeCity(reply(R"({"sysBuildings":[{"id":2}]})"));
+    EXPECT_THAT(each(data.buildings, &MemBuilding::id), ElementsAre(2));
+    EXPECT_EQ(std::pair(data.vipLevel, data.globalChat.messages.size()), std::pair(3, 1ul));
+
+    data.refreshLogin(reply("{}"));
+    EXPECT_EQ(std::tuple(data.vipLevel, data.totalHeroCount, data.globalChat.messages.size()), std::tuple(0, 2, 0ul));
+}
+
+TEST_F(Stores, QueuesKeepHelpIdsAndLowerTheWounded) {
+    data.refreshQueues(
+        reply(R"({"buildingQueue":[{"id":1,"helpId":7}],"woundedQueue":[{"qid":2,"soldiers":"2,3,10,6,5"}]})"));
+    EXPECT_FALSE(data.refreshBuildingQueue({.helpId = 9, .id = 1, .level = 4}, true));
+    EXPECT_EQ(std::pair(data.getBuildingQueue(1)->helpId, data.getBuildingQueue(1)->level), std::pair(7, 4));
+    EXPECT_FALSE(data.refreshBuildingQueue({.id = 5}, false));
+    EXPECT_TRUE(data.refreshBuildingQueue({.id = 5}, true));
+
+    data.buildingStateInfo.woundedNum = 12;
+    EXPECT_TRUE(data.removeWoundedQueue(2));
+    EXPECT_EQ(data.buildingStateInfo.woundedNum, 0);
+}
+
+TEST_F(Stores, AnEchoConfirmsOnlyTheOldestOwnMessage) {
+    data.user.name = "Me";
+    data.addPrivateChatItem({.userName = "Bo"});
+    for (int i = 0; i < 2; ++i) data.addPrivateChatItem({.userName = "Me", .targetName = "Bo"});
+    data.messageSendSuccess({.targetName = "Bo", .id = "x", .channel = ChatChannelType::Private});
+    EXPECT_THAT(each(*data.getPrivateChatListByName("Bo"), &MemChatMessageItem::id), ElementsAre("", "x", ""));
+    EXPECT_EQ(data.getUnreadPrivateMessageCount(), 1);
+}
+
+TEST_F(Stores, ATaskUnderWayRecommendsItsSuccessor) {
+    data.refreshLogin(
+        reply(R"({"userTaskList":[{"taskDetailList":[{"tid":1,"sort":6,"sepcailParam":5,"recommendTid":2}]},
+        {"taskGroup":{"id":4},"taskDetailList":[{"tid":2,"score":9,"state":1}]}]})"));
+    EXPECT_EQ(std::pair(data.getRecommendTaskItem().tid, data.taskCompleteCount), std::pair(1, 0));
+    data.refreshBuildingQueue({.bid = BuildingKind::House}, true);
+    EXPECT_EQ(data.getRecommendTaskItem().tid, 2);
+}
+
+TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
+    EXPECT_TRUE(config.refresh(reply(R"({"cfgBuilding":[],"cfgHeroLevel":[{"level":1}],"cfgTrick":[],
+        "cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}]})")));
+    EXPECT_FALSE(config.refresh(reply(R"({"cfgBuilding":[{"bid":1,"name":"A"},{"bid":1,"name":"B"}]})")));
+    EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A");
+    EXPECT_TRUE(config.getCfgHeroLevel(1));
+
+    data.refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
+    EXPECT_EQ(data.getTotalBuildingQueue(), 3);
+    ServerClock::getInstance().advance(1000);
+    EXPECT_EQ(data.getTotalBuildingQueue(), 1);
+}
+
+TEST_F(Stores, TheBossEventMovesOnWithKills) {
+    auto& event = BossEventDataManager::getInstance();
+    data.bossEventEndTime = 1000;
+    event.refreshBoss({{.wid = 1, .hp = 25, .type = 1, .oriHp = 100}, {.wid = 2, .hp = 5, .endTime = 2000}});
+    event.onBossHpChanged(2, 0);
+    EXPECT_EQ(event.curState, BossEventState::SmallBosses);
+    EXPECT_FALSE(event.isBossExist(1));
+    event.onBossKilled({.wid = 2}, 99999);
+    EXPECT_EQ(std::pair(event.curState, event.getCurrentPercent()), std::pair(BossEventState::BigBoss, 75));
+    event.onBossKilled({.wid = 1, .type = 1}, 1000 + 10800);
+    EXPECT_EQ(std::pair(event.curState, event.getCurrentPercent()), std::pair(BossEventState::AwaitingNextWave, 50));
+}
+
+TEST_F(Stores, CrossServerChecksAreThrottled) {
+    auto& troops = CrossBattleMyTroopManager::getInstance();
+    EXPECT_FALSE(troops.refreshTroop({.id = 1}).stored);
+    troops.refreshTroop({.id = 1, .hid = 3, .targetcid = 7});
+    EXPECT_EQ(troops.refreshTroop({.id = 1, .hid = 3, .state = TroopState::Back}).endedRoute.value().targetcid, 7);
+    ServerClock::getInstance().advance(2000);
+    EXPECT_FALSE(troops.checkTroopQueue(1));
+    troops.refreshTroopNeedRetry(1, false);
+    EXPECT_TRUE(troops.checkTroopQueue(1));
+    EXPECT_FALSE(troops.checkTroopQueue(1));
+}
+
+TEST_F(Stores, ForgingTakesTheBestMaterialsAndWeighsColours) {
+    auto& forge = EquipmentSynthStuffDataManager::getInstance();
+    forge.addStuff({{.cfgId = 1, .count = 1, .type = 1, .group = 9}, {.cfgId = 2, .count = 1, .type = 2, .group = 9}});
+    EXPECT_THAT(each(forge.getStuffsByNeed({9, 9, 9}), &MemStuff::cfgId), ElementsAre(2, 1));
+    forge.setArmotSynthProp({{1, 1, 1, 1, 1, 50, 3, 1, 1, 1}});
+    EXPECT_THAT(forge.calEquipmentTypeProb({0, 2, 1, 0, 0}), ElementsAre(0, 0.75f, 0.125f, 0.0625f, 0.0625f));
+}
+
+TEST_F(Stores, GroupUnreadCountsStopAtTwentyAndSkipTheOpenRoom) {
+    auto& groups = GroupChatManager::getInstance();
+    groups.currentOpenRoom = 2;
+    for (int i = 0; i < 50; ++i) groups.addUnread(1 + i % 2);
+    EXPECT_EQ(groups.getTotalUnread(), 20);
+}
+
+}  // namespace
