@@ -7,20 +7,20 @@ class Preferences {
 public:
     virtual ~Preferences() = default;
 
-    virtual int getInt(const std::string& key, int fallback) = 0;
-    virtual float getFloat(const std::string& key, float fallback) = 0;
-    virtual bool getBoolean(const std::string& key, bool fallback) = 0;
-    virtual std::string getString(const std::string& key, const std::string& fallback) = 0;
+    virtual int getInt(const std::string& /*key*/, int fallback) { return fallback; }
+    virtual float getFloat(const std::string& /*key*/, float fallback) { return fallback; }
+    virtual bool getBoolean(const std::string& /*key*/, bool fallback) { return fallback; }
+    virtual std::string getString(const std::string& /*key*/, const std::string& fallback) { return fallback; }
     /// The shell keeps these from other users and programs.
-    virtual std::string getSecureString(const std::string& key, const std::string& fallback) = 0;
+    virtual std::string getSecureString(const std::string& /*key*/, const std::string& fallback) { return fallback; }
 
-    virtual void setInt(const std::string& key, int value) = 0;
-    virtual void setFloat(const std::string& key, float value) = 0;
-    virtual void setBoolean(const std::string& key, bool value) = 0;
-    virtual void setString(const std::string& key, const std::string& value) = 0;
-    virtual void setSecureString(const std::string& key, const std::string& value) = 0;
+    virtual void setInt(const std::string& /*key*/, int /*value*/) {}
+    virtual void setFloat(const std::string& /*key*/, float /*value*/) {}
+    virtual void setBoolean(const std::string& /*key*/, bool /*value*/) {}
+    virtual void setString(const std::string& /*key*/, const std::string& /*value*/) {}
+    virtual void setSecureString(const std::string& /*key*/, const std::string& /*value*/) {}
 
-    virtual void backupToSdCard() = 0;
-    virtual void recoverFromSdCard() = 0;
-    virtual bool isBackupFileExists() = 0;
+    virtual void backupToSdCard() {}
+    virtual void recoverFromSdCard() {}
+    virtual bool isBackupFileExists() { return false; }
 };
