@@ -1,5 +1,6 @@
 #include "app/StateRefresh.h"
 
+#include "app/ChatUtil.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
@@ -30,11 +31,13 @@ bool refreshLoginState(const Json::Value& reply) {
     if (!data.refreshLogin(reply)) return false;
     storeSettingsOf(reply);
     forgetPromptsOfOtherAccount(data.user.uid);
+    ChatUtil::loadMessages();
     return true;
 }
 
 bool refreshCityState(const Json::Value& reply) {
     if (!DataManager::getInstance().refreshChangeCity(reply)) return false;
     storeSettingsOf(reply);
+    ChatUtil::loadMessages();
     return true;
 }

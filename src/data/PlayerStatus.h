@@ -90,6 +90,8 @@ struct LastingStatus {
     int totalHeroCount = 0;
     /// Tasks whose reward waits.
     int taskCompleteCount = 0;
+    /// The city top bar has to choose its recommended task again.
+    bool recommendTaskDirty = false;
     int unionTroopCount = 0;
     bool markScoreMode = false;
 

@@ -20,7 +20,7 @@ ReplyClasses replyClasses() {
         PrestigeChangedResponse, MoneyChangedResponse, UnionRelationApplyCountRespons, UnionMemberApplyCountRespons,
         UnionEnterResponse, UnionKickedResponse, BuildingLevelUpResponse, TroopAfterWaitBattleResponse,
         UnionHelpRespons, UnionHelpCountAddRespons, UnionHelpCountDelRespons, TargetFinishRespons,
-        ReceiveNewUnionGiftRespons, VipLevelChangeRespons, NationalWarStartNofityRespons,
+        ReceiveNewUnionGiftRespons, UnionPositionChangeRespons, VipLevelChangeRespons, NationalWarStartNofityRespons,
         NationalWarStateChangedNofityRespons, GroupInviteToNewRoomResponse, GroupKickedOutResponse,
         NobilityChangedRespons, ForbidChatResponse, WoundedChangedResponse, UnionTroopChangedResponse,
         EscapeChangedResponse, ZKPurchaseSuccessRespons, CrossServerReportResponse, EnemyTroopBackResponse>();

@@ -9,7 +9,9 @@
 #include "data/records/Building.h"
 #include "data/records/Chat.h"
 #include "data/records/City.h"
+#include "data/records/Event.h"
 #include "data/records/Goods.h"
+#include "data/records/NationalWar.h"
 #include "data/records/Nobility.h"
 #include "data/records/Technic.h"
 #include "data/records/Troop.h"
@@ -99,13 +101,7 @@ struct BossKilledRespons : Push<1018> {
 };
 
 struct EventTimeUpdateRespons : Push<1100> {
-    struct Period {
-        int starttime = 0;
-        int endtime = 0;
-        VT_FIELDS(starttime, endtime);
-    };
-
-    std::vector<Period> eventList;
+    std::vector<MemMainEventStartEndInfo> eventList;
     VT_FIELDS(eventList);
 };
 
@@ -158,7 +154,7 @@ struct EnemyTroopResponse : Push<2006> {
     int troopId = 0;
     int endtime = 0;
     int soldierCount = 0;
-    int task = 0;
+    StartTroopOrder task{};
     VT_FIELDS(enemyTroopCount, cityId, troopId, endtime, soldierCount, task);
 };
 
@@ -344,6 +340,11 @@ struct TargetFinishRespons : Push<2062> {};
 
 struct ReceiveNewUnionGiftRespons : Push<2063> {};
 
+struct UnionPositionChangeRespons : Push<2064> {
+    int unionPos = 0;
+    VT_FIELDS(unionPos);
+};
+
 struct VipLevelChangeRespons : Push<2070> {
     int vipLevel = 0;
     int endTime = 0;
@@ -360,7 +361,7 @@ struct NationalWarStartNofityRespons : Push<2073> {
 struct NationalWarStateChangedNofityRespons : Push<2074> {
     int starttime = 0;
     int endtime = 0;
-    int state = 0;
+    NationalWarState state{};
     int battleId = 0;
     VT_FIELDS(starttime, endtime, state, battleId);
 };
@@ -402,12 +403,6 @@ struct EnemyTroopBackResponse : Push<20061> {
     int troopId = 0;
     int endtime = 0;
     VT_FIELDS(troopId, endtime);
-};
-
-/// No code is assigned to this one, so it is never built.
-struct UnionPositionChangeRespons : NotifyResponse {
-    int unionPos = 0;
-    VT_FIELDS(unionPos);
 };
 
 ReplyClasses replyClasses();

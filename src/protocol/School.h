@@ -91,7 +91,7 @@ struct GetEscapeSoldierRequest : RequestFor<GetEscapeSoldierRespons> {
 };
 
 struct CallbackEscapeSoldierRespons : Response<"Ground", "callbackEscapeSoldier"> {
-    MemWoundedQueue escapeQueue;
+    MemEscapeQueue escapeQueue;
     VT_FIELDS(escapeQueue);
 };
 struct CallbackEscapeSoldierRequest : RequestFor<CallbackEscapeSoldierRespons> {

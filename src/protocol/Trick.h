@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/records/Troop.h"
@@ -16,7 +17,7 @@ struct GetTrickListRespons : Response<"Trick", "getTrickList"> {
 struct GetTrickListRequest : RequestFor<GetTrickListRespons> {};
 
 struct UseTrickRespons : Response<"Trick", "useTrick"> {
-    MemReportTroop troop;
+    std::optional<MemReportTroop> troop;
     VT_FIELDS(troop);
 };
 struct UseTrickRequest : RequestFor<UseTrickRespons> {
