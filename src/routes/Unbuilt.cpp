@@ -1,0 +1,44 @@
+// The routes into features that the game does not have yet. A feature that arrives takes its lines out of this file.
+
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "routes/City.h"
+#include "routes/Scenes.h"
+#include "routes/Toast.h"
+#include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
+
+namespace {
+
+[[maybe_unused]] void unavailable(std::string_view route) {
+    spdlog::info("No screen behind the route {}", route);
+    showToast(ToastType::Alert, tr("screen_not_available"));
+}
+
+[[maybe_unused]] BaseSubScene* emptyScene(SubSceneType type) {
+    return engine::create<BaseSubScene>(type);
+}
+
+}  // namespace
+
+// clang-format off
+std::optional<GroundType> routes::currentGround() { return std::nullopt; }
+BaseSubScene* routes::createCityScene() { return emptyScene(SubSceneType::City); }
+ResourceSetting routes::citySceneResources() { return {}; }
+BaseSubScene* routes::createCreateRoleScene() { return emptyScene(SubSceneType::CreateRole); }
+BaseSubScene* routes::createCityLostScene() { return emptyScene(SubSceneType::CityLost); }
+ResourceSetting routes::cityLostSceneResources() { return {}; }
+
+BaseSubScene* routes::createLogonScene() { return emptyScene(SubSceneType::Logon); }
+ResourceSetting routes::logonSceneResources() { return {}; }
+
+BaseSubScene* routes::createLoadingScene(SubSceneType, SubSceneType, const BundleData&) { return nullptr; }
+BaseSubScene* routes::createUnpackScene() { return emptyScene(SubSceneType::Unpack); }
+BaseSubScene* routes::createDownloadScene() { return emptyScene(SubSceneType::Download); }
+ResourceSetting routes::unpackSceneResources() { return {}; }
+BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
+ResourceSetting routes::testSceneResources() { return {}; }
+
+// A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/GameNode.h"
+#include "engine/widgets/Layout.h"
+
+/// The base of every panel, bar, row and dialog. The constructor names a layout file; `bind` finds its children, wires
+/// its taps and listens to events. `create` gives null, after a log line, when the layout or a child is missing.
+///
+///     GoldPanel::GoldPanel() : GameWidget("KarthaneUI/gold_pnl.json") {}
+///
+///     void GoldPanel::bind() {
+///         amount_ = child<Label>("img_back/lbl_amount");
+///         onTap("img_back/btn_add", routes::showMoneyShop);
+///         listen<LogicTriggerEvent::PaymentConfirmed>([this] { refresh(); });
+///     }
+class GameWidget : public GameNode<engine::Layout> {
+public:
+    /// Without a file it is an empty panel.
+    explicit GameWidget(std::string layoutFile = {}) : layoutFile_(std::move(layoutFile)) {}
+
+    /// The child at a path such as "img_back/btn_close"; never null. Only for use while binding, which ends here when
+    /// there is no such child. Keep what later code needs in a member, or use the setters below.
+    template <std::derived_from<engine::Widget> T = engine::Widget>
+    T* child(std::string_view path) {
+        if (T* found = reach<T>(path)) return found;
+        throw MissingChild();
+    }
+
+    /// `engine::create` for a part that binding cannot do without: never null, and likewise only for use while binding.
+    template <class T, class... Args>
+    static T* require(Args&&... args) {
+        if (T* part = engine::create<T>(std::forward<Args>(args)...)) return part;
+        throw MissingChild();
+    }
+
+    // Usable at any time: a missing child is reported and passed over.
+
+    /// Replaces the child's earlier tap listener.
+    void onTap(std::string_view path, std::function<void()> listener);
+    /// Of a label, a button or a text field.
+    void setText(std::string_view path, std::string_view text);
+    void setTextColor(std::string_view path, engine::Color3 color);
+    void setImage(std::string_view path, std::string_view picture);
+    /// A child that is not shown takes no touches either. Showing one shows all of its descendants.
+    void setShown(std::string_view path, bool shown);
+
+    /// Runs code that calls `child` or `require`, and answers whether everything was there.
+    static bool binding(const std::function<void()>& bind);
+
+protected:
+    bool init() override;
+    virtual void bind() {}
+
+private:
+    struct MissingChild {};
+
+    template <class T>
+    T* reach(std::string_view path) {
+        T* found = find<T>(path);
+        if (!found) reportMissingChild(path);
+        return found;
+    }
+    void reportMissingChild(std::string_view path) const;
+
+    std::string layoutFile_;
+};

@@ -1,0 +1,74 @@
+#include "ui/dialog/BaseDialog.h"
+
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/NineSlice.h"
+#include "engine/widgets/ImageView.h"
+#include "ui/GraphicsUtil.h"
+#include "ui/ViewController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAnimationTag = 0x5109;
+
+/// A page has a solid picture as large as itself. A pop-up's layout may be as large, but is mostly air.
+bool hasSolidBackground(const Widget& dialog) {
+    return std::ranges::any_of(dialog.widgetChildren(), [&](const Widget* child) {
+        const auto* image = dynamic_cast<const ImageView*>(child);
+        return image && image->isEnabled() && image->opacity() == 255 &&
+               GraphicsUtil::isWidgetContain(dialog, *image) &&
+               image->sprite()->alphaAt(image->sprite()->contentSize().center()) == 255;
+    });
+}
+
+}  // namespace
+
+BaseDialog::BaseDialog(DialogType type, std::string layoutFile, DialogTraits traits)
+    : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
+
+bool BaseDialog::init() {
+    if (!UnvisitableWidget::init()) return false;
+    opaque_ = hasSolidBackground(*this);
+    return true;
+}
+
+void BaseDialog::closeOn(std::string_view path) {
+    onTap(path, [this] { hideDialog(); });
+}
+
+void BaseDialog::onShowAnimate() {
+    state_ = DialogShowState::Entering;
+    play(showAnimation(), [this] {
+        state_ = DialogShowState::Shown;
+        if (!isNeedMask()) ViewController::getInstance().dialogs()->removeMaskOf(this);
+        onShowDidEnd();
+    });
+}
+
+void BaseDialog::hideDialog() {
+    if (state_ == DialogShowState::Hiding || state_ == DialogShowState::Hidden) return;
+    state_ = DialogShowState::Hiding;
+    ViewController::getInstance().dialogs()->hideMaskOf(this);
+    onHideWillBegin();
+    play(hideAnimation(), [this] {
+        onHideDidEnd();
+        instantHideDialog();
+    });
+}
+
+void BaseDialog::instantHideDialog() {
+    ViewController::getInstance().removeDialog(this);
+}
+
+void BaseDialog::play(Action* animation, std::function<void()> then) {
+    stopActionByTag(kAnimationTag);
+    if (!animation) return then();
+    runAction(sequence(animation, call(std::move(then))), kAnimationTag);
+}
+
+void BaseDialog::checkChildInfo(TouchEvent, Widget* sender, const Touch&) {
+    if (state_ == DialogShowState::Hiding) sender->setFocused(false);
+}

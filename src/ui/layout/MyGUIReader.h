@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/layout/LayoutReader.h"
+#include "util/Singleton.h"
+
+/// The game's layout reader: its buttons click, its scroll views show an indicator, and "{key}" is a localised text.
+/// Screens reach it through `GameWidget`.
+class MyGUIReader : public engine::LayoutReader, public Singleton<MyGUIReader> {
+public:
+    MyGUIReader();
+
+protected:
+    std::string translate(std::string_view text) const override;
+    void onWidgetAttached(engine::Widget& widget) override;
+};

@@ -1,0 +1,147 @@
+#include "ui/overlay/GlobalMaskLayer.h"
+
+#include <limits>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/NineSlice.h"
+#include "net/NetSocketManager.h"
+#include "routes/Toast.h"
+#include "ui/GraphicsUtil.h"
+#include "ui/dialog/UnvisitableWidget.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr FrameSeries kSpinnerFrames{"common_ui_icon_loading_{}.png", 10};
+constexpr float kSpinnerFrameSeconds = 0.05f;
+constexpr float kGraceSeconds = 0.5f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kPopSeconds = 0.2f;
+constexpr int kDimmedOpacity = 128;
+constexpr int64_t kSilentRetrySeconds = 100;
+
+bool isNetworkAvailable() {
+    return true;
+}
+
+Action* fadeInLate(int opacity) {
+    return sequence(delay(kGraceSeconds), fadeTo(kFadeSeconds, opacity));
+}
+
+class ConnectAbortPanel : public GameWidget {
+public:
+    explicit ConnectAbortPanel(std::function<void()> onRetry = {})
+        : GameWidget("KarthaneUI/game_connect_abort_dlg.json"), onRetry_(std::move(onRetry)) {}
+
+private:
+    void bind() override {
+        onTap("btn_retry", onRetry_);
+        setScale(0);
+        runAction(scaleTo(kPopSeconds, 1));
+    }
+
+    std::function<void()> onRetry_;
+};
+
+}  // namespace
+
+GlobalMaskLayer::GlobalMaskLayer() : GameWidget("KarthaneUI/game_global_mask_layer.json") {}
+
+void GlobalMaskLayer::bind() {
+    veil_ = child("veil");
+    spinner_ = child<ImageView>("imageview_loading");
+    connectingText_ = child("text_connecting");
+    spinner_->sprite()->runAction(
+        repeatForever(animate(GraphicsUtil::createAnimation(kSpinnerFrames, kSpinnerFrameSeconds))));
+    refresh();
+}
+
+void GlobalMaskLayer::refresh() {
+    const bool waiting = requesting_ || connecting_;
+    setEnabled(waiting || connectionLost_);
+    spinner_->setEnabled(requesting_);
+    connectingText_->setEnabled(connecting_);
+    // The lost-connection panel lets toasts show in front of it.
+    setZOrder(waiting ? std::numeric_limits<int>::max() : 0);
+    if (isEnabled()) return;
+    veil_->stopAllActions();
+    veil_->setOpacity(0);
+}
+
+void GlobalMaskLayer::fadeInColorLayer() {
+    if (veil_->hasActions() || veil_->opacity() == kDimmedOpacity || connectionLost_) return;
+    veil_->setOpacity(0);
+    veil_->runAction(fadeInLate(kDimmedOpacity));
+}
+
+void GlobalMaskLayer::showRequesting() {
+    if (std::exchange(requesting_, true)) return;
+    spinner_->stopAllActions();
+    spinner_->setOpacity(0);
+    spinner_->runAction(fadeInLate(255));
+    fadeInColorLayer();
+    refresh();
+}
+
+void GlobalMaskLayer::hideRequesting() {
+    if (std::exchange(requesting_, false)) refresh();
+}
+
+void GlobalMaskLayer::showConnecting() {
+    connecting_ = true;
+    fadeInColorLayer();
+    refresh();
+}
+
+void GlobalMaskLayer::hideConnecting() {
+    if (std::exchange(connecting_, false)) refresh();
+}
+
+void GlobalMaskLayer::showNetworkDialog() {
+    connectionLost_ = true;
+    requesting_ = false;
+    veil_->stopAllActions();
+    veil_->setOpacity(255);
+    if (!unvisitableMask_) {
+        unvisitableMask_ = create<UnvisitableWidget>();
+        unvisitableMask_->setSize(size());
+        addChild(unvisitableMask_);
+    }
+    scheduleOnce("abort", 0, [this] { trueShowConnectAbortDlg(); });
+    refresh();
+}
+
+void GlobalMaskLayer::trueShowConnectAbortDlg() {
+    if (abortPanel_) return;
+    if (serverSeconds() - lastSilentRetry_ > kSilentRetrySeconds && isNetworkAvailable()) {
+        lastSilentRetry_ = serverSeconds();
+        return reconnect();
+    }
+    abortPanel_ = create<ConnectAbortPanel>([this] { retry(); });
+    addChild(abortPanel_);
+}
+
+void GlobalMaskLayer::retry() {
+    isNetworkAvailable() ? reconnect() : showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
+}
+
+void GlobalMaskLayer::reconnect() {
+    hideNetworkDialog();
+    // Nothing may be ordered during the pause before the socket reports that it is connecting.
+    showConnecting();
+    NetSocketManager::getInstance().close();
+    NetSocketManager::getInstance().connect();
+}
+
+void GlobalMaskLayer::hideNetworkDialog() {
+    if (!std::exchange(connectionLost_, false)) return;
+    unschedule("abort");
+    for (Widget** part : {&abortPanel_, &unvisitableMask_}) {
+        if (*part) std::exchange(*part, nullptr)->removeFromParent();
+    }
+    veil_->setOpacity(kDimmedOpacity);
+    refresh();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/widgets/ImageView.h"
+#include "ui/GameWidget.h"
+
+/// What covers the game while it waits for the network: the busy spinner, the "connecting" text and the panel of a
+/// lost connection. They are independent, and the screen is blocked while any of them is up.
+class GlobalMaskLayer : public GameWidget {
+public:
+    GlobalMaskLayer();
+
+    /// Touches are blocked at once, but nothing is seen of a wait shorter than half a second.
+    void showRequesting();
+    void hideRequesting();
+    bool isRequestingShown() const { return requesting_; }
+
+    void showConnecting();
+    void hideConnecting();
+    bool isConnectingShown() const { return connecting_; }
+
+    /// Reconnects silently, at most once in 100 seconds; otherwise offers the player to retry.
+    void showNetworkDialog();
+    void hideNetworkDialog();
+    bool isNetworkDialogShown() const { return connectionLost_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refresh();
+    void fadeInColorLayer();
+    void trueShowConnectAbortDlg();
+    void retry();
+    void reconnect();
+
+    engine::Widget* veil_ = nullptr;
+    engine::ImageView* spinner_ = nullptr;
+    engine::Widget* connectingText_ = nullptr;
+    engine::Widget* abortPanel_ = nullptr;
+    /// Tells the grounds that they need not draw under the black veil.
+    engine::Widget* unvisitableMask_ = nullptr;
+    bool requesting_ = false;
+    bool connecting_ = false;
+    bool connectionLost_ = false;
+    int64_t lastSilentRetry_ = 0;
+};
