@@ -1,0 +1,37 @@
+#include "handlers/HandlerSupport.h"
+
+#include <algorithm>
+
+#include "app/GameController.h"
+#include "app/ResourceIncreaseController.h"
+#include "protocol/Building.h"
+#include "util/Saturate.h"
+
+namespace handlers {
+
+ProgressQueueController& queues() {
+    return GameController::getInstance().queues();
+}
+
+void syncResource() {
+    GameController::getInstance().resourceGrowth().syncResource();
+}
+
+void requestBuildingState() {
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = data().getCurrentCityId()});
+}
+
+bool isCurrentCity(int cityId) {
+    return cityId == data().getCurrentCityId();
+}
+
+void refreshCityResource(const MemCityResource& resources) {
+    if (isCurrentCity(resources.cid)) data().cityResource = resources;
+}
+
+void spendMoney(int cost) {
+    int& money = data().user.money;
+    money = std::max(saturatedInt(static_cast<double>(money) - cost), 0);
+}
+
+}  // namespace handlers

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/ProgressQueueController.h"
+#include "app/Subscriber.h"
+#include "data/DataManager.h"
+#include "routes/Toast.h"
+#include "util/LocalizationManager.h"
+
+/// The steps that the handlers have in common. For their source files only.
+namespace handlers {
+
+inline DataManager& data() {
+    return DataManager::getInstance();
+}
+
+ProgressQueueController& queues();
+
+template <class... Args>
+void toastSuccess(std::string_view key, const Args&... arguments) {
+    showToast(ToastType::Success, tr(key, arguments...));
+}
+
+/// For after anything that spent or returned resources: the client never works the new amounts out by itself.
+void syncResource();
+
+/// For after anything that changed what the buildings' badges show.
+void requestBuildingState();
+
+bool isCurrentCity(int cityId);
+
+/// Those of another city are ignored.
+void refreshCityResource(const MemCityResource& resources);
+
+/// Takes premium currency off the player, down to 0.
+void spendMoney(int cost);
+
+}  // namespace handlers
