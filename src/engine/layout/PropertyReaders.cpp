@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/layout/LayoutOptions.h"
+#include "engine/layout/OptionsReader.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
@@ -219,6 +220,7 @@ void readAs(Widget& widget, LayoutOptions& options) {
 void readProperties(Widget& widget, LayoutOptions& options, const Rect& parentBox) {
     readAs<Widget, Layout, ScrollView, ListView, ImageView, Button, CheckBox, Label, TextField, BitmapLabel,
            LabelBMFont, LabelAtlas, LoadingBar, Slider>(widget, options);
+    if (auto* reader = dynamic_cast<OptionsReader*>(&widget)) reader->readOptions(options);
     readSize(widget, options, parentBox.size());
     readPosition(widget, options, parentBox);
 }

@@ -1,0 +1,10 @@
+#include "ui/widgets/isometric/IsometrySprite.h"
+
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+IsometrySprite* IsometrySprite::createWithSpriteFrameName(std::string_view name) {
+    SpriteFrame* frame = Director::get().spriteFrames().frame(name);
+    return frame ? create<IsometrySprite>(frame) : nullptr;
+}
