@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/widgets/Layout.h"
+
+class TabGroup;
+
+/// Shows one page for each tab of a group. A page is made when its tab is chosen, so it always starts from fresh data,
+/// and is gone when another is.
+///
+///     pages_->setPages(tabs, {[this] { return makeInfoPanel(); }, [] { return create<QueuePanel>(); }});
+///     pages_->showPage(0);
+///     if (auto* queue = pages_->current<QueuePanel>()) queue->refresh();
+class TabbedPages : public engine::Layout {
+public:
+    using PageMaker = std::function<engine::Widget*()>;
+
+    /// Takes over the group's switch listener. No page shows yet.
+    void setPages(TabGroup* tabs, std::vector<PageMaker> makers);
+    /// Selects the tab too. The page that is showing stays as it is.
+    void showPage(int index);
+    /// Called after each change of page, by a tap or from code.
+    void setPageListener(std::function<void(int index)> listener) { onPage_ = std::move(listener); }
+
+    /// -1 until a page shows.
+    int currentIndex() const { return index_; }
+    /// Null unless the page that shows is a `Page`.
+    template <class Page = engine::Widget>
+    Page* current() const {
+        return dynamic_cast<Page*>(page_.get());
+    }
+
+private:
+    engine::Ref<engine::Widget> page_;
+    std::vector<PageMaker> makers_;
+    std::function<void(int)> selectTab_;
+    std::function<void(int)> onPage_;
+    int index_ = -1;
+};
