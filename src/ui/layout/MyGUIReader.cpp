@@ -3,10 +3,31 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/layout/ScrollViewSider.h"
 #include "ui/layout/UISoundButton.h"
+#include "ui/widgets/CountdownBar.h"
+#include "ui/widgets/input/ComboBoxView.h"
+#include "ui/widgets/input/SettingBar.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "ui/widgets/lists/DynamicCycleListView.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 
 MyGUIReader::MyGUIReader() {
     registerClass<UISoundButton>("Button");
+    registerClass<ComboBoxView>("ComboBoxView");
+    registerClass<CountdownBar>("CountdownBar");
+    registerClass<DynamicAnimateVListView>("DynamicAnimateVListView");
+    registerClass<DynamicCycleListView>("DynamicCycleListView");
+    registerClass<DynamicVListView>("DynamicVListView");
+    registerClass<EmptyListViewPanel>("EmptyListViewPanel");
+    registerClass<General2TabGroup>("General2TabGroup");
+    registerClass<General3TabGroup>("General3TabGroup");
+    registerClass<General4TabGroup>("General4TabGroup");
+    registerClass<SettingBar>("SettingBar");
+    registerClass<TabGroup>("TabGroup");
+    registerClass<TabbedPages>("TabbedPages");
 }
 
 std::string MyGUIReader::translate(std::string_view text) const {
