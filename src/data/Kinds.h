@@ -28,6 +28,10 @@ enum class BuildingKind {
 };
 inline constexpr int kBuildingKindCount = 20;
 
+constexpr bool isKnownKind(BuildingKind kind) {
+    return kind >= BuildingKind::Farmland && kind <= BuildingKind::Wall;
+}
+
 enum class ResourceType {
     None = -1,
     /// The city's coin, not the premium currency.

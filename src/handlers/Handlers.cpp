@@ -2,4 +2,12 @@
 
 #include "net/NetMessageController.h"
 
-void registerNetHandlers([[maybe_unused]] NetMessageController& controller) {}
+void registerNetHandlers(NetMessageController& controller) {
+    controller.addNetHandler(ArmyHandler());
+    controller.addNetHandler(BufferHandler());
+    controller.addNetHandler(HeroHandler());
+    controller.addNetHandler(HttpHandler());
+    controller.addNetHandler(MarketHandler());
+    controller.addNetHandler(WallHandler());
+    controller.addNetHandler(WorldHandler());
+}

@@ -26,5 +26,6 @@ void NetSocketManager::close() {
 }
 
 void NetSocketManager::send(const OutgoingMessage& request) {
+    if (onSend_) onSend_(request);
     if (client_) client_->pushAsync(request);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,11 @@ public:
     /// A request sent between two connections waits for the next; one sent before the first `connect` is dropped.
     void send(const OutgoingMessage& request);
 
+    /// Lets a test see every request, with or without a connection.
+    void setSendObserver(std::function<void(const OutgoingMessage&)> observer) { onSend_ = std::move(observer); }
+
 private:
+    std::function<void(const OutgoingMessage&)> onSend_;
     std::unique_ptr<SocketClient> client_;
     std::string host_;
     std::uint16_t port_ = 0;

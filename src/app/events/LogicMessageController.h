@@ -42,7 +42,7 @@ private:
     int dispatchDepth_ = 0;
 };
 
-/// Announces an event: `trigger<LogicTriggerEvent::CitySwitched>(cityId)`.
+/// Announces an event: `trigger<LogicTriggerEvent::GatherEnded>(gridId)`.
 template <class Event, class... Values>
 void trigger(const Values&... values) {
     LogicMessageController::getInstance().trigger<Event>(values...);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/events/BusEvent.h"
+#include "routes/City.h"
 
 struct ChatTranslateItem;
 struct MemAccountBinding;
@@ -16,6 +18,7 @@ struct MemBuilding;
 struct MemBuildingLevelUpInfo;
 struct MemChatMessageItem;
 struct MemCity;
+struct MemCityField;
 struct MemCityShortInfo;
 struct MemDefenceQueue;
 struct MemEscapeQueue;
@@ -30,13 +33,20 @@ struct MemTroopInWorld;
 struct MemUserArmorInfo;
 struct MemUserSkillBook;
 struct MemWorldCityInfo;
-struct MemWorldGridInfo;
 struct MemWoundedQueue;
 enum class LanguageZoneType;
 
 enum class NetCloseReason { Error, DuplicateLogin, Normal };
 enum class BuildingOperation { Upgrade = 1, Demolish = 2 };
 enum class FacebookConnectKind { Bind, Login };
+
+/// Asks the city scene to make another of the player's cities the current one.
+struct CitySwitch {
+    int cityId = 0;
+    GroundType ground = GroundType::InCity;
+    /// Whether to go through the loading scene. When empty, as the last switch did.
+    std::optional<bool> throughLoading;
+};
 
 /// The vocabulary of the event bus: each event's fixed number and the values that it carries. Values are lent for the
 /// call only, and a pointer may be null.
@@ -120,11 +130,11 @@ using BuildingWorkFinished = BusEvent<2, void(BuildingOperation, const MemBuildi
 using BuildingWorkCancelled = BusEvent<3, void(BuildingOperation, const MemBuilding&)>;
 using BuildingKindChanged = BusEvent<4, void(const MemBuilding&)>;
 using BuildingLevelGranted = BusEvent<175, void(const MemBuildingLevelUpInfo&)>;
-using CitySwitched = BusEvent<53, void(int cityId)>;
+using CitySwitched = BusEvent<53, void(const CitySwitch&)>;
 using AssignCityChosen = BusEvent<62, void(int choice, const MemCityShortInfo&)>;
 using LeavingOutCity = BusEvent<129>;
 using CityDiscarded = BusEvent<131, void(const MemCity&)>;
-using CityRenamed = BusEvent<138, void(const std::string& name)>;
+using CityRenamed = BusEvent<138, void(bool spentGoods)>;
 using InCityLoaded = BusEvent<139>;
 using OutCityLoaded = BusEvent<140>;
 using WorldLoaded = BusEvent<141>;
@@ -161,7 +171,7 @@ using WorldBlocksReceived = BusEvent<64>;
 using GovernedRegionShown = BusEvent<103, void(int cityId, int cityType)>;
 using GovernedRegionHidden = BusEvent<104>;
 using FavoriteTargetChosen = BusEvent<128, void(int tileId)>;
-using FieldDiscarded = BusEvent<130, void(const MemWorldGridInfo&)>;
+using FieldDiscarded = BusEvent<130, void(const MemCityField&)>;
 using GatherStarted = BusEvent<157, void(const MemGatherInfo&)>;
 using GatherEnded = BusEvent<158, void(int gridId)>;
 using OverviewMapTapped = BusEvent<164>;
@@ -222,7 +232,7 @@ using NobilityInfoChanged = BusEvent<66>;
 using RankChanged = BusEvent<67, void(int rank)>;
 using UserStateChanged = BusEvent<68, void(int state)>;
 using UserFaceChanged = BusEvent<136, void(int faceId)>;
-using UserRenamed = BusEvent<137, void(const std::string& name)>;
+using UserRenamed = BusEvent<137, void(bool spentGoods)>;
 using NobilityRewardCollected = BusEvent<174>;
 
 // Goods and shop

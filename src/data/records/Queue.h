@@ -7,6 +7,9 @@
 
 #include "util/json/Fields.h"
 
+/// The `state` of an order of training or defences whose turn has come.
+inline constexpr int kQueueRunning = 1;
+
 /// Training in a barracks, or building on the wall.
 struct MemBarrackQueue {
     int count = 0;

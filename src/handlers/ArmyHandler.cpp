@@ -1,0 +1,53 @@
+#include "app/audio/AudioManager.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Army.h"
+
+using namespace handlers;
+using namespace VTProtocol::Army;
+
+namespace {
+
+/// The reply also lists the orders that wait their turn, which have no timer yet.
+void refreshRunningQueues(const Json::Value& reply) {
+    for (const auto& queue : json::get<std::vector<MemBarrackQueue>>(reply, "queues")) {
+        if (queue.state == kQueueRunning) queues().refreshBarrackQueue(queue, true);
+    }
+}
+
+template <class Reply>
+void onStarted(const Reply& reply) {
+    playEffect("music/soldier_build.ogg");
+    refreshRunningQueues(reply.data);
+    syncResource();
+    requestBuildingState();
+    ++data().draftSoldier;
+}
+
+template <class Reply>
+void onTrainedAtOnce(const Reply& reply) {
+    data().user.money = reply.money;
+    toastSuccess("toast_message_army_training_complete", reply.soldierName);
+    syncResource();
+    ++data().draftSoldier;
+}
+
+void onStopped(const StopDraftQueueRespons& reply) {
+    queues().removeBarrackQueue(json::get<int>(reply.data, "stopedQid"));
+    syncResource();
+    refreshRunningQueues(reply.data);
+    requestBuildingState();
+}
+
+void onDissolved(const DissolveSoldierRespons&) {
+    syncResource();
+    toastSuccess("toast_message_dissolve_soldier_success");
+}
+
+}  // namespace
+
+ArmyHandler::ArmyHandler()
+    : BaseNetHandler("Army", {onStarted<StartDraftQueueRespons>, onStarted<StartDraftQueueBatchRespons>,
+                              onTrainedAtOnce<DraftQueueImmediatelyRespons>,
+                              onTrainedAtOnce<DraftQueueImmediatelyByGoldWhenLackResRespons>, onStopped, onDissolved}) {
+}

@@ -1,0 +1,43 @@
+#include "app/audio/AudioManager.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Wall.h"
+
+using namespace handlers;
+using namespace VTProtocol::Wall;
+
+namespace {
+
+void onStarted(const StartReinforceQueueRespons& reply) {
+    playEffect("music/defence_build.ogg");
+    for (const auto& queue : json::get<std::vector<MemDefenceQueue>>(reply.data, "queues")) {
+        if (queue.state == kQueueRunning) queues().refreshDefenceQueue(queue, true);
+    }
+    syncResource();
+    ++data().draftDefence;
+}
+
+template <class Reply>
+void onBuiltAtOnce(const Reply& reply) {
+    data().user.money = reply.money;
+    toastSuccess("toast_message_defence_build_complete", reply.defenceName);
+    syncResource();
+    ++data().draftDefence;
+}
+
+void onStopped(const StopReinforceQueueRespons& reply) {
+    queues().removeDefenceQueue(json::get<int>(reply.data, "stopedQid"));
+    syncResource();
+}
+
+void onDissolved(const DissolveDefenceRespons&) {
+    syncResource();
+    toastSuccess("toast_message_dissolve_defence_success");
+}
+
+}  // namespace
+
+WallHandler::WallHandler()
+    : BaseNetHandler("Wall",
+                     {onStarted, onBuiltAtOnce<ReinforceQueueImmediatelyRespons>,
+                      onBuiltAtOnce<ReinforceQueueImmediatelyByGoldWhenLackResRespons>, onStopped, onDissolved}) {}
