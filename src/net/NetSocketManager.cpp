@@ -29,3 +29,7 @@ void NetSocketManager::send(const OutgoingMessage& request) {
     if (onSend_) onSend_(request);
     if (client_) client_->pushAsync(request);
 }
+
+SocketTraffic NetSocketManager::traffic() const {
+    return client_ ? client_->traffic() : SocketTraffic{};
+}

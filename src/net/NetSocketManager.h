@@ -40,6 +40,9 @@ public:
     /// Lets a test see every request, with or without a connection.
     void setSendObserver(std::function<void(const OutgoingMessage&)> observer) { onSend_ = std::move(observer); }
 
+    /// Unlike the rest it blocks, until the socket thread has taken every earlier order. For tests.
+    SocketTraffic traffic() const;
+
 private:
     std::function<void(const OutgoingMessage&)> onSend_;
     std::unique_ptr<SocketClient> client_;

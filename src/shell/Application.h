@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Director.h"
 #include "net/transport/NetSettings.h"
+#include "routes/Scenes.h"
 
 class Shell;
 
@@ -20,6 +21,7 @@ public:
         /// The folder of the built content, unless it is `content/` beside the program.
         std::string contentPath;
         NetSettings net;
+        SubSceneType firstScene = SubSceneType::Logon;
     };
 
     /// `shell` must outlive the application. Without string tables the director has ended when this returns.

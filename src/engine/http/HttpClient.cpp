@@ -87,6 +87,11 @@ public:
 
     Transfers takeFinished() { return takeAll(finished_); }
 
+    size_t finishedCount() {
+        const std::lock_guard lock(mutex_);
+        return finished_.size();
+    }
+
 private:
     void push(Transfers& queue, std::unique_ptr<Transfer> transfer) {
         const std::lock_guard lock(mutex_);
@@ -151,6 +156,10 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     transfer->request = std::move(request);
     callbacks_.emplace(transfer->id, std::move(callback));
     worker_->submit(std::move(transfer));
+}
+
+size_t HttpClient::runningCount() const {
+    return worker_ ? callbacks_.size() - worker_->finishedCount() : 0;
 }
 
 void HttpClient::deliverResponses() {

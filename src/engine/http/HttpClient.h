@@ -44,6 +44,8 @@ public:
     void send(HttpRequest request, Callback callback);
 
     size_t pendingCount() const { return callbacks_.size(); }
+    /// The pending requests whose answers the next frame cannot deliver yet.
+    size_t runningCount() const;
 
 private:
     class Worker;

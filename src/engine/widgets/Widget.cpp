@@ -10,11 +10,11 @@ namespace {
 
 constexpr int kRendererTag = std::numeric_limits<int>::min();
 
-bool isRenderer(const Node* node) {
+}  // namespace
+
+bool Widget::isRenderer(const Node* node) {
     return node->tag() == kRendererTag;
 }
-
-}  // namespace
 
 Widget::Widget() {
     setOriginAtAnchor(true);

@@ -65,6 +65,8 @@ public:
 
     /// The node that holds the children: this one, or a scroll view's inner container.
     virtual const Widget& container() const { return *this; }
+    /// Whether a node is a private part of its parent, which no look-up finds.
+    static bool isRenderer(const Node* node);
     /// The children that are widgets, in drawing order.
     std::vector<Widget*> widgetChildren() const;
     Widget* childByName(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <exception>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -98,6 +99,11 @@ public:
         }
     }
 
+    SocketTraffic traffic() const {
+        return {framesWritten_, framesRead_, isConnected(),
+                connection_ && (!isConnected() || !connection_->writeQueue.empty())};
+    }
+
 private:
     void runIOService() {
         const auto keepRunning = asio::make_work_guard(service_);
@@ -145,6 +151,9 @@ private:
     void onConnect(const error_code& error) {
         if (error) return fail("could not connect: ", error);
         spdlog::info("Successful connection");
+        // Requests are small and a player waits for each, so none is held back to fill a packet.
+        error_code ignored;
+        connection_->socket.set_option(tcp::no_delay(true), ignored);
         connection_->state = Connection::State::Connected;
         session_.onConnected();
         receive();
@@ -160,9 +169,11 @@ private:
     void onRecv(const error_code& error, std::size_t count) {
         if (error == asio::error::eof) return close(Ending::Normal);
         if (error) return fail("OnRecv() error:", error);
-        if (!connection_->cutter.cut(count, [this](ByteView frame) { session_.onMessageRcv(frame); })) {
-            return fail("OnRecv() error:", asio::error::message_size);
-        }
+        const auto deliver = [this](ByteView frame) {
+            ++framesRead_;
+            session_.onMessageRcv(frame);
+        };
+        if (!connection_->cutter.cut(count, deliver)) return fail("OnRecv() error:", asio::error::message_size);
         receive();
     }
 
@@ -174,6 +185,7 @@ private:
 
     void onWritten(const error_code& error, std::size_t) {
         if (error) return fail("could not write: ", error);
+        ++framesWritten_;
         connection_->writeQueue.pop_front();
         writeFront();
     }
@@ -201,6 +213,8 @@ private:
     std::deque<Address> waitingStarts_;
     std::deque<ByteBuffer> waitingFrames_;
     bool everStarted_ = false;
+    std::uint64_t framesWritten_ = 0;
+    std::uint64_t framesRead_ = 0;
     // Last, so that the thread starts when the rest is ready.
     std::thread thread_;
 };
@@ -220,4 +234,11 @@ void ATCP_Client::stop() {
 
 void ATCP_Client::write(ByteBuffer frame) {
     worker_->post([&worker = *worker_, frame = std::move(frame)]() mutable { worker.write(std::move(frame)); });
+}
+
+SocketTraffic ATCP_Client::traffic() const {
+    std::packaged_task<SocketTraffic()> ask([&worker = *worker_] { return worker.traffic(); });
+    auto answer = ask.get_future();
+    worker_->post([ask = std::move(ask)]() mutable { ask(); });
+    return answer.get();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/transport/ByteBuffer.h"
+#include "net/transport/SocketHandlers.h"
 
 class CAsyn_session;
 
@@ -26,6 +27,9 @@ public:
     /// Queues a frame for the current connection, or for the next when there is none. Frames still queued when a
     /// connection ends are dropped, and so are those that come before the first `start`.
     void write(ByteBuffer frame);
+
+    /// Blocks until the thread has taken every earlier order. For tests that wait for the network to fall quiet.
+    SocketTraffic traffic() const;
 
 private:
     class Worker;

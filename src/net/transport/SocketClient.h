@@ -18,6 +18,7 @@ public:
 
     void connect(std::string host, std::uint16_t port) { client_.start(std::move(host), port); }
     void close() { client_.stop(); }
+    SocketTraffic traffic() const { return client_.traffic(); }
 
     /// Builds the frame on the caller's thread and leaves the writing to the socket thread.
     void pushAsync(const OutgoingMessage& request);

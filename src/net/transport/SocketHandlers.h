@@ -2,6 +2,7 @@
 
 /// What the socket thread tells the rest of the game.
 
+#include <cstdint>
 #include <functional>
 
 #include "protocol/AppMessage.h"
@@ -16,6 +17,15 @@ enum class NetControlEvent {
     DuplicateLogin = 3,
     /// One of the two ends closed the connection on purpose; Closed comes next.
     ClosedNormally = 4,
+};
+
+/// What the socket thread has done so far, over all connections.
+struct SocketTraffic {
+    std::uint64_t framesWritten = 0;
+    std::uint64_t framesRead = 0;
+    bool connected = false;
+    /// A connection is being made, or frames are waiting to be written to one.
+    bool busy = false;
 };
 
 using AppConnectionHandler = std::function<void(NetControlEvent)>;

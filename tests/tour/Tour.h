@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/game/GameDriver.h"
+
+/// The list of every screen of the game. Each feature has a file here with one line for each (docs/testing.md).
+namespace tour {
+
+/// Where a freshly installed game stands when a screen is opened.
+enum class From {
+    /// Logged in to the developed city.
+    City,
+    /// Logged in as a new player.
+    NewPlayer,
+    /// The logon scene with no dialog, and no login under way.
+    Logon,
+    /// Not launched yet, so that the sandbox or the options can be set up first.
+    Nothing,
+};
+
+/// Brings a screen up. It takes the driver, or nothing.
+class Opener {
+public:
+    template <std::invocable<GameDriver&> Open>
+    Opener(Open open) : open_(std::move(open)) {}
+    template <std::invocable<> Open>
+    Opener(Open open) : open_([open](GameDriver&) { open(); }) {}
+
+    void operator()(GameDriver& game) const { open_(game); }
+
+private:
+    std::function<void(GameDriver&)> open_;
+};
+
+struct Stop {
+    std::string name;
+    Opener open;
+    /// Tapped in turn once it is open: a tab, or the button that leads on.
+    std::vector<std::string> taps{};
+    From from = From::City;
+    /// The game time between the last of that and the picture.
+    double seconds = 1;
+};
+
+/// A feature's file defines one of these, which joins the tour as the program starts.
+struct Feature {
+    Feature(std::string name, std::vector<Stop> stops);
+
+    /// By name.
+    static std::vector<const Feature*> all();
+
+    std::string name;
+    std::vector<Stop> stops;
+};
+
+}  // namespace tour
