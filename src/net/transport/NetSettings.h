@@ -23,4 +23,6 @@ struct NetSettings {
 
     /// Opens the text from which a translation request's "sign" is computed.
     std::string translateSignPrefix = "ValtorreSandboxT";
+    /// Opens the text from which a purchase's "timeCheck" is computed; the server must hold the same one.
+    std::string purchaseCheckPrefix = "5a4db0c5e71f09b3d62c8e417";
 };

@@ -1,0 +1,127 @@
+#include "platform/PurchasePlatform.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/AccountManager.h"
+#include "app/GameController.h"
+#include "data/DataManager.h"
+#include "data/records/Shop.h"
+#include "platform/CountlyPlatform.h"
+#include "platform/Shell.h"
+#include "protocol/User.h"
+#include "util/LocalizationManager.h"
+#include "util/json/Parse.h"
+#include "util/json/TryRead.h"
+
+namespace {
+
+constexpr int kCentsPerUnit = 100;
+
+struct StorePrice {
+    std::string productKey;
+    std::string price;
+    VT_FIELDS(productKey, price);
+};
+
+}  // namespace
+
+void PurchasePlatform::loadStore(const std::vector<std::string>& keys) {
+    std::vector<std::string> unpriced = keys;
+    std::erase_if(unpriced, [this](const std::string& key) { return productPriceInfoFromStore_.contains(key); });
+    currentShell().store().setNeedLoadProductKeys(fmt::to_string(fmt::join(unpriced, ";")));
+}
+
+void PurchasePlatform::setProductPriceInfo(const std::string& text) {
+    const Json::Value list = json::parse(text).value_or(Json::Value());
+    for (const Json::Value& element : json::elements(json::member(list, "priceList"))) {
+        const auto entry = json::tryRead<StorePrice>(element, "a price of the store");
+        if (entry && !entry->price.empty()) productPriceInfoFromStore_.emplace(entry->productKey, entry->price);
+    }
+}
+
+std::string PurchasePlatform::getProductPriceByProductKey(const std::string& key) const {
+    const auto found = productPriceInfoFromStore_.find(key);
+    return found == productPriceInfoFromStore_.end() ? std::string() : found->second;
+}
+
+std::string PurchasePlatform::getProductPriceByProductKeyAndUSDPrice(const std::string& key, int cents) const {
+    const std::string price = getProductPriceByProductKey(key);
+    return price.empty() ? std::to_string(cents / kCentsPerUnit) + tr("rmb_unit") : price;
+}
+
+void PurchasePlatform::startPurchase(const std::string& productKey) {
+    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    currentShell().store().startPurchase(productKey);
+}
+
+void PurchasePlatform::startPurchaseByShopInfo(const CfgMoneyShop& offer) {
+    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    const MemUser& user = DataManager::getInstance().user;
+    currentShell().publisher().startPurchase({.userId = user.uid,
+                                              .nobility = user.nobility,
+                                              .price = offer.price,
+                                              .playerName = user.name,
+                                              .serverId = AccountManager::getInstance().getLoginInfo().serverId,
+                                              .productKey = offer.googleKey,
+                                              .packName = offer.rewardsPackname,
+                                              .description = offer.description});
+}
+
+void PurchasePlatform::watchPayments(const engine::Lifetime& lifetime, PaymentWatcher watcher) {
+    std::erase_if(watchers_, [](const Watcher& old) { return !old.watch.alive(); });
+    watchers_.push_back({lifetime.watch(), std::move(watcher)});
+}
+
+bool PurchasePlatform::isWatched() const {
+    return std::ranges::any_of(watchers_, [](const Watcher& watcher) { return watcher.watch.alive(); });
+}
+
+void PurchasePlatform::tellWatchers(const VTProtocol::PurchaseResult* result) {
+    // A copy, since a watcher may open a dialog that watches too.
+    for (const Watcher& watcher : std::vector(watchers_)) {
+        if (watcher.watch.alive()) watcher.callback(result);
+    }
+}
+
+void PurchasePlatform::verifyPurchase(std::string signedData, std::string signature) {
+    held_.push_back({std::move(signedData), std::move(signature)});
+    checkWaitedVerify();
+}
+
+void PurchasePlatform::setGameLoadComplete() {
+    isGameLoadComplete_ = true;
+    checkWaitedVerify();
+}
+
+void PurchasePlatform::checkWaitedVerify() {
+    if (!isGameLoadComplete_ || !GameController::getInstance().isOnline()) return;
+    for (const SignedPurchase& purchase : std::exchange(held_, {})) forward(purchase);
+}
+
+void PurchasePlatform::forward(const SignedPurchase& purchase) {
+    sendPayment(VTProtocol::User::UserPaymoneyVerifyByMeRequest{
+        .signedData = purchase.signedData,
+        .signature = purchase.signature,
+        .timeCheck = getExtraValue(checkPrefix_ + AccountManager::getInstance().getLoginInfo().serverId),
+        .cityId = DataManager::getInstance().getCurrentCityId(),
+        .fromWhere = "google"});
+}
+
+void PurchasePlatform::verifySuccess(const std::string& signedData, float price) {
+    const Json::Value purchase = json::parse(signedData).value_or(Json::Value());
+    if (const Json::Value& productId = json::member(purchase, "productId"); productId.isString()) {
+        CountlyPlatform::sendEventIAP(json::toString(productId), price);
+    }
+    currentShell().store().consumePurchase(signedData);
+    currentShell().store().verifyPurchaseSuccess(price);
+}
+
+void PurchasePlatform::verifyFailed(const std::string& signedData) {
+    currentShell().store().consumePurchase(signedData);
+}
+
+std::string PurchasePlatform::getExtraValue(const std::string& text) {
+    return currentShell().store().getExtraValue(text);
+}

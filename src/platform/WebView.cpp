@@ -1,0 +1,68 @@
+#include "platform/WebView.h"
+
+#include "engine/scene/Director.h"
+#include "platform/Shell.h"
+
+using namespace engine;
+
+namespace {
+
+struct LastShown : Singleton<LastShown> {
+    Rect area;
+};
+
+}  // namespace
+
+void WebView::showUrl(const std::string& url, Rect area, bool document) {
+    display(area, document);
+    updateURL(url);
+}
+
+void WebView::showData(const std::string& html, Rect area, bool document) {
+    showDataWithBaseUrl({}, html, area, document);
+}
+
+void WebView::showDataWithBaseUrl(const std::string& baseUrl, const std::string& html, Rect area, bool document) {
+    display(area, document);
+    currentShell().webView().updateHtml(baseUrl, html);
+}
+
+void WebView::display(Rect area, bool document) {
+    LastShown::getInstance().area = area;
+    currentShell().webView().displayWebView(convertDesignCoordinatesToAndroid(area), document);
+}
+
+void WebView::updateURL(const std::string& url) {
+    currentShell().webView().updateURL(url);
+}
+
+void WebView::remove() {
+    currentShell().webView().removeWebView();
+}
+
+void WebView::hide() {
+    currentShell().webView().hideWebView();
+}
+
+void WebView::resume() {
+    currentShell().webView().resumeWebView();
+}
+
+bool WebView::isShown() {
+    return currentShell().webView().isWebViewShown();
+}
+
+Rect WebView::getShowRect() {
+    return LastShown::getInstance().area;
+}
+
+PixelRect WebView::convertDesignCoordinatesToAndroid(Rect area) {
+    const Director& director = Director::get();
+    const Rect viewport = director.viewport();
+    const float scaleX = viewport.width / director.designSize().width;
+    const float scaleY = viewport.height / director.designSize().height;
+    return {.x = static_cast<int>(viewport.x + area.x * scaleX),
+            .y = static_cast<int>(director.frameSize().height - viewport.y - (area.y + area.height) * scaleY),
+            .width = static_cast<int>(area.width * scaleX),
+            .height = static_cast<int>(area.height * scaleY)};
+}
