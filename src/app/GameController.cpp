@@ -7,6 +7,12 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "net/NetMessageController.h"
+#include "net/NetSocketManager.h"
+#include "platform/GCMManager.h"
+#include "platform/GPServiceManager.h"
+#include "platform/PurchasePlatform.h"
+#include "platform/ZKSDKManager.h"
+#include "routes/Screen.h"
 #include "util/ServerClock.h"
 
 GameController::GameController()
@@ -38,7 +44,19 @@ void GameController::updatePerFrame(float dt) {
 
 void GameController::updatePerSecond() {
     messages_->checkForTimeoutResponseCallback();
-    if (isOnline()) resourceGrowth_->grow();
+    if (isOnline()) {
+        resourceGrowth_->grow();
+        GCMManager::getInstance().checkNeedRegister();
+        PurchasePlatform::getInstance().checkWaitedVerify();
+    }
+    if (ZKSDKManager::getInstance().isNeedLogout()) {
+        NetSocketManager::getInstance().close();
+        routes::logOnWithOtherAccount();
+    }
+}
+
+void GameController::loginGPServiceNextFrame() {
+    timers_.scheduleOnce("google", 0, [] { GPServiceManager::getInstance().loginGPService(true); });
 }
 
 std::optional<NetControlEvent> GameController::takeNetControlEvent() {

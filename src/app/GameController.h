@@ -38,6 +38,7 @@ public:
     NetState getNetState() const { return netState_; }
     LoginState getLoginState() const { return loginState_; }
     void setLoginState(LoginState state) { loginState_ = state; }
+    void loginGPServiceNextFrame();
     bool isOnline() const { return netState_ == NetState::Connected && loginState_ == LoginState::LoggedIn; }
     int getRemoteVersion() const { return remoteVersion_; }
     void setRemoteVersion(int version) { remoteVersion_ = version; }

@@ -47,9 +47,8 @@ public:
     /// Sends a payment to the server. There is one wait for it, however many watch.
     template <class Request>
     void sendPayment(const Request& payment) {
-        request(
-            payment, [this](const VTProtocol::PurchaseResult& result) { tellWatchers(&result); },
-            {.busy = isWatched(), .onFailure = [this] { tellWatchers(nullptr); }});
+        request(payment, [this](const VTProtocol::PurchaseResult& result) { tellWatchers(&result); },
+                {.busy = isWatched(), .onFailure = [this] { tellWatchers(nullptr); }});
     }
 
     // Verifying

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/City.h"
+#include "routes/Login.h"
 #include "routes/Scenes.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -33,6 +34,7 @@ ResourceSetting routes::cityLostSceneResources() { return {}; }
 
 BaseSubScene* routes::createLogonScene() { return emptyScene(SubSceneType::Logon); }
 ResourceSetting routes::logonSceneResources() { return {}; }
+void routes::showExplainAccountDialog() { unavailable(__func__); }
 
 BaseSubScene* routes::createLoadingScene(SubSceneType, SubSceneType, const BundleData&) { return nullptr; }
 BaseSubScene* routes::createUnpackScene() { return emptyScene(SubSceneType::Unpack); }

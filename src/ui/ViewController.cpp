@@ -5,6 +5,8 @@
 #include "app/GameController.h"
 #include "engine/scene/Director.h"
 #include "net/NetMessageController.h"
+#include "platform/EditTextManager.h"
+#include "platform/QuitConfirmAndroid.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace engine;
@@ -26,7 +28,9 @@ void ViewController::init(SubSceneType first) {
 }
 
 void ViewController::keyBackClicked() {
-    if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable)) return;
+    if (EditTextManager::getInstance().isEditState()) return;
+    if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable))
+        return QuitConfirmAndroid::showQuitConfirmDialog();
     BaseDialog* top = getTopDialog();
     if (top->getDialogShowState() == DialogShowState::Shown && top->isBackable()) top->hideDialog();
 }

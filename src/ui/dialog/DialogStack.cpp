@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/WebView.h"
+
 using namespace engine;
+
+namespace {
+
+bool showsWebView(const BaseDialog* dialog) {
+    return dialog && (dialog->isContainWebView() || dialog->getDialogType() == DialogType::ServerInMaintenanceDialog);
+}
+
+}  // namespace
 
 void DialogStack::show(BaseDialog* dialog, const BaseDialog* parent) {
     if (indexOf(dialog) >= 0) return;
+    if (showsWebView(top())) WebView::hide();
     auto* mask = create<DialogMask>(dialog);
     const int z = getZOrderByIndex(count());
     entries_.push_back({dialog, mask, indexOf(parent) >= 0 ? parent : nullptr});
@@ -32,6 +43,11 @@ void DialogStack::remove(const BaseDialog* dialog) {
     if (entry.mask) entry.mask->removeFromParent();
     entry.dialog->removeFromParent();
     renumber();
+    resumeWebView();
+}
+
+void DialogStack::resumeWebView() const {
+    if (showsWebView(top())) WebView::resume();
 }
 
 void DialogStack::removeAll() {

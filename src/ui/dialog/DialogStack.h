@@ -19,6 +19,8 @@ public:
     /// At once, and its children before it.
     void remove(const BaseDialog* dialog);
     void removeAll();
+    /// Brings back the top dialog's web view, which is hidden while anything lies over it.
+    void resumeWebView() const;
 
     void hideMaskOf(const BaseDialog* dialog);
     void removeMaskOf(const BaseDialog* dialog);

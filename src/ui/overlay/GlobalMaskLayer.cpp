@@ -5,8 +5,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "net/NetSocketManager.h"
+#include "platform/EditTextManager.h"
+#include "platform/SupportPlatform.h"
+#include "platform/WebView.h"
 #include "routes/Toast.h"
 #include "ui/GraphicsUtil.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -22,10 +26,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kPopSeconds = 0.2f;
 constexpr int kDimmedOpacity = 128;
 constexpr int64_t kSilentRetrySeconds = 100;
-
-bool isNetworkAvailable() {
-    return true;
-}
 
 Action* fadeInLate(int opacity) {
     return sequence(delay(kGraceSeconds), fadeTo(kFadeSeconds, opacity));
@@ -64,11 +64,19 @@ void GlobalMaskLayer::refresh() {
     setEnabled(waiting || connectionLost_);
     spinner_->setEnabled(requesting_);
     connectingText_->setEnabled(connecting_);
+    coverWebView(requesting_ || connectionLost_);
     // The lost-connection panel lets toasts show in front of it.
     setZOrder(waiting ? std::numeric_limits<int>::max() : 0);
     if (isEnabled()) return;
     veil_->stopAllActions();
     veil_->setOpacity(0);
+}
+
+void GlobalMaskLayer::coverWebView(bool cover) {
+    const bool covered = std::exchange(coversWebView_, cover);
+    if (cover) return WebView::hide();
+    const DialogStack* dialogs = covered ? ViewController::getInstance().dialogs() : nullptr;
+    if (dialogs) dialogs->resumeWebView();
 }
 
 void GlobalMaskLayer::fadeInColorLayer() {
@@ -101,6 +109,7 @@ void GlobalMaskLayer::hideConnecting() {
 }
 
 void GlobalMaskLayer::showNetworkDialog() {
+    EditTextManager::getInstance().forceHideEditTextFromCpp();
     connectionLost_ = true;
     requesting_ = false;
     veil_->stopAllActions();
@@ -116,7 +125,7 @@ void GlobalMaskLayer::showNetworkDialog() {
 
 void GlobalMaskLayer::trueShowConnectAbortDlg() {
     if (abortPanel_) return;
-    if (serverSeconds() - lastSilentRetry_ > kSilentRetrySeconds && isNetworkAvailable()) {
+    if (serverSeconds() - lastSilentRetry_ > kSilentRetrySeconds && SupportPlatform::isNetworkAvailable()) {
         lastSilentRetry_ = serverSeconds();
         return reconnect();
     }
@@ -125,7 +134,8 @@ void GlobalMaskLayer::trueShowConnectAbortDlg() {
 }
 
 void GlobalMaskLayer::retry() {
-    isNetworkAvailable() ? reconnect() : showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
+    if (SupportPlatform::isNetworkAvailable()) return reconnect();
+    showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
 }
 
 void GlobalMaskLayer::reconnect() {

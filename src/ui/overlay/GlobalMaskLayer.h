@@ -30,6 +30,7 @@ protected:
 
 private:
     void refresh();
+    void coverWebView(bool cover);
     void fadeInColorLayer();
     void trueShowConnectAbortDlg();
     void retry();
@@ -44,5 +45,6 @@ private:
     bool requesting_ = false;
     bool connecting_ = false;
     bool connectionLost_ = false;
+    bool coversWebView_ = false;
     int64_t lastSilentRetry_ = 0;
 };

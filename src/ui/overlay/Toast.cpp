@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/actions/Actions.h"
+#include "platform/WebView.h"
 
 using namespace engine;
 
@@ -50,7 +51,7 @@ void Toast::fitToText() {
 }
 
 void Toast::startAnimate() {
-    const float rise = kRise;
+    const float rise = WebView::isShown() ? std::clamp(WebView::getShowRect().y - size().height, 0.f, kRise) : kRise;
     setPosition({});
     runAction(
         sequence(moveTo(rise / kRisePerSecond, {0, rise}), delay(kStaySeconds), fadeOut(kFadeSeconds), removeSelf()));

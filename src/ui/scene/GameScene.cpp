@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "ui/overlay/BottomMask.h"
+#include "ui/overlay/EditMaskLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace engine;
@@ -91,6 +92,12 @@ void GameScene::showBlank() {
 
 void GameScene::hideBlank() {
     if (blank_) std::exchange(blank_, nullptr)->removeFromParent();
+}
+
+Node* GameScene::showEditTextMask() {
+    auto* mask = create<EditMaskLayer>();
+    topLayer_->addChild(mask);
+    return mask;
 }
 
 void GameScene::startShowBgAnimation(bool play, BgAnimType type) {

@@ -35,6 +35,8 @@ public:
     /// Swallows every touch.
     void showBlank();
     void hideBlank();
+    /// For `EditTextManager`, which takes the mask away again.
+    engine::Node* showEditTextMask();
 
     /// Without `play` it is a still picture.
     void startShowBgAnimation(bool play, BgAnimType type);

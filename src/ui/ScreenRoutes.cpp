@@ -1,0 +1,19 @@
+#include "routes/Screen.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+
+void routes::showMessageBox(const std::string& title, const std::string& text) {
+    const BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
+    if (scene) showWarning(*scene, {.title = title, .content = text});
+}
+
+engine::Node* routes::showEditTextMask() {
+    GameScene* scene = ViewController::getInstance().getRunningScene();
+    return scene ? scene->showEditTextMask() : nullptr;
+}
+
+void routes::logOnWithOtherAccount() {
+    BundleData bundle;
+    bundle.addBool(BundleKey::kZKSwitchAccount, true);
+    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+}
