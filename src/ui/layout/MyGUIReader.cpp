@@ -4,7 +4,11 @@
 #include "ui/layout/ScrollViewSider.h"
 #include "ui/layout/UISoundButton.h"
 #include "ui/widgets/CountdownBar.h"
+#include "ui/widgets/input/ChatEditText.h"
 #include "ui/widgets/input/ComboBoxView.h"
+#include "ui/widgets/input/CountSlider.h"
+#include "ui/widgets/input/EditText.h"
+#include "ui/widgets/input/PasswordEditText.h"
 #include "ui/widgets/input/SettingBar.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicCycleListView.h"
@@ -16,15 +20,19 @@
 
 MyGUIReader::MyGUIReader() {
     registerClass<UISoundButton>("Button");
+    registerClass<ChatEditText>("ChatEditText");
     registerClass<ComboBoxView>("ComboBoxView");
+    registerClass<CountSlider>("CountSlider");
     registerClass<CountdownBar>("CountdownBar");
     registerClass<DynamicAnimateVListView>("DynamicAnimateVListView");
     registerClass<DynamicCycleListView>("DynamicCycleListView");
     registerClass<DynamicVListView>("DynamicVListView");
+    registerClass<EditText>("EditText");
     registerClass<EmptyListViewPanel>("EmptyListViewPanel");
     registerClass<General2TabGroup>("General2TabGroup");
     registerClass<General3TabGroup>("General3TabGroup");
     registerClass<General4TabGroup>("General4TabGroup");
+    registerClass<PasswordEditText>("PasswordEditText");
     registerClass<SettingBar>("SettingBar");
     registerClass<TabGroup>("TabGroup");
     registerClass<TabbedPages>("TabbedPages");

@@ -1,0 +1,63 @@
+#include "support/EngineTest.h"
+#include "ui/widgets/isometric/IsometryNode.h"
+#include "ui/widgets/isometric/IsometrySprite.h"
+
+using namespace engine;
+
+namespace {
+
+class IsometryNodeTest : public EngineTest {
+protected:
+    IsometryNodeTest() {
+        addPicture("red", 100, 100, kRed);
+        addPicture("blue", 100, 100, kBlue);
+    }
+
+    IsometrySprite* put(std::string_view picture, float x, Node* parent = nullptr, int z = 0) {
+        auto* sprite = create<IsometrySprite>(picture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPositionX(x);
+        (parent ? parent : ground)->addChild(sprite, z);
+        return sprite;
+    }
+
+    Node* ground = add<IsometryNode>();
+};
+
+TEST_F(IsometryNodeTest, ASpriteJoinsAnEarlierBatchUnlessItCoversOneThatWaits) {
+    EXPECT_EQ(draw(), 0);
+    put("red", 0);
+    put("blue", 200);
+    Node* last = put("red", 400);
+    EXPECT_EQ(draw(), 2);
+    last->setPositionX(300);
+    EXPECT_EQ(draw(), 3);
+    last->setPositionX(250);
+    EXPECT_EQ(draw(), 3);
+    EXPECT_THAT(pixel({270, 50}), IsColor(kRed));
+}
+
+TEST_F(IsometryNodeTest, ChildrenFollowTheirParentWhateverTheirZ) {
+    Node* building = put("red", 100);
+    put("blue", 50, building, -1);
+    draw();
+    EXPECT_THAT(pixel({170, 50}), IsColor(kBlue));
+    building->setVisible(false);
+    EXPECT_EQ(draw(), 0);
+}
+
+TEST_F(IsometryNodeTest, HighlightsAndOtherNodesKeepTheirPlace) {
+    addPicture("grey", 100, 100, Color3(100, 100, 100));
+    put("grey", 0);
+    put("grey", 50)->setBrightness(2);
+    auto* other = create<Sprite>("blue");
+    other->setPosition({170, 50});
+    ground->addChild(other);
+    put("grey", 200);
+    draw();
+    EXPECT_THAT(pixel({70, 50}), IsColor({200, 200, 200}));
+    EXPECT_THAT(pixel({130, 50}), IsColor(kBlue));
+    EXPECT_THAT(pixel({210, 50}), IsColor({100, 100, 100}));
+}
+
+}  // namespace

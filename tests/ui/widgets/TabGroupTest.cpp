@@ -1,0 +1,52 @@
+#include "support/game/UiTest.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+using TabGroupTest = UiTest;
+
+TEST_F(TabGroupTest, OnlyATapOnAnotherUnlockedTabSwitches) {
+    auto* tabs = addWidget<General4TabGroup>();
+    std::vector<std::pair<int, int>> switches;
+    std::vector<int> refused;
+    tabs->addSwitchTabEventLisntener([&](int previous, int index) { switches.emplace_back(previous, index); });
+    tabs->addSwitchLockTabEventLisntener([&](int index) { refused.push_back(index); });
+    tabs->addButton(tabs->getButtonAt(0));
+    ASSERT_EQ(tabs->getButtonsCount(), 4);
+
+    tabs->selectButton(0);
+    tabs->selectButton(5);
+    tabs->lockTab(2);
+    tabs->lockTab(2);
+    for (const int index : {0, 1, 3}) tapOn(tabs->getButtonAt(index));
+    tabs->unlockTab();
+    tapOn(tabs->getButtonAt(3));
+
+    EXPECT_THAT(switches, ElementsAre(Pair(0, 1), Pair(1, 3)));
+    EXPECT_THAT(refused, ElementsAre(3));
+    EXPECT_TRUE(tabs->getButtonAt(3)->widgetChildren().empty());
+    EXPECT_EQ(tabs->getButtonAt(3)->titleLabel()->color(), Color3(247, 243, 239));
+    EXPECT_EQ(tabs->getButtonAt(1)->titleLabel()->color(), Color3(199, 98, 9));
+}
+
+TEST_F(TabGroupTest, PagesAndTabsKeepInStep) {
+    auto* tabs = addWidget<General2TabGroup>();
+    auto* pages = addWidget<TabbedPages>();
+    pages->setPages(tabs, {[] { return create<Label>(); }, [] { return create<Button>(); }});
+    pages->showPage(1);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    const Widget* page = pages->current();
+    pages->showPage(1);
+    pages->showPage(2);
+    EXPECT_EQ(pages->current<Button>(), page);
+
+    tapOn(tabs->getButtonAt(0));
+    EXPECT_THAT(pages->widgetChildren(), ElementsAre(pages->current<Label>()));
+}
+
+}  // namespace
