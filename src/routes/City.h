@@ -9,5 +9,7 @@ enum class GroundType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
 namespace routes {
 
 std::optional<GroundType> currentGround();
+/// The scene waits, behind the busy overlay, for the reply to a "dummyChangePosition" that has just been sent.
+void awaitCityPlacement();
 
 }  // namespace routes

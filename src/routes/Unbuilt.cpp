@@ -5,8 +5,11 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/City.h"
+#include "routes/Equipment.h"
+#include "routes/Guide.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
+#include "routes/Shop.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -44,3 +47,8 @@ BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test);
 ResourceSetting routes::testSceneResources() { return {}; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
+void routes::awaitCityPlacement() {}
+void routes::signalGuide(std::string_view) {}
+void routes::abandonMainGuide() {}
+void routes::showNotEnoughGold() { unavailable(__func__); }
+void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}

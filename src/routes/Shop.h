@@ -1,0 +1,9 @@
+#pragma once
+
+/// The ways into the shops.
+namespace routes {
+
+/// Opens `NoEnoughGoldDialog`.
+void showNotEnoughGold();
+
+}  // namespace routes
