@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/widgets/ImageView.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/CountdownBar.h"
@@ -69,9 +70,8 @@ template <class List>
 Widget* makeList() {
     auto* list = create<List>();
     list->setSize({672, 1052});
-    list->template setRows<Row>(500, [](Row& row, int index) {
-        row.setText("img_back/lbl_name", fmt::format("Rank {}", index + 1));
-    });
+    list->template setRows<Row>(
+        500, [](Row& row, int index) { row.setText("img_back/lbl_name", fmt::format("Rank {}", index + 1)); });
     list->scrollToItem(120);
     return list;
 }
@@ -89,7 +89,7 @@ void showLists(int tab) {
 const tour::Feature feature("kit", {
     {.name = "controls", .open = showControls, .from = tour::From::Logon},
     {.name = "list", .open = [] { showLists(0); }, .from = tour::From::Logon},
-    {.name = "animated-list", .open = [] { showLists(1); }, .from = tour::From::Logon},
+    {.name = "animated-list", .open = [] { showLists(1); }, .from = tour::From::Logon, .seconds = 2},
 });
 // clang-format on
 

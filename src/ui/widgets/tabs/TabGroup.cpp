@@ -5,12 +5,14 @@
 #include "engine/layout/LayoutOptions.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/layout/UISoundButton.h"
+#include "ui/widgets/LayoutUtil.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view kLockName = "img_tab_lock";
+constexpr Size kLockSize{40, 40};
 
 }  // namespace
 
@@ -97,7 +99,9 @@ void TabGroup::setButtonLockAt(int index) {
     if (!button || button->childByName(kLockName)) return;
     auto* lock = create<ImageView>("KarthaneUI/common_ui/common_ui_lock.png");
     lock->setName(kLockName);
+    lock->setSize(kLockSize);
     button->addChild(lock);
+    LayoutUtil::layoutInParent(*lock, LayoutUtil::kRightTop);
     button->setPressEffectEnabled(false);
 }
 
