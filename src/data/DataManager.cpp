@@ -4,16 +4,12 @@
 #include <utility>
 
 #include "data/ConfigManager.h"
+#include "data/VipUtil.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 
 namespace {
-
-constexpr int kVipBuildingQueues = 11;
-
-/// The values of a task's `sort` whose job runs in a queue.
-enum TaskKind { TrainSoldiers = 3, BuildDefences = 4, Construct = 6, Research = 7 };
 
 template <class Record, auto kKey, class Update>
 bool updateOrAdd(RecordTable<Record, kKey>& queues, const Record& queue, bool add, Update update) {
@@ -59,10 +55,10 @@ int DataManager::getVipValueByType(int type) const {
 
 bool DataManager::isFirstInItsQueue(const MemTaskItemInfo& task) const {
     switch (task.sort) {
-        case TrainSoldiers: return beginsWith(barrackQueues, &MemBarrackQueue::sid, task.sepcailParam);
-        case BuildDefences: return beginsWith(defenceQueues, &MemDefenceQueue::did, task.sepcailParam);
-        case Construct: return beginsWith(buildingQueues, &MemBuilding::bid, task.sepcailParam);
-        case Research: return beginsWith(technicQueues, &MemTechnicQueue::tid, task.sepcailParam);
+        case TaskKind::TrainSoldiers: return beginsWith(barrackQueues, &MemBarrackQueue::sid, task.sepcailParam);
+        case TaskKind::BuildDefences: return beginsWith(defenceQueues, &MemDefenceQueue::did, task.sepcailParam);
+        case TaskKind::Construct: return beginsWith(buildingQueues, &MemBuilding::bid, task.sepcailParam);
+        case TaskKind::Research: return beginsWith(technicQueues, &MemTechnicQueue::tid, task.sepcailParam);
         default: return false;
     }
 }
@@ -139,7 +135,7 @@ int DataManager::getTroopQueueCountByState(TroopState state) const {
 
 int DataManager::getTotalBuildingQueue() const {
     const int rented = buildingQueueEndtime >= serverSeconds() ? 1 : 0;
-    return saturatedSum(saturatedSum(defaultBuildingQueue, rented), getVipValueByType(kVipBuildingQueues));
+    return saturatedSum(saturatedSum(defaultBuildingQueue, rented), getVipValueByType(VipPrivilege::BuildingQueues));
 }
 
 bool DataManager::refreshBuildingQueue(const MemBuilding& building, bool add) {

@@ -14,13 +14,6 @@ std::string unknown() {
     return tr("common_text_unknown");
 }
 
-/// The text for `number` in an array whose first element stands for `first`.
-std::string fromArray(std::string_view key, int number, int first = 0) {
-    const auto* names = LocalizationManager::getInstance().getStringArray(key);
-    if (!names || number < first || std::cmp_greater_equal(number - first, names->size())) return unknown();
-    return (*names)[number - first];
-}
-
 template <class Code>
 std::optional<std::string> fromTable(Code code, std::initializer_list<std::pair<Code, std::string_view>> keys) {
     for (const auto& [listed, key] : keys) {
@@ -46,27 +39,27 @@ std::string StringUtil::getResourceTypeString(ResourceType type) {
 }
 
 std::string StringUtil::getBuildingNameString(BuildingKind kind) {
-    return fromArray("common_building_name", static_cast<int>(kind), 1);
+    return trAtOrUnknown("common_building_name", static_cast<int>(kind), 1);
 }
 
 std::string StringUtil::getBattleReplayTypeString(int type) {
-    return fromArray("battlereplay_type", type);
+    return trAtOrUnknown("battlereplay_type", type);
 }
 
 std::string StringUtil::getRankTypeString(int type) {
-    return fromArray("rank_name", type);
+    return trAtOrUnknown("rank_name", type);
 }
 
 std::string StringUtil::getHeroStateString(int state) {
-    return fromArray("common_hero_state", state);
+    return trAtOrUnknown("common_hero_state", state);
 }
 
 std::string StringUtil::getTileStateString(int state) {
-    return fromArray("wild_tile_state", state);
+    return trAtOrUnknown("wild_tile_state", state);
 }
 
 std::string StringUtil::getTileTypeString(int type) {
-    return fromArray("wild_tile_type_name", type);
+    return trAtOrUnknown("wild_tile_type_name", type);
 }
 
 std::string StringUtil::getTroopTaskString(StartTroopOrder order) {
@@ -111,5 +104,5 @@ std::string StringUtil::getSoldierTypeString(int sid) {
     for (const auto& [firstId, key] : kSeniorTiers) {
         if (sid >= firstId && sid < firstId + kSoldierTypeCount) return trAt(key, sid - firstId);
     }
-    return fromArray("soldier_names", sid, 1);
+    return trAtOrUnknown("soldier_names", sid, 1);
 }

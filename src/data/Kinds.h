@@ -51,6 +51,23 @@ enum class ResourceType {
 /// Gold to iron: what a city stores and a march carries.
 inline constexpr int kResourceCount = 5;
 
+/// What an action can need. The first five are numbered as resources are.
+enum class NeedKind {
+    Gold = 0,
+    Food = 1,
+    Wood = 2,
+    Stone = 3,
+    Iron = 4,
+    People = 5,
+    Building = 6,
+    Technology = 7,
+    Paper = 8,
+    FreePeople = 9,
+    WallSpace = 10,
+    BuyNow = 11,
+    Nobility = 12,
+};
+
 /// A soldier id ("sid") of the first tier is its type; the ids of higher tiers map onto the same twelve.
 enum class SoldierType {
     Worker = 1,

@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/City.h"
+#include "routes/CityAdmin.h"
 #include "routes/Equipment.h"
+#include "routes/Goods.h"
 #include "routes/Guide.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
@@ -52,3 +54,6 @@ void routes::signalGuide(std::string_view) {}
 void routes::abandonMainGuide() {}
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
+void routes::showCityResource(ResourceType) { unavailable(__func__); }
+void routes::showAddPopulation() { unavailable(__func__); }
+void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }

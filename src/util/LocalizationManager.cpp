@@ -149,3 +149,9 @@ std::string LocalizationManager::formatString(std::string_view key, std::span<co
     for (size_t i = 0; i < arguments.size(); ++i) StringUtil::replaceAll(text, fmt::format("<{}>", i), arguments[i]);
     return text;
 }
+
+std::string trAtOrUnknown(std::string_view key, int number, int first) {
+    const auto* texts = LocalizationManager::getInstance().getStringArray(key);
+    if (!texts || number < first || number - first >= std::ssize(*texts)) return tr("common_text_unknown");
+    return (*texts)[number - first];
+}

@@ -81,3 +81,7 @@ std::string tr(std::string_view key, const Args&... arguments) {
 inline std::string trAt(std::string_view key, int index) {
     return LocalizationManager::getInstance().getString(key, index);
 }
+
+/// The text for a number from the server, in an array whose first element stands for `first`; the word for "unknown"
+/// when the array has none.
+std::string trAtOrUnknown(std::string_view key, int number, int first = 0);

@@ -7,6 +7,11 @@
 
 #include "util/json/Fields.h"
 
+/// The values of a task's `sort` whose job runs in a queue.
+namespace TaskKind {
+enum { TrainSoldiers = 3, BuildDefences = 4, Construct = 6, Research = 7, Upgrade = 10 };
+}  // namespace TaskKind
+
 /// One reward of a task.
 struct MemTaskDetailRewardInfo {
     int count = 0;

@@ -4,6 +4,14 @@
 #include "ui/layout/ScrollViewSider.h"
 #include "ui/layout/UISoundButton.h"
 #include "ui/widgets/CountdownBar.h"
+#include "ui/widgets/KTNeedPanel.h"
+#include "ui/widgets/faces/BuildingFace.h"
+#include "ui/widgets/faces/FlagFace.h"
+#include "ui/widgets/faces/GoodsFace.h"
+#include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/faces/TaskFace.h"
+#include "ui/widgets/faces/TrickFace.h"
+#include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/input/ChatEditText.h"
 #include "ui/widgets/input/ComboBoxView.h"
 #include "ui/widgets/input/CountSlider.h"
@@ -21,6 +29,14 @@
 MyGUIReader::MyGUIReader() {
     registerClass<UISoundButton>("Button");
     registerClass<ChatEditText>("ChatEditText");
+    registerClass<BuildingFace>("BuildingFace");
+    registerClass<FlagFace>("FlagFace");
+    registerClass<GoodsFace>("GoodsFace");
+    registerClass<HeroFace>("HeroFace");
+    registerClass<TaskFace>("TaskFace");
+    registerClass<TrickFace>("TrickFace");
+    registerClass<UserFace>("UserFace");
+    registerClass<KTNeedPanel>("KTNeedPanel");
     registerClass<ComboBoxView>("ComboBoxView");
     registerClass<CountSlider>("CountSlider");
     registerClass<CountdownBar>("CountdownBar");

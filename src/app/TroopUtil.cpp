@@ -1,0 +1,32 @@
+#include "app/TroopUtil.h"
+
+#include <vector>
+
+#include "app/GameController.h"
+#include "app/ProgressQueueController.h"
+#include "data/DataManager.h"
+#include "data/TilePosition.h"
+#include "data/records/World.h"
+#include "util/Saturate.h"
+
+void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo& info) {
+    const MemReportTroop* stored = DataManager::getInstance().getTroopQueue(info.troopid);
+    if (!stored) return;
+    MemReportTroop troop = *stored;
+    troop.isGather = true;
+    troop.gatherStartTime = saturatedInt(info.starttime);
+    GameController::getInstance().queues().refreshTroopQueue(troop, false);
+}
+
+void TroopUtil::endTroopGather(int gridId) {
+    // Copied first, since those who hear of a change may remove queues.
+    std::vector<MemReportTroop> gatherers;
+    for (const MemReportTroop& troop : DataManager::getInstance().troopQueues) {
+        if (TilePosition::fromTileId(troop.targetcid).gridId() == gridId) gatherers.push_back(troop);
+    }
+    for (MemReportTroop& troop : gatherers) {
+        troop.isGather = false;
+        troop.starttime = 0;
+        GameController::getInstance().queues().refreshTroopQueue(troop, false);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/Kinds.h"
+
+/// The ways into the city's administration.
+namespace routes {
+
+/// The city information dialog, on the page of one resource.
+void showCityResource(ResourceType resource);
+void showAddPopulation();
+
+}  // namespace routes

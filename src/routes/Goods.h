@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+/// What the player is told about goods, a thing or a lottery prize.
+struct GoodsIntroduction {
+    static constexpr int kGoods = 0;
+    static constexpr int kThing = -1;
+
+    std::string name;
+    std::string description;
+    std::string extra;
+    int ownedCount = 0;
+    int iconId = 0;
+    /// One of the two above, or the id of a lottery prize.
+    int kind = kGoods;
+};
+
+/// The ways into the screens about goods.
+namespace routes {
+
+/// The dialog grows from the world point `origin`.
+void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
+
+}  // namespace routes

@@ -1,0 +1,92 @@
+#include "ui/widgets/faces/BuildingFace.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
+#include "ui/BuildingFrames.h"
+#include "ui/widgets/faces/FaceBase.h"
+#include "util/LookUp.h"
+
+using namespace engine;
+
+namespace {
+
+/// Where the building stands in its picture, most of which is clear.
+struct Outline {
+    Size box;
+    Vec2 centre;
+};
+
+struct Framing {
+    Outline plain;
+    Outline grand;
+    /// The width of the picture that the outlines were measured in.
+    float referenceWidth = 0;
+};
+
+constexpr std::pair<BuildingKind, Framing> kFramings[] = {
+    {BuildingKind::Farmland, {{{300, 178}, {150, 89}}, {{300, 197}, {150, 98}}, 300}},
+    {BuildingKind::LumberMill, {{{300, 170}, {150, 91}}, {{300, 175}, {150, 92}}, 300}},
+    {BuildingKind::Quarry, {{{300, 185}, {150, 92}}, {{300, 204}, {150, 102}}, 300}},
+    {BuildingKind::IronMine, {{{300, 204}, {150, 102}}, {{300, 210}, {150, 105}}, 300}},
+    {BuildingKind::House, {{{273, 145}, {160, 85}}, {{265, 173}, {153, 93}}, 300}},
+    {BuildingKind::Government, {{{593, 357}, {426, 232}}, {{610, 442}, {434, 280}}, 780}},
+    {BuildingKind::College, {{{290, 212}, {150, 108}}, {{277, 226}, {148, 121}}, 300}},
+    {BuildingKind::MilitarySchool, {{{271, 203}, {159, 132}}, {{276, 235}, {153, 120}}, 300}},
+    {BuildingKind::Barracks, {{{245, 173}, {162, 99}}, {{234, 198}, {162, 114}}, 300}},
+    {BuildingKind::Hotel, {{{247, 171}, {163, 99}}, {{254, 209}, {158, 120}}, 300}},
+    {BuildingKind::RecruitHall, {{{267, 194}, {155, 100}}, {{300, 202}, {150, 101}}, 300}},
+    {BuildingKind::Embassy, {{{300, 209}, {150, 104}}, {{300, 254}, {150, 127}}, 300}},
+    {BuildingKind::Market, {{{279, 175}, {154, 100}}, {{288, 197}, {152, 104}}, 300}},
+    {BuildingKind::Blacksmith, {{{282, 186}, {155, 95}}, {{279, 221}, {152, 113}}, 300}},
+    {BuildingKind::Workshop, {{{282, 193}, {150, 100}}, {{290, 200}, {150, 105}}, 300}},
+    {BuildingKind::Stable, {{{300, 178}, {150, 94}}, {{300, 190}, {150, 100}}, 300}},
+    {BuildingKind::Warehouse, {{{273, 183}, {155, 92}}, {{281, 205}, {152, 103}}, 300}},
+    {BuildingKind::Inn, {{{273, 208}, {155, 111}}, {{278, 221}, {150, 117}}, 300}},
+    {BuildingKind::Tower, {{{244, 236}, {150, 129}}, {{250, 253}, {150, 130}}, 300}},
+    {BuildingKind::Wall, {{{180, 136}, {90, 68}}, {{180, 136}, {90, 68}}, 180}},
+};
+
+const char* sheetOf(BuildingKind kind) {
+    if (kind == BuildingKind::Wall) return "Images/city_wall.plist";
+    return kind <= BuildingKind::IronMine ? "Images/city_buildings_out.plist" : "Images/city_buildings.plist";
+}
+
+}  // namespace
+
+bool BuildingFace::init() {
+    image_ = create<ImageView>();
+    addChild(image_);
+    return Layout::init();
+}
+
+void BuildingFace::refresh(BuildingKind kind, int level) {
+    image_->setVisible(kind > BuildingKind::None);
+    if (!image_->isVisible()) return;
+    kind_ = kind > BuildingKind::Wall ? BuildingKind::House : kind;
+    level_ = level;
+    // Dialogs show buildings also where no city has loaded them.
+    Director::get().spriteFrames().loadSheet(sheetOf(kind_));
+    image_->loadTexture(kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level));
+    layoutRenderers();
+}
+
+void BuildingFace::layoutRenderers() {
+    Layout::layoutRenderers();
+    if (!image_ || image_->size().empty()) return;
+    const Framing framing = lookUp(kFramings, kind_);
+    const Outline& outline = level_ < kGrandBuildingLevel ? framing.plain : framing.grand;
+    const Size picture = image_->size();
+    const float resolution = picture.width / framing.referenceWidth;
+    const Vec2 centre = outline.centre * resolution;
+    image_->setAnchorPoint({centre.x / picture.width, centre.y / picture.height});
+    image_->setPosition(localBounds().center());
+    image_->setScale(scaleToFit(outline.box * resolution, size()));
+}
+
+void BuildingFace::copyFrom(const Node& source) {
+    const auto& face = static_cast<const BuildingFace&>(source);
+    kind_ = face.kind_;
+    level_ = face.level_;
+    Layout::copyFrom(source);
+}
