@@ -14,7 +14,7 @@ pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer g
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip)
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 add_library(litehtml INTERFACE)

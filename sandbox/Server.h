@@ -15,11 +15,12 @@
 
 namespace sandbox {
 
+class Host;
 class Player;
 
 class Server {
 public:
-    /// Throws std::runtime_error when it cannot listen or cannot read its tables.
+    /// Throws std::runtime_error when it cannot listen.
     explicit Server(Options options = {});
     ~Server();
 
@@ -28,6 +29,10 @@ public:
     std::uint16_t httpPort() const;
     /// The address of a page or served file: `url("/files/a.zip")`.
     std::string url(const std::string& path) const;
+
+    /// Stands in for the publisher, who tells the server of a purchase without the client: the player gets the pack
+    /// and a push. False when there is no such player or product.
+    bool creditPurchase(int uid, const std::string& productId);
 
     // The rest is for tests.
 
@@ -80,11 +85,10 @@ public:
     /// A copy of the saved state of the player who logged in last; null when nobody has.
     Json::Value playerState();
     /// Reads or alters that player (sandbox/game/Player.h). Throws std::logic_error when nobody has logged in.
-    void withPlayer(const std::function<void(Player&)>& change);
+    void withPlayer(const std::function<void(Player&)>& alter);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Host> host_;
 };
 
 }  // namespace sandbox

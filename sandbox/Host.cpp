@@ -1,0 +1,149 @@
+#include "sandbox/Host.h"
+
+#include <chrono>
+#include <vector>
+
+#include <fmt/format.h>
+#include <poll.h>
+
+#include "sandbox/game/Pushes.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/Tasks.h"
+#include "sandbox/replies/Dispatch.h"
+#include "sandbox/replies/Web.h"
+
+namespace sandbox {
+namespace {
+
+/// How often the loop looks at the clock when no socket wakes it.
+constexpr int kTickMillis = 25;
+constexpr std::size_t kRecordedRequests = 4096;
+
+}  // namespace
+
+Host::Host(Options chosen)
+    : options(std::move(chosen)),
+      stateFile_(options.stateFolder),
+      listener_(options.address, options.gamePort, loadRealm()),
+      web_(options.address, options.httpPort, [this](const WebRequest& request) { return serveWeb(request); }) {
+    const std::lock_guard lock(mutex);
+    realm.gamePort = gamePort();
+    thread_ = std::thread([this] { run(); });
+}
+
+Host::~Host() {
+    stopping_ = true;
+    listener_.stop();
+    thread_.join();
+}
+
+/// Returns the game port of the last run.
+std::uint16_t Host::loadRealm() {
+    stateFile_.load([this](const Json::Value& saved) { realm = readRealm(saved); });
+    return static_cast<std::uint16_t>(realm.gamePort);
+}
+
+void Host::save() {
+    if (stateFile_.isKept()) stateFile_.save(toJson(realm));
+}
+
+std::string Host::webUrl(const std::string& address) const {
+    return fmt::format("http://{}:{}", address, httpPort());
+}
+
+std::int64_t Host::nowMillis() const {
+    using namespace std::chrono;
+    if (options.clock) return options.clock() + clockOffsetMillis;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMillis;
+}
+
+void Host::run() {
+    while (!stopping_) {
+        std::vector<pollfd> sockets{{listener_.descriptor(), POLLIN, 0}};
+        {
+            const std::lock_guard lock(mutex);
+            pump();
+            for (const Client& client : clients) sockets.push_back({client.connection.descriptor(), POLLIN, 0});
+        }
+        ::poll(sockets.data(), sockets.size(), kTickMillis);
+    }
+}
+
+void Host::pump() {
+    while (Descriptor socket = listener_.accept()) {
+        Client& client = clients.emplace_back(Client{{std::move(socket), options.transportKey}});
+        client.session.webUrl = webUrl(client.connection.localAddress());
+    }
+    for (Client& client : clients) {
+        if (switches.maintenance) client.connection.close();
+        sendPushes(client);
+        while (const auto request = client.connection.receive()) serve(client, *request);
+    }
+    for (Client& client : clients) traffic.sent += client.connection.flush(nowMillis());
+    clients.remove_if([](const Client& client) { return !client.connection.isOpen(); });
+    traffic.connections = static_cast<int>(clients.size());
+}
+
+void Host::serve(Client& client, const Json::Value& request) {
+    ++traffic.received;
+    record(request);
+    const Mishap mishap = takeMishap(pairOf(request));
+    const Json::Value reply = mishap.body ? replyTo(request, *mishap.body, mishap.code) : carryOut(client, request);
+    if (mishap.drop) return client.connection.close();
+    if (!mishap.swallow) client.connection.send(reply, mishap.delayMillis > 0 ? nowMillis() + mishap.delayMillis : 0);
+    sendPushes(client);
+}
+
+Json::Value Host::carryOut(Client& client, const Json::Value& request) {
+    const int uidBefore = client.session.uid;
+    Call call{request, client.session, realm, switches, options.start, now()};
+    if (Player* player = realm.find(uidBefore)) catchUp(*player, call.now);
+    Json::Value reply = answer(call);
+    if (client.session.uid != uidBefore) {
+        client.finishedTasks = finishedTaskCount(call.player());
+        for (Client& other : clients) {
+            if (&other != &client && other.session.uid == client.session.uid) displace(other);
+        }
+    }
+    save();
+    return reply;
+}
+
+Host::Mishap Host::takeMishap(const std::string& pair) {
+    const auto arranged = mishaps.find(pair);
+    if (arranged == mishaps.end() || arranged->second.empty()) return {};
+    Mishap next = std::move(arranged->second.front());
+    arranged->second.pop_front();
+    return next;
+}
+
+void Host::sendPushes(Client& client) {
+    Player* player = realm.find(client.session.uid);
+    if (!player || player->isOnVacation()) return;
+    if (player->now < now()) catchUp(*player, now());
+    if (const int finished = finishedTaskCount(*player); finished != std::exchange(client.finishedTasks, finished)) {
+        push(*player, Push::TasksFinished, object({{"taskComplete", finished}}));
+    }
+    for (const Json::Value& message : std::exchange(player->pushes, {})) client.connection.send(message);
+}
+
+void Host::displace(Client& client) {
+    client.connection.send(object({{"type", "User"}, {"action", "duplicateLogin"}, {"ret", 0}}));
+    client.session.uid = 0;
+}
+
+void Host::record(Json::Value request) {
+    request.removeMember("password");
+    requests.push_back(std::move(request));
+    if (requests.size() > kRecordedRequests) requests.pop_front();
+}
+
+WebReply Host::serveWeb(const WebRequest& request) {
+    const std::lock_guard lock(mutex);
+    record(with(request.parameters, {{"type", "Http"}, {"action", request.path}}));
+    if (!switches.httpAvailable) return {"The service is not available.", "text/plain", 503};
+    if (const auto file = files.find(request.path); file != files.end()) return file->second;
+    return answerWeb(request, realm, switches);
+}
+
+}  // namespace sandbox

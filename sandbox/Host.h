@@ -1,0 +1,88 @@
+/// The inside of `Server`: its state, its clients, and the loop that serves them. One lock guards it all. No socket
+/// operation blocks, so whichever thread holds the lock can call `pump`.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "sandbox/Server.h"
+#include "sandbox/base/StateFile.h"
+#include "sandbox/net/Connection.h"
+#include "sandbox/net/Listener.h"
+#include "sandbox/net/WebServer.h"
+#include "sandbox/replies/Call.h"
+
+namespace sandbox {
+
+class Host {
+public:
+    struct Client {
+        Connection connection;
+        Session session{};
+        /// The number of finished tasks that it knows of.
+        int finishedTasks = 0;
+    };
+
+    /// What a test has arranged for one request.
+    struct Mishap {
+        /// Sent with `code`, in place of carrying the request out.
+        std::optional<Json::Value> body{};
+        int code = 0;
+        std::int64_t delayMillis = 0;
+        bool swallow = false;
+        bool drop = false;
+    };
+
+    explicit Host(Options chosen);
+    ~Host();
+
+    std::uint16_t gamePort() const { return listener_.port(); }
+    std::uint16_t httpPort() const { return web_.port(); }
+    std::string webUrl(const std::string& address) const;
+
+    // The rest needs the lock.
+
+    std::int64_t nowMillis() const;
+    Time now() const { return nowMillis() / 1000; }
+    /// Accepts, reads, answers and writes all that can be without waiting.
+    void pump();
+    void save();
+    /// Tells the client that its account has logged in elsewhere.
+    void displace(Client& client);
+
+    std::mutex mutex;
+    const Options options;
+    Switches switches;
+    std::int64_t clockOffsetMillis = 0;
+    Realm realm;
+    std::list<Client> clients;
+    std::map<std::string, std::deque<Mishap>> mishaps;
+    std::map<std::string, WebReply> files;
+    std::deque<Json::Value> requests;
+    Server::Traffic traffic;
+
+private:
+    std::uint16_t loadRealm();
+    void run();
+    void serve(Client& client, const Json::Value& request);
+    Json::Value carryOut(Client& client, const Json::Value& request);
+    Mishap takeMishap(const std::string& pair);
+    void sendPushes(Client& client);
+    void record(Json::Value request);
+    WebReply serveWeb(const WebRequest& request);
+
+    StateFile stateFile_;
+    Listener listener_;
+    WebServer web_;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,167 @@
+#include "sandbox/game/Economy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/tables/Army.h"
+
+namespace sandbox {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kBaseProduction = 1800;
+constexpr double kBaseStorage = 50'000;
+constexpr double kHoursOfStorage = 12;
+constexpr double kGainPerTechnicLevel = 0.1;
+/// In percent of one coin an hour for each taxed person.
+constexpr int kGoldRate = 2000;
+constexpr int kPeopleWithoutHouses = 100;
+constexpr double kSecondsToFillHouses = 120;
+constexpr int kMorale = 100;
+
+int totalEffect(const City& city, Bid bid) {
+    int total = 0;
+    for (const Building& building : city.buildings) {
+        if (building.bid == bid) total += kindOf(bid).effectOf(building.level);
+    }
+    return total;
+}
+
+int workingPeople(const City& city) {
+    int total = 0;
+    for (const Building& building : city.buildings) total += kindOf(building.bid).workersPerLevel() * building.level;
+    return total;
+}
+
+double armyFoodUse(const City& city) {
+    double total = 0;
+    for (const auto& [sid, count] : city.soldiers) total += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return total;
+}
+
+/// In an hour, before the army has eaten.
+double production(const Player& player, const Resource& resource) {
+    const City& city = player.city;
+    if (resource.amount == &Amounts::gold) return city.tax * std::floor(city.people) * kGoldRate / (100 * 100);
+    // A resource, its field and its technology have the same number.
+    const double gain = 1 + kGainPerTechnicLevel * countOf(player.technics, resource.type);
+    return std::floor(kBaseProduction + totalEffect(city, static_cast<Bid>(resource.type)) * gain);
+}
+
+double storage(const Player& player, const Resource& resource) {
+    return kBaseStorage + kHoursOfStorage * production(player, resource);
+}
+
+int roundUp(double value, int step) {
+    return static_cast<int>(std::ceil(value / step)) * step;
+}
+
+int priceOfMinutes(Time minutes, int perMinute) {
+    constexpr int kPlainMinutes = 15;
+    const auto m = static_cast<double>(minutes);
+    if (minutes <= kPlainMinutes) return roundUp(perMinute * m, 5);
+    return roundUp(std::floor(10 * perMinute + m * (1 / std::sqrt(m) + 1)), 10);
+}
+
+int priceOfPeople(int people) {
+    constexpr int kPlainPeople = 120;
+    return people < kPlainPeople ? people : static_cast<int>(people * 5.0 / std::pow(people, 1.0f / 3));
+}
+
+}  // namespace
+
+int countOf(const Counts& counts, int id) {
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
+}
+
+int peopleLimit(const City& city) {
+    return kPeopleWithoutHouses + totalEffect(city, Bid::House);
+}
+
+int idlePeople(const City& city) {
+    return std::max(0, static_cast<int>(city.people) - workingPeople(city));
+}
+
+void grow(Player& player, Time until) {
+    City& city = player.city;
+    if (until <= city.grownUntil) return;
+    const auto seconds = static_cast<double>(until - city.grownUntil);
+    // What is above a limit, from a reward say, stays but does not grow.
+    const auto add = [](double& amount, double more, double limit) {
+        amount = std::clamp(amount + more, 0.0, std::max(amount, limit));
+    };
+    for (const Resource& resource : kResources) {
+        const double eaten = resource.amount == &Amounts::food ? armyFoodUse(city) : 0;
+        add(city.stock.*resource.amount, (production(player, resource) - eaten) * seconds / kHour,
+            storage(player, resource));
+    }
+    add(city.people, peopleLimit(city) * seconds / kSecondsToFillHouses, peopleLimit(city));
+    city.grownUntil = until;
+}
+
+void spend(City& city, const Amounts& cost) {
+    for (const Resource& resource : kResources) {
+        require(city.stock.*resource.amount >= cost.*resource.amount, Code::NotEnoughResources,
+                fmt::format("Not enough {}.", resource.name));
+    }
+    city.stock += cost * -1;
+}
+
+int spendAndPriceShortfall(City& city, const Amounts& cost, int people) {
+    double coins = 0;
+    for (const Resource& resource : kResources) {
+        double& held = city.stock.*resource.amount;
+        const double taken = std::min(held, cost.*resource.amount);
+        coins += std::floor((cost.*resource.amount - taken) / resource.perCoin);
+        held -= taken;
+    }
+    return roundUp(std::ceil(coins / 100) + priceOfPeople(std::max(0, people - idlePeople(city))), 5);
+}
+
+void spendMoney(Player& player, std::int64_t price) {
+    require(player.user.money >= price, Code::NotEnoughMoney, "Not enough gold.");
+    player.user.money -= static_cast<int>(price);
+}
+
+int priceOfBuildingTime(Time seconds) {
+    constexpr Time kTokenPriceSeconds = 180;
+    return seconds <= kTokenPriceSeconds ? 1 : priceOfMinutes(seconds / 60, 5);
+}
+
+int priceOfTrainingTime(Time seconds) {
+    return seconds <= 0 ? 0 : priceOfMinutes(std::max<Time>(seconds / 60, 1), 4);
+}
+
+Json::Value describeResources(const Player& player) {
+    const City& city = player.city;
+    Json::Value resources = object({
+        {"cid", city.cid},
+        {"lastupdate", city.grownUntil},
+        {"tax", city.tax},
+        {"goldRate", kGoldRate},
+        {"heroFee", 0.0},
+        {"morale", kMorale},
+        {"moraleStable", kMorale},
+        {"complaint", 0},
+        {"people", static_cast<int>(city.people)},
+        {"peopleMax", peopleLimit(city)},
+        {"peopleStable", peopleLimit(city)},
+        {"peopleWorking", workingPeople(city)},
+        {"peopleBuilding", 0},
+        {"foodArmyUse", armyFoodUse(city)},
+        {"foodArmyUseRate", 100},
+    });
+    for (const Resource& resource : kResources) {
+        const std::string key = resource.key;
+        resources[key] = std::floor(city.stock.*resource.amount);
+        resources[key + "Add"] = production(player, resource);
+        resources[key + "Max"] = storage(player, resource);
+    }
+    return resources;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,27 @@
+/// What a city produces and holds, and paying with it or with the premium currency.
+#pragma once
+
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+
+/// 0 for an id that is not there.
+int countOf(const Counts& counts, int id);
+
+int peopleLimit(const City& city);
+int idlePeople(const City& city);
+/// Lets resources and people grow up to that time.
+void grow(Player& player, Time until);
+
+void spend(City& city, const Amounts& cost);
+/// Spends as much of the cost as there is, and returns the price of the rest and of the missing people.
+int spendAndPriceShortfall(City& city, const Amounts& cost, int people);
+void spendMoney(Player& player, std::int64_t price);
+
+// These two, and the price of a shortfall, are the sums by which the client shows its prices.
+int priceOfBuildingTime(Time seconds);
+int priceOfTrainingTime(Time seconds);
+
+Json::Value describeResources(const Player& player);
+
+}  // namespace sandbox

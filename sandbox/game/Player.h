@@ -1,0 +1,189 @@
+/// All that the server keeps of one account. Members have the names that messages give them, so that `toJson` both
+/// saves a record and sends it. Times are seconds since 1970.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sandbox/base/Json.h"
+#include "sandbox/tables/Buildings.h"
+
+namespace sandbox {
+
+using Time = std::int64_t;
+/// How many there are of each id.
+using Counts = std::map<int, int>;
+
+struct User {
+    static constexpr int kNoRoleYet = 3;
+
+    int uid = 0;
+    int state = kNoRoleYet;
+    std::string passport{};
+    std::string name{};
+    std::string flagchar{};
+    int face = 0;
+    int gender = 0;
+    /// The premium currency.
+    int money = 0;
+    int paymoney = 0;
+    int prestige = 0;
+    int nobility = 0;
+    int rank = 0;
+    int unionId = 0;
+    int unionPos = 0;
+    Time regtime = 0;
+    SANDBOX_FIELDS(uid, state, passport, name, flagchar, face, gender, money, paymoney, prestige, nobility, rank,
+                   unionId, unionPos, regtime);
+};
+
+/// The other names under which the account can log in.
+struct Bindings {
+    std::string email;
+    std::string facebook;
+    std::string google;
+    std::string publisher;
+    SANDBOX_FIELDS(email, facebook, google, publisher);
+};
+
+/// The span of a piece of work, and the help that allies give to it.
+struct Work {
+    Time start = 0;
+    Time end = 0;
+    /// The end before any speed-up.
+    Time plannedEnd = 0;
+    int helpId = 0;
+    /// When an ally will answer the call for help; 0 when none is expected.
+    Time helpTime = 0;
+    SANDBOX_FIELDS(start, end, plannedEnd, helpId, helpTime);
+
+    static Work lasting(Time from, Time seconds) { return {from, from + seconds, from + seconds}; }
+};
+
+struct Building {
+    enum class State { Idle, Upgrading, Demolishing };
+
+    int id = 0;
+    Bid bid = Bid::None;
+    int xy = 0;
+    int level = 0;
+    State state = State::Idle;
+    Work work{};
+    SANDBOX_FIELDS(id, bid, xy, level, state, work);
+};
+
+enum class QueueKind { Training = 1, Defence = 2, Building = 3, Research = 4, March = 5, Healing = 7, Recall = 8 };
+
+/// What a building has been told to make. Those of one kind and place are carried out one after another.
+struct Order {
+    int id = 0;
+    QueueKind kind = QueueKind::Training;
+    /// The place of the building.
+    int xy = 0;
+    /// The id of the soldier, defence or technology.
+    int subject = 0;
+    /// How many, or the level that is researched.
+    int count = 0;
+    int seconds = 0;
+    /// Empty while it waits for its turn.
+    Work work{};
+    SANDBOX_FIELDS(id, kind, xy, subject, count, seconds, work);
+
+    bool isRunning() const { return work.start != 0; }
+};
+
+struct March {
+    enum class State { Out = 0, Back = 1, Staying = 4 };
+    enum class Task { Transport, Dispatch, Scout, Plunder, Occupy };
+
+    int id = 0;
+    Task task = Task::Dispatch;
+    State state = State::Out;
+    int uid = 0;
+    std::string username{};
+    int cid = 0;
+    std::string fromcity{};
+    int targetcid = 0;
+    std::string targetcity{};
+    int hid = 0;
+    std::string heroname{};
+    Counts soldiers{};
+    int pathtime = 0;
+    Work work{};
+    SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
+                   pathtime, work);
+};
+
+struct Hero {
+    int hid = 0;
+    std::string name{};
+    int face = 0;
+    int sex = 0;
+    int star = 0;
+    int level = 0;
+    int commandBase = 0;
+    int affairsBase = 0;
+    int braveryBase = 0;
+    int wisdomBase = 0;
+    int loyalty = 100;
+    SANDBOX_FIELDS(hid, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, loyalty);
+};
+
+struct City {
+    /// Also its tile: y * 1000 + x.
+    int cid = 0;
+    std::string name;
+    int chiefhid = 0;
+    Amounts stock;
+    double people = 0;
+    int tax = 20;
+    /// The time up to which `stock` and `people` have grown.
+    Time grownUntil = 0;
+    std::vector<Building> buildings;
+    std::vector<Order> orders;
+    Counts soldiers;
+    Counts defences;
+    /// The allies' troops that stay here.
+    std::vector<March> guests;
+    bool allowsGuests = true;
+    Time rentedQueueEnd = 0;
+    SANDBOX_FIELDS(cid, name, chiefhid, stock, people, tax, grownUntil, buildings, orders, soldiers, defences, guests,
+                   allowsGuests, rentedQueueEnd);
+};
+
+class Player {
+public:
+    User user;
+    Bindings bindings;
+    std::string passwordHash;
+    Time vacationStart = 0;
+    Time vacationEnd = 0;
+    int vipPoints = 0;
+    Time vipEnd = 0;
+    City city;
+    Counts goods;
+    /// The level of each technology.
+    Counts technics;
+    std::vector<Hero> heroes;
+    std::vector<March> marches;
+    std::vector<int> rewardedTasks;
+    /// The store's records of the purchases that have been honoured.
+    std::vector<std::string> receipts;
+    int lastId = 0;
+    /// The time up to which everything has been brought.
+    Time now = 0;
+    SANDBOX_FIELDS(user, bindings, passwordHash, vacationStart, vacationEnd, vipPoints, vipEnd, city, goods, technics,
+                   heroes, marches, rewardedTasks, receipts, lastId, now);
+
+    /// The pushes that have not been sent yet.
+    std::vector<Json::Value> pushes;
+
+    bool hasRole() const { return user.state != User::kNoRoleYet; }
+    bool isOnVacation() const { return vacationEnd > now; }
+    /// An id for a building, order, march or call for help.
+    int nextId() { return ++lastId; }
+};
+
+}  // namespace sandbox

@@ -1,0 +1,29 @@
+/// What the server tells a client unasked.
+#pragma once
+
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+
+enum class Push {
+    Announcement = 1008,
+    TasksFinished = 2001,
+    OrderStarted = 2005,
+    BuildingQueues = 2045,
+    Prestige = 2050,
+    BuildingLevel = 2056,
+    Helped = 2059,
+    Vip = 2070,
+    Purchase = 4004,
+};
+
+inline Json::Value pushMessage(int notifyType, Json::Value body) {
+    return with(std::move(body), {{"type", "Notify"}, {"action", "Notify"}, {"ret", 0}, {"notifyType", notifyType}});
+}
+
+/// It follows the reply to the request at hand, and is not sent when that is refused.
+inline void push(Player& player, Push kind, Json::Value body) {
+    player.pushes.push_back(pushMessage(static_cast<int>(kind), std::move(body)));
+}
+
+}  // namespace sandbox

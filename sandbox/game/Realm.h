@@ -1,0 +1,37 @@
+/// All the players of the server.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "sandbox/Options.h"
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+
+struct Realm {
+    /// A deque, so that a new account moves no other.
+    std::deque<Player> players;
+    int lastLoginUid = 0;
+    /// Clients remember it, so the next run tries to take it again.
+    int gamePort = 0;
+    SANDBOX_FIELDS(players, lastLoginUid, gamePort);
+
+    // The finders give null when there is none, and never match an empty text.
+    Player* find(int uid);
+    Player* findByName(const std::string& name);
+    Player* findByPassport(const std::string& passport);
+    Player* findByBinding(std::string Bindings::*binding, const std::string& name);
+
+    Player& addPlayer(const std::string& passport, Start start, Time now);
+
+private:
+    Player* findIf(const std::function<bool(const Player&)>& matches);
+};
+
+/// Throws when the saved state is not one that the rules can work on.
+Realm readRealm(const Json::Value& saved);
+
+}  // namespace sandbox

@@ -1,0 +1,188 @@
+#include "sandbox/game/Snapshot.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Tasks.h"
+#include "sandbox/tables/Army.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kTopHeroLevel = 60;
+constexpr const char* kNobilityNames[] = {"Commoner", "Squire",  "Knight", "Baronet",  "Baron",  "Viscount",
+                                          "Earl",     "Marquis", "Duke",   "Archduke", "Prince", "King"};
+
+Json::Value describeCounts(const City& city, std::span<const UnitKind> kinds, const Counts& counts, const char* idKey) {
+    return arrayOf(kinds, [&](const UnitKind& kind) {
+        return object({{"id", kind.id}, {idKey, kind.id}, {"cid", city.cid}, {"count", countOf(counts, kind.id)}});
+    });
+}
+
+Json::Value unitTable(std::span<const UnitKind> kinds, const char* idKey, const char* sizeKey) {
+    return arrayOf(kinds, [&](const UnitKind& kind) {
+        return with(merged(toJson(kind), describeNeeds(kind.cost)), {{idKey, kind.id},
+                                                                     {"type", kind.id},
+                                                                     {"name", kind.name},
+                                                                     {sizeKey, kind.size},
+                                                                     {"timeNeed", kind.seconds}});
+    });
+}
+
+Json::Value heroLevelTable() {
+    Json::Value levels = array();
+    for (int level = 1, total = 0; level <= kTopHeroLevel; ++level) {
+        const int step = 100 * (level - 1) * (level - 1);
+        total += step;
+        levels.append(object({{"level", level}, {"upgradeExp", step}, {"totalExp", total}}));
+    }
+    return levels;
+}
+
+Json::Value barracksLimitTable() {
+    Json::Value limits = array();
+    for (int level = 1; level <= kTopLevel; ++level) {
+        limits.append(object({{"level", level}, {"soldierLimit", kindOf(Bid::Barracks).effectOf(level)}}));
+    }
+    return limits;
+}
+
+Json::Value trickTable() {
+    return array({object({{"id", 1},
+                          {"name", "Forced March"},
+                          {"cost", 2},
+                          {"usetype", 0},
+                          {"description", "Hurries one of your marches."},
+                          {"manual", "Choose a march."},
+                          {"useMsg", "Your soldiers quicken their step."}})});
+}
+
+Json::Value describeTables() {
+    const auto building = [](const BuildingKind& kind) {
+        return object({{"bid", toJson(kind.bid)},
+                       {"name", kind.name},
+                       {"description", kind.summary},
+                       {"inner", toJson(kind.ground)}});
+    };
+    return object({{"cfgBuilding", arrayOf(buildingKinds(), building)},
+                   {"cfgHeroLevel", heroLevelTable()},
+                   {"cfgTrick", trickTable()},
+                   {"cfgBarracksLimitList", barracksLimitTable()},
+                   {"cfgSoldier", unitTable(soldierKinds(), "sid", "peopleNeed")},
+                   {"cfgDefence", unitTable(defenceKinds(), "did", "areaNeed")},
+                   {"cfgTechnic", toJson(technicKinds())}});
+}
+
+Json::Value describeNobility(int rank) {
+    const char* name = rank >= 0 && rank < std::ssize(kNobilityNames) ? kNobilityNames[rank] : "";
+    return object({{"id", rank}, {"name", name}, {"cityCount", rank + 1}, {"sarary", 1000 * rank}});
+}
+
+Json::Value describeChat(const Player& player) {
+    const auto line = [&](int number, int channel, const char* name, const char* text) {
+        return object({{"id", fmt::format("greeting{}", number)},
+                       {"uid", 900 + number},
+                       {"face", number},
+                       {"channel", channel},
+                       {"userName", name},
+                       {"chatMessage", text},
+                       {"chatTime", player.user.regtime + number - 10}});
+    };
+    Json::Value chat = array({line(1, 0, "Aldric", "Fair weather to all the lords of Valtorre!"),
+                              line(2, 0, "Maren", "Build farms early. An army eats a lot.")});
+    if (player.user.unionId != 0) chat.append(line(3, 1, "Isolde", "Ask if your builders need a hand."));
+    return chat;
+}
+
+Json::Value describeCity(const Player& player) {
+    const City& city = player.city;
+    const Json::Value record = object({{"cid", city.cid},
+                                       {"uid", player.user.uid},
+                                       {"name", city.name},
+                                       {"type", 0},
+                                       {"state", 0},
+                                       {"province", 1},
+                                       {"chiefhid", city.chiefhid},
+                                       {"currentCityHeroCount", player.heroes.size()}});
+    const auto technic = [&](const auto& entry) {
+        return object({{"id", entry.first}, {"tid", entry.first}, {"level", entry.second}, {"cid", city.cid}});
+    };
+    return object({
+        {"city", record},
+        {"cityList", array({record})},
+        {"memCityResource", describeResources(player)},
+        {"sysBuildings", arrayOf(city.buildings, [&](const Building& building) { return describe(city, building); })},
+        {"sysCitySoldiers", describeSoldiers(city)},
+        {"sysCityDefences", describeDefences(city)},
+        {"sysTechnics", arrayOf(player.technics, technic)},
+        {"defaultBuildingQueue", kOwnBuildingQueues},
+        {"maxBuildingQueue", buildingQueues(player)},
+        {"buildingQueueEndtime", city.rentedQueueEnd},
+        {"userTaskList", object({{"taskInfos", describeTaskGroups(player)}})},
+    });
+}
+
+Json::Value describeAccount(const Player& player) {
+    const Json::Value nobility = describeNobility(player.user.nobility);
+    const int hasArmy = player.city.soldiers.empty() ? 0 : 1;
+    Json::Value account = object({
+        {"user", describeUser(player)},
+        {"mailBinding", toJson(player.bindings)},
+        {"nobilityInfo", nobility},
+        {"realNobilityInfo", nobility},
+        {"myRank", player.user.rank},
+        {"totalHeroCount", player.heroes.size()},
+        {"vipLevel", vipLevel(player)},
+        {"vipEndTime", player.vipEnd},
+        {"vipUI", 1},
+        {"hasUnionOnce", player.user.unionId != 0},
+        {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
+        {"chatCache", describeChat(player)},
+        {"gameUUID", fmt::format("sandbox-{}", player.user.uid)},
+    });
+    if (player.user.unionId != 0) account["union"] = describeUnion();
+    return account;
+}
+
+}  // namespace
+
+Json::Value describeGame(const Player& player, const std::string& webUrl) {
+    static const Json::Value tables = describeTables();
+    Json::Value game = merged(merged(describeClock(player), tables), describeAccount(player));
+    if (player.hasRole()) game = merged(std::move(game), describeCity(player));
+    return with(std::move(game), {{"helpUrl", webUrl + "/pages/help"},
+                                  {"reportUrl", webUrl + "/report"},
+                                  {"translatorUrl", webUrl + "/translator.php"}});
+}
+
+Json::Value describeUser(const Player& player) {
+    return with(toJson(player.user), {{"lastcid", player.city.cid}});
+}
+
+Json::Value describeClock(const Player& player) {
+    return object({{"serverTime", player.now}, {"gameTime", player.now}});
+}
+
+Json::Value describeUnion() {
+    return object({{"id", kUnionId},
+                   {"name", "Order of the Tower"},
+                   {"tag", "TWR"},
+                   {"flag", 1},
+                   {"member", 12},
+                   {"rank", 3},
+                   {"prestige", 184000},
+                   {"intro", "We hold the valley together."},
+                   {"announcement", "Help your allies build."}});
+}
+
+Json::Value describeSoldiers(const City& city) {
+    return describeCounts(city, soldierKinds(), city.soldiers, "sid");
+}
+
+Json::Value describeDefences(const City& city) {
+    return describeCounts(city, defenceKinds(), city.defences, "did");
+}
+
+}  // namespace sandbox

@@ -1,0 +1,172 @@
+#include "sandbox/game/Starts.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Tasks.h"
+#include "sandbox/tables/Army.h"
+#include "sandbox/tables/Goods.h"
+
+namespace sandbox {
+namespace {
+
+using enum Bid;
+constexpr int kMinute = 60;
+constexpr int kDay = 24 * 60 * kMinute;
+constexpr int kTileRow = 1000;
+constexpr int kOffMapRow = 600;
+
+/// The inner places are filled with these in order, and the last one stays empty.
+constexpr Requirement kInnerCity[] = {
+    {House, 8},        {House, 7},  {College, 7},    {Market, 6},    {Embassy, 6},        {Tavern, 6},
+    {HallOfHeroes, 6}, {House, 9},  {Blacksmith, 5}, {Workshop, 4},  {MilitarySchool, 7}, {Barracks, 8},
+    {Barracks, 6},     {Stable, 5}, {House, 6},      {Warehouse, 7}, {Watchtower, 5},     {Inn, 3},
+    {House, 5},        {House, 8},  {Barracks, 3},   {House, 4},     {House, 7},          {Warehouse, 2},
+    {House, 3},        {House, 6},  {House, 10},     {Barracks, 1},  {House, 2},          {House, 5},
+    {House, 1},
+};
+
+void place(Player& player, Bid bid, int xy, int level) {
+    player.city.buildings.push_back({.id = player.nextId(), .bid = bid, .xy = xy, .level = level});
+}
+
+void buildUp(Player& player) {
+    buildingOf(player.city, TownHall).level = kTopLevel;
+    place(player, Wall, kWallPlace, 8);
+    const std::vector<int> inner = openPlaces(Ground::Inner, kTopLevel);
+    for (std::size_t i = 0; i < std::size(kInnerCity); ++i) {
+        place(player, kInnerCity[i].bid, inner.at(i), kInnerCity[i].level);
+    }
+    const std::vector<int> outer = openPlaces(Ground::Outer, kTopLevel);
+    constexpr Bid kFields[] = {Farm, LumberMill, Quarry, IronMine, Farm};
+    for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
+        place(player, kFields[i % std::size(kFields)], outer[i], 9 - static_cast<int>(i % 7));
+    }
+}
+
+void raiseArmy(Player& player) {
+    for (const UnitKind& kind : soldierKinds()) player.city.soldiers[kind.id] = 3600 / kind.id / kind.size;
+    for (const UnitKind& kind : defenceKinds()) player.city.defences[kind.id] = 1200 / kind.id;
+    for (const TechnicKind& kind : technicKinds()) player.technics[kind.tid] = 1 + (kind.tid * 3) % 5;
+    player.heroes = {{1, "Rowan", 1, 1, 4, 24, 72, 88, 54, 70},
+                     {2, "Brienne", 2, 0, 5, 31, 90, 48, 94, 62},
+                     {3, "Osric", 3, 1, 3, 15, 58, 60, 52, 86}};
+    player.city.chiefhid = player.heroes.front().hid;
+}
+
+void startQueues(Player& player) {
+    City& city = player.city;
+    Building& market = buildingOf(city, Market);
+    market.state = Building::State::Upgrading;
+    market.work = Work::lasting(player.now - kMinute, kindOf(Market).secondsOf(market.level + 1));
+
+    const auto order = [&](QueueKind kind, Bid bid, int subject, int count, int minutes) {
+        addOrder(player, {.kind = kind,
+                          .xy = buildingOf(city, bid).xy,
+                          .subject = subject,
+                          .count = count,
+                          .seconds = minutes * kMinute});
+    };
+    order(QueueKind::Training, Barracks, 6, 400, 20);
+    order(QueueKind::Training, Barracks, 4, 300, 10);
+    order(QueueKind::Defence, Wall, 3, 180, 15);
+    order(QueueKind::Defence, Wall, 1, 240, 8);
+    order(QueueKind::Research, College, 9, countOf(player.technics, 9) + 1, 25);
+    order(QueueKind::Healing, MilitarySchool, 5, 120, 12);
+    order(QueueKind::Recall, MilitarySchool, 2, 200, 18);
+}
+
+void sendMarches(Player& player) {
+    City& city = player.city;
+    const Hero& leader = player.heroes.at(1);
+    player.marches.push_back({.id = player.nextId(),
+                              .task = March::Task::Plunder,
+                              .uid = player.user.uid,
+                              .username = player.user.name,
+                              .cid = city.cid,
+                              .fromcity = city.name,
+                              .targetcid = city.cid + 7 * kTileRow + 1,
+                              .targetcity = "Ravenmoor",
+                              .hid = leader.hid,
+                              .heroname = leader.name,
+                              .soldiers = {{6, 500}, {7, 200}},
+                              .pathtime = 14 * kMinute,
+                              .work = Work::lasting(player.now - kMinute, 14 * kMinute)});
+
+    const auto host = [&](int uid, const char* ally, const char* home, const char* hero, int minutesAgo) {
+        city.guests.push_back({.id = player.nextId(),
+                               .state = March::State::Staying,
+                               .uid = uid,
+                               .username = ally,
+                               .cid = city.cid - kTileRow - uid % 10,
+                               .fromcity = home,
+                               .targetcid = city.cid,
+                               .targetcity = city.name,
+                               .heroname = hero,
+                               .soldiers = {{4, 800}, {6, 300}},
+                               .pathtime = kMinute,
+                               .work = Work::lasting(player.now - (minutesAgo + 1) * kMinute, kMinute)});
+    };
+    host(901, "Aldric", "Thornfield", "Gareth", 95);
+    host(903, "Isolde", "Whitewater", "Elowen", 20);
+}
+
+}  // namespace
+
+int homeTile(const Player& player) {
+    constexpr int kFirst = 200;
+    constexpr int kSpacing = 4;
+    constexpr int kPerRow = 50;
+    const int uid = player.user.uid;
+    return (kFirst + uid / kPerRow * kSpacing) * kTileRow + kFirst + uid % kPerRow * kSpacing;
+}
+
+void foundCity(Player& player, const std::string& name) {
+    player.user.state = 0;
+    player.user.money = 500;
+    player.user.rank = 1000 + player.user.uid;
+    player.goods = {{67, 5}, {68, 2}, {71, 2}, {202, 1}, {203, 1}};
+    City& city = player.city;
+    city.cid = kOffMapRow * kTileRow + player.user.uid;
+    city.name = name;
+    city.stock = {2000, 8000, 12000, 10000, 6000};
+    city.people = peopleLimit(city);
+    city.grownUntil = player.now;
+    place(player, TownHall, kTownHallPlace, 1);
+}
+
+void foundDevelopedCity(Player& player) {
+    foundCity(player, "Highgarth");
+    User& user = player.user;
+    user.name = user.uid == 1 ? "Edmund" : fmt::format("Edmund{}", user.uid);
+    user.flagchar = "E";
+    user.face = user.gender = 1;
+    user.money = 5000;
+    user.prestige = 48'250;
+    user.nobility = 4;
+    user.rank = 37;
+    user.unionId = kUnionId;
+    user.unionPos = 4;
+    player.vipPoints = 1200;
+    player.vipEnd = player.now + 7 * kDay;
+    player.city.cid = homeTile(player);
+    player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
+    for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
+    // Some are lacking, so that there is something to buy.
+    for (const int gid : {56, 70, 73, 75}) player.goods.erase(gid);
+
+    buildUp(player);
+    player.city.people = peopleLimit(player.city);
+    raiseArmy(player);
+    startQueues(player);
+    sendMarches(player);
+    for (const TaskKind& task : taskKinds()) {
+        if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);
+    }
+}
+
+}  // namespace sandbox

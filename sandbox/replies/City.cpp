@@ -1,0 +1,61 @@
+// A city's resources, its garrison and its place on the map.
+
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Starts.h"
+#include "sandbox/replies/Call.h"
+
+namespace sandbox {
+namespace {
+
+Json::Value synchCityResource(Call& call) {
+    return with(describeClock(call.player()), {{"cityRes", describeResources(call.player())}});
+}
+
+Json::Value dummyChangePosition(Call& call) {
+    call.city().cid = homeTile(call.player());
+    return object({{"targetCid", call.city().cid}});
+}
+
+Json::Value garrison(Call& call) {
+    return object({{"soldierList", describeSoldiers(call.city())},
+                   {"defenceList", describeDefences(call.city())},
+                   {"cityRes", describeResources(call.player())}});
+}
+
+Json::Value getCityList(Call& call) {
+    const City& city = call.city();
+    const Hero* chief = findBy(call.player().heroes, &Hero::hid, city.chiefhid);
+    const Json::Value entry =
+        with(describeResources(call.player()), {{"name", city.name},
+                                                {"chiefname", chief ? chief->name : ""},
+                                                {"province", 1},
+                                                {"govermentLevel", levelOf(city, Bid::TownHall)}});
+    return object({{"citys", array({entry})}});
+}
+
+Json::Value kickBackFieldTroop(Call& call) {
+    auto& guests = call.city().guests;
+    March march = getBy(guests, &March::id, call.number("troopId"), "army");
+    std::erase_if(guests, [&](const March& guest) { return guest.id == march.id; });
+    march.state = March::State::Back;
+    march.work = Work::lasting(call.now, march.pathtime);
+    return object({{"troop", describe(march)}});
+}
+
+}  // namespace
+
+Replies repliesOfCity() {
+    return {
+        {"synchCityResource", synchCityResource},
+        {"dummyChangePosition", dummyChangePosition},
+        {"getCitySoldierInfo", garrison},
+        {"getCitySoldierAndResInfo", garrison},
+        {"getCityList", getCityList},
+        {"kickBackFieldTroop", kickBackFieldTroop},
+    };
+}
+
+}  // namespace sandbox

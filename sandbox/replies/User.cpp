@@ -1,0 +1,275 @@
+// Logging in, the account and its purchases, and a city's whole state.
+
+#include <algorithm>
+
+#include "sandbox/base/Secrets.h"
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Starts.h"
+#include "sandbox/replies/Call.h"
+
+namespace sandbox {
+namespace {
+
+using Binding = std::string Bindings::*;
+
+constexpr int kLongestName = 16;
+constexpr int kLongestFlag = 4;
+constexpr int kDay = 24 * 3600;
+constexpr int kFullStamina = 100;
+
+Json::Value serverVersion(Call& call) {
+    const std::string& url = call.switches.upgradeUrl;
+    return object({{"version", call.switches.version},
+                   {"marketApkUrl", url.empty() ? call.session.webUrl + "/pages/upgrade" : url}});
+}
+
+Json::Value wholeGame(Call& call) {
+    return describeGame(call.player(), call.session.webUrl);
+}
+
+/// A player on vacation is refused, but stays known to the session so that the vacation can be ended.
+Json::Value enter(Call& call, Player& player) {
+    call.session.uid = call.realm.lastLoginUid = player.user.uid;
+    catchUp(player, call.now);
+    player.pushes.clear();
+    if (const int seconds = std::exchange(call.switches.vacationSeconds, 0); seconds > 0) {
+        player.vacationStart = call.now;
+        player.vacationEnd = call.now + seconds;
+    }
+    if (player.isOnVacation()) {
+        throw Refusal(Code::OnVacation, "You are on vacation.",
+                      with(describeClock(player), {{"startime", player.vacationStart},
+                                                   {"endtime", player.vacationEnd},
+                                                   {"passport", player.user.passport}}));
+    }
+    return wholeGame(call);
+}
+
+/// The client makes up the passport of a new account.
+Json::Value doLogin(Call& call) {
+    const std::string passport = call.text("passport");
+    require(!passport.empty(), Code::BadRequest, "The passport is empty.");
+    Player* known = call.realm.findByPassport(passport);
+    return enter(call, known ? *known : call.realm.addPlayer(passport, call.start, call.now));
+}
+
+Json::Value loginByEmail(Call& call) {
+    Player* player = call.realm.findByBinding(&Bindings::email, call.text("email"));
+    require(player, Code::UnknownEmail, "No account has that address.");
+    require(matchesPassword(player->passwordHash, call.text("password")), Code::WrongPassword,
+            "The password is wrong.");
+    return enter(call, *player);
+}
+
+/// The outside service has vouched for the name. One that is new here joins the passport's account, or founds one.
+template <Binding binding>
+Json::Value loginByService(Call& call) {
+    const std::string name = call.text("username");
+    require(!name.empty(), Code::BadRequest, "The account's name is empty.");
+    Player* player = call.realm.findByBinding(binding, name);
+    if (!player) player = call.realm.findByPassport(call.text("passport"));
+    if (!player) player = &call.realm.addPlayer(randomToken(), call.start, call.now);
+    if ((player->bindings.*binding).empty()) player->bindings.*binding = name;
+    return enter(call, *player);
+}
+
+std::string freeLordName(Call& call, const char* key) {
+    const std::string name = call.name(key, kLongestName);
+    require(!call.realm.findByName(name), Code::NameTaken, "Another lord already bears that name.");
+    return name;
+}
+
+Json::Value createRole(Call& call) {
+    Player& player = call.player();
+    require(!player.hasRole(), Code::NotAllowed, "You already have a lord.");
+    player.user.name = freeLordName(call, "userName");
+    player.user.flagchar = call.name("flagChar", kLongestFlag);
+    player.user.gender = call.number("sex", 0, 1);
+    player.user.face = std::max(1, call.number("face"));
+    foundCity(player, call.name("cityName", kLongestName));
+    return wholeGame(call);
+}
+
+Json::Value changeUserName(Call& call) {
+    call.player().user.name = freeLordName(call, "newName");
+    return object({{"newName", call.player().user.name}});
+}
+
+void bindName(Call& call, Binding binding, const std::string& name) {
+    require(!name.empty(), Code::BadRequest, "The account's name is empty.");
+    const Player* holder = call.realm.findByBinding(binding, name);
+    require(!holder || holder == &call.player(), Code::AlreadyBound, "That account belongs to another lord.");
+    call.player().bindings.*binding = name;
+}
+
+template <Binding binding>
+Json::Value bindService(Call& call) {
+    bindName(call, binding, call.text("username"));
+    return object({{"username", call.text("username")}});
+}
+
+Json::Value bindEmail(Call& call) {
+    require(!call.text("password").empty(), Code::BadRequest, "The password is empty.");
+    bindName(call, &Bindings::email, call.text("email"));
+    call.player().passwordHash = hashPassword(call.text("password"));
+    return object({{"mailBinding", toJson(call.player().bindings)}});
+}
+
+Json::Value startVacation(Call& call) {
+    Player& player = call.player();
+    player.vacationStart = call.now;
+    player.vacationEnd = call.now + kDay * call.number("vacationCount", 1, 365);
+    return object({{"endtime", player.vacationEnd}});
+}
+
+Json::Value endVacation(Call& call) {
+    call.player().vacationEnd = 0;
+    return object();
+}
+
+Json::Value getAllTroopQueue(Call& call) {
+    return object({{"troopQueue", describeMarches(call.player().marches)}});
+}
+
+Json::Value getAllQueue(Call& call) {
+    const City& city = call.city();
+    const auto running = [&](QueueKind kind) { return describeOrders(call.player(), kind, Listing::Running); };
+    const auto ifBusy = [&](const Building& building) {
+        return building.state == Building::State::Idle ? Json::Value() : describe(city, building);
+    };
+    return with(getAllTroopQueue(call), {{"buildingQueue", arrayOf(city.buildings, ifBusy)},
+                                         {"soldierQueue", running(QueueKind::Training)},
+                                         {"defenceQueue", running(QueueKind::Defence)},
+                                         {"technichQueue", running(QueueKind::Research)},
+                                         {"woundedQueue", running(QueueKind::Healing)},
+                                         {"escapeQueue", running(QueueKind::Recall)}});
+}
+
+/// Work has already ended when its time came, so whatever is still found is not over yet.
+Json::Value checkAQueue(Call& call) {
+    City& city = call.city();
+    const int id = call.number("queueId");
+    const auto kind = static_cast<QueueKind>(call.number("queueType"));
+    Json::Value reply = object({{"queueType", toJson(kind)}, {"queueId", id}, {"needTry", false}});
+    if (kind == QueueKind::Building) {
+        if (const Building* building = findBy(city.buildings, &Building::id, id)) {
+            reply["building"] = describe(city, *building);
+            reply["needTry"] = building->state != Building::State::Idle;
+        }
+    } else if (kind == QueueKind::March) {
+        if (const March* march = findBy(call.player().marches, &March::id, id)) {
+            reply["troopQueue"] = describe(*march);
+            reply["needTry"] = march->state == March::State::Out;
+        }
+    } else {
+        reply["needTry"] = findBy(city.orders, &Order::id, id) != nullptr;
+    }
+    return reply;
+}
+
+Json::Value loadUserGoodsByType(Call& call) {
+    const auto type = static_cast<GoodsType>(call.number("goodsType"));
+    const auto ifOfType = [&](const auto& owned) {
+        const GoodsKind& kind = goodsKind(owned.first);
+        return kind.type == type && owned.second > 0 ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    return object({{"goodList", arrayOf(call.player().goods, ifOfType)}});
+}
+
+Json::Value getPayInfo(Call& call) {
+    const auto offer = [&](const MoneyPack& pack) {
+        return object({{"id", pack.id},
+                       {"googleKey", pack.productId},
+                       {"price", pack.cents},
+                       {"oriPrice", pack.cents},
+                       {"count", pack.money},
+                       {"oriCount", pack.money},
+                       {"rewardsPackname", pack.name},
+                       {"description", pack.name},
+                       {"extraGoodsList", array({describeGoods(call.player(), goodsKind(pack.gid), pack.count)})}});
+    };
+    return object({{"moneyShopList", arrayOf(moneyPacks(), offer)}, {"payssionCountry", ""}});
+}
+
+Json::Value userPayMoney(Call& call) {
+    return deliverPack(call.player(), getBy(moneyPacks(), &MoneyPack::id, call.number("moneyId"), "pack").productId);
+}
+
+/// Purchases are pretend ones, so any signature will do; but each is honoured once.
+Json::Value verifyPurchase(Call& call) {
+    const std::string record = call.text("signedData");
+    const Json::Value echo = object({{"signedData", record}});
+    try {
+        const Json::Value purchase = parseJson(record).value_or(Json::Value());
+        require(purchase.isObject() && purchase["productId"].isString() && !call.text("signature").empty(),
+                Code::BadPurchase, "The store's receipt cannot be read.");
+        auto& receipts = call.player().receipts;
+        require(std::count(receipts.begin(), receipts.end(), record) == 0, Code::BadPurchase,
+                "That purchase has already been delivered.");
+        receipts.push_back(record);
+        return merged(deliverPack(call.player(), purchase["productId"].asString()), echo);
+    } catch (const Refusal& refusal) {
+        // The client needs the record back, to consume the purchase at the store.
+        throw Refusal(refusal.code, refusal.what(), echo);
+    }
+}
+
+Json::Value midasBalance(Call&) {
+    return object({{"getResp", writeJson(object({{"ret", 0}, {"balance", 0}}))}});
+}
+
+Json::Value midasPay(Call& call) {
+    const Json::Value purchase = deliverPack(call.player(), call.text("productId"));
+    return with(merged(purchase, midasBalance(call)),
+                {{"price", purchase["dollar"]}, {"productId", purchase["googleKey"]}});
+}
+
+Json::Value getUserPh(Call&) {
+    return object({{"userPh", kFullStamina}, {"maxUserPh", kFullStamina}, {"recoverTime", 0}, {"buyPh", 0}});
+}
+
+Json::Value getUnionTroopCountWithMe(Call& call) {
+    return object({{"totalUnionTroopCount", call.city().guests.size()}});
+}
+
+}  // namespace
+
+Replies repliesOfUser() {
+    return {
+        {"getCnServerVersion", serverVersion, Access::Anyone},
+        {"getServerVersion", serverVersion, Access::Anyone},
+        {"doLogin", doLogin, Access::Anyone},
+        {"loginByEmail", loginByEmail, Access::Anyone},
+        {"loginByFacebook", loginByService<&Bindings::facebook>, Access::Anyone},
+        {"loginByGoogleService", loginByService<&Bindings::google>, Access::Anyone},
+        {"loginByZKAccount", loginByService<&Bindings::publisher>, Access::Anyone},
+        {"createRole", createRole, Access::Account},
+        {"setUserPhoneInfo", acknowledge, Access::Account},
+        {"setGameToBackground", acknowledge, Access::Account},
+        {"setGameToForeground", acknowledge, Access::Account},
+        {"syncGame2LongWait", wholeGame, Access::Account},
+        {"endVacation", endVacation, Access::Account},
+        {"startVacation", startVacation},
+        {"getCityInfo", wholeGame},
+        {"changeUserName", changeUserName},
+        {"bindEmail", bindEmail},
+        {"bindFacebook", bindService<&Bindings::facebook>},
+        {"bindGoogle", bindService<&Bindings::google>},
+        {"getAllQueue", getAllQueue},
+        {"getAllTroopQueue", getAllTroopQueue},
+        {"checkAQueue", checkAQueue},
+        {"loadUserGoodsByType", loadUserGoodsByType},
+        {"getPayInfo", getPayInfo},
+        {"userPayMoney", userPayMoney},
+        {"userPayMoneyVerifyByMe", verifyPurchase},
+        {"midasBalance", midasBalance, Access::Account},
+        {"midasPay", midasPay},
+        {"getUserPh", getUserPh},
+        {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
+    };
+}
+
+}  // namespace sandbox

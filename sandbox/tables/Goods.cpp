@@ -1,0 +1,64 @@
+#include "sandbox/tables/Goods.h"
+
+#include "sandbox/base/Refusal.h"
+
+namespace sandbox {
+namespace {
+
+using enum GoodsType;
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+
+// clang-format off
+constexpr GoodsKind kGoods[] = {
+    {67, "Builder's Notes", SpeedUp, Use::HastenWork, kMinute, 2, "Takes 1 minute off a building or research."},
+    {68, "Builder's Plans", SpeedUp, Use::HastenWork, 5 * kMinute, 10, "Takes 5 minutes off a building or research."},
+    {69, "Master's Plans", SpeedUp, Use::HastenWork, 15 * kMinute, 25, "Takes 15 minutes off a building or research."},
+    {70, "Architect's Tome", SpeedUp, Use::HastenWork, kHour, 80, "Takes 1 hour off a building or research."},
+    {71, "Drill Whistle", SpeedUp, Use::HastenTraining, kMinute, 2, "Takes 1 minute off soldiers or defences."},
+    {72, "Drill Drum", SpeedUp, Use::HastenTraining, 15 * kMinute, 25, "Takes 15 minutes off soldiers or defences."},
+    {73, "Drill Master", SpeedUp, Use::HastenTraining, kHour, 80, "Takes 1 hour off soldiers or defences."},
+    {74, "Marching Boots", SpeedUp, Use::HastenMarch, 25, 20, "Takes a quarter off a march's remaining time."},
+    {75, "Swift Horses", SpeedUp, Use::HastenMarch, 50, 50, "Halves a march's remaining time."},
+    {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
+    {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
+    {83, "Fire Barrel", Resource, Use::Raze, 0, 40, "Razes a building at once."},
+    {201, "Purse of Silver", Resource, Use::Gold, 5000, 40, "Holds 5,000 silver."},
+    {202, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
+    {203, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
+    {204, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
+    {205, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    {12, "Peace Treaty", War, Use::Peace, 0, 150, "Turns back every enemy that marches on you."},
+    {30, "Pearl", Treasure, Use::Nothing, 0, 0, "A gift that heroes prize."},
+    {31, "Amber", Treasure, Use::Nothing, 0, 0, "A gift that heroes prize."},
+    {32, "Ruby", Treasure, Use::Nothing, 0, 0, "A gift that heroes prize."},
+    {41, "Wooden Gem Box", Treasure, Use::GemBox, 1, 30, "Holds one gem of each kind."},
+    {42, "Silver Gem Box", Treasure, Use::GemBox, 3, 80, "Holds three gems of each kind."},
+    {43, "Golden Gem Box", Treasure, Use::GemBox, 8, 200, "Holds eight gems of each kind."},
+    {160, "100 VIP Points", Treasure, Use::VipPoints, 100, 50, "Adds 100 VIP points."},
+    {170, "VIP Day", Treasure, Use::VipTime, kDay, 60, "Gives your VIP privileges for a day."},
+};
+// clang-format on
+
+constexpr MoneyPack kPacks[] = {
+    {1, "gold_1", "Pouch of Gold", 600, 600, 67, 5},      {2, "gold_2", "Purse of Gold", 3000, 3200, 68, 5},
+    {3, "gold_3", "Casket of Gold", 6000, 6600, 69, 5},   {4, "gold_4", "Chest of Gold", 8800, 9900, 70, 5},
+    {5, "gold_5", "Royal Treasury", 19800, 23000, 43, 5},
+};
+
+}  // namespace
+
+std::span<const GoodsKind> goodsKinds() {
+    return kGoods;
+}
+
+const GoodsKind& goodsKind(int gid) {
+    return getBy(kGoods, &GoodsKind::gid, gid, "item");
+}
+
+std::span<const MoneyPack> moneyPacks() {
+    return kPacks;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,61 @@
+/// The kinds of goods with their prices, and the packs that are bought with real money.
+#pragma once
+
+#include <span>
+
+namespace sandbox {
+
+/// The tabs of the bag and the shop.
+enum class GoodsType { SpeedUp = 1, Resource, War, Treasure, Hero };
+
+/// What using goods does, and what their `value` counts.
+enum class Use {
+    Nothing,
+    HastenWork,      ///< seconds off a building or research
+    HastenTraining,  ///< seconds off soldiers or defences
+    HastenMarch,     ///< percent of the time left
+    RentQueue,       ///< seconds
+    Raze,
+    Gold,
+    Food,
+    Wood,
+    Rock,
+    Iron,
+    People,
+    Peace,
+    GemBox,  ///< gems of each kind
+    VipPoints,
+    VipTime,  ///< seconds
+};
+
+struct GoodsKind {
+    int gid;
+    const char* name;
+    GoodsType type;
+    Use use;
+    int value;
+    /// In the premium currency; 0 when the shop does not sell it.
+    int price;
+    const char* description;
+};
+
+inline constexpr int kGemIds[] = {30, 31, 32};
+
+std::span<const GoodsKind> goodsKinds();
+const GoodsKind& goodsKind(int gid);
+
+struct MoneyPack {
+    int id;
+    /// The store's name for it.
+    const char* productId;
+    const char* name;
+    int cents;
+    int money;
+    /// Goods that come with it.
+    int gid;
+    int count;
+};
+
+std::span<const MoneyPack> moneyPacks();
+
+}  // namespace sandbox
