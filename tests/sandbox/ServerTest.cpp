@@ -1,0 +1,185 @@
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include "sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+class SandboxServer : public SandboxTest {
+protected:
+    ~SandboxServer() override { std::filesystem::remove_all(folder); }
+
+    std::string stored(const char* name) const {
+        std::ostringstream text;
+        text << std::ifstream(folder / name).rdbuf();
+        return text.str();
+    }
+
+    const std::filesystem::path folder = testing::TempDir() + "valtorre-sandbox-" + std::to_string(::getpid());
+};
+
+TEST(SandboxFrames, AreScrambledCutAndCompressedWhenLong) {
+    EXPECT_EQ(encodeFrame("abc", "ab"), std::string("\4\0\0\0\3\0\0\2", 8));
+    const std::string text(4097, 'x');
+    const std::string frame = encodeFrame(text, "key");
+    EXPECT_EQ(frame[0], 8);
+    std::string stream = frame.substr(0, frame.size() - 1);
+    EXPECT_EQ(takeFrame(stream, "key"), std::nullopt);
+    stream += frame.back() + encodeFrame("next", "key");
+    EXPECT_EQ(takeFrame(stream, "key"), text);
+    EXPECT_EQ(takeFrame(stream, "key"), "next");
+}
+
+TEST_F(SandboxServer, DropsOnlyTheClientThatSendsRubbish) {
+    launch(Start::New);
+    const std::string key = Options().transportKey;
+    for (const std::string& rubbish :
+         {std::string("GET / HTTP/1.1\r\n"), std::string("\4\xff\xff\xff\xff"), encodeFrame("[1]", key),
+          encodeFrame(R"({"type":"User","action":"doLogin"})", "another key"), encodeFrame(std::string(3000, '['), key),
+          encodeFrame(std::string(2 << 20, ' '), key)}) {
+        BareClient other(server->gamePort());
+        other.write(rubbish);
+        EXPECT_EQ(server->settle().connections, 1);
+    }
+    login();
+}
+
+TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
+    launch(Start::New);
+    EXPECT_EQ(get("User.getCnServerVersion")["version"], 5661);
+    EXPECT_EQ(refusal("City.synchCityResource"), Code::NotLoggedIn);
+    EXPECT_EQ(refusal("User.doLogin", {{"passport", 7}}), Code::BadRequest);
+    EXPECT_EQ(login()["user"]["state"], 3);
+    EXPECT_EQ(refusal("City.synchCityResource"), Code::NotAllowed);
+    EXPECT_EQ(createRole("")["ret"], toJson(Code::BadName));
+
+    const Json::Value game = createRole();
+    EXPECT_EQ(game["sysCitySoldiers"].size(), 12u);
+    EXPECT_GT(game["city"]["cid"].asInt() / 1000, 500);
+    EXPECT_LE(get("City.dummyChangePosition")["targetCid"].asInt() / 1000, 500);
+    EXPECT_EQ(refusal("City.synchCityResource", {{"cityId", game["city"]["cid"]}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("City.nothing"), Code::NotServed);
+
+    login("another");
+    EXPECT_EQ(createRole()["ret"], toJson(Code::NameTaken));
+}
+
+TEST_F(SandboxServer, KeepsAccountsAndItsPortButNoPassword) {
+    launch(Start::Developed, folder);
+    const Json::Value first = get("User.loginByZKAccount", {{"username", "anne"}, {"passport", ""}});
+    get("User.bindEmail", {{"email", "anne@example.org"}, {"password", "swordfish"}});
+    EXPECT_THAT(stored("sandbox.json") + writeJson(toJson(server->requests())), Not(HasSubstr("swordfish")));
+    const Json::Value state = server->playerState();
+    const int port = server->gamePort();
+
+    launch(Start::New, folder);
+    EXPECT_EQ(server->gamePort(), port);
+    EXPECT_EQ(server->playerState(), state);
+    EXPECT_EQ(refusal("User.loginByEmail", {{"email", "anne@example.org"}, {"password", "sword"}}),
+              Code::WrongPassword);
+    EXPECT_EQ(refusal("User.loginByEmail", {{"email", ""}, {"password", ""}}), Code::UnknownEmail);
+    EXPECT_EQ(refusal("User.getAllQueue"), Code::NotLoggedIn);
+    EXPECT_EQ(get("User.loginByEmail", {{"email", "anne@example.org"}, {"password", "swordfish"}})["user"],
+              first["user"]);
+
+    const auto displaced = std::move(client);
+    connect();
+    EXPECT_EQ(login(first["user"]["passport"].asCString())["user"], first["user"]);
+    EXPECT_EQ(displaced->read()["action"], "duplicateLogin");
+    displaced->send("User.getAllQueue");
+    EXPECT_EQ(displaced->read()["ret"], toJson(Code::NotLoggedIn));
+}
+
+TEST_F(SandboxServer, SetsADamagedStateAside) {
+    for (const char* damaged : {"", "{\"players\":[{", "[]", R"({"players":[{"user":{"uid":"one"}}]})",
+                                R"({"players":[{"city":{"orders":[{"subject":99}]}}]})"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "sandbox.json") << damaged;
+        launch(Start::New, folder);
+        EXPECT_EQ(login()["user"]["uid"], 1);
+        EXPECT_TRUE(std::filesystem::exists(folder / "sandbox.json.damaged")) << damaged;
+        EXPECT_EQ(stored("sandbox.json.damaged"), damaged);
+    }
+}
+
+TEST_F(SandboxServer, AVacationRefusesTheLoginUntilItIsEnded) {
+    launch(Start::Developed);
+    server->setSwitches({.vacationSeconds = 600});
+    const Json::Value reply = ask("User.doLogin", {{"passport", "passport"}});
+    EXPECT_EQ(reply["ret"], 900006);
+    EXPECT_EQ(reply["endtime"], kStartTime + 600);
+    EXPECT_EQ(reply["passport"], "passport");
+    EXPECT_EQ(refusal("User.getAllQueue"), Code::NotAllowed);
+    get("User.endVacation");
+    login();
+}
+
+TEST_F(SandboxServer, HonoursAPurchaseOnce) {
+    launch(Start::Developed);
+    const int money = login()["user"]["money"].asInt();
+    const std::string record = R"({"productId":"gold_1","orderId":"1"})";
+    const auto verify = [&] {
+        return ask("User.userPayMoneyVerifyByMe", {{"signedData", record}, {"signature", "s"}});
+    };
+    EXPECT_EQ(verify()["user"]["money"], money + 600);
+    const Json::Value again = verify();
+    EXPECT_EQ(again["ret"], toJson(Code::BadPurchase));
+    EXPECT_EQ(again["signedData"], record);
+
+    EXPECT_TRUE(server->creditPurchase(1, "gold_1"));
+    get("User.getUserPh");
+    EXPECT_EQ(client->pushes[4004]["user"]["money"], money + 1200);
+}
+
+TEST_F(SandboxServer, ArrangedMishapsKeepTheOrderOfReplies) {
+    launch(Start::Developed);
+    login();
+    server->failNext("Shop.buyGoods", 77);
+    server->swallowNext("Shop.buyGoods");
+    server->delayNext("Shop.buyGoods", 5s);
+    for (int count = 1; count <= 3; ++count) client->send("Shop.buyGoods", {{"id", 70}, {"count", count}});
+    client->send("User.getUserPh");
+    EXPECT_EQ(client->read()["ret"], 77);
+    while (server->settle().received < 5) std::this_thread::yield();
+    EXPECT_EQ(server->settle().sent, 2u);
+    pass(5);
+    EXPECT_EQ(client->read()["buyCount"], 3);
+    EXPECT_EQ(client->read()["action"], "getUserPh");
+
+    server->dropAtNext("Shop.buyGoods");
+    EXPECT_TRUE(ask("Shop.buyGoods", {{"id", 70}, {"count", 4}}).isNull());
+    EXPECT_EQ(server->playerState()["goods"]["70"], 2 + 3 + 4);
+    EXPECT_EQ(server->requests("Shop.buyGoods").size(), 4u);
+}
+
+TEST_F(SandboxServer, AnswersOverHttp) {
+    launch(Start::New);
+    httplib::Client web("127.0.0.1", server->httpPort());
+    const auto fetch = [&](const char* path) { return parseJson(web.Get(path)->body).value(); };
+    const Json::Value named = fetch("/vtserver/user!getLastLoginServer.action?bindingName=nobody");
+    EXPECT_EQ(named["serverId"], "1");
+    EXPECT_EQ(named["ip"], "127.0.0.1");
+    EXPECT_EQ(named["port"], server->gamePort());
+    EXPECT_EQ(fetch("/translator.php?to=de&id=4&text=hail")["text"], "[de] hail");
+    EXPECT_EQ(web.Get("/ios-update/5661/a.png")->status, 404);
+    server->serveFile("/ios-update/5661/a.png", "bytes");
+    EXPECT_EQ(web.Get("/ios-update/5661/a.png")->body, "bytes");
+
+    server->setSwitches({.maintenance = true});
+    EXPECT_EQ(fetch("/vtserver/server!getServer.action?serverId=1")["status"], -2);
+    EXPECT_TRUE(client->read().isNull());
+    EXPECT_THROW(Server({.httpPort = server->httpPort()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace sandbox
