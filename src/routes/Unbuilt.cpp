@@ -10,6 +10,8 @@
 #include "routes/Goods.h"
 #include "routes/Guide.h"
 #include "routes/Login.h"
+#include "routes/CityAdmin.h"
+#include "routes/Hud.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
@@ -31,6 +33,8 @@ namespace {
 
 // clang-format off
 std::optional<GroundType> routes::currentGround() { return std::nullopt; }
+void routes::loadGround(GroundType) {}
+void routes::guideToSlot(int, engine::Vec2, float) {}
 BaseSubScene* routes::createCityScene() { return emptyScene(SubSceneType::City); }
 ResourceSetting routes::citySceneResources() { return {}; }
 BaseSubScene* routes::createCreateRoleScene() { return emptyScene(SubSceneType::CreateRole); }
@@ -48,6 +52,11 @@ ResourceSetting routes::unpackSceneResources() { return {}; }
 BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
 ResourceSetting routes::testSceneResources() { return {}; }
 
+void routes::showGuideButtons() {}
+void routes::fireBattleGuide() {}
+void routes::scrollBottomBarToStart() {}
+void routes::openBuildingQueues() {}
+
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
 void routes::signalGuide(std::string_view) {}
@@ -57,3 +66,4 @@ void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
+void routes::showSwitchCityGuideEffect() {}

@@ -1,0 +1,218 @@
+#include "ui/guide/GuideManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "data/TilePosition.h"
+#include "engine/scene/Director.h"
+#include "app/TaskUtil.h"
+#include "platform/AppsFlyerPlatform.h"
+#include "platform/CountlyPlatform.h"
+#include "protocol/City.h"
+#include "protocol/Task.h"
+#include "routes/CityAdmin.h"
+#include "routes/Hud.h"
+#include "ui/ViewController.h"
+#include "ui/guide/GuideLayer.h"
+#include "ui/guide/NewcomerRules.h"
+
+namespace {
+
+constexpr int kLastReportedStep = 16;
+constexpr std::array kNewcomerTasks{301, 2, 315, 316, 317, 318, 82, 83, 84};
+constexpr int kCityBattleButtonY = 856;
+constexpr int kWorldBattleButtonY = 900;
+
+bool isTaskDialogInTheWay() {
+    const DialogStack* dialogs = ViewController::getInstance().dialogs();
+    const auto isTasks = [](const BaseDialog* dialog) {
+        return dialog && dialog->getDialogType() == DialogType::TaskDialog;
+    };
+    return dialogs && (isTasks(dialogs->top()) || isTasks(dialogs->at(0)));
+}
+
+std::string_view scriptOf(GuideType type) {
+    switch (type) {
+        case GuideType::Newcomer: return "Guide/guideconfig.json";
+        case GuideType::SecondCity: return "Guide/guidesecondcity.json";
+        case GuideType::Battle: return isTaskDialogInTheWay() ? "Guide/guidebattle.json" : "Guide/guidebattle_1.json";
+        case GuideType::LostOneCity: return "Guide/guidelostonecity.json";
+        case GuideType::LostAllCities: return "Guide/guidelostallcity.json";
+        default: return {};
+    }
+}
+
+void showGroundOf(CityRegion region) {
+    if (region != CityRegion::Inner && region != CityRegion::Outer) return;
+    const GroundType wanted = region == CityRegion::Inner ? GroundType::InCity : GroundType::OutCity;
+    if (routes::currentGround().value_or(wanted) == wanted) return;
+    ViewController::getInstance().removeAllDialogs();
+    routes::loadGround(wanted);
+}
+
+}  // namespace
+
+void guideSignal(std::string_view signal) {
+    GuideManager::getInstance().triggerSignal(signal);
+}
+
+void GuideManager::initGuideType(GuideType type) {
+    type_ = type;
+    const Json::Value script = engine::Director::get().files().readJson(scriptOf(type)).value_or(Json::Value());
+    steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList")).value_or(decltype(steps_){});
+}
+
+void GuideManager::showGuideType(GuideType type, int firstStep) {
+    if (type == GuideType::Battle && Settings::kBattleGuideShown.get()) return;
+    auto& view = ViewController::getInstance();
+    auto* overlay = view.isInScene(SubSceneType::City) ? engine::create<GuideLayer>() : nullptr;
+    if (!overlay) return;
+
+    endScript();
+    if (type != type_) initGuideType(type);
+    layer_ = overlay;
+    onStage_ = overlay->stageLifetime().watch();
+    view.getCurrentSubScene()->getUILayer()->addChild(overlay);
+
+    if (type == GuideType::Battle) Settings::kBattleGuideShown.set(true);
+    if (type == GuideType::SecondCity) Settings::kSecondCityGuideShown.set(true);
+    initLayerWithStepId(firstStep);
+}
+
+int GuideManager::getCurrentStep() const {
+    return isGuideState() ? step_.id : 0;
+}
+
+const MemGuideConfig* GuideManager::getConfigById(int id) const {
+    const auto found = std::ranges::find(steps_, id, &MemGuideConfig::id);
+    return found == steps_.end() ? nullptr : &*found;
+}
+
+bool GuideManager::checkStepValid(int id) const {
+    if (type_ != GuideType::Newcomer) return true;
+    const MemGuideConfig* step = getConfigById(id);
+    return step && isNewcomerStepValid(id, step->relatedYX);
+}
+
+void GuideManager::triggerStepId(int id) {
+    if (!isGuideState()) return;
+    while (id > 0 && id <= maxStep() && !checkStepValid(id)) ++id;
+    initLayerWithStepId(id);
+}
+
+void GuideManager::initLayerWithStepId(int id) {
+    // An overlay without a step would block the screen for good.
+    const MemGuideConfig* step = getConfigById(id);
+    if (!step) return endScript();
+
+    // Closing dialogs and changing the ground send signals, which are not meant for either step.
+    const MemGuideConfig next = *step;
+    step_ = {.id = id};
+    subStep_ = {};
+    showGroundOf(next.initGroundType);
+    if (!isGuideState()) return;
+    step_ = next;
+    layer()->setLandscape(step_.layerDirection == 1);
+    switchToSubStep(1);
+}
+
+void GuideManager::switchToSubStep(int id) {
+    const auto found = std::ranges::find(step_.optionList, id, &MemGuideSubStep::id);
+    if (found == step_.optionList.end()) return endStep();
+
+    subStep_ = *found;
+    manageExtraOption(subStep_);
+    if (!isGuideState()) return;
+    layer()->show(subStep_);
+    const MemGuideGroundMoveInfo& move = subStep_.moveGroundInfo;
+    if (subStep_.moveGround && move.scale > 0) routes::guideToSlot(move.yx, move.position(), move.scale);
+}
+
+void GuideManager::triggerSignal(std::string_view signal) {
+    if (!isGuideState() || signal.empty()) return;
+    if (type_ == GuideType::Newcomer) getNewerTaskReward();
+
+    if (signal == step_.endTrigger) {
+        endStep();
+    } else if (signal == subStep_.endTrigger) {
+        if (subStep_.saveStep) saveStep(step_.id);
+        switchToSubStep(subStep_.id + 1);
+    } else if (signal == subStep_.arrowHideTrigger) {
+        layer()->hideArrow();
+    }
+}
+
+void GuideManager::endStep() {
+    if (type_ == GuideType::Newcomer) saveStep(step_.id);
+    triggerStepId(step_.nextId);
+}
+
+void GuideManager::endScript() {
+    if (isGuideState()) layer()->removeFromParent();
+}
+
+void GuideManager::manageExtraOption(MemGuideSubStep& subStep) {
+    switch (subStep.extraOption) {
+        case GuideExtraOption::ShowTopButtons: return routes::showGuideButtons();
+        case GuideExtraOption::SwitchCityEffect: return routes::showSwitchCityGuideEffect();
+        case GuideExtraOption::ScrollBottomBar: return routes::scrollBottomBarToStart();
+        case GuideExtraOption::OpenBuildingQueues: return routes::openBuildingQueues();
+        case GuideExtraOption::BattleButton:
+            subStep.touchRectY = routes::currentGround() == GroundType::World ? kWorldBattleButtonY : kCityBattleButtonY;
+            return routes::fireBattleGuide();
+        default: return;
+    }
+}
+
+void GuideManager::getNewerTaskReward() {
+    const int tid = TaskUtil::getFirstTaskCompleteTid();
+    if (tid == claimedTaskId_ || std::ranges::find(kNewcomerTasks, tid) == kNewcomerTasks.end()) return;
+    claimedTaskId_ = tid;
+    sendRequest(VTProtocol::Task::GetRewardRequest{.tid = tid});
+}
+
+int GuideManager::getSavedStep() const {
+    return Settings::kGuideStep.get();
+}
+
+void GuideManager::saveStep(int step) {
+    const int saved = getSavedStep();
+    if (step != 0) step = std::max(step, saved);
+    if (step != saved) {
+        CountlyPlatform::sendEventGuideStep(step);
+        Settings::kGuideStep.set(step);
+    }
+    if (step == kLastReportedStep && !Settings::kTutorialFinished.get()) {
+        AppsFlyerPlatform::sendAppsFlyerEvent("Tutorial_Finish");
+        Settings::kTutorialFinished.set(true);
+    }
+}
+
+void GuideManager::endNewerGuide() {
+    if (type_ != GuideType::Newcomer) return;
+    saveStep(maxStep());
+    endScript();
+}
+
+void GuideManager::forceHideNewerGuide() {
+    if (type_ != GuideType::Newcomer) return;
+    endNewerGuide();
+    const auto& data = DataManager::getInstance();
+    if (!TilePosition::fromTileId(data.getCurrentCityId()).isInWorld()) {
+        sendRequest(VTProtocol::City::DummyChangePositionRequest{.userId = data.user.uid});
+    }
+}
+
+bool GuideManager::checkDoSecondGuide() const {
+    if (Settings::kSecondCityGuideShown.get()) return false;
+    const auto& data = DataManager::getInstance();
+    switch (data.cityList.size()) {
+        case 1:
+            if (Settings::kLastLoginCityId.get() == 0) Settings::kLastLoginCityId.set(data.getCurrentCityId());
+            return false;
+        case 2: return Settings::kLastLoginCityId.get() != data.getCurrentCityId();
+        default: Settings::kSecondCityGuideShown.set(true); return false;
+    }
+}

@@ -1,0 +1,105 @@
+#include "ui/guide/NewcomerRules.h"
+
+#include <algorithm>
+
+#include "app/TaskUtil.h"
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "routes/City.h"
+
+namespace {
+
+constexpr int kSecondHouseTask = 399;
+/// The tasks for a second farm, lumber mill, quarry and mine, in that order.
+constexpr int kFirstFieldTask = 386;
+constexpr int kLastFieldTask = 389;
+constexpr int kUpgrading = 1;
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+const MemBuilding* buildingAt(CityRegion region, int yx) {
+    for (const MemBuilding& building : data().buildings) {
+        if (building.inner == static_cast<int>(region) && building.y * 10 + building.x == yx) return &building;
+    }
+    return nullptr;
+}
+
+bool hasAt(int yx, BuildingKind kind, int lowestLevel, int highestLevel) {
+    const MemBuilding* building = buildingAt(CityRegion::Inner, yx);
+    return building && building->bid == kind && building->level >= lowestLevel && building->level <= highestLevel;
+}
+
+/// The player has exactly `owned` of the kind, and room for one more on the slot.
+bool canStart(BuildingKind kind, int owned, int yx) {
+    const auto region = kind <= BuildingKind::IronMine ? CityRegion::Outer : CityRegion::Inner;
+    const auto count = std::count_if(data().buildings.begin(), data().buildings.end(),
+                                     [kind](const MemBuilding& building) { return building.bid == kind; });
+    return count == owned && isSlotFree(region, yx);
+}
+
+bool onlyAHouseIsUpgrading() {
+    int weight = 0;
+    for (const MemBuilding& building : data().buildings) {
+        if (building.state == kUpgrading) weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
+    }
+    return weight == 1;
+}
+
+bool isRecommended(int tid, int state) {
+    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    return task.tid == tid && task.state == state;
+}
+
+bool asksForASecond(BuildingKind kind, int tid, int yx) {
+    return !Settings::kHideTaskTag.get() && canStart(kind, 1, yx) && isRecommended(tid, MemTaskItemInfo::kStateOpen);
+}
+
+bool rewardWaits(int tid) {
+    return (TaskUtil::getTaskCompleteCount() > 0 || data().taskCompleteCount > 0) &&
+           isRecommended(tid, MemTaskItemInfo::kStateFinished);
+}
+
+bool aFieldTaskIsOpen() {
+    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    return task.tid >= kFirstFieldTask && task.tid <= kLastFieldTask && task.state != MemTaskItemInfo::kStateFinished;
+}
+
+/// The four kinds of field in the order in which the script takes them, from 0.
+BuildingKind fieldKind(int index) {
+    return static_cast<BuildingKind>(static_cast<int>(BuildingKind::Farmland) + index);
+}
+
+}  // namespace
+
+bool isSlotFree(CityRegion region, int yx) {
+    return !buildingAt(region, yx);
+}
+
+bool isNewcomerStepValid(int step, int yx) {
+    const bool inInnerCity = routes::currentGround() == GroundType::InCity;
+    // Steps 5 to 8 build one field of each kind; 20 to 27 build a second of each and collect its reward.
+    if (step >= 5 && step <= 8) return canStart(fieldKind(step - 5), 0, yx);
+    if (step >= 20 && step <= 27) {
+        const int field = (step - 20) / 2;
+        const int tid = kFirstFieldTask + field;
+        return step % 2 == 0 ? asksForASecond(fieldKind(field), tid, yx) : rewardWaits(tid);
+    }
+    switch (step) {
+        case 1: return canStart(BuildingKind::House, 0, yx);
+        case 2: return inInnerCity && hasAt(yx, BuildingKind::House, 0, 1);
+        case 3: return onlyAHouseIsUpgrading();
+        case 4: return inInnerCity;
+        case 10: return canStart(BuildingKind::Hotel, 0, yx);
+        case 11: return canStart(BuildingKind::RecruitHall, 0, yx);
+        case 12: return hasAt(yx, BuildingKind::Hotel, 1, 1) && data().totalHeroCount == 0;
+        case 13: return hasAt(yx, BuildingKind::RecruitHall, 1, 1) && data().totalHeroCount == 1;
+        case 15: return data().taskCompleteCount > 0;
+        case 17: return asksForASecond(BuildingKind::House, kSecondHouseTask, yx);
+        case 18: return rewardWaits(kSecondHouseTask);
+        case 19: return inInnerCity && aFieldTaskIsOpen();
+        case 28: return isRecommended(kGovernmentTask, MemTaskItemInfo::kStateOpen);
+        default: return step == 9 || step == 14 || step == 16;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/guide/GuideScript.h"
+
+/// The task that asks for a second level of the government.
+inline constexpr int kGovernmentTask = 27;
+
+/// Whether no building stands on a slot of the current city.
+bool isSlotFree(CityRegion region, int yx);
+
+/// Whether a step of the newcomer's script still makes sense: the player may have done it already, or made it
+/// impossible. `yx` is the slot that the step is about.
+bool isNewcomerStepValid(int step, int yx);
