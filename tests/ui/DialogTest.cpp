@@ -1,0 +1,136 @@
+#include "engine/base/Missing.h"
+#include "support/game/UiTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/SlideDialog.h"
+#include "ui/overlay/Toast.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr auto kPage = "KarthaneUI/showcase.json";
+
+class Page : public SlideDialog {
+public:
+    explicit Page(DialogTraits traits = {}, std::string layout = kPage, std::string closeButton = "img_back/btn_close")
+        : SlideDialog(DialogType::HelpDialog, std::move(layout), traits), closeButton_(std::move(closeButton)) {}
+
+private:
+    void bind() override { child(closeButton_)->setTapListener([this] { hideDialog(); }); }
+
+    std::string closeButton_;
+};
+
+class DialogTest : public UiTest {
+protected:
+    Page* open(DialogTraits traits = {}, const BaseDialog* parent = nullptr) {
+        auto* page = create<Page>(traits);
+        view().showDialog(page, parent);
+        return page;
+    }
+    void settle() { advance(0.6f); }
+    static bool groundsAreHidden() { return UnvisitableWidgetManager::getInstance().isContain({0, 220, 720, 1060}); }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, ChildrenGoWithTheirParentAndTheRestMoveDown) {
+    Page* parent = open();
+    const Ref<Page> child = open({}, parent);
+    const Page* other = open();
+    settle();
+    EXPECT_EQ(other->zOrder(), 7);
+
+    parent->hideDialog();
+    parent->hideDialog();
+    settle();
+    EXPECT_EQ(child->getDialogShowState(), DialogShowState::Hidden);
+    EXPECT_EQ(view().getDialogCount(), 1);
+    EXPECT_EQ(other->zOrder(), 3);
+    EXPECT_EQ(view().dialogs()->getMaskOf(other)->zOrder(), 2);
+}
+
+TEST_F(DialogTest, TheBackKeyClosesOnlyATopDialogThatIsShownAndBackable) {
+    open();
+    director.backKey().press();
+    settle();
+    ASSERT_EQ(view().getDialogCount(), 1);
+
+    Page* stubborn = open({.backable = false});
+    settle();
+    director.backKey().press();
+    settle();
+    ASSERT_EQ(view().getDialogCount(), 2);
+
+    stubborn->instantHideDialog();
+    director.backKey().press();
+    settle();
+    EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(DialogTest, ADialogWithoutAMaskBlocksOnlyWhileItEnters) {
+    const Page* page = open({.needsMask = false});
+    advance(0.3f);
+    EXPECT_EQ(view().dialogs()->getMaskOf(page)->opacity(), 0);
+    settle();
+    EXPECT_EQ(view().dialogs()->getMaskOf(page), nullptr);
+}
+
+TEST_F(DialogTest, APageHidesWhatIsBehindItButAPopUpDoesNot) {
+    showWarning(*scene, {.content = "Sure?"});
+    settle();
+    EXPECT_FALSE(groundsAreHidden());
+    open();
+    EXPECT_FALSE(groundsAreHidden());
+    settle();
+    EXPECT_TRUE(groundsAreHidden());
+}
+
+TEST_F(DialogTest, ABrokenLayoutOrAMissingChildShowsNothingAndIsNamed) {
+    view().showDialog(create<Page>(DialogTraits{}, "KarthaneUI/no_such.json"));
+    view().showDialog(create<Page>(DialogTraits{}, kPage, "img_back/btn_none"));
+    EXPECT_EQ(view().getDialogCount(), 0);
+    EXPECT_THAT(missingThings(), Contains(HasSubstr("no_such.json")));
+    EXPECT_THAT(missingThings(), Contains(HasSubstr("img_back/btn_none in KarthaneUI/showcase.json")));
+}
+
+TEST_F(DialogTest, AWarningAnswersOnceAndNeverAfterItsOwnerHasGone) {
+    int answers = 0;
+    auto* owner = addWidget<GameWidget>();
+    auto* warning = showWarning(*owner, {.onConfirm = [&] { ++answers; }});
+    settle();
+    tapOn(warning, "img_back/btn_ok");
+    tapOn(warning, "img_back/btn_ok");
+    settle();
+    EXPECT_EQ(answers, 1);
+
+    warning = showWarning(*owner, {.onConfirm = [&] { ++answers; }});
+    settle();
+    owner->removeFromParent();
+    tapOn(warning, "img_back/btn_ok");
+    step();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(DialogTest, AWaitBlocksTouchesAtOnce) {
+    Page* page = open();
+    settle();
+    view().showRequesting();
+    tapOn(page, "img_back/btn_close");
+    EXPECT_EQ(page->getDialogShowState(), DialogShowState::Shown);
+    view().hideRequesting();
+    tapOn(page, "img_back/btn_close");
+    EXPECT_EQ(page->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(DialogTest, AToastGrowsWithItsTextAndGoesByItself) {
+    showToast(ToastType::Fail, "one\ntwo\nthree\nfour\nfive");
+    EXPECT_GT(view().toastManager().toasts().at(0)->size().height, 200);
+    advance(1.8f);
+    EXPECT_EQ(toasts().size(), 1u);
+    advance(0.3f);
+    EXPECT_TRUE(toasts().empty());
+}
