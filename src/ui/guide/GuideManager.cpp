@@ -17,6 +17,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideLayer.h"
 #include "ui/guide/NewcomerRules.h"
+#include "util/json/TryRead.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void guideSignal(std::string_view signal) {
 void GuideManager::initGuideType(GuideType type) {
     type_ = type;
     const Json::Value script = engine::Director::get().files().readJson(scriptOf(type)).value_or(Json::Value());
-    steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList")).value_or(decltype(steps_){});
+    steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList"), "a tutorial").value_or(decltype(steps_){});
 }
 
 void GuideManager::showGuideType(GuideType type, int firstStep) {

@@ -5,6 +5,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/NewcomerRules.h"
+#include "util/json/TryRead.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void TaskGuideManager::Target::point(const MemTaskGuideConfig* config) const {
 
 void TaskGuideManager::init() {
     const auto text = engine::Director::get().files().readJson("Guide/guidefreetask.json");
-    const auto file = json::tryRead<TaskGuideFile>(text.value_or(Json::Value())).value_or(TaskGuideFile{});
+    const auto file = json::tryRead<TaskGuideFile>(text.value_or(Json::Value()), "the task guide").value_or(TaskGuideFile{});
     for (const auto& config : file.guideList) configs_.emplace(config.relatedTid, config);
     candidateSlots_ = {{CityRegion::Inner, file.innerGoundInfo}, {CityRegion::Outer, file.outerGoundInfo}};
     timers_.schedule("update", kPollSeconds, [this] { update(); });
