@@ -8,10 +8,8 @@
 #include "routes/CityAdmin.h"
 #include "routes/Equipment.h"
 #include "routes/Goods.h"
-#include "routes/Guide.h"
-#include "routes/Login.h"
-#include "routes/CityAdmin.h"
 #include "routes/Hud.h"
+#include "routes/Login.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
@@ -59,8 +57,6 @@ void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
-void routes::signalGuide(std::string_view) {}
-void routes::abandonMainGuide() {}
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showCityResource(ResourceType) { unavailable(__func__); }

@@ -7,6 +7,7 @@
 #include "net/NetMessageController.h"
 #include "platform/EditTextManager.h"
 #include "platform/QuitConfirmAndroid.h"
+#include "ui/guide/GuideManager.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace engine;
@@ -28,6 +29,7 @@ void ViewController::init(SubSceneType first) {
 }
 
 void ViewController::keyBackClicked() {
+    if (GuideManager::getInstance().isGuideState()) return;
     if (EditTextManager::getInstance().isEditState()) return;
     if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable))
         return QuitConfirmAndroid::showQuitConfirmDialog();

@@ -1,5 +1,4 @@
 #include "app/audio/AudioManager.h"
-
 #include "engine/sound/Mixer.h"
 #include "support/game/UiTest.h"
 

@@ -6,14 +6,16 @@ using Zone = LanguageZoneType;
 
 TEST_F(LocalizationTest, EnglishFillsTheGapsAndMissesAreMarked) {
     writeFile("Strings/allkeys.json", R"({"allKeys": ["hello", "level", "days"]})");
-    writeFile("Strings/en_us/local.json", R"({"hello": "Hello", "level": "<0> of <1>", "days": ["Mon"], "unlisted": "x"})");
+    writeFile("Strings/en_us/local.json",
+              R"({"hello": "Hello", "level": "<0> of <1>", "days": ["Mon"], "unlisted": "x"})");
     writeFile("Strings/de/local.json", R"({"hello": "Hallo"})");
     writeFile("Strings/fr/local.json", "{broken");
     director.files().clearCache();
     auto& texts = LocalizationManager::getInstance();
     texts.init();
 
-    for (const auto& [zone, hello] : {std::pair{Zone::French, "Hello"}, {Zone::Korean, "Hello"}, {Zone::German, "Hallo"}}) {
+    for (const auto& [zone, hello] :
+         {std::pair{Zone::French, "Hello"}, {Zone::Korean, "Hello"}, {Zone::German, "Hallo"}}) {
         texts.setLocale(zone);
         ASSERT_TRUE(texts.load());
         EXPECT_EQ(tr("hello"), hello);
@@ -25,8 +27,10 @@ TEST_F(LocalizationTest, EnglishFillsTheGapsAndMissesAreMarked) {
 }
 
 TEST(DeviceLanguageTest, ChineseDependsOnTheCountryAndTheUnknownIsEnglish) {
-    const std::tuple<const char*, const char*, Zone> cases[] = {
-        {"zh", "SG", Zone::TraditionalChinese}, {"ZH", "", Zone::SimplifiedChinese}, {"RU", "tw", Zone::Russian}, {"pl", "PL", Zone::English}};
+    const std::tuple<const char*, const char*, Zone> cases[] = {{"zh", "SG", Zone::TraditionalChinese},
+                                                                {"ZH", "", Zone::SimplifiedChinese},
+                                                                {"RU", "tw", Zone::Russian},
+                                                                {"pl", "PL", Zone::English}};
     for (const auto& [language, country, zone] : cases) {
         EXPECT_EQ(LocalizationManager::getDeviceLanguageZoneType(language, country), zone) << language;
     }

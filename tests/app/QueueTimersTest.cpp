@@ -22,7 +22,8 @@ class QueueCompletionTest : public UiTest {
 protected:
     /// Puts a building into the city with work running on it.
     MemBuilding working(BuildingKind kind, int level, BuildingOperation operation) {
-        const MemBuilding building{.bid = kind, .id = 7, .level = level, .state = static_cast<int>(operation), .inner = 1, .x = 2, .y = 3};
+        const MemBuilding building{
+            .bid = kind, .id = 7, .level = level, .state = static_cast<int>(operation), .inner = 1, .x = 2, .y = 3};
         data.addBuilding(building);
         queues.refreshBuildingQueue(building, true);
         return building;
@@ -89,7 +90,7 @@ TEST(ResourceGrowthTest, GrowsByWholeUnitsBetweenZeroAndTheCap) {
         int seconds;
         float expected;
     } cases[] = {
-        {10, 1000, 3600, 1, 11}, {10, 1000, 1800, 1, 10},     {10, 1000, 1800, 4, 12},
+        {10, 1000, 3600, 1, 11},    {10, 1000, 1800, 1, 10},     {10, 1000, 1800, 4, 12},
         {990, 1000, 36000, 1, 990}, {2000, 1000, 3600, 5, 2000}, {3, 1000, -7200, 5, 0},
     };
     for (auto [amount, cap, rate, seconds, expected] : cases) {

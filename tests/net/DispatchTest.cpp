@@ -113,5 +113,6 @@ TEST_F(DispatchTest, ConnectionReportsBecomeEventsOneKindAFrame) {
     step();
     EXPECT_THAT(calls, ElementsAre("connecting"));
     step(9);
-    EXPECT_THAT(calls, ElementsAre("connecting", "connected", "closed 1", "connecting", "closed 0", "connecting", "closed 2"));
+    EXPECT_THAT(calls,
+                ElementsAre("connecting", "connected", "closed 1", "connecting", "closed 0", "connecting", "closed 2"));
 }

@@ -18,7 +18,9 @@ public:
         : SlideDialog(DialogType::HelpDialog, std::move(layout), traits), closeButton_(std::move(closeButton)) {}
 
 private:
-    void bind() override { child(closeButton_)->setTapListener([this] { hideDialog(); }); }
+    void bind() override {
+        child(closeButton_)->setTapListener([this] { hideDialog(); });
+    }
 
     std::string closeButton_;
 };

@@ -29,10 +29,22 @@ struct Arrangement {
     float replayScale;
 };
 
-constexpr Arrangement kPortrait{{439, 475}, {576, 252}, "KarthaneUI/guide_ui/guide_ui_word_back.png",
-                                {195, -90}, "KarthaneUI/guide_ui/guide_ui_btn_next.png", {-243, 58}, {-198, -89}, 1};
-constexpr Arrangement kLandscape{{640, 126}, {576, 162}, "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
-                                 {205, -45}, "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png", {-248, 45}, {-228, -44}, 0.7f};
+constexpr Arrangement kPortrait{{439, 475},
+                                {576, 252},
+                                "KarthaneUI/guide_ui/guide_ui_word_back.png",
+                                {195, -90},
+                                "KarthaneUI/guide_ui/guide_ui_btn_next.png",
+                                {-243, 58},
+                                {-198, -89},
+                                1};
+constexpr Arrangement kLandscape{{640, 126},
+                                 {576, 162},
+                                 "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
+                                 {205, -45},
+                                 "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
+                                 {-248, 45},
+                                 {-228, -44},
+                                 0.7f};
 
 /// The side of the rectangle on which an arrow of this rotation stands. Unturned, it points down from above.
 Vec2 sideOf(int rotation) {
@@ -146,7 +158,8 @@ void GuideLayer::showArrow() {
     arrow_->setRotation(static_cast<float>(subStep_.arrowRotation));
     arrow_->setPosition(rest);
     arrow_->stopAllActions();
-    arrow_->runAction(repeatForever(sequence(moveTo(kBounceSeconds, rest + side * kBounce), moveTo(kBounceSeconds, rest))));
+    arrow_->runAction(
+        repeatForever(sequence(moveTo(kBounceSeconds, rest + side * kBounce), moveTo(kBounceSeconds, rest))));
 }
 
 void GuideLayer::hideArrow() {
@@ -158,7 +171,8 @@ void GuideLayer::setWaiting(bool waiting) {
     waiting_ = waiting;
     arrow_->setBright(!waiting);
     // With an arrow the words only explain: it is the touch that moves the script on.
-    next_->setEnabled(!waiting && bubble_->isEnabled() && (subStep_.endTrigger == "guide_layer_press_next" || !subStep_.showArrow));
+    next_->setEnabled(!waiting && bubble_->isEnabled() &&
+                      (subStep_.endTrigger == "guide_layer_press_next" || !subStep_.showArrow));
     setShown("img_word_back/btn_next/lbl_next", next_->isEnabled() && !landscape_);
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "app/TaskUtil.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "engine/scene/Director.h"
-#include "app/TaskUtil.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "platform/CountlyPlatform.h"
 #include "protocol/City.h"
@@ -62,7 +62,8 @@ void guideSignal(std::string_view signal) {
 void GuideManager::initGuideType(GuideType type) {
     type_ = type;
     const Json::Value script = engine::Director::get().files().readJson(scriptOf(type)).value_or(Json::Value());
-    steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList"), "a tutorial").value_or(decltype(steps_){});
+    steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList"), "a tutorial")
+                 .value_or(decltype(steps_){});
 }
 
 void GuideManager::showGuideType(GuideType type, int firstStep) {
@@ -161,7 +162,8 @@ void GuideManager::manageExtraOption(MemGuideSubStep& subStep) {
         case GuideExtraOption::ScrollBottomBar: return routes::scrollBottomBarToStart();
         case GuideExtraOption::OpenBuildingQueues: return routes::openBuildingQueues();
         case GuideExtraOption::BattleButton:
-            subStep.touchRectY = routes::currentGround() == GroundType::World ? kWorldBattleButtonY : kCityBattleButtonY;
+            subStep.touchRectY =
+                routes::currentGround() == GroundType::World ? kWorldBattleButtonY : kCityBattleButtonY;
             return routes::fireBattleGuide();
         default: return;
     }

@@ -13,7 +13,14 @@ enum class GuideType { None, Newcomer, SecondCity, Battle, LostOneCity, LostAllC
 enum class CityRegion { Outer = 0, Inner = 1 };
 
 /// What else happens when a sub-step shows.
-enum class GuideExtraOption { None, ShowTopButtons, SwitchCityEffect, ScrollBottomBar, BattleButton, OpenBuildingQueues };
+enum class GuideExtraOption {
+    None,
+    ShowTopButtons,
+    SwitchCityEffect,
+    ScrollBottomBar,
+    BattleButton,
+    OpenBuildingQueues
+};
 
 /// Brings a build slot to a point of the screen.
 struct MemGuideGroundMoveInfo {

@@ -36,7 +36,8 @@ void TaskGuideManager::Target::point(const MemTaskGuideConfig* config) const {
 
 void TaskGuideManager::init() {
     const auto text = engine::Director::get().files().readJson("Guide/guidefreetask.json");
-    const auto file = json::tryRead<TaskGuideFile>(text.value_or(Json::Value()), "the task guide").value_or(TaskGuideFile{});
+    const auto file =
+        json::tryRead<TaskGuideFile>(text.value_or(Json::Value()), "the task guide").value_or(TaskGuideFile{});
     for (const auto& config : file.guideList) configs_.emplace(config.relatedTid, config);
     candidateSlots_ = {{CityRegion::Inner, file.innerGoundInfo}, {CityRegion::Outer, file.outerGoundInfo}};
     timers_.schedule("update", kPollSeconds, [this] { update(); });
@@ -110,8 +111,8 @@ void TaskGuideManager::advance(State from, State to) {
 
 void TaskGuideManager::enter(State state) {
     state_ = state;
-    const bool atSlot = state == State::AtSlot && ground_.watch.alive() && findSlot() &&
-                        slotShown_.insert(current_.relatedTid).second;
+    const bool atSlot =
+        state == State::AtSlot && ground_.watch.alive() && findSlot() && slotShown_.insert(current_.relatedTid).second;
     ground_.point(atSlot || state == State::AtWayIn ? &current_ : nullptr);
     topBar_.point(state == State::AtSummary || state == State::AtReward ? &current_ : nullptr);
     bottomBar_.point(state == State::AtWayOut ? &current_ : nullptr);

@@ -18,8 +18,12 @@ public:
     void refresh();
 
     /// Each target counts for as long as `lifetime` lasts, usually its `stageLifetime()`.
-    void setTopBar(TaskGuideTargetDelegate& bar, const engine::Lifetime& lifetime) { topBar_ = {&bar, lifetime.watch()}; }
-    void setBtmBar(TaskGuideTargetDelegate& bar, const engine::Lifetime& lifetime) { bottomBar_ = {&bar, lifetime.watch()}; }
+    void setTopBar(TaskGuideTargetDelegate& bar, const engine::Lifetime& lifetime) {
+        topBar_ = {&bar, lifetime.watch()};
+    }
+    void setBtmBar(TaskGuideTargetDelegate& bar, const engine::Lifetime& lifetime) {
+        bottomBar_ = {&bar, lifetime.watch()};
+    }
     void setGround(TaskGuideTargetDelegate& ground, const engine::Lifetime& lifetime);
 
     /// Whether a touch on this task's summary belongs to the guide.

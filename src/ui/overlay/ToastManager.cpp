@@ -2,13 +2,14 @@
 
 #include "app/audio/AudioManager.h"
 #include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
 #include "ui/overlay/Toast.h"
 
 namespace {
 
 bool isScreenHeld() {
     const auto& view = ViewController::getInstance();
-    return view.getDialog(DialogType::BattleStrategyControlDialog) ||
+    return GuideManager::getInstance().isGuideState() || view.getDialog(DialogType::BattleStrategyControlDialog) ||
            view.getDialog(DialogType::BattleStrategyReplayDialog);
 }
 
