@@ -134,6 +134,8 @@ struct Hero {
 struct City {
     /// Also its tile: y * 1000 + x.
     int cid = 0;
+    /// Its id before it last moved, which requests that were already on their way still carry.
+    int formerCid = 0;
     std::string name;
     int chiefhid = 0;
     Amounts stock;
@@ -149,8 +151,8 @@ struct City {
     std::vector<March> guests;
     bool allowsGuests = true;
     Time rentedQueueEnd = 0;
-    SANDBOX_FIELDS(cid, name, chiefhid, stock, people, tax, grownUntil, buildings, orders, soldiers, defences, guests,
-                   allowsGuests, rentedQueueEnd);
+    SANDBOX_FIELDS(cid, formerCid, name, chiefhid, stock, people, tax, grownUntil, buildings, orders, soldiers,
+                   defences, guests, allowsGuests, rentedQueueEnd);
 };
 
 class Player {

@@ -11,6 +11,7 @@ enum class Push {
     OrderStarted = 2005,
     BuildingQueues = 2045,
     Prestige = 2050,
+    Money = 2051,
     BuildingLevel = 2056,
     Helped = 2059,
     Vip = 2070,

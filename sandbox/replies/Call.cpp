@@ -23,7 +23,8 @@ Player& Call::player() const {
 
 City& Call::city() const {
     City& own = player().city;
-    require(!request.isMember("cityId") || number("cityId") == own.cid, Code::NotAllowed, "That is not your city.");
+    const int named = request.isMember("cityId") ? number("cityId") : own.cid;
+    require(named == own.cid || named == own.formerCid, Code::NotAllowed, "That is not your city.");
     return own;
 }
 

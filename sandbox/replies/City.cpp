@@ -15,8 +15,9 @@ Json::Value synchCityResource(Call& call) {
 }
 
 Json::Value dummyChangePosition(Call& call) {
-    call.city().cid = homeTile(call.player());
-    return object({{"targetCid", call.city().cid}});
+    City& city = call.city();
+    city.formerCid = std::exchange(city.cid, homeTile(call.player()));
+    return object({{"targetCid", city.cid}});
 }
 
 Json::Value garrison(Call& call) {

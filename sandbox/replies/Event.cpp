@@ -22,11 +22,16 @@ Json::Value getLoginShowInfo(Call& call) {
                    {"discountGidList", array()}});
 }
 
+Json::Value getQuestEvent(Call&) {
+    return object({{"questInfo", array()}});
+}
+
 }  // namespace
 
 Replies repliesOfEvent() {
     return {
         {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},
         {"saveGcmReg", acknowledge, Access::Account},
         {"getApkUpgradeReward", acknowledge},
     };

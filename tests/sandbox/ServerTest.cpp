@@ -66,7 +66,8 @@ TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
     EXPECT_EQ(game["sysCitySoldiers"].size(), 12u);
     EXPECT_GT(game["city"]["cid"].asInt() / 1000, 500);
     EXPECT_LE(get("City.dummyChangePosition")["targetCid"].asInt() / 1000, 500);
-    EXPECT_EQ(refusal("City.synchCityResource", {{"cityId", game["city"]["cid"]}}), Code::NotAllowed);
+    get("City.synchCityResource", {{"cityId", game["city"]["cid"]}});
+    EXPECT_EQ(refusal("City.synchCityResource", {{"cityId", 1001}}), Code::NotAllowed);
     EXPECT_EQ(refusal("City.nothing"), Code::NotServed);
 
     login("another");
