@@ -11,7 +11,7 @@ struct Range {
     constexpr bool contains(int gid) const { return gid >= first && gid <= last; }
 };
 
-/// Turns back the marches that are coming for the player.
+/// The peace shield.
 inline constexpr int kTruce = 12;
 inline constexpr Range kHeroBuffs{26, 29};
 inline constexpr Range kGemBoxes{41, 43};

@@ -97,6 +97,19 @@ void addLevelBadge(ImageView* view, int level) {
     view->addChild(badge, 1, kBadgeTag);
 }
 
+template <class Entry>
+std::vector<Entry> mergeCounts(const std::vector<Entry>& entries, int Entry::*id) {
+    std::vector<Entry> merged;
+    for (const Entry& entry : entries) {
+        const auto known = std::ranges::find(merged, entry.*id, id);
+        if (known == merged.end())
+            merged.push_back(entry);
+        else
+            known->count = saturatedSum(known->count, entry.count);
+    }
+    return merged;
+}
+
 }  // namespace
 
 void GoodsUtil::loadGoodsIcon(ImageView* view, int goodsId, bool withLevel) {
@@ -187,6 +200,14 @@ void GoodsUtil::toastGotGoods(const Resources& resources, const Goods& goods, co
     toastGains(gainsOf(resources, getResourceGoodsName) + gainsOf(goods) + gainsOf(things));
 }
 
+void GoodsUtil::showChest(const Goods& goods) {
+    toastGains(gainsOf(goods));
+}
+
+void GoodsUtil::showChest(const std::vector<MemStuff>& stuff) {
+    toastGains(gainsOf(stuff));
+}
+
 void GoodsUtil::showUseGoods(int useKind, const Json::Value& list, const std::string& message) {
     switch (UseKind{useKind}) {
         case UseKind::Effect:
@@ -194,21 +215,17 @@ void GoodsUtil::showUseGoods(int useKind, const Json::Value& list, const std::st
         case UseKind::Notice:
             if (!message.empty()) showToast(ToastType::Success, message);
             break;
-        case UseKind::Goods: toastGains(gainsOf(json::read<Goods>(list))); break;
+        case UseKind::Goods: showChest(json::read<Goods>(list)); break;
         case UseKind::Resources: toastResources(json::read<Resources>(list)); break;
         case UseKind::Things: toastGains(gainsOf(json::read<std::vector<MemThing>>(list))); break;
-        case UseKind::Stuff: toastGains(gainsOf(mergeStuff(json::read<std::vector<MemStuff>>(list)))); break;
+        case UseKind::Stuff: showChest(mergeStuff(json::read<std::vector<MemStuff>>(list))); break;
     }
 }
 
 std::vector<MemStuff> GoodsUtil::mergeStuff(const std::vector<MemStuff>& stuff) {
-    std::vector<MemStuff> merged;
-    for (const MemStuff& entry : stuff) {
-        const auto known = std::ranges::find(merged, entry.cfgId, &MemStuff::cfgId);
-        if (known == merged.end())
-            merged.push_back(entry);
-        else
-            known->count = saturatedSum(known->count, entry.count);
-    }
-    return merged;
+    return mergeCounts(stuff, &MemStuff::cfgId);
+}
+
+GoodsUtil::Goods GoodsUtil::mergeGoods(const Goods& goods) {
+    return mergeCounts(goods, &MemGood::gid);
 }

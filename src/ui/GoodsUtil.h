@@ -48,8 +48,13 @@ public:
     /// Opens the reward dialog.
     static void toastGotGoods(const Resources& resources, const Goods& goods, const std::vector<MemThing>& things,
                               int exp);
+    /// The same dialog, with a chest that opens.
+    static void showChest(const Goods& goods);
+    static void showChest(const std::vector<MemStuff>& stuff);
     /// Shows what came of using goods. `useKind` is the reply's "itemType", which says what `list` holds.
     static void showUseGoods(int useKind, const Json::Value& list, const std::string& message);
     /// One entry for each `cfgId`, in the order of first appearance.
     static std::vector<MemStuff> mergeStuff(const std::vector<MemStuff>& stuff);
+    /// The same by `gid`.
+    static Goods mergeGoods(const Goods& goods);
 };

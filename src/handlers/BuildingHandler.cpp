@@ -1,0 +1,137 @@
+#include "app/audio/AudioManager.h"
+#include "app/settings/Settings.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "platform/AppsFlyerPlatform.h"
+#include "protocol/Building.h"
+#include "routes/Guide.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Building;
+
+namespace {
+
+constexpr auto kHammerSound = "music/building_hammer.ogg";
+constexpr int kReportedGovernmentLevel = 2;
+
+/// An order that the tutorial waits for.
+struct TutorialOrder {
+    BuildingKind kind;
+    int fromLevel;
+    const char* signal;
+    /// Whether finishing it at once for gold counts too.
+    bool alsoAtOnce = false;
+};
+
+constexpr TutorialOrder kTutorialOrders[] = {
+    {BuildingKind::House, 0, "start_to_build_house"},
+    {BuildingKind::House, 1, "start_to_upgrade_house"},
+    {BuildingKind::Farmland, 0, "start_to_build_farm"},
+    {BuildingKind::LumberMill, 0, "start_to_build_lumber"},
+    {BuildingKind::Quarry, 0, "start_to_build_quarry"},
+    {BuildingKind::IronMine, 0, "start_to_build_mine"},
+    {BuildingKind::Hotel, 0, "start_to_build_hotel", true},
+    {BuildingKind::RecruitHall, 0, "start_to_build_office", true},
+    {BuildingKind::Government, 1, "start_to_upgrade_government", true},
+};
+
+enum class Pace { Queued, AtOnce };
+
+void signalTutorial(const MemBuilding& building, Pace pace) {
+    for (const TutorialOrder& order : kTutorialOrders) {
+        const bool matches = pace == Pace::Queued ? building.level == order.fromLevel
+                                                  : order.alsoAtOnce && building.level == order.fromLevel + 1;
+        if (building.bid == order.kind && matches) routes::signalGuide(order.signal);
+    }
+}
+
+void markGovernmentLevel(const MemBuilding& building) {
+    promptForRatingIfDue(building);
+    if (building.bid != BuildingKind::Government || building.level != kReportedGovernmentLevel) return;
+    if (Settings::kGovernmentLevelTwoReported.get()) return;
+    AppsFlyerPlatform::sendAppsFlyerEvent("Upgrade_City2");
+    Settings::kGovernmentLevelTwoReported.set(true);
+}
+
+/// Ids are unique only within a city, so another city's building would overwrite one of these.
+bool belongsHere(const MemBuilding& building) {
+    return isCurrentCity(building.cid) && isKnownKind(building.bid);
+}
+
+void refreshIfStored(const MemBuilding& building) {
+    if (MemBuilding* stored = data().getBuilding(building.id)) *stored = building;
+}
+
+void startWork(BuildingOperation operation, const MemBuilding& building) {
+    playEffect(kHammerSound);
+    queues().refreshBuildingQueue(building, true);
+    trigger<BuildingWorkStarted>(operation, building);
+}
+
+void cancelWork(BuildingOperation operation, const MemBuilding& building) {
+    queues().removeBuildingQueue(building.id);
+    trigger<BuildingWorkCancelled>(operation, building);
+}
+
+void onUpgradeStarted(const UpgradeResponse& reply) {
+    if (!belongsHere(reply.building)) return;
+    refreshCityResource(reply.cityResource);
+    data().buildings.put(reply.building);
+    startWork(BuildingOperation::Upgrade, reply.building);
+    syncResource();
+    signalTutorial(reply.building, Pace::Queued);
+}
+
+void onUpgradeStopped(const StopUpgradeResponse& reply) {
+    if (!isCurrentCity(reply.cityResource.cid)) return;
+    refreshCityResource(reply.cityResource);
+    reply.building.level == 0 ? data().removeBuilding(reply.building.id) : refreshIfStored(reply.building);
+    cancelWork(BuildingOperation::Upgrade, reply.building);
+}
+
+void onDemolitionStarted(const DestroyResponse& reply) {
+    if (!belongsHere(reply.building)) return;
+    refreshIfStored(reply.building);
+    startWork(BuildingOperation::Demolish, reply.building);
+}
+
+void onDemolitionStopped(const StopDestroyResponse& reply) {
+    if (!belongsHere(reply.building)) return;
+    refreshIfStored(reply.building);
+    cancelWork(BuildingOperation::Demolish, reply.building);
+}
+
+void onFinished(const FinishBuildingResponse& reply) {
+    data().user.money = reply.userMoney;
+    if (!belongsHere(reply.building)) return;
+    queues().refreshBuildingQueue(reply.building, false);
+    refreshIfStored(reply.building);
+    markGovernmentLevel(reply.building);
+}
+
+template <class Reply>
+void onUpgradedAtOnce(const Reply& reply) {
+    const MemBuilding& building = reply.building;
+    spendMoney(reply.goldCost);
+    if (!belongsHere(building)) return;
+    toastBuildingUpgraded(building);
+    const bool isNew = !data().buildings.contains(building.id);
+    data().buildings.put(building);
+    if (isNew) trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, building);
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, building);
+    syncResource();
+    signalTutorial(building, Pace::AtOnce);
+    markGovernmentLevel(building);
+}
+
+void onBuildingState(const GetBuildingStateRespons& reply) {
+    data().buildingStateInfo = reply.buildingState;
+}
+
+}  // namespace
+
+BuildingHandler::BuildingHandler()
+    : BaseNetHandler("Building", {onUpgradeStarted, onUpgradeStopped, onDemolitionStarted, onDemolitionStopped,
+                                  onFinished, onUpgradedAtOnce<UpgradeImmediatelyResponse>,
+                                  onUpgradedAtOnce<UpgradeImmediatelyLackResResponse>, onBuildingState}) {}

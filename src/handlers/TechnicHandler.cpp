@@ -1,0 +1,61 @@
+#include "app/audio/AudioManager.h"
+#include "data/CollegeUtil.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Technic.h"
+#include "util/CheckedFormat.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Technic;
+
+namespace {
+
+void refreshTechnologies(const Json::Value& reply) {
+    std::vector<MemSysTechnic> technics;
+    for (const auto& listed : json::get<std::vector<MemCollegeTech>>(reply, "techList")) {
+        technics.push_back({.cid = listed.cid, .level = listed.level, .tid = listed.tid});
+    }
+    data().refreshSysTech(technics);
+}
+
+void onStarted(const StartUpgradeTechnicRespons& reply) {
+    playEffect("music/research_start.ogg");
+    if (const Json::Value& queue = json::member(reply.data, "queue"); queue.isObject()) {
+        queues().refreshTechnicQueue(json::read<MemTechnicQueue>(queue), true);
+    }
+    syncResource();
+    requestBuildingState();
+    refreshTechnologies(reply.data);
+}
+
+void onStopped(const StopUpgradeTechnicRespons& reply) {
+    queues().removeTechnicQueueByTid(json::get<int>(reply.data, "stopedTid"));
+    syncResource();
+    requestBuildingState();
+    refreshTechnologies(reply.data);
+}
+
+void onFinished(const FinishTechnicResponse& reply) {
+    const MemTechnicQueue& research = reply.technic;
+    data().refreshSysTech(research.cid, research.id, research.level, research.tid);
+    trigger<TechnicFinishedAtOnce>(research.tid);
+    queues().refreshTechnicQueue(research, false);
+    data().user.money = reply.userMoney;
+    requestBuildingState();
+}
+
+template <class Reply>
+void onResearchedAtOnce(const Reply& reply) {
+    data().user.money = json::get<int>(reply.data, "money");
+    syncResource();
+    refreshTechnologies(reply.data);
+    const std::string name = CollegeUtil::getTechName(CollegeUtil::upgradeNowTid);
+    showToast(ToastType::Success, trPrintf("toast_message_technic_upgrade_success", name));
+}
+
+}  // namespace
+
+TechnicHandler::TechnicHandler()
+    : BaseNetHandler("Technic", {onStarted, onStopped, onFinished, onResearchedAtOnce<UpgradeImmediatelyRespons>,
+                                 onResearchedAtOnce<UpgradeImmediatelyLackResRespons>}) {}
