@@ -4,7 +4,7 @@
 #include "handlers/Handlers.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "protocol/Building.h"
-#include "routes/Guide.h"
+#include "ui/guide/GuideManager.h"
 
 using namespace handlers;
 using namespace LogicTriggerEvent;
@@ -42,7 +42,7 @@ void signalTutorial(const MemBuilding& building, Pace pace) {
     for (const TutorialOrder& order : kTutorialOrders) {
         const bool matches = pace == Pace::Queued ? building.level == order.fromLevel
                                                   : order.alsoAtOnce && building.level == order.fromLevel + 1;
-        if (building.bid == order.kind && matches) routes::signalGuide(order.signal);
+        if (building.bid == order.kind && matches) guideSignal(order.signal);
     }
 }
 

@@ -12,8 +12,8 @@
 #include "protocol/RetCode.h"
 #include "protocol/User.h"
 #include "routes/City.h"
-#include "routes/Guide.h"
 #include "routes/Shop.h"
+#include "ui/guide/GuideManager.h"
 
 using namespace handlers;
 using namespace VTProtocol;
@@ -52,7 +52,7 @@ void onPurchaseRefused(const ErrorResponse& error, std::string_view proofKey) {
 
 /// The main tutorial would wait for this building for ever, so it ends here.
 void onUpgradeRefused(const ErrorResponse& error) {
-    routes::abandonMainGuide();
+    GuideManager::getInstance().endNewerGuide();
     toastMessage(error);
 }
 
