@@ -1,39 +1,65 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/render/Window.h"
-#include "engine/scene/Director.h"
+#include "sandbox/Server.h"
+#include "shell/desktop/DesktopGame.h"
+#include "shell/desktop/InputMapper.h"
 
 using namespace engine;
 
 namespace {
 
-void run() {
-    Window window({.title = "Valtorre", .size = Director::kDefaultDesignSize});
-    Director director;
-    director.runScene(create<Scene>());
+/// SDL hands the address to the desktop's opener as one argument, so no command shell reads it.
+void openInBrowser(const std::string& link) {
+    if (SDL_OpenURL(link.c_str()) != 0) spdlog::warn("Cannot open the browser: {}", SDL_GetError());
+}
+
+float pixelDensity(const Window& window) {
+    int width = 0;
+    SDL_GetWindowSize(window.handle(), &width, nullptr);
+    return width > 0 ? window.frameSize().width / static_cast<float>(width) : 1;
+}
+
+void runFrames(DesktopGame& game, Window& window) {
+    Director& director = game.director();
+    InputMapper input(game);
     while (!director.hasEnded()) {
         const auto nextFrame =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(director.frameInterval());
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) director.end();
-        }
         director.setFrameSize(window.frameSize());
+        input.setPixelDensity(pixelDensity(window));
+        for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event);
+        input.updateTextInput();
         if (director.runFrame()) window.present();
         std::this_thread::sleep_until(nextFrame);
     }
 }
 
+void play(DesktopOptions options) {
+    if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    DesktopGame::requireContent();
+    Window window({.title = "Valtorre", .size = Director::kDefaultDesignSize});
+    std::optional<sandbox::Server> server;
+    if (!options.serverList) server.emplace(options.sandboxOptions());
+    DesktopGame game(options, server ? &*server : nullptr, openInBrowser);
+    runFrames(game, window);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        run();
+        DesktopOptions options;
+        if (const auto status = options.parse(argc, argv, "Valtorre, a strategy game of cities, heroes and alliances."))
+            return *status;
+        play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());

@@ -20,8 +20,7 @@ UiTest::UiTest() {
 }
 
 UiTest::~UiTest() {
-    director.runScene(engine::create<engine::Scene>());
-    step();
+    director.clearStage();
     destroySingletons();
 }
 

@@ -1,0 +1,144 @@
+/// valtorre-tour: opens every screen in a fresh game, checks it, and writes its picture and an index page.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include "engine/base/Missing.h"
+#include "engine/scene/Director.h"
+#include "shell/desktop/DesktopShell.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+
+namespace fs = std::filesystem;
+using namespace tour;
+
+namespace {
+
+constexpr const char* kIndexHead = R"(<!doctype html><meta charset="utf-8"><title>Valtorre: every screen</title>
+<style>
+body { background: #141b2b; color: #efe3c4; font: 15px sans-serif; margin: 24px }
+a { color: #e2b85c; display: inline-block; margin: 0 12px 16px 0; text-decoration: none }
+img { display: block; width: 270px; height: 480px; margin-bottom: 4px }
+</style>
+)";
+
+std::string idOf(const Feature& feature, const Stop& stop) {
+    return feature.name + "-" + stop.name;
+}
+
+void arrive(GameDriver& game, From from) {
+    switch (from) {
+        case From::City:
+        case From::NewPlayer: return game.launchAndLogIn();
+        case From::Logon:
+            game.launch();
+            game.shell().publisher().answersLogin = false;
+            return ViewController::getInstance().removeAllDialogs();
+        case From::Nothing: return;
+    }
+}
+
+/// Takes the picture and returns what is wrong with the screen.
+std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
+    GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+    std::vector<std::string> faults;
+    try {
+        arrive(game, stop.from);
+        stop.open(game);
+        for (const std::string& query : stop.taps) game.tap(query);
+        game.sleep(stop.seconds);
+        faults = Screen().textFaults();
+    } catch (const DriverError& error) {
+        faults.emplace_back(error.what());
+    }
+    if (engine::Director::exists()) game.shot(picture);
+    for (const std::string& thing : engine::missingThings()) faults.push_back("missing " + thing);
+    return faults;
+}
+
+/// Every shard writes the same page, so each moves a finished one into place.
+void writeIndex(const fs::path& folder) {
+    const fs::path draft = folder / fmt::format("index.{}", getpid());
+    std::ofstream page(draft);
+    page << kIndexHead;
+    for (const Feature* feature : Feature::all()) {
+        page << fmt::format("<h2>{}</h2>\n", feature->name);
+        for (const Stop& stop : feature->stops) {
+            page << fmt::format(R"(<a href="{0}.png"><img loading="lazy" src="{0}.png" alt="">{1}</a>)",
+                                idOf(*feature, stop), stop.name)
+                 << '\n';
+        }
+    }
+    page.close();
+    fs::rename(draft, folder / "index.html");
+}
+
+struct Selection {
+    std::vector<std::string> words;
+    int shard = 0;
+    int shards = 1;
+
+    bool names(const std::string& id) const {
+        return words.empty() ||
+               std::any_of(words.begin(), words.end(), [&](auto& word) { return id.find(word) != id.npos; });
+    }
+};
+
+int runTour(const fs::path& folder, const Selection& selection) {
+    fs::create_directories(folder);
+    writeIndex(folder);
+    std::set<std::string> seen;
+    int faulty = 0;
+    for (const Feature* feature : Feature::all()) {
+        for (const Stop& stop : feature->stops) {
+            const std::string id = idOf(*feature, stop);
+            if (!selection.names(id)) continue;
+            if (!seen.insert(id).second) throw std::runtime_error("Two screens are called " + id);
+            if (std::ssize(seen) % selection.shards != selection.shard) continue;
+
+            // The name comes first, so that a crash shows where it happened.
+            const fs::path picture = folder / (id + ".png");
+            fmt::print("{}\n", picture.string());
+            std::fflush(stdout);
+            const auto faults = visit(stop, picture);
+            for (const std::string& fault : faults) fmt::print("  FAULT in {}: {}\n", id, fault);
+            faulty += !faults.empty();
+        }
+    }
+    if (seen.empty()) throw std::runtime_error("No screen has such a name");
+    fmt::print("{} screen(s) with faults\n", faulty);
+    return faulty == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    Selection selection;
+    bool verbose = false;
+    CLI::App program("Opens every screen of Valtorre, checks it, and writes its picture.");
+    program.add_option("DIR", folder, "Where the pictures and index.html go")->required();
+    program.add_option("--only", selection.words, "Only the screens whose <feature>-<name> holds one of these words");
+    program.add_option("--shards", selection.shards, "Split the screens among this many runs")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--shard", selection.shard, "Which of those runs this is, from 0")
+        ->check(CLI::NonNegativeNumber);
+    program.add_flag("--verbose", verbose, "Show the game's whole log");
+    CLI11_PARSE(program, argc, argv);
+    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+
+    try {
+        if (selection.shard >= selection.shards) throw std::runtime_error("--shard must be below --shards");
+        return runTour(folder, selection);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
