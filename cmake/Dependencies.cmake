@@ -5,6 +5,8 @@ find_package(Boost 1.74 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java 17 REQUIRED COMPONENTS Development)
 
 # The system's interpreter is the one that sees the system's Pillow and NumPy.
 find_program(Python3_EXECUTABLE python3 HINTS /usr/bin REQUIRED)

@@ -5,6 +5,7 @@
 #include "util/LocalizationManager.h"
 
 UiTest::UiTest() {
+    ShellBridge::getInstance().init(shell);
     auto& texts = LocalizationManager::getInstance();
     texts.init();
     texts.setLocale(LanguageZoneType::English);

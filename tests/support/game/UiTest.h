@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "support/EngineTest.h"
+#include "support/game/FakeShell.h"
 #include "ui/ViewController.h"
 
-/// The game's root scene with an empty sub-scene, its texts loaded and its loop running; no shell and no server.
+/// The game's root scene with an empty sub-scene, its texts loaded and its loop running; a fake shell and no server.
 class UiTest : public EngineTest {
 protected:
     UiTest();
@@ -26,4 +27,6 @@ protected:
     void tapOn(engine::Widget* widget, std::string_view path = {});
     /// The texts of the toasts on screen, oldest first.
     static std::vector<std::string> toasts();
+
+    FakeShell shell;
 };

@@ -1,0 +1,5 @@
+package com.quorvelin.valtorre;
+
+public class FileUtil {
+    public static native void onScanCompleteCallback(String[] paths);
+}

@@ -1,0 +1,5 @@
+package com.quorvelin.valtorre.gcm;
+
+public class GcmManager {
+    public static native void notifyGameRegister();
+}
