@@ -17,14 +17,15 @@ void Subscriber::awaitMessage(std::string_view type, std::string_view action,
         if (options.onFailure && watch.alive()) options.onFailure();
     };
     mayBeAwaiting_ = true;
-    GameController::getInstance().messages().addResponseEventListener({.type = std::string(type),
-                                                                       .action = std::string(action),
-                                                                       .target = this,
-                                                                       .watch = replies_.watch(),
-                                                                       .callback = callback,
-                                                                       .onDropped = options.onFailure,
-                                                                       .showRequesting = options.busy,
-                                                                       .timeoutMillis = options.timeoutMillis});
+    GameController::getInstance().messages().addResponseEventListener(
+        {.type = std::string(type),
+         .action = std::string(action),
+         .target = this,
+         .watch = replies_.watch(),
+         .callback = callback,
+         .onDropped = options.onFailure,
+         .showRequesting = options.busy,
+         .timeoutMillis = options.timesOut ? options.timeoutMillis : 0});
 }
 
 void Subscriber::stopAwaitingReplies() {

@@ -10,8 +10,10 @@
 
 /// How to wait for a reply. Refusals have been shown to the player already, so most waits need none of this.
 struct ReplyOptions {
-    /// Whether the busy overlay blocks the screen meanwhile. Only such a wait can time out.
+    /// Whether the busy overlay blocks the screen meanwhile.
     bool busy = true;
+    /// A wait without the overlay lasts for as long as the connection, unless this is set.
+    bool timesOut = busy;
     int64_t timeoutMillis = 20'000;
     /// The server refused.
     std::function<void(const VTProtocol::ErrorResponse&)> onError;

@@ -202,3 +202,12 @@ void NetHttpManager::sendRequest(const std::string& url, engine::HttpClient::Cal
     spdlog::info("Sent Http Request: {}", engine::loggableUrl(url));
     engine::HttpClient::get().send({.url = url}, lifetime_.guard(std::move(callback)));
 }
+
+std::string NetHttpManager::getMaintenanceNoticeUrl(int serverId) const {
+    std::string site = settings_.noticeSite;
+    if (site.empty() && currentHost_ < settings_.serverListHosts.size()) {
+        const HostData& host = settings_.serverListHosts[currentHost_];
+        site = fmt::format("http://{}:{}", host.host, host.port);
+    }
+    return fmt::format("{}/maintain/s_{}.html", site, serverId);
+}

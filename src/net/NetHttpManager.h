@@ -47,6 +47,9 @@ public:
     /// `id` comes back in the answer, and `to` is a language. An empty text is not sent, and gets no answer.
     void getTranslate(const std::string& id, const std::string& text, const std::string& to);
 
+    /// The address of the page that tells about a server's maintenance.
+    std::string getMaintenanceNoticeUrl(int serverId) const;
+
 private:
     using Parameters = std::map<std::string_view, std::string>;
     struct Operation;

@@ -22,8 +22,8 @@ struct ResponseCallBack {
     std::function<void(const AppMessage&)> callback;
     /// Called instead when a time-out or a new connection ends the wait.
     std::function<void()> onDropped;
-    /// Only a wait that shows the busy overlay can time out.
     bool showRequesting = false;
+    /// 0 waits for ever.
     int64_t timeoutMillis = 0;
     int64_t startMillis = 0;
 };

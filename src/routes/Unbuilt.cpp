@@ -10,6 +10,7 @@
 #include "routes/Goods.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
+#include "routes/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
@@ -39,11 +40,7 @@ BaseSubScene* routes::createCreateRoleScene() { return emptyScene(SubSceneType::
 BaseSubScene* routes::createCityLostScene() { return emptyScene(SubSceneType::CityLost); }
 ResourceSetting routes::cityLostSceneResources() { return {}; }
 
-BaseSubScene* routes::createLogonScene() { return emptyScene(SubSceneType::Logon); }
-ResourceSetting routes::logonSceneResources() { return {}; }
-void routes::showExplainAccountDialog() { unavailable(__func__); }
 
-BaseSubScene* routes::createLoadingScene(SubSceneType, SubSceneType, const BundleData&) { return nullptr; }
 BaseSubScene* routes::createUnpackScene() { return emptyScene(SubSceneType::Unpack); }
 BaseSubScene* routes::createDownloadScene() { return emptyScene(SubSceneType::Download); }
 ResourceSetting routes::unpackSceneResources() { return {}; }
@@ -63,3 +60,4 @@ void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
+void routes::showSelectServerFullDialog() { unavailable(__func__); }

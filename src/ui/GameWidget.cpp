@@ -52,3 +52,10 @@ void GameWidget::setImage(std::string_view path, std::string_view picture) {
 void GameWidget::setShown(std::string_view path, bool shown) {
     if (auto* widget = reach<Widget>(path)) widget->setEnabled(shown);
 }
+
+void GameWidget::setUsable(std::string_view path, bool usable) {
+    if (auto* widget = reach<Widget>(path)) {
+        widget->setBright(usable);
+        widget->setTouchEnabled(usable);
+    }
+}

@@ -47,6 +47,8 @@ public:
     void setImage(std::string_view path, std::string_view picture);
     /// A child that is not shown takes no touches either. Showing one shows all of its descendants.
     void setShown(std::string_view path, bool shown);
+    /// A child that is not usable is dimmed and takes no touches.
+    void setUsable(std::string_view path, bool usable);
 
     /// Runs code that calls `child` or `require`, and answers whether everything was there.
     static bool binding(const std::function<void()>& bind);

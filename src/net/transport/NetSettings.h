@@ -21,6 +21,9 @@ struct NetSettings {
     /// Tried in turn: the service by name, then by address.
     std::vector<HostData> serverListHosts = {{"localhost"}, {"127.0.0.1"}};
 
+    /// Where the maintenance notices are, as in "https://example.com". When empty, the server-list host has them.
+    std::string noticeSite{};
+
     /// Opens the text from which a translation request's "sign" is computed.
     std::string translateSignPrefix = "ValtorreSandboxT";
     /// Opens the text from which a purchase's "timeCheck" is computed; the server must hold the same one.

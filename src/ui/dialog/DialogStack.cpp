@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 bool showsWebView(const BaseDialog* dialog) {
-    return dialog && (dialog->isContainWebView() || dialog->getDialogType() == DialogType::ServerInMaintenanceDialog);
+    return dialog && dialog->isContainWebView();
 }
 
 }  // namespace

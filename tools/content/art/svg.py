@@ -161,7 +161,13 @@ def blur(deviation):
 def shadow(down=2, deviation=2, opacity=0.5, colour="#000000"):
     """For `filter=`."""
     return _filter(
-        element("feDropShadow", dx=0, dy=down, stdDeviation=deviation, flood_color=colour, flood_opacity=opacity)
+        [  # Spelt out, because librsvg 2.54 draws nothing for feDropShadow.
+            element("feFlood", flood_color=colour, flood_opacity=opacity),
+            element("feComposite", in2="SourceAlpha", operator="in"),
+            element("feGaussianBlur", stdDeviation=deviation),
+            element("feOffset", dy=down),
+            element("feMerge", element("feMergeNode"), element("feMergeNode", in_="SourceGraphic")),
+        ]
     )
 
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/scene/BaseSubScene.h"
+
+class LoginFlow;
+
+/// The title screen, where the game starts and to which it returns for another account or server. It opens the dialog
+/// that its bundle asks for, and `LoginFlow` takes it from there.
+class SceneLogon : public BaseSubScene {
+public:
+    SceneLogon();
+
+    void onCreated(const BundleData& bundle) override;
+    void playBgm() override;
+    void stopBgm() override;
+
+protected:
+    void bind() override;
+
+private:
+    void showConnecting(bool shown);
+
+    LoginFlow* flow_ = nullptr;
+    GameWidget* connecting_ = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "features/login/dialogs/CommonLoginFailDialog.h"
+
+#include "app/Login.h"
+
+CommonLoginFailDialog::CommonLoginFailDialog()
+    : PopupDialog(DialogType::CommonLoginFailDialog, "KarthaneUI/game_common_login_fail_dlg.json",
+                  {.backable = false}) {}
+
+void CommonLoginFailDialog::bind() {
+    onTap("btn_retry", [this] {
+        hideDialog();
+        retryLogin();
+    });
+}

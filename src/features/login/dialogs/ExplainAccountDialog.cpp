@@ -1,0 +1,15 @@
+#include "features/login/dialogs/ExplainAccountDialog.h"
+
+#include "routes/Login.h"
+#include "ui/ViewController.h"
+
+ExplainAccountDialog::ExplainAccountDialog()
+    : PopupDialog(DialogType::ExplainAccountDialog, "KarthaneUI/game_explain_open_account_dlg.json") {}
+
+void ExplainAccountDialog::bind() {
+    closeOn("btn_ok");
+}
+
+void routes::showExplainAccountDialog() {
+    openDialog<ExplainAccountDialog>();
+}

@@ -1,0 +1,32 @@
+#include "features/login/dialogs/FirstOpenWelcomeDialog.h"
+
+#include "features/login/dialogs/LoginDialog.h"
+#include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
+
+namespace {
+
+void startNewGame() {
+    ViewController::getInstance().removeAllDialogs();
+    trigger<LogicTriggerEvent::LoginAsNewAccount>();
+}
+
+}  // namespace
+
+FirstOpenWelcomeDialog::FirstOpenWelcomeDialog()
+    : PopupDialog(DialogType::FirstOpenWelcomeDialog, "KarthaneUI/game_new_welcome.json", {.backable = false}) {}
+
+void FirstOpenWelcomeDialog::bind() {
+    onTap("btn_login", startNewGame);
+    onTap("btn_newgame", [] {
+        ViewController::getInstance().removeAllDialogs();
+        openDialog<LoginDialog>();
+    });
+    schedule("countdown", 0, [this](float dt) { countDown(dt); });
+}
+
+void FirstOpenWelcomeDialog::countDown(float dt) {
+    secondsLeft_ -= dt;
+    if (secondsLeft_ <= 0) return startNewGame();
+    setText("lbl_count_down", tr("ui_login_new_count_down", static_cast<int>(secondsLeft_) + 1));
+}

@@ -1,0 +1,19 @@
+#include "features/login/dialogs/LoginConnectFailDialog.h"
+
+#include "app/Login.h"
+#include "platform/SupportPlatform.h"
+#include "routes/Toast.h"
+#include "util/LocalizationManager.h"
+
+LoginConnectFailDialog::LoginConnectFailDialog()
+    : PopupDialog(DialogType::LoginConnectFailDialog, "KarthaneUI/game_login_connect_fail_dlg.json",
+                  {.backable = false}) {}
+
+void LoginConnectFailDialog::bind() {
+    onTap("btn_retry", [this] {
+        if (!SupportPlatform::isNetworkAvailable())
+            return showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
+        hideDialog();
+        retryLogin();
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/input/EditText.h"
+
+/// The choice of an account: by e-mail and password, through Facebook or Google Play, or a new one.
+class LoginDialog : public SlideDialog {
+public:
+    LoginDialog();
+
+protected:
+    void bind() override;
+
+private:
+    void logInByEmail();
+    void setButtonsUsable(bool usable);
+
+    EditText* email_ = nullptr;
+    EditText* password_ = nullptr;
+};

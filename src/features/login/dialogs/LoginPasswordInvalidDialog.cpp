@@ -1,0 +1,26 @@
+#include "features/login/dialogs/LoginPasswordInvalidDialog.h"
+
+#include "features/login/dialogs/LoginDialog.h"
+#include "platform/SupportPlatform.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+void backToLoginDialog() {
+    ViewController::getInstance().removeAllDialogs();
+    openDialog<LoginDialog>();
+}
+
+}  // namespace
+
+LoginPasswordInvalidDialog::LoginPasswordInvalidDialog()
+    : PopupDialog(DialogType::LoginPasswordInvalidDialog, "KarthaneUI/game_login_password_invalid_dlg.json") {}
+
+void LoginPasswordInvalidDialog::bind() {
+    onTap("btn_retry", backToLoginDialog);
+    onTap("btn_forget_password", SupportPlatform::sendReportEMail);
+}
+
+void LoginPasswordInvalidDialog::onHideDidEnd() {
+    backToLoginDialog();
+}

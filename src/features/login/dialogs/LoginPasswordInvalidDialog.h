@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/dialog/PopupDialog.h"
+
+/// Says that the e-mail address or the password is wrong. However it is closed, it leads back to the choice of account.
+class LoginPasswordInvalidDialog : public PopupDialog {
+public:
+    LoginPasswordInvalidDialog();
+
+protected:
+    void bind() override;
+    void onHideDidEnd() override;
+};

@@ -1,0 +1,55 @@
+#include "features/login/dialogs/LoginVacationDialog.h"
+
+#include "app/GameController.h"
+#include "net/NetSocketManager.h"
+#include "protocol/User.h"
+#include "routes/Player.h"
+#include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+constexpr int64_t kShortestVacationSeconds = 86'400;
+constexpr float kStepSeconds = 0.5f;
+
+int64_t localSeconds() {
+    return TimeUtil::getCurrTimeMillis() / 1000;
+}
+
+void logInAgain() {
+    NetSocketManager::getInstance().close();
+    ViewController::getInstance().gotoScene(SubSceneType::Logon);
+}
+
+}  // namespace
+
+LoginVacationDialog::LoginVacationDialog()
+    : PopupDialog(DialogType::LoginVacationDialog, "KarthaneUI/game_login_vacation_dialog.json", {.backable = false}) {}
+
+void LoginVacationDialog::bind() {
+    onTap("img_back/btn_quit_game", [] { GameController::getInstance().exitGame(); });
+    onTap("img_back/btn_change_server", routes::showSelectServerFullDialog);
+    onTap("img_back/btn_end_vacation", [this] { request(VTProtocol::User::EndVacationRequest{}, logInAgain); });
+}
+
+void LoginVacationDialog::prepareShow(int64_t start, int64_t end, int64_t serverTime) {
+    // Nobody is logged in, so there is no server clock to go by.
+    const int64_t toLocal = localSeconds() - serverTime;
+    localStart_ = start + toLocal;
+    localEnd_ = end + toLocal;
+    setText("img_back/lbl_start_time",
+            tr("loading_ui_vacation_starttime", TimeUtil::formatTimeSecondsToDataTime(localStart_)));
+    setText("img_back/lbl_end_time",
+            tr("loading_ui_vacation_endtime", TimeUtil::formatTimeSecondsToDataTime(localEnd_)));
+    refresh();
+    schedule("step", kStepSeconds, [this] { localSeconds() >= localEnd_ ? logInAgain() : refresh(); });
+}
+
+void LoginVacationDialog::refresh() {
+    const int64_t wait = localStart_ + kShortestVacationSeconds - localSeconds();
+    setUsable("img_back/btn_end_vacation", wait <= 0);
+    setText("img_back/lbl_end_vacation",
+            wait <= 0 ? tr("loading_ui_vacation_manual_end_des2")
+                      : tr("loading_ui_vacation_manual_end_des", TimeUtil::getDurationStringSeconds(wait)));
+}
