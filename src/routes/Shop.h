@@ -5,5 +5,6 @@ namespace routes {
 
 /// Opens `NoEnoughGoldDialog`.
 void showNotEnoughGold();
+void showMoneyShop();
 
 }  // namespace routes

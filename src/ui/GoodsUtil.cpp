@@ -10,6 +10,9 @@
 #include "engine/widgets/ImageView.h"
 #include "routes/Toast.h"
 #include "ui/ResourceUtil.h"
+#include "ui/ViewController.h"
+#include "ui/effects/AcquireScrollEffectManager.h"
+#include "ui/rewards/GetGoodsDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/LookUp.h"
 #include "util/PicturePath.h"
@@ -78,6 +81,19 @@ std::string listed(const Gains& gains) {
 void toastGains(const Gains& gains) {
     showToast(ToastType::Treasure,
               gains.empty() ? tr("toast_get_goods_none") : tr("toast_get_goods_start") + listed(gains) + ".");
+}
+
+void raiseGains(const Gains& gains) {
+    for (const Gain& gain : gains) AcquireScrollEffectManager::getInstance().addScrollElement(gain.name, gain.count);
+}
+
+void announceGains(const Gains& gains) {
+    toastGains(gains);
+    raiseGains(gains);
+}
+
+void openChest(Rewards rewards) {
+    openDialog<GetGoodsDialog>(std::move(rewards), GetGoodsDialog::Chest::Play);
 }
 
 /// A view is reused for other goods, so each new picture takes the old badge away.
@@ -178,15 +194,16 @@ std::string GoodsUtil::getResourceListStr(const Resources& resources) {
 }
 
 void GoodsUtil::toastResources(const Resources& resources) {
-    toastGains(gainsOf(resources, StringUtil::getResourceTypeString));
+    announceGains(gainsOf(resources, StringUtil::getResourceTypeString));
 }
 
 void GoodsUtil::toastGoods(const Goods& goods) {
-    toastGains(gainsOf(withGoldNamed(goods)));
+    announceGains(gainsOf(withGoldNamed(goods)));
 }
 
 void GoodsUtil::toastResourcesGoods(const Resources& resources, const Goods& goods) {
     toastGains(gainsOf(resources, getResourceGoodsName) + gainsOf(goods));
+    raiseGains(gainsOf(goods) + gainsOf(resources, getResourceGoodsName));
 }
 
 void GoodsUtil::toastGoodsAndArmor(const Goods& goods, const std::vector<MemUserArmorInfo>& armor) {
@@ -196,16 +213,16 @@ void GoodsUtil::toastGoodsAndArmor(const Goods& goods, const std::vector<MemUser
 }
 
 void GoodsUtil::toastGotGoods(const Resources& resources, const Goods& goods, const std::vector<MemThing>& things,
-                              int /*exp*/) {
-    toastGains(gainsOf(resources, getResourceGoodsName) + gainsOf(goods) + gainsOf(things));
+                              int exp) {
+    openDialog<GetGoodsDialog>(Rewards{.goods = goods, .resources = resources, .things = things, .experience = exp});
 }
 
 void GoodsUtil::showChest(const Goods& goods) {
-    toastGains(gainsOf(goods));
+    openChest({.goods = goods});
 }
 
 void GoodsUtil::showChest(const std::vector<MemStuff>& stuff) {
-    toastGains(gainsOf(stuff));
+    openChest({.materials = stuff});
 }
 
 void GoodsUtil::showUseGoods(int useKind, const Json::Value& list, const std::string& message) {
@@ -217,7 +234,7 @@ void GoodsUtil::showUseGoods(int useKind, const Json::Value& list, const std::st
             break;
         case UseKind::Goods: showChest(json::read<Goods>(list)); break;
         case UseKind::Resources: toastResources(json::read<Resources>(list)); break;
-        case UseKind::Things: toastGains(gainsOf(json::read<std::vector<MemThing>>(list))); break;
+        case UseKind::Things: openChest({.things = json::read<std::vector<MemThing>>(list)}); break;
         case UseKind::Stuff: showChest(mergeStuff(json::read<std::vector<MemStuff>>(list))); break;
     }
 }

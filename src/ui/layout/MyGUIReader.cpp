@@ -4,6 +4,7 @@
 #include "ui/layout/ScrollViewSider.h"
 #include "ui/layout/UISoundButton.h"
 #include "ui/widgets/CountdownBar.h"
+#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/faces/BuildingFace.h"
 #include "ui/widgets/faces/FlagFace.h"
@@ -48,6 +49,7 @@ MyGUIReader::MyGUIReader() {
     registerClass<General2TabGroup>("General2TabGroup");
     registerClass<General3TabGroup>("General3TabGroup");
     registerClass<General4TabGroup>("General4TabGroup");
+    registerClass<GeneralTitleBar>("GeneralTitleBar");
     registerClass<PasswordEditText>("PasswordEditText");
     registerClass<SettingBar>("SettingBar");
     registerClass<TabGroup>("TabGroup");

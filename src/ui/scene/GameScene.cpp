@@ -10,6 +10,7 @@
 #include "ui/overlay/BottomMask.h"
 #include "ui/overlay/EditMaskLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 
@@ -20,7 +21,8 @@ constexpr int kBack = std::numeric_limits<int>::min();
 constexpr int kToastZ = 1;
 
 std::string backgroundName(BgAnimType type) {
-    const bool festival = type == BgAnimType::FestivalIfOn && Settings::kSpecialUi.get() != 0;
+    const bool festival = type == BgAnimType::FestivalIfOn && Settings::kSpecialUi.get() != 0 &&
+                          SpecialUIUtil::checkUINeedSpecial("gamescene");
     return festival ? "Animation/vt_loading_summerversion" : "Animation/vt_loading";
 }
 
