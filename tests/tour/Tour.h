@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/game/GameDriver.h"
+#include "ui/GameWidget.h"
+#include "ui/ViewController.h"
 
 /// The list of every screen of the game. Each feature has a file here with one line for each (docs/testing.md).
 namespace tour {
@@ -55,5 +57,13 @@ struct Feature {
     std::string name;
     std::vector<Stop> stops;
 };
+
+/// Lays a page of widgets over the scene, for those that no screen shows all at once.
+inline GameWidget& openPage(const char* layout) {
+    constexpr int kAboveTheScene = 1000;
+    auto* page = engine::create<GameWidget>(layout);
+    ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(page, kAboveTheScene);
+    return *page;
+}
 
 }  // namespace tour

@@ -19,17 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAboveTheScene = 1000;
-
 struct Row : GameWidget {
     Row() : GameWidget("KarthaneUI/kit_showcase_row.json") {}
 };
-
-GameWidget& openPage(const char* layout) {
-    auto* page = create<GameWidget>(layout);
-    ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(page, kAboveTheScene);
-    return *page;
-}
 
 Widget* makeEntry(const char* name) {
     auto* label = create<Label>(name);
@@ -41,7 +33,7 @@ Widget* makeEntry(const char* name) {
 }
 
 void showControls() {
-    Widget& page = *openPage("KarthaneUI/kit_showcase.json").child("img_back");
+    Widget& page = *tour::openPage("KarthaneUI/kit_showcase.json").child("img_back");
     auto* tabs = page.find<TabGroup>("pnl_tabs");
     tabs->setText({"Details", "Build", "Queue"});
     tabs->selectButton(0);
@@ -77,7 +69,7 @@ Widget* makeList() {
 }
 
 void showLists(int tab) {
-    GameWidget& page = openPage("KarthaneUI/kit_showcase_lists.json");
+    GameWidget& page = tour::openPage("KarthaneUI/kit_showcase_lists.json");
     auto* tabs = page.child<TabGroup>("img_back/pnl_tabs");
     auto* pages = page.child<TabbedPages>("img_back/pnl_pages");
     tabs->setText({"At once", "Fading in"});

@@ -17,7 +17,7 @@ SOLDIERS = [
     ("siege-ram", "food", "red"),
     ("catapult", "food", "red"),
 ]
-DEFENCES = [("wolf-trap", "iron"), ("stakes-fence", "wood"), ("watchtower", "ivory"), ("log", "wood"), ("falling-rocks", "stone")]
+DEFENCES = [("wolf-trap", "iron"), ("stakes-fence", "wood"), ("guarded-tower", "ivory"), ("log", "wood"), ("falling-rocks", "stone")]
 TASK_REWARD = "Images/Icons/taskicon/task_reward_icon_"
 
 for kind, look in enumerate(SOLDIERS, 1):
@@ -55,7 +55,7 @@ pictures(plates("KarthaneUI/college_ui/college_ui_icon_%s.jpg", """
 
 pictures(plates("KarthaneUI/buffer_ui/trick_ui_trick_icon_%s.jpg", """
     1        sprint             ivory   blue
-    2        spy                ivory   blue
+    2        hooded-figure      ivory   blue
     3        hidden             ivory   blue
     4        drama-masks        gold    blue
     5        crossed-chains     iron    blue

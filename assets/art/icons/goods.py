@@ -31,7 +31,7 @@ pictures(plates(GOODS, """
     56      hammer-nails        gold     purple
     58      party-flags         red      blue
     59      village             ivory    blue
-    63      id-card             ivory    blue
+    63      wax-seal            ivory    blue
     67      sands-of-time       ivory    grey    1m
     68      sands-of-time       ivory    green   5m
     69      sands-of-time       gold     blue    15m
@@ -49,8 +49,8 @@ pictures(plates(GOODS, """
     117     ribbon-medal        silver   blue
     120     winged-shield       gold     orange
     124     star-medal          gold     orange
-    131     recycle             green    green
-    132     recycle             gold     purple
+    131     transform           green    green
+    132     transform           gold     purple
     150     camping-tent        ivory    blue
     160     crown               gold     blue    100
     170     crown               gold     purple  1d

@@ -1,0 +1,195 @@
+// The rules of the *Util classes that need the texts or the state.
+
+#include "app/TaskUtil.h"
+#include "app/TroopUtil.h"
+#include "data/CollegeUtil.h"
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
+#include "data/EquipmentUtil.h"
+#include "data/EventUtil.h"
+#include "data/RecruitUtil.h"
+#include "data/StartTroopUtil.h"
+#include "data/UnionUtil.h"
+#include "data/VipUtil.h"
+#include "engine/base/Random.h"
+#include "support/game/UiTest.h"
+#include "util/ServerClock.h"
+#include "util/json/Parse.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class RulesTest : public UiTest {
+protected:
+    static void setNow(int seconds) { ServerClock::getInstance().calibrateTimeOffset(seconds, seconds); }
+
+    DataManager& data = DataManager::getInstance();
+};
+
+TEST_F(RulesTest, AttributeLinesNameEachSoldierKindUnlessAllAreMeant) {
+    MemSuitEffectInfo effect{.trigCount = 3, .damageHateList = {{4, 7, 0, 10}, {4, 6, 1, 15}}};
+    effect.attributeMap = {{9, 5}, {3, 12}, {77, 1}};
+    effect.soldierKinds = {4, 6};
+    EXPECT_EQ(EquipmentUtil::getSuitAttrDes(effect),
+              "Bravery +12, Spearman speed +5%, Archer speed +5%, Spearman damage against Hussar +10%, "
+              "Spearman damage taken from Archer reduced by 15%.");
+    EXPECT_EQ(EquipmentUtil::getSuitEffectByTypeAndSid(EquipmentAttribute::Speed, {effect, effect}, 6), 10);
+    EXPECT_EQ(EquipmentUtil::getSuitEffectByTypeAndSid(EquipmentAttribute::Speed, {effect}, 5), 0);
+
+    effect.soldierKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    effect.damageHateList.clear();
+    EXPECT_EQ(EquipmentUtil::getSuitAttrDes(effect), "Bravery +12, Soldiers speed +5%.");
+    effect.trigCount = 2;
+    EXPECT_EQ(EquipmentUtil::getSuitAttrDes(effect), "");
+}
+
+TEST_F(RulesTest, HeroFigures) {
+    EXPECT_EQ(RecruitUtil::getSalary(10, 50, 60, 70), 180);
+    EXPECT_EQ(RecruitUtil::getSalary(40, 300, 200, 100), 2000);
+    const MemHero hero{.commandAdd = 5, .commandBase = 90, .commandArmorAdd = 4, .leadGoodsAddPercent = 25,
+                       .leadSkillAddPercent = 10};
+    EXPECT_EQ(RecruitUtil::getActualLeadership(hero), 133);
+    EXPECT_THAT(RecruitUtil::getSkillIconById(101005), EndsWith("_101001.jpg"));
+    EXPECT_EQ(RecruitUtil::getSkillIconById(101010), "");
+}
+
+TEST_F(RulesTest, HeroLevelStopsWhereTheTableEnds) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgHeroLevel": [
+        {"level": 1, "totalExp": 10, "upgradeExp": 40}, {"level": 2, "totalExp": 50, "upgradeExp": 100}]})"));
+    const std::tuple<int, int, float> cases[] = {{9, 0, 0}, {10, 1, 0}, {20, 1, 0.25f}, {50, 2, 0}, {9999, 2, 1}};
+    for (const auto& [exp, level, share] : cases) {
+        EXPECT_EQ(RecruitUtil::getTotalExpCorrespondingLevel(exp), level) << exp;
+        EXPECT_EQ(RecruitUtil::getCorrespondingLevelExpPercent(exp), share) << exp;
+    }
+}
+
+TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
+    using enum StartTroopOrder;
+    using Error = StartTroopErrorType;
+    const struct {
+        StartTroopOrder order;
+        int flag;
+        int userState;
+        Error expected;
+    } cases[] = {
+        {Transport, 1, 0, Error::None},          {Transport, 2, 0, Error::TransportTarget},
+        {Dispatch, 4, 0, Error::DispatchTarget}, {Dispatch, 1, 1, Error::NewcomerToFriend},
+        {Dispatch, 0, 1, Error::None},           {Scout, 4, 1, Error::UnderNewcomerShield},
+        {Plunder, 8, 0, Error::WarNotStarted},   {Plunder, 1, 0, Error::ScoutTarget},
+        {Plunder, 3, 0, Error::PlunderTarget},   {Occupy, 7, 0, Error::OccupyTarget},
+        {Occupy, 6, 0, Error::None},             {Monster, 8, 1, Error::None},
+    };
+    for (const auto& c : cases) {
+        data.user.state = c.userState;
+        const MemWorldCityInfo target{.cid = 2, .flag = c.flag};
+        EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 1, &target), c.expected) << &c - cases;
+        EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 2, &target), Error::TargetIsStart);
+    }
+    EXPECT_EQ(StartTroopUtil::checkTargetOrder(Dispatch, 1, nullptr), Error::DispatchTarget);
+    EXPECT_EQ(StartTroopUtil::checkTargetOrder(Occupy, 1, nullptr), Error::None);
+}
+
+TEST_F(RulesTest, GatheringEndsOnlyOnThatField) {
+    for (const auto& [id, tile] : {std::pair{1, 123'456}, {2, 123'457}}) {
+        MemReportTroop troop;
+        troop.id = id;
+        troop.targetcid = tile;
+        data.troopQueues.add(troop);
+        TroopUtil::refreshTroopQueueWithGatherInfo({.starttime = 500, .troopid = id});
+    }
+    TroopUtil::refreshTroopQueueWithGatherInfo({.troopid = 3});
+    TroopUtil::endTroopGather(124'536);
+    EXPECT_EQ(data.troopQueues.size(), 2);
+    EXPECT_FALSE(data.getTroopQueue(1)->isGather);
+    EXPECT_TRUE(data.getTroopQueue(2)->isGather);
+    EXPECT_EQ(data.getTroopQueue(2)->gatherStartTime, 500);
+}
+
+TEST_F(RulesTest, TheNextTaskSkipsWhatIsDoneOrUnderWay) {
+    data.technicQueues.add({.id = 1, .tid = 9});
+    data.barrackQueues.add({.qid = 1, .sid = 4});
+    const std::vector<MemTaskItemInfo> tasks{{.tid = 1},
+                                             {.state = MemTaskItemInfo::kStateFinished, .tid = 2},
+                                             {.sepcailParam = 9, .sort = TaskKind::Research, .tid = 3},
+                                             {.sepcailParam = 4, .sort = TaskKind::TrainSoldiers, .tid = 4}};
+    EXPECT_EQ(TaskUtil::getNext(tasks, tasks[0]), &tasks[3]);
+    EXPECT_TRUE(TaskUtil::isTaskProcessing(tasks[3]));
+
+    data.taskInfos = MemTaskInfos{{{.id = 1}, {.id = MemTaskGroupInfo::kApartId}, {.id = 2, .taskDetailList = tasks}}};
+    EXPECT_EQ(TaskUtil::getFirstTaskCompleteTid(), 0);
+    data.taskInfos->taskInfos[0].taskDetailList = tasks;
+    EXPECT_EQ(TaskUtil::getFirstTaskCompleteTid(), 2);
+}
+
+TEST_F(RulesTest, NoBuildingQueueIsFreeWhileMoreRunThanAreAllowed) {
+    data.defaultBuildingQueue = 1;
+    EXPECT_TRUE(TaskUtil::isExtraBuildingQueue());
+    for (int id : {1, 2}) {
+        MemBuilding building;
+        building.id = id;
+        data.buildingQueues.add(building);
+        EXPECT_FALSE(TaskUtil::isExtraBuildingQueue());
+    }
+}
+
+TEST_F(RulesTest, ResearchNeedsTheWholeAmount) {
+    data.cityResource.food = 99.5f;
+    EXPECT_FALSE(CollegeUtil::dealMatchAllCondition({.foodNeed = 100}));
+    EXPECT_TRUE(CollegeUtil::dealMatchAllCondition({.foodNeed = 99}));
+    EXPECT_FALSE(CollegeUtil::dealMatchAllCondition({.conditions = {{}}}));
+}
+
+TEST_F(RulesTest, TheEventButtonShowsTheMostUrgentEvent) {
+    using enum MainEventShow::State;
+    EXPECT_EQ(EventUtil::getMainEventShow(), (MainEventShow{None, 0}));
+    data.eventTimeList = {{300, 400}, {100, 200}};
+    const std::pair<int, MainEventShow> cases[] = {
+        {50, {Coming, 100}}, {150, {Running, 200}}, {200, {Running, 200}}, {250, {Coming, 300}}, {500, {Over, 0}}};
+    for (const auto& [now, expected] : cases) {
+        setNow(now);
+        EXPECT_EQ(EventUtil::getMainEventShow(), expected) << now;
+    }
+}
+
+TEST_F(RulesTest, SomeEventIconsDependOnTheList) {
+    const EventType type{17};
+    EXPECT_THAT(EventUtil::getItemEventIcon(type, EventEntranceType::EventList), EndsWith("_23.png"));
+    EXPECT_THAT(EventUtil::getItemEventIcon(type, EventEntranceType::AnniversaryList), EndsWith("_olympic_2.png"));
+    EXPECT_THAT(EventUtil::getItemEventIcon(type, EventEntranceType::None), EndsWith("icon_5.png"));
+}
+
+TEST_F(RulesTest, AllianceTablesSurviveAnyNumberFromTheServer) {
+    EXPECT_TRUE(UnionUtil::isMeetRight(UnionPosition::Leader, UnionRight::ChangeLeader));
+    EXPECT_FALSE(UnionUtil::isMeetRight(UnionPosition::ViceLeader, UnionRight::ChangeLeader));
+    for (int wild : {-1, 23, std::numeric_limits<int>::max()}) {
+        EXPECT_FALSE(UnionUtil::isMeetRight(wild, UnionRight::Gifts));
+        EXPECT_FALSE(UnionUtil::isMeetRight(UnionPosition::Leader, UnionRight{wild}));
+        EXPECT_EQ(UnionUtil::getUnionFlagColor(wild), UnionUtil::UNION_FLAG_COLORS[0]);
+        EXPECT_EQ(UnionUtil::getUnionPositionName(wild), "Member");
+        EXPECT_EQ(UnionUtil::getUnionRelationName(wild), "Neutral");
+    }
+    std::vector positions{0, 1, 2, 3, 4};
+    std::ranges::sort(positions, [](int a, int b) { return UnionUtil::compareUnionPosition(a, b) < 0; });
+    EXPECT_THAT(positions, ElementsAre(0, 4, 3, 2, 1));
+
+    engine::setRandomSource([] { return 1 << 28; });  // An eighth: 1250.
+    EXPECT_EQ(UnionUtil::randomFlagId(), 2'10'10'32'10);
+    engine::setRandomSource({});
+}
+
+TEST_F(RulesTest, VipNeedsALevelAndTimeLeft) {
+    setNow(100);
+    const std::tuple<int, int, bool> cases[] = {{0, 200, false}, {1, 200, true}, {1, 100, false}};
+    for (const auto& [level, end, active] : cases) {
+        data.vipLevel = level;
+        data.vipEndTime = end;
+        EXPECT_EQ(VipUtil::isVipActivated(), active) << level << " " << end;
+    }
+    EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildTime, 10), "Construction time: -10%");
+    EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildingQueues, 3), "Building queues: +3");
+    EXPECT_EQ(VipUtil::getVipDeatailItem(500, 5), "Unknown: +5%");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "engine/render/TextureCache.h"
+#include "engine/widgets/ImageView.h"
+#include "support/game/UiTest.h"
+#include "ui/widgets/faces/FlagFace.h"
+#include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/faces/UserFace.h"
+
+using namespace engine;
+using testing::EndsWith;
+
+namespace {
+
+using FacesTest = UiTest;
+
+TEST_F(FacesTest, APortraitStaysCachedOnlyWhileItIsShown) {
+    const char* first = "Images/heroface/1.jpg";
+    const char* second = "Images/heroface/2.jpg";
+    auto* face = addWidget<FaceBase>();
+    face->setFace(first);
+    face->setFace("Images/heroface/absent.jpg");
+    EXPECT_EQ(face->find<ImageView>("img_face")->pictureName(), first);
+    EXPECT_TRUE(director.textures().find(first));
+
+    face->setFace(second);
+    EXPECT_FALSE(director.textures().find(first));
+    EXPECT_TRUE(director.textures().find(second));
+    face->removeFromParent();
+    EXPECT_FALSE(director.textures().find(second));
+}
+
+TEST_F(FacesTest, AStillAvatarComesBackAfterAnimatedOnes) {
+    auto* face = addWidget<UserFace>();
+    face->setFaceSize({100, 100});
+    const std::size_t children = face->children().size();
+    face->refresh(101);
+    face->refresh(102);
+    EXPECT_EQ(face->children().size(), children);
+    EXPECT_EQ(face->childByName("pnl_animation")->children().size(), 1u);
+    EXPECT_FALSE(face->childByName("img_face")->isVisible());
+
+    face->refresh(3);
+    EXPECT_TRUE(face->childByName("pnl_animation")->children().empty());
+    EXPECT_TRUE(face->childByName("img_face")->isVisible());
+}
+
+TEST_F(FacesTest, AFlagIdHoldsEmblemAndColour) {
+    auto* face = addWidget<FlagFace>();
+    face->refreshByFlagId(3'05'07'12'03);
+    EXPECT_THAT(face->find<ImageView>("img_face")->pictureName(), EndsWith("_12.png"));
+    EXPECT_EQ(face->childByName("img_face")->color(), UnionUtil::UNION_FLAG_COLORS[3]);
+}
+
+TEST_F(FacesTest, HeroStarsAndLegendFrame) {
+    auto* face = addWidget<HeroFace>();
+    const std::tuple<int, int, bool> cases[] = {{0, 0, false}, {4, 4, false}, {5, 5, true}, {6, 0, true}};
+    for (const auto& [stars, lit, legend] : cases) {
+        face->refresh(1, stars);
+        const auto isLit = [](Widget* star) { return static_cast<ImageView*>(star)->pictureName().ends_with("star.png"); };
+        EXPECT_EQ(std::ranges::count_if(face->childByName("pnl_star")->widgetChildren(), isLit), lit) << stars;
+        EXPECT_EQ(face->childByPath("img_back/img_legend_back")->isVisible(), legend) << stars;
+    }
+}
+
+}  // namespace
