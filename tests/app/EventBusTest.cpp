@@ -13,8 +13,8 @@ TEST_F(EventBusTest, ListenersMayComeAndGoDuringAFiring) {
     auto first = std::make_unique<Subscriber>();
     auto second = std::make_unique<Subscriber>();
     Subscriber third;
-    first->listen<CitySwitched>([&](int cityId) {
-        heard.push_back(cityId);
+    first->listen<CitySwitched>([&](const CitySwitch& to) {
+        heard.push_back(to.cityId);
         second.reset();
         for (int i = 0; i < 2; ++i) third.listen<CitySwitched>([&] { heard.push_back(4); });
         first.reset();
@@ -22,7 +22,7 @@ TEST_F(EventBusTest, ListenersMayComeAndGoDuringAFiring) {
     second->listen<CitySwitched>([&] { heard.push_back(2); });
     third.listen<CitySwitched>([&] { heard.push_back(3); });
 
-    trigger<CitySwitched>(1001);
+    trigger<CitySwitched>(CitySwitch{1001});
     EXPECT_THAT(heard, ElementsAre(1001, 3, 4, 4));
 }
 

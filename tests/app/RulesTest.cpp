@@ -48,8 +48,8 @@ TEST_F(RulesTest, AttributeLinesNameEachSoldierKindUnlessAllAreMeant) {
 TEST_F(RulesTest, HeroFigures) {
     EXPECT_EQ(RecruitUtil::getSalary(10, 50, 60, 70), 180);
     EXPECT_EQ(RecruitUtil::getSalary(40, 300, 200, 100), 2000);
-    const MemHero hero{.commandAdd = 5, .commandBase = 90, .commandArmorAdd = 4, .leadGoodsAddPercent = 25,
-                       .leadSkillAddPercent = 10};
+    const MemHero hero{
+        .commandAdd = 5, .commandBase = 90, .commandArmorAdd = 4, .leadGoodsAddPercent = 25, .leadSkillAddPercent = 10};
     EXPECT_EQ(RecruitUtil::getActualLeadership(hero), 133);
     EXPECT_THAT(RecruitUtil::getSkillIconById(101005), EndsWith("_101001.jpg"));
     EXPECT_EQ(RecruitUtil::getSkillIconById(101010), "");
@@ -74,12 +74,18 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
         int userState;
         Error expected;
     } cases[] = {
-        {Transport, 1, 0, Error::None},          {Transport, 2, 0, Error::TransportTarget},
-        {Dispatch, 4, 0, Error::DispatchTarget}, {Dispatch, 1, 1, Error::NewcomerToFriend},
-        {Dispatch, 0, 1, Error::None},           {Scout, 4, 1, Error::UnderNewcomerShield},
-        {Plunder, 8, 0, Error::WarNotStarted},   {Plunder, 1, 0, Error::ScoutTarget},
-        {Plunder, 3, 0, Error::PlunderTarget},   {Occupy, 7, 0, Error::OccupyTarget},
-        {Occupy, 6, 0, Error::None},             {Monster, 8, 1, Error::None},
+        {Transport, 1, 0, Error::None},
+        {Transport, 2, 0, Error::TransportTarget},
+        {Dispatch, 4, 0, Error::DispatchTarget},
+        {Dispatch, 1, 1, Error::NewcomerToFriend},
+        {Dispatch, 0, 1, Error::None},
+        {Scout, 4, 1, Error::UnderNewcomerShield},
+        {Plunder, 8, 0, Error::WarNotStarted},
+        {Plunder, 1, 0, Error::ScoutTarget},
+        {Plunder, 3, 0, Error::PlunderTarget},
+        {Occupy, 7, 0, Error::OccupyTarget},
+        {Occupy, 6, 0, Error::None},
+        {Monster, 8, 1, Error::None},
     };
     for (const auto& c : cases) {
         data.user.state = c.userState;

@@ -1,5 +1,3 @@
-#include "ui/GoodsUtil.h"
-
 #include "app/TaskUtil.h"
 #include "data/EquipmentUtil.h"
 #include "data/EventUtil.h"
@@ -7,6 +5,7 @@
 #include "data/VipUtil.h"
 #include "engine/widgets/ImageView.h"
 #include "support/game/UiTest.h"
+#include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
 #include "util/PicturePath.h"
 
@@ -26,9 +25,9 @@ TEST_F(GoodsUtilTest, LevelledGoodsShareAPictureAndGetABadge) {
         const char* picture;
         const char* badge;
     } cases[] = {
-        {10003, false, "_10001.jpg", "_3.png"}, {56, true, "_56.jpg", nullptr},
-        {40105, true, "_40101.jpg", "_5.png"},  {40100, true, "_40101.jpg", "_1.png"},
-        {40199, true, "_40101.jpg", "_10.png"}, {40105, false, "_40101.jpg", nullptr},
+        {10003, false, "_10001.jpg", "_3.png"},    {56, true, "_56.jpg", nullptr},
+        {40105, true, "_40101.jpg", "_5.png"},     {40100, true, "_40101.jpg", "_1.png"},
+        {40199, true, "_40101.jpg", "_10.png"},    {40105, false, "_40101.jpg", nullptr},
         {9876, true, "promote_icon.png", nullptr},
     };
     auto* icon = addWidget<ImageView>();

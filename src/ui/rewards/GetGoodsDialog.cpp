@@ -4,7 +4,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "routes/Guide.h"
+#include "ui/guide/GuideManager.h"
 
 using namespace engine;
 
@@ -50,13 +50,13 @@ void GetGoodsDialog::playChest() {
 
 void GetGoodsDialog::onPoppedOut() {
     setShown("panel/txt_empty", !hasRows());
-    routes::signalGuide("show_box_detail_dialog_complete");
+    guideSignal("show_box_detail_dialog_complete");
 }
 
 void GetGoodsDialog::onDismissed() {
-    routes::signalGuide("touch_close_box_detail_dialog_button");
+    guideSignal("touch_close_box_detail_dialog_button");
 }
 
 void GetGoodsDialog::onHideDidEnd() {
-    routes::signalGuide("close_box_detail_dialog");
+    guideSignal("close_box_detail_dialog");
 }

@@ -55,7 +55,9 @@ TEST_F(FacesTest, HeroStarsAndLegendFrame) {
     const std::tuple<int, int, bool> cases[] = {{0, 0, false}, {4, 4, false}, {5, 5, true}, {6, 0, true}};
     for (const auto& [stars, lit, legend] : cases) {
         face->refresh(1, stars);
-        const auto isLit = [](Widget* star) { return static_cast<ImageView*>(star)->pictureName().ends_with("star.png"); };
+        const auto isLit = [](Widget* star) {
+            return static_cast<ImageView*>(star)->pictureName().ends_with("star.png");
+        };
         EXPECT_EQ(std::ranges::count_if(face->childByName("pnl_star")->widgetChildren(), isLit), lit) << stars;
         EXPECT_EQ(face->childByPath("img_back/img_legend_back")->isVisible(), legend) << stars;
     }

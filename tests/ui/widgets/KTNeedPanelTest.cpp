@@ -1,9 +1,8 @@
-#include "ui/widgets/KTNeedPanel.h"
-
 #include "app/events/LogicTriggerEvent.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "support/game/UiTest.h"
+#include "ui/widgets/KTNeedPanel.h"
 
 using namespace engine;
 using testing::ElementsAre;
