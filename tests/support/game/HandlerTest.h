@@ -38,6 +38,9 @@ protected:
         return testing::ElementsAre(Events::kNumber...);
     }
 
+    /// The toasts and dialogs on screen.
+    static int notices() { return static_cast<int>(toasts().size()) + view().getDialogCount(); }
+
     /// Empties `events`, `requests` and the toasts, for the next case of a test.
     void forget();
 

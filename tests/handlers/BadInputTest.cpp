@@ -1,0 +1,23 @@
+#include "app/GameController.h"
+#include "net/NetMessageController.h"
+#include "protocol/ReplyClass.h"
+#include "support/game/HandlerTest.h"
+
+namespace {
+
+using BadInputTest = HandlerTest;
+
+TEST_F(BadInputTest, EveryMessageMayArriveEmptyBeforeLogin) {
+    data().clearLogin();
+    data().user = {};
+    data().city = {};
+    for (const VTProtocol::ReplyClass& entry : VTProtocol::allReplyClasses()) {
+        forget();
+        view().removeAllDialogs();
+        const AppMessagePtr message = entry.build(Json::Value(Json::objectValue));
+        if (message) GameController::getInstance().messages().dispatch(*message);
+        step();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "support/game/HandlerTest.h"
+
+using namespace LogicTriggerEvent;
+using namespace testing;
+
+namespace {
+
+class BuildingHandlerTest : public HandlerTest {
+protected:
+    static constexpr int kId = 5;
+
+    BuildingHandlerTest() {
+        record<BuildingQueueAdded, BuildingQueueRemoved, BuildingWorkStarted, BuildingWorkFinished,
+               BuildingWorkCancelled, FirstRatingDue>();
+    }
+
+    static void reply(const std::string& action, BuildingKind kind, int level, int cityId = kCityId) {
+        receive("Building/" + action,
+                fmt::format(R"({{"building": {{"id": {0}, "bid": {1}, "level": {2}, "cid": {3}}}, "goldCost": 30,
+                                 "cityResource": {{"cid": {3}, "wood": 75}}, "userMoney": 900}})",
+                            kId, static_cast<int>(kind), level, cityId));
+    }
+};
+
+TEST_F(BuildingHandlerTest, ACancelledConstructionLeavesNothingBehind) {
+    reply("upgrade", BuildingKind::Farmland, 0);
+    EXPECT_TRUE(data().buildings.contains(kId));
+    EXPECT_EQ(data().cityResource.wood, 75);
+
+    reply("stopUpgrade", BuildingKind::Farmland, 0);
+    EXPECT_TRUE(data().buildings.empty());
+    EXPECT_THAT(events, (Are<BuildingQueueAdded, BuildingWorkStarted, BuildingQueueRemoved, BuildingWorkCancelled>()));
+}
+
+TEST_F(BuildingHandlerTest, CancelledWorkKeepsAStandingBuilding) {
+    data().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 2});
+    std::vector<BuildingOperation> cancelled;
+    listener.listen<BuildingWorkCancelled>([&](BuildingOperation work, const auto&) { cancelled.push_back(work); });
+    for (const auto* action : {"upgrade", "stopUpgrade", "destroy", "stopDestroy"})
+        reply(action, BuildingKind::House, 2);
+    EXPECT_THAT(cancelled, ElementsAre(BuildingOperation::Upgrade, BuildingOperation::Demolish));
+    EXPECT_TRUE(data().buildings.contains(kId));
+    EXPECT_TRUE(data().buildingQueues.empty());
+}
+
+TEST_F(BuildingHandlerTest, FinishingAtOnceStartsOnlyANewBuilding) {
+    reply("upgradeImmediately", BuildingKind::House, 1);
+    reply("upgradeImmediatelyByGoldWhenLackRes", BuildingKind::House, 2);
+    EXPECT_THAT(events, (Are<BuildingWorkStarted, BuildingWorkFinished, BuildingWorkFinished>()));
+    EXPECT_THAT(toasts(), ElementsAre(HasSubstr("built"), HasSubstr("upgraded")));
+    EXPECT_EQ(data().getBuilding(kId)->level, 2);
+    EXPECT_EQ(data().user.money, kMoney - 60);
+}
+
+TEST_F(BuildingHandlerTest, AnotherCitysBuildingOrAnUnknownKindChangesNothingHere) {
+    data().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 4});
+    for (const auto* action :
+         {"upgrade", "stopUpgrade", "destroy", "stopDestroy", "finishBuilding", "upgradeImmediately"}) {
+        reply(action, BuildingKind::Barracks, 0, kCityId + 1);
+    }
+    reply("upgrade", BuildingKind{77}, 0);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(data().getBuilding(kId)->level, 4);
+    EXPECT_EQ(data().cityResource.wood, 0);
+}
+
+TEST_F(BuildingHandlerTest, TheGovernmentsLevelsAreMarked) {
+    reply("finishBuilding", BuildingKind::House, 2);
+    EXPECT_THAT(shell.calls, IsEmpty());
+    reply("finishBuilding", BuildingKind::Government, 2);
+    reply("finishBuilding", BuildingKind::Government, 2);
+    EXPECT_THAT(shell.calls, ElementsAre("sendAppFlyerEvent(Upgrade_City2)"));
+    reply("finishBuilding", BuildingKind::Government, 3);
+    EXPECT_THAT(events, Are<FirstRatingDue>());
+    EXPECT_EQ(data().user.money, 900);
+}
+
+}  // namespace

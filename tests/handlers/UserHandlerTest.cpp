@@ -1,0 +1,118 @@
+#include "app/AccountManager.h"
+#include "app/GameController.h"
+#include "data/EventUtil.h"
+#include "platform/ZKSDKManager.h"
+#include "protocol/User.h"
+#include "support/CapturedLog.h"
+#include "support/game/HandlerTest.h"
+#include "util/ServerClock.h"
+
+using namespace LogicTriggerEvent;
+using namespace testing;
+
+namespace {
+
+class UserHandlerTest : public HandlerTest {
+protected:
+    static AccountManager& account() { return AccountManager::getInstance(); }
+    static LoginState loginState() { return GameController::getInstance().getLoginState(); }
+
+    static void logIn(const std::string& action, const std::string& passport) {
+        receive("User/" + action, fmt::format(R"({{"user": {{"uid": 8, "passport": "{}"}}, "city": {{"cid": 3003}},
+                                                  "serverTime": 5000}})",
+                                              passport));
+    }
+
+    const ServerAddress server{"game.test", 4000, "12"};
+};
+
+TEST_F(UserHandlerTest, EveryLoginFillsTheStateAndKeepsItsPassportOutOfTheLog) {
+    account().setPassportLoginInfo(server, "");
+    const CapturedLog log;
+    for (const std::string action :
+         {"doLogin", "loginByZKAccount", "loginByEmail", "loginByFacebook", "loginByGoogleService"}) {
+        SCOPED_TRACE(action);
+        GameController::getInstance().setLoginState(LoginState::LoggedOut);
+        logIn(action, "secret-" + action);
+        EXPECT_EQ(loginState(), LoginState::LoggedIn);
+        EXPECT_EQ(account().getPassportFromFile(), "secret-" + action);
+    }
+    EXPECT_EQ(data().getCurrentCityId(), 3003);
+    EXPECT_EQ(serverSeconds(), 5000);
+    EXPECT_EQ(account().getLastServerLogined(), server);
+    EXPECT_THAT(shell.calls, Contains("summitUserData(1)").Times(2));
+    EXPECT_THAT(log.text(), Not(HasSubstr("secret")));
+}
+
+TEST_F(UserHandlerTest, NeitherATestLoginNorAReplyWithoutOneReplacesThePassport) {
+    account().savePassportToFile("mine");
+    account().setTestLoginInfo(server, "other");
+    logIn("doLogin", "other");
+    EXPECT_FALSE(account().isLastServerLogined());
+    account().setPassportLoginInfo(server, "mine");
+    logIn("doLogin", "");
+    EXPECT_EQ(account().getPassportFromFile(), "mine");
+}
+
+TEST_F(UserHandlerTest, AnUnreadableStateIsAFailedLogin) {
+    bool failed = false;
+    listener.await<VTProtocol::User::DoLoginResponse>([] { FAIL(); }, {.onFailure = [&] { failed = true; }});
+    receive("User/doLogin", R"({"user": {"uid": 8, "name": []}})");
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(loginState(), LoginState::LoggedOut);
+    EXPECT_EQ(data().user.uid, kUserId);
+}
+
+TEST_F(UserHandlerTest, QueuesFollowTheCity) {
+    data().barrackQueues.add({.qid = 1});
+    receive("User/getCityInfo", R"({"city": {"cid": 3003}, "sysBuildings": [{"id": 1, "state": 1}, {"id": 2}]})");
+    EXPECT_TRUE(data().barrackQueues.empty());
+
+    receive("User/getAllQueue");
+    EXPECT_TRUE(data().buildingQueues.contains(1));
+    EXPECT_FALSE(data().buildingQueues.contains(2));
+
+    receive("User/checkAQueue", R"({"queueType": 3, "queueId": 1, "building": {"id": 1, "bid": 5, "level": 2}})");
+    EXPECT_EQ(data().getBuilding(1)->level, 2);
+    EXPECT_TRUE(data().buildingQueues.empty());
+}
+
+TEST_F(UserHandlerTest, OnlyAChangedNobilityIsAnnounced) {
+    record<NobilityInfoChanged, NobilityChanged>();
+    receive("User/getNobilityInfo", R"({"nobilityInfo": {"id": 2}, "realNobilityInfo": {"id": 1}})");
+    receive("User/levelUpNobility", R"({"nobilityInfo": {"id": 2}, "realNobilityInfo": {"id": 2}})");
+    EXPECT_THAT(events, (Are<NobilityInfoChanged, NobilityChanged, NobilityChanged>()));
+    EXPECT_THAT(shell.calls, ElementsAre("summitUserData(5)"));
+}
+
+TEST_F(UserHandlerTest, AVerifiedPurchaseIsShownOnceAndConsumed) {
+    EventUtil::setShowFirstTopup(true);
+    data().purchaseGoods = {{.name = "Banner", .gid = 3, .count = 1}};
+    receive("User/userPayMoneyVerifyByMe", R"({"user": {"uid": 7, "money": 5000}, "dollar": 2998, "signedData": "a"})");
+    EXPECT_TRUE(EventUtil::showFirstTopup());
+    receive("User/userPayMoneyVerifyByApple", R"({"dollar": 2999, "receipt": "b"})");
+    EXPECT_FALSE(EventUtil::showFirstTopup());
+
+    EXPECT_EQ(data().user.money, 5000);
+    EXPECT_THAT(toasts(), ElementsAre(HasSubstr("Banner"), HasSubstr("Purchase complete")));
+    EXPECT_THAT(shell.calls, IsSupersetOf({"consumePurchase(a)", "consumePurchase(b)"}));
+}
+
+TEST_F(UserHandlerTest, AMidasPaymentCountsOnlyWhenThePublisherSaysSo) {
+    record<PaymentConfirmed>();
+    const auto pay = [](int ret) {
+        receive("User/midasPay", fmt::format(R"({{"getResp": "{{\"ret\": {}, \"balance\": 40}}", "price": 60,
+                                                 "user": {{"uid": 7, "money": 5000}}}})",
+                                             ret));
+    };
+    pay(1004);
+    pay(7);
+    EXPECT_EQ(data().user.money, kMoney);
+    pay(0);
+    EXPECT_EQ(data().user.money, 5000);
+    EXPECT_EQ(ZKSDKManager::getInstance().midasBalance, 40);
+    EXPECT_THAT(events, Are<PaymentConfirmed>());
+    EXPECT_THAT(shell.calls, Contains("recordEvent(UMENG_PAY)"));
+}
+
+}  // namespace
