@@ -11,8 +11,6 @@
 #include "app/GameController.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "net/NetSocketManager.h"
-#include "protocol/User.h"
 #include "shell/desktop/DesktopGame.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/EngineTest.h"
@@ -74,17 +72,6 @@ bool isPlaying() {
            scene->getType() != SubSceneType::Loading;
 }
 
-/// For as long as the logon scene is an empty one.
-void logInWithoutScene(GameDriver& game) {
-    NetSocketManager& socket = NetSocketManager::getInstance();
-    socket.setHost("127.0.0.1", game.sandbox().gamePort());
-    socket.connect();
-    socket.send(VTProtocol::User::DoLoginRequest{
-        .passport = "driver", .version = GameController::kGameVersion, .serverId = "1"});
-    game.step(5);
-    ViewController::getInstance().gotoCityScene(GroundType::InCity, true);
-}
-
 }  // namespace
 
 GameDriver::GameDriver(DesktopOptions options, std::int64_t startMillis)
@@ -132,7 +119,6 @@ void GameDriver::launch() {
 
 void GameDriver::launchAndLogIn() {
     launch();
-    if (typeid(*ViewController::getInstance().getCurrentSubScene()) == typeid(BaseSubScene)) logInWithoutScene(*this);
     waitUntil("the login", isPlaying);
     sleep(kSceneRestSeconds);
 }

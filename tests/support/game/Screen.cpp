@@ -84,6 +84,7 @@ Screen::Screen() {
     const Rect whole{{}, director.designSize()};
     for (Node* root : {static_cast<Node*>(director.runningScene()), director.overlay()}) {
         if (!root) continue;
+        if (dynamic_cast<WidgetGroup*>(root)) groups_.emplace_back(root);
         for (Node* child : root->children()) collect(*child, {}, whole);
     }
 }
