@@ -17,4 +17,12 @@ public:
 
     /// Whether this server holds the war at all.
     int openState = 0;
+
+    /// Takes the times of `info` as those of the whole war.
+    void schedule(const MemNationalWarShowInfo& info) {
+        showInfo = info;
+        startTime = info.starttime;
+        endTime = info.endtime;
+        nextStartTime = info.nextStartTime;
+    }
 };

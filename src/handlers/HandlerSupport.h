@@ -5,6 +5,7 @@
 #include "app/ProgressQueueController.h"
 #include "app/Subscriber.h"
 #include "data/DataManager.h"
+#include "protocol/Message.h"
 #include "routes/Toast.h"
 #include "util/LocalizationManager.h"
 
@@ -35,5 +36,17 @@ void refreshCityResource(const MemCityResource& resources);
 
 /// Takes premium currency off the player, down to 0.
 void spendMoney(int cost);
+
+/// The entry for a reply that is only confirmed to the player.
+template <class Reply, VTProtocol::Literal kTextKey>
+void confirm(const Reply&) {
+    toastSuccess(kTextKey.text);
+}
+
+/// The entry for a message that only makes the client ask for something else.
+template <class Message, void (*kReload)()>
+void reloadOn(const Message&) {
+    kReload();
+}
 
 }  // namespace handlers

@@ -18,4 +18,24 @@ void registerNetHandlers(NetMessageController& controller) {
     controller.addNetHandler(UserHandler());
     controller.addNetHandler(WallHandler());
     controller.addNetHandler(WorldHandler());
+    controller.addNetHandler(ArmorHandler());
+    controller.addNetHandler(BattleHandler());
+    controller.addNetHandler(ChatHandler());
+    controller.addNetHandler(CrossBattleHandler());
+    controller.addNetHandler(DonationHandler());
+    controller.addNetHandler(EventHandler());
+    controller.addNetHandler(FriendHandler());
+    controller.addNetHandler(HotelHandler());
+    controller.addNetHandler(MailHandler());
+    controller.addNetHandler(NationalWarHandler());
+    controller.addNetHandler(NotifyHandler());
+    controller.addNetHandler(OfficeHandler());
+    controller.addNetHandler(QaHandler());
+    controller.addNetHandler(RankHandler());
+    controller.addNetHandler(ReportHandler());
+    controller.addNetHandler(SchoolHandler());
+    controller.addNetHandler(TargetHandler());
+    controller.addNetHandler(TaskHandler());
+    controller.addNetHandler(TrickHandler());
+    controller.addNetHandler(UnionHandler());
 }

@@ -8,8 +8,8 @@
 #include "app/StateRefresh.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
-#include "data/EventUtil.h"
 #include "data/ScrollNewsManager.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "net/NetSocketManager.h"
@@ -18,7 +18,6 @@
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "protocol/User.h"
-#include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "util/ServerClock.h"
 
@@ -28,8 +27,6 @@ using namespace VTProtocol::User;
 
 namespace {
 
-/// In cents. A purchase from this price on withdraws the offer for a first top-up.
-constexpr int kFirstTopupPrice = 2999;
 constexpr int kCentsPerDollar = 100;
 constexpr int kCentsPerMidasCoin = 10;
 constexpr int kMidasPaid = 0;
@@ -206,19 +203,6 @@ void onGoogleBound(const BindGooglePlayResponse& reply) {
 }
 
 // ---- Purchases
-
-/// A reply without the player's record must not blank the stored one.
-void refreshUser(const MemUser& user) {
-    if (user.uid == data().user.uid) data().user = user;
-}
-
-void confirmPurchase(const MemUser& user, int cents) {
-    trigger<PaymentConfirmed>();
-    refreshUser(user);
-    const auto goods = std::exchange(data().purchaseGoods, {});
-    goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
-    if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
-}
 
 void confirmStorePurchase(const VTProtocol::PurchaseResult& result, const std::string& proof) {
     confirmPurchase(result.user, result.dollar);

@@ -7,6 +7,7 @@
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "routes/Equipment.h"
+#include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
@@ -14,6 +15,7 @@
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
+#include "routes/Union.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -62,3 +64,5 @@ void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
+void routes::showUnion() { unavailable(__func__); }
+void routes::refreshOneYearSaleHero(int) {}

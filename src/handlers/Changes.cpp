@@ -1,0 +1,102 @@
+#include "handlers/Changes.h"
+
+#include <algorithm>
+
+#include "app/ChatUtil.h"
+#include "app/audio/AudioManager.h"
+#include "data/EventUtil.h"
+#include "handlers/HandlerSupport.h"
+#include "protocol/City.h"
+#include "protocol/CrossBattle.h"
+#include "protocol/Mail.h"
+#include "protocol/NationalWar.h"
+#include "ui/GoodsUtil.h"
+#include "util/Saturate.h"
+#include "util/ServerClock.h"
+
+using namespace LogicTriggerEvent;
+
+namespace handlers {
+
+void startMarch(const MemReportTroop& troop) {
+    playEffect("music/troop_start.ogg");
+    queues().refreshTroopQueue(troop, true);
+    requestCitySoldiers();
+    syncResource();
+}
+
+void retimeAttackAlert(const MemReportTroop& troop) {
+    for (MemTroopSimpleInfo& alert : data().attackTroopList) {
+        if (alert.troopId == troop.id) alert.endtime = saturatedInt(static_cast<double>(troop.endtime));
+    }
+    sortAttackAlerts();
+}
+
+void sortAttackAlerts() {
+    std::stable_sort(data().attackTroopList.begin(), data().attackTroopList.end(), comp);
+}
+
+void refreshUser(const MemUser& user) {
+    if (user.uid == data().user.uid) data().user = user;
+}
+
+void confirmPurchase(const MemUser& user, int cents) {
+    constexpr int kFirstTopupPrice = 2999;
+    trigger<PaymentConfirmed>();
+    refreshUser(user);
+    const auto goods = std::exchange(data().purchaseGoods, {});
+    goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
+    if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
+}
+
+void addCityHeroes(int count) {
+    for (int* heroes : {&data().city.currentCityHeroCount, &data().totalHeroCount}) {
+        *heroes = std::max(saturatedSum(*heroes, count), 0);
+    }
+}
+
+void forgetUnion() {
+    data().user.unionId = 0;
+    data().user.unionPos = 0;
+    data().unionInfo.id = 0;
+    data().unionInfo.name.clear();
+    data().unionInfo.tag.clear();
+    data().clearUnionChatItems();
+}
+
+void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
+    message.channel = channel;
+    message.chatTime = static_cast<int>(serverSeconds());
+    if (ChatChannel* publicChannel = data().getChatChannel(channel)) {
+        publicChannel->messages.push_back(message);
+        ++publicChannel->unreadCount;
+    }
+    switch (channel) {
+        case ChatChannelType::World: return trigger<WorldChatArrived>(message);
+        case ChatChannelType::Union: return trigger<UnionChatArrived>(message);
+        case ChatChannelType::CrossServer: return trigger<CrossServerChatArrived>(message);
+        case ChatChannelType::Private:
+            data().addPrivateChatItem(message);
+            ChatUtil::addMessage(message);
+            return trigger<PrivateChatArrived>(message);
+        default: return;
+    }
+}
+
+void requestCitySoldiers() {
+    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = data().getCurrentCityId()});
+}
+
+void requestUnreadMails() {
+    sendRequest(VTProtocol::Mail::GetUnreadMailCountRequest{});
+}
+
+void requestUnreadCrossReports() {
+    sendRequest(VTProtocol::CrossBattle::GetUnreadCountRequest{});
+}
+
+void requestNationalWarInfo() {
+    sendRequest(VTProtocol::NationalWar::getNationalWarInfoRequest{});
+}
+
+}  // namespace handlers

@@ -1,0 +1,50 @@
+#pragma once
+
+/// Changes of state that messages of several types bring about.
+
+#include "data/Kinds.h"
+
+struct MemChatMessageItem;
+struct MemReportTroop;
+struct MemUser;
+
+namespace handlers {
+
+/// The player has sent a march on its way.
+void startMarch(const MemReportTroop& troop);
+/// An enemy march now arrives at another time.
+void retimeAttackAlert(const MemReportTroop& troop);
+void sortAttackAlerts();
+
+/// Takes the player's record from a message, unless the message came without one.
+void refreshUser(const MemUser& user);
+/// A purchase with real money has gone through, whichever store took it.
+void confirmPurchase(const MemUser& user, int cents);
+
+/// Heroes have joined the current city or, with a negative count, left it.
+void addCityHeroes(int count);
+
+/// The player has left the alliance or was thrown out.
+void forgetUnion();
+
+/// Files a chat message as received now and unread, and announces it. One for a group is ignored.
+void receiveChat(MemChatMessageItem message, ChatChannelType channel);
+
+void requestCitySoldiers();
+void requestUnreadMails();
+void requestUnreadCrossReports();
+void requestNationalWarInfo();
+
+/// Stores a value and says whether it is new.
+[[nodiscard]] inline bool changeTo(int& stored, int value) {
+    const bool differs = stored != value;
+    stored = value;
+    return differs;
+}
+
+/// The national war's messages send 0 for a time that has not changed.
+inline void takeIfGiven(int& stored, int time) {
+    if (time > 0) stored = time;
+}
+
+}  // namespace handlers

@@ -1,0 +1,87 @@
+#include "data/CrossBattleMyTroopManager.h"
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/CrossBattle.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::CrossBattle;
+
+namespace {
+
+CrossBattleMyTroopManager& troops() {
+    return CrossBattleMyTroopManager::getInstance();
+}
+
+void requestTroops() {
+    sendRequest(GetAllTroopQueueRequest{});
+}
+
+void reloadAfterCommand() {
+    trigger<CrossTroopCommandAnswered>();
+    requestTroops();
+}
+
+void takeTroop(const MemCrossBattleTroopInfo& troop) {
+    const auto change = troops().refreshTroop(troop);
+    if (change.endedRoute) trigger<CrossTroopChanged>(change.endedRoute->cid, change.endedRoute->targetcid);
+    if (change.stored) trigger<CrossTroopsRefreshed>();
+}
+
+void onAllTroops(const GetAllTroopQueueRespons& reply) {
+    if (troops().refreshAllTroops(reply.troopQueueList)) trigger<CrossTroopsRefreshed>();
+}
+
+void onTroopChecked(const CheckTroopQueueRespons& reply) {
+    takeTroop(reply.troopQueue);
+    troops().refreshTroopNeedRetry(reply.queueId, reply.needTry);
+}
+
+void onTroopCalledBack(const CallBackTroopRespons& reply) {
+    trigger<CrossTroopCommandAnswered>();
+    takeTroop(reply.troopQueue);
+}
+
+void onSoldiersAdded(const AddSoldier2TroopRespons& reply) {
+    trigger<CrossTroopSoldiersAdded>(reply.addSoldiers);
+}
+
+void onReportsRead(const ReadReportInBatchResponse&) {
+    toastSuccess("toast_message_report_setread_success");
+    requestUnreadCrossReports();
+}
+
+void onReportsDeleted(const DelReportResponse&) {
+    toastSuccess("toast_message_report_delete_success");
+    requestUnreadCrossReports();
+}
+
+void onUnreadCount(const GetUnreadCountRespons& reply) {
+    if (changeTo(data().unreadCrossBattleCount, reply.unReadReportCount)) {
+        trigger<UnreadCrossReportsChanged>(reply.unReadReportCount);
+    }
+}
+
+void onShared(const CrossServerShareEthRespons& reply) {
+    if (reply.item.uid > 0) receiveChat(reply.item, ChatChannelType::CrossServer);
+}
+
+}  // namespace
+
+CrossBattleHandler::CrossBattleHandler()
+    : BaseNetHandler("CrossBattle", {
+                                        onAllTroops,
+                                        onTroopChecked,
+                                        onTroopCalledBack,
+                                        onSoldiersAdded,
+                                        onReportsRead,
+                                        onReportsDeleted,
+                                        onUnreadCount,
+                                        onShared,
+                                        reloadOn<StayNewTroopRespons, requestTroops>,
+                                        reloadOn<MoveTroopRespons, reloadAfterCommand>,
+                                        reloadOn<PlunderCampRespons, reloadAfterCommand>,
+                                        reloadOn<InvadeStroingPointRespons, reloadAfterCommand>,
+                                        reloadOn<ReadReportResponse, requestUnreadCrossReports>,
+                                    }) {}

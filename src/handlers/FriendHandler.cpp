@@ -1,0 +1,4 @@
+#include "handlers/Handlers.h"
+
+// These replies serve only the screens that ask for them.
+FriendHandler::FriendHandler() : BaseNetHandler("Friend", {}) {}

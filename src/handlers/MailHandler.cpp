@@ -1,0 +1,51 @@
+#include <vector>
+
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Mail.h"
+#include "ui/GoodsUtil.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Mail;
+
+namespace {
+
+void onAttachmentTaken(const GetMailAttachResponse& reply) {
+    const MemMail& mail = reply.mail;
+    std::vector<MemGood> gained;
+    for (const MemOneYearHero& hero : mail.heroList) gained.push_back({.name = hero.name, .count = 1});
+    for (const MemStuff& stuff : mail.armorStuffList) gained.push_back({.name = stuff.name, .count = stuff.count});
+    gained.insert(gained.end(), mail.goodsList.begin(), mail.goodsList.end());
+    GoodsUtil::toastGoodsAndArmor(gained, mail.armorList);
+}
+
+void onUnreadCounts(const GetUnreadMailCountRespons& reply) {
+    if (changeTo(data().unreadMailCount, reply.unReadMailCount)) trigger<UnreadMailsChanged>(reply.unReadMailCount);
+    if (changeTo(data().unreadReportCount, reply.unReadReportCount)) {
+        trigger<UnreadReportsChanged>(reply.unReadReportCount);
+    }
+}
+
+void onAllRead(const ReadInboxMailInBatchResponse&) {
+    toastSuccess("toast_message_mail_setread_success");
+    requestUnreadMails();
+}
+
+}  // namespace
+
+MailHandler::MailHandler()
+    : BaseNetHandler("Mail", {
+                                 onAttachmentTaken,
+                                 onUnreadCounts,
+                                 onAllRead,
+                                 reloadOn<ReadInboxMailResponse, requestUnreadMails>,
+                                 reloadOn<DeleteInboxMailResponse, requestUnreadMails>,
+                                 confirm<SendPersonMailResponse, "toast_message_mail_send_person_success">,
+                                 confirm<SendUnionMailRespons, "toast_message_mail_send_union_success">,
+                                 confirm<AddFavouriteMailResponse, "toast_message_mail_fav_success">,
+                                 confirm<DelFavouriteMailResponse, "toast_message_mail_unfav_success">,
+                                 confirm<DelFavouriteMailInBatchResponse, "toast_message_mail_unfav_success">,
+                                 confirm<ComplainSomeoneRespons, "report_ui_toast_success">,
+                             }) {}

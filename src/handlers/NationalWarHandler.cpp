@@ -1,0 +1,67 @@
+#include "data/NationalWarDataManager.h"
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/NationalWar.h"
+
+using namespace handlers;
+using namespace VTProtocol::NationalWar;
+
+namespace {
+
+MemNationalWarShowInfo& summary() {
+    return NationalWarDataManager::getInstance().showInfo;
+}
+
+template <class Info>
+void takeStage(const Info& info) {
+    takeIfGiven(summary().starttime, info.starttime);
+    takeIfGiven(summary().endtime, info.endtime);
+    summary().state = info.state;
+}
+
+void onWarInfo(const getNationalWarInfoResponse& reply) {
+    takeStage(reply.nationalWarInfo);
+    summary().battleId = reply.nationalWarInfo.battleId;
+    summary().supportCid = reply.supportCid;
+    summary().hasJoin = reply.hasJoin;
+}
+
+void onConveneInfo(const GetConveneInfoRespons& reply) {
+    takeStage(reply.conveneCampInfo);
+}
+
+void onJoined(const joinTheWarResponse&) {
+    summary().hasJoin = 1;
+}
+
+void onSupportCitySet(const setSupportCityResponse& reply) {
+    summary().hasJoin = 1;
+    summary().supportCid = reply.supportCid;
+    summary().state = reply.nationalWarInfo.state;
+}
+
+void onDispatched(const StartConveneDispatchRespons& reply) {
+    startMarch(reply.troop);
+}
+
+void onMarchStarted(const StartMarchingRespons& reply) {
+    startMarch(reply.troop);
+}
+
+void onGiftsSent(const SendGiftsRespons& reply) {
+    data().user.money = reply.money;
+}
+
+}  // namespace
+
+NationalWarHandler::NationalWarHandler()
+    : BaseNetHandler("NationalWar", {
+                                        onWarInfo,
+                                        onConveneInfo,
+                                        onJoined,
+                                        onSupportCitySet,
+                                        onDispatched,
+                                        onMarchStarted,
+                                        onGiftsSent,
+                                    }) {}

@@ -1,0 +1,49 @@
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Task.h"
+#include "ui/guide/GuideManager.h"
+#include "util/Saturate.h"
+#include "util/json/TryRead.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Task;
+
+namespace {
+
+bool isPremiumGold(const MemTaskDetailRewardInfo& reward) {
+    constexpr int kResourceSort = 1;
+    constexpr int kPremiumGoldType = 19;
+    return reward.sort == kResourceSort && reward.type == kPremiumGoldType;
+}
+
+void takeTaskList(const Json::Value& list) {
+    auto tasks = json::tryRead<MemTaskInfos>(list, "the task list");
+    if (!tasks) return;
+    data().taskCompleteCount = tasks->getTaskCompleteCount();
+    data().taskInfos = std::move(tasks);
+}
+
+void onReward(const GetRewardRespons& reply) {
+    for (const MemTaskDetailRewardInfo& reward : reply.rewardList) {
+        if (isPremiumGold(reward)) data().user.money = saturatedSum(data().user.money, reward.count);
+    }
+    syncResource();
+    guideSignal("get_reward");
+    if (const Json::Value* list = json::find(reply.data, "taskInfos")) takeTaskList(*list);
+    data().recommendTaskDirty = true;
+}
+
+void onCompleteCount(const GetTaskCompleteCountResponse& reply) {
+    if (changeTo(data().taskCompleteCount, reply.taskComplete)) trigger<TaskCountsChanged>();
+}
+
+void onTaskList(const GetTaskInfoListRespons& reply) {
+    takeTaskList(reply.data);
+    data().recommendTaskDirty = true;
+}
+
+}  // namespace
+
+TaskHandler::TaskHandler() : BaseNetHandler("Task", {onReward, onCompleteCount, onTaskList}) {}

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <vector>
+
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/Handlers.h"
+#include "protocol/Union.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Union;
+
+namespace {
+
+void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
+    const auto isAnothers = [](const MemUnionHelpListItem& request) { return request.uid != data().user.uid; };
+    data().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
+}
+
+void onLoaded(const LoadUnionInfoRespons& reply) {
+    DataManager& player = data();
+    player.user.unionId = reply.unionInfo.id;
+    player.user.unionPos = reply.unionPos;
+    player.hasUnionOnce = true;
+    player.unionInfo.refresh(reply.unionInfo);
+
+    player.unionInvitedCount = 0;
+    player.applyMemberCount = reply.unionInfo.applyCount;
+    player.applyRelationCount = reply.relationApplyListCount;
+    player.helpQueueCount = reply.helpQueueCount;
+    player.giftCount = reply.giftCount;
+    trigger<UnionApplicationsChanged>();
+
+    player.maxGiftTime = std::max(player.maxGiftTime, reply.minGiftTime);
+    trigger<UnionInfoLoaded>(reply.giftCount, reply.minGiftTime);
+}
+
+void onInvitations(const GetUnionApplyInviteRespons& reply) {
+    data().unionInvitedCount = static_cast<int>(reply.invites.size());
+    trigger<UnionApplicationsChanged>();
+}
+
+void onLeft(const LeaveUnionRespons&) {
+    forgetUnion();
+    toastSuccess("toast_message_leave_union_success");
+}
+
+/// Ties can be loosened at once, but the other alliance has to agree to closer ones.
+void onRelationAdded(const AddUnionRelationRespons& reply) {
+    toastSuccess(reply.relation < reply.toRelation ? "toast_message_union_change_relationship_success"
+                                                   : "toast_message_union_change_relationship_wait");
+}
+
+void onFlagChanged(const ModifyFlagRespons& reply) {
+    data().user.money = reply.userMoney;
+    toastSuccess("union_info_change_union_flag_success");
+    data().unionInfo.flag = reply.unionFlag;
+    trigger<UnionFlagChanged>(reply.unionId, reply.unionFlag);
+}
+
+void onHelpList(const GetUnionHelpListRespons& reply) {
+    countHelpWanted(reply.helpList);
+}
+
+void onAllHelped(const DoUnionAllHelpRespons& reply) {
+    countHelpWanted(reply.helpList);
+}
+
+void onHelpAsked(const AskUnionHelpRespons& reply) {
+    constexpr int kBuildHelp = 1;
+    constexpr int kUpgradeHelp = 2;
+    trigger<UnionHelpAsked>(reply.helpType, reply.queueId, reply.helpId);
+    if (reply.helpType == kBuildHelp || reply.helpType == kUpgradeHelp) {
+        if (MemBuilding* queue = data().getBuildingQueue(reply.queueId)) queue->helpId = reply.helpId;
+    } else if (MemTechnicQueue* queue = data().getTechnicQueue(reply.queueId)) {
+        queue->helpId = reply.helpId;
+    }
+}
+
+}  // namespace
+
+UnionHandler::UnionHandler()
+    : BaseNetHandler("Union", {
+                                  onLoaded,
+                                  onInvitations,
+                                  onLeft,
+                                  onRelationAdded,
+                                  onFlagChanged,
+                                  onHelpList,
+                                  onAllHelped,
+                                  onHelpAsked,
+                                  reloadOn<AcceptInviteRespons, requestNationalWarInfo>,
+                                  confirm<CreateUnionRespons, "toast_message_create_union_success">,
+                                  confirm<ApplyJionRespons, "union_apply_txt_success">,
+                                  confirm<KickMemberRespons, "union_member_kick_member_success">,
+                                  confirm<InviteUserRespons, "union_invite_txt_success">,
+                                  confirm<SetUnionProvicyRespons, "union_member_change_position_success">,
+                                  confirm<DemissionUnionRespons, "union_info_denission_success">,
+                                  confirm<ChangeLeaderRespons, "toast_message_change_leader_success">,
+                                  confirm<KickUnionTroopRespons, "toast_message_kickback_union_troop_success">,
+                                  confirm<ReserveUnionShopGoodsRespons, "union_ui_shop_book_success">,
+                                  confirm<StockUnionShopGoodsRespons, "union_ui_shop_stock_success">,
+                                  confirm<BuyUnionShopGoodsRespons, "union_ui_shop_buy_success">,
+                              }) {}

@@ -1,0 +1,65 @@
+#include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/notify/Pushes.h"
+#include "platform/CountlyPlatform.h"
+#include "protocol/Notify.h"
+#include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
+#include "util/Saturate.h"
+
+using namespace handlers;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol::Notify;
+
+namespace {
+
+void onShopIcon(const NewShopIconResponse& push) {
+    data().goldShopExpireTime = push.goldShopExpireTime;
+    data().goldShopIcon = push.goldShopIcon;
+    trigger<ShopItemsArrived>();
+}
+
+void onDiscount(const ShopDiscountChangeResponse& push) {
+    data().shopDiscount = true;
+    data().hasNewShopDiscount = true;
+    data().discountGidList = push.discountGidList;
+    trigger<ShopDiscountChanged>(true);
+}
+
+void onEventTimes(const EventTimeUpdateRespons& push) {
+    data().eventTimeList = push.eventList;
+}
+
+void onWheelChanged(const ChangeTurnTableUIRespons& push) {
+    data().turnTableType = push.turnTableType;
+    ViewController::getInstance().hideDialog(DialogType::LotterySpinDialog);
+}
+
+void onGoodsExpired(const GoodsExpireResponse& push) {
+    if (push.goodsList.empty()) return;
+    showToast(ToastType::Treasure,
+              tr("toast_message_goods_expire", GoodsUtil::getGoodsListStrWithoutCount(push.goodsList)));
+}
+
+void onPurchased(const ZKPurchaseSuccessRespons& push) {
+    confirmPurchase(push.user, push.dollar);
+    trigger<ZKPurchaseSucceeded>();
+
+    // Prices end in 99 cents, and are reported in whole dollars.
+    const int dollars = saturatedSum(push.dollar, 1) / 100;
+    CountlyPlatform::recordEvent("UMENG_PAY", push.dollar);
+    CountlyPlatform::sendEventIAP(push.googleKey, static_cast<float>(dollars));
+}
+
+}  // namespace
+
+void addShopPushes(BaseNetHandler& handler) {
+    handler.add({
+        onShopIcon,
+        onDiscount,
+        onEventTimes,
+        onWheelChanged,
+        onGoodsExpired,
+        onPurchased,
+    });
+}

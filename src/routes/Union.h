@@ -1,0 +1,9 @@
+#pragma once
+
+/// The ways into the alliance screens.
+namespace routes {
+
+/// The window of the player's own alliance.
+void showUnion();
+
+}  // namespace routes
