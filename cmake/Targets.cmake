@@ -3,15 +3,12 @@
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 
-add_library(common STATIC ${empty_source})
+add_library(common STATIC cmake/Precompiled.cpp)
 target_include_directories(common PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_link_libraries(common PUBLIC PkgConfig::Common)
 # These set feature macros, which must be the same inside and outside the precompiled header.
 target_compile_options(common PUBLIC ${Graphics_CFLAGS_OTHER})
-target_precompile_headers(common PRIVATE
-    <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-    <fmt/format.h> <json/json.h> <spdlog/spdlog.h>)
+target_precompile_headers(common PRIVATE <cmake/Precompiled.h>)
 
 # The sources below some folders, apart from programs' main files and what an earlier target has taken.
 function(valtorre_sources result)

@@ -40,6 +40,9 @@ bool beginsWith(const Table& queues, Member member, int id) {
 
 }  // namespace
 
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
 bool DataManager::raisesAlert(const MemTroopSimpleInfo& troop) const {
     switch (troop.task) {
         case StartTroopOrder::Scout: return troop.soldierCount >= patrolAlertThreshold;

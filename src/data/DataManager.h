@@ -41,6 +41,10 @@ struct ChatChannel {
 /// current call. Main thread only.
 class DataManager : public Singleton<DataManager>, public LoginStatus, public LastingStatus {
 public:
+    // Out of line, or every file that asks for the instance would compile both.
+    DataManager();
+    ~DataManager();
+
     // Filling from a reply. One that cannot be read changes nothing and gives false. Handlers call the first two
     // through app/StateRefresh.h, which also keeps the device's settings in step.
     bool refreshLogin(const Json::Value& reply);
