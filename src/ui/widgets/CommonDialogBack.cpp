@@ -14,7 +14,7 @@ CommonDialogBack* CommonDialogBack::createWithImgAndHeight(std::string image, fl
 
 CommonDialogBack::CommonDialogBack(std::string image, Size size) : image_(std::move(image)) {
     if (size.height <= 0) return;
-    setClippingEnabled(true);
+    setClipping(true);
     tileHeight_ = create<ImageView>(image_)->size().height;
     refreshSize(size);
     if (tiles_.empty()) return;
