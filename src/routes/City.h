@@ -4,6 +4,8 @@
 
 #include "engine/base/Geometry.h"
 
+struct MemBuildingPos;
+
 /// The grounds of the city scene.
 enum class GroundType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
 
@@ -16,5 +18,9 @@ void awaitCityPlacement();
 void loadGround(GroundType ground);
 /// Moves the city ground so that a slot stands at a point of the screen, and lights it.
 void guideToSlot(int yx, engine::Vec2 position, float scale);
+/// Opens the window of a building of the current city, on the tab that suits its level. The caller plays the sound.
+void showBuildingWindow(int buildingId);
+/// Offers what can be built on an empty place: the list of kinds, or for `MemBuildingPos::wall()` the wall itself.
+void showConstruct(const MemBuildingPos& place);
 
 }  // namespace routes

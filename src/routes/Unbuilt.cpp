@@ -56,6 +56,8 @@ void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
+void routes::showBuildingWindow(int) { unavailable(__func__); }
+void routes::showConstruct(const MemBuildingPos&) { unavailable(__func__); }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
