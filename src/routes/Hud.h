@@ -1,7 +1,22 @@
 #pragma once
 
+class GameWidget;
+
 /// The ways into the main screen's bars. While a bar is not on screen they do nothing.
 namespace routes {
+
+/// The top bar of the inner and the outer city, prepared and not yet on stage. Null when it cannot be made.
+GameWidget* createCityTopBar();
+/// The world map's top bar, prepared and showing the tile (x, y).
+GameWidget* createWorldTopBar(int x, int y);
+/// Points a world top bar made by `createWorldTopBar` at another tile.
+void setWorldTopBarLocation(GameWidget& bar, int x, int y);
+/// The bottom bar of every ground but the cross-server map, loaded and not yet on stage.
+GameWidget* createMainBottomBar();
+/// Whether a city top bar shows the buttons that it keeps back from a newcomer.
+bool isShowingGuideButtons(const GameWidget& cityTopBar);
+/// Hides those buttons again, as the tutorial's early steps want.
+void hideGuideButtons(GameWidget& cityTopBar);
 
 /// Shows, with a glow, the buttons that the top bar keeps back from a newcomer.
 void showGuideButtons();

@@ -49,6 +49,12 @@ ResourceSetting routes::unpackSceneResources() { return {}; }
 BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
 ResourceSetting routes::testSceneResources() { return {}; }
 
+GameWidget* routes::createCityTopBar() { return nullptr; }
+GameWidget* routes::createWorldTopBar(int, int) { return nullptr; }
+void routes::setWorldTopBarLocation(GameWidget&, int, int) {}
+GameWidget* routes::createMainBottomBar() { return nullptr; }
+bool routes::isShowingGuideButtons(const GameWidget&) { return true; }
+void routes::hideGuideButtons(GameWidget&) {}
 void routes::showGuideButtons() {}
 void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
