@@ -130,6 +130,7 @@ TEST_F(RulesTest, TheNextTaskSkipsWhatIsDoneOrUnderWay) {
 }
 
 TEST_F(RulesTest, NoBuildingQueueIsFreeWhileMoreRunThanAreAllowed) {
+    setNow(1000);
     data.defaultBuildingQueue = 1;
     EXPECT_TRUE(TaskUtil::isExtraBuildingQueue());
     for (int id : {1, 2}) {

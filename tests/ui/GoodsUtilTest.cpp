@@ -7,6 +7,7 @@
 #include "support/game/UiTest.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
+#include "util/LocalizationManager.h"
 #include "util/PicturePath.h"
 
 using namespace engine;
@@ -52,10 +53,11 @@ TEST_F(GoodsUtilTest, RangesIncludeTheirEnds) {
 
 TEST_F(GoodsUtilTest, ToastsListTheGains) {
     GoodsUtil::toastResourcesGoods({{ResourceType::Food, 100}}, {{.name = "Pearl", .gid = 30, .count = 2}});
-    advance(1);
+    advance(0.5f);
     GoodsUtil::toastGoodsAndArmor({{.count = 5}}, {{.name = "Oak Bow"}});
-    advance(1);
-    EXPECT_THAT(toasts(), ElementsAre("You received: Food x 100,Pearl x 2.", "You received: Oak Bow x 1,Gold x 5."));
+    advance(0.5f);
+    EXPECT_THAT(toasts(), ElementsAre("You received: Food x 100,Pearl x 2.",
+                                      "You received: Oak Bow x 1," + tr("goods_txt_gold") + " x 5."));
 }
 
 TEST_F(GoodsUtilTest, MaterialsOfOneKindAreMerged) {

@@ -24,9 +24,18 @@ constexpr int kForever = -1;
 /// Decoded sounds that are not playing are kept up to this size: all effects and a few minutes of music.
 constexpr size_t kIdleClipBytes = 32 << 20;
 
+/// The library marks a paused channel with the tick at which it paused, and takes tick 0 for "not paused". The clock
+/// starts with the audio system, so a pause in its first millisecond would be lost.
+void waitForTheFirstTick() {
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+}
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) return true;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
+        waitForTheFirstTick();
+        return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
