@@ -25,6 +25,8 @@ constexpr Page kPages[] = {
      "fields.</p>"
      "<p>Houses bring people, and people bring silver. Follow your tasks for rewards.</p>"},
     {"/pages/upgrade", "A newer Valtorre", "<p>This is where a newer version of the game would be offered.</p>"},
+    {"/maintain/s_1.html", "The gates are shut for repairs",
+     "<p>Masons are at work. Your cities are safe, and the gates open within the hour.</p>"},
 };
 
 /// There is one server, and it is the answer to every question, also about an account that is not known.
