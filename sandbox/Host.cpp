@@ -75,7 +75,7 @@ void Host::pump() {
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
     for (Client& client : clients) {
-        if (switches.maintenance) client.connection.close();
+        if (switches.maintenance) client.connection.reset();
         sendPushes(client);
         while (const auto request = client.connection.receive()) serve(client, *request);
     }

@@ -92,4 +92,10 @@ void Connection::close() {
     open_ = false;
 }
 
+void Connection::reset() {
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(descriptor(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    open_ = false;
+}
+
 }  // namespace sandbox

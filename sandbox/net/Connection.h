@@ -28,6 +28,9 @@ public:
     /// Writes what is due, and returns how many messages that was.
     int flush(std::int64_t nowMillis);
     void close();
+    /// Ends the connection with a reset, as a server does that is not taking players, and not with the orderly close
+    /// that ends a session. The reset leaves when the descriptor is closed.
+    void reset();
 
 private:
     struct Outgoing {

@@ -1,0 +1,123 @@
+// Ways into the game, from a fresh install and after, against the sandbox over real sockets.
+
+#include "features/login/dialogs/LoginDialog.h"
+#include "sandbox/game/Player.h"
+#include "shell/desktop/DesktopGame.h"
+#include "shell/desktop/DesktopShell.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+using sandbox::Start;
+using sandbox::Switches;
+
+const int kClientVersion = Switches{}.version;
+constexpr int kVersionsBehindToForce = 100;
+
+SubSceneType currentScene() {
+    const BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
+    return scene ? scene->getType() : SubSceneType::Loading;
+}
+
+class LoginJourneyTest : public JourneyTest {
+protected:
+    explicit LoginJourneyTest(Start start = Start::Developed) : JourneyTest(start) {}
+
+    void waitForScene(SubSceneType type) {
+        game.waitUntil("the scene", [type] { return currentScene() == type; });
+    }
+    int playerId() {
+        int uid = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { uid = player.user.uid; });
+        return uid;
+    }
+};
+
+struct NewPlayerJourneyTest : LoginJourneyTest {
+    NewPlayerJourneyTest() : LoginJourneyTest(Start::New) {}
+};
+
+TEST_F(NewPlayerJourneyTest, TheFirstLaunchMakesAnAccountThatTheNextOneFindsAgain) {
+    game.launchAndLogIn();
+    EXPECT_EQ(currentScene(), SubSceneType::CreateRole);
+    const int first = playerId();
+    ASSERT_NE(first, 0);
+    std::string passport;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { passport = player.user.passport; });
+    game.sandbox().clearRequests();
+
+    game.launchAndLogIn();
+    EXPECT_EQ(currentScene(), SubSceneType::CreateRole);
+    EXPECT_EQ(playerId(), first);
+    // The publisher's account is known on this device, so its passport goes along.
+    const auto logins = game.sandbox().requests("User.loginByZKAccount");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins.front()["passport"].asString(), passport);
+}
+
+TEST_F(LoginJourneyTest, AWrongPasswordIsSaidSoAndTheRightOneLogsIn) {
+    game.sandbox().addEmailAccount("lord@valtorre.test", "portcullis");
+    game.launch();
+    game.shell().publisher().answersLogin = false;
+    game.wait("WelcomeZKDialog");
+    openDialog<LoginDialog>();
+
+    game.fill("LoginDialog/panel_input_account", "lord@valtorre.test");
+    game.fill("LoginDialog/panel_input_password", "drawbridge");
+    game.tap("LoginDialog/btn_login");
+    game.tap("LoginPasswordInvalidDialog/btn_retry");
+
+    game.fill("LoginDialog/panel_input_account", "lord@valtorre.test");
+    game.fill("LoginDialog/panel_input_password", "portcullis");
+    game.tap("LoginDialog/btn_login");
+    waitForScene(SubSceneType::City);
+}
+
+TEST_F(LoginJourneyTest, AnOptionalUpgradeCanWaitAndAForcedOneCannot) {
+    game.sandbox().setSwitches({.version = kClientVersion + 1, .upgradeUrl = "https://valtorre.test/new"});
+    game.launch();
+    game.tap("RequireUpgradeDialog/btn_upgrade_later");
+    waitForScene(SubSceneType::City);
+
+    game.sandbox().setSwitches(
+        {.version = kClientVersion + kVersionsBehindToForce, .upgradeUrl = "https://valtorre.test/new"});
+    game.launch();
+    game.wait("RequireUpgradeDialog");
+    EXPECT_FALSE(game.isShown("RequireUpgradeDialog/btn_upgrade_later"));
+    game.tap("RequireUpgradeDialog/btn_upgrade");
+    EXPECT_THAT(game.openedLinks(), testing::ElementsAre("https://valtorre.test/new"));
+    EXPECT_EQ(currentScene(), SubSceneType::Logon);
+}
+
+TEST_F(LoginJourneyTest, AServerInMaintenanceSaysSo) {
+    game.sandbox().setSwitches({.maintenance = true});
+    game.launch();
+    game.wait("ServerInMaintenanceDialog");
+    EXPECT_EQ(currentScene(), SubSceneType::Logon);
+}
+
+TEST_F(LoginJourneyTest, AVacationCanBeEndedAtTheGateOnceADayHasPassed) {
+    constexpr int kDay = 24 * 60 * 60;
+    game.sandbox().setSwitches({.vacationSeconds = 3 * kDay});
+    game.launch();
+    game.tap("LoginVacationDialog/btn_end_vacation");
+    game.sleep(1);
+    EXPECT_TRUE(game.isShown("LoginVacationDialog")) << "a vacation lasts a day at least";
+
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.vacationStart -= kDay; });
+    game.launch();
+    game.tap("LoginVacationDialog/btn_end_vacation");
+    waitForScene(SubSceneType::City);
+}
+
+TEST_F(LoginJourneyTest, WithNoServerToBeFoundTheGameOffersToTryAgain) {
+    game.sandbox().setSwitches({.httpAvailable = false});
+    game.launch();
+    game.wait("LoginConnectFailDialog");
+    game.sandbox().setSwitches({});
+    game.tap("LoginConnectFailDialog/btn_retry");
+    waitForScene(SubSceneType::City);
+}
+
+}  // namespace
