@@ -7,6 +7,7 @@
 #include "net/transport/TransportMessage.h"
 #include "protocol/AppMessageFactory.h"
 #include "support/QuietLog.h"
+#include "util/json/Convert.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool followed = cutter.cut(count, [](ByteView frame) {
             TransportMessage message;
             // No key, so that the texts that the fuzzer writes reach the factory as they are.
-            if (message.decode(frame, "")) AppMessageFactory::create(message.payload);
+            if (!message.decode(frame, "")) return;
+            try {
+                AppMessageFactory::create(message.payload);
+            } catch (const json::TypeError&) {
+                // A value of the wrong type ends the connection, which the socket's thread sees to.
+            }
         });
         if (!followed) break;
     }
