@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/assets/UITexMemoryManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
@@ -30,9 +31,20 @@ BaseDialog::BaseDialog(DialogType type, std::string layoutFile, DialogTraits tra
     : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
 
 bool BaseDialog::init() {
+    UITexMemoryManager::getInstance().onDialogBeforeInit();
     if (!UnvisitableWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
     return true;
+}
+
+void BaseDialog::onEnter() {
+    UnvisitableWidget::onEnter();
+    UITexMemoryManager::getInstance().onDialogEnter();
+}
+
+void BaseDialog::onExit() {
+    UnvisitableWidget::onExit();
+    UITexMemoryManager::getInstance().onDialogExit();
 }
 
 void BaseDialog::closeOn(std::string_view path) {
