@@ -61,6 +61,15 @@ bool unpackEntry(unzFile archive, const std::string& archivePath, const std::str
     return written;
 }
 
+/// The library cannot open an archive that holds nothing but its end record, which has no entries to unpack.
+bool isEmptyArchive(const std::string& archivePath) {
+    constexpr std::string_view kEndRecordSignature("PK\5\6", 4);
+    constexpr size_t kEndRecordSize = 22;
+    const auto bytes = engine::readFile(archivePath);
+    return bytes && bytes->size() == kEndRecordSize && bytes->starts_with(kEndRecordSignature) &&
+           bytes->find_first_not_of('\0', kEndRecordSignature.size()) == std::string::npos;
+}
+
 }  // namespace
 
 ZipAssetManager::~ZipAssetManager() {
@@ -126,6 +135,7 @@ bool ZipAssetManager::unpackPreData() {
 
 bool ZipAssetManager::unzipToDest(const std::string& archivePath, const std::string& destDir) {
     const Archive archive(unzOpen(archivePath.c_str()));
+    if (!archive && isEmptyArchive(archivePath)) return true;
     unz_global_info global{};
     if (!archive || unzGetGlobalInfo(archive.get(), &global) != UNZ_OK) {
         spdlog::warn("Cannot open the archive {}: it is missing or damaged", archivePath);
