@@ -1,8 +1,13 @@
 #include <filesystem>
 #include <thread>
+#include <typeinfo>
+
+#include <fmt/format.h>
 
 #include "app/assets/DownloadAssetManager.h"
+#include "app/assets/ResourceManager.h"
 #include "app/assets/ZipAssetManager.h"
+#include "features/login/updater/SceneTest.h"
 #include "features/login/updater/SceneUnpack.h"
 #include "features/login/updater/ScenesDownload.h"
 #include "support/game/Screen.h"
@@ -48,6 +53,20 @@ protected:
     fs::path folder;
 };
 
+/// The kinds, places and children of a tree of widgets.
+std::string shapeOf(const engine::Widget& widget) {
+    std::string shape =
+        fmt::format("{}@{:.0f},{:.0f}(", typeid(widget).name(), widget.position().x, widget.position().y);
+    for (const engine::Widget* child : widget.widgetChildren()) shape += shapeOf(*child);
+    return shape + ")";
+}
+
+std::string shapeOf(const SceneTest& scene) {
+    std::string shape;
+    for (const engine::Widget* tree : scene.generatedWidgets()) shape += shapeOf(*tree);
+    return shape;
+}
+
 }  // namespace
 
 TEST_F(UpdaterScenesTest, TheDownloadCountsMegabytesAndTellsOfAFailure) {
@@ -79,4 +98,19 @@ TEST_F(UpdaterScenesTest, AFailedUnpackEndsTheGameWhenItsDialogIsClosed) {
     EXPECT_FALSE(director.hasEnded());
     tapOn(dialog, "img_back/btn_close");
     EXPECT_TRUE(director.hasEnded());
+}
+
+TEST_F(UpdaterScenesTest, TheWidgetTestBuildsTheSameTreesInEitherMode) {
+    ResourceManager::getInstance().loadResource(SceneTest::getResourceSetting());
+    auto* scene = enter<SceneTest>();
+    ASSERT_FALSE(scene->textureNames().empty());
+    EXPECT_EQ(scene->generatedWidgets().size(), static_cast<size_t>(SceneTest::kWidgetCount));
+    const std::string merged = shapeOf(*scene);
+
+    tap({650, 1228});
+    EXPECT_FALSE(scene->isMerged());
+    EXPECT_EQ(shapeOf(*scene), merged);
+    tap({650, 1228});
+    EXPECT_TRUE(scene->isMerged());
+    EXPECT_EQ(shapeOf(*scene), merged);
 }
