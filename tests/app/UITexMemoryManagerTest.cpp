@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "support/game/UiTest.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ protected:
 
     UITexMemoryManager& textures = UITexMemoryManager::getInstance();
 };
+
+/// A dialog that shows one picture, or none.
+class ProbeDialog : public BaseDialog {
+public:
+    explicit ProbeDialog(std::string layout = "KarthaneUI/probe_dlg.json")
+        : BaseDialog(DialogType::HelpDialog, std::move(layout)) {}
+};
+
+constexpr auto kProbeLayout =
+    R"({"version": "1.2.0.0", "widgetTree": {"classname": "Panel", "options": {"w": 720, "h": 1280}, "children": [
+    {"classname": "ImageView", "options": {"image": "ui/probe.png"}}]}})";
 
 }  // namespace
 
@@ -71,4 +83,32 @@ TEST_F(UITexMemoryManagerTest, ValuesLargeTexturesWithoutOverflow) {
     textures.setThreshold(8 * kMiB);
     textures.shrinkTextureMemory(20 * kMiB, candidates);
     EXPECT_FALSE(isCached("ui/small.png"));
+}
+
+TEST_F(UITexMemoryManagerTest, DialogsReportTheirUseAndTheTrimFollowsTheirExit) {
+    writeFile("KarthaneUI/probe_dlg.json", kProbeLayout);
+    writeFile("KarthaneUI/bare_dlg.json",
+              R"({"version": "1.2.0.0", "widgetTree": {"classname": "Panel", "options": {}}})");
+    textures.onScanUIImageComplete({"ui/probe.png"});
+    addPicture("ui/probe.png", 8, 8);
+    textures.setThreshold(0);
+
+    auto* first = engine::create<ProbeDialog>();
+    ASSERT_NE(first, nullptr);
+    view().showDialog(first, nullptr);
+    EXPECT_EQ(textures.statistics("ui/probe.png")->dialogUses, 1);
+    first->instantHideDialog();
+    EXPECT_TRUE(isCached("ui/probe.png")) << "the dialog held it as it went";
+
+    auto* second = engine::create<ProbeDialog>();
+    view().showDialog(second, nullptr);
+    EXPECT_EQ(textures.statistics("ui/probe.png")->dialogUses, 2);
+    second->instantHideDialog();
+    step();
+    EXPECT_TRUE(isCached("ui/probe.png"));
+    auto* other = engine::create<ProbeDialog>("KarthaneUI/bare_dlg.json");
+    ASSERT_NE(other, nullptr);
+    view().showDialog(other, nullptr);
+    other->instantHideDialog();
+    EXPECT_FALSE(isCached("ui/probe.png"));
 }

@@ -25,13 +25,18 @@ bool hasSolidBackground(const Widget& dialog) {
     });
 }
 
+/// Null before start-up has made it, and while the game shuts down.
+UITexMemoryManager* textureMemory() {
+    return UITexMemoryManager::exists() ? &UITexMemoryManager::getInstance() : nullptr;
+}
+
 }  // namespace
 
 BaseDialog::BaseDialog(DialogType type, std::string layoutFile, DialogTraits traits)
     : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
 
 bool BaseDialog::init() {
-    UITexMemoryManager::getInstance().onDialogBeforeInit();
+    if (auto* memory = textureMemory()) memory->onDialogBeforeInit();
     if (!UnvisitableWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
     return true;
@@ -39,12 +44,12 @@ bool BaseDialog::init() {
 
 void BaseDialog::onEnter() {
     UnvisitableWidget::onEnter();
-    UITexMemoryManager::getInstance().onDialogEnter();
+    if (auto* memory = textureMemory()) memory->onDialogEnter();
 }
 
 void BaseDialog::onExit() {
     UnvisitableWidget::onExit();
-    UITexMemoryManager::getInstance().onDialogExit();
+    if (auto* memory = textureMemory()) memory->onDialogExit();
 }
 
 void BaseDialog::closeOn(std::string_view path) {
