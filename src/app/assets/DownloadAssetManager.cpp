@@ -216,6 +216,7 @@ std::vector<MemDownloadAssetInfo> DownloadAssetManager::readStoredFileList(bool&
 
 void DownloadAssetManager::findOutFilesToDownload() {
     downloadList_.clear();
+    currentFileList_.clear();
     std::error_code error;
     if (fs::exists(storedPathOf(kProfileName), error)) {
         bool damaged = false;

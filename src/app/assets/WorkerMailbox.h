@@ -26,11 +26,6 @@ public:
         messages_.push_back(std::move(message));
     }
 
-    bool isEmpty() const {
-        const std::lock_guard lock(mutex_);
-        return messages_.empty();
-    }
-
 private:
     void deliverSome() {
         for (int count = 0; count < kMessagesPerFrame; ++count) {
@@ -45,7 +40,7 @@ private:
         }
     }
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::deque<Message> messages_;
     std::function<void(const Message&)> deliver_;
     engine::Timers timers_;

@@ -14,7 +14,6 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "util/MD5.h"
-#include "util/StringUtil.h"
 #include "util/json/Convert.h"
 
 namespace {

@@ -47,3 +47,8 @@ void SceneUnpack::updateProgressView() {
 BaseSubScene* routes::createUnpackScene() {
     return engine::create<SceneUnpack>();
 }
+
+// Both scenes show only what the root scene and the logon share.
+ResourceSetting routes::unpackSceneResources() {
+    return {};
+}

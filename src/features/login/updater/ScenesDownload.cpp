@@ -87,7 +87,3 @@ void ScenesDownload::updateProgressView() {
 BaseSubScene* routes::createDownloadScene() {
     return engine::create<ScenesDownload>();
 }
-
-ResourceSetting routes::unpackSceneResources() {
-    return {};
-}
