@@ -4,6 +4,7 @@
 
 #include "sandbox/base/Json.h"
 #include "sandbox/base/Refusal.h"
+#include "sandbox/replies/Updates.h"
 
 namespace sandbox {
 namespace {
@@ -66,7 +67,6 @@ Json::Value answerService(const WebRequest& request, const Json::Value& server) 
                                     {"id", parameter("id")},
                                     {"text", fmt::format("[{}] {}", parameter("to"), parameter("text"))}})},
         {"/report", object({{"ret", 0}})},
-        {"/ios-update/downloadasset.txt", object({{"versionList", array()}})},
     })[request.path];
 }
 
@@ -79,6 +79,7 @@ WebReply answerWeb(const WebRequest& request, const Realm& realm, const Switches
                             page->title, page->body),
                 "text/html; charset=utf-8"};
     }
+    if (auto update = answerUpdate(request.path)) return *std::move(update);
     const Json::Value body = answerService(request, describeServer(request, realm, switches));
     if (body.isNull()) return {"There is no such page.", "text/plain", 404};
     return {writeJson(body), "application/json"};

@@ -1,5 +1,6 @@
 #include "platform/ShellCallbacks.h"
 
+#include "app/assets/UITexMemoryManager.h"
 #include "app/events/LogicMessageController.h"
 #include "platform/EditTextManager.h"
 #include "platform/GCMManager.h"
@@ -79,6 +80,8 @@ void showExplainationDialog() {
     routes::showExplainAccountDialog();
 }
 
-void onScanComplete(const std::vector<std::string>&) {}
+void onScanComplete(const std::vector<std::string>& paths) {
+    UITexMemoryManager::getInstance().onScanUIImageComplete(paths);
+}
 
 }  // namespace shellCallbacks

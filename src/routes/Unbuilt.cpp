@@ -43,12 +43,6 @@ BaseSubScene* routes::createCityLostScene() { return emptyScene(SubSceneType::Ci
 ResourceSetting routes::cityLostSceneResources() { return {}; }
 
 
-BaseSubScene* routes::createUnpackScene() { return emptyScene(SubSceneType::Unpack); }
-BaseSubScene* routes::createDownloadScene() { return emptyScene(SubSceneType::Download); }
-ResourceSetting routes::unpackSceneResources() { return {}; }
-BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
-ResourceSetting routes::testSceneResources() { return {}; }
-
 GameWidget* routes::createCityTopBar() { return nullptr; }
 GameWidget* routes::createWorldTopBar(int, int) { return nullptr; }
 void routes::setWorldTopBarLocation(GameWidget&, int, int) {}

@@ -4,6 +4,9 @@
 
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "app/assets/DownloadAssetManager.h"
+#include "app/assets/UITexMemoryManager.h"
+#include "app/assets/ZipAssetManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
@@ -72,12 +75,17 @@ Application::Application(Shell& shell, const Options& options) {
     ShellBridge::getInstance().init(shell);
     setUpFiles(director_.files(), options);
     setUpScreen(director_, options.frameSize);
+    // Downloaded files take the place of shipped ones from the start.
+    DownloadAssetManager::getInstance().init(options.net.fileServer, GameController::kGameVersion);
+    ZipAssetManager::getInstance().init();
     ConfigManager::getInstance().init();
     AccountManager::getInstance().init();
     setUpNetwork(options.net);
     PurchasePlatform::getInstance().init(options.net);
 
-    if (loadTexts(shell.device())) {
+    const bool textsLoaded = loadTexts(shell.device());
+    UITexMemoryManager::getInstance().init();
+    if (textsLoaded) {
         GameController::getInstance().start();
         AudioManager::getInstance().init();
     } else {

@@ -51,3 +51,47 @@ TEST_F(AudioManagerTest, AFadeEndsOnItsVolumeAndItsCallbackMayStopTheSound) {
     advance(1.1f);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying(kCity));
 }
+
+TEST_F(AudioManagerTest, AFadeStartsAtOnceAndItsListenerHearsOfTheEndAFrameLater) {
+    const auto city = audio.playBackgroundMusic(kCity, {.volume = 0.8f});
+    int endedFor = 0;
+    auto* fadeIn = VolumeFadeinAction::createWithDurationVolume(3, 0.6f);
+    fadeIn->addActionEndListener({[&](AudioManager::SoundId id) { endedFor = id; }});
+    audio.runAction(city, fadeIn);
+    EXPECT_FLOAT_EQ(audio.getVolume(city), 0);
+
+    advance(1.5f);
+    EXPECT_NEAR(audio.getVolume(city), 0.3f, 0.01f);
+    advance(1.5f + kFrame);
+    EXPECT_FLOAT_EQ(audio.getVolume(city), 0.6f);
+    EXPECT_EQ(endedFor, 0) << "the end is heard on the next frame";
+    step();
+    EXPECT_EQ(endedFor, city);
+    EXPECT_THAT(audio.getActions(city), testing::IsEmpty());
+
+    // A fade-out starts from the volume that the sound has, and stopping it leaves the volume where it was.
+    auto* fadeOut = VolumeFadeoutAction::createWithDuration(1);
+    audio.runAction(city, fadeOut);
+    advance(0.5f);
+    EXPECT_NEAR(audio.getVolume(city), 0.3f, 0.02f);
+    fadeOut->stop();
+    advance(0.5f);
+    EXPECT_NEAR(audio.getVolume(city), 0.3f, 0.02f);
+
+    audio.runAction(AudioManager::kNotPlaying, VolumeFadeoutAction::createWithDuration(1));
+    EXPECT_THAT(audio.getActions(AudioManager::kNotPlaying), testing::IsEmpty());
+}
+
+TEST_F(AudioManagerTest, ASoundThatEndsTakesItsActionsWithItAndTheirListenersStaySilent) {
+    const auto city = audio.playBackgroundMusic(kCity);
+    bool heard = false;
+    auto* fade = VolumeFadeoutAction::createWithDuration(5);
+    fade->addActionEndListener({[&](AudioManager::SoundId) { heard = true; }});
+    audio.runAction(city, fade);
+    audio.runAction(city, VolumeFadeinAction::createWithDurationVolume(5, 1));
+    EXPECT_EQ(audio.getActions(city).size(), 2u);
+    mixer.stop(city);
+    advance(6);
+    EXPECT_FALSE(heard);
+    EXPECT_THAT(audio.getActions(city), testing::IsEmpty());
+}

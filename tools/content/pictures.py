@@ -8,6 +8,8 @@ from .cache import code_digest, digest
 from .errors import ContentError, origin_of
 
 ATLAS_INDEX = "atlas/index.json"
+# The textures of the interface whose memory the game keeps in bounds.
+UI_TEXTURES = "KarthaneUI/cfg_uiimages.json"
 # Shelves waste space, so a page is closed well before a 2048-pixel square would be full.
 ATLAS_PAGE_AREA = 2048 * 2048 * 0.7
 
@@ -29,10 +31,17 @@ def run(build):
     atlases = _atlases(item for item in declarations if item.packed)
     index = {picture: path for path, frames in atlases.items() for picture in frames}
     build.tree.add_json(ATLAS_INDEX, index, origin_of(__file__))
+    build.tree.add_json(UI_TEXTURES, _ui_textures(declarations), origin_of(__file__))
     packer = code_digest("packing.py")
     for files in build.in_parallel(lambda sheet: _pack(build.cache, packer, *sheet, keys), (sheets | atlases).items()):
         for file in files or ():
             build.attempt(build.tree.add, *file)
+
+
+def _ui_textures(declarations):
+    """The interface's pictures that stand alone. The atlas pages stay with their sheets, so they are not listed."""
+    return sorted(item.path for item in declarations
+                  if item.kind == "picture" and not item.packed and item.path.startswith("KarthaneUI/"))
 
 
 def _render(build, items):

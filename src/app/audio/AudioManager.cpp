@@ -33,15 +33,33 @@ void AudioManager::update(float dt) {
     std::vector<std::function<void()>> due;
     const size_t before = playing_.size();
     for (auto sound = playing_.begin(); sound != playing_.end();) {
-        auto& [id, data] = *sound;
-        const bool ended = !mixer_->isPlaying(id);
-        if (auto callback = ended ? std::move(data.onEnd) : advanceFade(id, data.fade, dt)) {
-            due.push_back(std::move(callback));
+        if (mixer_->isPlaying(sound->first)) {
+            ++sound;
+            continue;
         }
-        sound = ended ? playing_.erase(sound) : std::next(sound);
+        if (sound->second.onEnd) due.push_back(std::move(sound->second.onEnd));
+        sound = playing_.erase(sound);
     }
     if (playing_.size() != before) applyMutes();
     for (const auto& callback : due) callback();
+    updateSoundActions(dt);
+}
+
+void AudioManager::updateSoundActions(float dt) {
+    std::vector<engine::Ref<BaseAudioAction>> ended;
+    for (auto& [id, data] : playing_) {
+        for (const auto& action : data.actions) {
+            if (action->isDone()) {
+                ended.push_back(action);
+            } else {
+                action->step(dt);
+            }
+        }
+    }
+    for (const auto& action : ended) {
+        action->fireActionEndEvent();
+        stopAction(action->soundId(), action);
+    }
 }
 
 AudioManager::SoundId AudioManager::playAudio(const std::string& path, Kind kind, float volume, bool loop) {
@@ -107,26 +125,42 @@ float AudioManager::getVolume(SoundId id) const {
 }
 
 void AudioManager::fadeIn(SoundId id, float seconds, float volume, std::function<void()> onEnd) {
-    startFade(id, {.from = 0, .to = volume, .duration = seconds, .onEnd = std::move(onEnd)});
+    startFade(id, VolumeFadeinAction::createWithDurationVolume(seconds, volume), std::move(onEnd));
 }
 
 void AudioManager::fadeOut(SoundId id, float seconds, std::function<void()> onEnd) {
-    startFade(id, {.from = getVolume(id), .to = 0, .duration = seconds, .onEnd = std::move(onEnd)});
+    startFade(id, VolumeFadeoutAction::createWithDuration(seconds), std::move(onEnd));
 }
 
-void AudioManager::startFade(SoundId id, VolumeFade fade) {
+void AudioManager::startFade(SoundId id, BaseAudioAction* fade, std::function<void()> onEnd) {
+    stopAllActions(id);
+    if (onEnd) fade->addActionEndListener({[onEnd = std::move(onEnd)](SoundId) { onEnd(); }});
+    runAction(id, fade);
+}
+
+void AudioManager::runAction(SoundId id, BaseAudioAction* action) {
     const auto sound = playing_.find(id);
-    if (sound == playing_.end()) return;
-    mixer_->setVolume(id, fade.from);
-    sound->second.fade = std::move(fade);
+    if (sound == playing_.end() || !action) return;
+    action->setTarget(ChannelControl(*mixer_, id));
+    sound->second.actions.emplace_back(action);
 }
 
-std::function<void()> AudioManager::advanceFade(SoundId id, std::optional<VolumeFade>& fade, float dt) {
-    if (!fade) return {};
-    fade->elapsed += dt;
-    const bool done = fade->elapsed >= fade->duration;
-    mixer_->setVolume(id, std::lerp(fade->from, fade->to, done ? 1 : fade->elapsed / fade->duration));
-    return done ? std::exchange(fade, std::nullopt)->onEnd : nullptr;
+void AudioManager::stopAction(SoundId id, const BaseAudioAction* action) {
+    if (const auto sound = playing_.find(id); sound != playing_.end()) {
+        std::erase_if(sound->second.actions, [action](const auto& running) { return running.get() == action; });
+    }
+}
+
+void AudioManager::stopAllActions(SoundId id) {
+    if (const auto sound = playing_.find(id); sound != playing_.end()) sound->second.actions.clear();
+}
+
+std::vector<BaseAudioAction*> AudioManager::getActions(SoundId id) const {
+    std::vector<BaseAudioAction*> actions;
+    if (const auto sound = playing_.find(id); sound != playing_.end()) {
+        for (const auto& action : sound->second.actions) actions.push_back(action.get());
+    }
+    return actions;
 }
 
 void AudioManager::addAudioEndEventListener(SoundId id, std::function<void()> onEnd) {

@@ -5,7 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/audio/AudioActions.h"
+#include "engine/base/Ref.h"
 #include "util/Singleton.h"
 
 namespace engine {
@@ -23,7 +26,7 @@ struct MusicOptions {
 /// Plays music and effects, which are muted apart, and fades them. Operations on a sound that has ended do nothing.
 class AudioManager : public Singleton<AudioManager> {
 public:
-    using SoundId = int;
+    using SoundId = AudioSoundId;
     static constexpr SoundId kNotPlaying = 0;
     static constexpr SoundId kFailed = -1;
 
@@ -48,10 +51,18 @@ public:
     void setVolume(SoundId id, float volume);
     float getVolume(SoundId id) const;
 
-    /// A new fade replaces the sound's running one. Wrap callbacks in their owner's `Lifetime::guard`.
+    /// A new fade replaces the sound's running actions. Wrap callbacks in their owner's `Lifetime::guard`.
     void fadeIn(SoundId id, float seconds, float volume, std::function<void()> onEnd = {});
     void fadeOut(SoundId id, float seconds, std::function<void()> onEnd = {});
     void addAudioEndEventListener(SoundId id, std::function<void()> onEnd);
+
+    /// Only on a playing sound. Its end listener is called on the frame after the action has reached its end, and
+    /// then the action goes.
+    void runAction(SoundId id, BaseAudioAction* action);
+    void stopAction(SoundId id, const BaseAudioAction* action);
+    void stopAllActions(SoundId id);
+    /// The running actions of a sound.
+    std::vector<BaseAudioAction*> getActions(SoundId id) const;
 
     bool isMusicMute() const { return musicMute_; }
     bool isEffectMute() const { return effectMute_; }
@@ -63,26 +74,18 @@ public:
 private:
     enum class Kind { Effect, EffectOverMusic, Music };
 
-    struct VolumeFade {
-        float from = 0;
-        float to = 0;
-        float duration = 0;
-        float elapsed = 0;
-        std::function<void()> onEnd;
-    };
-
     struct PlayingAudioData {
         std::string path;
         Kind kind = Kind::Effect;
-        std::optional<VolumeFade> fade;
+        std::vector<engine::Ref<BaseAudioAction>> actions;
         std::function<void()> onEnd;
     };
 
     SoundId playAudio(const std::string& path, Kind kind, float volume, bool loop);
     void stopMusicExcept(SoundId kept);
-    void startFade(SoundId id, VolumeFade fade);
-    /// Returns the fade's callback when it has just ended.
-    std::function<void()> advanceFade(SoundId id, std::optional<VolumeFade>& fade, float dt);
+    void startFade(SoundId id, BaseAudioAction* fade, std::function<void()> onEnd);
+    /// Steps the running actions, and ends those that reached their end in an earlier frame.
+    void updateSoundActions(float dt);
     bool shouldMute(Kind kind) const;
     void applyMutes();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/assets/UITexMemoryManager.h"
 #include "engine/base/Random.h"
 #include "features/login/TitlePanel.h"
 #include "ui/ViewController.h"
@@ -47,6 +48,8 @@ void SceneLoading::bind() {
 }
 
 void SceneLoading::onCreated(const BundleData&) {
+    // The list of interface textures is read here once, at once, so the bar need not wait for it.
+    UITexMemoryManager::getInstance().scanUIImages();
     const bool afterLogon = from_ == SubSceneType::Logon;
     showLoginOnlyView(afterLogon);
     ViewController::getInstance().getRunningScene()->startShowBgAnimation(afterLogon, BgAnimType::FestivalIfOn);

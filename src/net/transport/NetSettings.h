@@ -24,6 +24,9 @@ struct NetSettings {
     /// Where the maintenance notices are, as in "https://example.com". When empty, the server-list host has them.
     std::string noticeSite{};
 
+    /// The file server of the asset updates, ending in "/".
+    std::string fileServer = "http://127.0.0.1:8090/";
+
     /// Opens the text from which a translation request's "sign" is computed.
     std::string translateSignPrefix = "ValtorreSandboxT";
     /// Opens the text from which a purchase's "timeCheck" is computed; the server must hold the same one.

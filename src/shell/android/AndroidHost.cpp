@@ -19,6 +19,7 @@ Application::Options optionsFromSettings(engine::Size frameSize) {
     net.transportKey = setting("transportKey", net.transportKey);
     net.translateSignPrefix = setting("translateSignPrefix", net.translateSignPrefix);
     net.purchaseCheckPrefix = setting("purchaseCheckPrefix", net.purchaseCheckPrefix);
+    net.fileServer = setting("fileServer", net.fileServer);
     if (const std::string host = setting("serverListHost"); !host.empty()) {
         net.serverListHosts = {{host, setting("serverListPort", HostData().port)}};
     }

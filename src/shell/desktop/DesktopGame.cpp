@@ -16,6 +16,8 @@ Application::Options applicationOptions(const DesktopOptions& options, const san
     } else {
         net.serverListHosts = {options.serverList.value()};
     }
+    const HostData& web = net.serverListHosts.front();
+    net.fileServer = "http://" + web.host + ":" + web.port + "/";
     return {.writablePath = options.dataDir / "files", .net = net, .firstScene = options.scene};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/assets/UITexMemoryManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
@@ -24,15 +25,31 @@ bool hasSolidBackground(const Widget& dialog) {
     });
 }
 
+/// Null before start-up has made it, and while the game shuts down.
+UITexMemoryManager* textureMemory() {
+    return UITexMemoryManager::exists() ? &UITexMemoryManager::getInstance() : nullptr;
+}
+
 }  // namespace
 
 BaseDialog::BaseDialog(DialogType type, std::string layoutFile, DialogTraits traits)
     : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
 
 bool BaseDialog::init() {
+    if (auto* memory = textureMemory()) memory->onDialogBeforeInit();
     if (!UnvisitableWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
     return true;
+}
+
+void BaseDialog::onEnter() {
+    UnvisitableWidget::onEnter();
+    if (auto* memory = textureMemory()) memory->onDialogEnter();
+}
+
+void BaseDialog::onExit() {
+    UnvisitableWidget::onExit();
+    if (auto* memory = textureMemory()) memory->onDialogExit();
 }
 
 void BaseDialog::closeOn(std::string_view path) {

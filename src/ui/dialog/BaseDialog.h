@@ -36,6 +36,8 @@ public:
     void instantHideDialog();
 
     void checkChildInfo(engine::TouchEvent event, engine::Widget* sender, const engine::Touch& touch) override;
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     bool init() override;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/assets/DownloadAssetManager.h"
+#include "app/assets/ZipAssetManager.h"
 #include "engine/http/HttpClient.h"
 #include "net/NetSocketManager.h"
 #include "sandbox/Server.h"
@@ -31,6 +33,15 @@ bool becomesTrue(Condition condition) {
 void NetworkSettler::settle() {
     settleHttp();
     settleSocket();
+    settleAssetWorkers();
+}
+
+void NetworkSettler::settleAssetWorkers() {
+    // Their messages then arrive on the next frame.
+    becomesTrue([] {
+        const bool downloading = DownloadAssetManager::exists() && DownloadAssetManager::getInstance().isBusy();
+        return !downloading && !(ZipAssetManager::exists() && ZipAssetManager::getInstance().isBusy());
+    });
 }
 
 void NetworkSettler::settleSocket() {

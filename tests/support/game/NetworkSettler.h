@@ -7,8 +7,8 @@ namespace sandbox {
 class Server;
 }
 
-/// Waits until nothing is on its way between the running client and the sandbox. Done before every frame, it makes
-/// each answer arrive on the frame after its request, however busy the machine is.
+/// Waits until nothing is on its way between the running client and the sandbox, or in the asset updater's workers.
+/// Done before every frame, it makes each answer arrive on the frame after its request, however busy the machine is.
 class NetworkSettler {
 public:
     explicit NetworkSettler(sandbox::Server& server) : server_(server) {}
@@ -27,6 +27,8 @@ private:
 
     void settleSocket();
     void settleHttp();
+    /// The asset downloader and unpacker, whose workers fetch from the sandbox and write files.
+    void settleAssetWorkers();
 
     sandbox::Server& server_;
     /// What will never arrive, because a connection ended under it.

@@ -1,0 +1,12 @@
+#include "features/login/updater/ZipAssetErrorDialog.h"
+
+#include "app/GameController.h"
+
+ZipAssetErrorDialog::ZipAssetErrorDialog()
+    : PopupDialog(DialogType::ZipAssetErrorDialog, "KarthaneUI/game_zipasset_fail_dlg.json", {.backable = false}) {}
+
+void ZipAssetErrorDialog::bind() {
+    child("img_back/text_title");
+    child("img_back/text_content");
+    onTap("img_back/btn_close", [] { GameController::getInstance().exitGame(); });
+}
