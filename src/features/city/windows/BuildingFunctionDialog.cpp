@@ -61,13 +61,19 @@ void BuildingFunctionDialog::editTitleBar(const std::string& name, int level) {
 void BuildingFunctionDialog::requestInfo() {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
     if (!building) return;
-    request(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id},
-            [this](const Building::GetBuildingInfoResponse& reply) { onInfo(reply.data); });
+    sendRequest(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id});
+    awaitInfo();
+}
+
+void BuildingFunctionDialog::awaitInfo() {
+    await<Building::GetBuildingInfoResponse>(
+        [this](const Building::GetBuildingInfoResponse& reply) { onInfo(reply.data); });
 }
 
 void BuildingFunctionDialog::onInfo(const Json::Value& reply) {
     const auto building = json::tryRead<MemBuilding>(json::member(reply, "building"), "the building of its window");
-    if (!building || building->id != buildingId_) return;
+    // The reply of another building's window, in the same city: this one's is yet to come.
+    if (!building || building->id != buildingId_) return awaitInfo();
     current_ = json::tryRead<BuildingInfo>(json::member(reply, "currBuilding"), "a building's level");
     next_ = json::tryRead<BuildingInfo>(json::member(reply, "nextBuilding"), "a building's next level");
     if (infoPanel_ && showInformationTab_ && current_ && next_) infoPanel_->refresh(*current_, *next_);

@@ -53,6 +53,7 @@ protected:
     bool inTutorial_ = false;
 
 private:
+    void awaitInfo();
     void onInfo(const Json::Value& reply);
 
     GeneralTitleBar* titleBar_ = nullptr;

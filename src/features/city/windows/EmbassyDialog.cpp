@@ -114,9 +114,7 @@ void UnionTroopPanel::refresh(const StationedTroops& stationed) {
     auto* flag = engine::create<FlagFace>();
     if (!flag) return;
     flag->refreshByFlagId(stationed.flagId);
-    const float scale = flag->size().height > 0 ? flagPlace_->size().height / flag->size().height : 1;
-    flag->setScale(scale);
-    flag->setPosition(flagPlace_->size().center());
+    flag->setFaceSize(flagPlace_->size());
     flagPlace_->addChild(flag);
 }
 
