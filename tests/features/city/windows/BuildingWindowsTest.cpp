@@ -269,3 +269,40 @@ TEST_F(BuildingWindowsTest, ARefusedLordGetsTheFormBack) {
 }
 
 }  // namespace
+
+#include "engine/base/Missing.h"
+#include "engine/scene/Director.h"
+#include "features/city/windows/WallParts.h"
+
+namespace {
+
+using WallPartsTest = UiTest;
+
+TEST_F(WallPartsTest, TheWallChangesItsPartsOnlyBetweenItsTwoStrengths) {
+    Director::get().spriteFrames().loadSheet("Images/city_wall.plist");
+    Node* wall = addWidget<Layout>();
+    {
+        WallParts parts(*wall);
+        parts.showNormal(1);
+        EXPECT_EQ(parts.trueWallParts().size(), 22u);
+        EXPECT_FALSE(parts.initTrueWall(WallParts::Layout::Light)) << "laid once";
+        const Node* door = parts.trueWallParts().front().get();
+        parts.showNormal(4);
+        EXPECT_EQ(parts.trueWallParts().front().get(), door) << "the same layout keeps its parts";
+
+        parts.showWork(4);
+        EXPECT_EQ(parts.scaffoldingParts().size(), 24u);
+        EXPECT_EQ(wall->children().size(), 46u);
+        parts.showNormal(5);
+        EXPECT_EQ(parts.trueWallLayout(), WallParts::Layout::Heavy);
+        EXPECT_EQ(parts.trueWallParts().size(), 24u);
+        EXPECT_TRUE(parts.scaffoldingParts().empty());
+        EXPECT_EQ(wall->children().size(), 24u);
+        const Vec2 door2 = WallParts::kOrigin + Vec2{0, 355 * WallParts::kPartScale};
+        EXPECT_EQ(parts.trueWallParts().front()->position(), door2);
+    }
+    EXPECT_EQ(WallParts::smokeCorners().size(), 13u);
+    EXPECT_THAT(engine::missingThings(), IsEmpty());
+}
+
+}  // namespace
