@@ -5,8 +5,8 @@
 #include "protocol/Building.h"
 #include "protocol/Union.h"
 #include "routes/Hud.h"
-#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -102,8 +102,8 @@ void BuildingBoostDialog::showHelpState() {
 void BuildingBoostDialog::update(float) {
     const std::int64_t now = serverSeconds();
     barTime_->setText(TimeUtil::getDurationFullStringSeconds(building_.stateEndtime - now));
-    bar_->setPercent(
-        buildingRules::progressPercent(building_.stateStarttime, building_.originalEndtime, building_.stateEndtime, now));
+    bar_->setPercent(buildingRules::progressPercent(building_.stateStarttime, building_.originalEndtime,
+                                                    building_.stateEndtime, now));
     showHelpState();
 }
 

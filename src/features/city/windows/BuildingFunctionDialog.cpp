@@ -18,8 +18,7 @@ constexpr float kWindowY = 220;
 
 }  // namespace
 
-BuildingFunctionDialog::BuildingFunctionDialog(DialogType type)
-    : SlideDialog(type, kLayout, {.needsMask = false}) {}
+BuildingFunctionDialog::BuildingFunctionDialog(DialogType type) : SlideDialog(type, kLayout, {.needsMask = false}) {}
 
 void BuildingFunctionDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);

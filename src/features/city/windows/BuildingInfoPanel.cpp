@@ -10,8 +10,8 @@
 #include "routes/Goods.h"
 #include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
-#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -142,8 +142,8 @@ void BuildingInfoPanel::prepareShow(int buildingId) {
     if (building->bid >= BuildingKind::Farmland && building->bid <= BuildingKind::IronMine) {
         changeType_->setEnabled(true);
         if (auto* icon = dynamic_cast<ImageView*>(changeType_)) {
-            GoodsUtil::loadGoodsIcon(icon, building->level > kGrandFieldLevel ? kGrandChangeTypeGoods : kChangeTypeGoods,
-                                     false);
+            GoodsUtil::loadGoodsIcon(
+                icon, building->level > kGrandFieldLevel ? kGrandChangeTypeGoods : kChangeTypeGoods, false);
         }
     }
     intro_->setText(windows::kindDescription(building->bid));
@@ -190,7 +190,8 @@ void BuildingInfoPanel::fillNeeds(const NeedRows& rows, BuildingKind kind) {
 
 NeedSummary BuildingInfoPanel::needSummary(HardNeeds hard) const {
     std::vector<RowState> rows;
-    for (const KTNeedItem* row : needs_->rows()) rows.push_back({row->getNeedType(), row->isMet(), row->getLackNumber()});
+    for (const KTNeedItem* row : needs_->rows())
+        rows.push_back({row->getNeedType(), row->isMet(), row->getLackNumber()});
     return summarize(rows, hard);
 }
 
@@ -310,31 +311,32 @@ void BuildingInfoPanel::sendUpgrade(const MemBuilding& building) {
 
 void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
     Building::UpgradeImmediatelyLackResRequest request{.cityId = building.cid,
-                                                      .x = building.x,
-                                                      .y = building.y,
-                                                      .buildingId = static_cast<int>(building.bid),
-                                                      .inner = building.inner,
-                                                      .clientMoneyCost = goldPrice_};
+                                                       .x = building.x,
+                                                       .y = building.y,
+                                                       .buildingId = static_cast<int>(building.bid),
+                                                       .inner = building.inner,
+                                                       .clientMoneyCost = goldPrice_};
     this->request(request, [] {});
 }
 
 void BuildingInfoPanel::cancel(const MemBuilding& building) {
     const bool building_ = stateOf(building) == State::Building;
     const int id = building.id;
-    showWarning(*this, {.title = tr(building_ ? "building_queue_construct_title" : "building_queue_destroy_title"),
-                        .content = tr(building_ ? "building_queue_construct_content" : "building_queue_destroy_content"),
-                        .plainText = true,
-                        .onConfirm = [this, id] {
-                            const MemBuilding* confirmed = data().getBuilding(id);
-                            if (!confirmed) return;
-                            if (stateOf(*confirmed) == State::Building) {
-                                sendRequest(placeOf<Building::StopUpgradeRequest>(*confirmed));
-                                if (confirmed->level != 0) return;
-                                if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
-                            } else if (stateOf(*confirmed) == State::Demolishing) {
-                                sendRequest(placeOf<Building::StopDestroyRequest>(*confirmed));
-                            }
-                        }});
+    showWarning(*this,
+                {.title = tr(building_ ? "building_queue_construct_title" : "building_queue_destroy_title"),
+                 .content = tr(building_ ? "building_queue_construct_content" : "building_queue_destroy_content"),
+                 .plainText = true,
+                 .onConfirm = [this, id] {
+                     const MemBuilding* confirmed = data().getBuilding(id);
+                     if (!confirmed) return;
+                     if (stateOf(*confirmed) == State::Building) {
+                         sendRequest(placeOf<Building::StopUpgradeRequest>(*confirmed));
+                         if (confirmed->level != 0) return;
+                         if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
+                     } else if (stateOf(*confirmed) == State::Demolishing) {
+                         sendRequest(placeOf<Building::StopDestroyRequest>(*confirmed));
+                     }
+                 }});
 }
 
 void BuildingInfoPanel::boost(MemBuilding& building) {

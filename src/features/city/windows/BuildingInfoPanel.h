@@ -13,7 +13,8 @@
 #include "ui/widgets/faces/BuildingFace.h"
 
 /// The information tab of every building's window: what the next level brings and needs, and the buttons that upgrade,
-/// finish at once, demolish, cancel, speed up or ask the alliance for help. It follows the building's state every frame.
+/// finish at once, demolish, cancel, speed up or ask the alliance for help. It follows the building's state every
+/// frame.
 class BuildingInfoPanel : public BuildingTabPanel {
 public:
     /// Room that a window keeps above the tab for its own tab bar.

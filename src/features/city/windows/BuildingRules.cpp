@@ -175,8 +175,7 @@ std::vector<ConditionLine> conditionLines(const std::vector<UpgradeCondition>& c
         } else {
             text += condition.upgradeNeedName + " Lv." + std::to_string(condition.upgradeNeedLevel);
         }
-        const bool repeated =
-            std::ranges::any_of(lines, [&](const ConditionLine& line) { return line.text == text; });
+        const bool repeated = std::ranges::any_of(lines, [&](const ConditionLine& line) { return line.text == text; });
         if (!repeated) lines.push_back({std::move(text), condition.canUpgrade});
     }
     return lines;

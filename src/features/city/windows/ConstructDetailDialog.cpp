@@ -123,11 +123,11 @@ void ConstructDetailPanel::build(bool atOnce) {
     const int kind = static_cast<int>(info_->bid);
     if (atOnce) {
         sendRequest(Building::UpgradeImmediatelyLackResRequest{.cityId = cityId,
-                                                                .x = place_.x,
-                                                                .y = place_.y,
-                                                                .buildingId = kind,
-                                                                .inner = place_.inner,
-                                                                .clientMoneyCost = goldPrice_});
+                                                               .x = place_.x,
+                                                               .y = place_.y,
+                                                               .buildingId = kind,
+                                                               .inner = place_.inner,
+                                                               .clientMoneyCost = goldPrice_});
         closeConstruction();
         guideSignal("touch_use_gold_to_build_button");
         return;

@@ -57,11 +57,12 @@ void DestroyDialog::prepareShow(const MemBuilding& building, const std::string&,
     setText("img_back/img_left/btn_decrease", tr("common_destroy_btn_decrease"));
     setText("img_back/img_right/btn_destroy", tr("common_destroy_btn_use"));
     requestCount();
-    request(Shop::GetShopInfoByGidsRequest{.gids = {kFireBarrel}}, [this](const Shop::GetShopInfoByGidsResponse& reply) {
-        if (reply.goodsList.empty() || reply.goodsList.front().gid != kFireBarrel) return;
-        offer_ = reply.goodsList.front();
-        setText("btn_buy/imageview_cost/lbl_cost", std::to_string(offer_->oriPrice));
-    });
+    request(Shop::GetShopInfoByGidsRequest{.gids = {kFireBarrel}},
+            [this](const Shop::GetShopInfoByGidsResponse& reply) {
+                if (reply.goodsList.empty() || reply.goodsList.front().gid != kFireBarrel) return;
+                offer_ = reply.goodsList.front();
+                setText("btn_buy/imageview_cost/lbl_cost", std::to_string(offer_->oriPrice));
+            });
 }
 
 void DestroyDialog::requestCount() {

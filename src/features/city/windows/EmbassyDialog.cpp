@@ -90,7 +90,8 @@ void UnionTroopPanel::prepareShow(bool inAlliance) {
     inAlliance_ = inAlliance;
     for (const char* member : {"text_union_name", "btn_enter_union", "label_union_name", "lbl_is_allowed", "ckb_allow"})
         setShown(member, inAlliance);
-    for (const char* outsider : {"lbl_nounion_txt", "lbl_nounion_txt_1", "btn_join_union"}) setShown(outsider, !inAlliance);
+    for (const char* outsider : {"lbl_nounion_txt", "lbl_nounion_txt_1", "btn_join_union"})
+        setShown(outsider, !inAlliance);
 }
 
 void UnionTroopPanel::refresh(const StationedTroops& stationed) {

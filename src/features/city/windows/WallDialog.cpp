@@ -49,7 +49,8 @@ void WallDialog::bind() {
 
     moveInfoPanelTabOffset();
     listen<DefenceQueueCompleted>([this] { requestInfo(); });
-    listen<DefenceQueueSpedUp>([this](const MemDefenceQueue& queue) { secondsLeft_ = static_cast<float>(queue.timeLeft); });
+    listen<DefenceQueueSpedUp>(
+        [this](const MemDefenceQueue& queue) { secondsLeft_ = static_cast<float>(queue.timeLeft); });
 }
 
 void WallDialog::switchToNext() {
@@ -95,7 +96,8 @@ void WallDialog::refreshLists(const Json::Value& reply, bool withQueues) {
     }
     if (withQueues) {
         chief_.reset();
-        if (json::has(reply, "chiefHero")) chief_ = json::tryRead<MemChiefHero>(json::member(reply, "chiefHero"), "the wall's chief");
+        if (json::has(reply, "chiefHero"))
+            chief_ = json::tryRead<MemChiefHero>(json::member(reply, "chiefHero"), "the wall's chief");
         queues_ = readList<MemBarrackQueue>(json::member(reply, "queues"), "a queue of the wall");
         for (const MemBarrackQueue& queue : queues_) {
             if (queue.state == kRunningQueue) secondsLeft_ = static_cast<float>(queue.timeLeft);

@@ -17,32 +17,32 @@ constexpr int kTrueWallZ = 0;
 constexpr int kScaffoldingZ = 1;
 
 constexpr WallParts::Part kLightWall[] = {
-    {"inbuilding_wall1_door.png", {0, 375}},    {"inbuilding_wall1_q1.png", {402, 364}},
-    {"inbuilding_wall1_q1.png", {432, 349}},    {"inbuilding_wall1_q1.png", {462, 334}},
-    {"inbuilding_wall1_q1.png", {492, 319}},    {"inbuilding_wall1_q1.png", {522, 304}},
-    {"inbuilding_wall1_q1.png", {552, 289}},    {"inbuilding_wall1_q1.png", {582, 274}},
-    {"inbuilding_wall1_q1.png", {612, 259}},    {"inbuilding_wall1_d1.png", {642, 197}},
-    {"inbuilding_wall1_hole.png", {751, 130}},  {"inbuilding_wall1_d2.png", {899, 71}},
-    {"inbuilding_wall1_q2.png", {1069, 79}},    {"inbuilding_wall1_q2.png", {1152, 79}},
-    {"inbuilding_wall1_q2.png", {1232, 79}},    {"inbuilding_wall1_d3.png", {1307, 73}},
-    {"inbuilding_wall1_q3.png", {1459, 123}},   {"inbuilding_wall1_d4.png", {1539, 163}},
-    {"inbuilding_wall1_q2.png", {1699, 200}},   {"inbuilding_wall1_q2.png", {1774, 200}},
-    {"inbuilding_wall1_q2.png", {1832, 200}},   {"inbuilding_wall1_d3.png", {1896, 194}},
+    {"inbuilding_wall1_door.png", {0, 375}},   {"inbuilding_wall1_q1.png", {402, 364}},
+    {"inbuilding_wall1_q1.png", {432, 349}},   {"inbuilding_wall1_q1.png", {462, 334}},
+    {"inbuilding_wall1_q1.png", {492, 319}},   {"inbuilding_wall1_q1.png", {522, 304}},
+    {"inbuilding_wall1_q1.png", {552, 289}},   {"inbuilding_wall1_q1.png", {582, 274}},
+    {"inbuilding_wall1_q1.png", {612, 259}},   {"inbuilding_wall1_d1.png", {642, 197}},
+    {"inbuilding_wall1_hole.png", {751, 130}}, {"inbuilding_wall1_d2.png", {899, 71}},
+    {"inbuilding_wall1_q2.png", {1069, 79}},   {"inbuilding_wall1_q2.png", {1152, 79}},
+    {"inbuilding_wall1_q2.png", {1232, 79}},   {"inbuilding_wall1_d3.png", {1307, 73}},
+    {"inbuilding_wall1_q3.png", {1459, 123}},  {"inbuilding_wall1_d4.png", {1539, 163}},
+    {"inbuilding_wall1_q2.png", {1699, 200}},  {"inbuilding_wall1_q2.png", {1774, 200}},
+    {"inbuilding_wall1_q2.png", {1832, 200}},  {"inbuilding_wall1_d3.png", {1896, 194}},
 };
 
 constexpr WallParts::Part kHeavyWall[] = {
-    {"inbuilding_wall2_door.png", {0, 355}},    {"inbuilding_wall2_q1.png", {410, 355}},
-    {"inbuilding_wall2_q1.png", {441, 339}},    {"inbuilding_wall2_q1.png", {472, 324}},
-    {"inbuilding_wall2_q1.png", {503, 309}},    {"inbuilding_wall2_q1.png", {534, 294}},
-    {"inbuilding_wall2_q1.png", {565, 279}},    {"inbuilding_wall2_q1.png", {596, 264}},
-    {"inbuilding_wall2_d1.png", {627, 188}},    {"inbuilding_wall2_hole.png", {779, 135}},
-    {"inbuilding_wall2_q1.png", {882, 121}},    {"inbuilding_wall2_d2.png", {913, 64}},
-    {"inbuilding_wall2_q2.png", {1082, 70}},    {"inbuilding_wall2_q2.png", {1157, 70}},
-    {"inbuilding_wall2_q2.png", {1232, 70}},    {"inbuilding_wall2_d3.png", {1307, 66}},
-    {"inbuilding_wall2_q3.png", {1459, 120}},   {"inbuilding_wall2_q3.png", {1493, 136}},
-    {"inbuilding_wall2_q3.png", {1516, 147}},   {"inbuilding_wall2_d4.png", {1539, 159}},
-    {"inbuilding_wall2_q2.png", {1699, 195}},   {"inbuilding_wall2_q2.png", {1774, 195}},
-    {"inbuilding_wall2_q2.png", {1829, 195}},   {"inbuilding_wall2_d3.png", {1896, 192}},
+    {"inbuilding_wall2_door.png", {0, 355}},  {"inbuilding_wall2_q1.png", {410, 355}},
+    {"inbuilding_wall2_q1.png", {441, 339}},  {"inbuilding_wall2_q1.png", {472, 324}},
+    {"inbuilding_wall2_q1.png", {503, 309}},  {"inbuilding_wall2_q1.png", {534, 294}},
+    {"inbuilding_wall2_q1.png", {565, 279}},  {"inbuilding_wall2_q1.png", {596, 264}},
+    {"inbuilding_wall2_d1.png", {627, 188}},  {"inbuilding_wall2_hole.png", {779, 135}},
+    {"inbuilding_wall2_q1.png", {882, 121}},  {"inbuilding_wall2_d2.png", {913, 64}},
+    {"inbuilding_wall2_q2.png", {1082, 70}},  {"inbuilding_wall2_q2.png", {1157, 70}},
+    {"inbuilding_wall2_q2.png", {1232, 70}},  {"inbuilding_wall2_d3.png", {1307, 66}},
+    {"inbuilding_wall2_q3.png", {1459, 120}}, {"inbuilding_wall2_q3.png", {1493, 136}},
+    {"inbuilding_wall2_q3.png", {1516, 147}}, {"inbuilding_wall2_d4.png", {1539, 159}},
+    {"inbuilding_wall2_q2.png", {1699, 195}}, {"inbuilding_wall2_q2.png", {1774, 195}},
+    {"inbuilding_wall2_q2.png", {1829, 195}}, {"inbuilding_wall2_d3.png", {1896, 192}},
 };
 
 #define VT_SCAFFOLD(name) "inbuilding_wall_construct_" name ".png"
@@ -181,8 +181,8 @@ void WallParts::runUpgradeEffect() {
     for (const Ref<Node>& part : trueParts_) {
         part->stopAllActions();
         part->setBrightness(1);
-        part->runAction(sequence(delay(kFlareWait), engine::create<ChangeBrightnessAction>(kFlareUp, 1.f, kFlareBrightness),
-                                 delay(kFlareWait),
-                                 engine::create<ChangeBrightnessAction>(kFlareDown, kFlareBrightness, 1.f)));
+        part->runAction(
+            sequence(delay(kFlareWait), engine::create<ChangeBrightnessAction>(kFlareUp, 1.f, kFlareBrightness),
+                     delay(kFlareWait), engine::create<ChangeBrightnessAction>(kFlareDown, kFlareBrightness, 1.f)));
     }
 }

@@ -15,21 +15,23 @@ TEST(BuildingRulesTest, ResourceFieldsGoHigherInRicherCities) {
         int cityType;
         int top;
     };
-    for (const Case& c : {Case{BuildingKind::Farmland, 1, 12}, Case{BuildingKind::LumberMill, 2, 15},
-                          Case{BuildingKind::Quarry, 3, 18}, Case{BuildingKind::IronMine, 4, 20},
-                          Case{BuildingKind::IronMine, 5, 10}, Case{BuildingKind::Farmland, 0, 10},
-                          Case{BuildingKind::House, 4, 10}, Case{BuildingKind::Wall, 1, 10}}) {
+    for (const Case& c :
+         {Case{BuildingKind::Farmland, 1, 12}, Case{BuildingKind::LumberMill, 2, 15}, Case{BuildingKind::Quarry, 3, 18},
+          Case{BuildingKind::IronMine, 4, 20}, Case{BuildingKind::IronMine, 5, 10}, Case{BuildingKind::Farmland, 0, 10},
+          Case{BuildingKind::House, 4, 10}, Case{BuildingKind::Wall, 1, 10}}) {
         EXPECT_EQ(maxLevel(c.kind, c.cityType), c.top) << static_cast<int>(c.kind) << " in type " << c.cityType;
     }
 }
 
 TEST(BuildingRulesTest, NeedRowsListWhatIsAboveNothingInTheirOrder) {
-    const BuildingInfo level{.woodNeed = 500, .rockNeed = 0, .ironNeed = 7, .foodNeed = 100, .goldNeed = 3, .peopleNeed = 4};
+    const BuildingInfo level{
+        .woodNeed = 500, .rockNeed = 0, .ironNeed = 7, .foodNeed = 100, .goldNeed = 3, .peopleNeed = 4};
     const MemCityResource stock{.food = 90, .gold = 10, .iron = 2, .people = 40, .rock = 1, .wood = 800};
     const std::vector<MemKTNeedItem> rows = amountRows(level, stock);
-    EXPECT_THAT(rows, ElementsAre(Field(&MemKTNeedItem::kind, NeedKind::Food), Field(&MemKTNeedItem::kind, NeedKind::Wood),
-                                  Field(&MemKTNeedItem::kind, NeedKind::Iron), Field(&MemKTNeedItem::kind, NeedKind::Gold),
-                                  Field(&MemKTNeedItem::kind, NeedKind::People)));
+    EXPECT_THAT(rows,
+                ElementsAre(Field(&MemKTNeedItem::kind, NeedKind::Food), Field(&MemKTNeedItem::kind, NeedKind::Wood),
+                            Field(&MemKTNeedItem::kind, NeedKind::Iron), Field(&MemKTNeedItem::kind, NeedKind::Gold),
+                            Field(&MemKTNeedItem::kind, NeedKind::People)));
     EXPECT_EQ(rows[0].own, 90);
     EXPECT_EQ(rows[1].need, 500);
     EXPECT_EQ(rows[4].own, 40);
@@ -113,10 +115,10 @@ TEST(BuildingRulesTest, TheConstructionListPutsWhatCannotBeBuiltLast) {
     for (const auto& [kind, standing] : {std::pair{BuildingKind::Barracks, 2}, std::pair{BuildingKind::House, 0},
                                          std::pair{BuildingKind::College, 2}, std::pair{BuildingKind::Market, 1}})
         kinds.push_back({.bid = kind, .canUpgrade = standing});
-    EXPECT_THAT(constructOrder(kinds),
-                ElementsAre(Field(&BuildingInfo::bid, BuildingKind::House), Field(&BuildingInfo::bid, BuildingKind::Market),
-                            Field(&BuildingInfo::bid, BuildingKind::Barracks),
-                            Field(&BuildingInfo::bid, BuildingKind::College)));
+    EXPECT_THAT(constructOrder(kinds), ElementsAre(Field(&BuildingInfo::bid, BuildingKind::House),
+                                                   Field(&BuildingInfo::bid, BuildingKind::Market),
+                                                   Field(&BuildingInfo::bid, BuildingKind::Barracks),
+                                                   Field(&BuildingInfo::bid, BuildingKind::College)));
 }
 
 TEST(BuildingRulesTest, DescriptionsBreakWhereTheyAreMarked) {

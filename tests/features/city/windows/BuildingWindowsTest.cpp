@@ -1,16 +1,22 @@
 #include <fmt/format.h>
 
+#include "engine/base/Missing.h"
+#include "engine/scene/Director.h"
 #include "features/city/role/SceneCreateRole.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
+#include "features/city/windows/BuildingNeedItem.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/EmbassyDialog.h"
 #include "features/city/windows/WallDialog.h"
+#include "features/city/windows/WallParts.h"
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -28,10 +34,14 @@ constexpr int kNeighbour = 8;
 class BuildingWindowsTest : public HandlerTest {
 protected:
     BuildingWindowsTest() {
-        data().addBuilding({.bid = BuildingKind::House, .cid = kCityId, .id = kHouse, .level = 2, .inner = 1, .x = 3, .y = 4});
-        data().addBuilding({.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
-        data().addBuilding({.bid = BuildingKind::Embassy, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
-        data().addBuilding({.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
+        data().addBuilding(
+            {.bid = BuildingKind::House, .cid = kCityId, .id = kHouse, .level = 2, .inner = 1, .x = 3, .y = 4});
+        data().addBuilding(
+            {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
+        data().addBuilding(
+            {.bid = BuildingKind::Embassy, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
+        data().addBuilding(
+            {.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
         data().cityResource = {.cid = kCityId, .food = 5000, .rock = 120, .wood = 5000};
     }
 
@@ -191,8 +201,12 @@ TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFir
     const std::int64_t now = serverSeconds();
     data().defaultBuildingQueue = 1;
     data().buildingQueueEndtime = now - 1;
-    data().buildingQueues.put({.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .state = 1,
-                               .stateStarttime = static_cast<int>(now), .stateEndtime = static_cast<int>(now + 500),
+    data().buildingQueues.put({.bid = BuildingKind::Market,
+                               .cid = kCityId,
+                               .id = kNeighbour,
+                               .state = 1,
+                               .stateStarttime = static_cast<int>(now),
+                               .stateEndtime = static_cast<int>(now + 500),
                                .originalEndtime = static_cast<int>(now + 500)});
     auto* detail = openDialog<ConstructDetailDialog>(
         BuildingInfo{.bid = BuildingKind::Farmland, .name = "Farm", .level = 1, .woodNeed = 10, .upgradeTime = 60},
@@ -227,8 +241,8 @@ TEST_F(BuildingWindowsTest, TheConstructionListShowsWhatCanBeBuiltFirst) {
     std::vector<BuildingKind> shown;
     for (Widget* row : view().getDialog<ConstructDialog>()->find<ListView>("listview_buildings")->items())
         shown.push_back(dynamic_cast<BuildItem&>(*row).info().bid);
-    EXPECT_THAT(shown, ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barracks,
-                                   BuildingKind::College));
+    EXPECT_THAT(shown,
+                ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barracks, BuildingKind::College));
 }
 
 TEST_F(BuildingWindowsTest, ConditionsAreListedOnceInWords) {
@@ -270,10 +284,6 @@ TEST_F(BuildingWindowsTest, ARefusedLordGetsTheFormBack) {
 
 }  // namespace
 
-#include "engine/base/Missing.h"
-#include "engine/scene/Director.h"
-#include "features/city/windows/WallParts.h"
-
 namespace {
 
 using WallPartsTest = UiTest;
@@ -303,6 +313,76 @@ TEST_F(WallPartsTest, TheWallChangesItsPartsOnlyBetweenItsTwoStrengths) {
     }
     EXPECT_EQ(WallParts::smokeCorners().size(), 13u);
     EXPECT_THAT(engine::missingThings(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using BuildingNeedItemTest = UiTest;
+
+TEST_F(BuildingNeedItemTest, ARowWritesItsAmountShort) {
+    auto* row = addWidget<BuildingNeedItem>();
+    ASSERT_NE(row, nullptr);
+    row->setName("Stone");
+    row->setValue(12'500);
+    EXPECT_EQ(row->find<Label>("need_value")->text(), StringUtil::intToFormatString(12'500, 1));
+    EXPECT_EQ(row->find<Label>("need_name")->text(), "Stone");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProtectionOnlyWhenConfirmed) {
+    data().addBuilding(
+        {.bid = BuildingKind::Government, .cid = kCityId, .id = 9, .level = 4, .inner = 1, .x = 2, .y = 0});
+    data().user.state = 1;
+    data().cityResource.rock = 5000;
+    BuildingFunctionDialog* window = open(9);
+    receiveInfo(9, BuildingKind::Government);
+    advance(0.1f);
+    forget();
+    tapOn(window->infoPanel(), "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade");
+    EXPECT_THAT(requests, IsEmpty());
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(
+        window->infoPanel()->find<Widget>("pnl_back/img_option_back/pnl_upgrade_btns/btn_destroy")->isEnabled())
+        << "a city keeps its government";
+
+    advance(0.3f);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
+    EXPECT_EQ(window->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
+    data().user.unionId = 3;
+    const std::int64_t now = serverSeconds();
+    MemBuilding busy = *data().getBuilding(kHouse);
+    busy.state = 1;
+    busy.stateStarttime = static_cast<int>(now);
+    busy.stateEndtime = busy.originalEndtime = static_cast<int>(now + 3600);
+    auto* boost = openDialog<BuildingBoostDialog>(busy, "Cottage", busy.state);
+    advance(0.6f);
+    Button& help = *boost->find<Button>("img_back/btn_boost");
+    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), "Ask for help");
+
+    tapOn(&help);
+    EXPECT_THAT(requests, ElementsAre("Union/askUnionHelp"));
+    EXPECT_EQ(lastRequest["helpType"].asInt(), 1);
+    EXPECT_FALSE(help.isTouchEnabled());
+    trigger<UnionHelpAsked>(1, kHouse, 44);
+    EXPECT_TRUE(help.isTouchEnabled());
+    EXPECT_EQ(boost->building().helpId, 44);
+    advance(0.1f);
+    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), "Speed up");
+
+    trigger<BuildingQueueRemoved>(kNeighbour);
+    EXPECT_EQ(boost->getDialogShowState(), DialogShowState::Shown);
+    trigger<BuildingQueueRemoved>(kHouse);
+    EXPECT_EQ(boost->getDialogShowState(), DialogShowState::Hiding);
 }
 
 }  // namespace
