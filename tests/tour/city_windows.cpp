@@ -5,6 +5,7 @@
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/WindowSupport.h"
 #include "routes/City.h"
+#include "sandbox/game/Player.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -49,36 +50,44 @@ void switchTo(const char* key) {
 }
 
 const tour::Feature feature(
-    "city_windows",
-    {
-        {"government", [] { showWindow(BuildingKind::Government); }},
-        {"farm", [] { showWindow(BuildingKind::Farmland); }},
-        {"at-work", [] { routes::showBuildingWindow(busyBuilding().id); }},
-        {"construct-inner", [] { routes::showConstruct(emptyPlace(1)); }},
-        {"construct-outer", [] { routes::showConstruct(emptyPlace(0)); }},
-        {"construct-detail", [] { routes::showConstruct(emptyPlace(1)); }, {"BuildItem"}},
-        {"construct-wall", [] { routes::showConstruct(MemBuildingPos::wall()); }, {}, tour::From::NewPlayer},
-        {"demolish",
-         [] {
-             const MemBuilding& house = buildingOf(BuildingKind::House);
-             openDialog<DestroyDialog>(house, windows::kindName(house.bid), 420.0);
-         }},
-        {"boost",
-         [] {
-             const MemBuilding& busy = busyBuilding();
-             openDialog<BuildingBoostDialog>(busy, windows::kindName(busy.bid), busy.state);
-         }},
-        {"wall", [] { showWindow(BuildingKind::Wall); }},
-        {"wall-info", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_1"}},
-        {"wall-queue", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_3"}},
-        {"embassy", [] { showWindow(BuildingKind::Embassy); }},
-        {"embassy-info", [] { showWindow(BuildingKind::Embassy); }, {"btn_tab_1"}},
-        {.name = "scene-switch",
-         .open = [] { openDialog<CitySceneSwitchDialog>(static_cast<int>(GroundType::OutCity)); },
-         .seconds = 0.5},
-        {"create-role", [] {}, {}, tour::From::NewPlayer},
-        {"city-lost", [] { switchTo("current_city_lost"); }},
-        {"last-city-lost", [] { switchTo("last_city_lost"); }},
-    });
+    "city_windows", {
+                        {"government", [] { showWindow(BuildingKind::Government); }},
+                        {"farm", [] { showWindow(BuildingKind::Farmland); }},
+                        {"at-work", [] { routes::showBuildingWindow(busyBuilding().id); }},
+                        {"construct-inner", [] { routes::showConstruct(emptyPlace(1)); }},
+                        {"construct-outer", [] { routes::showConstruct(emptyPlace(0)); }},
+                        {"construct-detail", [] { routes::showConstruct(emptyPlace(1)); }, {"BuildItem"}},
+                        {"construct-wall",
+                         [](GameDriver& game) {
+                             game.sandbox().withPlayer([](sandbox::Player& player) {
+                                 std::erase_if(player.city.buildings, [](const sandbox::Building& building) {
+                                     return building.bid == sandbox::Bid::Wall;
+                                 });
+                             });
+                             game.launchAndLogIn();
+                             routes::showConstruct(MemBuildingPos::wall());
+                         }},
+                        {"demolish",
+                         [] {
+                             const MemBuilding& house = buildingOf(BuildingKind::House);
+                             openDialog<DestroyDialog>(house, windows::kindName(house.bid), 420.0);
+                         }},
+                        {"boost",
+                         [] {
+                             const MemBuilding& busy = busyBuilding();
+                             openDialog<BuildingBoostDialog>(busy, windows::kindName(busy.bid), busy.state);
+                         }},
+                        {"wall", [] { showWindow(BuildingKind::Wall); }},
+                        {"wall-info", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_1"}},
+                        {"wall-queue", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_3"}},
+                        {"embassy", [] { showWindow(BuildingKind::Embassy); }},
+                        {"embassy-info", [] { showWindow(BuildingKind::Embassy); }, {"btn_tab_1"}},
+                        {.name = "scene-switch",
+                         .open = [] { openDialog<CitySceneSwitchDialog>(static_cast<int>(GroundType::OutCity)); },
+                         .seconds = 0.5},
+                        {"create-role", [] {}, {}, tour::From::NewPlayer},
+                        {"city-lost", [] { switchTo("current_city_lost"); }},
+                        {"last-city-lost", [] { switchTo("last_city_lost"); }},
+                    });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/city/windows/BuildingInfoPanel.h"
 
+#include <cmath>
+
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"
@@ -151,8 +153,13 @@ void BuildingInfoPanel::prepareShow(int buildingId) {
 
 void BuildingInfoPanel::moveTabOffset() {
     introBack_->setPositionY(introBack_->position().y - kTabBarHeight);
-    needs_->setHight(needs_->size().height - kTabBarHeight);
+    // The table stays below the picture and shows whole rows only, so that it does not end in half a row.
+    const float top = needPlace_->position().y + needPlace_->size().height - kTabBarHeight;
+    const float room = needs_->size().height - kTabBarHeight - KTNeedPanel::kTitleHeight;
+    const float rows = std::floor(room / KTNeedPanel::kRowHeight);
+    needs_->setHight(KTNeedPanel::kTitleHeight + rows * KTNeedPanel::kRowHeight);
     needPlace_->setHeight(needs_->size().height);
+    needPlace_->setPositionY(top - needs_->size().height);
 }
 
 void BuildingInfoPanel::setDescription(const std::string& text) {
