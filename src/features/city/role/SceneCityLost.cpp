@@ -29,7 +29,7 @@ void CityLostDialog::bind() {
 }
 
 void SceneCityLost::onCreated(const BundleData& bundle) {
-    ViewController::getInstance().getRunningScene()->startShowBgAnimation(true, BgAnimType::Normal);
+    ViewController::getInstance().getRunningScene()->startShowBgAnimation(true, BgAnimType::FestivalIfOn);
     if (bundle.isMember(BundleKey::kLastCityLost)) {
         openDialog<LastCityLostDialog>();
     } else if (bundle.isMember(BundleKey::kCurrentCityLost)) {
