@@ -3,6 +3,7 @@
 #include "data/MemBuildingPos.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "features/city/windows/ConstructDialog.h"
+#include "features/city/windows/EmbassyDialog.h"
 #include "protocol/City.h"
 #include "routes/City.h"
 #include "sandbox/game/Player.h"
@@ -115,6 +116,32 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
         return !razed || razed->level == 0;
     });
     EXPECT_EQ(ViewController::getInstance().getDialogCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using EmbassyJourneyTest = BuildingJourneyTest;
+
+TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
+    const MemBuilding embassy = *data().getFirstBuildingInCity(BuildingKind::Embassy);
+    ASSERT_GE(embassy.level, 5) << "the window opens on its troops";
+    routes::showBuildingWindow(embassy.id);
+    game.wait("UnionTroopPanel/UnionTroopItem");
+    const auto stationed = [] { return Screen().findAll("UnionTroopPanel/UnionTroopItem").size(); };
+    const size_t before = stationed();
+    ASSERT_GT(before, 0u);
+
+    game.tap(*Screen().findAll("UnionTroopItem/btn_kick").front()->node);
+    game.tap("CommonWarningDialog/btn_ok");
+    game.waitUntil("a march to leave", [&] { return stationed() == before - 1; });
+
+    auto* embassyWindow = ViewController::getInstance().getDialog<EmbassyDialog>();
+    ASSERT_NE(embassyWindow, nullptr);
+    const bool allowed = embassyWindow->stationed().allowed;
+    game.tap("UnionTroopPanel/ckb_allow");
+    game.waitUntil("the city's answer", [&] { return embassyWindow->stationed().allowed != allowed; });
 }
 
 }  // namespace
