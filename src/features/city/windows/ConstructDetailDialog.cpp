@@ -98,6 +98,8 @@ void ConstructDetailPanel::listConditions(const std::vector<UpgradeCondition>& c
             label = engine::create<Label>("", kLineFontSize);
             label->setAutoSize(false);
             label->setSize({conditionList_->size().width, kLineHeight});
+            label->setHorizontalAlignment(HorizontalAlignment::Center);
+            label->setFontStyle(FontStyle::Bold);
             conditionList_->pushBackItem(label);
         }
         label->setText(lines[i].text);
