@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Kinds.h"
+#include "engine/base/Geometry.h"
 
 /// The ways into the city's administration.
 namespace routes {
@@ -10,5 +11,7 @@ void showCityResource(ResourceType resource);
 void showAddPopulation();
 /// For the open city-switch dialog, if any.
 void showSwitchCityGuideEffect();
+/// The table of what each level of a kind gives, growing out of a world point.
+void showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin);
 
 }  // namespace routes

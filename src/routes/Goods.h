@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
 /// What the player is told about goods, a thing or a lottery prize.
@@ -23,5 +24,7 @@ namespace routes {
 
 /// The dialog grows from the world point `origin`.
 void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
+/// Turns a resource field into another kind of field.
+void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 
 }  // namespace routes

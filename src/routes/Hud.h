@@ -1,6 +1,7 @@
 #pragma once
 
 class GameWidget;
+struct MemBuilding;
 
 /// The ways into the main screen's bars. While a bar is not on screen they do nothing.
 namespace routes {
@@ -25,5 +26,9 @@ void fireBattleGuide();
 void scrollBottomBarToStart();
 /// Opens the queue panel on the building queues.
 void openBuildingQueues();
+/// The speed-up of a building's running work, with no goods chosen yet.
+void showBuildingSpeedUp(const MemBuilding& building);
+/// Offers a further building queue.
+void showMoreBuildingQueue();
 
 }  // namespace routes

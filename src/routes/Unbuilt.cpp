@@ -15,6 +15,7 @@
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
+#include "routes/Troops.h"
 #include "routes/Union.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -38,9 +39,6 @@ void routes::loadGround(GroundType) {}
 void routes::guideToSlot(int, engine::Vec2, float) {}
 BaseSubScene* routes::createCityScene() { return emptyScene(SubSceneType::City); }
 ResourceSetting routes::citySceneResources() { return {}; }
-BaseSubScene* routes::createCreateRoleScene() { return emptyScene(SubSceneType::CreateRole); }
-BaseSubScene* routes::createCityLostScene() { return emptyScene(SubSceneType::CityLost); }
-ResourceSetting routes::cityLostSceneResources() { return {}; }
 
 
 GameWidget* routes::createCityTopBar() { return nullptr; }
@@ -56,8 +54,6 @@ void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
-void routes::showBuildingWindow(int) { unavailable(__func__); }
-void routes::showConstruct(const MemBuildingPos&) { unavailable(__func__); }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
@@ -68,3 +64,11 @@ void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
+void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
+void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
+void routes::showBuildingSpeedUp(const MemBuilding&) { unavailable(__func__); }
+void routes::showMoreBuildingQueue() { unavailable(__func__); }
+void routes::showUnionJoin() { unavailable(__func__); }
+void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
+GameWidget* routes::createWallDraftPanel(int) { return nullptr; }
+GameWidget* routes::createWallQueuePanel(int) { return nullptr; }

@@ -1,0 +1,46 @@
+#include "features/city/role/SceneCityLost.h"
+
+#include "net/NetSocketManager.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+struct LostTraits {
+    DialogType type;
+    const char* layout;
+};
+
+LostTraits traitsOf(CityLostDialog::Kind kind) {
+    if (kind == CityLostDialog::Kind::Last)
+        return {DialogType::LastCityLostDialog, "KarthaneUI/game_citylost_last_city_lost_dlg.json"};
+    return {DialogType::CurrentCityLostDialog, "KarthaneUI/game_citylost_current_city_lost_dlg.json"};
+}
+
+}  // namespace
+
+CityLostDialog::CityLostDialog(Kind kind)
+    : PopupDialog(traitsOf(kind).type, traitsOf(kind).layout, {.backable = false, .needsMask = false}) {}
+
+void CityLostDialog::bind() {
+    onTap("img_back/btn_confirm", [] {
+        NetSocketManager::getInstance().close();
+        ViewController::getInstance().gotoScene(SubSceneType::Logon);
+    });
+}
+
+void SceneCityLost::onCreated(const BundleData& bundle) {
+    ViewController::getInstance().getRunningScene()->startShowBgAnimation(true, BgAnimType::FestivalIfOn);
+    if (bundle.isMember(BundleKey::kLastCityLost)) {
+        openDialog<LastCityLostDialog>();
+    } else if (bundle.isMember(BundleKey::kCurrentCityLost)) {
+        openDialog<CurrentCityLostDialog>();
+    }
+}
+
+BaseSubScene* routes::createCityLostScene() {
+    return engine::create<SceneCityLost>();
+}
+
+ResourceSetting routes::cityLostSceneResources() {
+    return {};
+}

@@ -1,0 +1,107 @@
+#include "features/city/windows/BuildingFunctionDialog.h"
+
+#include "data/DataManager.h"
+#include "features/city/windows/WindowSupport.h"
+#include "protocol/Building.h"
+#include "ui/guide/GuideManager.h"
+#include "util/LocalizationManager.h"
+#include "util/json/TryRead.h"
+
+using namespace engine;
+namespace Building = VTProtocol::Building;
+
+namespace {
+
+constexpr auto kLayout = "KarthaneUI/city_building_function_dlg.json";
+/// The window stands above the city's bottom bar.
+constexpr float kWindowY = 220;
+
+}  // namespace
+
+BuildingFunctionDialog::BuildingFunctionDialog(DialogType type) : SlideDialog(type, kLayout, {.needsMask = false}) {}
+
+void BuildingFunctionDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Top);
+    setPositionY(kWindowY);
+    titleBar_ = child<GeneralTitleBar>("pnl_title");
+    tabPlace_ = child("pnl_tab");
+    titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
+    infoPanel_ = require<BuildingInfoPanel>();
+    tabPlace_->addChild(infoPanel_);
+    const GuideManager& guide = GuideManager::getInstance();
+    inTutorial_ = guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer;
+
+    listen<LogicTriggerEvent::BuildingWorkFinished>(
+        [this](BuildingOperation operation, const MemBuilding& building) { onBuildingFinished(operation, building); });
+    scheduleUpdate();
+}
+
+void BuildingFunctionDialog::prepareShow(int buildingId, bool showInformationTab) {
+    buildingId_ = buildingId;
+    showInformationTab_ = showInformationTab;
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+    if (!building) return;
+    editTitleBar(windows::kindName(building->bid), building->level);
+    if (infoPanel_) {
+        if (showInformationTab) {
+            infoPanel_->prepareShow(buildingId);
+        } else {
+            infoPanel_->setEnabled(false);
+        }
+    }
+    requestInfo();
+}
+
+void BuildingFunctionDialog::editTitleBar(const std::string& name, int level) {
+    const std::string title = tr("common_building_level", name, level);
+    if (titleBar_->find<Label>("txt_title")->text() != title) titleBar_->setText(title);
+}
+
+void BuildingFunctionDialog::requestInfo() {
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    if (!building) return;
+    sendRequest(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id});
+    awaitInfo();
+}
+
+void BuildingFunctionDialog::awaitInfo() {
+    await<Building::GetBuildingInfoResponse>(
+        [this](const Building::GetBuildingInfoResponse& reply) { onInfo(reply.data); });
+}
+
+void BuildingFunctionDialog::onInfo(const Json::Value& reply) {
+    const auto building = json::tryRead<MemBuilding>(json::member(reply, "building"), "the building of its window");
+    // The reply of another building's window, in the same city: this one's is yet to come.
+    if (!building || building->id != buildingId_) return awaitInfo();
+    current_ = json::tryRead<BuildingInfo>(json::member(reply, "currBuilding"), "a building's level");
+    next_ = json::tryRead<BuildingInfo>(json::member(reply, "nextBuilding"), "a building's next level");
+    if (infoPanel_ && showInformationTab_ && current_ && next_) infoPanel_->refresh(*current_, *next_);
+    showInformationTab_ = true;
+    extraBuildingInfo(reply);
+}
+
+void BuildingFunctionDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
+    if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
+    if (operation == BuildingOperation::Demolish) return hideDialog();
+    requestInfo();
+}
+
+void BuildingFunctionDialog::update(float) {
+    if (const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_))
+        editTitleBar(windows::kindName(building->bid), building->level);
+}
+
+void BuildingFunctionDialog::moveInfoPanelTabOffset() {
+    if (infoPanel_) infoPanel_->moveTabOffset();
+}
+
+BuildingInfoPanel* BuildingFunctionDialog::addInfoPanel() {
+    tabPlace_->removeAllChildren();
+    infoPanel_ = engine::create<BuildingInfoPanel>();
+    if (!infoPanel_) return nullptr;
+    tabPlace_->addChild(infoPanel_);
+    infoPanel_->prepareShow(buildingId_);
+    if (current_ && next_) infoPanel_->refresh(*current_, *next_);
+    infoPanel_->moveTabOffset();
+    return infoPanel_;
+}

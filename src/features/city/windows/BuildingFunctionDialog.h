@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <json/value.h>
+
+#include "features/city/windows/BuildingInfoPanel.h"
+#include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/tabs/TabGroup.h"
+
+/// The window of a building: a title bar over the information tab. Kinds with tabs of their own derive from it, and
+/// put their tab bar above the information tab. It asks the server for the current and the next level, and again
+/// whenever its own building finishes an upgrade.
+class BuildingFunctionDialog : public SlideDialog {
+public:
+    BuildingFunctionDialog() : BuildingFunctionDialog(DialogType::BuildingFunctionDialog) {}
+
+    virtual void prepareShow(int buildingId, bool showInformationTab);
+    /// Opens on the tab after the information, once the building's information has arrived.
+    virtual void switchToNext() {}
+    /// The tab bar of a window that has one.
+    virtual TabGroup* tabGroup() const { return nullptr; }
+
+    void editTitleBar(const std::string& name, int level);
+    int buildingId() const { return buildingId_; }
+    const BuildingInfo* current() const { return current_ ? &*current_ : nullptr; }
+    const BuildingInfo* next() const { return next_ ? &*next_ : nullptr; }
+    BuildingInfoPanel* infoPanel() const { return infoPanel_; }
+
+    void update(float dt) override;
+
+protected:
+    explicit BuildingFunctionDialog(DialogType type);
+
+    void bind() override;
+    /// Asks for the building's levels again.
+    void requestInfo();
+    /// What a kind's window reads from the information reply besides the levels.
+    virtual void extraBuildingInfo(const Json::Value& /*reply*/) {}
+    /// The window's own building finished its work.
+    virtual void onBuildingFinished(BuildingOperation operation, const MemBuilding& building);
+    /// Gives the information tab room for a tab bar above it.
+    void moveInfoPanelTabOffset();
+    /// The place of the window's tabs, below the title bar.
+    engine::Widget* tabPlace() const { return tabPlace_; }
+    /// Puts a fresh information tab in place of the current panel, prepared and refreshed.
+    BuildingInfoPanel* addInfoPanel();
+    void forgetInfoPanel() { infoPanel_ = nullptr; }
+
+    /// Whether the newcomer's tutorial ran when the window was made.
+    bool inTutorial_ = false;
+
+private:
+    void awaitInfo();
+    void onInfo(const Json::Value& reply);
+
+    GeneralTitleBar* titleBar_ = nullptr;
+    engine::Widget* tabPlace_ = nullptr;
+    BuildingInfoPanel* infoPanel_ = nullptr;
+    std::optional<BuildingInfo> current_;
+    std::optional<BuildingInfo> next_;
+    int buildingId_ = 0;
+    bool showInformationTab_ = true;
+};

@@ -1,0 +1,369 @@
+#include "features/city/windows/BuildingInfoPanel.h"
+
+#include <cmath>
+
+#include "data/DataManager.h"
+#include "features/city/windows/BuildingBoostDialog.h"
+#include "features/city/windows/DestroyDialog.h"
+#include "features/city/windows/WindowSupport.h"
+#include "protocol/Building.h"
+#include "protocol/Union.h"
+#include "routes/CityAdmin.h"
+#include "routes/Goods.h"
+#include "routes/Hud.h"
+#include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+using namespace buildingRules;
+namespace Building = VTProtocol::Building;
+
+namespace {
+
+constexpr auto kLayout = "KarthaneUI/city_construct_detail_dlg.json";
+constexpr int kChangeTypeGoods = 131;
+constexpr int kGrandChangeTypeGoods = 132;
+constexpr int kGrandFieldLevel = 9;
+/// Upgrading the government past this level ends a newcomer's protection.
+constexpr int kProtectedGovernmentLevel = 4;
+constexpr int kProtectedUserState = 1;
+
+enum class State { Normal = 0, Building = 1, Demolishing = 2 };
+
+State stateOf(const MemBuilding& building) {
+    return static_cast<State>(building.state);
+}
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+template <class Request>
+Request placeOf(const MemBuilding& building) {
+    return Request{.cityId = building.cid,
+                   .x = building.x,
+                   .y = building.y,
+                   .buildingId = static_cast<int>(building.bid),
+                   .inner = building.inner};
+}
+
+}  // namespace
+
+BuildingInfoPanel::BuildingInfoPanel() : BuildingInfoPanel(kLayout) {}
+
+BuildingInfoPanel::BuildingInfoPanel(std::string layoutFile) : BuildingTabPanel(std::move(layoutFile)) {}
+
+void BuildingInfoPanel::bind() {
+    constexpr auto kIntro = "pnl_back/img_intro_back/";
+    constexpr auto kNext = "pnl_back/img_intro_back/img_next_level_intro/";
+    constexpr auto kOptions = "pnl_back/img_option_back/";
+    const std::string intro = kIntro, next = kNext, options = kOptions;
+
+    face_ = child<BuildingFace>(intro + "pnl_face");
+    intro_ = child<Label>(intro + "lbl_building_intro");
+    nextTitle_ = child<Label>(next + "lbl_next_level_title");
+    scroll_ = child<ScrollView>(next + "scr_des");
+    nextIntro_ = child<Label>(next + "scr_des/lbl_next_level_intro");
+    hammer_ = child(next + "img_hammer");
+    upgradePanel_ = child(options + "pnl_upgrade_btns");
+    buildingPanel_ = child(options + "pnl_building_btns");
+    buildPanel_ = child(options + "pnl_build_btns");
+    conditionPanel_ = child(options + "pnl_build_condition");
+    upgradeButton_ = child<Button>(options + "pnl_upgrade_btns/btn_upgrade");
+    upgradeTime_ = child<Label>(options + "pnl_upgrade_btns/btn_upgrade/lbl_updrade_time");
+    destroyButton_ = child<Button>(options + "pnl_upgrade_btns/btn_destroy");
+    upgradeNowButton_ = child<Button>(options + "pnl_upgrade_btns/btn_upgrade_now");
+    upgradeNowPrice_ =
+        child<Label>(options + "pnl_upgrade_btns/btn_upgrade_now/img_upgrade_now_back/img_upgrade_now_number");
+    boostButton_ = child<Button>(options + "pnl_building_btns/btn_building_boost");
+    boostLabel_ = child<Label>(options + "pnl_building_btns/btn_building_boost/lbl_building_boost_lbl");
+    bar_ = child<LoadingBar>(options + "pnl_building_btns/img_building_bar_back/bar_building_bar");
+    timeLeft_ = child<Label>(options + "pnl_building_btns/img_building_bar_back/lbl_time");
+    changeType_ = child("pnl_back/img_changeType");
+    introBack_ = child("pnl_back/img_intro_back");
+    needPlace_ = child("pnl_back/pnl_need");
+    detailButton_ = child(next + "btn_detail_info");
+
+    needs_ = require<KTNeedPanel>();
+    needs_->setHight(needPlace_->size().height);
+    needPlace_->addChild(needs_);
+
+    const auto withBuilding = [this](auto action) {
+        return [this, action] {
+            if (MemBuilding* building = data().getBuilding(buildingId_)) action(*building);
+        };
+    };
+    onTap(options + "pnl_upgrade_btns/btn_upgrade", [this] { upgrade(false); });
+    onTap(options + "pnl_upgrade_btns/btn_upgrade_now", [this] { upgrade(true); });
+    onTap(options + "pnl_upgrade_btns/btn_destroy", withBuilding([this](MemBuilding& building) {
+              openDialog<DestroyDialog>(building, windows::kindName(building.bid), halfCurrentSeconds_);
+          }));
+    onTap(options + "pnl_building_btns/btn_building_cancel",
+          withBuilding([this](MemBuilding& building) { cancel(building); }));
+    onTap(options + "pnl_building_btns/btn_building_boost",
+          withBuilding([this](MemBuilding& building) { boost(building); }));
+    onTap(next + "btn_detail_info", withBuilding([this](MemBuilding& building) { showLevelDetail(building); }));
+    onTap("pnl_back/img_changeType", withBuilding([](MemBuilding& building) {
+              routes::showChangeResourceBuilding(building.id, building.bid, building.level);
+          }));
+
+    listen<LogicTriggerEvent::UnionHelpAsked>([this](int, int queueId, int) {
+        if (queueId != buildingId_) return;
+        boostButton_->setTouchEnabled(true);
+        boostButton_->setBright(true);
+        helpAsked_ = false;
+        dealHelpBtn();
+    });
+
+    nextTitle_->setVisible(false);
+    hammer_->setVisible(false);
+    for (Button* button : {upgradeButton_, upgradeNowButton_}) {
+        button->setTouchEnabled(false);
+        button->setBright(false);
+    }
+    changeType_->setTouchEnabled(true);
+    changeType_->setEnabled(false);
+    buildPanel_->setEnabled(false);
+    upgradePanel_->setEnabled(false);
+    conditionPanel_->setEnabled(false);
+    buildingPanel_->setEnabled(false);
+    scheduleUpdate();
+}
+
+void BuildingInfoPanel::prepareShow(int buildingId) {
+    buildingId_ = buildingId;
+    const MemBuilding* building = data().getBuilding(buildingId);
+    if (!building) return;
+    demolishable_ = building->bid != BuildingKind::Government;
+    destroyButton_->setEnabled(demolishable_);
+    if (building->bid >= BuildingKind::Farmland && building->bid <= BuildingKind::IronMine) {
+        changeType_->setEnabled(true);
+        if (auto* icon = dynamic_cast<ImageView*>(changeType_)) {
+            GoodsUtil::loadGoodsIcon(
+                icon, building->level > kGrandFieldLevel ? kGrandChangeTypeGoods : kChangeTypeGoods, false);
+        }
+    }
+    intro_->setText(windows::kindDescription(building->bid));
+}
+
+void BuildingInfoPanel::moveTabOffset() {
+    introBack_->setPositionY(introBack_->position().y - kTabBarHeight);
+    // The table stays below the picture and shows whole rows only, so that it does not end in half a row.
+    const float top = needPlace_->position().y + needPlace_->size().height - kTabBarHeight;
+    const float room = needs_->size().height - kTabBarHeight - KTNeedPanel::kTitleHeight;
+    const float rows = std::floor(room / KTNeedPanel::kRowHeight);
+    needs_->setHight(KTNeedPanel::kTitleHeight + rows * KTNeedPanel::kRowHeight);
+    needPlace_->setHeight(needs_->size().height);
+    needPlace_->setPositionY(top - needs_->size().height);
+}
+
+void BuildingInfoPanel::setDescription(const std::string& text) {
+    nextIntro_->setText(shownDescription(text));
+    const float height = std::max(nextIntro_->size().height, scroll_->size().height);
+    scroll_->setInnerSize({scroll_->size().width, height});
+    nextIntro_->setAnchorPoint({0, 1});
+    nextIntro_->setPosition({0, height});
+    scroll_->jumpToTop();
+}
+
+void BuildingInfoPanel::refresh(const BuildingInfo& current, const BuildingInfo& next) {
+    halfCurrentSeconds_ = current.upgradeTime / 2;
+    face_->refresh(current.bid, current.level);
+    nextTitle_->setText(tr("common_building_level_up_title", next.name, next.level));
+    nextTitle_->setVisible(true);
+
+    maxLevel_ = maxLevel(current.bid, data().city.type);
+    setDescription(current.level < maxLevel_ ? next.description : current.description);
+    upgradeTime_->setText(TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(next.upgradeTime)));
+    nextSeconds_ = next.upgradeTime;
+
+    const MemBuilding* building = data().getBuilding(buildingId_);
+    const int level = building ? building->level : current.level;
+    fillNeeds(level < maxLevel_ ? needRows(next, data().cityResource) : NeedRows{}, current.bid);
+}
+
+void BuildingInfoPanel::fillNeeds(const NeedRows& rows, BuildingKind kind) {
+    needs_->refreshItems(rows.amounts, rows.conditions);
+    // At the highest level nothing is needed, and an empty table would say nothing.
+    needs_->setVisible(!rows.amounts.empty() || !rows.conditions.empty());
+    windows::signalInfoLoaded(kind);
+    windows::endTutorialWhenStuck(needSummary(HardNeeds::PaperBuyable).allMet);
+}
+
+NeedSummary BuildingInfoPanel::needSummary(HardNeeds hard) const {
+    std::vector<RowState> rows;
+    for (const KTNeedItem* row : needs_->rows())
+        rows.push_back({row->getNeedType(), row->isMet(), row->getLackNumber()});
+    return summarize(rows, hard);
+}
+
+void BuildingInfoPanel::setReady(Widget* button, bool ready) {
+    if (button->isBright() == ready) return;
+    button->setBright(ready);
+    button->setTouchEnabled(ready);
+}
+
+void BuildingInfoPanel::update(float) {
+    if (MemBuilding* building = data().getBuilding(buildingId_)) {
+        const std::string name = windows::kindName(building->bid);
+        switch (stateOf(*building)) {
+            case State::Building:
+                showWork(*building, tr(building->level > 0 ? "common_txt_upgrade" : "common_txt_construct", name,
+                                       building->level, building->level + 1));
+                break;
+            case State::Demolishing:
+                showWork(*building, tr("common_txt_destroy", name, building->level, building->level - 1));
+                break;
+            default: showNormal(*building, name);
+        }
+    }
+    const NeedSummary needs = needSummary(HardNeeds::PaperBuyable);
+    setReady(upgradeButton_, needs.allMet);
+    setReady(upgradeNowButton_, needs.hardMet);
+    goldPrice_ = buildingRules::finishNowGold(nextSeconds_, needs, /*sellsPaper=*/true);
+    if (std::exchange(shownPrice_, goldPrice_) != goldPrice_)
+        upgradeNowPrice_->setText(StringUtil::formatIntWithComma(goldPrice_));
+}
+
+void BuildingInfoPanel::showPanels(Widget* shown) {
+    for (Widget* panel : {upgradePanel_, buildingPanel_, buildPanel_}) {
+        if (panel->isEnabled() != (panel == shown)) panel->setEnabled(panel == shown);
+    }
+}
+
+void BuildingInfoPanel::showNormal(const MemBuilding& building, const std::string& name) {
+    scroll_->setVisible(true);
+    hammer_->setVisible(false);
+    showPanels(upgradePanel_);
+    const bool belowTop = building.level < maxLevel_;
+    upgradeButton_->setEnabled(belowTop);
+    upgradeNowButton_->setEnabled(belowTop);
+    destroyButton_->setEnabled(demolishable_);
+    nextTitle_->setText(belowTop ? tr("common_building_level_up_title", name, building.level + 1)
+                                 : tr("common_building_maxlevel", building.level));
+}
+
+void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string& title) {
+    const bool demolishing = stateOf(building) == State::Demolishing;
+    scroll_->setVisible(!demolishing);
+    nextTitle_->setText(title);
+    hammer_->setVisible(true);
+    showPanels(buildingPanel_);
+    if (demolishing) conditionPanel_->setEnabled(false);
+    boostButton_->setEnabled(true);
+    if (!helpAsked_) {
+        boostButton_->setTouchEnabled(true);
+        boostButton_->setBright(true);
+    }
+    checkHelpState(*data().getBuilding(building.id));
+    dealHelpBtn();
+    const std::int64_t now = serverSeconds();
+    bar_->setPercent(progressPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
+    timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(building.stateEndtime - now));
+}
+
+void BuildingInfoPanel::checkHelpState(MemBuilding& building) {
+    helpAskable_ = false;
+    if (data().user.unionId <= 0) return;
+    if (const MemBuilding* queue = data().getBuildingQueue(building.id)) {
+        if (queue->stateEndtime - serverSeconds() < kLastHelpSeconds) return;
+        building.helpId = queue->helpId;
+    }
+    helpAskable_ = building.helpId == 0;
+}
+
+void BuildingInfoPanel::dealHelpBtn() {
+    boostLabel_->setText(tr(helpAskable_ ? "progress_btn_help" : "college_txt_speedup"));
+    boostButton_->loadTextureNormal(helpAskable_ ? "KarthaneUI/common_ui/common_ui_button_mid_purple.png"
+                                                 : "KarthaneUI/common_ui/common_ui_button_mid_green.png");
+}
+
+bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOnce) {
+    if (building.bid != BuildingKind::Government || building.level != kProtectedGovernmentLevel ||
+        stateOf(building) != State::Normal || data().user.state != kProtectedUserState) {
+        return false;
+    }
+    const int id = building.id;
+    showWarning(*this, {.title = tr("warning_goverment_updrade_break_protection_title"),
+                        .content = tr("warning_goverment_updrade_break_protection_content"),
+                        .plainText = true,
+                        .onConfirm = [this, id, atOnce] {
+                            MemBuilding* confirmed = data().getBuilding(id);
+                            if (!confirmed || stateOf(*confirmed) != State::Normal) return;
+                            atOnce ? sendUpgradeAtOnce(*confirmed) : sendUpgrade(*confirmed);
+                        }});
+    return true;
+}
+
+void BuildingInfoPanel::upgrade(bool atOnce) {
+    MemBuilding* building = data().getBuilding(buildingId_);
+    if (!building) return;
+    if (!atOnce && windows::offerQueueSpeedUp()) {
+        if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
+        return;
+    }
+    if (asksBeforeUpgrade(*building, atOnce) || stateOf(*building) != State::Normal) return;
+    atOnce ? sendUpgradeAtOnce(*building) : sendUpgrade(*building);
+}
+
+void BuildingInfoPanel::sendUpgrade(const MemBuilding& building) {
+    sendRequest(placeOf<Building::UpgradeRequest>(building));
+    if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
+}
+
+void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
+    Building::UpgradeImmediatelyLackResRequest request{.cityId = building.cid,
+                                                       .x = building.x,
+                                                       .y = building.y,
+                                                       .buildingId = static_cast<int>(building.bid),
+                                                       .inner = building.inner,
+                                                       .clientMoneyCost = goldPrice_};
+    this->request(request, [] {});
+}
+
+void BuildingInfoPanel::cancel(const MemBuilding& building) {
+    const bool building_ = stateOf(building) == State::Building;
+    const int id = building.id;
+    showWarning(*this,
+                {.title = tr(building_ ? "building_queue_construct_title" : "building_queue_destroy_title"),
+                 .content = tr(building_ ? "building_queue_construct_content" : "building_queue_destroy_content"),
+                 .plainText = true,
+                 .onConfirm = [this, id] {
+                     const MemBuilding* confirmed = data().getBuilding(id);
+                     if (!confirmed) return;
+                     if (stateOf(*confirmed) == State::Building) {
+                         sendRequest(placeOf<Building::StopUpgradeRequest>(*confirmed));
+                         if (confirmed->level != 0) return;
+                         if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
+                     } else if (stateOf(*confirmed) == State::Demolishing) {
+                         sendRequest(placeOf<Building::StopDestroyRequest>(*confirmed));
+                     }
+                 }});
+}
+
+void BuildingInfoPanel::boost(MemBuilding& building) {
+    if (!helpAskable_) return routes::showBuildingSpeedUp(building);
+    constexpr int kHelpBuilding = 1;
+    constexpr int kHelpDemolishing = 2;
+    sendRequest(VTProtocol::Union::AskUnionHelpRequest{
+        .helpType = stateOf(building) == State::Building ? kHelpBuilding : kHelpDemolishing,
+        .queueId = building.id,
+        .cityId = data().getCurrentCityId()});
+    boostButton_->setTouchEnabled(false);
+    boostButton_->setBright(false);
+    helpAsked_ = true;
+}
+
+void BuildingInfoPanel::showLevelDetail(const MemBuilding& building) {
+    routes::showLevelDetail(building.bid, building.level,
+                            detailButton_->convertToWorldSpace(detailButton_->size().center()));
+}
+
+int BuildingInfoPanel::convertTimeToGold(double seconds) {
+    return TimeUtil::timeToFinishNowGold(static_cast<std::int64_t>(seconds));
+}

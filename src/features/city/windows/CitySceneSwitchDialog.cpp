@@ -1,0 +1,53 @@
+#include "features/city/windows/CitySceneSwitchDialog.h"
+
+#include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShownSeconds = 1;
+constexpr float kFadeSeconds = 1.5f;
+
+struct GroundTexts {
+    GroundType ground;
+    const char* region;
+    const char* message;
+};
+constexpr GroundTexts kTexts[] = {
+    {GroundType::InCity, "ui_cityscene_switch_inner_cityregion", "ui_cityscene_switch_inner_message"},
+    {GroundType::OutCity, "ui_cityscene_switch_outer_cityregion", "ui_cityscene_switch_outer_message"},
+    {GroundType::World, "ui_cityscene_switch_world", "ui_cityscene_switch_world_message"},
+};
+
+}  // namespace
+
+CitySceneSwitchDialog::CitySceneSwitchDialog()
+    : BaseDialog(DialogType::CitySceneSwitchDialog, "KarthaneUI/game_cityscene_switch_dlg.json",
+                 {.backable = false, .needsMask = false}) {}
+
+void CitySceneSwitchDialog::bind() {
+    child("text_cityregion");
+    child("text_message");
+    child("imageview_bg");
+}
+
+void CitySceneSwitchDialog::prepareShow(int ground) {
+    scheduleOnce("hide", kShownSeconds, [this](float) { hideDialog(); });
+    for (const GroundTexts& texts : kTexts) {
+        if (static_cast<int>(texts.ground) != ground) continue;
+        setText("text_cityregion", tr(texts.region, DataManager::getInstance().city.name));
+        setText("text_message", tr(texts.message));
+    }
+}
+
+Action* CitySceneSwitchDialog::hideAnimation() {
+    for (const char* label : {"text_cityregion", "text_message"}) {
+        if (Widget* widget = find<Widget>(label)) widget->runAction(fadeTo(kFadeSeconds, 0));
+    }
+    Widget* back = find<Widget>("imageview_bg");
+    if (back) back->runAction(fadeTo(kFadeSeconds, 0));
+    return delay(kFadeSeconds);
+}

@@ -1,0 +1,89 @@
+#include "features/city/windows/ConstructDialog.h"
+
+#include <utility>
+
+#include "data/DataManager.h"
+#include "features/city/windows/BuildingRules.h"
+#include "features/city/windows/ConstructDetailDialog.h"
+#include "protocol/Building.h"
+#include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/widgets/faces/BuildingFace.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+namespace Building = VTProtocol::Building;
+
+namespace {
+
+constexpr float kWindowY = 220;
+constexpr float kScrollUpSeconds = 0.3f;
+
+enum class Standing { Buildable = 0, ConditionsNotMet = 1, Unavailable = 2 };
+
+constexpr std::pair<BuildingKind, const char*> kTouchSignals[] = {
+    {BuildingKind::Farmland, "touch_build_item_farm"},      {BuildingKind::LumberMill, "touch_build_item_lumber"},
+    {BuildingKind::Quarry, "touch_build_item_quarry"},      {BuildingKind::IronMine, "touch_build_item_mine"},
+    {BuildingKind::House, "touch_build_item_house"},        {BuildingKind::Hotel, "touch_build_item_hotel"},
+    {BuildingKind::RecruitHall, "touch_build_item_office"},
+};
+
+}  // namespace
+
+void BuildItem::bind() {
+    setTouchEnabled(true);
+    setTapListener([this] { open(); });
+}
+
+void BuildItem::prepareShow(const BuildingInfo& info, const MemBuildingPos& place) {
+    info_ = info;
+    place_ = place;
+    setText("text_building_name", info.name);
+    setText("text_description", info.summary);
+    find<BuildingFace>("pnl_face")->refresh(info.bid, 0);
+    setShown("lbl_notmet", info.canUpgrade == static_cast<int>(Standing::ConditionsNotMet));
+    setShown("pnl_gray", info.canUpgrade == static_cast<int>(Standing::Unavailable));
+}
+
+void BuildItem::open() const {
+    for (const auto& [kind, signal] : kTouchSignals) {
+        if (kind == info_.bid) guideSignal(signal);
+    }
+    openDialog<ConstructDetailDialog>(info_, place_);
+}
+
+ConstructDialog::ConstructDialog()
+    : SlideDialog(DialogType::ConstructDialog, "KarthaneUI/city_construct_dlg.json", {.needsMask = false}) {}
+
+void ConstructDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Bottom);
+    setPositionY(kWindowY);
+    list_ = child<ListView>("listview_buildings");
+    auto* title = child<GeneralTitleBar>("pnl_title");
+    title->setText(tr("city_construct_txt_valid_list"));
+    title->toggleInAppPurchaseBtn(false);
+    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    if (GuideManager::getInstance().isGuideState()) list_->setTouchEnabled(false);
+    listen<LogicTriggerEvent::PanelsRefreshed>([this] { list_->scrollToTop(kScrollUpSeconds); });
+}
+
+void ConstructDialog::prepareShow(const MemBuildingPos& place) {
+    place_ = place;
+}
+
+void ConstructDialog::onShowDidEnd() {
+    request(Building::AllValidRequest{.inner = place_.inner, .cityId = DataManager::getInstance().getCurrentCityId()},
+            [this](const Building::AllValidResponse& reply) { fill(reply.buildings); });
+}
+
+void ConstructDialog::fill(const std::vector<BuildingInfo>& kinds) {
+    list_->removeAllItems();
+    guideSignal("load_construction_list_complete");
+    for (const BuildingInfo& kind : buildingRules::constructOrder(kinds)) {
+        auto* row = engine::create<BuildItem>();
+        if (!row) continue;
+        row->prepareShow(kind, place_);
+        list_->pushBackItem(row);
+    }
+    list_->jumpToTop();
+}

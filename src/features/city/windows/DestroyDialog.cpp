@@ -1,0 +1,92 @@
+#include "features/city/windows/DestroyDialog.h"
+
+#include "data/DataManager.h"
+#include "features/city/windows/WindowSupport.h"
+#include "protocol/Building.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+#include "ui/ViewController.h"
+#include "ui/layout/UISoundButton.h"
+#include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+namespace Building = VTProtocol::Building;
+namespace Goods = VTProtocol::Goods;
+namespace Shop = VTProtocol::Shop;
+
+namespace {
+
+constexpr int kBuyOne = 1;
+constexpr int kBuyWithMoney = 1;
+/// Where the count stands, from the middle of its card: above the raze button, or a little lower above the buy button.
+constexpr Vec2 kCountBesideRaze{0, -48};
+constexpr Vec2 kCountBesideBuy{0, -40};
+
+}  // namespace
+
+DestroyDialog::DestroyDialog() : SlideDialog(DialogType::DestroyDialog, "KarthaneUI/city_common_destroy_dlg.json") {}
+
+void DestroyDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Bottom);
+    number_ = child<Label>("img_back/img_right/lbl_number");
+    destroy_ = child<Button>("img_back/img_right/btn_destroy");
+    buy_ = child<Button>("btn_buy");
+    if (auto* sound = dynamic_cast<UISoundButton*>(destroy_)) sound->setClickSound("music/building_destroy.ogg");
+    for (Button* button : {destroy_, buy_}) button->setEnabled(false);
+
+    closeOn("img_back/btn_close");
+    onTap("img_back/img_left/btn_decrease", [this] { decrease(); });
+    onTap("img_back/img_right/btn_destroy", [this] {
+        request(Goods::UseFireBarrelRequest{.buildingId = buildingId_},
+                [](const Goods::UseFireBarrelResponse&) { ViewController::getInstance().removeAllDialogs(); });
+    });
+    onTap("btn_buy", [this] {
+        if (!offer_) return;
+        request(Shop::BuyGoodsRequest{.id = offer_->id, .count = kBuyOne, .buyType = kBuyWithMoney},
+                [this](const Shop::BuyGoodsResponse&) { requestCount(); });
+    });
+}
+
+void DestroyDialog::prepareShow(const MemBuilding& building, const std::string&, double seconds) {
+    buildingId_ = building.id;
+    setText("img_back/img_left/lbl_time",
+            TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(seconds + 0.5)));
+    setText("img_back/img_left/lbl_decrease", tr("common_destroy_lbl_level", building.level, building.level - 1));
+    setText("img_back/img_right/lbl_destroy", tr("common_destroy_lbl_level", building.level, 0));
+    setText("img_back/img_left/btn_decrease", tr("common_destroy_btn_decrease"));
+    setText("img_back/img_right/btn_destroy", tr("common_destroy_btn_use"));
+    requestCount();
+    request(Shop::GetShopInfoByGidsRequest{.gids = {kFireBarrel}},
+            [this](const Shop::GetShopInfoByGidsResponse& reply) {
+                if (reply.goodsList.empty() || reply.goodsList.front().gid != kFireBarrel) return;
+                offer_ = reply.goodsList.front();
+                setText("btn_buy/imageview_cost/lbl_cost", std::to_string(offer_->oriPrice));
+            });
+}
+
+void DestroyDialog::requestCount() {
+    request(Goods::GetSingleGoodsRequest{.gid = kFireBarrel},
+            [this](const Goods::GetSingleGoodsResponse& reply) { showCount(reply.goods.count); });
+}
+
+void DestroyDialog::showCount(int count) {
+    number_->setText(tr("common_destroy_lbl_number", count));
+    const bool owned = count > 0;
+    number_->setPosition(owned ? kCountBesideRaze : kCountBesideBuy);
+    destroy_->setEnabled(owned);
+    buy_->setEnabled(!owned);
+}
+
+void DestroyDialog::decrease() {
+    if (windows::offerQueueSpeedUp()) return;
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    if (!building || building->state != 0) return;
+    sendRequest(Building::DestroyRequest{.cityId = building->cid,
+                                         .x = building->x,
+                                         .y = building->y,
+                                         .buildingId = static_cast<int>(building->bid),
+                                         .inner = building->inner});
+    hideDialog();
+    ViewController::getInstance().hideDialog(DialogType::BuildingFunctionDialog);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/records/Building.h"
+#include "data/records/Shop.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// Takes a building down one level over time, or razes it at once with a Fire Barrel, which can be bought here.
+class DestroyDialog : public SlideDialog {
+public:
+    static constexpr int kFireBarrel = 83;
+
+    DestroyDialog();
+
+    /// `seconds` is how long taking the building down one level lasts.
+    void prepareShow(const MemBuilding& building, const std::string& name, double seconds);
+
+protected:
+    void bind() override;
+
+private:
+    void requestCount();
+    void showCount(int count);
+    void decrease();
+
+    int buildingId_ = 0;
+    std::optional<MemShopInfo> offer_;
+    engine::Label* number_ = nullptr;
+    engine::Button* destroy_ = nullptr;
+    engine::Button* buy_ = nullptr;
+};

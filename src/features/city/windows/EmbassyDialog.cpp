@@ -1,0 +1,198 @@
+#include "features/city/windows/EmbassyDialog.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "protocol/City.h"
+#include "protocol/Union.h"
+#include "routes/Troops.h"
+#include "routes/Union.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/widgets/faces/FlagFace.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/TimeUtil.h"
+#include "util/json/TryRead.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+namespace Union = VTProtocol::Union;
+namespace City = VTProtocol::City;
+
+namespace {
+
+constexpr auto kNoAlliance = "--";
+
+EmbassyDialog* openEmbassy() {
+    return ViewController::getInstance().getDialog<EmbassyDialog>();
+}
+
+}  // namespace
+
+// ---- A stationed march
+
+void UnionTroopItem::bind() {
+    setTouchEnabled(true);
+    setTapListener([this] { routes::showTroopDetail(troop_); });
+    onTap("btn_kick", [this] {
+        const int troopId = troop_.id;
+        showWarning(*this, {.title = tr("ui_common_txt_kickback_title"),
+                            .content = tr("ui_common_txt_kickback_content"),
+                            .plainText = true,
+                            .onConfirm = [troopId] {
+                                sendRequest(City::KickBackFieldTroopRequest{.troopId = troopId});
+                                if (EmbassyDialog* embassy = openEmbassy()) {
+                                    embassy->await<City::KickBackFieldTroopResponse>([] {});
+                                }
+                            }});
+    });
+}
+
+void UnionTroopItem::prepareShow(const MemReportTroop& troop) {
+    troop_ = troop;
+    setText("text_user_name", troop.username);
+    if (!troop.heroname.empty()) setText("text_union_name", troop.heroname);
+    setText("text_arrive_time", TimeUtil::formatTimeSecondsToDate(troop.endtime));
+    update(0);
+    scheduleUpdate();
+}
+
+void UnionTroopItem::update(float) {
+    setText("text_stay_duration", TimeUtil::getDurationStringSeconds(serverSeconds() - troop_.endtime));
+}
+
+// ---- The troops tab
+
+void UnionTroopPanel::bind() {
+    list_ = child<ListView>("listview_troops");
+    allow_ = child<CheckBox>("ckb_allow");
+    flagPlace_ = child("pnl_avatar");
+    onTap("btn_enter_union", [] {
+        ViewController::getInstance().removeAllDialogs();
+        routes::showUnion();
+    });
+    onTap("btn_join_union", [] {
+        ViewController::getInstance().removeAllDialogs();
+        routes::showUnionJoin();
+    });
+    allow_->setToggleListener([](bool allowed) {
+        sendRequest(Union::AllowTroopsRequest{.allowTroops = allowed});
+        if (EmbassyDialog* embassy = openEmbassy()) {
+            embassy->await<Union::AllowTroopsResponse>(
+                [embassy](const Union::AllowTroopsResponse& reply) { embassy->setAllowed(reply.allowTroops); });
+        }
+    });
+    setShown("btn_enter_union", true);
+}
+
+void UnionTroopPanel::prepareShow(bool inAlliance) {
+    inAlliance_ = inAlliance;
+    for (const char* member : {"text_union_name", "btn_enter_union", "label_union_name", "lbl_is_allowed", "ckb_allow"})
+        setShown(member, inAlliance);
+    for (const char* outsider : {"lbl_nounion_txt", "lbl_nounion_txt_1", "btn_join_union"})
+        setShown(outsider, !inAlliance);
+}
+
+void UnionTroopPanel::refresh(const StationedTroops& stationed) {
+    setText("text_union_name", stationed.inAlliance ? stationed.allianceName : kNoAlliance);
+    setShown("btn_enter_union", stationed.inAlliance);
+    allow_->setSelected(stationed.allowed);
+
+    list_->removeAllItems();
+    for (const MemReportTroop& troop : stationed.troops) {
+        auto* row = engine::create<UnionTroopItem>();
+        if (!row) continue;
+        row->prepareShow(troop);
+        list_->pushBackItem(row);
+    }
+    setText("text_troop_count", tr("embassy_txt_troopcount") + std::to_string(stationed.troops.size()) + "/" +
+                                    std::to_string(stationed.capacity));
+
+    // One flag at most: a refresh replaces the one before.
+    flagPlace_->removeAllChildren();
+    if (stationed.flagId == 0) return;
+    auto* flag = engine::create<FlagFace>();
+    if (!flag) return;
+    flag->refreshByFlagId(stationed.flagId);
+    flag->setFaceSize(flagPlace_->size());
+    flagPlace_->addChild(flag);
+}
+
+// ---- The window
+
+EmbassyDialog::EmbassyDialog() : BuildingFunctionDialog(DialogType::EmbassyDialog) {}
+
+void EmbassyDialog::bind() {
+    BuildingFunctionDialog::bind();
+    tabs_ = require<General2TabGroup>();
+    addChild(tabs_);
+    tabs_->setText({tr("common_building_tab_info"), tr("embassy_tab_troops")});
+    tabs_->selectButton(0);
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<Tab>(index)); });
+    moveInfoPanelTabOffset();
+
+    listen<TroopKickedBack>([this](const MemReportTroop& troop) {
+        std::erase_if(stationed_.troops, [&](const MemReportTroop& stationed) { return stationed.id == troop.id; });
+        refreshTroopPanel();
+    });
+}
+
+void EmbassyDialog::switchToNext() {
+    tabs_->selectButton(static_cast<int>(Tab::Troops));
+    toTroopsOnInfo_ = true;
+}
+
+void EmbassyDialog::switchToTab(Tab tab) {
+    if (tab == Tab::Information) {
+        if (!infoPanel()) {
+            troopPanel_ = nullptr;
+            addInfoPanel();
+        }
+    } else if (!troopPanel_) {
+        tabPlace()->removeAllChildren();
+        forgetInfoPanel();
+        troopPanel_ = engine::create<UnionTroopPanel>();
+        if (troopPanel_) {
+            tabPlace()->addChild(troopPanel_);
+            troopPanel_->prepareShow(stationed_.inAlliance);
+        }
+        refreshTroopPanel();
+    }
+    tabs_->selectButton(static_cast<int>(tab));
+}
+
+void EmbassyDialog::refreshTroopPanel() {
+    if (!troopPanel_) return;
+    const MemBuilding* embassy = DataManager::getInstance().getBuilding(buildingId());
+    stationed_.capacity = embassy ? embassy->level : 0;
+    troopPanel_->prepareShow(stationed_.inAlliance);
+    troopPanel_->refresh(stationed_);
+}
+
+void EmbassyDialog::extraBuildingInfo(const Json::Value& reply) {
+    const Json::Value& alliance = json::member(reply, "union");
+    stationed_.inAlliance = json::has(alliance, "unionName");
+    stationed_.allianceName = stationed_.inAlliance ? "[" + json::toString(json::member(alliance, "unionTag")) + "] " +
+                                                          json::toString(json::member(alliance, "unionName"))
+                                                    : std::string();
+    stationed_.flagId = stationed_.inAlliance ? json::toInt(json::member(alliance, "unionFlag")) : 0;
+    const Json::Value& troops =
+        json::has(alliance, "unionTroops") ? json::member(alliance, "unionTroops") : json::member(reply, "unionTroops");
+    stationed_.troops.clear();
+    for (const Json::Value& troop : json::elements(troops)) {
+        if (auto march = json::tryRead<MemReportTroop>(troop, "a stationed march")) stationed_.troops.push_back(*march);
+    }
+    stationed_.allowed = json::toInt(json::member(reply, "allowTroop")) == 1;
+    refreshTroopPanel();
+    if (!toTroopsOnInfo_) return;
+    toTroopsOnInfo_ = false;
+    switchToTab(Tab::Troops);
+}
+
+void EmbassyDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
+    BuildingFunctionDialog::onBuildingFinished(operation, building);
+    if (building.id != buildingId()) return;
+    if (building.level == 0) return hideDialog();
+    tabs_->unlockTab();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/records/Troop.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ListView.h"
+#include "features/city/windows/BuildingFunctionDialog.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+
+/// One allied march stationed in the city, which can be sent home.
+class UnionTroopItem : public GameWidget {
+public:
+    UnionTroopItem() : GameWidget("KarthaneUI/city_embassy_dlg_uniontroop_pnl_troop_item.json") {}
+
+    void prepareShow(const MemReportTroop& troop);
+    const MemReportTroop& troop() const { return troop_; }
+
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+
+private:
+    MemReportTroop troop_;
+};
+
+/// What the embassy window knows of the player's alliance and the marches it has stationed here.
+struct StationedTroops {
+    int capacity = 0;
+    bool allowed = false;
+    bool inAlliance = false;
+    std::string allianceName;
+    int flagId = 0;
+    std::vector<MemReportTroop> troops;
+};
+
+/// The embassy's tab of stationed allied troops: the alliance, how many of how many, whether more are welcome.
+class UnionTroopPanel : public BuildingTabPanel {
+public:
+    UnionTroopPanel() : BuildingTabPanel("KarthaneUI/city_embassy_dlg_uniontroop_pnl.json") {}
+
+    using BuildingTabPanel::prepareShow;
+    void prepareShow(bool inAlliance);
+    void refresh(const StationedTroops& stationed);
+
+protected:
+    void bind() override;
+
+private:
+    engine::ListView* list_ = nullptr;
+    engine::CheckBox* allow_ = nullptr;
+    engine::Widget* flagPlace_ = nullptr;
+    bool inAlliance_ = false;
+};
+
+/// The embassy's window: its information, and the allied troops stationed in the city.
+class EmbassyDialog : public BuildingFunctionDialog {
+public:
+    enum class Tab { Information = 0, Troops = 1 };
+
+    EmbassyDialog();
+
+    TabGroup* tabGroup() const override { return tabs_; }
+    void switchToNext() override;
+    void switchToTab(Tab tab);
+    const StationedTroops& stationed() const { return stationed_; }
+    void setAllowed(bool allowed) { stationed_.allowed = allowed; }
+    void clearTroops() { stationed_.troops.clear(); }
+
+protected:
+    void bind() override;
+    void extraBuildingInfo(const Json::Value& reply) override;
+    void onBuildingFinished(BuildingOperation operation, const MemBuilding& building) override;
+
+private:
+    void refreshTroopPanel();
+
+    GeneralTabGroup* tabs_ = nullptr;
+    UnionTroopPanel* troopPanel_ = nullptr;
+    StationedTroops stationed_;
+    bool toTroopsOnInfo_ = false;
+};

@@ -1,0 +1,61 @@
+// The ways into the building windows.
+
+#include "data/DataManager.h"
+#include "features/city/windows/BuildingRules.h"
+#include "features/city/windows/ConstructDetailDialog.h"
+#include "features/city/windows/ConstructDialog.h"
+#include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/WallDialog.h"
+#include "routes/City.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+/// A window with tabs of its own opens on the tab that suits the building's level.
+template <class Window>
+void openTabbedWindow(const MemBuilding& building) {
+    auto* window = engine::create<Window>();
+    if (!window) return;
+    switch (buildingRules::openingTab(building.level)) {
+        case buildingRules::OpeningTab::Second:
+            window->prepareShow(building.id, false);
+            window->switchToNext();
+            break;
+        case buildingRules::OpeningTab::Information:
+            window->prepareShow(building.id, true);
+            window->tabGroup()->unlockTab();
+            break;
+        case buildingRules::OpeningTab::InformationLocked:
+            window->prepareShow(building.id, true);
+            window->tabGroup()->lockTab();
+            break;
+    }
+    ViewController::getInstance().showDialog(window);
+}
+
+}  // namespace
+
+void routes::showBuildingWindow(int buildingId) {
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+    if (!building) return;
+    switch (building->bid) {
+        case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
+        case BuildingKind::Embassy: return openTabbedWindow<EmbassyDialog>(*building);
+        default: {
+            auto* window = engine::create<BuildingFunctionDialog>();
+            ViewController::getInstance().showDialog(window);
+            if (window) window->prepareShow(buildingId, true);
+        }
+    }
+}
+
+void routes::showConstruct(const MemBuildingPos& place) {
+    if (place == MemBuildingPos::wall()) {
+        auto* detail = engine::create<ConstructDetailDialog>();
+        if (!detail) return;
+        detail->prepareShowWall(place);
+        ViewController::getInstance().showDialog(detail);
+        return;
+    }
+    openDialog<ConstructDialog>(place);
+}

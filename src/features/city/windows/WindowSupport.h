@@ -1,0 +1,32 @@
+#pragma once
+
+/// What the building windows share: names of kinds, the tutorial's hooks, and the building queues.
+
+#include <string>
+
+#include "data/records/Building.h"
+
+namespace engine {
+class Node;
+}
+class BaseDialog;
+
+namespace windows {
+
+/// The kind's name from the configuration, or empty.
+std::string kindName(BuildingKind kind);
+/// The kind's description from the configuration, or empty.
+std::string kindDescription(BuildingKind kind);
+
+/// Tells the tutorial that a kind's window has its information.
+void signalInfoLoaded(BuildingKind kind);
+/// A newcomer who cannot afford what the tutorial asks for at one of its building steps is let go of it.
+void endTutorialWhenStuck(bool allNeedsMet);
+
+/// When every building queue is in use, offers to speed up the one that ends first and answers true.
+bool offerQueueSpeedUp();
+
+/// The dialog that holds a node, or null.
+BaseDialog* dialogOf(engine::Node& node);
+
+}  // namespace windows

@@ -1,0 +1,388 @@
+#include <fmt/format.h>
+
+#include "engine/base/Missing.h"
+#include "engine/scene/Director.h"
+#include "features/city/role/SceneCreateRole.h"
+#include "features/city/windows/BuildingBoostDialog.h"
+#include "features/city/windows/BuildingFunctionDialog.h"
+#include "features/city/windows/BuildingNeedItem.h"
+#include "features/city/windows/ConstructDetailDialog.h"
+#include "features/city/windows/ConstructDialog.h"
+#include "features/city/windows/DestroyDialog.h"
+#include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/WallDialog.h"
+#include "features/city/windows/WallParts.h"
+#include "routes/City.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "util/ServerClock.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kHouse = 5;
+constexpr int kWall = 6;
+constexpr int kEmbassy = 7;
+constexpr int kNeighbour = 8;
+
+class BuildingWindowsTest : public HandlerTest {
+protected:
+    BuildingWindowsTest() {
+        data().addBuilding(
+            {.bid = BuildingKind::House, .cid = kCityId, .id = kHouse, .level = 2, .inner = 1, .x = 3, .y = 4});
+        data().addBuilding(
+            {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
+        data().addBuilding(
+            {.bid = BuildingKind::Embassy, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
+        data().addBuilding(
+            {.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
+        data().cityResource = {.cid = kCityId, .food = 5000, .rock = 120, .wood = 5000};
+    }
+
+    template <class Window = BuildingFunctionDialog>
+    Window* open(int buildingId) {
+        routes::showBuildingWindow(buildingId);
+        advance(0.6f);
+        return view().getDialog<Window>();
+    }
+
+    /// The information reply for a building of level 2, whose next level needs 100 wood and 500 stone.
+    static void receiveInfo(int buildingId, BuildingKind kind, std::string_view extra = "") {
+        receive("Building/getBuildingInfo",
+                fmt::format(R"({{"building": {{"id": {0}, "bid": {1}, "level": 2, "cid": {2}, "xy": 134}},
+                                "currBuilding": {{"bid": {1}, "name": "Cottage", "level": 2, "upgradeTime": 600}},
+                                "nextBuilding": {{"bid": {1}, "name": "Cottage", "level": 3, "upgradeTime": 960,
+                                                  "woodNeed": 100, "rockNeed": 500, "description": "More|room"}} {3}}})",
+                            buildingId, static_cast<int>(kind), kCityId, extra));
+    }
+
+    static Widget& at(Widget& root, std::string_view path) {
+        Widget* found = root.find<Widget>(path);
+        if (!found) throw std::runtime_error("no " + std::string(path));
+        return *found;
+    }
+};
+
+TEST_F(BuildingWindowsTest, TheNeedRowsSayWhatIsShortAndPriceItInGold) {
+    BuildingFunctionDialog* window = open(kHouse);
+    ASSERT_NE(window, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo"));
+    EXPECT_EQ(lastRequest["uniqueId"].asInt(), kHouse);
+
+    receiveInfo(kNeighbour, BuildingKind::Market);
+    EXPECT_EQ(window->next(), nullptr) << "a reply about another building is ignored";
+
+    receiveInfo(kHouse, BuildingKind::House);
+    advance(0.1f);
+    BuildingInfoPanel& panel = *window->infoPanel();
+    const buildingRules::NeedSummary needs = panel.needSummary(buildingRules::HardNeeds::PaperBuyable);
+    EXPECT_FALSE(needs.allMet);
+    EXPECT_TRUE(needs.hardMet);
+    EXPECT_EQ(needs.resourceValue, (500 - 120) / 5);
+
+    Widget& upgrade = at(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade");
+    Widget& atOnce = at(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade_now");
+    EXPECT_FALSE(upgrade.isBright() || upgrade.isTouchEnabled());
+    EXPECT_TRUE(atOnce.isBright() && atOnce.isTouchEnabled());
+    EXPECT_EQ(panel.goldPrice(), 70 + 5 * 1);
+
+    forget();
+    tapOn(&atOnce);
+    EXPECT_THAT(requests, ElementsAre("Building/upgradeImmediatelyByGoldWhenLackRes"));
+    EXPECT_EQ(lastRequest["clientMoneyCost"].asInt(), panel.goldPrice());
+    EXPECT_EQ(lastRequest["x"].asInt(), 3);
+    EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::House));
+
+    receive("Building/upgradeImmediatelyByGoldWhenLackRes", R"({"ret": 1001, "msg": "Not enough gold."})");
+    data().cityResource.rock = 600;
+    trigger<NeedsChanged>();
+    advance(0.1f);
+    EXPECT_TRUE(upgrade.isBright());
+    forget();
+    tapOn(&upgrade);
+    EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
+}
+
+TEST_F(BuildingWindowsTest, AWindowHearsOnlyItsOwnBuildingFinish) {
+    BuildingFunctionDialog* house = open(kHouse);
+    forget();
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kNeighbour));
+    EXPECT_THAT(requests, IsEmpty());
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kHouse));
+    EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo"));
+    trigger<BuildingWorkFinished>(BuildingOperation::Demolish, *data().getBuilding(kHouse));
+    EXPECT_EQ(house->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(BuildingWindowsTest, TheWallAndTheEmbassyCloseOrUnlockOnlyForThemselves) {
+    for (const int id : {kWall, kEmbassy}) {
+        data().getBuilding(id)->level = 0;
+        BuildingFunctionDialog* window = open(id);
+        ASSERT_NE(window, nullptr);
+        receiveInfo(id, data().getBuilding(id)->bid);
+        TabGroup& tabs = *window->tabGroup();
+        std::vector<int> taps;
+        tabs.addSwitchLockTabEventLisntener([&](int index) { taps.push_back(index); });
+
+        // A construction of level 0 elsewhere finishing leaves this window as it is.
+        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kNeighbour));
+        tapOn(tabs.getButtonAt(1));
+        EXPECT_THAT(taps, ElementsAre(1)) << "still locked, for " << id;
+        EXPECT_EQ(window->getDialogShowState(), DialogShowState::Shown);
+
+        data().getBuilding(id)->level = 1;
+        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(id));
+        tapOn(tabs.getButtonAt(1));
+        EXPECT_THAT(taps, ElementsAre(1)) << "unlocked, for " << id;
+        window->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
+TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
+    auto* embassy = open<EmbassyDialog>(kEmbassy);
+    ASSERT_NE(embassy, nullptr);
+    const std::string alliance =
+        R"(, "allowTroop": 1, "union": {"unionName": "Order", "unionTag": "TWR", "unionFlag": 1203,
+              "unionTroops": [{"id": 31, "username": "Isolde"}, {"id": 32, "username": "Aldric"}]})";
+    receiveInfo(kEmbassy, BuildingKind::Embassy, alliance);
+    embassy->switchToTab(EmbassyDialog::Tab::Troops);
+    receiveInfo(kEmbassy, BuildingKind::Embassy, alliance);
+    advance(0.1f);
+
+    std::vector<Widget*> tabs = at(*embassy, "pnl_tab").widgetChildren();
+    ASSERT_EQ(tabs.size(), 1u);
+    Widget& panel = *tabs[0];
+    ASSERT_NE(dynamic_cast<UnionTroopPanel*>(&panel), nullptr);
+    EXPECT_EQ(at(panel, "pnl_avatar").widgetChildren().size(), 1u);
+    EXPECT_EQ(at(panel, "listview_troops").widgetChildren().size(), 2u);
+    EXPECT_EQ(embassy->stationed().allianceName, "[TWR] Order");
+    EXPECT_TRUE(embassy->stationed().allowed);
+
+    trigger<TroopKickedBack>(MemReportTroop{{.id = 99}});
+    EXPECT_EQ(embassy->stationed().troops.size(), 2u);
+    trigger<TroopKickedBack>(MemReportTroop{{.id = 31}});
+    ASSERT_EQ(embassy->stationed().troops.size(), 1u);
+    EXPECT_EQ(embassy->stationed().troops[0].username, "Aldric");
+}
+
+TEST_F(BuildingWindowsTest, TheDemolitionOffersTheBarrelItHasOrOneToBuy) {
+    auto* dialog = openDialog<DestroyDialog>(*data().getBuilding(kHouse), "Cottage", 300.0);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 4, "gid": 83, "oriPrice": 60}]})");
+    EXPECT_TRUE(at(*dialog, "btn_buy").isEnabled());
+    EXPECT_FALSE(at(*dialog, "img_back/img_right/btn_destroy").isEnabled());
+
+    advance(0.6f);
+    forget();
+    tapOn(dialog, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 4);
+    receive("Shop/buyGoods", R"({"goods": {"gid": 83, "count": 1}, "buyCount": 1})");
+    EXPECT_THAT(requests, Contains("Goods/getSingleGoods"));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 1}})");
+    EXPECT_FALSE(at(*dialog, "btn_buy").isEnabled());
+    EXPECT_TRUE(at(*dialog, "img_back/img_right/btn_destroy").isEnabled());
+
+    forget();
+    tapOn(dialog, "img_back/img_left/btn_decrease");
+    EXPECT_THAT(requests, ElementsAre("Building/destroy"));
+    EXPECT_EQ(lastRequest["y"].asInt(), 4);
+}
+
+TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFirst) {
+    const std::int64_t now = serverSeconds();
+    data().defaultBuildingQueue = 1;
+    data().buildingQueueEndtime = now - 1;
+    data().buildingQueues.put({.bid = BuildingKind::Market,
+                               .cid = kCityId,
+                               .id = kNeighbour,
+                               .state = 1,
+                               .stateStarttime = static_cast<int>(now),
+                               .stateEndtime = static_cast<int>(now + 500),
+                               .originalEndtime = static_cast<int>(now + 500)});
+    auto* detail = openDialog<ConstructDetailDialog>(
+        BuildingInfo{.bid = BuildingKind::Farmland, .name = "Farm", .level = 1, .woodNeed = 10, .upgradeTime = 60},
+        MemBuildingPos{0, 2, 5});
+    advance(0.6f);
+    Widget& build = at(*detail->panel(), "pnl_back/img_option_back/pnl_build_btns/btn_build");
+    ASSERT_TRUE(build.isTouchEnabled());
+
+    tapOn(&build);
+    EXPECT_THAT(requests, IsEmpty());
+    auto* boost = view().getDialog<BuildingBoostDialog>();
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->building().id, kNeighbour);
+
+    boost->instantHideDialog();
+    data().buildingQueues.clear();
+    advance(0.1f);
+    tapOn(&build);
+    EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
+    EXPECT_EQ(lastRequest["inner"].asInt(), 0);
+    EXPECT_EQ(lastRequest["x"].asInt(), 2);
+    EXPECT_EQ(lastRequest["y"].asInt(), 5);
+    EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::Farmland));
+}
+
+TEST_F(BuildingWindowsTest, TheConstructionListShowsWhatCanBeBuiltFirst) {
+    openDialog<ConstructDialog>(MemBuildingPos{1, 4, 4});
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Building/allValid"));
+    receive("Building/allValid", R"({"buildings": [{"bid": 9, "canUpgrade": 2}, {"bid": 5, "canUpgrade": 0},
+                                                   {"bid": 7, "canUpgrade": 2}, {"bid": 13, "canUpgrade": 1}]})");
+    std::vector<BuildingKind> shown;
+    for (Widget* row : view().getDialog<ConstructDialog>()->find<ListView>("listview_buildings")->items())
+        shown.push_back(dynamic_cast<BuildItem&>(*row).info().bid);
+    EXPECT_THAT(shown,
+                ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barracks, BuildingKind::College));
+}
+
+TEST_F(BuildingWindowsTest, ConditionsAreListedOnceInWords) {
+    const std::vector<UpgradeCondition> conditions{
+        {.canUpgrade = true, .type = 0, .upgradeNeedLevel = 3, .upgradeNeedName = "Town Hall"},
+        {.canUpgrade = false, .type = 3, .upgradeNeedLevel = 4, .upgradeNeedName = "Baron"},
+        {.canUpgrade = true, .type = 0, .upgradeNeedLevel = 3, .upgradeNeedName = "Town Hall"}};
+    const auto lines = buildingRules::conditionLines(conditions);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Needs Town Hall Lv.3");
+    EXPECT_EQ(lines[1].text, "Needs Nobility Baron");
+    EXPECT_FALSE(lines[1].met);
+
+    const MemKTNeedItem2 rank = buildingRules::conditionRow({.currentOwn = 40, .type = 3, .upgradeNeedLevel = 4});
+    EXPECT_EQ(rank.needText, "Baron");
+    EXPECT_EQ(rank.ownText, "Commoner") << "a rank beyond the table is the first";
+    const MemKTNeedItem2 level = buildingRules::conditionRow({.currentOwn = 2, .type = 0, .upgradeNeedLevel = 3});
+    EXPECT_EQ(level.needText, "Level 3");
+    EXPECT_EQ(level.kind, NeedKind::Building);
+}
+
+TEST_F(BuildingWindowsTest, ARefusedLordGetsTheFormBack) {
+    auto* scene = engine::create<SceneCreateRole>();
+    view().getCurrentSubScene()->addChild(scene);
+    auto& form = dynamic_cast<Widget&>(*scene->getUILayer()->children().at(0));
+    Widget& confirm = at(form, "img_form/TextButtonConfirm");
+    form.find<CheckBox>("img_form/CheckBoxGender")->setSelected(true);
+
+    scene->confirmClicked();
+    EXPECT_THAT(requests, ElementsAre("User/createRole"));
+    EXPECT_EQ(lastRequest["sex"].asInt(), 0);
+    EXPECT_EQ(lastRequest["province"].asInt(), 1);
+    EXPECT_FALSE(confirm.isTouchEnabled());
+
+    receive("User/createRole", R"({"ret": 1005, "msg": "Another lord already bears that name."})");
+    EXPECT_TRUE(confirm.isTouchEnabled());
+    EXPECT_TRUE(confirm.isBright());
+}
+
+}  // namespace
+
+namespace {
+
+using WallPartsTest = UiTest;
+
+TEST_F(WallPartsTest, TheWallChangesItsPartsOnlyBetweenItsTwoStrengths) {
+    Director::get().spriteFrames().loadSheet("Images/city_wall.plist");
+    Node* wall = addWidget<Layout>();
+    {
+        WallParts parts(*wall);
+        parts.showNormal(1);
+        EXPECT_EQ(parts.trueWallParts().size(), 22u);
+        EXPECT_FALSE(parts.initTrueWall(WallParts::Layout::Light)) << "laid once";
+        const Node* door = parts.trueWallParts().front().get();
+        parts.showNormal(4);
+        EXPECT_EQ(parts.trueWallParts().front().get(), door) << "the same layout keeps its parts";
+
+        parts.showWork(4);
+        EXPECT_EQ(parts.scaffoldingParts().size(), 24u);
+        EXPECT_EQ(wall->children().size(), 46u);
+        parts.showNormal(5);
+        EXPECT_EQ(parts.trueWallLayout(), WallParts::Layout::Heavy);
+        EXPECT_EQ(parts.trueWallParts().size(), 24u);
+        EXPECT_TRUE(parts.scaffoldingParts().empty());
+        EXPECT_EQ(wall->children().size(), 24u);
+        const Vec2 door2 = WallParts::kOrigin + Vec2{0, 355 * WallParts::kPartScale};
+        EXPECT_EQ(parts.trueWallParts().front()->position(), door2);
+    }
+    EXPECT_EQ(WallParts::smokeCorners().size(), 13u);
+    EXPECT_THAT(engine::missingThings(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using BuildingNeedItemTest = UiTest;
+
+TEST_F(BuildingNeedItemTest, ARowWritesItsAmountShort) {
+    auto* row = addWidget<BuildingNeedItem>();
+    ASSERT_NE(row, nullptr);
+    row->setName("Stone");
+    row->setValue(12'500);
+    EXPECT_EQ(row->find<Label>("need_value")->text(), StringUtil::intToFormatString(12'500, 1));
+    EXPECT_EQ(row->find<Label>("need_name")->text(), "Stone");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProtectionOnlyWhenConfirmed) {
+    data().addBuilding(
+        {.bid = BuildingKind::Government, .cid = kCityId, .id = 9, .level = 4, .inner = 1, .x = 2, .y = 0});
+    data().user.state = 1;
+    data().cityResource.rock = 5000;
+    BuildingFunctionDialog* window = open(9);
+    receiveInfo(9, BuildingKind::Government);
+    advance(0.1f);
+    forget();
+    tapOn(window->infoPanel(), "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade");
+    EXPECT_THAT(requests, IsEmpty());
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(
+        window->infoPanel()->find<Widget>("pnl_back/img_option_back/pnl_upgrade_btns/btn_destroy")->isEnabled())
+        << "a city keeps its government";
+
+    advance(0.3f);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
+    EXPECT_EQ(window->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
+    data().user.unionId = 3;
+    const std::int64_t now = serverSeconds();
+    MemBuilding busy = *data().getBuilding(kHouse);
+    busy.state = 1;
+    busy.stateStarttime = static_cast<int>(now);
+    busy.stateEndtime = busy.originalEndtime = static_cast<int>(now + 3600);
+    auto* boost = openDialog<BuildingBoostDialog>(busy, "Cottage", busy.state);
+    advance(0.6f);
+    Button& help = *boost->find<Button>("img_back/btn_boost");
+    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), "Ask for help");
+
+    tapOn(&help);
+    EXPECT_THAT(requests, ElementsAre("Union/askUnionHelp"));
+    EXPECT_EQ(lastRequest["helpType"].asInt(), 1);
+    EXPECT_FALSE(help.isTouchEnabled());
+    trigger<UnionHelpAsked>(1, kHouse, 44);
+    EXPECT_TRUE(help.isTouchEnabled());
+    EXPECT_EQ(boost->building().helpId, 44);
+    advance(0.1f);
+    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), "Speed up");
+
+    trigger<BuildingQueueRemoved>(kNeighbour);
+    EXPECT_EQ(boost->getDialogShowState(), DialogShowState::Shown);
+    trigger<BuildingQueueRemoved>(kHouse);
+    EXPECT_EQ(boost->getDialogShowState(), DialogShowState::Hiding);
+}
+
+}  // namespace

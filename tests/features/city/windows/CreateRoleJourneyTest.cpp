@@ -1,0 +1,31 @@
+#include "data/DataManager.h"
+#include "engine/widgets/Button.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+class CreateRoleJourneyTest : public JourneyTest {
+protected:
+    CreateRoleJourneyTest() : JourneyTest(sandbox::Start::New) {}
+};
+
+TEST_F(CreateRoleJourneyTest, ANewPlayerNamesALordAndEntersTheCityAlsoAfterARefusal) {
+    game.launchAndLogIn();
+    game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
+    game.fill("SceneCreateRole/TextFieldFlagName", "AL");
+    game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+
+    game.sandbox().failNext("User.createRole", 1005);
+    game.tap("SceneCreateRole/TextButtonConfirm");
+    game.sleep(1);
+    const auto& confirm = game.find<engine::Button>("SceneCreateRole/TextButtonConfirm");
+    EXPECT_TRUE(confirm.isTouchEnabled()) << "the form comes back after a refusal";
+
+    game.tap("SceneCreateRole/TextButtonConfirm");
+    game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+    EXPECT_EQ(DataManager::getInstance().user.name, "Aldric");
+    EXPECT_EQ(DataManager::getInstance().city.name, "Highmoor");
+}
+
+}  // namespace
