@@ -64,6 +64,7 @@ void routes::openBuildingQueues() {}
 void routes::awaitCityPlacement() {}
 void routes::showBuildingWindow(int) { unavailable(__func__); }
 void routes::showConstruct(const MemBuildingPos&) { unavailable(__func__); }
+BaseBuilding* routes::createWall(IsometryNode*, CityGroundOtherNode*) { return nullptr; }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
