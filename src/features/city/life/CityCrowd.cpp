@@ -39,6 +39,8 @@ Sprite* listener(std::string_view frame, Node& crowd, int z) {
 
 }  // namespace
 
+CityCrowd::~CityCrowd() = default;
+
 CityCrowd* CityCrowd::create(Node* labelNode) {
     return engine::create<CityCrowd>(labelNode);
 }

@@ -17,6 +17,7 @@ public:
     static constexpr float kBubbleScale = 0.65f;
 
     explicit CityCrowd(engine::Node* labelNode) : labelNode_(labelNode) {}
+    ~CityCrowd() override;
     static CityCrowd* create(engine::Node* labelNode);
 
     /// Starts every part's loop.
