@@ -31,7 +31,7 @@ inline constexpr std::array<std::string_view, 5> kBuildingSheets{
 ///
 /// The ground makes buildings with `create`, places them through their slot and then drives them with the state
 /// operations, always passing the building's record. Everything that must stay above all buildings lives on the
-/// ground's label layer and follows the building's position.
+/// ground's label layer and follows the building's position; `removeFromParent` takes it away with the building.
 class BaseBuilding : public IsometrySprite {
 public:
     /// The work that a building is in, as its record's "state" says.
