@@ -5,6 +5,9 @@
 #include "engine/base/Geometry.h"
 
 struct MemBuildingPos;
+class BaseBuilding;
+class CityGroundOtherNode;
+class IsometryNode;
 
 /// The grounds of the city scene.
 enum class GroundType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
@@ -22,5 +25,8 @@ void guideToSlot(int yx, engine::Vec2 position, float scale);
 void showBuildingWindow(int buildingId);
 /// Offers what can be built on an empty place: the list of kinds, or for `MemBuildingPos::wall()` the wall itself.
 void showConstruct(const MemBuildingPos& place);
+/// The wall of the inner city, which is laid from many parts along the city's edge. Null leaves the wall a building
+/// like the others.
+BaseBuilding* createWall(IsometryNode* isometryNode, CityGroundOtherNode* labelLayer);
 
 }  // namespace routes

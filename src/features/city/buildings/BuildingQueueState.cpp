@@ -1,0 +1,440 @@
+#include "features/city/buildings/BuildingQueueState.h"
+
+#include <fmt/format.h>
+
+#include "app/Subscriber.h"
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/AtlasTextNode.h"
+#include "features/city/buildings/BaseBuilding.h"
+#include "protocol/Hotel.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kBackFrame = "building_queue_state_back.png";
+constexpr float kIconY = 7;
+constexpr float kOfficeIconY = 1;
+constexpr float kContainerScale = 0.5f;
+constexpr int kPartZ = 2;
+constexpr int kClipZ = 3;
+
+constexpr std::string_view kCountDigits = "Images/city_barrack_label_digits.png";
+constexpr Size kCountCell{14, 24};
+constexpr char32_t kFirstCountChar = '/';
+constexpr Vec2 kCountAt{0, -16};
+
+struct Clip {
+    std::string_view json;
+    std::string_view atlas;
+    float y;
+};
+constexpr Clip kIdleClip{"Animation/zz.json", "Animation/zz.atlas", -20};
+constexpr Clip kBusyClip{"Animation/tubiao.json", "Animation/tubiao.atlas", 10};
+constexpr Clip kHealClip{"Animation/heal.json", "Animation/heal.atlas", -20};
+
+constexpr int kSoldierTypes = 12;
+constexpr std::string_view kCollegeIcon = "building_state_college_icon_big.png";
+constexpr std::string_view kMarketIcon = "building_state_market_icon_big.png";
+constexpr std::string_view kSchoolIcon = "building_state_school_icon_big.png";
+constexpr std::string_view kEscapeIcon = "building_state_school_escape_icon_big.png";
+constexpr std::string_view kEmbassyIcon = "building_state_embassy_icon_big.png";
+constexpr std::string_view kOfficeIcon = "building_state_office_icon_big.png";
+constexpr std::string_view kHotelIcon = "building_state_hotel_icon_big.png";
+constexpr std::string_view kStableIcon = "building_state_stable_icon_big.png";
+
+SkeletonNode* clip(const Clip& clip) {
+    auto* node = create<SkeletonNode>(clip.json, clip.atlas, 1.f);
+    node->setSkin("default");
+    node->setAnimation(0, "animation", true);
+    node->setPositionY(clip.y);
+    return node;
+}
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+double now() {
+    return ServerClock::getInstance().getCurrentTimeSeconds();
+}
+
+int levelOfFirst(BuildingKind kind) {
+    const MemBuilding* building = data().getFirstBuildingInCity(kind);
+    return building ? building->level : 0;
+}
+
+}  // namespace
+
+BuildingQueueState* BuildingQueueState::createFor(BuildingKind kind) {
+    switch (kind) {
+        case BuildingKind::Barracks: return create<BarrackQueueState>();
+        case BuildingKind::College: return create<CollegeQueueState>();
+        case BuildingKind::Market: return create<MarketQueueState>();
+        case BuildingKind::MilitarySchool: return create<SchoolQueueState>();
+        case BuildingKind::Embassy: return create<EmbassyQueueState>();
+        case BuildingKind::RecruitHall: return create<OfficeQueueState>();
+        case BuildingKind::Hotel: return create<HotelQueueState>();
+        case BuildingKind::Stable: return create<StableQueueState>();
+        default: return nullptr;
+    }
+}
+
+BuildingQueueState::BuildingQueueState() = default;
+BuildingQueueState::~BuildingQueueState() = default;
+
+bool BuildingQueueState::init() {
+    back_ = Sprite::withFrameName(kBackFrame);
+    if (!back_) back_ = create<Sprite>();
+    icon_ = create<Sprite>();
+    icon_->setPositionY(kIconY);
+    container_ = create<Node>();
+    container_->setScale(kContainerScale);
+    container_->addChild(back_);
+    container_->addChild(icon_, kPartZ);
+    addChild(container_);
+    schedule("update", kRefreshSeconds, [this](float dt) { update(dt); });
+    // A new badge shows its state at once.
+    scheduleOnce("first", 0, [this](float dt) { update(dt); });
+    idle_ = nullptr;
+    target_ = nullptr;
+    hide();
+    settingClosed_ = false;
+    return true;
+}
+
+void BuildingQueueState::setIcon(std::string_view frame) {
+    if (SpriteFrame* shown = Director::get().spriteFrames().frame(frame)) icon_->setFrame(shown);
+}
+
+void BuildingQueueState::addCountLabel() {
+    count_ = create<AtlasTextNode>("", kCountDigits, kCountCell, kFirstCountChar);
+    count_->setAnchorPoint({0.5f, 0.5f});
+    count_->setPosition(kCountAt);
+    container_->addChild(count_, kPartZ);
+}
+
+void BuildingQueueState::addIdleAnimation() {
+    idle_ = clip(kIdleClip);
+    addChild(idle_);
+}
+
+void BuildingQueueState::showCount(int count, int limit) {
+    if (count_) count_->setText(fmt::format("{}/{}", count, limit));
+}
+
+void BuildingQueueState::show() {
+    setVisible(!settingClosed_);
+}
+
+void BuildingQueueState::hide() {
+    setVisible(false);
+}
+
+void BuildingQueueState::showFree() {
+    container_->setVisible(false);
+    if (idle_) idle_->setVisible(true);
+}
+
+void BuildingQueueState::hideFree() {
+    container_->setVisible(true);
+    if (idle_) idle_->setVisible(false);
+}
+
+bool BuildingQueueState::isFree() const {
+    return !container_->isVisible() && idle_ && idle_->isVisible();
+}
+
+void BuildingQueueState::setTarget(BaseBuilding* building) {
+    target_ = building;
+    targetWatch_ = building ? building->lifetime().watch() : Lifetime::Watch();
+}
+
+const MemBuilding* BuildingQueueState::building() const {
+    return target() ? data().getBuilding(target()->buildingId()) : nullptr;
+}
+
+MemBuildingState* BuildingQueueState::states() const {
+    return target() ? &data().buildingStateInfo : nullptr;
+}
+
+void BuildingQueueState::update(float /*dt*/) {
+    setSettingClose(Settings::kHideBuildingStates.get());
+    const MemBuilding* record = building();
+    if (!record) return;
+    if (record->state != static_cast<int>(BaseBuilding::State::Normal)) {
+        hide();
+        return;
+    }
+    show();
+    refresh();
+}
+
+// ---- Barracks
+
+bool BarrackQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addCountLabel();
+    addIdleAnimation();
+    busy_ = clip(kBusyClip);
+    container_->addChild(busy_, kClipZ);
+    hideFree();
+    return true;
+}
+
+void BarrackQueueState::refresh() {
+    const MemBuildingState* city = states();
+    const MemBuilding* record = building();
+    if (!city || !record) {
+        toNormalState();
+        return;
+    }
+    const int key = record->xy();
+    const MemBuilingStateBarrack* training = nullptr;
+    for (const MemBuilingStateBarrack& queue : city->soldierQueue) {
+        if (queue.xy == key) {
+            training = &queue;
+            break;
+        }
+    }
+    if (!training || now() > static_cast<double>(training->state_endtime)) {
+        toNormalState();
+        return;
+    }
+    soldierType_ = training->sid;
+    toProgressState();
+    showCount(training->queueCount, training->queueLimit);
+}
+
+void BarrackQueueState::toProgressState() {
+    hideFree();
+    if (soldierType_ >= 1 && soldierType_ <= kSoldierTypes)
+        setIcon(fmt::format("building_state_barrack_icon_{}.png", soldierType_));
+}
+
+// ---- College
+
+bool CollegeQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addIdleAnimation();
+    busy_ = clip(kBusyClip);
+    container_->addChild(busy_, kClipZ);
+    hideFree();
+    return true;
+}
+
+void CollegeQueueState::refresh() {
+    const MemBuildingState* city = states();
+    if (!city) {
+        toNormalState();
+        return;
+    }
+    showFree();
+    const MemBuildingStateCollege& research = city->upgradingTechnic;
+    if (research.tid != 0 && now() <= static_cast<double>(research.state_endtime)) {
+        hideFree();
+        toProgressState();
+    } else {
+        toNormalState();
+    }
+}
+
+void CollegeQueueState::toNormalState() {
+    setIcon(kCollegeIcon);
+}
+
+void CollegeQueueState::toProgressState() {
+    setIcon(kCollegeIcon);
+}
+
+// ---- Market
+
+bool MarketQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addCountLabel();
+    return true;
+}
+
+void MarketQueueState::toNormalState() {
+    setIcon(kMarketIcon);
+}
+
+void MarketQueueState::refresh() {
+    const MemBuildingState* city = states();
+    const MemBuilding* record = building();
+    toNormalState();
+    if (!city || !record) {
+        hide();
+        return;
+    }
+    showCount(city->market.myCount, record->level);
+    if (city->market.myCount != 0)
+        show();
+    else
+        hide();
+}
+
+// ---- Military school
+
+bool SchoolQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addCountLabel();
+    heal_ = clip(kHealClip);
+    addChild(heal_);
+    return true;
+}
+
+void SchoolQueueState::refresh() {
+    const MemBuildingState* city = states();
+    if (!city) {
+        toNormalState();
+        hide();
+        return;
+    }
+    wounded_ = city->woundedNum;
+    escaped_ = city->escapedNum;
+    if (wounded_ >= 1) {
+        count_->setText(fmt::format("{}", wounded_));
+        escape_ = false;
+    } else if (escaped_ >= 1) {
+        count_->setText(fmt::format("{}", escaped_));
+        escape_ = true;
+    } else {
+        count_->setVisible(false);
+        escape_ = false;
+    }
+    healing_ = city->woundedQueueNum > 0;
+    toNormalState();
+    if (wounded_ < 1 && escaped_ < 1 && city->woundedQueueNum < 1)
+        hide();
+    else
+        show();
+}
+
+void SchoolQueueState::toNormalState() {
+    setIcon(escape_ ? kEscapeIcon : kSchoolIcon);
+    if (healing_) {
+        heal_->setVisible(true);
+        const bool wounded = wounded_ >= 1;
+        icon_->setVisible(wounded);
+        back_->setVisible(wounded);
+        count_->setVisible(wounded);
+    } else {
+        heal_->setVisible(false);
+        icon_->setVisible(true);
+        back_->setVisible(true);
+        count_->setVisible(wounded_ >= 1 || escaped_ >= 1);
+    }
+}
+
+// ---- Embassy
+
+bool EmbassyQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addCountLabel();
+    return true;
+}
+
+void EmbassyQueueState::toNormalState() {
+    setIcon(kEmbassyIcon);
+}
+
+void EmbassyQueueState::refresh() {
+    const MemBuildingState* city = states();
+    const MemBuilding* record = building();
+    toNormalState();
+    if (!city || !record) {
+        hide();
+        return;
+    }
+    const int troops = city->unionTroop.troopNum;
+    count_->setVisible(troops >= 1);
+    if (troops >= 1) showCount(troops, record->level);
+    if (troops != 0)
+        show();
+    else
+        hide();
+}
+
+// ---- Recruit hall
+
+bool OfficeQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    icon_->setPositionY(kOfficeIconY);
+    return true;
+}
+
+void OfficeQueueState::toNormalState() {
+    setIcon(kOfficeIcon);
+}
+
+void OfficeQueueState::refresh() {
+    const MemBuildingState* city = states();
+    toNormalState();
+    if (city && city->captiveHeroCount != 0)
+        show();
+    else
+        hide();
+}
+
+// ---- Hotel
+
+bool HotelQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    back_->setVisible(false);
+    return true;
+}
+
+void HotelQueueState::toNormalState() {
+    setIcon(kHotelIcon);
+}
+
+void HotelQueueState::refresh() {
+    MemBuildingState* city = states();
+    toNormalState();
+    if (!city) {
+        hide();
+        return;
+    }
+    const bool starred = levelOfFirst(BuildingKind::Hotel) >= kStarHeroLevel;
+    if (city->starHeroNextTime > 0 && city->starHeroNextTime < static_cast<int>(now())) {
+        city->starHeroNextTime = 0;
+        if (starred) sendRequest(VTProtocol::Hotel::GetStarHeroRequest{.cityId = data().getCurrentCityId()});
+    }
+    if (city->starHeroAppears >= 1 && starred)
+        show();
+    else
+        hide();
+}
+
+// ---- Stable
+
+bool StableQueueState::init() {
+    if (!BuildingQueueState::init()) return false;
+    addIdleAnimation();
+    hideFree();
+    return true;
+}
+
+void StableQueueState::toProgressState() {
+    hideFree();
+    setIcon(kStableIcon);
+}
+
+void StableQueueState::refresh() {
+    const MemBuildingState* city = states();
+    if (!city || data().horseUI < 1 || levelOfFirst(BuildingKind::Stable) < kHorseLevel) {
+        hide();
+        return;
+    }
+    show();
+    if (city->trainHorseEndtime != 0)
+        toProgressState();
+    else
+        toNormalState();
+}
