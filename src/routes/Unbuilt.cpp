@@ -15,6 +15,7 @@
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "routes/Toast.h"
+#include "routes/Troops.h"
 #include "routes/Union.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -58,7 +59,6 @@ void routes::hideGuideButtons(GameWidget&) {}
 void routes::showGuideButtons() {}
 void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
-void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
@@ -74,3 +74,5 @@ void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
+void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
+void routes::showBattleControl(int) { unavailable(__func__); }
