@@ -170,10 +170,9 @@ void GuideLayer::hideArrow() {
 void GuideLayer::setWaiting(bool waiting) {
     waiting_ = waiting;
     arrow_->setBright(!waiting);
-    // With an arrow the words only explain: it is the touch that moves the script on.
-    next_->setEnabled(!waiting && bubble_->isEnabled() &&
-                      (subStep_.endTrigger == "guide_layer_press_next" || !subStep_.showArrow));
+    next_->setEnabled(!waiting && bubble_->isEnabled());
     setShown("img_word_back/btn_next/lbl_next", next_->isEnabled() && !landscape_);
+    setShown("img_word_back/btn_next/ImageView_37", next_->isEnabled() && !landscape_);
 }
 
 bool GuideLayer::letsThrough(Vec2 world) const {
