@@ -74,6 +74,7 @@ void ProgressBoostDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
     auto* holder = child("panel_listview_goods");
     list_ = require<DynamicVListView>();
+    list_->setName("list_goods");
     list_->setSize(holder->size());
     list_->setDirection(engine::ScrollDirection::Vertical);
     holder->addChild(list_);
