@@ -7,14 +7,12 @@ BUBBLE = (576, 252)
 FLAT_BUBBLE = (576, 162)
 
 
-def bubble(width, height, tail=True):
-    """Paper with a gilt rim; the tail points down to the counsellor on the left."""
-    shapes = [rect(4, 6, width - 8, height - 8, INK, 26, opacity=0.25),
-              rect(2, 2, width - 4, height - 8, linear(PAPER, "#e4d3a8"), 24, stroke=gilt(), stroke_width=4)]
-    if tail:
-        shapes.append(polygon([(40, height - 40), (8, height - 2), (92, height - 40)], "#e4d3a8", stroke=BRASS, stroke_width=3))
-        shapes.append(rect(36, height - 48, 60, 12, "#e4d3a8"))
-    return Drawing(width, height, *shapes)
+def bubble(width, height, margin=14):
+    """Paper with a gilt rim, kept clear of the right edge of the screen."""
+    inner = width - margin
+    return Drawing(width, height,
+                   rect(4, 6, inner - 6, height - 8, INK, 26, opacity=0.25),
+                   rect(2, 2, inner - 4, height - 8, linear(PAPER, "#e4d3a8"), 24, stroke=gilt(), stroke_width=4))
 
 
 def arrow():
@@ -30,7 +28,7 @@ def frame():
 
 
 picture("KarthaneUI/guide_ui/guide_ui_word_back.png", bubble(*BUBBLE))
-picture("KarthaneUI/guide_ui/guide_ui_word_back_landspace.png", bubble(*FLAT_BUBBLE, tail=False))
+picture("KarthaneUI/guide_ui/guide_ui_word_back_landspace.png", bubble(*FLAT_BUBBLE))
 picture("KarthaneUI/guide_ui/guide_ui_btn_next.png", button(CONFIRM, 150, 64))
 picture("KarthaneUI/guide_ui/guide_ui_btn_next_icon.png", sign_button("right", CONFIRM, 64, round=True))
 picture("KarthaneUI/guide_ui/guide_ui_arrow.png", arrow())

@@ -23,6 +23,7 @@ struct Arrangement {
     Size bubbleSize;
     const char* bubblePicture;
     Vec2 nextPosition;
+    Size nextSize;
     const char* nextPicture;
     Vec2 wordsPosition;
     Vec2 replayPosition;
@@ -33,6 +34,7 @@ constexpr Arrangement kPortrait{{439, 475},
                                 {576, 252},
                                 "KarthaneUI/guide_ui/guide_ui_word_back.png",
                                 {195, -90},
+                                {150, 64},
                                 "KarthaneUI/guide_ui/guide_ui_btn_next.png",
                                 {-243, 58},
                                 {-198, -89},
@@ -41,6 +43,7 @@ constexpr Arrangement kLandscape{{640, 126},
                                  {576, 162},
                                  "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
                                  {205, -45},
+                                 {64, 64},
                                  "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
                                  {-248, 45},
                                  {-228, -44},
@@ -118,6 +121,7 @@ void GuideLayer::setLandscape(bool landscape) {
     bubble_->setPosition(arrangement.bubblePosition);
     next_->loadTextures(arrangement.nextPicture, {});
     next_->setPosition(arrangement.nextPosition);
+    next_->setSize(arrangement.nextSize);
     words_->setPosition(arrangement.wordsPosition);
     replay_->setPosition(arrangement.replayPosition);
     replay_->setScale(arrangement.replayScale);

@@ -40,13 +40,14 @@ ScoreLayer::ScoreLayer() : GameWidget("KarthaneUI/game_main_ui_score_panel.json"
 void ScoreLayer::bind() {
     child("pnl_second")->setEnabled(false);
     next_ = child<Button>("pnl_first/img_word_back/btn_next");
-    next_->setTouchEnabled(false);
-    next_->setBright(false);
     next_->setTapListener([this] {
         setText("pnl_second/img_word_back/lbl_word",
                 tr(stars_ < kStarsForTheStore ? "score_ui_first_step_4" : "score_ui_first_step_3"));
         scrollToSecond();
     });
+    // Until a star is chosen.
+    next_->setTouchEnabled(false);
+    next_->setBright(false);
     for (std::size_t i = 0; i < starButtons_.size(); ++i) {
         starButtons_[i] = child<Button>("pnl_first/img_word_back/img_star_total/btn_star_" + std::to_string(i + 1));
         starButtons_[i]->setTapListener([this, i] { fullStar(static_cast<int>(i) + 1); });
