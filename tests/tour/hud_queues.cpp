@@ -28,12 +28,14 @@ void showBoost() {
 
 }  // namespace
 
-const tour::Feature feature("queues", {
-    {"panel-building", [](GameDriver& game) { showPanel(game, ProgressCatType::Building); }},
-    {"panel-troops", [](GameDriver& game) { showPanel(game, ProgressCatType::Troop); }},
-    {"panel-training", [](GameDriver& game) { showPanel(game, ProgressCatType::Train); }},
-    {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
-    {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},
-    {"boost", showBoost},
-    {"more-queue", [] { openDialog<MoreBuildingQueueDialog>(); }},
-});
+const tour::Feature feature(
+    "queues",
+    {
+        {"panel-building", [](GameDriver& game) { showPanel(game, ProgressCatType::Building); }},
+        {"panel-troops", [](GameDriver& game) { showPanel(game, ProgressCatType::Troop); }},
+        {"panel-training", [](GameDriver& game) { showPanel(game, ProgressCatType::Train); }},
+        {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
+        {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},
+        {"boost", showBoost},
+        {"more-queue", [] { openDialog<MoreBuildingQueueDialog>(); }},
+    });

@@ -30,24 +30,24 @@ struct Arrangement {
     float replayScale;
 };
 
-constexpr Arrangement kPortrait{{439, 475},
-                                {576, 252},
-                                "KarthaneUI/guide_ui/guide_ui_word_back.png",
-                                {195, -90},
-                                {150, 64},
-                                "KarthaneUI/guide_ui/guide_ui_btn_next.png",
-                                {-243, 58},
-                                {-198, -89},
-                                1};
-constexpr Arrangement kLandscape{{640, 126},
-                                 {576, 162},
-                                 "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
-                                 {205, -45},
-                                 {64, 64},
-                                 "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
-                                 {-248, 45},
-                                 {-228, -44},
-                                 0.7f};
+constexpr Arrangement kPortrait{.bubblePosition = {439, 475},
+                                .bubbleSize = {576, 252},
+                                .bubblePicture = "KarthaneUI/guide_ui/guide_ui_word_back.png",
+                                .nextPosition = {195, -90},
+                                .nextSize = {150, 64},
+                                .nextPicture = "KarthaneUI/guide_ui/guide_ui_btn_next.png",
+                                .wordsPosition = {-243, 58},
+                                .replayPosition = {-198, -89},
+                                .replayScale = 1};
+constexpr Arrangement kLandscape{.bubblePosition = {640, 126},
+                                 .bubbleSize = {576, 162},
+                                 .bubblePicture = "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
+                                 .nextPosition = {205, -45},
+                                 .nextSize = {64, 64},
+                                 .nextPicture = "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
+                                 .wordsPosition = {-248, 45},
+                                 .replayPosition = {-228, -44},
+                                 .replayScale = 0.7f};
 
 /// The side of the rectangle on which an arrow of this rotation stands. Unturned, it points down from above.
 Vec2 sideOf(int rotation) {

@@ -19,9 +19,14 @@ protected:
     engine::Widget* part(std::string_view path) const { return layer->find<engine::Widget>(path); }
 
     static MemGuideSubStep pointingAt(engine::Rect rect) {
-        return {.id = 1, .content = "guide_house_2", .showWords = true, .showArrow = true,
-                .touchRectX = static_cast<int>(rect.x), .touchRectY = static_cast<int>(rect.y),
-                .touchRectW = static_cast<int>(rect.width), .touchRectH = static_cast<int>(rect.height)};
+        return {.id = 1,
+                .content = "guide_house_2",
+                .showWords = true,
+                .showArrow = true,
+                .touchRectX = static_cast<int>(rect.x),
+                .touchRectY = static_cast<int>(rect.y),
+                .touchRectW = static_cast<int>(rect.width),
+                .touchRectH = static_cast<int>(rect.height)};
     }
 
     GuideLayer* layer = nullptr;
@@ -67,7 +72,8 @@ TEST_F(GuideLayerTest, TheArrowStandsOnTheSideThatItsRotationNames) {
         int rotation;
         engine::Vec2 rest;
     };
-    for (const Case c : {Case{0, {250, 300}}, {90, {400, 250}}, {180, {250, 200}}, {270, {100, 250}}, {45, {250, 300}}}) {
+    for (const Case c :
+         {Case{0, {250, 300}}, {90, {400, 250}}, {180, {250, 200}}, {270, {100, 250}}, {45, {250, 300}}}) {
         MemGuideSubStep subStep = pointingAt({100, 200, 300, 100});
         subStep.arrowRotation = c.rotation;
         layer->show(subStep);

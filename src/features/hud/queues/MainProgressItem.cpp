@@ -47,7 +47,8 @@ void MainProgressItem::setTimeLeft(double remaining) {
     time_->setText(TimeUtil::getDurationStringSeconds(static_cast<std::int64_t>(std::max(remaining, 0.0))));
 }
 
-MainProgressEmptyItem::MainProgressEmptyItem() : GameWidget("KarthaneUI/game_main_ui_bottom_progress_empty_item.json") {}
+MainProgressEmptyItem::MainProgressEmptyItem()
+    : GameWidget("KarthaneUI/game_main_ui_bottom_progress_empty_item.json") {}
 
 void MainProgressEmptyItem::prepareShow(ProgressCatType category) {
     constexpr const char* kMessages[] = {"progress_troop_empty_message", "progress_train_empty_message",

@@ -59,8 +59,10 @@ void MainHelpProgressItem::askUnionHelp(int type) {
     speedup_->setTouchEnabled(false);
     speedup_->setBright(false);
     // The alliance's answer comes as an event; should none come, the button must not stay dead.
-    request(VTProtocol::Union::AskUnionHelpRequest{.helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
-            [] {}, {.busy = false, .timesOut = true, .onFailure = [this] { onHelpAnswered(); }});
+    request(
+        VTProtocol::Union::AskUnionHelpRequest{
+            .helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
+        [] {}, {.busy = false, .timesOut = true, .onFailure = [this] { onHelpAnswered(); }});
 }
 
 void MainHelpProgressItem::onHelpAnswered() {

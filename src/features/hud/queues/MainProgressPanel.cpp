@@ -235,8 +235,8 @@ void MainProgressPanel::refreshView() {
     removeEmptyItem();
     if (category_ == ProgressCatType::Auto) {
         if (!shown_) return turnArrow(false);
-        constexpr ProgressCatType kOrder[] = {ProgressCatType::Troop, ProgressCatType::Train,
-                                              ProgressCatType::Research, ProgressCatType::Building};
+        constexpr ProgressCatType kOrder[] = {ProgressCatType::Troop, ProgressCatType::Train, ProgressCatType::Research,
+                                              ProgressCatType::Building};
         const auto* first = std::ranges::find_if(kOrder, [this](ProgressCatType c) { return !isEmpty(c); });
         if (first == std::end(kOrder)) return;
         category_ = *first;
@@ -313,7 +313,8 @@ void MainProgressPanel::addQueue(MainProgressItem* row) {
     row->setScale(1);
     list_->addChild(row);
     // Newer queues have greater ids and go first, which is the bottom of the list.
-    const auto before = std::ranges::find_if(rows_, [row](const MainProgressItem* r) { return r->getId() < row->getId(); });
+    const auto before =
+        std::ranges::find_if(rows_, [row](const MainProgressItem* r) { return r->getId() < row->getId(); });
     rows_.insert(before, row);
 }
 

@@ -30,8 +30,9 @@ void MoreBuildingQueueDialog::bind() {
     child("btn_buy/imageview_cost/lbl_cost");
     GoodsUtil::loadGoodsIcon(child<engine::ImageView>("imageview_content_bg/imageview_goods_icon"), kExtraQueueGoods);
     onTap("btn_confirm", [this] {
-        request(Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = DataManager::getInstance().getCurrentCityId()},
-                [this] { hideDialog(); });
+        request(
+            Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = DataManager::getInstance().getCurrentCityId()},
+            [this] { hideDialog(); });
     });
     onTap("btn_buy", [this] { buy(); });
 }

@@ -248,13 +248,17 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
         case BoostKind::Building:
         case BoostKind::Technology: {
             const int useType = kind_ == BoostKind::Building ? kFirstKindOfQueue : kSecondKindOfQueue;
-            return request(Goods::UseMojiaGoodsRequest{.cityId = cityId, .inner = place_.inner, .x = place_.x,
-                                                       .y = place_.y, .useType = useType, .gid = good.gid},
+            return request(Goods::UseMojiaGoodsRequest{.cityId = cityId,
+                                                       .inner = place_.inner,
+                                                       .x = place_.x,
+                                                       .y = place_.y,
+                                                       .useType = useType,
+                                                       .gid = good.gid},
                            [this](const Goods::UseMojiaGoodsResponse& reply) {
                                // A research queue keeps its times as a building does.
                                const auto queue = json::tryRead<MemTechnicQueue>(reply.queue, "a sped-up queue");
-                               if (queue) setProgressTime(queue->stateStarttime, queue->stateEndtime,
-                                                          queue->originalEndtime);
+                               if (queue)
+                                   setProgressTime(queue->stateStarttime, queue->stateEndtime, queue->originalEndtime);
                                onUsed(reply.goods.gid);
                                guideSignal("use_good");
                            });
@@ -265,8 +269,8 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
             return request(Goods::UseTrainerRequest{.gid = good.gid, .qid = qid_, .useType = useType},
                            [this](const Goods::UseTrainerResponse& reply) {
                                const auto queue = json::tryRead<MemDefenceQueue>(reply.queue, "a sped-up queue");
-                               if (queue) setProgressTime(queue->stateStartTime, queue->stateEndTime,
-                                                          queue->originalEndtime);
+                               if (queue)
+                                   setProgressTime(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime);
                                onUsed(reply.goods.gid);
                            });
         }

@@ -22,9 +22,16 @@ protected:
     static std::int64_t now() { return serverSeconds(); }
 
     static MemBuilding building(int id, int state = 1, int level = 2) {
-        return {.bid = BuildingKind::House, .id = id, .level = level, .state = state,
-                .stateStarttime = static_cast<int>(now()), .stateEndtime = static_cast<int>(now() + 600),
-                .originalEndtime = static_cast<int>(now() + 600), .inner = 1, .x = 3, .y = 4};
+        return {.bid = BuildingKind::House,
+                .id = id,
+                .level = level,
+                .state = state,
+                .stateStarttime = static_cast<int>(now()),
+                .stateEndtime = static_cast<int>(now() + 600),
+                .originalEndtime = static_cast<int>(now() + 600),
+                .inner = 1,
+                .x = 3,
+                .y = 4};
     }
     static MemReportTroop troop(int id, int cityId) {
         MemReportTroop troop;
@@ -234,8 +241,8 @@ TEST_F(QueueRowTest, TheBarOnlyEverMovesForward) {
 }
 
 TEST_F(QueueRowTest, HealingIsFinishedForItsPriceAtOnce) {
-    queues.refreshWoundedQueue({.qid = 4, .soldiers = "2,4,20,6,30", .stateStartTime = now(), .stateEndTime = now() + 620},
-                               true);
+    queues.refreshWoundedQueue(
+        {.qid = 4, .soldiers = "2,4,20,6,30", .stateStartTime = now(), .stateEndTime = now() + 620}, true);
     auto* row = panel->rows().at(0);
     step();
     EXPECT_EQ(row->find<engine::Label>("imageview_progress_back/text_extra_info")->text(), "50");

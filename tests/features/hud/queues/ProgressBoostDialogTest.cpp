@@ -64,7 +64,8 @@ TEST_F(ProgressBoostDialogTest, UsingAGoodShortensTheQueueAndCountsItOff) {
     EXPECT_EQ(lastRequest["gid"].asInt(), 67);
     const std::int64_t end = now() + 1200;
     receive("Goods/useMojiaGoods", fmt::format(R"({{"useType": 0, "goods": {{"gid": 67}},
-        "queue": {{"stateStarttime": {}, "stateEndtime": {}, "originalEndtime": {}}}}})", now() - 600, end, now() + 1800));
+        "queue": {{"stateStarttime": {}, "stateEndtime": {}, "originalEndtime": {}}}}})",
+                                               now() - 600, end, now() + 1800));
     EXPECT_EQ(dialog->endTime(), end);
     EXPECT_EQ(dialog->goods().front().count, 1);
 
@@ -109,8 +110,8 @@ TEST_F(ProgressBoostDialogTest, EachKindAsksForItsOwnGoodsAndUsesThemOnItsOwnQue
     EXPECT_EQ(lastRequest["tid"].asInt(), 71);
     forget();
     // After a march is hurried its goods are asked for anew.
-    receive("Goods/useJiXingjun", fmt::format(R"({{"queue": {{"id": 71, "starttime": {}, "endtime": {}}}}})", now(),
-                                              now() + 200));
+    receive("Goods/useJiXingjun",
+            fmt::format(R"({{"queue": {{"id": 71, "starttime": {}, "endtime": {}}}}})", now(), now() + 200));
     EXPECT_EQ(march->endTime(), now() + 200);
     EXPECT_THAT(requests, Contains("Goods/getJiXingjunGoods"));
 }
