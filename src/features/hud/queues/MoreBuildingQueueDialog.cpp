@@ -4,6 +4,7 @@
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
+#include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
 #include "util/LocalizationManager.h"
 
@@ -67,4 +68,8 @@ void MoreBuildingQueueDialog::buy() {
     // Without an offer there is nothing that the shop could sell.
     if (!offer_) return;
     request(Shop::BuyGoodsRequest{.id = offer_->id, .count = 1, .buyType = kBuyFromShop}, [this] { requestGoods(); });
+}
+
+void routes::showMoreBuildingQueue() {
+    openDialog<MoreBuildingQueueDialog>();
 }

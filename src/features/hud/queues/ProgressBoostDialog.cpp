@@ -10,6 +10,7 @@
 #include "features/hud/queues/QueueRules.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
+#include "routes/Hud.h"
 #include "routes/Shop.h"
 #include "ui/GoodsUtil.h"
 #include "ui/guide/GuideManager.h"
@@ -304,4 +305,11 @@ void ProgressBoostDialog::update(float /*dt*/) {
     timeLeft_->setText(tr("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(end_ - now));
     if (now >= end_) return instantHideDialog();
     mask_->setEnabled(end_ - now < kBoostLockSeconds);
+}
+
+void routes::showBuildingBoost(std::int64_t start, std::int64_t end, std::int64_t originalEnd, int region, int column,
+                               int row) {
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        dialog->prepareShowBuilding(start, end, originalEnd, {region, column, row});
+    }
 }
