@@ -6,6 +6,7 @@
 #include "protocol/Shop.h"
 #include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
 using namespace VTProtocol;
