@@ -13,6 +13,7 @@
 #include "routes/Hud.h"
 #include "routes/Shop.h"
 #include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
