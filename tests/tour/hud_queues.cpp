@@ -15,7 +15,7 @@ void showPanel(GameDriver& game, ProgressCatType category) {
     game.waitUntil("the queues", [] { return !DataManager::getInstance().buildingQueues.empty(); });
     auto* panel = MainProgressPanel::create();
     panel->setSize({400, 0});
-    panel->setPosition({8, 820});
+    panel->setPosition({8, 420});
     ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(panel);
     panel->prepareShow();
     panel->queueAddSwitchTo(category);

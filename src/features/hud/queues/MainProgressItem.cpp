@@ -9,6 +9,16 @@
 
 using namespace engine;
 
+namespace {
+
+/// By `ProgressType`.
+constexpr const char* kIcons[] = {"hud/queues/row_troop.png",    "hud/queues/row_barrack.png",
+                                  "hud/queues/row_defence.png",  "hud/queues/row_research.png",
+                                  "hud/queues/row_building.png", "hud/queues/row_escape.png",
+                                  "hud/queues/row_wounded.png"};
+
+}  // namespace
+
 double nowSeconds() {
     return ServerClock::getInstance().getCurrentTimeSeconds();
 }
@@ -26,6 +36,7 @@ void MainProgressItem::bind() {
     child<Label>("btn_wounded_boost/lbl_cost");
     child<Label>("btn_speedup/lbl_speedup");
     finish_->setEnabled(false);
+    setImage("imageview_progress_back/imageview_icon", kIcons[static_cast<std::size_t>(getProgressType())]);
     setProgressBarPercent(0);
 }
 
