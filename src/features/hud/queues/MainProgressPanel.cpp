@@ -9,6 +9,7 @@
 #include "features/hud/queues/MainProgressItems.h"
 #include "routes/Hud.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/layout/UISoundButton.h"
 #include "util/SpecialUIUtil.h"
 
 using namespace engine;
@@ -68,6 +69,9 @@ void MainProgressPanel::bind() {
     for (std::size_t i = 0; i < categoryButtons_.size(); ++i) {
         categoryButtons_[i] = child<Button>(std::string("pnl_bar/") + kCategoryButtons[i]);
         child<Label>(std::string("pnl_bar/") + kCategoryButtons[i] + "/" + kCounters[i]);
+        if (auto* sounding = dynamic_cast<UISoundButton*>(categoryButtons_[i])) {
+            sounding->setClickSound("music/click_tab_second.ogg");
+        }
         const auto category = static_cast<ProgressCatType>(i);
         categoryButtons_[i]->setTapListener([this, category] { buttonClickSwitchTo(category); });
     }
