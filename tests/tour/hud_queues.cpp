@@ -35,6 +35,11 @@ const tour::Feature feature(
         {"panel-troops", [](GameDriver& game) { showPanel(game, ProgressCatType::Troop); }},
         {"panel-training", [](GameDriver& game) { showPanel(game, ProgressCatType::Train); }},
         {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
+        {"panel-extra-queue",
+         [](GameDriver& game) {
+             DataManager::getInstance().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
+             showPanel(game, ProgressCatType::Building);
+         }},
         {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},
         {"boost", showBoost},
         {"more-queue", [] { openDialog<MoreBuildingQueueDialog>(); }},
