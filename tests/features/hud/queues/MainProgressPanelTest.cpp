@@ -206,7 +206,7 @@ TEST_F(QueueRowTest, ABuildingRowSaysWhatIsBuiltAndAsksForHelpWhileItMay) {
     EXPECT_EQ(row->find<engine::Label>("btn_speedup/lbl_speedup")->text(), tr("progress_btn_speedup"));
 }
 
-TEST_F(QueueRowTest, TheHelpButtonComesBackWhenTheAllianceRefuses) {
+TEST_F(QueueRowTest, TheHelpButtonComesBackWhenTheAllianceRefusesOrIsSilent) {
     data().user.unionId = 3;
     queues.refreshBuildingQueue(building(5), true);
     auto* row = panel->rows().at(0);
@@ -216,6 +216,13 @@ TEST_F(QueueRowTest, TheHelpButtonComesBackWhenTheAllianceRefuses) {
     EXPECT_TRUE(row->find<engine::Button>("btn_speedup")->isTouchEnabled());
     EXPECT_TRUE(row->find<engine::Button>("btn_speedup")->isBright());
     EXPECT_EQ(row->find<engine::Label>("btn_speedup/lbl_speedup")->text(), tr("progress_btn_help"));
+
+    // And when the server says nothing at all.
+    tapOn(row, "btn_speedup");
+    advance(10);
+    ASSERT_FALSE(row->find<engine::Button>("btn_speedup")->isTouchEnabled());
+    advance(11);
+    EXPECT_TRUE(row->find<engine::Button>("btn_speedup")->isTouchEnabled());
 }
 
 TEST_F(QueueRowTest, TheBarOnlyEverMovesForward) {
