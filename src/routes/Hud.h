@@ -26,9 +26,9 @@ void fireBattleGuide();
 void scrollBottomBarToStart();
 /// Opens the queue panel on the building queues.
 void openBuildingQueues();
-/// The speed-up of a building's running work, with no goods chosen yet.
+/// The speed-up dialog of a building's running work, with no goods chosen yet.
 void showBuildingSpeedUp(const MemBuilding& building);
-/// Offers a further building queue.
+/// The offer of one more building queue.
 void showMoreBuildingQueue();
 
 }  // namespace routes

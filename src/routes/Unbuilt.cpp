@@ -50,7 +50,6 @@ void routes::hideGuideButtons(GameWidget&) {}
 void routes::showGuideButtons() {}
 void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
-void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
@@ -67,9 +66,8 @@ void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
 void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
 void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
-void routes::showBuildingSpeedUp(const MemBuilding&) { unavailable(__func__); }
-void routes::showMoreBuildingQueue() { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
+void routes::showBattleControl(int) { unavailable(__func__); }
 GameWidget* routes::createWallDraftPanel(int) { return nullptr; }
 GameWidget* routes::createWallQueuePanel(int) { return nullptr; }
