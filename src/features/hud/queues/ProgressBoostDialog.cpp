@@ -314,4 +314,3 @@ void routes::showBuildingSpeedUp(const MemBuilding& building) {
                                     BoostPlace::fromXy(building.xy()));
     }
 }
-}

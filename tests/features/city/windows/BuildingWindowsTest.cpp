@@ -15,6 +15,7 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 
@@ -367,7 +368,7 @@ TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
     auto* boost = openDialog<BuildingBoostDialog>(busy, "Cottage", busy.state);
     advance(0.6f);
     Button& help = *boost->find<Button>("img_back/btn_boost");
-    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), "Ask for help");
+    EXPECT_EQ(boost->find<Label>("img_back/btn_boost/lbl_boost_title")->text(), tr("progress_btn_help"));
 
     tapOn(&help);
     EXPECT_THAT(requests, ElementsAre("Union/askUnionHelp"));
