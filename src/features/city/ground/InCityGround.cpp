@@ -1,0 +1,160 @@
+#include "features/city/ground/InCityGround.h"
+
+#include <fmt/format.h>
+
+#include "app/Subscriber.h"
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "engine/render/Sprite.h"
+#include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/WallBuildSlot.h"
+#include "protocol/Building.h"
+#include "ui/widgets/isometric/IsometryNode.h"
+#include "util/SpecialUIUtil.h"
+
+using namespace engine;
+using ground_table::depthAt;
+using ground_table::onGround;
+
+namespace {
+
+constexpr Vec2 kGroundPosition{207.8f, 637.6f};
+constexpr Vec2 kViewCentre{360, 645};
+constexpr Size kGroundSize{1300, 1144};
+constexpr Size kViewSize{720, 860};
+constexpr Vec2 kGroundAnchor{0.5f, 0.57255244f};
+
+constexpr Vec2 kWallPosition{0, -408};
+constexpr int kWallZ = 1708;
+constexpr float kTreeScale = 0.75f;
+
+constexpr int kFallFrames = 15;
+constexpr float kFallSeconds = 0.1f;
+constexpr float kLeftFallScale = 0.5f;
+constexpr float kRightFallScale = 1.1111112f;
+constexpr float kFountainSeconds = 1.f / 7;
+constexpr float kFountainScale = 0.75f;
+
+bool isFestive(std::string_view part) {
+    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
+}
+
+}  // namespace
+
+bool InCityGround::init() {
+    if (!CityGround::init()) return false;
+    table_ = ground_table::load().inner;
+    setMap("map_innercity.jpg", "map_innercity_special.jpg");
+    setPosition(kGroundPosition);
+    setUpPanZoom(kViewCentre, kGroundSize, kViewSize, kGroundAnchor);
+    initWater();
+    initBuildSlots();
+    initCivilianWalk();
+    initTrees();
+    initTroopPatrol();
+    initCrowd();
+    initGuards();
+    return true;
+}
+
+void InCityGround::initBuildSlots() {
+    for (const ground_table::Slot& place : table_.slots) {
+        auto* slot = create<BuildSlot>();
+        slot->setOutType(false);
+        slot->setPlace({kRegion, place.column, place.row});
+        slot->setPosition(onGround(place.at));
+        addSlot(slot->place().yx(), slot, 0);
+    }
+    wall_ = create<WallBuildSlot>();
+    wall_->setPlace(MemBuildingPos::wall());
+    wall_->setPosition(kWallPosition);
+    addSlot(kWallKey, wall_, kWallZ);
+    wall_->addZeroLevel();
+}
+
+bool InCityGround::reload() {
+    CityGround::reload();
+    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+        if (building.inner == kRegion) placeBuilding(building);
+    }
+    wall_->setSettingShowName(!Settings::kHideBuildingNames.get());
+    setShowLevel(true);
+    return true;
+}
+
+void InCityGround::onEnter() {
+    CityGround::onEnter();
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
+}
+
+void InCityGround::update(float dt) {
+    CityGround::update(dt);
+}
+
+// Decoration
+
+void InCityGround::initTrees() {
+    for (const ground_table::Tree& tree : table_.trees) {
+        const std::string frame =
+            fmt::format("incity_tree_{}{}.png", tree.frame, isFestive("incityground") ? "_special" : "");
+        IsometrySprite* sprite = IsometrySprite::createWithSpriteFrameName(frame);
+        if (!sprite) continue;
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(kTreeScale);
+        sprite->setPosition(onGround(tree.at));
+        isometryNode()->addChild(sprite, depthAt(sprite->position().y));
+    }
+}
+
+void InCityGround::initGuards() {
+    for (const ground_table::Guard& guard : table_.guards) {
+        IsometrySprite* sprite = IsometrySprite::createWithSpriteFrameName("civilian_soldier_guard.png");
+        if (!sprite) continue;
+        sprite->setScaleX(mapSprite()->scaleX());
+        sprite->setScaleY(mapSprite()->scaleY());
+        sprite->setPosition(onGround(guard.at));
+        addChild(sprite, guard.z.value_or(depthAt(sprite->position().y)));
+    }
+}
+
+void InCityGround::initCivilianWalk() {}
+
+void InCityGround::initTroopPatrol() {}
+
+void InCityGround::initCrowd() {}
+
+// Water
+
+bool InCityGround::initWaterFalls() {
+    Sprite* left = animatedSprite("outcity_waterfall_topright_top_{}.png", kFallFrames, 1, kFallSeconds);
+    Sprite* foot = animatedSprite("outcity_waterfall_topright_bottom_{}.png", kFallFrames, 1, kFallSeconds);
+    foot->setAnchorPoint({0, 0});
+    foot->setFlipX(true);
+    left->addChild(foot);
+    left->setPosition(onGround(table_.falls.left));
+    left->setScale(kLeftFallScale);
+    left->setFlipX(true);
+    waterBatch()->addChild(left);
+
+    Sprite* right = animatedSprite("incity_waterfall_{}.png", kFallFrames, 1, kFallSeconds);
+    right->setScale(kRightFallScale);
+    right->setPosition(onGround(table_.falls.right));
+    waterBatch()->addChild(right);
+
+    Sprite* fountain = animatedSprite("incity_fountain_{}.png", kFallFrames, 1, kFountainSeconds);
+    fountain->setScale(kFountainScale);
+    fountain->setPosition(onGround(table_.fountain));
+    waterBatch()->addChild(fountain);
+    return true;
+}
+
+void InCityGround::initWaterFlows() {
+    addWaterFlows(table_.flows);
+}
+
+float InCityGround::flowFrameSeconds(int type) const {
+    constexpr float kFirstKind = 1.f / 16;
+    constexpr float kSecondKind = 1.f / 24;
+    constexpr float kOtherKinds = 1.f / 12;
+    return type == 1 ? kFirstKind : type == 2 ? kSecondKind : kOtherKinds;
+}
