@@ -16,6 +16,7 @@
 #include "routes/Shop.h"
 #include "routes/Toast.h"
 #include "routes/Union.h"
+#include "routes/World.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -33,11 +34,6 @@ namespace {
 }  // namespace
 
 // clang-format off
-std::optional<GroundType> routes::currentGround() { return std::nullopt; }
-void routes::loadGround(GroundType) {}
-void routes::guideToSlot(int, engine::Vec2, float) {}
-BaseSubScene* routes::createCityScene() { return emptyScene(SubSceneType::City); }
-ResourceSetting routes::citySceneResources() { return {}; }
 BaseSubScene* routes::createCreateRoleScene() { return emptyScene(SubSceneType::CreateRole); }
 BaseSubScene* routes::createCityLostScene() { return emptyScene(SubSceneType::CityLost); }
 ResourceSetting routes::cityLostSceneResources() { return {}; }
@@ -59,9 +55,13 @@ void routes::showGuideButtons() {}
 void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
 void routes::openBuildingQueues() {}
+engine::Node* routes::createWorldGround(int, MapMoved) { return nullptr; }
+engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
+GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
+void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
+GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
-void routes::awaitCityPlacement() {}
 void routes::showBuildingWindow(int) { unavailable(__func__); }
 void routes::showConstruct(const MemBuildingPos&) { unavailable(__func__); }
 BaseBuilding* routes::createWall(IsometryNode*, CityGroundOtherNode*) { return nullptr; }

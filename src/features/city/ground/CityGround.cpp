@@ -274,7 +274,9 @@ bool CityGround::showWayToInnerCity(const MemTaskGuideConfig&) {
 }
 
 void CityGround::showArrow(const MemTaskGuideConfig& config) {
-    if (!arrow_ || showWayToInnerCity(config)) return;
+    // Made on first use: most visits to the city never see it.
+    if (!arrow_) initArrow();
+    if (showWayToInnerCity(config)) return;
     const MemGuideGroundMoveInfo& move = config.moveGroundInfo;
     if (move.scale > 0) guideMoveSlot(move.yx, move.position(), move.scale);
     BuildSlot* slot = slotAt(move.yx);
@@ -338,7 +340,6 @@ void CityGround::addWaterFlows(const std::vector<ground_table::Flow>& flows) {
 
 void CityGround::onEnter() {
     GameNode::onEnter();
-    if (!arrow_) initArrow();
     hideArrow();
     TaskGuideManager::getInstance().setGround(*this, stageLifetime());
     scheduleUpdate();
@@ -350,6 +351,7 @@ void CityGround::onExit() {
 }
 
 void CityGround::update(float) {
+    // The arrow keeps its size on the screen, whatever the zoom.
     if (arrowHolder_) arrowHolder_->setScale(scale() == 0 ? 1 : 1 / scale());
 }
 
