@@ -48,6 +48,8 @@ void SingleCharSprite::setChar(char ch) {
 
 BuildingLevelLabel::BuildingLevelLabel(CityGroundOtherNode* labelLayer) : labelLayer_(labelLayer) {}
 
+BuildingLevelLabel::~BuildingLevelLabel() = default;
+
 bool BuildingLevelLabel::init() {
     badge_ = Sprite::withFrameName(kBadgeFrame);
     if (!badge_) badge_ = create<Sprite>();

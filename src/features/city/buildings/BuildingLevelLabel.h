@@ -50,6 +50,7 @@ public:
     static constexpr float kNameChangeSeconds = 3;
 
     explicit BuildingLevelLabel(CityGroundOtherNode* labelLayer);
+    ~BuildingLevelLabel() override;
 
     void setLevel(int level);
     void setName(std::string_view name);

@@ -85,6 +85,9 @@ BuildingQueueState* BuildingQueueState::createFor(BuildingKind kind) {
     }
 }
 
+BuildingQueueState::BuildingQueueState() = default;
+BuildingQueueState::~BuildingQueueState() = default;
+
 bool BuildingQueueState::init() {
     back_ = Sprite::withFrameName(kBackFrame);
     if (!back_) back_ = create<Sprite>();

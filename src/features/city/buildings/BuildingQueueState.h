@@ -27,6 +27,9 @@ public:
     /// The badge of a kind, or null for a kind without one.
     static BuildingQueueState* createFor(BuildingKind kind);
 
+    BuildingQueueState();
+    ~BuildingQueueState() override;
+
     virtual void refresh() {}
     virtual void show();
     virtual void hide();

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+
+/// The shadow of a cloud that drifts over a city ground.
+class SkyWindShadow : public engine::Sprite {
+public:
+    static constexpr int kTypes = 3;
+    static constexpr float kScale = 2;
+    static constexpr float kMinSpeed = 8;
+    static constexpr float kMaxSpeed = 16;
+
+    static SkyWindShadow* create();
+
+    /// One of the three shadows, at random.
+    void randType();
+    /// A random drift to the right.
+    void randSpeed();
+    void setSpeed(engine::Vec2 speed) { speed_ = speed; }
+    engine::Vec2 getSpeed() const { return speed_; }
+
+private:
+    engine::Vec2 speed_;
+};
+
+/// An eagle that glides across the sky, flapping now and then.
+class SkyEagle : public engine::Sprite {
+public:
+    static constexpr engine::Vec2 kSpeed{20, 10};
+    static constexpr float kFrameSeconds = 0.2f;
+
+    static SkyEagle* create();
+    engine::Vec2 getSpeed() const { return kSpeed; }
+
+protected:
+    bool init() override;
+};
+
+/// The sky over a city ground: two to four cloud shadows at first, a new one every 40 to 60 seconds from the left,
+/// and an eagle every 15 to 45 seconds. What drifts out of the outer rectangle is removed.
+class CitySky : public engine::Node {
+public:
+    static constexpr int kEagleTag = 0;
+    static constexpr int kMinShadows = 2;
+    static constexpr int kMaxShadows = 4;
+    static constexpr int kMinEagleDelay = 15;
+    static constexpr int kMaxEagleDelay = 45;
+    static constexpr int kMinWindDelay = 40;
+    static constexpr int kMaxWindDelay = 60;
+
+    static CitySky* create();
+
+    void prepareVisibleRegion(const engine::Rect& visible, const engine::Rect& outer);
+    void update(float dt) override;
+
+    const std::vector<engine::Ref<SkyWindShadow>>& shadows() const { return shadows_; }
+    SkyEagle* eagle() const;
+    float eagleTimer() const { return eagleTimer_; }
+    float nextEagleDelay() const { return nextEagleDelay_; }
+
+protected:
+    bool init() override;
+
+private:
+    void addShadow(engine::Vec2 at);
+    void updateEagle(float dt);
+    void updateWind(float dt);
+
+    engine::Rect visible_;
+    engine::Rect outer_;
+    std::vector<engine::Ref<SkyWindShadow>> shadows_;
+    float eagleTimer_ = 0;
+    float nextEagleDelay_ = 0;
+    float windTimer_ = 0;
+    float nextWindDelay_ = 0;
+};

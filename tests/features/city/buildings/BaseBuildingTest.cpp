@@ -1,0 +1,200 @@
+#include <string>
+
+#include "app/settings/Settings.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/TextNode.h"
+#include "features/city/buildings/BuildingKinds.h"
+#include "features/city/buildings/BuildingLevelLabel.h"
+#include "features/city/buildings/BuildingQueueState.h"
+#include "features/city/buildings/CityBuildingFixture.h"
+#include "features/city/buildings/ConstructionSmoke.h"
+#include "ui/BuildingFrames.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+
+namespace {
+
+using BaseBuildingTest = CityBuildingTest;
+
+constexpr Color3 kGreenTime{54, 255, 0};
+constexpr Color3 kRedTime{255, 0, 0};
+
+TEST_F(BaseBuildingTest, TheFactoryMakesEachOfTheTwentyKindsInItsSize) {
+    for (int kind = 1; kind <= kBuildingKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        BaseBuilding* building = BaseBuilding::create(kind, ground, labels);
+        ASSERT_NE(building, nullptr);
+        EXPECT_EQ(building->getType(), kind);
+        const float side = kind == static_cast<int>(BuildingKind::Government) ? 495 : 150;
+        const IsometrySprite* image = building->buildingImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->frame(), frame(buildingFrameName(static_cast<BuildingKind>(kind), 0)));
+        EXPECT_FLOAT_EQ(image->scaleX() * image->contentSize().width, side);
+        EXPECT_FLOAT_EQ(image->scaleY() * image->contentSize().height, side);
+        const bool badged =
+            kind == 7 || kind == 8 || kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 13 || kind == 16;
+        EXPECT_EQ(dynamic_cast<KindBuilding&>(*building).queueState() != nullptr, badged);
+    }
+    EXPECT_EQ(BaseBuilding::create(0, ground, labels), nullptr);
+    EXPECT_EQ(BaseBuilding::create(kBuildingKindCount + 1, ground, labels), nullptr);
+}
+
+TEST_F(BaseBuildingTest, TheStateOperationsFollowTheRecord) {
+    auto* building = dynamic_cast<KindBuilding*>(build(BuildingKind::Barracks, 4));
+    ASSERT_NE(building, nullptr);
+    MemBuilding& barracks = *data().getBuilding(building->buildingId());
+    struct Step {
+        const char* what;
+        void (BaseBuilding::*operation)(const MemBuilding&);
+        int level;
+        int state;
+        std::string frame;
+        std::string icon;  // empty: no countdown
+        Color3 time;
+    };
+    const std::string upgrade = "city_building_upgrade_icon.png", destroy = "city_building_destroy_icon.png";
+    const std::string site = "building_inupgrade.png";
+    const Step steps[] = {
+        {"upgrade starts", &BaseBuilding::onConstructStart, 4, 1, site, upgrade, kGreenTime},
+        {"upgrade cancelled", &BaseBuilding::onConstructCancel, 4, 0, "inbuilding_barrack.png", "", kWhite},
+        {"upgrade again", &BaseBuilding::onConstructStart, 4, 1, site, upgrade, kGreenTime},
+        {"upgrade done", &BaseBuilding::onConstructComplete, 5, 0, "inbuilding_barrack2.png", "", kWhite},
+        {"demolition starts", &BaseBuilding::onDestroyStart, 5, 2, site, destroy, kRedTime},
+        {"demolition cancelled", &BaseBuilding::onDestroyCancel, 5, 0, "inbuilding_barrack2.png", "", kWhite},
+        {"demolition again", &BaseBuilding::onDestroyStart, 5, 2, site, destroy, kRedTime},
+        {"a level taken down", &BaseBuilding::onDestroyComplete, 4, 0, "inbuilding_barrack.png", "", kWhite},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        barracks.level = step.level;
+        barracks.state = step.state;
+        barracks.stateEndtime = static_cast<int>(kNow) + 65;
+        (building->*step.operation)(barracks);
+        const bool working = !step.icon.empty();
+        EXPECT_EQ(building->buildingImage()->frame(), frame(step.frame));
+        EXPECT_EQ(building->countdownLabel()->isVisible(), working);
+        EXPECT_EQ(building->countdownBack()->isVisible(), working);
+        EXPECT_EQ(building->stateIcon()->isVisible(), working);
+        EXPECT_EQ(building->countdownLabel()->color(), step.time);
+        if (working) {
+            EXPECT_EQ(building->stateIcon()->frame(), frame(step.icon));
+            EXPECT_EQ(building->countdownLabel()->text(), TimeUtil::getDurationStringSeconds(65));
+        }
+        EXPECT_EQ(building->levelLabel()->isShowable(), !working);
+        EXPECT_EQ(building->hammer() != nullptr, working);
+        EXPECT_EQ(building->smoke() != nullptr, working);
+        for (const auto& figure : building->figures()) EXPECT_EQ(figure->isVisible(), !working);
+        if (!working) EXPECT_EQ(building->levelLabel()->digits().size(), 1u);
+    }
+}
+
+TEST_F(BaseBuildingTest, TheCountdownRunsDownAndKeepsItsLastValuePastTheEnd) {
+    BaseBuilding* building = build(BuildingKind::House, 2, 1, 3);
+    const auto shows = [&](int seconds) {
+        EXPECT_EQ(building->countdownLabel()->text(), TimeUtil::getDurationStringSeconds(seconds));
+    };
+    shows(3);
+    ServerClock::getInstance().advance(2000);
+    advance(0.4f);
+    shows(1);
+    ServerClock::getInstance().advance(5000);
+    advance(0.4f);
+    shows(1);
+}
+
+TEST_F(BaseBuildingTest, ATapCountsOnlyOnTheOpaquePixelsOfItsPicture) {
+    BaseBuilding* building = build(BuildingKind::Farmland, 1);
+    const IsometrySprite* image = building->buildingImage();
+    const Size size = image->contentSize();
+    EXPECT_TRUE(building->isTouched(image->convertToWorldSpace(size.center())));
+    EXPECT_FALSE(building->isTouched(image->convertToWorldSpace({2, size.height - 2})));
+    EXPECT_FALSE(building->isTouched(image->convertToWorldSpace({size.width + 5, size.height / 2})));
+}
+
+TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
+    // Two pictures of the same size, of which only the finished building is opaque.
+    director.spriteFrames().addFrame("outbuilding_quarry.png",
+                                     create<SpriteFrame>(addPicture("opaque", 300, 300, kWhite)));
+    director.spriteFrames().addFrame("building_inupgrade.png",
+                                     create<SpriteFrame>(addPicture("clear", 300, 300, kTransparent)));
+    BaseBuilding* building = build(BuildingKind::Quarry, 1);
+    MemBuilding& quarry = *data().getBuilding(building->buildingId());
+    const Vec2 middle = building->buildingImage()->convertToWorldSpace({150, 150});
+    EXPECT_TRUE(building->isTouched(middle));
+    quarry.state = 1;
+    building->onConstructStart(quarry);
+    EXPECT_FALSE(building->isTouched(middle));
+    quarry.state = 0;
+    building->onConstructComplete(quarry);
+    EXPECT_TRUE(building->isTouched(middle));
+}
+
+TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
+    Settings::kHideBuildingNames.set(true);
+    BaseBuilding* building = build(BuildingKind::Market, 3);
+    labels->setScale(3);
+    advance(1.5f);
+    EXPECT_EQ(building->levelLabel()->nameState(), BuildingLevelLabel::NameState::Open);
+    EXPECT_FALSE(building->levelLabel()->namePlate()->isVisible());
+    building->setSettingShowName(true);
+    EXPECT_TRUE(building->levelLabel()->namePlate()->isVisible());
+}
+
+TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
+    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::Blacksmith, 4));
+    MemBuilding& record = *data().getBuilding(smith->buildingId());
+    ASSERT_NE(smith->effectSprite(), nullptr);
+    const float lowY = smith->effectSprite()->position().y;
+    record.level = 5;
+    smith->onConstructComplete(record);
+    EXPECT_EQ(smith->buildingImage()->frame(), frame("inbuilding_blacksmith2.png"));
+    ASSERT_NE(smith->effectSprite(), nullptr);
+    EXPECT_GT(smith->effectSprite()->position().y, lowY);
+    record.state = 2;
+    smith->onDestroyStart(record);
+    EXPECT_EQ(smith->effectSprite(), nullptr);
+
+    // The recruit hall's glows are made again, not added to.
+    auto* hall = dynamic_cast<Office*>(build(BuildingKind::RecruitHall, 3));
+    EXPECT_EQ(hall->glows().size(), 3u);
+    MemBuilding& hallRecord = *data().getBuilding(hall->buildingId());
+    hallRecord.level = 5;
+    hall->onConstructComplete(hallRecord);
+    EXPECT_EQ(hall->glows().size(), 2u);
+    hallRecord.state = 1;
+    hall->onConstructStart(hallRecord);
+    for (const auto& glow : hall->glows()) EXPECT_FALSE(glow->isVisible());
+}
+
+TEST_F(BaseBuildingTest, AFinishedUpgradeFlashesAndAPressBrightens) {
+    BaseBuilding* building = build(BuildingKind::Inn, 2);
+    IsometrySprite* image = building->buildingImage();
+    building->runUpgradeEffect();
+    advance(0.45f);
+    EXPECT_FLOAT_EQ(image->brightness(), 2);
+    advance(1.2f);
+    EXPECT_FLOAT_EQ(image->brightness(), 1);
+    EXPECT_FLOAT_EQ(building->levelLabel()->levelScale(), BuildingLevelLabel::kLevelScale);
+    building->lightUp();
+    advance(0.5f);
+    EXPECT_FLOAT_EQ(image->brightness(), 1.3f);
+    building->lightOff();
+    EXPECT_FLOAT_EQ(image->brightness(), 1);
+}
+
+TEST_F(BaseBuildingTest, RemovingABuildingTakesItsPartsOffTheLabelLayer) {
+    BaseBuilding* building = build(BuildingKind::College, 3, 1, 50);
+    ASSERT_NE(building->smoke(), nullptr);
+    building->removeFromParent();
+    EXPECT_EQ(building->countdownLabel()->parent(), nullptr);
+    EXPECT_EQ(building->levelLabel()->parent(), nullptr);
+    EXPECT_EQ(building->stateIcon()->parent(), nullptr);
+    EXPECT_EQ(building->smoke(), nullptr);
+    EXPECT_EQ(building->hammer(), nullptr);
+    EXPECT_TRUE(labels->levelDigits()->children().empty());
+    EXPECT_EQ(dynamic_cast<KindBuilding&>(*building).queueState()->parent(), nullptr);
+}
+
+}  // namespace

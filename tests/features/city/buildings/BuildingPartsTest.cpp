@@ -1,0 +1,148 @@
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/render/NineSlice.h"
+#include "features/city/buildings/BuildingLevelLabel.h"
+#include "features/city/buildings/CityBuildingFixture.h"
+#include "features/city/buildings/ConstructionSmoke.h"
+#include "ui/GraphicsUtil.h"
+
+using namespace engine;
+
+namespace {
+
+using BuildingPartsTest = CityBuildingTest;
+
+TEST_F(BuildingPartsTest, TheLevelGainsAndLosesDigitsAndStaysCentred) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setPosition({100, 50});
+    label->setLevel(9);
+    ASSERT_EQ(label->digits().size(), 1u);
+    EXPECT_FLOAT_EQ(label->digits()[0]->position().x, 100);
+    label->setLevel(10);
+    ASSERT_EQ(label->digits().size(), 2u);
+    const float left = label->digits()[0]->position().x, right = label->digits()[1]->position().x;
+    EXPECT_FLOAT_EQ((left + right) / 2, 100);
+    EXPECT_FLOAT_EQ(right - left, BuildingLevelLabel::kDigitWidth * BuildingLevelLabel::kLevelScale);
+    EXPECT_EQ(label->digits()[1]->textureRect().x, 0);
+    EXPECT_EQ(label->digits()[0]->textureRect().x, BuildingLevelLabel::kDigitWidth);
+    label->setLevel(9);
+    ASSERT_EQ(label->digits().size(), 1u);
+    EXPECT_EQ(labels->levelDigits()->children().size(), 1u);
+    EXPECT_EQ(label->digits()[0]->textureRect().x, 9 * BuildingLevelLabel::kDigitWidth);
+    label->digits()[0]->setChar('x');
+    EXPECT_EQ(label->digits()[0]->textureRect().x, 0);
+}
+
+TEST_F(BuildingPartsTest, TheLabelShowsOnlyWhileEnabledAndShowable) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setLevel(3);
+    const auto shown = [&] {
+        return label->isVisible() && label->badge()->isVisible() && label->digits()[0]->isVisible();
+    };
+    EXPECT_TRUE(shown());
+    label->toggleShowable(false);
+    EXPECT_FALSE(label->isVisible() || label->badge()->isVisible() || label->digits()[0]->isVisible());
+    label->toggleEnable(false);
+    label->toggleShowable(true);
+    EXPECT_FALSE(shown());
+    label->toggleEnable(true);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(BuildingPartsTest, TheNameSlidesOutWhenZoomedInAndChangesAtMostEveryThreeSeconds) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setScaleX(13.f / 24);
+    label->setScaleY(13.f / 24);
+    label->setName("Market");
+    // The badge is 0.75 of the label, which is 13/24; the ground's scale decides the rest.
+    const auto zoom = [&](float onScreen) { labels->setScale(onScreen / (0.75f * 13 / 24)); };
+    zoom(0.42f);
+    advance(1);
+    EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Closed);
+    zoom(0.5f);
+    advance(0.3f);
+    EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Moving);
+    advance(1.1f);
+    EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Open);
+    EXPECT_TRUE(label->namePlate()->isVisible());
+    zoom(0.3f);
+    advance(1);
+    EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Open);
+    advance(2.5f);
+    EXPECT_NE(label->nameState(), BuildingLevelLabel::NameState::Open);
+    advance(1.2f);
+    EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Closed);
+    EXPECT_FALSE(label->namePlate()->isVisible());
+}
+
+TEST_F(BuildingPartsTest, TheUpgradePopRunsFromTheLabelsScale) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setScaleX(13.f / 24);
+    label->setLevel(7);
+    label->runUpgradeEffect();
+    EXPECT_FLOAT_EQ(label->levelScale(), 0);
+    advance(0.37f);
+    EXPECT_NEAR(label->levelScale(), 1.3f, 0.05f);
+    advance(0.2f);
+    EXPECT_LT(label->levelScale(), 1.3f);
+    advance(0.3f);
+    EXPECT_FLOAT_EQ(label->levelScale(), BuildingLevelLabel::kLevelScale);
+}
+
+struct SmokeCase {
+    const char* what;
+    std::vector<Vec2> outline;
+    float area;
+    float minDelay;
+    float maxDelay;
+};
+
+class ConstructionSmokeTest : public CityBuildingTest, public testing::WithParamInterface<SmokeCase> {};
+
+TEST_P(ConstructionSmokeTest, PuffsComeAsOftenAsTheSiteIsLarge) {
+    const SmokeCase& site = GetParam();
+    auto* smoke = add<ConstructionSmoke>();
+    for (const Vec2 corner : site.outline) smoke->addSpawnPolygonVertex(corner);
+    EXPECT_NEAR(smoke->totalArea(), site.area, 0.5f);
+    for (int draw = 0; draw < 50; ++draw) {
+        const float delay = smoke->nextDelay();
+        EXPECT_GE(delay, site.minDelay);
+        EXPECT_LE(delay, site.maxDelay);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, ConstructionSmokeTest,
+    testing::Values(SmokeCase{"a square of 10000", {{0, 0}, {0, 100}, {100, 0}, {100, 100}}, 10000, 0.15f, 0.25f},
+                    SmokeCase{"a square of 40000", {{0, 0}, {0, 200}, {200, 0}, {200, 200}}, 40000, 0.075f, 0.125f},
+                    SmokeCase{"a flat site", {{0, 0}, {50, 0}, {100, 0}}, 0, INFINITY, INFINITY}));
+
+TEST_F(BuildingPartsTest, SmokeRisesInsideItsSiteAndEachPuffSoonGoes) {
+    auto* smoke = add<ConstructionSmoke>();
+    smoke->addSpawnPolygonVertex({0, 0});
+    smoke->addSpawnPolygonVertex({100, 0});
+    smoke->start();
+    advance(2);
+    EXPECT_TRUE(smoke->children().empty());
+
+    smoke->addSpawnPolygonVertex({0, 100});
+    smoke->addSpawnPolygonVertex({100, 100});
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec2 point = smoke->randomPoint();
+        EXPECT_TRUE(Rect(0, 0, 100, 100).contains(point)) << point.x << ", " << point.y;
+    }
+    smoke->start();
+    advance(1);
+    EXPECT_FALSE(smoke->children().empty());
+    for (const auto& puff : smoke->children()) EXPECT_EQ(puff->opacity(), ConstructionSmoke::kPuffOpacity);
+    smoke->unscheduleUpdate();
+    advance(0.8f);
+    EXPECT_TRUE(smoke->children().empty());
+}
+
+}  // namespace
