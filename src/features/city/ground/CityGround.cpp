@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
 #include "engine/render/BatchNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -350,7 +351,29 @@ void CityGround::onExit() {
     GameNode::onExit();
 }
 
-void CityGround::update(float) {
+CivilianWalkPath& CityGround::addWalkPath(const ground_table::WalkPath& points) {
+    CivilianWalkPath& path = walkPaths_.emplace_back();
+    for (const auto& point : points) path.addPoint(ground_table::onGround(point));
+    return path;
+}
+
+int CityGround::walkersOn(const CivilianWalkPath& path) {
+    constexpr int kLongPath = 6;
+    const int points = path.getPointCount();
+    const int limit = points < kLongPath ? 2 : points / 2;
+    return randomInt(0, limit - 1) + 1;
+}
+
+void CityGround::putWalker(CivilianWalkPath& path, CityCivilian* walker) {
+    if (!walker) return;
+    isometry_->addChild(walker);
+    if (!path.addCivilian(walker)) return walker->removeFromParent();
+    walker->setScaleX(map_->scaleX());
+    walker->setScaleY(map_->scaleY());
+}
+
+void CityGround::update(float dt) {
+    for (CivilianWalkPath& path : walkPaths_) path.update(dt);
     // The arrow keeps its size on the screen, whatever the zoom.
     if (arrowHolder_) arrowHolder_->setScale(scale() == 0 ? 1 : 1 / scale());
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "features/city/ground/GroundTable.h"
 #include "features/city/ground/MoveScaleNode.h"
+#include "features/city/life/CivilianWalkPath.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"
 
 class BaseBuilding;
@@ -110,17 +111,30 @@ protected:
     engine::Node* waterBatch() const { return water_; }
 
     engine::Sprite* mapSprite() const { return map_; }
+    /// Walkers of a kind on the paths of the table: a few on a short path, more on a long one.
+    template <class Walker>
+    void addWalkers(const std::vector<ground_table::WalkPath>& paths) {
+        for (const ground_table::WalkPath& path : paths) {
+            CivilianWalkPath& walk = addWalkPath(path);
+            for (int count = walkersOn(walk); count > 0; --count) putWalker(walk, Walker::create());
+        }
+    }
+    const std::vector<CivilianWalkPath>& walkPaths() const { return walkPaths_; }
     /// The guide's move to show the way from the outer city to the inner one.
     virtual bool showWayToInnerCity(const MemTaskGuideConfig& config);
     void pointArrowAt(engine::Vec2 position);
 
 private:
     void bind();
+    CivilianWalkPath& addWalkPath(const ground_table::WalkPath& path);
+    static int walkersOn(const CivilianWalkPath& path);
+    void putWalker(CivilianWalkPath& path, CityCivilian* walker);
     /// The slot of a building event, when it is this ground's.
     BuildSlot* slotOfEvent(const MemBuilding& building) const;
     void initArrow();
 
     std::map<int, BuildSlot*> slots_;
+    std::vector<CivilianWalkPath> walkPaths_;
     IsometryNode* isometry_ = nullptr;
     CityGroundOtherNode* labels_ = nullptr;
     MoveScaleNode* panZoom_ = nullptr;

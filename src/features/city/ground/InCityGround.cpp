@@ -8,6 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/WallBuildSlot.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/life/CityCrowd.h"
 #include "protocol/Building.h"
 #include "ui/widgets/isometric/IsometryNode.h"
 #include "util/SpecialUIUtil.h"
@@ -89,6 +92,7 @@ void InCityGround::onEnter() {
 
 void InCityGround::update(float dt) {
     CityGround::update(dt);
+    patrol_.update(dt);
 }
 
 // Decoration
@@ -117,11 +121,58 @@ void InCityGround::initGuards() {
     }
 }
 
-void InCityGround::initCivilianWalk() {}
+void InCityGround::initCivilianWalk() {
+    addWalkers<CityCivilian>(table_.walkPaths);
+}
 
-void InCityGround::initTroopPatrol() {}
+void InCityGround::initTroopPatrol() {
+    using Soldier = CityPhalanxSoldier::SoldierType;
+    // Two ranks of three spearmen, led by a mauler; the ranks wait at both ends for as long as a soldier takes to
+    // walk from the leader's place to the middle of the ranks and back.
+    constexpr Vec2 kLeaderStart{230, 405};
+    constexpr Vec2 kRanksMiddle{272.5f, 423.5f};
+    constexpr Vec2 kFileStep{17, 9};
+    constexpr float kSyncAt = 3;
+    const float wait = 2 * distance(kRanksMiddle, kLeaderStart) / CityPhalanxSoldier::kOriginalSpeed;
+    const Vec2 centre = ground_table::kMapCentre;
 
-void InCityGround::initCrowd() {}
+    const auto march = [&](Soldier type, std::vector<std::pair<Vec2, float>> points) {
+        CityPhalanxSoldier* soldier = CityPhalanxSoldier::createWithSoldierType(type);
+        if (!soldier) return soldier;
+        PhalanxSoldierPath* path = patrol_.addSoldierPath();
+        for (const auto& [point, pause] : points) path->addPoint(point - centre, pause);
+        isometryNode()->addChild(soldier);
+        soldier->setScaleX(mapSprite()->scaleX());
+        soldier->setScaleY(mapSprite()->scaleY());
+        soldier->setSpeed(soldier->getOriginalSpeed());
+        path->setSoldier(soldier);
+        path->setSoldierPosition(0);
+        path->setSoldierDirection(0, WalkDirection::Forward);
+        path->setSyncPosition(points.back().first - centre, kSyncAt);
+        return soldier;
+    };
+    for (int k = 0; k < 3; ++k) {
+        const Vec2 file = kFileStep * static_cast<float>(k);
+        march(Soldier::Spearman, {{Vec2{244, 423} + file, wait}, {{402, 512}, 0}, {{445, 560}, 0},
+                                  {Vec2{570, 627} + file, wait}});
+        march(Soldier::Spearman, {{Vec2{267, 410} + file, wait}, {{425, 499}, 0}, {{468, 547}, 0},
+                                  {Vec2{593, 614} + file, wait}});
+    }
+    CityPhalanxSoldier* leader =
+        march(Soldier::Mauler, {{kLeaderStart, 0}, {{416, 505}, 0}, {{459, 554}, 0}, {{640, 650}, 0}});
+    patrol_.setSyncConfig(leader, kSyncAt);
+}
+
+void InCityGround::initCrowd() {
+    constexpr float kCrowdScale = 0.75f;
+    CityCrowd* crowd = CityCrowd::create(labelNode());
+    if (!crowd) return;
+    isometryNode()->addChild(crowd);
+    crowd->prepareShow();
+    crowd->setPosition(onGround(table_.crowd));
+    crowd->setZOrder(depthAt(crowd->position().y));
+    crowd->setScale(kCrowdScale);
+}
 
 // Water
 

@@ -2,6 +2,7 @@
 
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/GroundTable.h"
+#include "features/city/life/CityPhalanx.h"
 
 class WallBuildSlot;
 
@@ -17,6 +18,7 @@ public:
     bool isInRegion(int region) const override { return region == kRegion || region == kSecondRegion; }
 
     WallBuildSlot* wallSlot() const { return wall_; }
+    const CityPhalanx& patrol() const { return patrol_; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -39,4 +41,5 @@ private:
 
     ground_table::Inner table_;
     WallBuildSlot* wall_ = nullptr;
+    CityPhalanx patrol_;
 };

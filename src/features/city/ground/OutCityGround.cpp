@@ -176,7 +176,9 @@ void OutCityGround::initTrees() {
     }
 }
 
-void OutCityGround::initCivilianWalk() {}
+void OutCityGround::initCivilianWalk() {
+    addWalkers<CityCivilianOut>(table_.walkPaths);
+}
 
 // Water
 

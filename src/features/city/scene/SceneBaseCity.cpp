@@ -17,6 +17,7 @@
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
+#include "features/city/life/CitySky.h"
 #include "features/city/scene/CitySceneSwitchBanner.h"
 #include "features/city/scene/LevelUpBanner.h"
 #include "net/NetSocketManager.h"
@@ -184,6 +185,11 @@ bool SceneBaseCity::enterCityGround(GroundType ground) {
     if (!city) return true;
     getGameLayer()->addChild(city);
     city->reload();
+    if (CitySky* sky = create<CitySky>()) {
+        constexpr int kSkyZ = 2147483647;
+        city->addChild(sky, kSkyZ);
+        sky->prepareVisibleRegion(city->getVisibleRect(), city->getOuterRect());
+    }
     ground_ = city;
     return true;
 }
