@@ -27,7 +27,6 @@ constexpr Size kGroundSize{1300, 1300};
 constexpr Size kViewSize{720, 940};
 constexpr Vec2 kGroundAnchor{0.5f, 0.5f};
 
-constexpr float kGateScale = 3.3333333f;
 constexpr int kGatePressedOpacity = 128;
 constexpr float kGateFadeSeconds = 0.2f;
 

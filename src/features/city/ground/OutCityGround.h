@@ -13,6 +13,8 @@ class IsometrySprite;
 class OutCityGround : public CityGround {
 public:
     static constexpr int kRegion = 0;
+    /// The gate's picture is drawn small and shown this much larger.
+    static constexpr float kGateScale = 3.3333333f;
 
     bool reload() override;
     int getRegion() const override { return kRegion; }
