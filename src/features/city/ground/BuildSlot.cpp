@@ -140,9 +140,9 @@ void BuildSlot::brighten() {
 void BuildSlot::pulse() {
     marker_->setVisible(true);
     marker_->stopActionByTag(kLightTag);
-    marker_->runAction(
-        repeatForever(sequence(show(), brightnessTween(kPulseUpSeconds, 1, kBright), brightnessTween(kPulseDownSeconds, kBright, 1))),
-        kLightTag);
+    marker_->runAction(repeatForever(sequence(show(), brightnessTween(kPulseUpSeconds, 1, kBright),
+                                              brightnessTween(kPulseDownSeconds, kBright, 1))),
+                       kLightTag);
 }
 
 void BuildSlot::onClick() {

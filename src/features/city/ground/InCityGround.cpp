@@ -6,10 +6,10 @@
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/render/Sprite.h"
-#include "features/city/ground/BuildSlot.h"
-#include "features/city/ground/WallBuildSlot.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/WallBuildSlot.h"
 #include "features/city/life/CityCrowd.h"
 #include "protocol/Building.h"
 #include "ui/widgets/isometric/IsometryNode.h"
@@ -153,10 +153,10 @@ void InCityGround::initTroopPatrol() {
     };
     for (int k = 0; k < 3; ++k) {
         const Vec2 file = kFileStep * static_cast<float>(k);
-        march(Soldier::Spearman, {{Vec2{244, 423} + file, wait}, {{402, 512}, 0}, {{445, 560}, 0},
-                                  {Vec2{570, 627} + file, wait}});
-        march(Soldier::Spearman, {{Vec2{267, 410} + file, wait}, {{425, 499}, 0}, {{468, 547}, 0},
-                                  {Vec2{593, 614} + file, wait}});
+        march(Soldier::Spearman,
+              {{Vec2{244, 423} + file, wait}, {{402, 512}, 0}, {{445, 560}, 0}, {Vec2{570, 627} + file, wait}});
+        march(Soldier::Spearman,
+              {{Vec2{267, 410} + file, wait}, {{425, 499}, 0}, {{468, 547}, 0}, {Vec2{593, 614} + file, wait}});
     }
     CityPhalanxSoldier* leader =
         march(Soldier::Mauler, {{kLeaderStart, 0}, {{416, 505}, 0}, {{459, 554}, 0}, {{640, 650}, 0}});

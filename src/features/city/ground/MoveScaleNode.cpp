@@ -114,9 +114,8 @@ void MoveScaleNode::beginGesture(const Touch& touch) {
 
 void MoveScaleNode::noteTouchDown(const Touch& touch) {
     const std::int64_t now = wallClockMillis();
-    const bool doubleTap =
-        now - lastBeginMillis_ < kDoubleTapMillis && isNear(touch.location, previousBegin_, kDoubleTapReach) &&
-        !(first_ && second_);
+    const bool doubleTap = now - lastBeginMillis_ < kDoubleTapMillis &&
+                           isNear(touch.location, previousBegin_, kDoubleTapReach) && !(first_ && second_);
     if (doubleTap) {
         doubleTapArmed_ = doubleTapEnabled_;
         lastBeginMillis_ = 0;
@@ -224,8 +223,8 @@ void MoveScaleNode::zoomOnDoubleTap(const Touch& ended) {
     zoomedOutByDoubleTap_ = doubleTapZoomsOut(scale, range_);
     const Zoom zoom = doubleTapZoom(ground->position(), scale, toGroundSpace(ended.location), range_);
     ground->stopAllActions();
-    ground->runAction(spawn(scaleTo(kZoomSeconds, zoom.scale),
-                            moveTo(kZoomSeconds, dealBorderPosition(zoom.position, zoom.scale))));
+    ground->runAction(
+        spawn(scaleTo(kZoomSeconds, zoom.scale), moveTo(kZoomSeconds, dealBorderPosition(zoom.position, zoom.scale))));
 }
 
 void MoveScaleNode::reportTwoFingerTap() {
@@ -252,10 +251,10 @@ void MoveScaleNode::glide() {
     // After a double tap has zoomed out, the ground glides all the same, at its own scale.
     zoomedOutByDoubleTap_ = false;
     const Glide glide = glideAfterDrag(ground->position(), lastDragStep_);
-    ground->runAction(sequence(easeExponentialOut(moveTo(glide.seconds, dealBorderPosition(glide.target, ground->scale()))),
-                               call([this] {
-                                   if (delegate_) delegate_->handleAutoMoveScaleEnded();
-                               })));
+    ground->runAction(sequence(
+        easeExponentialOut(moveTo(glide.seconds, dealBorderPosition(glide.target, ground->scale()))), call([this] {
+            if (delegate_) delegate_->handleAutoMoveScaleEnded();
+        })));
 }
 
 void MoveScaleNode::onTouchesCancelled(Touches touches) {

@@ -183,10 +183,10 @@ void OutCityGround::initCivilianWalk() {
 
 bool OutCityGround::initWaterFalls() {
     const auto fall = [this](const char* place, const std::vector<float>& at, float scaleX) {
-        Sprite* top = animatedSprite(fmt::format("outcity_waterfall_{}_top_{{}}.png", place), kFallFrames, 1,
-                                     kFallSeconds);
-        Sprite* foot = animatedSprite(fmt::format("outcity_waterfall_{}_bottom_{{}}.png", place), kFallFrames, 1,
-                                      kFallSeconds);
+        Sprite* top =
+            animatedSprite(fmt::format("outcity_waterfall_{}_top_{{}}.png", place), kFallFrames, 1, kFallSeconds);
+        Sprite* foot =
+            animatedSprite(fmt::format("outcity_waterfall_{}_bottom_{{}}.png", place), kFallFrames, 1, kFallSeconds);
         top->setAnchorPoint({0, 0});
         foot->setAnchorPoint({0, 0});
         top->addChild(foot);

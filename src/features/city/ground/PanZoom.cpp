@@ -62,8 +62,8 @@ std::optional<Zoom> pinchStep(Vec2 position, float scale, const Pinch& pinch) {
 }
 
 Glide glideAfterDrag(Vec2 position, Vec2 lastStep) {
-    const bool resting =
-        std::abs(static_cast<int>(lastStep.x)) <= kRestingStep && std::abs(static_cast<int>(lastStep.y)) <= kRestingStep;
+    const bool resting = std::abs(static_cast<int>(lastStep.x)) <= kRestingStep &&
+                         std::abs(static_cast<int>(lastStep.y)) <= kRestingStep;
     float reach = lastStep.length();
     if (reach < kShortStep) reach *= kShortStepBoost;
     const float share = std::max(reach / kShortStep, kMinGlideShare);

@@ -134,8 +134,7 @@ void LevelUpBanner::show(const MemBuildingLevelUpInfo& info) {
 void LevelUpBanner::run(Line& line, float wait, float stay, float riseFrom) {
     const float x = line.panel->position().x;
     line.panel->stopAllActions();
-    line.panel->runAction(sequence(delay(wait), spawn(fadeTo(kSwellSeconds, 255), scaleTo(kSwellSeconds, kSwellScale)),
-                                   scaleTo(kSettleSeconds, 1), delay(stay),
-                                   spawn(moveTo(kFadeOut, {x, riseFrom + kRiseTo}), fadeTo(kFadeOut, 0)),
-                                   place({x, kLevelUpBaseY})));
+    line.panel->runAction(sequence(
+        delay(wait), spawn(fadeTo(kSwellSeconds, 255), scaleTo(kSwellSeconds, kSwellScale)), scaleTo(kSettleSeconds, 1),
+        delay(stay), spawn(moveTo(kFadeOut, {x, riseFrom + kRiseTo}), fadeTo(kFadeOut, 0)), place({x, kLevelUpBaseY})));
 }

@@ -71,7 +71,6 @@ constexpr const char* kCommonMusic = "music/common_bgm.ogg";
 constexpr const char* kCityMusic[] = {"music/city_bgm_1.ogg", "music/city_bgm_2.ogg"};
 constexpr const char* kMapMusic = "music/worldmap_bgm.ogg";
 
-
 AudioManager& audio() {
     return AudioManager::getInstance();
 }
@@ -237,9 +236,8 @@ void SceneBaseCity::guideInnerCity() {
         if (guide.checkDoSecondGuide()) {
             guide.showGuideType(GuideType::SecondCity);
         } else if (auto& lost = DataManager::getInstance().invadeCityList; !lost.empty()) {
-            const bool lostTheLast = std::ranges::any_of(lost, [](const MemInvadeCity& city) {
-                return city.leftCityCount == 0;
-            });
+            const bool lostTheLast =
+                std::ranges::any_of(lost, [](const MemInvadeCity& city) { return city.leftCityCount == 0; });
             guide.showGuideType(lostTheLast ? GuideType::LostAllCities : GuideType::LostOneCity);
             lost.clear();
         }
@@ -352,9 +350,8 @@ void SceneBaseCity::awaitCityPlacement() {
 // Events
 
 void SceneBaseCity::listenToCity() {
-    listen<EnemyTroopsChanged>([this] {
-        DataManager::getInstance().attackTroopList.empty() ? stopGlowEnemyInfo() : startGlowEnemyInfo();
-    });
+    listen<EnemyTroopsChanged>(
+        [this] { DataManager::getInstance().attackTroopList.empty() ? stopGlowEnemyInfo() : startGlowEnemyInfo(); });
     listen<EnemyInfoRead>([this] { stopGlowEnemyInfo(); });
     listen<CitySwitched>([this](const CitySwitch& city) { onCitySwitch(city); });
     listen<BuildingLevelGranted>([this](const MemBuildingLevelUpInfo& info) { upgradeAnimation(info); });
@@ -398,10 +395,12 @@ void SceneBaseCity::relogin(const char* withoutPassport) {
         scheduleOnce("logout", 0, [](float) { ZKSDKManager::getInstance().logoutZK(); });
         return;
     }
-    request(makePassportLoginRequest(passport), [this] {
-        controller().resourceGrowth().toggleNetSync(true);
-        enterCurrentCity();
-    }, {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
+    request(makePassportLoginRequest(passport),
+            [this] {
+                controller().resourceGrowth().toggleNetSync(true);
+                enterCurrentCity();
+            },
+            {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
 }
 
 void SceneBaseCity::onConnectionLost() {
@@ -432,11 +431,13 @@ void SceneBaseCity::enterCurrentCity() {
 void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
     switchTarget_ = city.ground;
     if (city.throughLoading) reloadOnSwitch_ = *city.throughLoading;
-    request(User::GetCityInfoRequest{.cityId = city.cityId}, [this] {
-        const bool force = !reloadOnSwitch_;
-        ViewController::getInstance().gotoCityScene(isCityGround(switchTarget_) ? GroundType::InCity : GroundType::World,
-                                                    force);
-    }, {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
+    request(User::GetCityInfoRequest{.cityId = city.cityId},
+            [this] {
+                const bool force = !reloadOnSwitch_;
+                ViewController::getInstance().gotoCityScene(
+                    isCityGround(switchTarget_) ? GroundType::InCity : GroundType::World, force);
+            },
+            {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
 }
 
 void SceneBaseCity::onGoogleSignedIn(const std::string& accountId) {

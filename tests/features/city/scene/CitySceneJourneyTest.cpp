@@ -21,9 +21,8 @@ CityGround& groundOf(GameDriver& game) {
 TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndBack) {
     auto* inner = dynamic_cast<InCityGround*>(&groundOf(game));
     ASSERT_NE(inner, nullptr);
-    const auto built = std::ranges::count_if(inner->slots(), [](const auto& slot) {
-        return slot.second->getBaseBuilding() != nullptr;
-    });
+    const auto built = std::ranges::count_if(
+        inner->slots(), [](const auto& slot) { return slot.second->getBaseBuilding() != nullptr; });
     EXPECT_GE(built, 30);
     EXPECT_FLOAT_EQ(inner->scale(), 1.13f);
 
@@ -55,11 +54,11 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
     game.sleep(1);
     auto* outer = dynamic_cast<OutCityGround*>(&groundOf(game));
     ASSERT_NE(outer, nullptr);
-    const auto fields = std::ranges::count_if(outer->slots(), [](const auto& slot) {
-        return slot.second->getBaseBuilding() != nullptr;
-    });
+    const auto fields = std::ranges::count_if(
+        outer->slots(), [](const auto& slot) { return slot.second->getBaseBuilding() != nullptr; });
     EXPECT_GE(fields, 30);
-    const Vec2 gate = outer->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    const Vec2 gate =
+        outer->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
     game.tap(gate);
     game.sleep(1);
     EXPECT_EQ(routes::currentGround(), GroundType::InCity);

@@ -22,15 +22,11 @@ TEST(SlotRulesTest, APointLevelWithACornerOrOnAnEdgeIsOnThePlace) {
         Vec2 point;
         bool hit;
     };
-    for (const Case& c : {Case{{100, 50}, true},
-                          Case{{30, 50}, true},     // level with the left and right corners
-                          Case{{179, 50}, true},
-                          Case{{180, 50}, true},    // the right corner itself
-                          Case{{100, 90}, true},    // the top corner
-                          Case{{140, 70}, true},    // on the upper right edge
-                          Case{{181, 50}, false},
-                          Case{{150, 80}, false},
-                          Case{{100, 9}, false}}) {
+    for (const Case& c : {Case{{100, 50}, true}, Case{{30, 50}, true},   // level with the left and right corners
+                          Case{{179, 50}, true}, Case{{180, 50}, true},  // the right corner itself
+                          Case{{100, 90}, true},                         // the top corner
+                          Case{{140, 70}, true},                         // on the upper right edge
+                          Case{{181, 50}, false}, Case{{150, 80}, false}, Case{{100, 9}, false}}) {
         EXPECT_EQ(isInRhombus(c.point, place), c.hit) << c.point.x << "," << c.point.y;
     }
 }
@@ -41,11 +37,10 @@ TEST(SlotRulesTest, TheGovernmentOpensFieldsAndAnyLevelHasARow) {
         int government;
         bool open;
     };
-    for (const Case& c : {Case{1, 1, true}, Case{2, 1, false}, Case{5, 5, true}, Case{6, 5, false},
-                          Case{1, 0, true},     // without a government, as at level 1
-                          Case{2, -3, false},
-                          Case{10, 10, true},
-                          Case{10, 14, true}}) {  // above the table, as at level 10
+    for (const Case& c :
+         {Case{1, 1, true}, Case{2, 1, false}, Case{5, 5, true}, Case{6, 5, false},
+          Case{1, 0, true},                                               // without a government, as at level 1
+          Case{2, -3, false}, Case{10, 10, true}, Case{10, 14, true}}) {  // above the table, as at level 10
         EXPECT_EQ(isFieldOpen(c.opening, c.government), c.open) << c.opening << " at " << c.government;
     }
     EXPECT_EQ(constructKindOf(MemBuildingPos::wall()), ConstructKind::Wall);
@@ -58,11 +53,11 @@ class GroundTest : public HandlerTest {
 protected:
     GroundTest() {
         ResourceManager::getInstance().loadResource(routes::citySceneResources());
-        add(1, BuildingKind::Government, 1, 0, 0, 1);        // the government stands on no slot of the grid
-        add(2, BuildingKind::House, 1, 5, 2, 3);             // "xy" 152: column 5, row 2
-        add(3, BuildingKind::College, 1, 3, 0, 2);           // "xy" 130: no slot there
+        add(1, BuildingKind::Government, 1, 0, 0, 1);  // the government stands on no slot of the grid
+        add(2, BuildingKind::House, 1, 5, 2, 3);       // "xy" 152: column 5, row 2
+        add(3, BuildingKind::College, 1, 3, 0, 2);     // "xy" 130: no slot there
         add(4, BuildingKind::Wall, 1, 9, 9, 4);
-        add(5, BuildingKind::Farmland, 0, 1, 3, 2);          // "xy" 13: row 3, column 1
+        add(5, BuildingKind::Farmland, 0, 1, 3, 2);  // "xy" 13: row 3, column 1
     }
 
     MemBuilding& add(int id, BuildingKind kind, int inner, int x, int y, int level) {
@@ -172,11 +167,38 @@ TEST_F(GroundTest, APressFocusesThePlaceUnderTheFingerAndItsEndLetsGo) {
     EXPECT_FALSE(open->isFocused());
 }
 
+/// A building that counts its taps, and takes a touch anywhere.
+struct ProbeBuilding : BaseBuilding {
+    using BaseBuilding::BaseBuilding;
+    int getType() const override { return static_cast<int>(BuildingKind::House); }
+    bool isTouched(Vec2) override { return true; }
+    void onClicked() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(GroundTest, ATapOpensTheBuildingOrOffersWhatCanBeBuilt) {
+    auto* ground = show<InCityGround>();
+    BuildSlot* place = ground->slotAt(14);
+    ASSERT_EQ(place->getBaseBuilding(), nullptr);
+    ground->handleTouch(middleOf(*place));
+    advance(0.3f);
+    EXPECT_GT(notices(), 0);
+
+    forget();
+    view().removeAllDialogs();
+    auto* probe = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    place->setBaseBuilding(probe);
+    ground->handleTouch(middleOf(*place));
+    advance(0.3f);
+    EXPECT_EQ(probe->clicks, 1);
+}
+
 TEST_F(GroundTest, TheGateLeadsIntoTheInnerCity) {
     auto* ground = show<OutCityGround>();
     record<LeavingOutCity>();
     // A map point inside the gate's outline, in the gate picture's own pixels.
-    const Vec2 gate = ground->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    const Vec2 gate =
+        ground->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
     EXPECT_TRUE(ground->isGateTouched(gate));
     EXPECT_FALSE(ground->isGateTouched(middleOf(*ground->slotAt(23))));
 

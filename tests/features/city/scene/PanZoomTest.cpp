@@ -21,11 +21,11 @@ TEST(PanZoomMathsTest, TheGroundAlwaysCoversTheView) {
     };
     const float top = 645 + 430 - (1 - 0.57255244f) * 1144;  // at scale 1, the top edge on the view's top
     for (const Case& c : {
-             Case{{360, 645}, 1, {360, 645}},      // inside: unchanged
-             Case{{-400, 645}, 1, {70, 645}},      // the right edge may not come in
-             Case{{900, 645}, 1, {650, 645}},      // nor the left
-             Case{{360, 0}, 1, {360, top}},        // nor the top
-             Case{{360, 645}, 0.5f, {325, 645}},   // narrower than the view: the left edge holds
+             Case{{360, 645}, 1, {360, 645}},     // inside: unchanged
+             Case{{-400, 645}, 1, {70, 645}},     // the right edge may not come in
+             Case{{900, 645}, 1, {650, 645}},     // nor the left
+             Case{{360, 0}, 1, {360, top}},       // nor the top
+             Case{{360, 645}, 0.5f, {325, 645}},  // narrower than the view: the left edge holds
          }) {
         const Vec2 clamped = clampToView(c.position, c.scale, kInner);
         EXPECT_NEAR(clamped.x, c.expected.x, 0.01) << c.position.x << " at " << c.scale;
@@ -56,10 +56,8 @@ TEST(PanZoomMathsTest, AGlideFollowsTheLastStepOfTheFinger) {
         Vec2 travel;
         float seconds;
     };
-    for (const Case& c : {Case{{3, 0}, {0, 0}, 0.9f},         // a finger at rest stays, but still glides out
-                          Case{{4, -4}, {0, 0}, 0.9f},
-                          Case{{5, 0}, {75, 0}, 0.9f},
-                          Case{{50, 0}, {750, 0}, 1.5f},
+    for (const Case& c : {Case{{3, 0}, {0, 0}, 0.9f},  // a finger at rest stays, but still glides out
+                          Case{{4, -4}, {0, 0}, 0.9f}, Case{{5, 0}, {75, 0}, 0.9f}, Case{{50, 0}, {750, 0}, 1.5f},
                           Case{{0, 200}, {0, 3000}, 3}}) {
         const Glide glide = glideAfterDrag({10, 20}, c.step);
         EXPECT_THAT(glide.target - Vec2(10, 20), IsNear(c.travel)) << c.step.x << "," << c.step.y;
