@@ -220,7 +220,6 @@ void MoveScaleNode::zoomOnDoubleTap(const Touch& ended) {
     Node* ground = parent();
     if (!ground || guideHoldsTheScreen()) return;
     const float scale = ground->scale();
-    zoomedOutByDoubleTap_ = doubleTapZoomsOut(scale, range_);
     const Zoom zoom = doubleTapZoom(ground->position(), scale, toGroundSpace(ended.location), range_);
     ground->stopAllActions();
     ground->runAction(
@@ -242,14 +241,10 @@ void MoveScaleNode::reportTwoFingerTap() {
 }
 
 void MoveScaleNode::glide() {
+    const bool dragged = std::exchange(movedWithOneFinger_, false);
     Node* ground = parent();
-    if (!movedWithOneFinger_ || !ground || wallClockMillis() - lastEndMillis_ <= kSettleMillis) {
-        movedWithOneFinger_ = false;
-        return;
-    }
-    movedWithOneFinger_ = false;
-    // After a double tap has zoomed out, the ground glides all the same, at its own scale.
-    zoomedOutByDoubleTap_ = false;
+    if (!dragged || !ground || wallClockMillis() - lastEndMillis_ <= kSettleMillis) return;
+    // Also after a double tap has zoomed out, it is the ground that glides, at its own scale.
     const Glide glide = glideAfterDrag(ground->position(), lastDragStep_);
     ground->runAction(sequence(
         easeExponentialOut(moveTo(glide.seconds, dealBorderPosition(glide.target, ground->scale()))), call([this] {

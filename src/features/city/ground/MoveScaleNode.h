@@ -119,7 +119,6 @@ private:
     bool twoFingerTapReported_ = false;
     bool secondTwoFingerTapReported_ = false;
     bool quickTwoFingerGesture_ = false;
-    bool zoomedOutByDoubleTap_ = false;
     bool secondFingerSeen_ = false;
 
     // Kept for the node's whole life, so that they still serve after it has left the stage and come back.

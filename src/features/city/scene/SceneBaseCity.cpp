@@ -344,7 +344,8 @@ bool SceneBaseCity::loadGuideLayer() {
 }
 
 void SceneBaseCity::awaitCityPlacement() {
-    await<City::DummyChangePositionRespons>([] {}, {.busy = true});
+    await<City::DummyChangePositionRespons>(
+        [] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) { leaveForVacation(refusal); }});
 }
 
 // Events
