@@ -8,6 +8,7 @@
 #include "features/city/scene/LevelUpRules.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -139,6 +140,28 @@ TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
     Settings::kPassport.set("");
     trigger<NetConnected>();
     EXPECT_THAT(requests, Not(Contains("User/doLogin")));
+}
+
+TEST_F(SceneTest, ANewLanguageIsStoredAndTheGameLogsInAgainInIt) {
+    enter();
+    Settings::kPassport.set("device-passport");
+    trigger<LanguageChosen>(LanguageZoneType::French);
+    EXPECT_EQ(Settings::kLanguage.get(), LocalizationManager::getLocaleString(LanguageZoneType::French));
+    EXPECT_THAT(requests, Contains("User/doLogin"));
+    EXPECT_EQ(lastRequest["locale"].asString(), Settings::kLanguage.get());
+}
+
+TEST_F(SceneTest, AGooglePlaySignInIsBoundOnce) {
+    enter();
+    trigger<GoogleSignedIn>(std::string("player@play"));
+    EXPECT_THAT(requests, Contains("User/bindGoogle"));
+    receive("User/bindGoogle", R"({"username": "player@play"})");
+    EXPECT_THAT(toasts(), Contains("Your Google Play account is linked."));
+
+    forget();
+    data().accountBinding.googleBound = true;
+    trigger<GoogleSignedIn>(std::string("player@play"));
+    EXPECT_THAT(requests, Not(Contains("User/bindGoogle")));
 }
 
 TEST_F(SceneTest, AVacationAnswerLeavesForTheLogonSceneAndKeepsAStoredPassport) {
