@@ -9,11 +9,10 @@ BADGE_BLUE = "#2f6fc4"
 
 
 def level_badge():
-    """A blue shield that the level's digits sit on."""
-    shield = "M6 8 Q32 0 58 8 V34 Q58 52 32 62 Q6 52 6 34Z"
-    return Drawing(64, 64, group(path(shield, linear(lighter(BADGE_BLUE, 0.35), BADGE_BLUE, darker(BADGE_BLUE, 0.3)),
-                                      stroke=PLATE_INK, stroke_width=3),
-                                 path("M12 12 Q32 6 52 12 V20 Q32 14 12 20Z", WHITE, opacity=0.25),
+    """A gold coin with a blue ring, that the level's digits sit on."""
+    return Drawing(64, 64, group(circle(32, 32, 29, BADGE_BLUE, stroke=PLATE_INK, stroke_width=3),
+                                 circle(32, 32, 23, linear(lighter(GOLD, 0.45), GOLD, darker(GOLD, 0.2)),
+                                        stroke=darker(GOLD, 0.45), stroke_width=1.5),
                                  filter=shadow(1, 2, 0.4)))
 
 
@@ -25,20 +24,20 @@ def name_plate():
 
 def time_plate():
     """The countdown's plate; its left end holds the state icon."""
-    return Drawing(220, 48, rect(4, 6, 212, 36, linear("#2c2838", PLATE_INK), 18, stroke=GOLD, stroke_width=2,
+    return Drawing(184, 44, rect(3, 4, 178, 36, linear("#2c2838", PLATE_INK), 18, stroke=GOLD, stroke_width=2,
                                  opacity=0.9))
 
 
 def state_icon(glyph_name, colour):
-    return Drawing(64, 64, circle(32, 32, 29, linear(lighter(colour, 0.3), darker(colour, 0.25)), stroke=PLATE_INK,
-                                  stroke_width=3),
-                   glyph(glyph_name, 32, 32, 40, WHITE, PLATE_INK, 1.5))
+    return Drawing(48, 48, circle(24, 24, 22, linear(lighter(colour, 0.3), darker(colour, 0.25)), stroke=PLATE_INK,
+                                  stroke_width=2.5),
+                   glyph(glyph_name, 24, 24, 30, WHITE, PLATE_INK, 1.2))
 
 
 def queue_back():
     """A round badge with a little tail that points down at its building."""
     bubble = "M48 4 A40 40 0 1 1 47.9 4Z M38 82 L48 100 L58 82Z"
-    return Drawing(96, 104, path(bubble, linear("#fff6dc", "#e9d3a2"), stroke=PLATE_INK, stroke_width=4,
+    return Drawing(96, 104, path(bubble, linear("#2f3550", NIGHT), stroke=GOLD, stroke_width=4,
                                  filter=shadow(1, 3, 0.45)))
 
 
@@ -51,8 +50,8 @@ STATE_ICONS = icons("building_state_%s_icon_big.png", """
     office         manacles        iron
     hotel          star-formation  gold
     stable         horse-head      wood
-""", size=64)
-BARRACK_ICONS = {f"building_state_barrack_icon_{kind}.png": icon(look[0], look[1], size=64)
+""", size=58)
+BARRACK_ICONS = {f"building_state_barrack_icon_{kind}.png": icon(look[0], look[1], size=58)
                  for kind, look in enumerate(SOLDIERS, 1)}
 
 sheet(MISC, {"common_badge_blue.png": level_badge(), "common_arrow_bg.png": name_plate(),
@@ -61,5 +60,15 @@ sheet(MISC, {"common_badge_blue.png": level_badge(), "common_arrow_bg.png": name
              "city_building_destroy_icon.png": state_icon("war-pick", DANGER),
              "building_queue_state_back.png": queue_back()} | STATE_ICONS | BARRACK_ICONS, trim=False)
 
-character_sheet("Images/city_building_label_digits.png", 18, 27, WHITE)
+
+
+def digit_row(width, height, colour):
+    """Digits in a row of equal cells, drawn solid so that they read on the gold of the badge."""
+    size = height * 0.9
+    return Drawing(width * len(DIGITS), height, "".join(
+        text(digit, width * index + width / 2, height / 2 + size * 0.36, size, colour, "bold")
+        for index, digit in enumerate(DIGITS)))
+
+
+picture("Images/city_building_label_digits.png", digit_row(18, 27, PLATE_INK), packed=False)
 character_sheet("Images/city_barrack_label_digits.png", 14, 24, WHITE, "/" + DIGITS)

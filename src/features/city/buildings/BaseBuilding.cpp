@@ -325,12 +325,16 @@ std::vector<Vec2> BaseBuilding::smokeOutline() const {
     return kSiteOutline;
 }
 
+float BaseBuilding::smokeSizeScale() const {
+    return image_ ? image_->scaleX() * image_->contentSize().width / kSmokeReferenceWidth : 1;
+}
+
 void BaseBuilding::showConstructSmoke() {
     if (smoke_) return;
     smoke_ = engine::create<ConstructionSmoke>();
     if (!smoke_) return;
     if (labelLayer_) labelLayer_->addChild(smoke_);
-    if (image_) smoke_->setSmokeSizeScale(image_->scaleX() * image_->contentSize().width / kSmokeReferenceWidth);
+    smoke_->setSmokeSizeScale(smokeSizeScale());
     smoke_->setPosition(position());
     smoke_->setZOrder(smokeZ(position().y));
     for (const Vec2 corner : smokeOutline()) smoke_->addSpawnPolygonVertex(fromImageCorner(corner));

@@ -31,7 +31,7 @@ inline constexpr std::array<std::string_view, 5> kBuildingSheets{
 ///
 /// The ground makes buildings with `create`, places them through their slot and then drives them with the state
 /// operations, always passing the building's record. Everything that must stay above all buildings lives on the
-/// ground's label layer and follows the building's position.
+/// ground's label layer and follows the building's position; `removeFromParent` takes it away with the building.
 class BaseBuilding : public IsometrySprite {
 public:
     /// The work that a building is in, as its record's "state" says.
@@ -74,7 +74,7 @@ public:
     virtual void toConstructState(const MemBuilding& building);
     virtual void toDestroyState(const MemBuilding& building);
 
-    /// Whether a point of the ground lies on an opaque pixel of the picture shown now.
+    /// Whether a point of the screen (in world space) lies on an opaque pixel of the picture shown now.
     virtual bool isTouched(engine::Vec2 point);
     /// Opens the building's window and plays the kind's sound.
     virtual void onClicked();
@@ -136,6 +136,8 @@ protected:
     engine::Vec2 hammerPosition() const;
     /// The spawn outline of the building site, measured from the lower left of the picture.
     virtual std::vector<engine::Vec2> smokeOutline() const;
+    /// The size of the puffs: a building site's puffs grow with its picture.
+    virtual float smokeSizeScale() const;
 
 private:
     void update(float dt) override;

@@ -136,6 +136,8 @@ public:
 
 protected:
     std::vector<engine::Vec2> smokeOutline() const override;
+    /// Its site is large enough for puffs of their own size.
+    float smokeSizeScale() const override { return 1; }
 };
 
 /// The recruit hall shines at a few places of its roof, fewer from level 5; each glow starts at a random moment.

@@ -150,12 +150,17 @@ bool BuildingQueueState::isFree() const {
     return !container_->isVisible() && idle_ && idle_->isVisible();
 }
 
+void BuildingQueueState::setTarget(BaseBuilding* building) {
+    target_ = building;
+    targetWatch_ = building ? building->lifetime().watch() : Lifetime::Watch();
+}
+
 const MemBuilding* BuildingQueueState::building() const {
-    return target_ ? data().getBuilding(target_->buildingId()) : nullptr;
+    return target() ? data().getBuilding(target()->buildingId()) : nullptr;
 }
 
 MemBuildingState* BuildingQueueState::states() const {
-    return target_ ? &data().buildingStateInfo : nullptr;
+    return target() ? &data().buildingStateInfo : nullptr;
 }
 
 void BuildingQueueState::update(float /*dt*/) {

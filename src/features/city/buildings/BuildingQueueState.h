@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/Kinds.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -36,12 +37,13 @@ public:
     /// The idle look: the dozing clip in place of the badge, where there is one.
     virtual void showFree();
     virtual void hideFree();
-    virtual void setTarget(BaseBuilding* building) { target_ = building; }
+    virtual void setTarget(BaseBuilding* building);
     virtual void toNormalState() {}
     virtual void toProgressState() {}
     virtual void setSettingClose(bool closed) { settingClosed_ = closed; }
 
-    BaseBuilding* target() const { return target_; }
+    /// Null once the building is gone.
+    BaseBuilding* target() const { return targetWatch_.alive() ? target_ : nullptr; }
     engine::Sprite* back() const { return back_; }
     engine::Sprite* icon() const { return icon_; }
     engine::Node* container() const { return container_; }
@@ -70,6 +72,7 @@ protected:
     engine::Ref<engine::AtlasTextNode> count_;
     engine::Ref<engine::SkeletonNode> idle_;
     BaseBuilding* target_ = nullptr;
+    engine::Lifetime::Watch targetWatch_;
     bool settingClosed_ = false;
 };
 

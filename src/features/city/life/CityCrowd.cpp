@@ -39,6 +39,8 @@ Sprite* listener(std::string_view frame, Node& crowd, int z) {
 
 }  // namespace
 
+CityCrowd::CityCrowd(Node* labelNode) : labelNode_(labelNode) {}
+
 CityCrowd::~CityCrowd() = default;
 
 CityCrowd* CityCrowd::create(Node* labelNode) {

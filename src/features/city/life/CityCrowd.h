@@ -16,7 +16,7 @@ public:
     static constexpr engine::Vec2 kBubbleOffset{30, 29};
     static constexpr float kBubbleScale = 0.65f;
 
-    explicit CityCrowd(engine::Node* labelNode) : labelNode_(labelNode) {}
+    explicit CityCrowd(engine::Node* labelNode);
     ~CityCrowd() override;
     static CityCrowd* create(engine::Node* labelNode);
 

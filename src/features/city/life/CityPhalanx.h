@@ -43,6 +43,9 @@ private:
     Pose pose_ = Pose::WalkSouthWest;
 };
 
+using CityPhalanxSoldierType = CityPhalanxSoldier::SoldierType;
+using SoldierWalkDirection = WalkDirection;
+
 /// The path of one soldier: points at which it may wait a while, and the place that it takes when the patrol
 /// closes ranks.
 class PhalanxSoldierPath {

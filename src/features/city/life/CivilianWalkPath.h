@@ -7,6 +7,8 @@
 #include "features/city/life/CityCivilian.h"
 #include "features/city/life/PathWalk.h"
 
+using CivilianWalkDirection = WalkDirection;
+
 /// A path of a city ground and the walkers who go up and down it, each turning at either end. A plain value: the
 /// ground keeps its paths, and the walkers belong to the ground's isometry node as well.
 class CivilianWalkPath {

@@ -198,3 +198,33 @@ TEST_F(BaseBuildingTest, RemovingABuildingTakesItsPartsOffTheLabelLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimations) {
+    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::Blacksmith, 5));
+    MemBuilding& record = *data().getBuilding(smith->buildingId());
+    IsometrySprite* worker = smith->figures().back();
+    const auto moves = [&](Sprite& sprite) {
+        const SpriteFrame* before = sprite.frame();
+        advance(0.35f);
+        return sprite.frame() != before;
+    };
+    ASSERT_TRUE(moves(*worker));
+    const Ref<IsometryNode> kept = ground;
+    ground->removeFromParent(false);
+    advance(0.5f);
+    scene->addChild(ground);
+    EXPECT_TRUE(moves(*worker));
+    EXPECT_TRUE(moves(*smith->effectSprite()));
+    record.state = 1;
+    smith->onConstructStart(record);
+    record.state = 0;
+    record.level = 6;
+    smith->onConstructComplete(record);
+    ASSERT_NE(smith->effectSprite(), nullptr);
+    EXPECT_TRUE(moves(*smith->effectSprite()));
+    EXPECT_TRUE(moves(*worker));
+}
+
+}  // namespace
