@@ -10,7 +10,6 @@
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/Tweens.h"
 #include "ui/widgets/isometric/IsometryNode.h"
-#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -27,7 +26,7 @@ constexpr float kMarkerFadeSeconds = 0.5f;
 constexpr Vec2 kMarkerPosition{1, 1};
 
 std::string markerFrame(bool outer) {
-    const bool festive = Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("buildslot");
+    const bool festive = ground_table::isFestive("buildslot");
     return std::string(outer ? "block_ground_out" : "block_ground") + (festive ? "_special.png" : ".png");
 }
 

@@ -1,6 +1,8 @@
 #include "features/city/ground/GroundTable.h"
 
+#include "app/settings/Settings.h"
 #include "engine/scene/Director.h"
+#include "util/SpecialUIUtil.h"
 #include "util/json/TryRead.h"
 
 namespace ground_table {
@@ -18,6 +20,10 @@ engine::Vec2 onGround(const std::vector<float>& mapPoint) {
 
 int depthAt(float groundY) {
     return static_cast<int>(kMapSide - groundY);
+}
+
+bool isFestive(std::string_view part) {
+    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
 }
 
 Grounds load() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -19,6 +20,8 @@ inline constexpr engine::Vec2 kMapCentre{650, 650};
 engine::Vec2 onGround(const std::vector<float>& mapPoint);
 /// Whatever stands at a map height is drawn over what stands higher up.
 int depthAt(float groundY);
+/// Whether a part of the city shows its festival pictures, which the player may have switched on.
+bool isFestive(std::string_view part);
 
 struct Slot {
     int row = 0;

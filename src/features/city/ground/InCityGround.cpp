@@ -13,7 +13,6 @@
 #include "features/city/life/CityCrowd.h"
 #include "protocol/Building.h"
 #include "ui/widgets/isometric/IsometryNode.h"
-#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 using ground_table::depthAt;
@@ -37,10 +36,6 @@ constexpr float kLeftFallScale = 0.5f;
 constexpr float kRightFallScale = 1.1111112f;
 constexpr float kFountainSeconds = 1.f / 7;
 constexpr float kFountainScale = 0.75f;
-
-bool isFestive(std::string_view part) {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
-}
 
 }  // namespace
 
@@ -100,7 +95,7 @@ void InCityGround::update(float dt) {
 void InCityGround::initTrees() {
     for (const ground_table::Tree& tree : table_.trees) {
         const std::string frame =
-            fmt::format("incity_tree_{}{}.png", tree.frame, isFestive("incityground") ? "_special" : "");
+            fmt::format("incity_tree_{}{}.png", tree.frame, ground_table::isFestive("incityground") ? "_special" : "");
         IsometrySprite* sprite = IsometrySprite::createWithSpriteFrameName(frame);
         if (!sprite) continue;
         sprite->setAnchorPoint({0, 0});

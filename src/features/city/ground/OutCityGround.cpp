@@ -13,7 +13,6 @@
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
 #include "ui/widgets/isometric/IsometryNode.h"
-#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 using ground_table::depthAt;
@@ -39,10 +38,6 @@ constexpr float kWayInScale = 1.5f;
 constexpr Vec2 kWayInPosition{-40, 270};
 constexpr Vec2 kWayInArrow{400, 400};
 constexpr int kNoSlot = -1;
-
-bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("outcityground");
-}
 
 int governmentLevel() {
     int level = 0;
@@ -164,7 +159,8 @@ bool OutCityGround::showWayToInnerCity(const MemTaskGuideConfig& config) {
 
 void OutCityGround::initTrees() {
     for (const ground_table::Tree& tree : table_.trees) {
-        const std::string frame = fmt::format("outcity_tree_{}{}.png", tree.frame, isFestive() ? "_special" : "");
+        const std::string frame = fmt::format("outcity_tree_{}{}.png", tree.frame,
+                                              ground_table::isFestive("outcityground") ? "_special" : "");
         IsometrySprite* sprite = IsometrySprite::createWithSpriteFrameName(frame);
         if (!sprite) continue;
         sprite->setAnchorPoint({0, 0});

@@ -15,6 +15,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/ground/CityGround.h"
+#include "features/city/ground/GroundTable.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/life/CitySky.h"
@@ -37,7 +38,6 @@
 #include "ui/guide/TaskGuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -564,7 +564,7 @@ BaseSubScene* routes::createCityScene() {
 }
 
 ResourceSetting routes::citySceneResources() {
-    const bool festive = Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("scenebasecity");
+    const bool festive = ground_table::isFestive("scenebasecity");
     const std::string suffix = festive ? "_special" : "";
     ResourceSetting resources{
         PlistImageRes("Images/city_background" + suffix + ".plist", "Images/city_background" + suffix + ".jpg"),
