@@ -8,6 +8,7 @@
 #include "features/city/scene/LevelUpRules.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "support/game/HandlerTest.h"
+#include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -198,14 +199,43 @@ TEST_F(SceneTest, MaintenanceLeavesForTheLogonSceneAndOtherRefusalsStay) {
 
 TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
     const SceneBaseCity* first = enter(1);
-    trigger<CitySwitched>(CitySwitch{.cityId = kCityId, .ground = GroundType::OutCity, .throughLoading = false});
-    EXPECT_THAT(requests, Contains("User/getCityInfo"));
-    receive("User/getCityInfo", "{}");
-    step();
+    const auto switchTo = [&](GroundType ground, std::optional<bool> throughLoading, const char* reply = "{}") {
+        forget();
+        trigger<CitySwitched>(CitySwitch{.cityId = kCityId, .ground = ground, .throughLoading = throughLoading});
+        EXPECT_THAT(requests, Contains("User/getCityInfo"));
+        receive("User/getCityInfo", reply);
+        step();
+    };
+
+    // A refused switch changes nothing, but a switch that does not say goes the way of the last one: here at once.
+    switchTo(GroundType::World, false, R"({"ret": 5, "msg": "No"})");
+    EXPECT_EQ(SceneBaseCity::running(), first);
+    switchTo(GroundType::OutCity, std::nullopt);
     const SceneBaseCity* second = SceneBaseCity::running();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
+    // The outer city's switch lands in the inner city.
     EXPECT_EQ(second->currentGround(), GroundType::InCity);
+
+    // A new scene goes through the loading scene again; the cross-server map's switch lands on the world map.
+    switchTo(GroundType::CrossBattle, std::nullopt);
+    EXPECT_TRUE(view().isInScene(SubSceneType::Loading));
+    for (int frame = 0; frame < 600 && !isInCity(); ++frame) step();
+    ASSERT_NE(SceneBaseCity::running(), nullptr);
+    EXPECT_EQ(SceneBaseCity::running()->currentGround(), GroundType::World);
+}
+
+TEST_F(SceneTest, ACityOffTheMapAsksForAPlaceOnceTheTutorialIsDone) {
+    GuideManager::getInstance().saveStep(GuideManager::getInstance().maxStep());
+    data().city.cid = 700'900;  // row 700 lies beyond the map
+    enter();
+    EXPECT_THAT(requests, Contains("City/dummyChangePosition"));
+    EXPECT_EQ(lastRequest["userId"].asInt(), kUserId);
+
+    forget();
+    data().city.cid = kCityId;
+    enter();
+    EXPECT_THAT(requests, Not(Contains("City/dummyChangePosition")));
 }
 
 TEST_F(SceneTest, AnUpgradeShowsOnlyTheGainsItBrings) {
