@@ -25,9 +25,10 @@ constexpr float kPulseDownSeconds = 0.8f;
 constexpr float kMarkerFadeSeconds = 0.5f;
 constexpr Vec2 kMarkerPosition{1, 1};
 
-std::string markerFrame(bool outer) {
-    const bool festive = ground_table::isFestive("buildslot");
-    return std::string(outer ? "block_ground_out" : "block_ground") + (festive ? "_special.png" : ".png");
+const char* markerFrame(bool outer) {
+    if (ground_table::isFestive("buildslot"))
+        return outer ? "block_ground_out_special.png" : "block_ground_special.png";
+    return outer ? "block_ground_out.png" : "block_ground.png";
 }
 
 Action* brightnessTween(float seconds, float from, float to) {

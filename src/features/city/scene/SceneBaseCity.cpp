@@ -565,11 +565,13 @@ BaseSubScene* routes::createCityScene() {
 
 ResourceSetting routes::citySceneResources() {
     const bool festive = ground_table::isFestive("scenebasecity");
-    const std::string suffix = festive ? "_special" : "";
-    ResourceSetting resources{
-        PlistImageRes("Images/city_background" + suffix + ".plist", "Images/city_background" + suffix + ".jpg"),
-        PlistImageRes("Images/city_out_background" + suffix + ".plist", "Images/city_out_background" + suffix + ".jpg"),
-    };
+    ResourceSetting resources =
+        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                "Images/city_background_special.jpg"),
+                                  PlistImageRes("Images/city_out_background_special.plist",
+                                                "Images/city_out_background_special.jpg")}
+                : ResourceSetting{PlistImageRes("Images/city_background.plist", "Images/city_background.jpg"),
+                                  PlistImageRes("Images/city_out_background.plist", "Images/city_out_background.jpg")};
     for (const char* sheet : {"city_buildings", "city_buildings_out", "ground_decor", "common_misc",
                               "city_construct_anim", "city_water", "city_wall", "city_wall_construct"}) {
         resources.push_back(PlistImageRes(std::string("Images/") + sheet + ".plist"));
