@@ -1,5 +1,7 @@
 #include "features/city/scene/SceneBaseCity.h"
 
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "app/AccountManager.h"
@@ -48,7 +50,8 @@ namespace {
 constexpr Color3 kCityBackground{0, 0, 0};
 constexpr Color3 kMapBackground{85, 116, 22};
 constexpr Vec2 kAlertAt{360, 640};
-constexpr int kAlertZ = 2147483647;
+/// Above everything of the scene: the alert glow, and the sky over a ground.
+constexpr int kTopmostZ = std::numeric_limits<int>::max();
 constexpr int kBannerZ = 1;
 constexpr int kLevelUpZ = 1;
 constexpr int kBackgroundZ = -1;
@@ -119,7 +122,7 @@ void SceneBaseCity::bind() {
     alertGlow_ = GameWidget::require<SkeletonNode>("Animation/alert.json", "Animation/alert.atlas");
     alertGlow_->setSkin("default");
     alertGlow_->setPosition(kAlertAt);
-    getUILayer()->addChild(alertGlow_, kAlertZ);
+    getUILayer()->addChild(alertGlow_, kTopmostZ);
     levelUp_ = GameWidget::require<LevelUpBanner>();
     getUILayer()->addChild(levelUp_, kLevelUpZ);
 
@@ -185,8 +188,7 @@ bool SceneBaseCity::enterCityGround(GroundType ground) {
     getGameLayer()->addChild(city);
     city->reload();
     if (CitySky* sky = create<CitySky>()) {
-        constexpr int kSkyZ = 2147483647;
-        city->addChild(sky, kSkyZ);
+        city->addChild(sky, kTopmostZ);
         sky->prepareVisibleRegion(city->getVisibleRect(), city->getOuterRect());
     }
     ground_ = city;
