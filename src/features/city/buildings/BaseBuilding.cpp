@@ -410,14 +410,6 @@ void BaseBuilding::setColor(Color3 color) {
     if (image_) image_->setColor(color);
 }
 
-void BaseBuilding::onEnter() {
-    IsometrySprite::onEnter();
-}
-
-void BaseBuilding::onExit() {
-    IsometrySprite::onExit();
-}
-
 void BaseBuilding::removeFromParent(bool cleanup) {
     hideConstructEffect();
     countdown_->removeFromParent(cleanup);

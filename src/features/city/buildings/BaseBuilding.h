@@ -108,8 +108,6 @@ public:
     void setPosition(engine::Vec2 position) override;
     void removeFromParent(bool cleanup = true) override;
     void setColor(engine::Color3 color) override;
-    void onEnter() override;
-    void onExit() override;
 
     // What the kinds, the badges and the tests look at.
     IsometrySprite* buildingImage() const { return image_; }

@@ -328,10 +328,6 @@ void KindBuilding::setPosition(Vec2 position) {
     if (queueState_) queueState_->setPosition(position + kBadgeOffset);
 }
 
-void KindBuilding::onExit() {
-    BaseBuilding::onExit();
-}
-
 void KindBuilding::removeFromParent(bool cleanup) {
     if (queueState_) queueState_->removeFromParent(cleanup);
     BaseBuilding::removeFromParent(cleanup);

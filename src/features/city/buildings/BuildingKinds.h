@@ -96,7 +96,6 @@ public:
     void initEffect2() override;
     bool initQueueState() override;
     void setPosition(engine::Vec2 position) override;
-    void onExit() override;
     void removeFromParent(bool cleanup = true) override;
 
     const std::vector<engine::Ref<IsometrySprite>>& figures() const { return figures_; }

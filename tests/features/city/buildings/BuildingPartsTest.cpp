@@ -146,3 +146,24 @@ TEST_F(BuildingPartsTest, SmokeRisesInsideItsSiteAndEachPuffSoonGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingPartsTest, MoreBuildingsWithTheirLabelsCostNoMoreDrawCalls) {
+    // Houses of one record, each with its figure and level label, apart from each other.
+    const MemBuilding& house = record(BuildingKind::House, 3);
+    const auto put = [&](int cell) {
+        BaseBuilding* building = BaseBuilding::create(static_cast<int>(BuildingKind::House), ground, labels);
+        ground->addChild(building);
+        building->setPosition({90.f + 180 * static_cast<float>(cell % 4), 100.f + 240 * static_cast<float>(cell / 4)});
+        building->initBuilding(house);
+    };
+    put(0);
+    advance(0.5f);
+    const int one = draw();
+    for (int cell = 1; cell < 20; ++cell) put(cell);
+    advance(0.5f);
+    EXPECT_LE(draw(), one);
+}
+
+}  // namespace
