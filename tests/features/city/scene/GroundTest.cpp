@@ -2,6 +2,7 @@
 #include "app/events/LogicMessageController.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
+#include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
@@ -191,6 +192,20 @@ TEST_F(GroundTest, ATapOpensTheBuildingOrOffersWhatCanBeBuilt) {
     ground->handleTouch(middleOf(*place));
     advance(0.3f);
     EXPECT_EQ(probe->clicks, 1);
+}
+
+TEST_F(GroundTest, AFullInnerCityDrawsInFewCalls) {
+    int id = 100;
+    for (const ground_table::Slot& place : ground_table::load().inner.slots) {
+        ++id;
+        add(id, BuildingKind::House, 1, place.column, place.row, 1 + id % 9);
+    }
+    auto* ground = show<InCityGround>();
+    advance(0.5f);
+    // The map, the water, and the buildings with their figures, trees and walkers; the labels above them are the
+    // buildings' own affair.
+    ground->labelNode()->setVisible(false);
+    EXPECT_LE(draw(), 8);
 }
 
 TEST_F(GroundTest, TheGateLeadsIntoTheInnerCity) {
