@@ -45,6 +45,12 @@ ResourceSetting routes::unpackSceneResources() { return {}; }
 BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
 ResourceSetting routes::testSceneResources() { return {}; }
 
+engine::Node* routes::createWorldGround(int, MapMoved) { return nullptr; }
+engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
+GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
+void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
+GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
+
 GameWidget* routes::createCityTopBar() { return nullptr; }
 GameWidget* routes::createWorldTopBar(int, int) { return nullptr; }
 void routes::setWorldTopBarLocation(GameWidget&, int, int) {}
@@ -55,11 +61,6 @@ void routes::showGuideButtons() {}
 void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
 void routes::openBuildingQueues() {}
-engine::Node* routes::createWorldGround(int, MapMoved) { return nullptr; }
-engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
-GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
-void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
-GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::showBuildingWindow(int) { unavailable(__func__); }
