@@ -3,6 +3,7 @@
 /// The codes of refusal that the client tells apart. For any other it only shows the server's message.
 namespace VTProtocol::RetCode {
 
+inline constexpr int kServerInMaintenance = 3002;
 inline constexpr int kUnknownEmail = 3021;
 inline constexpr int kWrongPassword = 3023;
 inline constexpr int kGoogleAlreadyBound = 3025;

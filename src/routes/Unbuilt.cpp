@@ -17,6 +17,7 @@
 #include "routes/Toast.h"
 #include "routes/Troops.h"
 #include "routes/Union.h"
+#include "routes/World.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -27,19 +28,14 @@ namespace {
     showToast(ToastType::Alert, tr("screen_not_available"));
 }
 
-[[maybe_unused]] BaseSubScene* emptyScene(SubSceneType type) {
-    return engine::create<BaseSubScene>(type);
-}
-
 }  // namespace
 
 // clang-format off
-std::optional<GroundType> routes::currentGround() { return std::nullopt; }
-void routes::loadGround(GroundType) {}
-void routes::guideToSlot(int, engine::Vec2, float) {}
-BaseSubScene* routes::createCityScene() { return emptyScene(SubSceneType::City); }
-ResourceSetting routes::citySceneResources() { return {}; }
-
+engine::Node* routes::createWorldGround(int, MapMoved) { return nullptr; }
+engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
+GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
+void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
+GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 GameWidget* routes::createCityTopBar() { return nullptr; }
 GameWidget* routes::createWorldTopBar(int, int) { return nullptr; }
@@ -52,7 +48,6 @@ void routes::fireBattleGuide() {}
 void routes::scrollBottomBarToStart() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
-void routes::awaitCityPlacement() {}
 BaseBuilding* routes::createWall(IsometryNode*, CityGroundOtherNode*) { return nullptr; }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }

@@ -1,0 +1,606 @@
+#include "features/city/scene/SceneBaseCity.h"
+
+#include <limits>
+
+#include <spdlog/spdlog.h>
+
+#include "app/AccountManager.h"
+#include "app/GameController.h"
+#include "app/Login.h"
+#include "app/ResourceIncreaseController.h"
+#include "app/audio/AudioManager.h"
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "data/TilePosition.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "features/city/ground/CityGround.h"
+#include "features/city/ground/GroundTable.h"
+#include "features/city/ground/InCityGround.h"
+#include "features/city/ground/OutCityGround.h"
+#include "features/city/life/CitySky.h"
+#include "features/city/scene/CitySceneSwitchBanner.h"
+#include "features/city/scene/LevelUpBanner.h"
+#include "net/NetSocketManager.h"
+#include "platform/GPServiceManager.h"
+#include "platform/SupportPlatform.h"
+#include "platform/ZKSDKManager.h"
+#include "protocol/City.h"
+#include "protocol/Event.h"
+#include "protocol/Mail.h"
+#include "protocol/RetCode.h"
+#include "protocol/User.h"
+#include "routes/Hud.h"
+#include "routes/Toast.h"
+#include "routes/World.h"
+#include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/guide/TaskGuideManager.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using namespace VTProtocol;
+
+namespace {
+
+constexpr Color3 kCityBackground{0, 0, 0};
+constexpr Color3 kMapBackground{85, 116, 22};
+constexpr Vec2 kAlertAt{360, 640};
+/// Above everything of the scene: the alert glow, and the sky over a ground.
+constexpr int kTopmostZ = std::numeric_limits<int>::max();
+constexpr int kBannerZ = 1;
+constexpr int kLevelUpZ = 1;
+constexpr int kBackgroundZ = -1;
+constexpr int kMusicActionTag = 0;
+/// The map of the cross-server battle opens on this tile.
+constexpr int kCrossBattleFirstTile = 20020;
+/// The earlier edition of the game, whose players get a reward for moving over.
+constexpr const char* kEarlierEditionPackage = "com.quorvelin.valtorre.classic";
+/// From this version of the server on, a player whose city has a place on the map has done the tutorial.
+constexpr int kTutorialOptionalFromVersion = 1100;
+/// The tutorial shows the top bar's held-back buttons from this step on.
+constexpr int kGuideButtonsStep = 14;
+
+constexpr float kMusicVolume = 0.6f;
+constexpr float kCommonMusicVolume = 0.15f;
+constexpr float kMusicFadeSeconds = 3;
+constexpr int kFrontMusicPauseMin = 20;
+constexpr int kFrontMusicPauseMax = 30;
+constexpr const char* kCommonMusic = "music/common_bgm.ogg";
+constexpr const char* kCityMusic[] = {"music/city_bgm_1.ogg", "music/city_bgm_2.ogg"};
+constexpr const char* kMapMusic = "music/worldmap_bgm.ogg";
+
+AudioManager& audio() {
+    return AudioManager::getInstance();
+}
+
+GameController& controller() {
+    return GameController::getInstance();
+}
+
+GroundType groundOfBundle(int value) {
+    switch (value) {
+        case static_cast<int>(GroundType::OutCity): return GroundType::OutCity;
+        case static_cast<int>(GroundType::World): return GroundType::World;
+        case static_cast<int>(GroundType::CrossBattle): return GroundType::CrossBattle;
+        default: return GroundType::InCity;
+    }
+}
+
+bool isCityGround(GroundType ground) {
+    return ground == GroundType::InCity || ground == GroundType::OutCity;
+}
+
+bool isCityOnTheMap() {
+    return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
+}
+
+/// Stores a passport that a reply hands over, and never replaces the stored one with nothing.
+void keepPassport(const ErrorResponse& refusal) {
+    const Json::Value& passport = json::member(refusal.getData(), "passport");
+    const std::string text = passport.isString() ? json::toString(passport) : std::string();
+    if (!text.empty()) AccountManager::getInstance().savePassportToFile(text);
+}
+
+}  // namespace
+
+SceneBaseCity::SceneBaseCity() : BaseSubScene(SubSceneType::City) {}
+
+SceneBaseCity* SceneBaseCity::running() {
+    return dynamic_cast<SceneBaseCity*>(ViewController::getInstance().getCurrentSubScene());
+}
+
+void SceneBaseCity::bind() {
+    background_ = create<ColorLayer>(Color4{kCityBackground, 255});
+    addChild(background_, kBackgroundZ);
+    getGameLayer()->setOpacity(255);
+
+    alertGlow_ = GameWidget::require<SkeletonNode>("Animation/alert.json", "Animation/alert.atlas");
+    alertGlow_->setSkin("default");
+    alertGlow_->setPosition(kAlertAt);
+    getUILayer()->addChild(alertGlow_, kTopmostZ);
+    levelUp_ = GameWidget::require<LevelUpBanner>();
+    getUILayer()->addChild(levelUp_, kLevelUpZ);
+
+    TaskGuideManager::getInstance().refresh();
+    schedule("perSecond", 1, [this](float) { updatePerSecond(); });
+    listenToConnection();
+    listenToCity();
+}
+
+void SceneBaseCity::onCreated(const BundleData& bundle) {
+    loadGround(groundOfBundle(bundle.getInt(BundleKey::kCitySceneType)));
+}
+
+void SceneBaseCity::onEnter() {
+    BaseSubScene::onEnter();
+    if (GameScene* root = ViewController::getInstance().getRunningScene()) root->stopBgAnimation();
+    controller().setReleadWhenResumeNextTime(true);
+    const int cityId = DataManager::getInstance().getCurrentCityId();
+    sendRequest(User::GetAllQueueRequest{.cityId = cityId});
+    sendRequest(Mail::GetUnreadMailCountRequest{});
+    if (SupportPlatform::isApplicationInstalled(kEarlierEditionPackage) ||
+        AccountManager::getInstance().isBackupFileExistsBeforeInit()) {
+        sendRequest(Event::GetApkOld2OnlineRewardRequest{});
+    }
+    sendRequest(Event::GetApkUpgradeRewardRequest{.version = GameController::kGameVersion,
+                                                  .deviceType = getDeviceOsName(),
+                                                  .packageChannel = SupportPlatform::getPackageChannel()});
+    audio().stopAllBackgroundMusic();
+}
+
+void SceneBaseCity::onExit() {
+    stopActionByTag(kMusicActionTag);
+    BaseSubScene::onExit();
+}
+
+// Grounds
+
+CityGround* SceneBaseCity::cityGround() const {
+    return dynamic_cast<CityGround*>(ground_);
+}
+
+void SceneBaseCity::loadGround(GroundType ground) {
+    switch (ground) {
+        case GroundType::InCity: return loadInner();
+        case GroundType::OutCity: return loadOuter();
+        case GroundType::World: return loadWorld();
+        case GroundType::CrossBattle: return loadCrossBattle();
+    }
+}
+
+void SceneBaseCity::clearGameLayer(Color3 colour) {
+    background_->setColor(colour);
+    getGameLayer()->removeAllChildren();
+    ground_ = nullptr;
+}
+
+bool SceneBaseCity::enterCityGround(GroundType ground) {
+    if (current_ == ground) return false;
+    clearGameLayer(kCityBackground);
+    CityGround* city = ground == GroundType::InCity ? static_cast<CityGround*>(create<InCityGround>())
+                                                    : static_cast<CityGround*>(create<OutCityGround>());
+    if (!city) return true;
+    getGameLayer()->addChild(city);
+    city->reload();
+    if (CitySky* sky = create<CitySky>()) {
+        city->addChild(sky, kTopmostZ);
+        sky->prepareVisibleRegion(city->getVisibleRect(), city->getOuterRect());
+    }
+    ground_ = city;
+    return true;
+}
+
+void SceneBaseCity::replaceTopBar(GameWidget* bar) {
+    if (topBar_) topBar_->removeFromParent();
+    topBar_ = bar;
+    if (bar) getUILayer()->addChild(bar);
+}
+
+void SceneBaseCity::showCityTopBar() {
+    replaceTopBar(routes::createCityTopBar());
+}
+
+void SceneBaseCity::loadInner() {
+    loadBottomBar(GroundType::InCity);
+    const bool changed = enterCityGround(GroundType::InCity);
+    showCityTopBar();
+    afterCityGroundLoaded(GroundType::InCity, changed);
+    trigger<InCityLoaded>();
+    guideInnerCity();
+    playBgm();
+}
+
+void SceneBaseCity::loadOuter() {
+    loadBottomBar(GroundType::OutCity);
+    const bool changed = enterCityGround(GroundType::OutCity);
+    showCityTopBar();
+    if (topBar_ && GuideManager::getInstance().getSavedStep() <= kGuideButtonsStep) routes::hideGuideButtons(*topBar_);
+    afterCityGroundLoaded(GroundType::OutCity, changed);
+    trigger<OutCityLoaded>();
+    loadGuideLayer();
+    guideSignal("switch_to_out");
+    playBgm();
+}
+
+void SceneBaseCity::afterCityGroundLoaded(GroundType ground, bool changed) {
+    if (changed) showCitySceneSwitchBanner(ground);
+    current_ = ground;
+}
+
+void SceneBaseCity::guideInnerCity() {
+    GuideManager& guide = GuideManager::getInstance();
+    if (!loadGuideLayer()) {
+        if (guide.checkDoSecondGuide()) {
+            guide.showGuideType(GuideType::SecondCity);
+        } else if (auto& lost = DataManager::getInstance().invadeCityList; !lost.empty()) {
+            const bool lostTheLast =
+                std::ranges::any_of(lost, [](const MemInvadeCity& city) { return city.leftCityCount == 0; });
+            guide.showGuideType(lostTheLast ? GuideType::LostAllCities : GuideType::LostOneCity);
+            lost.clear();
+        }
+    }
+    if (topBar_ && guide.getSavedStep() <= kGuideButtonsStep && guide.getGuideType() == GuideType::Newcomer) {
+        routes::hideGuideButtons(*topBar_);
+    }
+}
+
+void SceneBaseCity::loadWorld() {
+    loadBottomBar(GroundType::World);
+    if (current_ == GroundType::World) return trigger<WorldTroopsChanged>();
+    clearGameLayer(kMapBackground);
+    const TilePosition tile = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
+    replaceTopBar(routes::createWorldTopBar(tile.x, tile.y));
+    ground_ = routes::createWorldGround(tile.tileId(), [this](int x, int y) {
+        if (topBar_) routes::setWorldTopBarLocation(*topBar_, x, y);
+    });
+    if (ground_) getGameLayer()->addChild(ground_);
+    showCitySceneSwitchBanner(GroundType::World);
+    current_ = GroundType::World;
+    trigger<WorldLoaded>();
+    playBgm();
+}
+
+void SceneBaseCity::loadCrossBattle() {
+    loadBottomBar(GroundType::CrossBattle);
+    if (current_ != GroundType::CrossBattle) {
+        clearGameLayer(kMapBackground);
+        replaceTopBar(routes::createCrossBattleTopBar());
+        ground_ = routes::createCrossBattleGround(kCrossBattleFirstTile, [this](int x, int y) {
+            if (topBar_) routes::setCrossBattleTopBarLocation(*topBar_, x, y);
+        });
+        if (ground_) getGameLayer()->addChild(ground_);
+    }
+    current_ = GroundType::CrossBattle;
+    playBgm();
+}
+
+void SceneBaseCity::loadBottomBar(GroundType ground) {
+    const bool crossBattle = ground == GroundType::CrossBattle;
+    const bool wasCrossBattle = current_ == GroundType::CrossBattle;
+    if (bottomBar_ && crossBattle == wasCrossBattle) return;
+    if (bottomBar_) bottomBar_->removeFromParent();
+    bottomBar_ = crossBattle ? routes::createCrossBattleBottomBar() : routes::createMainBottomBar();
+    if (bottomBar_) getUILayer()->addChild(bottomBar_);
+}
+
+// The switch banner
+
+void SceneBaseCity::showCitySceneSwitchBanner(GroundType ground) {
+    removeCitySceneSwitchBanner();
+    banner_ = create<CitySceneSwitchBanner>();
+    if (!banner_) return;
+    getUILayer()->addChild(banner_, kBannerZ);
+    banner_->prepareShow(ground, [this, banner = banner_] {
+        if (banner_ == banner) removeCitySceneSwitchBanner();
+    });
+}
+
+void SceneBaseCity::removeCitySceneSwitchBanner() {
+    if (banner_) std::exchange(banner_, nullptr)->removeFromParent();
+}
+
+// The tutorial
+
+bool SceneBaseCity::checkGuideReviewConflict() const {
+    return !GuideManager::getInstance().isGuideState();
+}
+
+bool SceneBaseCity::loadGuideLayer() {
+    GuideManager& guide = GuideManager::getInstance();
+    if (guide.isGuideState()) return false;
+    int step = guide.getSavedStep();
+    const bool placed = isCityOnTheMap();
+    const auto showHeldBackButtons = [this] {
+        if (topBar_ && !routes::isShowingGuideButtons(*topBar_)) routes::showGuideButtons();
+    };
+
+    if (controller().getRemoteVersion() > kTutorialOptionalFromVersion && placed) {
+        guide.saveStep(guide.maxStep());
+        return false;
+    }
+    if (step >= guide.maxStep()) {
+        if (!placed) {
+            sendRequest(City::DummyChangePositionRequest{.userId = DataManager::getInstance().user.uid});
+            awaitCityPlacement();
+        }
+        return false;
+    }
+    const bool hasHouse = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House) != nullptr;
+    if ((step == 0 && !guide.checkStepValid(1)) || (step >= 1 && !hasHouse)) {
+        guide.saveStep(guide.maxStep());
+        showHeldBackButtons();
+        return false;
+    }
+    while (step >= 0 && step < guide.maxStep() && !guide.checkStepValid(step + 1)) guide.saveStep(++step);
+    if (step < guide.maxStep()) {
+        guide.showGuideType(GuideType::Newcomer, step + 1);
+        return guide.isGuideState();
+    }
+    if (step >= kGuideButtonsStep) showHeldBackButtons();
+    return false;
+}
+
+void SceneBaseCity::awaitCityPlacement() {
+    await<City::DummyChangePositionRespons>(
+        [] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) { leaveForVacation(refusal); }});
+}
+
+// Events
+
+void SceneBaseCity::listenToCity() {
+    listen<EnemyTroopsChanged>(
+        [this] { DataManager::getInstance().attackTroopList.empty() ? stopGlowEnemyInfo() : startGlowEnemyInfo(); });
+    listen<EnemyInfoRead>([this] { stopGlowEnemyInfo(); });
+    listen<CitySwitched>([this](const CitySwitch& city) { onCitySwitch(city); });
+    listen<BuildingLevelGranted>([this](const MemBuildingLevelUpInfo& info) { upgradeAnimation(info); });
+    listen<GoogleSignedIn>([this](const std::string& accountId) { onGoogleSignedIn(accountId); });
+    // The bottom bar takes the player in through the gate; should it not, the scene does so on the next frame.
+    listen<LeavingOutCity>([this] {
+        scheduleOnce("throughTheGate", 0, [this](float) {
+            if (current_ == GroundType::OutCity) loadInner();
+        });
+    });
+}
+
+void SceneBaseCity::listenToConnection() {
+    listen<LanguageChosen>([this](LanguageZoneType language) {
+        auto& texts = LocalizationManager::getInstance();
+        Settings::kLanguage.set(LocalizationManager::getLocaleString(language));
+        texts.setLocale(language);
+        texts.load();
+        relogin("change language, but no passport");
+    });
+    listen<NetConnecting>([] { ViewController::getInstance().showConnecting(); });
+    listen<NetConnected>([this] {
+        ViewController::getInstance().hideConnecting();
+        relogin("net connected, but no passport");
+    });
+    listen<NetClosed>([this] { onConnectionLost(); });
+    listen<RequestTimedOut>([this] {
+        NetSocketManager::getInstance().close();
+        onConnectionLost();
+    });
+    listen<EnteredBackground>([] {
+        if (controller().getNetState() == NetState::Connected) sendRequest(User::SetGameToBackgroundRequest{});
+    });
+    listen<EnteredForeground>([this] { onForeground(); });
+}
+
+void SceneBaseCity::relogin(const char* withoutPassport) {
+    const std::string passport = AccountManager::getInstance().getPassportFromFile();
+    if (passport.empty()) {
+        spdlog::warn(withoutPassport);
+        scheduleOnce("logout", 0, [](float) { ZKSDKManager::getInstance().logoutZK(); });
+        return;
+    }
+    request(makePassportLoginRequest(passport),
+            [this] {
+                controller().resourceGrowth().toggleNetSync(true);
+                enterCurrentCity();
+            },
+            {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
+}
+
+void SceneBaseCity::onConnectionLost() {
+    if (controller().getApplicationState() != ApplicationState::Foreground) return;
+    auto& view = ViewController::getInstance();
+    view.hideConnecting();
+    view.showNetworkDialog();
+}
+
+void SceneBaseCity::onForeground() {
+    const NetState state = controller().getNetState();
+    if (state == NetState::Connected) sendRequest(User::SetGameToForegroundRequest{});
+    const bool resync = controller().getAndSetReleadWhenResumeNextTimeToTrue();
+    spdlog::info("onEnterForeground isReloadWhenResumeNextTime:{}", resync ? "true" : "false");
+    if (state == NetState::Closed) {
+        ViewController::getInstance().hideConnecting();
+        ViewController::getInstance().showNetworkDialog();
+    } else if (resync) {
+        request(User::SyncGame2LongWaitRequest{}, [this] { enterCurrentCity(); },
+                {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
+    }
+}
+
+void SceneBaseCity::enterCurrentCity() {
+    ViewController::getInstance().gotoCurrentCityScene();
+}
+
+void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
+    switchTarget_ = city.ground;
+    if (city.throughLoading) reloadOnSwitch_ = *city.throughLoading;
+    request(User::GetCityInfoRequest{.cityId = city.cityId},
+            [this] {
+                const bool force = !reloadOnSwitch_;
+                ViewController::getInstance().gotoCityScene(
+                    isCityGround(switchTarget_) ? GroundType::InCity : GroundType::World, force);
+            },
+            {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
+}
+
+void SceneBaseCity::onGoogleSignedIn(const std::string& accountId) {
+    spdlog::info("GPServiceConnectSuccess");
+    if (DataManager::getInstance().accountBinding.googleBound) return;
+    const std::string serverId = AccountManager::getInstance().getLoginInfo().serverId;
+    request(User::BindGooglePlayRequest{.username = accountId, .serverId = serverId},
+            [] { showToast(ToastType::Success, tr("toast_message_bind_gpservice_success")); },
+            {.onError = [this](const ErrorResponse& refusal) {
+                if (!leaveForVacation(refusal)) GPServiceManager::getInstance().logoutAndReloginGPService();
+            }});
+}
+
+// Refusals
+
+void SceneBaseCity::onRefused(const ErrorResponse& refusal) {
+    leaveForVacation(refusal);
+}
+
+bool SceneBaseCity::leaveForVacation(const ErrorResponse& refusal) {
+    const auto bundle = vacationBundle(refusal);
+    if (!bundle) return false;
+    keepPassport(refusal);
+    AccountManager& accounts = AccountManager::getInstance();
+    if (accounts.getLoginInfo().kind != LoginKind::Test) {
+        accounts.saveSuccessLoginServer(accounts.getLoginInfo());
+        keepPassport(refusal);
+    }
+    ViewController::getInstance().gotoScene(SubSceneType::Logon, *bundle);
+    return true;
+}
+
+void SceneBaseCity::leaveForMaintenance(const ErrorResponse& refusal) {
+    if (leaveForVacation(refusal) || refusal.getRetCode() != RetCode::kServerInMaintenance) return;
+    BundleData bundle;
+    bundle.addBool(BundleKey::kMaintenance, true);
+    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+}
+
+// Once a second
+
+void SceneBaseCity::updatePerSecond() {
+    DataManager& data = DataManager::getInstance();
+    auto& marches = data.attackTroopList;
+    if (marches.empty()) return;
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    if (now < marches.front().endtime) return;
+    marches.erase(marches.begin());
+    if (marches.empty()) trigger<EnemyTroopsChanged>();
+}
+
+// The alert glow and the level-up banner
+
+void SceneBaseCity::startGlowEnemyInfo() {
+    if (ViewController::getInstance().getDialog(DialogType::BattleStrategyControlDialog)) return;
+    alertGlow_->setAnimation(0, "animation", true);
+}
+
+void SceneBaseCity::stopGlowEnemyInfo() {
+    alertGlow_->setToSetupPose();
+    alertGlow_->clearTracks();
+}
+
+bool SceneBaseCity::isGlowing() const {
+    return alertGlow_->isPlaying();
+}
+
+void SceneBaseCity::upgradeAnimation(const MemBuildingLevelUpInfo& info) {
+    levelUp_->show(info);
+}
+
+// Music
+
+void SceneBaseCity::playBgm() {
+    playCommonBgm();
+    if (frontMusic_ > 0) {
+        const int previous = previousFrontMusic_ = frontMusic_;
+        audio().fadeOut(previous, kMusicFadeSeconds, [previous] { audio().stopAudio(previous); });
+        frontMusic_ = -1;
+    }
+    scheduleFrontBgm();
+}
+
+void SceneBaseCity::playCommonBgm() {
+    const auto id =
+        audio().playBackgroundMusic(kCommonMusic, {.restart = false, .stopOthers = false, .volume = kMusicVolume});
+    audio().setVolume(id, kCommonMusicVolume);
+}
+
+void SceneBaseCity::scheduleFrontBgm() {
+    stopActionByTag(kMusicActionTag);
+    const int pause = randomInt(kFrontMusicPauseMin, kFrontMusicPauseMax);
+    runAction(sequence(delay(static_cast<float>(pause)), call([this] { playFrontBgm(); })), kMusicActionTag);
+}
+
+void SceneBaseCity::playFrontBgm() {
+    const char* track = nullptr;
+    if (current_ == GroundType::InCity) {
+        const GuideManager& guide = GuideManager::getInstance();
+        if (!(guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer)) track = kCityMusic[randomInt(0, 1)];
+    } else if (current_ == GroundType::World || current_ == GroundType::CrossBattle) {
+        track = kMapMusic;
+    }
+    previousFrontMusic_ = frontMusic_;
+    if (!track) {
+        frontMusic_ = -1;
+        return;
+    }
+    frontMusic_ = audio().playBackgroundMusic(track, {.loop = false, .stopOthers = false, .volume = 0});
+    audio().addAudioEndEventListener(frontMusic_, lifetime().guard([this] { scheduleFrontBgm(); }));
+    audio().fadeIn(frontMusic_, kMusicFadeSeconds, kMusicVolume);
+}
+
+void SceneBaseCity::stopBgm() {
+    stopActionByTag(kMusicActionTag);
+    audio().stopAllBackgroundMusic();
+}
+
+// Routes
+
+BaseSubScene* routes::createCityScene() {
+    return create<SceneBaseCity>();
+}
+
+ResourceSetting routes::citySceneResources() {
+    const bool festive = ground_table::isFestive("scenebasecity");
+    ResourceSetting resources =
+        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                "Images/city_background_special.jpg"),
+                                  PlistImageRes("Images/city_out_background_special.plist",
+                                                "Images/city_out_background_special.jpg")}
+                : ResourceSetting{PlistImageRes("Images/city_background.plist", "Images/city_background.jpg"),
+                                  PlistImageRes("Images/city_out_background.plist", "Images/city_out_background.jpg")};
+    for (const char* sheet : {"city_buildings", "city_buildings_out", "ground_decor", "common_misc",
+                              "city_construct_anim", "city_water", "city_wall", "city_wall_construct"}) {
+        resources.push_back(PlistImageRes(std::string("Images/") + sheet + ".plist"));
+    }
+    for (const char* music : {kCommonMusic, kCityMusic[0], kCityMusic[1], kMapMusic}) {
+        resources.push_back(MusicRes(music));
+    }
+    return resources;
+}
+
+std::optional<GroundType> routes::currentGround() {
+    const SceneBaseCity* scene = SceneBaseCity::running();
+    return scene ? scene->currentGround() : std::nullopt;
+}
+
+void routes::loadGround(GroundType ground) {
+    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->loadGround(ground);
+}
+
+void routes::guideToSlot(int yx, Vec2 position, float scale) {
+    SceneBaseCity* scene = SceneBaseCity::running();
+    CityGround* ground = scene ? scene->cityGround() : nullptr;
+    if (!ground) return;
+    ground->guideMoveSlot(yx, position, scale);
+    ground->lightUpYx(yx);
+}
+
+void routes::awaitCityPlacement() {
+    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->awaitCityPlacement();
+}

@@ -1,0 +1,92 @@
+#include "features/city/buildings/BaseBuilding.h"
+#include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/InCityGround.h"
+#include "features/city/ground/OutCityGround.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "support/EngineTest.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+using namespace engine;
+
+namespace {
+
+using CitySceneJourney = CityJourneyTest;
+
+CityGround& groundOf(GameDriver& game) {
+    SceneBaseCity* scene = SceneBaseCity::running();
+    if (!scene || !scene->cityGround()) game.fail("The city scene shows no city ground");
+    return *scene->cityGround();
+}
+
+TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndBack) {
+    auto* inner = dynamic_cast<InCityGround*>(&groundOf(game));
+    ASSERT_NE(inner, nullptr);
+    const auto built = std::ranges::count_if(
+        inner->slots(), [](const auto& slot) { return slot.second->getBaseBuilding() != nullptr; });
+    EXPECT_GE(built, 30);
+    EXPECT_FLOAT_EQ(inner->scale(), 1.13f);
+
+    // A tap on a building leads somewhere.
+    const auto notices = [] {
+        auto& view = ViewController::getInstance();
+        return view.getDialogCount() + static_cast<int>(view.toastManager().toasts().size());
+    };
+    const auto tapAndClose = [&](Vec2 point) {
+        game.tap(point);
+        game.waitUntil(
+            "a window or a notice", [&] { return notices() > 0; }, 2);
+        ViewController::getInstance().removeAllDialogs();
+        game.sleep(4);
+    };
+    const BaseBuilding* townHall = inner->slotAt(2)->getBaseBuilding();
+    ASSERT_NE(townHall, nullptr);
+    const Node* picture = townHall->buildingImage();
+    tapAndClose(picture->convertToWorldSpace(picture->localBounds().center()));
+
+    // A drag pans the city, and it stays where the finger left it: here far enough to see the empty place.
+    const Vec2 before = inner->position();
+    game.drag({100, 600}, {600, 600});
+    game.sleep(1);
+    EXPECT_THAT(inner->position() - before, IsNear({500, 0}, 1));
+    const auto empty = std::ranges::find_if(inner->slots(), [](const auto& slot) {
+        return !slot.second->getBaseBuilding() && slot.first != InCityGround::kWallKey;
+    });
+    ASSERT_NE(empty, inner->slots().end());
+    const Node* marker = empty->second->marker();
+    tapAndClose(marker->convertToWorldSpace(marker->localBounds().center()));
+
+    // Two fingers spread zoom in.
+    game.pinch({360, 600}, 1.4f);
+    game.sleep(1);
+    const float pinched = inner->scale();
+    EXPECT_GT(pinched, 1.3f);
+    EXPECT_LE(pinched, 2);
+
+    // A double tap zooms out from the upper half of the range, and in again from the lower.
+    game.tap(Vec2{360, 600});
+    game.tap(Vec2{360, 600});
+    game.sleep(1);
+    EXPECT_FLOAT_EQ(inner->scale(), 1);
+    game.tap(Vec2{360, 600});
+    game.tap(Vec2{360, 600});
+    game.sleep(1);
+    EXPECT_FLOAT_EQ(inner->scale(), 2);
+
+    // Out to the fields, as the bottom bar does it, and in again through the gate.
+    routes::loadGround(GroundType::OutCity);
+    game.sleep(1);
+    auto* outer = dynamic_cast<OutCityGround*>(&groundOf(game));
+    ASSERT_NE(outer, nullptr);
+    const auto fields = std::ranges::count_if(
+        outer->slots(), [](const auto& slot) { return slot.second->getBaseBuilding() != nullptr; });
+    EXPECT_GE(fields, 30);
+    const Vec2 gate =
+        outer->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    game.tap(gate);
+    game.sleep(1);
+    EXPECT_EQ(routes::currentGround(), GroundType::InCity);
+    EXPECT_NE(dynamic_cast<InCityGround*>(&groundOf(game)), nullptr);
+}
+
+}  // namespace

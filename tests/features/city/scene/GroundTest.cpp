@@ -1,0 +1,238 @@
+#include "app/assets/ResourceManager.h"
+#include "app/events/LogicMessageController.h"
+#include "features/city/buildings/BaseBuilding.h"
+#include "features/city/buildings/BuildingLevelLabel.h"
+#include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/InCityGround.h"
+#include "features/city/ground/OutCityGround.h"
+#include "features/city/ground/SlotRules.h"
+#include "features/city/ground/WallBuildSlot.h"
+#include "routes/Scenes.h"
+#include "support/game/HandlerTest.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(SlotRulesTest, APointLevelWithACornerOrOnAnEdgeIsOnThePlace) {
+    const Rhombus place = rhombusAround({100, 50}, 160, 80);
+    struct Case {
+        Vec2 point;
+        bool hit;
+    };
+    for (const Case& c : {Case{{100, 50}, true}, Case{{30, 50}, true},   // level with the left and right corners
+                          Case{{179, 50}, true}, Case{{180, 50}, true},  // the right corner itself
+                          Case{{100, 90}, true},                         // the top corner
+                          Case{{140, 70}, true},                         // on the upper right edge
+                          Case{{181, 50}, false}, Case{{150, 80}, false}, Case{{100, 9}, false}}) {
+        EXPECT_EQ(isInRhombus(c.point, place), c.hit) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(SlotRulesTest, TheGovernmentOpensFieldsAndAnyLevelHasARow) {
+    struct Case {
+        int opening;
+        int government;
+        bool open;
+    };
+    for (const Case& c :
+         {Case{1, 1, true}, Case{2, 1, false}, Case{5, 5, true}, Case{6, 5, false},
+          Case{1, 0, true},                                               // without a government, as at level 1
+          Case{2, -3, false}, Case{10, 10, true}, Case{10, 14, true}}) {  // above the table, as at level 10
+        EXPECT_EQ(isFieldOpen(c.opening, c.government), c.open) << c.opening << " at " << c.government;
+    }
+    EXPECT_EQ(constructKindOf(MemBuildingPos::wall()), ConstructKind::Wall);
+    EXPECT_EQ(constructKindOf({1, 3, 2}), ConstructKind::InnerPlace);
+    EXPECT_EQ(constructKindOf({0, 3, 2}), ConstructKind::OuterField);
+}
+
+/// A city of a few buildings, and its grounds on the sub-scene's game layer.
+class GroundTest : public HandlerTest {
+protected:
+    GroundTest() {
+        ResourceManager::getInstance().loadResource(routes::citySceneResources());
+        add(1, BuildingKind::Government, 1, 0, 0, 1);  // the government stands on no slot of the grid
+        add(2, BuildingKind::House, 1, 5, 2, 3);       // "xy" 152: column 5, row 2
+        add(3, BuildingKind::College, 1, 3, 0, 2);     // "xy" 130: no slot there
+        add(4, BuildingKind::Wall, 1, 9, 9, 4);
+        add(5, BuildingKind::Farmland, 0, 1, 3, 2);  // "xy" 13: row 3, column 1
+    }
+
+    MemBuilding& add(int id, BuildingKind kind, int inner, int x, int y, int level) {
+        data().addBuilding({.bid = kind, .cid = kCityId, .id = id, .level = level, .inner = inner, .x = x, .y = y});
+        return *data().getBuilding(id);
+    }
+
+    template <class Ground>
+    Ground* show() {
+        auto* ground = create<Ground>();
+        view().getCurrentSubScene()->getGameLayer()->addChild(ground);
+        ground->reload();
+        step();
+        return ground;
+    }
+
+    static Vec2 middleOf(const BuildSlot& slot) {
+        return slot.marker()->convertToWorldSpace(slot.marker()->localBounds().center());
+    }
+};
+
+TEST_F(GroundTest, TheInnerCityPutsEachBuildingOnItsPlace) {
+    const auto* ground = show<InCityGround>();
+    EXPECT_EQ(ground->slots().size(), 34u);
+    ASSERT_NE(ground->slotAt(25), nullptr);
+    ASSERT_NE(ground->slotAt(25)->getBaseBuilding(), nullptr);
+    EXPECT_EQ(ground->slotAt(25)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::House));
+    EXPECT_EQ(ground->slotAt(3), nullptr);  // no place at column 3, row 0
+    EXPECT_EQ(ground->wallSlot(), ground->slotAt(InCityGround::kWallKey));
+    ASSERT_NE(ground->wallSlot()->getBaseBuilding(), nullptr);
+    EXPECT_EQ(ground->wallSlot()->zeroLevelLabel()->scaleY(), 0);
+    EXPECT_EQ(ground->slotAt(31)->getBaseBuilding(), nullptr);  // the field belongs to the outer city
+}
+
+TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
+    auto* ground = show<InCityGround>();
+    BuildSlot* house = ground->slotAt(25);
+
+    // Finished work of the outer city changes nothing here, even where the keys meet.
+    MemBuilding field = add(6, BuildingKind::Farmland, 0, 5, 2, 1);
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, field);
+    EXPECT_EQ(house->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::House));
+
+    // A new building appears with its construction, and goes when that is called off.
+    MemBuilding college = add(7, BuildingKind::College, 1, 4, 1, 0);
+    college.state = 1;
+    trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, college);
+    ASSERT_NE(ground->slotAt(14)->getBaseBuilding(), nullptr);
+    college.state = 0;
+    trigger<BuildingWorkCancelled>(BuildingOperation::Upgrade, college);
+    EXPECT_EQ(ground->slotAt(14)->getBaseBuilding(), nullptr);
+
+    // A demolition that leaves a level keeps the building; one that leaves none clears the place.
+    MemBuilding lowered = *data().getBuilding(2);
+    lowered.level = 2;
+    trigger<BuildingWorkFinished>(BuildingOperation::Demolish, lowered);
+    EXPECT_NE(house->getBaseBuilding(), nullptr);
+    lowered.level = 0;
+    trigger<BuildingWorkFinished>(BuildingOperation::Demolish, lowered);
+    EXPECT_EQ(house->getBaseBuilding(), nullptr);
+}
+
+TEST_F(GroundTest, AKindSwitchReplacesOnlyAnIdleBuilding) {
+    auto* ground = show<OutCityGround>();
+    MemBuilding field = *data().getBuilding(5);
+    field.bid = BuildingKind::Quarry;
+    field.state = 1;
+    trigger<BuildingKindChanged>(field);
+    EXPECT_EQ(ground->slotAt(31)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::Farmland));
+    field.state = 0;
+    trigger<BuildingKindChanged>(field);
+    EXPECT_EQ(ground->slotAt(31)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::Quarry));
+}
+
+TEST_F(GroundTest, TheGovernmentOpensTheFieldsOfTheOuterCity) {
+    auto* ground = show<OutCityGround>();
+    EXPECT_TRUE(ground->slotAt(23)->isConstructible());
+    EXPECT_FALSE(ground->slotAt(20)->isConstructible());
+    EXPECT_FALSE(ground->slotAt(10)->isConstructible());
+
+    // Another building's upgrade opens nothing; the government's does, at once.
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(2));
+    EXPECT_FALSE(ground->slotAt(10)->isConstructible());
+    MemBuilding government = *data().getBuilding(1);
+    government.level = 5;
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, government);
+    for (int key : {10, 21, 32}) EXPECT_TRUE(ground->slotAt(key)->isConstructible()) << key;
+    EXPECT_FALSE(ground->slotAt(20)->isConstructible());
+
+    // A level beyond the table opens what its last row opens.
+    government.level = 12;
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, government);
+    for (const auto& [key, slot] : ground->slots()) EXPECT_TRUE(slot->isConstructible()) << key;
+}
+
+TEST_F(GroundTest, APressFocusesThePlaceUnderTheFingerAndItsEndLetsGo) {
+    auto* ground = show<OutCityGround>();
+    BuildSlot* open = ground->slotAt(23);
+    BuildSlot* closed = ground->slotAt(20);
+    ASSERT_FALSE(closed->getBaseBuilding());
+
+    ground->handleTouchBegin(middleOf(*closed));
+    EXPECT_FALSE(closed->isFocused());  // a field not open yet takes no touch
+    ground->handleTouchBegin(middleOf(*open));
+    EXPECT_TRUE(open->isFocused());
+    ground->handleTouchEnd();
+    EXPECT_FALSE(open->isFocused());
+}
+
+/// A building that counts its taps, and takes a touch anywhere.
+struct ProbeBuilding : BaseBuilding {
+    using BaseBuilding::BaseBuilding;
+    int getType() const override { return static_cast<int>(BuildingKind::House); }
+    bool isTouched(Vec2) override { return true; }
+    void onClicked() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(GroundTest, ATapOpensTheBuildingOrOffersWhatCanBeBuilt) {
+    auto* ground = show<InCityGround>();
+    BuildSlot* place = ground->slotAt(14);
+    ASSERT_EQ(place->getBaseBuilding(), nullptr);
+    ground->handleTouch(middleOf(*place));
+    advance(0.3f);
+    EXPECT_GT(notices(), 0);
+
+    forget();
+    view().removeAllDialogs();
+    auto* probe = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    place->setBaseBuilding(probe);
+    ground->handleTouch(middleOf(*place));
+    advance(0.3f);
+    EXPECT_EQ(probe->clicks, 1);
+}
+
+TEST_F(GroundTest, AFullInnerCityDrawsInFewCalls) {
+    int id = 100;
+    for (const ground_table::Slot& place : ground_table::load().inner.slots) {
+        ++id;
+        add(id, BuildingKind::House, 1, place.column, place.row, 1 + id % 9);
+    }
+    auto* ground = show<InCityGround>();
+    advance(0.5f);
+    // The map, the water, and the buildings with their figures, trees and walkers; the labels above them are the
+    // buildings' own affair.
+    ground->labelNode()->setVisible(false);
+    EXPECT_LE(draw(), 8);
+}
+
+TEST_F(GroundTest, TheGateLeadsIntoTheInnerCity) {
+    auto* ground = show<OutCityGround>();
+    record<LeavingOutCity>();
+    // A map point inside the gate's outline, in the gate picture's own pixels.
+    const Vec2 gate =
+        ground->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    EXPECT_TRUE(ground->isGateTouched(gate));
+    EXPECT_FALSE(ground->isGateTouched(middleOf(*ground->slotAt(23))));
+
+    ground->handleTouchBegin(gate);
+    advance(0.3f);
+    EXPECT_EQ(ground->gate()->opacity(), 128);
+    ground->handleTouch(gate);
+    advance(0.3f);
+    EXPECT_THAT(events, ElementsAre(LeavingOutCity::kNumber));
+    EXPECT_EQ(ground->gate()->opacity(), 0);
+}
+
+TEST_F(GroundTest, ATwoFingerTapTogglesTheLevels) {
+    auto* ground = show<InCityGround>();
+    trigger<GroundTapped>();
+    EXPECT_FALSE(ground->isShowLevel());
+    EXPECT_FALSE(ground->slotAt(25)->getBaseBuilding()->isShowLevel());
+    trigger<GroundTapped>();
+    EXPECT_TRUE(ground->isShowLevel());
+}
+
+}  // namespace

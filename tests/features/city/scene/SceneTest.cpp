@@ -1,0 +1,254 @@
+#include "app/assets/ResourceManager.h"
+#include "app/settings/Settings.h"
+#include "engine/widgets/Layout.h"
+#include "features/city/ground/InCityGround.h"
+#include "features/city/ground/OutCityGround.h"
+#include "features/city/scene/CitySceneSwitchBanner.h"
+#include "features/city/scene/LevelUpBanner.h"
+#include "features/city/scene/LevelUpRules.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "support/game/HandlerTest.h"
+#include "ui/guide/GuideManager.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+TEST(LevelUpRulesTest, EachGainHasALineAndTheLinesMakeRoomForAWebView) {
+    struct Case {
+        int prestige;
+        int experience;
+        std::optional<float> webViewTop;
+        LevelUpPlacement expected;
+    };
+    for (const Case& c : {
+             Case{0, 10, {}, {true, false, 710, 740, 740, 0}},
+             Case{5, 10, {}, {true, true, 740, 740, 740, 0}},
+             Case{5, 0, {}, {false, true, 740, 770, 740, 0}},
+             Case{5, 10, 900.f, {true, true, 980, 980, 980, 240}},
+             Case{0, 10, 900.f, {true, false, 950, 980, 980, 240}},
+         }) {
+        const LevelUpPlacement place = placeLevelUp(c.prestige, c.experience, c.webViewTop);
+        EXPECT_EQ(place.showsExperience, c.expected.showsExperience);
+        EXPECT_EQ(place.showsPrestige, c.expected.showsPrestige);
+        EXPECT_FLOAT_EQ(place.experienceY, c.expected.experienceY) << c.prestige << "/" << c.experience;
+        EXPECT_FLOAT_EQ(place.prestigeY, c.expected.prestigeY) << c.prestige << "/" << c.experience;
+        EXPECT_FLOAT_EQ(place.backY, c.expected.backY);
+        EXPECT_FLOAT_EQ(place.riseFrom, c.expected.riseFrom);
+    }
+}
+
+class SceneTest : public HandlerTest {
+protected:
+    SceneTest() {
+        ResourceManager::getInstance().loadResource(routes::citySceneResources());
+        data().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = 1, .level = 3, .inner = 1});
+    }
+
+    SceneBaseCity* enter(std::optional<int> ground = {}) {
+        BundleData bundle;
+        if (ground) bundle.addInt(BundleKey::kCitySceneType, *ground);
+        view().getRunningScene()->enterSubScene(routes::createCityScene(), bundle);
+        step();
+        return SceneBaseCity::running();
+    }
+
+    static bool isInCity() { return view().isInScene(SubSceneType::City); }
+};
+
+TEST_F(SceneTest, TheBundleChoosesTheFirstGround) {
+    struct Case {
+        std::optional<int> value;
+        GroundType ground;
+    };
+    for (const Case& c : {Case{{}, GroundType::InCity}, Case{1, GroundType::InCity}, Case{2, GroundType::OutCity},
+                          Case{3, GroundType::World}, Case{4, GroundType::CrossBattle}, Case{5, GroundType::InCity},
+                          Case{-1, GroundType::InCity}}) {
+        const SceneBaseCity* scene = enter(c.value);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->currentGround(), c.ground) << c.value.value_or(0);
+        EXPECT_EQ(routes::currentGround(), c.ground);
+        const bool cityGround = c.ground == GroundType::InCity || c.ground == GroundType::OutCity;
+        EXPECT_EQ(scene->cityGround() != nullptr, cityGround) << c.value.value_or(0);
+    }
+    EXPECT_NE(dynamic_cast<OutCityGround*>(enter(2)->cityGround()), nullptr);
+    EXPECT_NE(dynamic_cast<InCityGround*>(enter(1)->cityGround()), nullptr);
+}
+
+TEST_F(SceneTest, AGroundThatIsShownStays) {
+    SceneBaseCity* scene = enter(1);
+    const CityGround* inner = scene->cityGround();
+    record<InCityLoaded, OutCityLoaded, WorldLoaded, WorldTroopsChanged>();
+    routes::loadGround(GroundType::InCity);
+    EXPECT_EQ(scene->cityGround(), inner);
+    scene->loadWorld();
+    scene->loadWorld();
+    EXPECT_THAT(events, ElementsAre(InCityLoaded::kNumber, WorldLoaded::kNumber, WorldTroopsChanged::kNumber));
+    scene->loadOuter();
+    EXPECT_NE(dynamic_cast<OutCityGround*>(scene->cityGround()), nullptr);
+}
+
+TEST_F(SceneTest, EachSwitchNamesItsGroundAndANewOneTakesThePlaceOfTheLast) {
+    SceneBaseCity* scene = enter(1);
+    ASSERT_NE(scene->switchBanner(), nullptr);
+    EXPECT_EQ(scene->switchBanner()->regionText(), "Highmoor");
+
+    const Ref<CitySceneSwitchBanner> inner = scene->switchBanner();
+    scene->loadOuter();
+    EXPECT_EQ(inner->parent(), nullptr);
+    EXPECT_EQ(scene->switchBanner()->regionText(), "Fields of Highmoor");
+    scene->loadWorld();
+    EXPECT_EQ(scene->switchBanner()->regionText(), "The Realm");
+
+    advance(CitySceneSwitchBanner::kStaySeconds + CitySceneSwitchBanner::kFadeSeconds + 0.2f);
+    EXPECT_EQ(scene->switchBanner(), nullptr);
+}
+
+TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
+    SceneBaseCity* scene = enter();
+    data().attackTroopList = {{.troopId = 1, .endtime = 1}, {.troopId = 2, .endtime = 2}, {.troopId = 3, .endtime = 3}};
+    trigger<EnemyTroopsChanged>();
+    EXPECT_TRUE(scene->isGlowing());
+    trigger<EnemyInfoRead>();
+    EXPECT_FALSE(scene->isGlowing());
+    trigger<EnemyTroopsChanged>();
+
+    // Marches that have arrived leave the list one a second, and the glow ends with the last.
+    record<EnemyTroopsChanged>();
+    std::vector<size_t> left;
+    for (int second = 0; second < 4; ++second) {
+        advance(1);
+        left.push_back(data().attackTroopList.size());
+    }
+    EXPECT_THAT(left, ElementsAre(2, 1, 0, 0));
+    EXPECT_THAT(events, ElementsAre(EnemyTroopsChanged::kNumber));
+    EXPECT_FALSE(scene->isGlowing());
+}
+
+TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
+    enter();
+    Settings::kPassport.set("device-passport");
+    trigger<NetConnected>();
+    EXPECT_THAT(requests, Contains("User/doLogin"));
+    EXPECT_EQ(lastRequest["passport"].asString(), "device-passport");
+
+    forget();
+    Settings::kPassport.set("");
+    trigger<NetConnected>();
+    EXPECT_THAT(requests, Not(Contains("User/doLogin")));
+}
+
+TEST_F(SceneTest, ANewLanguageIsStoredAndTheGameLogsInAgainInIt) {
+    enter();
+    Settings::kPassport.set("device-passport");
+    trigger<LanguageChosen>(LanguageZoneType::French);
+    EXPECT_EQ(Settings::kLanguage.get(), LocalizationManager::getLocaleString(LanguageZoneType::French));
+    EXPECT_THAT(requests, Contains("User/doLogin"));
+    EXPECT_EQ(lastRequest["locale"].asString(), Settings::kLanguage.get());
+}
+
+TEST_F(SceneTest, AGooglePlaySignInIsBoundOnce) {
+    enter();
+    trigger<GoogleSignedIn>(std::string("player@play"));
+    EXPECT_THAT(requests, Contains("User/bindGoogle"));
+    receive("User/bindGoogle", R"({"username": "player@play"})");
+    EXPECT_THAT(toasts(), Contains("Your Google Play account is linked."));
+
+    forget();
+    data().accountBinding.googleBound = true;
+    trigger<GoogleSignedIn>(std::string("player@play"));
+    EXPECT_THAT(requests, Not(Contains("User/bindGoogle")));
+}
+
+TEST_F(SceneTest, AVacationAnswerLeavesForTheLogonSceneAndKeepsAStoredPassport) {
+    struct Case {
+        const char* reply;
+        const char* stored;
+    };
+    for (const Case& c : {Case{R"({"ret": 900006, "startime": 10, "endtime": 20, "serverTime": 15})", "old"},
+                          Case{R"({"ret": 900006, "passport": "", "endtime": 20})", "old"},
+                          Case{R"({"ret": 900006, "passport": "renewed", "endtime": 20})", "renewed"}}) {
+        enter();
+        Settings::kPassport.set("old");
+        trigger<NetConnected>();
+        receive("User/doLogin", c.reply);
+        step();
+        EXPECT_FALSE(isInCity()) << c.reply;
+        EXPECT_EQ(Settings::kPassport.get(), c.stored) << c.reply;
+    }
+}
+
+TEST_F(SceneTest, MaintenanceLeavesForTheLogonSceneAndOtherRefusalsStay) {
+    enter();
+    Settings::kPassport.set("device-passport");
+    trigger<NetConnected>();
+    receive("User/doLogin", R"({"ret": 17, "msg": "Busy"})");
+    step();
+    EXPECT_TRUE(isInCity());
+
+    trigger<NetConnected>();
+    receive("User/doLogin", R"({"ret": 3002, "msg": "Maintenance"})");
+    step();
+    EXPECT_FALSE(isInCity());
+}
+
+TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
+    const SceneBaseCity* first = enter(1);
+    const auto switchTo = [&](GroundType ground, std::optional<bool> throughLoading, const char* reply = "{}") {
+        forget();
+        trigger<CitySwitched>(CitySwitch{.cityId = kCityId, .ground = ground, .throughLoading = throughLoading});
+        EXPECT_THAT(requests, Contains("User/getCityInfo"));
+        receive("User/getCityInfo", reply);
+        step();
+    };
+
+    // A refused switch changes nothing, but a switch that does not say goes the way of the last one: here at once.
+    switchTo(GroundType::World, false, R"({"ret": 5, "msg": "No"})");
+    EXPECT_EQ(SceneBaseCity::running(), first);
+    switchTo(GroundType::OutCity, std::nullopt);
+    const SceneBaseCity* second = SceneBaseCity::running();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    // The outer city's switch lands in the inner city.
+    EXPECT_EQ(second->currentGround(), GroundType::InCity);
+
+    // A new scene goes through the loading scene again; the cross-server map's switch lands on the world map.
+    switchTo(GroundType::CrossBattle, std::nullopt);
+    EXPECT_TRUE(view().isInScene(SubSceneType::Loading));
+    for (int frame = 0; frame < 600 && !isInCity(); ++frame) step();
+    ASSERT_NE(SceneBaseCity::running(), nullptr);
+    EXPECT_EQ(SceneBaseCity::running()->currentGround(), GroundType::World);
+}
+
+TEST_F(SceneTest, ACityOffTheMapAsksForAPlaceOnceTheTutorialIsDone) {
+    GuideManager::getInstance().saveStep(GuideManager::getInstance().maxStep());
+    data().city.cid = 700'900;  // row 700 lies beyond the map
+    enter();
+    EXPECT_THAT(requests, Contains("City/dummyChangePosition"));
+    EXPECT_EQ(lastRequest["userId"].asInt(), kUserId);
+
+    forget();
+    data().city.cid = kCityId;
+    enter();
+    EXPECT_THAT(requests, Not(Contains("City/dummyChangePosition")));
+}
+
+TEST_F(SceneTest, AnUpgradeShowsOnlyTheGainsItBrings) {
+    SceneBaseCity* scene = enter();
+    trigger<BuildingLevelGranted>(MemBuildingLevelUpInfo{.prestigeAdd = 0, .expAdd2Chief = 10});
+    const LevelUpBanner* banner = scene->levelUpBanner();
+    EXPECT_TRUE(banner->experiencePanel()->isVisible());
+    EXPECT_FALSE(banner->prestigePanel()->isVisible());
+    EXPECT_FLOAT_EQ(banner->experiencePanel()->position().y, 710);
+    advance(1.2f);
+    EXPECT_GT(banner->experiencePanel()->opacity(), 200);
+    advance(2);
+    EXPECT_EQ(banner->experiencePanel()->opacity(), 0);
+}
+
+}  // namespace

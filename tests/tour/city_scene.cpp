@@ -1,0 +1,33 @@
+#include "app/events/LogicMessageController.h"
+#include "data/DataManager.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "tour/Tour.h"
+
+using tour::From;
+
+namespace {
+
+void showOuterCity() {
+    routes::loadGround(GroundType::OutCity);
+}
+
+void showLevelUp() {
+    trigger<LogicTriggerEvent::BuildingLevelGranted>(MemBuildingLevelUpInfo{.prestigeAdd = 40, .expAdd2Chief = 120});
+}
+
+void showEnemyAlert() {
+    DataManager::getInstance().attackTroopList.push_back({.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800});
+    trigger<LogicTriggerEvent::EnemyTroopsChanged>();
+}
+
+// clang-format off
+const tour::Feature feature("city-scene", {
+    {"inner", [] {}, {}, From::City, 3},
+    {"outer", showOuterCity, {}, From::City, 3},
+    {"switch-banner", showOuterCity, {}, From::City, 0.3},
+    {"level-up", showLevelUp, {}, From::City, 1.3},
+    {"enemy-alert", showEnemyAlert, {}, From::City, 0.8},
+});
+// clang-format on
+
+}  // namespace
