@@ -11,4 +11,10 @@ void showAddPopulation();
 /// For the open city-switch dialog, if any.
 void showSwitchCityGuideEffect();
 
+
+void showCityInfo();
+void showFoodUse();
+void showSwitchCity();
+void showCitySummary();
+
 }  // namespace routes

@@ -24,4 +24,8 @@ namespace routes {
 /// The dialog grows from the world point `origin`.
 void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
 
+
+/// The player's goods.
+void showGoods();
+
 }  // namespace routes

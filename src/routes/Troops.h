@@ -1,0 +1,14 @@
+#pragma once
+
+/// The ways into the screens of the player's troops, the stratagems and the enemy's marches.
+namespace routes {
+
+void showTroopInfo();
+/// The stratagems in effect; `alarmed` while one was just used on the player.
+void showBuffs(bool alarmed);
+/// The enemy's marches and wars; `enemiesComing` while marches are on their way.
+void showEnemyInfo(bool enemiesComing);
+/// The tutorial's battle.
+void showBattleGuide();
+
+}  // namespace routes
