@@ -1,9 +1,15 @@
 #pragma once
 
-/// The ways into the screens of the player's troops, the stratagems and the enemy's marches.
+struct MemReportTroop;
+
+/// The ways into the screens of the player's troops, marches and battles, the stratagems and the enemy's marches.
 namespace routes {
 
 void showTroopInfo();
+/// The details of one of the player's marches.
+void showTroopDetail(const MemReportTroop& troop);
+/// The live control of a battle that the player commands.
+void showBattleControl(int battleId);
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.

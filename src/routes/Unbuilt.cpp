@@ -54,7 +54,6 @@ ResourceSetting routes::unpackSceneResources() { return {}; }
 BaseSubScene* routes::createTestScene() { return emptyScene(SubSceneType::Test); }
 ResourceSetting routes::testSceneResources() { return {}; }
 
-void routes::openBuildingQueues() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 void routes::awaitCityPlacement() {}
@@ -124,3 +123,5 @@ void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }
+void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
+void routes::showBattleControl(int) { unavailable(__func__); }

@@ -1,0 +1,409 @@
+#include "features/hud/queues/MainProgressItems.h"
+
+#include <fmt/format.h>
+
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
+#include "features/hud/queues/ProgressBoostDialog.h"
+#include "protocol/School.h"
+#include "protocol/Union.h"
+#include "routes/Troops.h"
+#include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+using namespace LogicTriggerEvent;
+
+namespace {
+
+constexpr const char* kHelpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_purple.png";
+constexpr const char* kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
+constexpr const char* kGatherBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar.png";
+constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
+
+enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
+constexpr int kBuildingWorks = 1;
+constexpr int kBuildingDemolishes = 2;
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+std::string levelStep(int from, int to) {
+    return fmt::format("(Lv.{}->Lv.{})", from, to);
+}
+
+bool isGathering(const MemReportTroop& troop) {
+    return troop.state == TroopState::Guard && troop.isGather != 0;
+}
+
+}  // namespace
+
+// ---- Building and research
+
+void MainHelpProgressItem::bind() {
+    MainProgressItem::bind();
+    view_->setEnabled(false);
+    speedup_->setEnabled(true);
+    speedup_->setTapListener([this] { checkHelpState() ? askUnionHelp(helpType()) : speedUp(); });
+}
+
+void MainHelpProgressItem::dressButton(bool help) {
+    setText("btn_speedup/lbl_speedup", tr(help ? "progress_btn_help" : "progress_btn_speedup"));
+    speedup_->loadTextureNormal(help ? kHelpPicture : kSpeedUpPicture);
+}
+
+void MainHelpProgressItem::askUnionHelp(int type) {
+    speedup_->setTouchEnabled(false);
+    speedup_->setBright(false);
+    // The alliance's answer comes as an event; should none come, the button must not stay dead.
+    request(VTProtocol::Union::AskUnionHelpRequest{.helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
+            [] {}, {.busy = false, .timesOut = true, .onFailure = [this] { onHelpAnswered(); }});
+}
+
+void MainHelpProgressItem::onHelpAnswered() {
+    speedup_->setTouchEnabled(true);
+    speedup_->setBright(true);
+    dressButton(checkHelpState());
+}
+
+void MainBuildingProgressItem::bind() {
+    MainHelpProgressItem::bind();
+    listen<BuildingQueueChanged>([this](const MemBuilding& building) {
+        if (building.id != building_.id) return;
+        const int helpId = building_.helpId;
+        building_ = building;
+        if (helpId > 0) building_.helpId = helpId;
+    });
+    listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
+        if ((type != kHelpBuilding && type != kHelpDemolition) || queueId != building_.id) return;
+        building_.helpId = helpId;
+        onHelpAnswered();
+    });
+}
+
+void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
+    building_ = building;
+    const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(building.bid);
+    const std::string name = config ? config->name : StringUtil::getBuildingNameString(building.bid);
+    const int level = building.level;
+    if (building.state == kBuildingWorks) {
+        name_->setText(tr(level > 0 ? "progress_building_in_upgrade" : "progress_building_in_construct"));
+        extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1) : fmt::format("{} (Lv.{})", name, 1));
+    } else if (building.state == kBuildingDemolishes) {
+        name_->setText(tr("progress_building_in_destroy"));
+        extra_->setText(level == 1 ? fmt::format("{} (Lv.{})", name, level) : name + " " + levelStep(level, level - 1));
+    } else {
+        extra_->setText("");
+    }
+    setProgressBarPercent(0);
+    dressButton(checkHelpState());
+    scheduleUpdate();
+}
+
+bool MainBuildingProgressItem::checkHelpState() const {
+    return offersUnionHelp(building_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
+                           building_.helpId);
+}
+
+int MainBuildingProgressItem::helpType() const {
+    return building_.state == kBuildingWorks ? kHelpBuilding : kHelpDemolition;
+}
+
+void MainBuildingProgressItem::update(float /*dt*/) {
+    if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
+    const double remaining = building_.stateEndtime - nowSeconds();
+    advance(progressPercent(remaining, building_.originalEndtime - building_.stateStarttime), remaining);
+}
+
+void MainBuildingProgressItem::speedUp() {
+    guideSignal("touch_boost_button");
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        dialog->prepareShowBuilding(building_.stateStarttime, building_.stateEndtime, building_.originalEndtime,
+                                    BoostPlace::fromXy(building_.xy()));
+    }
+}
+
+void MainTechnicProgressItem::bind() {
+    MainHelpProgressItem::bind();
+    name_->setText(tr("progress_in_reseach"));
+    listen<TechnicQueueChanged>([this](const MemTechnicQueue& queue) {
+        if (queue.id != queue_.id) return;
+        const int helpId = queue_.helpId;
+        queue_ = queue;
+        if (helpId > 0) queue_.helpId = helpId;
+    });
+    listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
+        if (type != kHelpResearch || queueId != queue_.id) return;
+        queue_.helpId = helpId;
+        onHelpAnswered();
+    });
+}
+
+void MainTechnicProgressItem::prepareShow(const MemTechnicQueue& queue) {
+    queue_ = queue;
+    extra_->setText(queue.name + levelStep(queue.level - 1, queue.level));
+    setProgressBarPercent(0);
+    dressButton(checkHelpState());
+    scheduleUpdate();
+}
+
+bool MainTechnicProgressItem::checkHelpState() const {
+    return offersUnionHelp(queue_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
+                           queue_.helpId);
+}
+
+int MainTechnicProgressItem::helpType() const {
+    return kHelpResearch;
+}
+
+void MainTechnicProgressItem::update(float /*dt*/) {
+    if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
+    const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+}
+
+void MainTechnicProgressItem::speedUp() {
+    const MemBuilding* college = data().getFirstBuildingInCity(BuildingKind::College);
+    if (!college) return;
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        dialog->prepareShowTechnology(queue_.stateStarttime, queue_.stateEndtime, queue_.originalEndtime,
+                                      BoostPlace::fromXy(college->xy()), queue_.tid);
+    }
+}
+
+// ---- Training and defences
+
+namespace {
+
+template <class Queue>
+struct TrainingRow;
+
+template <>
+struct TrainingRow<MemBarrackQueue> {
+    using Changed = BarrackQueueChanged;
+    static constexpr ProgressType kKind = ProgressType::Barrack;
+    static constexpr const char* kName = "progress_barrack_in_train";
+    static const std::string& unitName(const MemBarrackQueue& queue) { return queue.sname; }
+    static void speedUp(ProgressBoostDialog& dialog, const MemBarrackQueue& queue) {
+        dialog.prepareShowBarrack(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+    }
+};
+
+template <>
+struct TrainingRow<MemDefenceQueue> {
+    using Changed = DefenceQueueChanged;
+    static constexpr ProgressType kKind = ProgressType::Defence;
+    static constexpr const char* kName = "progress_defence_in_train";
+    static const std::string& unitName(const MemDefenceQueue& queue) { return queue.dname; }
+    static void speedUp(ProgressBoostDialog& dialog, const MemDefenceQueue& queue) {
+        dialog.prepareShowDefence(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+    }
+};
+
+}  // namespace
+
+template <class Queue>
+ProgressType MainTrainingProgressItem<Queue>::getProgressType() const {
+    return TrainingRow<Queue>::kKind;
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::bind() {
+    MainProgressItem::bind();
+    view_->setEnabled(false);
+    name_->setText(tr(TrainingRow<Queue>::kName));
+    speedup_->setTapListener([this] {
+        if (auto* dialog = openDialog<ProgressBoostDialog>()) TrainingRow<Queue>::speedUp(*dialog, queue_);
+    });
+    listen<typename TrainingRow<Queue>::Changed>([this](const Queue& queue) {
+        if (queue.qid == queue_.qid) queue_ = queue;
+    });
+    scheduleUpdate();
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
+    queue_ = queue;
+    extra_->setText(fmt::format("{}({})", TrainingRow<Queue>::unitName(queue), queue.count));
+    setProgressBarPercent(0);
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
+    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStartTime)), remaining);
+}
+
+template class MainTrainingProgressItem<MemBarrackQueue>;
+template class MainTrainingProgressItem<MemDefenceQueue>;
+
+// ---- Healing and recall
+
+namespace {
+
+template <class Queue>
+struct SoldierRow;
+
+template <>
+struct SoldierRow<MemWoundedQueue> {
+    using Changed = WoundedQueueChanged;
+    using Finish = VTProtocol::School::CureWoundedSoldierImmediatelyRequest;
+    static constexpr ProgressType kKind = ProgressType::Wounded;
+    static constexpr const char* kName = "progress_wounded_soldier_in_cure";
+};
+
+template <>
+struct SoldierRow<MemEscapeQueue> {
+    using Changed = EscapeQueueChanged;
+    using Finish = VTProtocol::School::CallBackEscapeSoldierImmediatelyRequest;
+    static constexpr ProgressType kKind = ProgressType::Escape;
+    static constexpr const char* kName = "progress_escape_soldier_in_recall";
+};
+
+}  // namespace
+
+template <class Queue>
+ProgressType MainSoldierProgressItem<Queue>::getProgressType() const {
+    return SoldierRow<Queue>::kKind;
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::bind() {
+    MainProgressItem::bind();
+    speedup_->setEnabled(false);
+    view_->setEnabled(false);
+    finish_->setEnabled(true);
+    finish_->setTapListener([this] { finishNow(); });
+    name_->setText(tr(SoldierRow<Queue>::kName));
+    listen<typename SoldierRow<Queue>::Changed>([this](const Queue& queue) {
+        if (queue.qid == queue_.qid) queue_ = queue;
+    });
+    scheduleUpdate();
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
+    queue_ = queue;
+    extra_->setText(std::to_string(soldierCount(queue.soldiers)));
+    setProgressBarPercent(0);
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
+    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
+    setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
+    advance(progressPercent(remaining, static_cast<double>(queue_.stateEndTime - queue_.stateStartTime)), remaining);
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::finishNow() {
+    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue_.stateEndTime) - nowSeconds());
+    sendRequest(typename SoldierRow<Queue>::Finish{.qid = queue_.qid, .money = soldierFinishPrice(remaining)});
+}
+
+template class MainSoldierProgressItem<MemWoundedQueue>;
+template class MainSoldierProgressItem<MemEscapeQueue>;
+
+// ---- Marches
+
+void MainTroopProgressItem::bind() {
+    MainProgressItem::bind();
+    view_->setEnabled(true);
+    speedup_->setEnabled(false);
+    view_->setTapListener([this] { view(); });
+    speedup_->setTapListener([this] {
+        if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+            dialog->prepareShowTroop(troop_.starttime, troop_.endtime, troop_.originalEndtime, troop_.id);
+        }
+    });
+    listen<TroopQueueChanged>([this](const MemReportTroop& troop) {
+        if (troop.id != troop_.id) return;
+        previous_ = troop_;
+        hasPrevious_ = true;
+        troop_ = troop;
+    });
+    scheduleUpdate();
+}
+
+void MainTroopProgressItem::prepareShow(const MemReportTroop& troop) {
+    troop_ = troop;
+    hasPrevious_ = false;
+    refreshView();
+    previous_ = troop_;
+    hasPrevious_ = true;
+}
+
+void MainTroopProgressItem::update(float /*dt*/) {
+    refreshView();
+}
+
+bool MainTroopProgressItem::isCommandable() const {
+    return troop_.state == TroopState::InBattle && troop_.battleOperation;
+}
+
+std::string MainTroopProgressItem::targetText() const {
+    std::string name = troop_.targetcity.empty() ? tr("common_text_city") : troop_.targetcity;
+    if (troop_.task == StartTroopOrder::Boss) name = tr("world_queue_info_name_attack_boss");
+    if (troop_.task == StartTroopOrder::Monster) name = tr("world_queue_info_name_attack_monster");
+    return name + fmt::format(" ({}, {})", troop_.targetcid % 1000, troop_.targetcid / 1000);
+}
+
+void MainTroopProgressItem::refreshView() {
+    if (!hasPrevious_ || previous_.state != troop_.state || previous_.isGather != troop_.isGather) {
+        bar_->loadTexture(isGathering(troop_) ? kGatherBar : kMarchBar);
+    }
+    const double now = nowSeconds();
+    const double remaining = static_cast<double>(troop_.endtime) - now;
+    const auto span = static_cast<int>(troop_.originalEndtime - troop_.starttime);
+    setProgressBarPercent(span <= 0 ? 100 : static_cast<int>(progressPercent(remaining, span)));
+    view_->setTitleText(tr(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
+
+    const std::string stateWord = StringUtil::getTroopStateString(troop_.state);
+    const std::string taskLine = StringUtil::getTroopTaskString(troop_.task) + " " + targetText();
+    switch (troop_.state) {
+        case TroopState::March:
+            name_->setText(stateWord);
+            speedup_->setEnabled(true);
+            setTimeLeft(remaining);
+            extra_->setText(taskLine);
+            break;
+        case TroopState::Back:
+            name_->setText(stateWord);
+            setTimeLeft(remaining);
+            extra_->setText(taskLine);
+            speedup_->setEnabled(true);
+            break;
+        case TroopState::WaitBattle:
+            name_->setText(stateWord);
+            extra_->setText(tr("progress_text_waiting_battle"));
+            speedup_->setEnabled(false);
+            break;
+        case TroopState::InBattle:
+            name_->setText(stateWord);
+            extra_->setText(targetText());
+            speedup_->setEnabled(false);
+            break;
+        case TroopState::Guard:
+            speedup_->setEnabled(false);
+            extra_->setText(targetText());
+            if (troop_.isGather != 0) {
+                const auto elapsed = static_cast<std::int64_t>(now) - troop_.gatherStartTime;
+                name_->setText(tr("progress_troop_in_gather"));
+                time_->setText(TimeUtil::getDurationStringSeconds(elapsed));
+                setProgressBarPercent(gatherPercent(elapsed));
+            } else {
+                name_->setText(stateWord);
+                time_->setText(" ");
+                setProgressBarPercent(100);
+            }
+            break;
+    }
+}
+
+void MainTroopProgressItem::view() {
+    if (isCommandable()) return routes::showBattleControl(troop_.battleid);
+    routes::showTroopDetail(troop_);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+/// The rows of the queue panel, one class for each kind of queue.
+
+#include "data/records/Building.h"
+#include "data/records/Queue.h"
+#include "data/records/Technic.h"
+#include "data/records/Troop.h"
+#include "features/hud/queues/MainProgressItem.h"
+
+/// The rows of building and research, whose button asks the alliance for help while it may.
+class MainHelpProgressItem : public MainProgressItem {
+protected:
+    void bind() override;
+
+    /// The help look, or the speed-up look.
+    void dressButton(bool help);
+    /// Until the alliance answers, or the request fails, the button waits.
+    void askUnionHelp(int helpType);
+    void onHelpAnswered();
+    virtual void speedUp() = 0;
+    virtual bool checkHelpState() const = 0;
+    virtual int helpType() const = 0;
+};
+
+class MainBuildingProgressItem : public MainHelpProgressItem {
+public:
+    void prepareShow(const MemBuilding& building);
+    const MemBuilding& queue() const { return building_; }
+
+    ProgressType getProgressType() const override { return ProgressType::Building; }
+    int getId() const override { return building_.id; }
+    std::int64_t getStateStartTime() const override { return building_.stateStarttime; }
+    bool checkHelpState() const override;
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+    void speedUp() override;
+    int helpType() const override;
+
+private:
+    MemBuilding building_;
+};
+
+class MainTechnicProgressItem : public MainHelpProgressItem {
+public:
+    void prepareShow(const MemTechnicQueue& queue);
+    const MemTechnicQueue& queue() const { return queue_; }
+
+    ProgressType getProgressType() const override { return ProgressType::Technic; }
+    int getId() const override { return queue_.id; }
+    std::int64_t getStateStartTime() const override { return queue_.stateStarttime; }
+    bool checkHelpState() const override;
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+    void speedUp() override;
+    int helpType() const override;
+
+private:
+    MemTechnicQueue queue_;
+};
+
+/// Soldiers in a barracks or defences on the wall.
+template <class Queue>
+class MainTrainingProgressItem : public MainProgressItem {
+public:
+    void prepareShow(const Queue& queue);
+    const Queue& queue() const { return queue_; }
+
+    ProgressType getProgressType() const override;
+    int getId() const override { return queue_.qid; }
+    std::int64_t getStateStartTime() const override { return queue_.stateStartTime; }
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+
+private:
+    Queue queue_;
+};
+using MainBarrackProgressItem = MainTrainingProgressItem<MemBarrackQueue>;
+using MainDefenceProgressItem = MainTrainingProgressItem<MemDefenceQueue>;
+
+/// Wounded soldiers being healed, or scattered ones coming back; both can be finished at once for gold.
+template <class Queue>
+class MainSoldierProgressItem : public MainProgressItem {
+public:
+    void prepareShow(const Queue& queue);
+    const Queue& queue() const { return queue_; }
+
+    ProgressType getProgressType() const override;
+    int getId() const override { return queue_.qid; }
+    std::int64_t getStateStartTime() const override { return queue_.stateStartTime; }
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+
+private:
+    void finishNow();
+
+    Queue queue_;
+};
+using MainWoundedProgressItem = MainSoldierProgressItem<MemWoundedQueue>;
+using MainEscapeProgressItem = MainSoldierProgressItem<MemEscapeQueue>;
+
+/// A march of the player's.
+class MainTroopProgressItem : public MainProgressItem {
+public:
+    void prepareShow(const MemReportTroop& troop);
+    const MemReportTroop& queue() const { return troop_; }
+
+    ProgressType getProgressType() const override { return ProgressType::Troop; }
+    int getId() const override { return troop_.id; }
+    std::int64_t getStateStartTime() const override { return troop_.starttime; }
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+
+private:
+    void refreshView();
+    bool isCommandable() const;
+    std::string targetText() const;
+    void view();
+
+    MemReportTroop troop_;
+    MemReportTroop previous_;
+    bool hasPrevious_ = false;
+};

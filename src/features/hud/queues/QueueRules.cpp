@@ -1,0 +1,51 @@
+#include "features/hud/queues/QueueRules.h"
+
+#include <algorithm>
+
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+constexpr double kFull = 100;
+constexpr double kSecondsOfADay = 86'400;
+
+}  // namespace
+
+ProgressCatType categoryOf(ProgressType kind) {
+    switch (kind) {
+        case ProgressType::Troop: return ProgressCatType::Troop;
+        case ProgressType::Technic: return ProgressCatType::Research;
+        case ProgressType::Building: return ProgressCatType::Building;
+        default: return ProgressCatType::Train;
+    }
+}
+
+double progressPercent(double remaining, double span) {
+    return kFull - remaining * kFull / std::max(span, 1.0);
+}
+
+int gatherPercent(std::int64_t elapsed) {
+    return static_cast<int>(static_cast<double>(elapsed) / kSecondsOfADay * kFull);
+}
+
+int boostBarPercent(std::int64_t now, std::int64_t start, std::int64_t end, std::int64_t plannedEnd) {
+    // Single precision, as the server's figures are; a queue that was planned to take no time is simply done.
+    const auto span = static_cast<float>(std::max<std::int64_t>(plannedEnd - start, 1));
+    const auto percent = static_cast<int>((1.0f - static_cast<float>(end - now) / span) * static_cast<float>(kFull));
+    return std::max(percent, 1);
+}
+
+bool offersUnionHelp(std::int64_t end, std::int64_t now, int unionId, int helpId) {
+    return end - now >= kUnionHelpSeconds && unionId >= 1 && helpId == 0;
+}
+
+int soldierFinishPrice(std::int64_t remaining) {
+    return std::max(TimeUtil::getGoldCostInSchoolField(remaining), 1);
+}
+
+int soldierCount(std::string_view soldiers) {
+    int total = 0;
+    for (const auto& [type, count] : StringUtil::splitStringToHashmap(soldiers)) total += count;
+    return total;
+}

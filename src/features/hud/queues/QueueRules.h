@@ -1,0 +1,38 @@
+#pragma once
+
+/// The rules of the queue panel and the speed-up dialog, as plain functions of times in server seconds.
+
+#include <cstdint>
+#include <string_view>
+
+/// The category that the queue panel shows.
+enum class ProgressCatType { Troop = 0, Train = 1, Research = 2, Building = 3, Auto = 4 };
+
+/// The kind of a row of the queue panel.
+enum class ProgressType { Troop = 0, Barrack = 1, Defence = 2, Technic = 3, Building = 4, Escape = 5, Wounded = 6 };
+
+ProgressCatType categoryOf(ProgressType kind);
+
+/// How far a queue has come, in percent: 100 at its end, below 0 while the end lies beyond `span`. A span of 0 or less
+/// counts as one second, so that a queue whose start is its planned end is simply done.
+double progressPercent(double remaining, double span);
+
+/// The part of a day that a troop has gathered, in percent.
+int gatherPercent(std::int64_t elapsed);
+
+/// The speed-up dialog's bar: at least 1 percent.
+int boostBarPercent(std::int64_t now, std::int64_t start, std::int64_t end, std::int64_t plannedEnd);
+
+/// Whether a building or research row offers alliance help rather than a speed-up.
+bool offersUnionHelp(std::int64_t end, std::int64_t now, int unionId, int helpId);
+
+/// The gold price of healing or recalling soldiers at once: never below 1.
+int soldierFinishPrice(std::int64_t remaining);
+
+/// The number of soldiers in a soldier-list text: the number of pairs, then the pairs of type and count.
+int soldierCount(std::string_view soldiers);
+
+/// The speed-up dialog covers its goods for the last seconds of a queue, when a good could no longer help.
+inline constexpr std::int64_t kBoostLockSeconds = 4;
+/// Alliance help can be asked only for a queue that has this much time left.
+inline constexpr std::int64_t kUnionHelpSeconds = 180;
