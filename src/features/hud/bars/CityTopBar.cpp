@@ -57,7 +57,10 @@ using namespace LogicTriggerEvent;
 
 namespace {
 
-constexpr Vec2 kNewsPosition{0, 820};
+/// Under the resources.
+constexpr Vec2 kNewsPosition{0, 1052};
+/// The left column's place in the bar, below which its own layout stacks it.
+constexpr float kColumnBase = 400;
 constexpr int kTopZ = 0x7fffffff;
 constexpr int kHiddenChildTag = 100;
 constexpr Color3 kBannerRest{180, 180, 180};
@@ -71,8 +74,9 @@ constexpr float kReminderScaleSeconds = 0.5f;
 constexpr float kReminderSmall = 0.8f;
 constexpr float kHeroReminderXWithFood = 366;
 constexpr float kHeroReminderX = 430;
-constexpr float kUnionHelpYWithEnemy = 496;
-constexpr float kUnionHelpY = 586;
+/// The alliance-help button gives way to the enemy panel.
+constexpr float kUnionHelpYWithEnemy = 740;
+constexpr float kUnionHelpY = 830;
 constexpr Size kBoxTouchSize{100, 100};
 constexpr std::int64_t kLongCountdown = 86'400;
 constexpr std::int64_t kNationalReminderAfterEnd = 7200;
@@ -230,8 +234,6 @@ void CityTopBar::bind() {
     child("pnl_enemy")->addChild(enemy_);
     setShown("pnl_enemy", false);
 
-    // The panel of running queues, from features/hud/queues, goes into "pnl_queues" under the resources.
-
     listenToEvents();
     schedule("second", 1, [this](float) { updatePerSecond(); });
     schedule("event", 1, [this](float) { updateEvent(); });
@@ -257,7 +259,7 @@ void CityTopBar::bindChildren() {
           "panel_resource_detail/lbl_res_gold", "img_vip_back/img_vip_title", "img_vip_back/img_vip_level",
           "btn_task/text_task_complete_count", "btn_task/img_recommend_back/lbl_content", "btn_task/pnl_touch_back",
           "btn_govern", "btn_union_help/lbl_help_count", "pnl_back_scale_pnl/lbl_time",
-          "pnl_shop_scale_pnl/pnl_shop/lbl_time", "pnl_event_scale_pnl/lbl_time", "pnl_rank_spine", "pnl_queues"}) {
+          "pnl_shop_scale_pnl/pnl_shop/lbl_time", "pnl_event_scale_pnl/lbl_time", "pnl_rank_spine"}) {
         child(path);
     }
     child<Label>("btn_task/img_recommend_back/lbl_content")->setMarkupEnabled(true);
@@ -708,7 +710,7 @@ void CityTopBar::layoutLeftButtons() {
     const bars::LeftColumnLayout layout = bars::layoutLeftColumn(heights, leftColumn_->size().height);
     leftColumn_->setSize({leftColumn_->size().width, layout.viewHeight});
     leftColumn_->setInnerSize({leftColumn_->size().width, layout.innerHeight});
-    leftColumn_->setPositionY(layout.y);
+    leftColumn_->setPositionY(kColumnBase + layout.y);
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPositionY(layout.centres[i]);
     snapBoundaries_ = layout.boundaries;
 }
@@ -753,7 +755,7 @@ void CityTopBar::refreshShowLogin() {
     const MemHeroSpineConfig hero = PromoteSpineManager::getInstance().getConfigByHeroId(state.heroSaleId);
     heroSale_ = addSpine(*heroHolder, hero.name, 0.85f, {hero.positionX, hero.positionY});
     heroSale_->setWidgetsize(heroHolder->size());
-    if (!heroSale_->skeleton()->setAnimation(0, hero.animation, true)) loop(heroSale_);
+    loop(heroSale_, heroSale_->skeleton()->hasAnimation(hero.animation) ? std::string_view(hero.animation) : "animation");
     heroSale_->setTapListener([this] {
         request(VTProtocol::Shop::GetSaleHeroInfoRequest{.cityId = data().getCurrentCityId()},
                 [](const VTProtocol::Shop::GetSaleHeroInfoResponse& reply) { routes::showSaleHero(reply.saleHero); });

@@ -27,6 +27,8 @@ public:
 
     /// Fills the bar for the current city.
     void prepareShow();
+    /// The bar spans the screen, most of it open to the ground below.
+    bool isOpaque() const override { return false; }
 
     // The tutorial holds the entries back at first, and lets them pop in with a flash.
     void showGuideEffectButtons();

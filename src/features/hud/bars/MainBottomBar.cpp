@@ -9,6 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/OnStage.h"
+#include "features/hud/queues/MainProgressPanel.h"
 #include "routes/Chat.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
@@ -38,6 +39,9 @@ constexpr int kHotelLevelOfAllTabs = 5;
 constexpr Vec2 kTagPosition{33, 0};
 constexpr int kTagZ = 20000;
 constexpr Vec2 kArrowPosition{0, 60};
+constexpr Vec2 kQueuesPosition{0, 220};
+constexpr float kQueuesWidth = 550;
+constexpr Vec2 kChatPosition{0, 128};
 
 
 bool isFestive() {
@@ -109,7 +113,15 @@ void MainBottomBar::bind() {
     child(strip("btn_btm_props"))->addNode(tag, kTagZ);
     discountTag_ = tag;
 
-    if (GameWidget* chat = routes::createMainChatBar()) addChild(chat);
+    auto* queues = require<MainProgressPanel>();
+    queues->setSize({kQueuesWidth, 0});
+    queues->setPosition(kQueuesPosition);
+    queues->prepareShow();
+    addChild(queues);
+    if (GameWidget* chat = routes::createMainChatBar()) {
+        chat->setPosition(kChatPosition);
+        addChild(chat);
+    }
     bindButtons();
 
     arrow_ = createGuideArrow(0);

@@ -67,7 +67,7 @@ void ScrollNewsTopBar::bind() {
     loudspeaker_ = require<ImageView>(isFestive() ? "KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png"
                                                   : "KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png");
     loudspeaker_->setVisible(false);
-    news_->addChild(loudspeaker_);
+    view_->addChild(loudspeaker_);
     clock_ = child<LabelAtlas>("lbl_clock");
 
     onTap("btn_city_summary", [] {
@@ -88,6 +88,7 @@ void ScrollNewsTopBar::showNextScrollNews() {
     ScrollNewsManager& news = ScrollNewsManager::getInstance();
     shown_ = news.getSysAnnounceCount() > 0 ? news.popSysAnnounce() : news.popMyAnnounce();
     showing_ = shown_.has_value();
+    if (!showing_) loudspeaker_->setVisible(false);
     if (showing_) startScrollNews();
 }
 
@@ -98,13 +99,21 @@ void ScrollNewsTopBar::startScrollNews() {
     const float iconWidth = loudspeaker_->size().width;
     const float viewWidth = view_->size().width;
     const float textWidth = news_->textSize().width;
-    loudspeaker_->setPosition({-iconWidth / 2, news_->size().height / 2});
-    loudspeaker_->setVisible(true);
-    news_->setPositionX(viewWidth + iconWidth + kIconGap);
+    const float start = viewWidth + iconWidth + kIconGap;
+    const Vec2 travel{-(textWidth + viewWidth) - iconWidth - 2 * kIconGap, 0};
+    const float seconds = (textWidth + viewWidth) / kScrollSpeed;
+    // The loudspeaker leads the text.
+    news_->setPositionX(start);
+    loudspeaker_->setPosition({start - iconWidth / 2, news_->position().y});
+    // The line cuts the text, not the picture, so the loudspeaker shows only once it has come in.
+    const float entering = seconds * (iconWidth + kIconGap) / -travel.x;
+    loudspeaker_->setVisible(false);
+    loudspeaker_->stopAllActions();
+    loudspeaker_->runAction(sequence(delay(kPauseSeconds), moveBy(seconds, travel)));
+    loudspeaker_->runAction(sequence(delay(kPauseSeconds + entering), show()));
     news_->stopAllActions();
-    news_->runAction(sequence(delay(kPauseSeconds),
-                              moveBy((textWidth + viewWidth) / kScrollSpeed, {-(textWidth + viewWidth) - iconWidth - 2 * kIconGap, 0}),
-                              delay(kPauseSeconds), call([this] { startScrollNews(); })));
+    news_->runAction(sequence(delay(kPauseSeconds), moveBy(seconds, travel), delay(kPauseSeconds),
+                              call([this] { startScrollNews(); })));
 }
 
 void ScrollNewsTopBar::updatePerSecond() {

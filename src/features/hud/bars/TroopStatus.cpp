@@ -22,19 +22,24 @@ constexpr int kSparkZ = 20000;
 constexpr int kTrickOnPlayer = 9;
 constexpr int kTrickOnCity = 8;
 
+/// The holder's lower left corner in the bar's space.
+Vec2 inBar(const Widget& bar, const Widget& holder) {
+    return bar.convertToNodeSpace(holder.convertToWorldSpace({}));
+}
+
 SpineButton* placeButton(GameWidget& bar, Widget& holder, const char* name) {
     auto* button = GameWidget::require<SpineButton>(fmt::format("Animation/{}.json", name),
                                                      fmt::format("Animation/{}.atlas", name));
     button->setAnchorPoint({0.5f, 0.5f});
     button->setWidgetsize(holder.size());
-    button->setPosition(holder.position() + kOffset);
+    button->setPosition(inBar(bar, holder) + kOffset);
     bar.addChild(button, kButtonZ);
     return button;
 }
 
 SkeletonNode* placeSpark(GameWidget& bar, Widget& holder) {
     auto* spark = GameWidget::require<SkeletonNode>("Animation/troopspark.json", "Animation/troopspark.atlas");
-    spark->setPosition(holder.position() + kOffset);
+    spark->setPosition(inBar(bar, holder) + kOffset);
     bar.addNode(spark, kSparkZ);
     return spark;
 }

@@ -108,7 +108,7 @@ void WorldTopBar::bind() {
     nationalFunction_ = child("imageview_background/pnl_national_function");
     boss_ = child("imageview_background/pnl_boss_event");
     artifact_ = child("imageview_background/pnl_artifact_event");
-    for (Widget* holder : {national_, boss_, artifact_}) child(std::string(holder->name()) + "/lbl_time");
+    for (Widget* holder : {national_, boss_, artifact_}) child("imageview_background/" + holder->name() + "/lbl_time");
     nationalEntry_ = entryButton(*national_, "national_war/nwar_enter", kEntryScale, kEntryPosition, kEntryZ);
     nationalEntry_->setTapListener(routes::showNationalWarMain);
     auto* boss = entryButton(*boss_, "boss", kEventScale, kBossPosition, kEntryZ);

@@ -16,6 +16,8 @@ public:
     WorldTopBar();
 
     void prepareShow();
+    /// The bar spans the screen, most of it open to the ground below.
+    bool isOpaque() const override { return false; }
     /// The tile that the map's view is centred on.
     void setDestLocation(int x, int y);
     void fireBattleGuide() { troops_.startGlowTroopInfo(); }
