@@ -11,7 +11,6 @@ void showAddPopulation();
 /// For the open city-switch dialog, if any.
 void showSwitchCityGuideEffect();
 
-
 void showCityInfo();
 void showFoodUse();
 void showSwitchCity();

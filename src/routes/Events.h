@@ -6,7 +6,6 @@ namespace routes {
 /// If the anniversary's hero sale is open, it shows that hero as bought.
 void refreshOneYearSaleHero(int heroId);
 
-
 // From the main screen's bars
 void showTasks();
 void showTaskDetail(int taskId);

@@ -24,7 +24,6 @@ namespace routes {
 /// The dialog grows from the world point `origin`.
 void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
 
-
 /// The player's goods.
 void showGoods();
 

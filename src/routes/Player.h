@@ -5,7 +5,6 @@ namespace routes {
 
 void showSelectServerFullDialog();
 
-
 // From the main screen's bars
 void showMainInfo();
 void showNobility();

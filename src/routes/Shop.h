@@ -12,7 +12,6 @@ namespace routes {
 void showNotEnoughGold();
 void showMoneyShop();
 
-
 void showMonthCard();
 void showFirstTopup();
 void showSaleHero(const MemSaleHero& sale);

@@ -6,7 +6,6 @@ namespace routes {
 /// The window of the player's own alliance.
 void showUnion();
 
-
 /// What an alliance offers, for a player who has never been in one.
 void showUnionBenefit();
 /// The list of alliances to join, for a player who has left one.

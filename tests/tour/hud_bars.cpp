@@ -64,17 +64,18 @@ void showWorldBar(GameDriver& game) {
 }  // namespace
 
 const tour::Feature feature("bars", {
-    {"city", showCityBars},
-    {"city-alarm", showAlarm},
-    {"city-hungry", showHungryCity},
-    {"city-news", showNews, {}, tour::From::City, 0.2},
-    {"city-strip-scrolled", [](GameDriver& game) {
-         showCityBars(game);
-         game.drag({500, 60}, {180, 60});
-     }},
-    {"world", showWorldBar},
-    {"news-history", [] { openDialog<ScrollNewsDialog>(); }},
-    {"news-history-own", [] { openDialog<ScrollNewsDialog>(); }, {"btn_tab_my"}},
-    {"top-help", [] { openDialog<MainCityTopHelpDialog>(); }},
-    {"food-warning", [] { openDialog<FoodWarningDialog>(); }},
-});
+                                        {"city", showCityBars},
+                                        {"city-alarm", showAlarm},
+                                        {"city-hungry", showHungryCity},
+                                        {"city-news", showNews, {}, tour::From::City, 0.2},
+                                        {"city-strip-scrolled",
+                                         [](GameDriver& game) {
+                                             showCityBars(game);
+                                             game.drag({500, 60}, {180, 60});
+                                         }},
+                                        {"world", showWorldBar},
+                                        {"news-history", [] { openDialog<ScrollNewsDialog>(); }},
+                                        {"news-history-own", [] { openDialog<ScrollNewsDialog>(); }, {"btn_tab_my"}},
+                                        {"top-help", [] { openDialog<MainCityTopHelpDialog>(); }},
+                                        {"food-warning", [] { openDialog<FoodWarningDialog>(); }},
+                                    });

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 struct MemCityResource;
@@ -23,7 +23,9 @@ std::string tilePositionText(int x, int y);
 /// A badge's count: "99+" above 99.
 std::string badgeCountText(int count);
 /// Completed tasks, unread mail and the like: shown only from 1 on.
-inline bool isBadgeShown(int count) { return count >= 1; }
+inline bool isBadgeShown(int count) {
+    return count >= 1;
+}
 
 /// The mail badge counts unread mail and reports; it hides only when both are below 1.
 std::optional<int> mailBadgeCount(int unreadMail, int unreadReports);
@@ -42,7 +44,9 @@ int unionBadgeCount(const UnionWaiting& waiting);
 /// Food made minus food eaten by the army, per hour.
 float netFood(const MemCityResource& resource);
 /// The food reminder shows while the city eats more than it makes.
-inline bool isFoodShort(const MemCityResource& resource) { return netFood(resource) < 0; }
+inline bool isFoodShort(const MemCityResource& resource) {
+    return netFood(resource) < 0;
+}
 
 /// The alliance-help button's count: at most 10.
 int unionHelpCountShown(int helpQueueCount);
@@ -132,7 +136,9 @@ enum class EnemyAlarmLook { Quiet, Enemy, War };
 EnemyAlarmLook judgeEnemyAlarm(bool enemiesComing, bool atWar, bool warAlertDismissed);
 
 /// The enemy panel of both top bars.
-inline bool isEnemyPanelShown(int hostileMarches, bool atWar) { return hostileMarches > 0 || atWar; }
+inline bool isEnemyPanelShown(int hostileMarches, bool atWar) {
+    return hostileMarches > 0 || atWar;
+}
 
 // ---- The news line's summary of the city
 

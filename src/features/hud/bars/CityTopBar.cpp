@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/CountryUtil.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/EventUtil.h"
@@ -19,8 +20,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/GuideScaleEffect.h"
+#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/PromotedPack.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
@@ -30,7 +31,6 @@
 #include "protocol/Office.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
-#include "app/CountryUtil.h"
 #include "routes/CityAdmin.h"
 #include "routes/Events.h"
 #include "routes/Heroes.h"
@@ -124,14 +124,30 @@ constexpr std::array<LeftEntrySpec, bars::kLeftEntryCount> kLeftEntries{{
 }};
 
 constexpr const char* kGuideButtons[] = {
-    "pnl_shop_scale_pnl",           "pnl_sign_scale_pnl",          "pnl_newcommer_sign_scale_pnl",
-    "pnl_trick_scale_pnl",          "pnl_troop_scale_pnl",         "pnl_back_scale_pnl",
-    "pnl_spin_scale_pnl",           "pnl_scale_month_card",        "btn_task",
-    "pnl_event_scale_pnl",          "btn_union",                   "btn_bind_benefit",
-    "btn_union_help",               "btn_goal",                    "btn_google",
-    "btn_google_quest",             "btn_help",                    "pnl_hero_scale_pnl",
-    "pnl_scale_national_enter",     "pnl_scale_national_function", "pnl_scale_first_topup",
-    "pnl_oneyear_event_scale_pnl",  "pnl_hero_old_scale_pnl",      "pnl_boss_event_scale_pnl",
+    "pnl_shop_scale_pnl",
+    "pnl_sign_scale_pnl",
+    "pnl_newcommer_sign_scale_pnl",
+    "pnl_trick_scale_pnl",
+    "pnl_troop_scale_pnl",
+    "pnl_back_scale_pnl",
+    "pnl_spin_scale_pnl",
+    "pnl_scale_month_card",
+    "btn_task",
+    "pnl_event_scale_pnl",
+    "btn_union",
+    "btn_bind_benefit",
+    "btn_union_help",
+    "btn_goal",
+    "btn_google",
+    "btn_google_quest",
+    "btn_help",
+    "pnl_hero_scale_pnl",
+    "pnl_scale_national_enter",
+    "pnl_scale_national_function",
+    "pnl_scale_first_topup",
+    "pnl_oneyear_event_scale_pnl",
+    "pnl_hero_old_scale_pnl",
+    "pnl_boss_event_scale_pnl",
     "pnl_artifact_event_scale_pnl",
 };
 
@@ -173,7 +189,7 @@ bool hasSkeletonFiles(const std::string& name) {
 /// A button drawn by `Animation/<name>` in a holder.
 SpineButton* addSpine(Widget& holder, const std::string& name, float scale, Vec2 position, int z = kTopZ) {
     auto* button = GameWidget::require<SpineButton>(fmt::format("Animation/{}.json", name),
-                                                     fmt::format("Animation/{}.atlas", name), scale);
+                                                    fmt::format("Animation/{}.atlas", name), scale);
     button->setPosition(position);
     holder.addChild(button, z);
     return button;
@@ -250,16 +266,30 @@ void CityTopBar::bindChildren() {
     leftColumn_ = child<ScrollView>("pnl_left_btns");
     if (Node* hidden = leftColumn_->childByTag(kHiddenChildTag)) hidden->setVisible(false);
     for (const LeftEntrySpec& spec : kLeftEntries) leftEntries_.push_back(child(left(spec.name)));
-    for (const char* path :
-         {"imageview_top/btn_switchcity/text_cityname", "imageview_top/btn_switchcity/text_citylocation",
-          "imageview_top/btn_rankinfo/text_rank_no", "imageview_top/btn_rankinfo/text_username", "text_rank_name",
-          "imageview_rank_icon", "imageview_top/btn_purchase/text_money_count", "pnl_avator",
-          "panel_resource_detail/lbl_res_wood", "panel_resource_detail/lbl_res_iron",
-          "panel_resource_detail/lbl_res_food", "panel_resource_detail/lbl_res_stone",
-          "panel_resource_detail/lbl_res_gold", "img_vip_back/img_vip_title", "img_vip_back/img_vip_level",
-          "btn_task/text_task_complete_count", "btn_task/img_recommend_back/lbl_content", "btn_task/pnl_touch_back",
-          "btn_govern", "btn_union_help/lbl_help_count", "pnl_back_scale_pnl/lbl_time",
-          "pnl_shop_scale_pnl/pnl_shop/lbl_time", "pnl_event_scale_pnl/lbl_time", "pnl_rank_spine"}) {
+    for (const char* path : {"imageview_top/btn_switchcity/text_cityname",
+                             "imageview_top/btn_switchcity/text_citylocation",
+                             "imageview_top/btn_rankinfo/text_rank_no",
+                             "imageview_top/btn_rankinfo/text_username",
+                             "text_rank_name",
+                             "imageview_rank_icon",
+                             "imageview_top/btn_purchase/text_money_count",
+                             "pnl_avator",
+                             "panel_resource_detail/lbl_res_wood",
+                             "panel_resource_detail/lbl_res_iron",
+                             "panel_resource_detail/lbl_res_food",
+                             "panel_resource_detail/lbl_res_stone",
+                             "panel_resource_detail/lbl_res_gold",
+                             "img_vip_back/img_vip_title",
+                             "img_vip_back/img_vip_level",
+                             "btn_task/text_task_complete_count",
+                             "btn_task/img_recommend_back/lbl_content",
+                             "btn_task/pnl_touch_back",
+                             "btn_govern",
+                             "btn_union_help/lbl_help_count",
+                             "pnl_back_scale_pnl/lbl_time",
+                             "pnl_shop_scale_pnl/pnl_shop/lbl_time",
+                             "pnl_event_scale_pnl/lbl_time",
+                             "pnl_rank_spine"}) {
         child(path);
     }
     child<Label>("btn_task/img_recommend_back/lbl_content")->setMarkupEnabled(true);
@@ -294,8 +324,8 @@ void CityTopBar::bindSpines() {
     loop(oldHeroSale);
     auto* boss = addSpine(*holder("pnl_boss_event_scale_pnl/pnl_boss_event"), "boss", 0.78f, {54, 55});
     loop(boss);
-    auto* artifact = addSpine(*holder("pnl_artifact_event_scale_pnl/pnl_artifact_event"), "hammer_rukou", 0.78f,
-                              {54, 53});
+    auto* artifact =
+        addSpine(*holder("pnl_artifact_event_scale_pnl/pnl_artifact_event"), "hammer_rukou", 0.78f, {54, 53});
     loop(artifact);
 
     Widget* spinHolder = child(left("pnl_spin_scale_pnl/pnl_spin"));
@@ -361,9 +391,8 @@ void CityTopBar::bindButtons() {
         warning->setEnterAnimateOriginPosition(child("img_resource_back")->convertToWorldSpace({}));
         ViewController::getInstance().showDialog(warning);
     });
-    onTap("img_national_back/btn_remind_national", [this] {
-        routes::showNationalWarSupportTip(child("img_national_back")->convertToWorldSpace({}));
-    });
+    onTap("img_national_back/btn_remind_national",
+          [this] { routes::showNationalWarSupportTip(child("img_national_back")->convertToWorldSpace({})); });
     onTap(left("btn_goal"), routes::showTargets);
     onTap("btn_union_help", routes::showUnionHelp);
     onTap(left("btn_help"), [] { openDialog<MainCityTopHelpDialog>(); });
@@ -371,15 +400,15 @@ void CityTopBar::bindButtons() {
 }
 
 void CityTopBar::startReminderPulses() {
-    for (const char* image : {"img_resource_back/img_remind_food", "img_hero_back/img_remind_hero",
-                              "img_troop_back/img_remind_troop"}) {
-        child(image)->runAction(repeatForever(sequence(fadeTo(kReminderFadeSeconds, kReminderFadedOpacity),
-                                                       fadeTo(kReminderFadeSeconds, 255))));
+    for (const char* image :
+         {"img_resource_back/img_remind_food", "img_hero_back/img_remind_hero", "img_troop_back/img_remind_troop"}) {
+        child(image)->runAction(repeatForever(
+            sequence(fadeTo(kReminderFadeSeconds, kReminderFadedOpacity), fadeTo(kReminderFadeSeconds, 255))));
     }
-    for (const char* button : {"img_resource_back/btn_remind_food", "img_hero_back/btn_remind_hero",
-                               "img_troop_back/btn_remind_troop"}) {
-        child(button)->runAction(repeatForever(
-            sequence(scaleTo(kReminderScaleSeconds, kReminderSmall), scaleTo(kReminderScaleSeconds, 1))));
+    for (const char* button :
+         {"img_resource_back/btn_remind_food", "img_hero_back/btn_remind_hero", "img_troop_back/btn_remind_troop"}) {
+        child(button)->runAction(
+            repeatForever(sequence(scaleTo(kReminderScaleSeconds, kReminderSmall), scaleTo(kReminderScaleSeconds, 1))));
     }
     child("img_national_back/btn_remind_national");
 }
@@ -569,17 +598,19 @@ void CityTopBar::updatePerSecond() {
 
     const bool enemyShown = bars::isEnemyPanelShown(data().attackTroopCount(), data().isWar);
     setShown("pnl_enemy", enemyShown);
-    if (Widget* help = childByPath("btn_union_help")) help->setPositionY(enemyShown ? kUnionHelpYWithEnemy : kUnionHelpY);
+    if (Widget* help = childByPath("btn_union_help"))
+        help->setPositionY(enemyShown ? kUnionHelpYWithEnemy : kUnionHelpY);
 
     if (loginShowApplied_) refreshLeftEntries(time);
 
     const bool hungry = bars::isFoodShort(data().cityResource);
     setShown("img_resource_back", hungry);
-    if (Widget* hero = childByPath("img_hero_back")) hero->setPositionX(hungry ? kHeroReminderXWithFood : kHeroReminderX);
+    if (Widget* hero = childByPath("img_hero_back"))
+        hero->setPositionX(hungry ? kHeroReminderXWithFood : kHeroReminderX);
 
     const NationalWarDataManager& war = NationalWarDataManager::getInstance();
-    setShown("img_national_back", war.showInfo.supportCid == data().getCurrentCityId() &&
-                                      time < war.endTime + kNationalReminderAfterEnd);
+    setShown("img_national_back",
+             war.showInfo.supportCid == data().getCurrentCityId() && time < war.endTime + kNationalReminderAfterEnd);
 
     refreshResources();
     if (data().taskIcon == 0 && data().city.type < 1) {
@@ -637,9 +668,8 @@ void CityTopBar::refreshLeftEntries(std::int64_t time) {
     const bars::LeftColumnFacts facts{
         .targetStep = state.targetStep,
         .nationalWar = warButtons,
-        .newcomerSignOpen = bars::isNewcomerSignOpen(state.newComerSignInfo.signCount,
-                                                     state.newComerSignInfo.maxSignCount,
-                                                     state.newComerSignInfo.todayIsSign),
+        .newcomerSignOpen = bars::isNewcomerSignOpen(
+            state.newComerSignInfo.signCount, state.newComerSignInfo.maxSignCount, state.newComerSignInfo.todayIsSign),
         .signedToday = state.isSignToday,
         .heroSaleOpen = state.heroSaleEndTime > time && !state.heroSaleBought && recruitHall &&
                         Director::get().files().exists(
@@ -660,8 +690,9 @@ void CityTopBar::refreshLeftEntries(std::int64_t time) {
 
     setText(left("pnl_hero_old_scale_pnl/lbl_time"), countdown(state.oldHeroSaleEndTime - time));
     setText(left("pnl_hero_scale_pnl/lbl_time"), countdown(state.heroSaleEndTime - time));
-    setText(left("pnl_boss_event_scale_pnl/lbl_time"),
-            countdown(time < state.bossEventStartTime ? state.bossEventStartTime - time : state.bossEventEndTime - time));
+    setText(
+        left("pnl_boss_event_scale_pnl/lbl_time"),
+        countdown(time < state.bossEventStartTime ? state.bossEventStartTime - time : state.bossEventEndTime - time));
     std::string artifact = tr("crossserver_ui_lbl_ended_title");
     if (time < state.artifactEventStartTime) {
         artifact = tr("main_ui_event_time_event_will_start");
@@ -755,7 +786,8 @@ void CityTopBar::refreshShowLogin() {
     const MemHeroSpineConfig hero = PromoteSpineManager::getInstance().getConfigByHeroId(state.heroSaleId);
     heroSale_ = addSpine(*heroHolder, hero.name, 0.85f, {hero.positionX, hero.positionY});
     heroSale_->setWidgetsize(heroHolder->size());
-    loop(heroSale_, heroSale_->skeleton()->hasAnimation(hero.animation) ? std::string_view(hero.animation) : "animation");
+    loop(heroSale_,
+         heroSale_->skeleton()->hasAnimation(hero.animation) ? std::string_view(hero.animation) : "animation");
     heroSale_->setTapListener([this] {
         request(VTProtocol::Shop::GetSaleHeroInfoRequest{.cityId = data().getCurrentCityId()},
                 [](const VTProtocol::Shop::GetSaleHeroInfoResponse& reply) { routes::showSaleHero(reply.saleHero); });
@@ -874,8 +906,9 @@ void CityTopBar::offerPayInfoAndRename() {
         }
         return;
     }
-    if (!GuideManager::getInstance().isGuideState() && GuideManager::getInstance().getSavedStep() > kRenameAfterGuideStep &&
-        !state.userRenamed && ViewController::getInstance().getDialogCount() == 0) {
+    if (!GuideManager::getInstance().isGuideState() &&
+        GuideManager::getInstance().getSavedStep() > kRenameAfterGuideStep && !state.userRenamed &&
+        ViewController::getInstance().getDialogCount() == 0) {
         routes::showChangeUserName();
         Settings::kRenameOffered.set(true);
     }
@@ -922,8 +955,11 @@ void CityTopBar::refreshPromoteItem() {
         PromoteSpineManager::getInstance().getConfigBySpineId(Settings::kGoldOfferIcon.getOr(data().goldShopIcon));
     if (!hasSkeletonFiles(config.name)) {
         const MemPromoteSpineConfig fallback = PromoteSpineManager::getInstance().getConfigBySpineId(1);
-        config = {.name = "huodong", .positionX = fallback.positionX, .positionY = fallback.positionY,
-                  .width = fallback.width, .height = fallback.height};
+        config = {.name = "huodong",
+                  .positionX = fallback.positionX,
+                  .positionY = fallback.positionY,
+                  .width = fallback.width,
+                  .height = fallback.height};
     }
     promotion_ = addSpine(*holder, config.name, 1, {config.positionX, config.positionY}, kPromotionZ);
     promotion_->setWidgetsize({config.width, config.height});
@@ -950,8 +986,7 @@ void CityTopBar::updateTime() {
     } else {
         setText("pnl_shop_scale_pnl/pnl_shop/lbl_time", countdown(shopSecondsLeft_));
     }
-    const std::int64_t cycleLeft =
-        bars::promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now();
+    const std::int64_t cycleLeft = bars::promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now();
     if (cycleLeft <= 0 && !payRequestPending_ && !isInGuideOrScoreState()) {
         payRequestPending_ = true;
         requestPayInfo(false);

@@ -32,8 +32,8 @@ namespace {
 
 constexpr const char* kStrip = "imageview_bg/sll_bottom_option/";
 constexpr const char* kSwitch = "imageview_switch_bg/btn_switch_scene";
-constexpr std::array kStripButtons{"btn_btm_props",     "btn_btm_league", "btn_btm_task", "btn_btm_mail",
-                                   "btn_btm_recruit",   "btn_btm_help",   "btn_btm_rank", "btn_btm_setting",
+constexpr std::array kStripButtons{"btn_btm_props",     "btn_btm_league", "btn_btm_task",  "btn_btm_mail",
+                                   "btn_btm_recruit",   "btn_btm_help",   "btn_btm_rank",  "btn_btm_setting",
                                    "btn_btm_hero_book", "btn_btm_invite", "btn_btm_craft", "btn_btm_exchange"};
 constexpr int kHotelLevelOfAllTabs = 5;
 constexpr Vec2 kTagPosition{33, 0};
@@ -42,7 +42,6 @@ constexpr Vec2 kArrowPosition{0, 60};
 constexpr Vec2 kQueuesPosition{0, 220};
 constexpr float kQueuesWidth = 550;
 constexpr Vec2 kChatPosition{0, 128};
-
 
 bool isFestive() {
     return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("mainbottombar");
@@ -246,9 +245,8 @@ void MainBottomBar::scrollViewScrollToLeft() {
 void MainBottomBar::refreshChangeButton(GroundType ground) {
     const GroundLook look = lookOf(ground);
     if (!look.picture) return;
-    const std::string picture =
-        isFestive() ? std::string("KarthaneUI/special_ui/special_") + look.picture
-                    : std::string("KarthaneUI/main_ui/") + look.picture;
+    const std::string picture = isFestive() ? std::string("KarthaneUI/special_ui/special_") + look.picture
+                                            : std::string("KarthaneUI/main_ui/") + look.picture;
     switch_->loadTextures(picture, picture);
     setText("imageview_switch_bg/lbl_switch", tr(look.destination));
 }

@@ -24,9 +24,8 @@ using Packs = std::vector<CfgMoneyShop>;
 
 /// The newest pack six times in ten, otherwise any other one.
 CfgMoneyShop weightedPick(const Packs& valid, const PromotionDice& dice) {
-    const auto newest = std::ranges::max_element(valid, [](const CfgMoneyShop& a, const CfgMoneyShop& b) {
-        return a.startTime < b.startTime;
-    });
+    const auto newest = std::ranges::max_element(
+        valid, [](const CfgMoneyShop& a, const CfgMoneyShop& b) { return a.startTime < b.startTime; });
     Packs others;
     std::ranges::copy_if(valid, std::back_inserter(others), [&](const CfgMoneyShop& p) { return p.id != newest->id; });
     if (dice.draw(1, kDieFaces) % 10 < kNewestChances || others.empty()) return *newest;
@@ -59,7 +58,7 @@ bool isCyclePack(const CfgMoneyShop& pack) {
 
 int promotionCycleSeconds(int topCyclePrice) {
     return topCyclePrice >= kShortCycleLowest && topCyclePrice <= kShortCycleHighest ? kShortCycleSeconds
-                                                                                      : kLongCycleSeconds;
+                                                                                     : kLongCycleSeconds;
 }
 
 std::int64_t promotionSecondsLeft(const PromotionState& state, std::int64_t now) {

@@ -66,7 +66,8 @@ float ScrollNewsMyItem::prepareShow(const MemGameNews& news) {
     return size().height;
 }
 
-ScrollNewsDialog::ScrollNewsDialog() : SlideDialog(DialogType::ScrollNewsDialog, "KarthaneUI/scrollnews_history_dialog.json") {}
+ScrollNewsDialog::ScrollNewsDialog()
+    : SlideDialog(DialogType::ScrollNewsDialog, "KarthaneUI/scrollnews_history_dialog.json") {}
 
 void ScrollNewsDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);
@@ -77,8 +78,10 @@ void ScrollNewsDialog::bind() {
     pages_[Own].list = child<DynamicAnimateVListView>("panel_content_my/list");
     child("my_message");
     child("window_back/img_time_back/lbl_time");
-    pages_[System].list->setRows<ScrollNewsItem>(0, [this](ScrollNewsItem& row, int index) { fillRow(System, row, index); });
-    pages_[Own].list->setRows<ScrollNewsMyItem>(0, [this](ScrollNewsMyItem& row, int index) { fillRow(Own, row, index); });
+    pages_[System].list->setRows<ScrollNewsItem>(
+        0, [this](ScrollNewsItem& row, int index) { fillRow(System, row, index); });
+    pages_[Own].list->setRows<ScrollNewsMyItem>(0,
+                                                [this](ScrollNewsMyItem& row, int index) { fillRow(Own, row, index); });
     onTap("btn_close", [this] {
         for (Page& page : pages_) page.list->setEnabled(false);
         hideDialog();

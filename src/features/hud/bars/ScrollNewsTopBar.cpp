@@ -1,6 +1,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 
 #include "app/settings/Settings.h"
+#include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
-#include "data/DataManager.h"
 #include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -64,8 +64,9 @@ void ScrollNewsTopBar::bind() {
     news_->setPosition({view_->size().width, view_->size().height / 2});
     news_->setName("lbl_news");
     view_->addChild(news_);
-    loudspeaker_ = require<ImageView>(isFestive() ? "KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png"
-                                                  : "KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png");
+    loudspeaker_ =
+        require<ImageView>(isFestive() ? "KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png"
+                                       : "KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png");
     loudspeaker_->setVisible(false);
     view_->addChild(loudspeaker_);
     clock_ = child<LabelAtlas>("lbl_clock");

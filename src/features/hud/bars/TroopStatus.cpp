@@ -29,7 +29,7 @@ Vec2 inBar(const Widget& bar, const Widget& holder) {
 
 SpineButton* placeButton(GameWidget& bar, Widget& holder, const char* name) {
     auto* button = GameWidget::require<SpineButton>(fmt::format("Animation/{}.json", name),
-                                                     fmt::format("Animation/{}.atlas", name));
+                                                    fmt::format("Animation/{}.atlas", name));
     button->setAnchorPoint({0.5f, 0.5f});
     button->setWidgetsize(holder.size());
     button->setPosition(inBar(bar, holder) + kOffset);

@@ -63,7 +63,7 @@ bars::NationalWarView nationalWar() {
 /// A button drawn by `Animation/<name>`, in the middle of its holder and as large as it.
 SpineButton* entryButton(Widget& holder, const std::string& name, float scale, Vec2 position, int z) {
     auto* button = GameWidget::require<SpineButton>(fmt::format("Animation/{}.json", name),
-                                                     fmt::format("Animation/{}.atlas", name), scale);
+                                                    fmt::format("Animation/{}.atlas", name), scale);
     button->setWidgetsize(holder.size());
     button->setPosition(position);
     holder.addChild(button, z);
