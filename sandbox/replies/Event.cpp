@@ -63,6 +63,13 @@ Json::Value getQuestEvent(Call&) {
     return object({{"questInfo", array()}});
 }
 
+/// Thanks a player who went to rate the game on the store page.
+Json::Value addGoldByGooglePlayScore(Call& call) {
+    constexpr int kThanks = 50;
+    call.player().user.money += kThanks;
+    return object({{"money", call.player().user.money}});
+}
+
 }  // namespace
 
 Replies repliesOfEvent() {
@@ -72,6 +79,7 @@ Replies repliesOfEvent() {
         {"getGameNews", getGameNews},
         {"saveGcmReg", acknowledge, Access::Account},
         {"getApkUpgradeReward", acknowledge},
+        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
     };
 }
 

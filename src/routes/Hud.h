@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class GameWidget;
 
 /// The ways into the main screen's bars. While a bar is not on screen they do nothing.
@@ -25,5 +27,10 @@ void fireBattleGuide();
 void scrollBottomBarToStart();
 /// Opens the queue panel on the building queues.
 void openBuildingQueues();
+/// The speed-up dialog of a building's work. Times are server seconds, `originalEnd` the end first planned; the place
+/// is the building's three digits.
+void showBuildingBoost(std::int64_t start, std::int64_t end, std::int64_t originalEnd, int region, int column, int row);
+/// The offer of one more building queue.
+void showMoreBuildingQueue();
 
 }  // namespace routes

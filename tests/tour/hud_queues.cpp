@@ -15,7 +15,7 @@ void showPanel(GameDriver& game, ProgressCatType category) {
     game.waitUntil("the queues", [] { return !DataManager::getInstance().buildingQueues.empty(); });
     auto* panel = MainProgressPanel::create();
     panel->setSize({400, 0});
-    panel->setPosition({8, 820});
+    panel->setPosition({8, 420});
     ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(panel);
     panel->prepareShow();
     panel->queueAddSwitchTo(category);
@@ -28,12 +28,19 @@ void showBoost() {
 
 }  // namespace
 
-const tour::Feature feature("queues", {
-    {"panel-building", [](GameDriver& game) { showPanel(game, ProgressCatType::Building); }},
-    {"panel-troops", [](GameDriver& game) { showPanel(game, ProgressCatType::Troop); }},
-    {"panel-training", [](GameDriver& game) { showPanel(game, ProgressCatType::Train); }},
-    {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
-    {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},
-    {"boost", showBoost},
-    {"more-queue", [] { openDialog<MoreBuildingQueueDialog>(); }},
-});
+const tour::Feature feature(
+    "queues",
+    {
+        {"panel-building", [](GameDriver& game) { showPanel(game, ProgressCatType::Building); }},
+        {"panel-troops", [](GameDriver& game) { showPanel(game, ProgressCatType::Troop); }},
+        {"panel-training", [](GameDriver& game) { showPanel(game, ProgressCatType::Train); }},
+        {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
+        {"panel-extra-queue",
+         [](GameDriver& game) {
+             DataManager::getInstance().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
+             showPanel(game, ProgressCatType::Building);
+         }},
+        {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},
+        {"boost", showBoost},
+        {"more-queue", [] { openDialog<MoreBuildingQueueDialog>(); }},
+    });

@@ -17,6 +17,17 @@ pictures(icons("hud/queues/%s.png", """
     build     claw-hammer      ivory
 """, frame="none", size=ICON))
 
+# One for each kind of row, in a round frame.
+pictures(icons("hud/queues/row_%s.png", """
+    building  claw-hammer                  gold
+    research  open-book                    blue
+    barrack   crossed-swords               silver
+    defence   watchtower                   stone
+    wounded   bandage-roll                 ivory
+    escape    tattered-banner              red
+    troop     cloaked-figure-on-horseback  gold
+""", frame="round", size=56))
+
 picture("hud/queues/fold.png", dark_panel(KEY - 8, KEY - 8))
 picture("hud/queues/arrow.png", Drawing(40, 40, sign("down", 20, 20, GOLD)))
 picture("hud/queues/row.png", dark_panel(64, 64, opacity=0.88))

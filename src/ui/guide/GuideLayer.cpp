@@ -23,28 +23,31 @@ struct Arrangement {
     Size bubbleSize;
     const char* bubblePicture;
     Vec2 nextPosition;
+    Size nextSize;
     const char* nextPicture;
     Vec2 wordsPosition;
     Vec2 replayPosition;
     float replayScale;
 };
 
-constexpr Arrangement kPortrait{{439, 475},
-                                {576, 252},
-                                "KarthaneUI/guide_ui/guide_ui_word_back.png",
-                                {195, -90},
-                                "KarthaneUI/guide_ui/guide_ui_btn_next.png",
-                                {-243, 58},
-                                {-198, -89},
-                                1};
-constexpr Arrangement kLandscape{{640, 126},
-                                 {576, 162},
-                                 "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
-                                 {205, -45},
-                                 "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
-                                 {-248, 45},
-                                 {-228, -44},
-                                 0.7f};
+constexpr Arrangement kPortrait{.bubblePosition = {439, 475},
+                                .bubbleSize = {576, 252},
+                                .bubblePicture = "KarthaneUI/guide_ui/guide_ui_word_back.png",
+                                .nextPosition = {195, -90},
+                                .nextSize = {150, 64},
+                                .nextPicture = "KarthaneUI/guide_ui/guide_ui_btn_next.png",
+                                .wordsPosition = {-243, 58},
+                                .replayPosition = {-198, -89},
+                                .replayScale = 1};
+constexpr Arrangement kLandscape{.bubblePosition = {640, 126},
+                                 .bubbleSize = {576, 162},
+                                 .bubblePicture = "KarthaneUI/guide_ui/guide_ui_word_back_landspace.png",
+                                 .nextPosition = {205, -45},
+                                 .nextSize = {64, 64},
+                                 .nextPicture = "KarthaneUI/guide_ui/guide_ui_btn_next_icon.png",
+                                 .wordsPosition = {-248, 45},
+                                 .replayPosition = {-228, -44},
+                                 .replayScale = 0.7f};
 
 /// The side of the rectangle on which an arrow of this rotation stands. Unturned, it points down from above.
 Vec2 sideOf(int rotation) {
@@ -118,6 +121,7 @@ void GuideLayer::setLandscape(bool landscape) {
     bubble_->setPosition(arrangement.bubblePosition);
     next_->loadTextures(arrangement.nextPicture, {});
     next_->setPosition(arrangement.nextPosition);
+    next_->setSize(arrangement.nextSize);
     words_->setPosition(arrangement.wordsPosition);
     replay_->setPosition(arrangement.replayPosition);
     replay_->setScale(arrangement.replayScale);
@@ -170,10 +174,9 @@ void GuideLayer::hideArrow() {
 void GuideLayer::setWaiting(bool waiting) {
     waiting_ = waiting;
     arrow_->setBright(!waiting);
-    // With an arrow the words only explain: it is the touch that moves the script on.
-    next_->setEnabled(!waiting && bubble_->isEnabled() &&
-                      (subStep_.endTrigger == "guide_layer_press_next" || !subStep_.showArrow));
+    next_->setEnabled(!waiting && bubble_->isEnabled());
     setShown("img_word_back/btn_next/lbl_next", next_->isEnabled() && !landscape_);
+    setShown("img_word_back/btn_next/ImageView_37", next_->isEnabled() && !landscape_);
 }
 
 bool GuideLayer::letsThrough(Vec2 world) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/GameController.h"
 #include "app/TaskUtil.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
@@ -17,6 +18,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideLayer.h"
 #include "ui/guide/NewcomerRules.h"
+#include "ui/guide/ScoreLayer.h"
 #include "util/json/TryRead.h"
 
 namespace {
@@ -25,6 +27,18 @@ constexpr int kLastReportedStep = 16;
 constexpr std::array kNewcomerTasks{301, 2, 315, 316, 317, 318, 82, 83, 84};
 constexpr int kCityBattleButtonY = 856;
 constexpr int kWorldBattleButtonY = 900;
+/// Servers from this version on place new cities themselves, and have no use for the newcomer's script.
+constexpr int kLastVersionWithTutorial = 1100;
+/// From this step on the top bar shows all of its buttons.
+constexpr int kStepOfAllButtons = 14;
+
+bool hasWorldPosition() {
+    return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
+}
+
+void askForWorldPosition() {
+    sendRequest(VTProtocol::City::DummyChangePositionRequest{.userId = DataManager::getInstance().user.uid});
+}
 
 bool isTaskDialogInTheWay() {
     const DialogStack* dialogs = ViewController::getInstance().dialogs();
@@ -80,6 +94,7 @@ void GuideManager::showGuideType(GuideType type, int firstStep) {
 
     if (type == GuideType::Battle) Settings::kBattleGuideShown.set(true);
     if (type == GuideType::SecondCity) Settings::kSecondCityGuideShown.set(true);
+    removeScoreLayers();
     initLayerWithStepId(firstStep);
 }
 
@@ -202,10 +217,35 @@ void GuideManager::endNewerGuide() {
 void GuideManager::forceHideNewerGuide() {
     if (type_ != GuideType::Newcomer) return;
     endNewerGuide();
-    const auto& data = DataManager::getInstance();
-    if (!TilePosition::fromTileId(data.getCurrentCityId()).isInWorld()) {
-        sendRequest(VTProtocol::City::DummyChangePositionRequest{.userId = data.user.uid});
+    if (!hasWorldPosition()) askForWorldPosition();
+}
+
+bool GuideManager::startNewerGuide() {
+    if (isGuideState()) return false;
+    if (type_ != GuideType::Newcomer) initGuideType(GuideType::Newcomer);
+    int step = getSavedStep();
+    if (GameController::getInstance().getRemoteVersion() > kLastVersionWithTutorial && hasWorldPosition()) {
+        saveStep(maxStep());
+        return false;
     }
+    if (step >= maxStep()) {
+        if (!hasWorldPosition()) askForWorldPosition();
+        return false;
+    }
+    const bool noHouse = !DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House);
+    if ((step == 0 && !checkStepValid(1)) || (step >= 1 && noHouse)) {
+        saveStep(maxStep());
+        routes::showGuideButtons();
+        return false;
+    }
+    // Steps that the player has made pointless count as passed.
+    while (step >= 0 && step < maxStep() && !checkStepValid(step + 1)) saveStep(++step);
+    if (step < maxStep()) {
+        showGuideType(GuideType::Newcomer, step + 1);
+        return isGuideState();
+    }
+    if (step >= kStepOfAllButtons) routes::showGuideButtons();
+    return false;
 }
 
 bool GuideManager::checkDoSecondGuide() const {

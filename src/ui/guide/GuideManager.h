@@ -44,6 +44,9 @@ public:
     void forceHideNewerGuide();
     /// Whether the script for a second city is due.
     bool checkDoSecondGuide() const;
+    /// For the city scene as it shows a ground with no script running: takes the newcomer's script up after its
+    /// saved step, or marks it done where it no longer applies. True when the script now runs.
+    bool startNewerGuide();
 
 private:
     GuideLayer* layer() const { return onStage_.alive() ? layer_ : nullptr; }

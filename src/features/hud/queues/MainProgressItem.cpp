@@ -9,6 +9,16 @@
 
 using namespace engine;
 
+namespace {
+
+/// By `ProgressType`.
+constexpr const char* kIcons[] = {"hud/queues/row_troop.png",    "hud/queues/row_barrack.png",
+                                  "hud/queues/row_defence.png",  "hud/queues/row_research.png",
+                                  "hud/queues/row_building.png", "hud/queues/row_escape.png",
+                                  "hud/queues/row_wounded.png"};
+
+}  // namespace
+
 double nowSeconds() {
     return ServerClock::getInstance().getCurrentTimeSeconds();
 }
@@ -26,6 +36,7 @@ void MainProgressItem::bind() {
     child<Label>("btn_wounded_boost/lbl_cost");
     child<Label>("btn_speedup/lbl_speedup");
     finish_->setEnabled(false);
+    setImage("imageview_progress_back/imageview_icon", kIcons[static_cast<std::size_t>(getProgressType())]);
     setProgressBarPercent(0);
 }
 
@@ -47,7 +58,8 @@ void MainProgressItem::setTimeLeft(double remaining) {
     time_->setText(TimeUtil::getDurationStringSeconds(static_cast<std::int64_t>(std::max(remaining, 0.0))));
 }
 
-MainProgressEmptyItem::MainProgressEmptyItem() : GameWidget("KarthaneUI/game_main_ui_bottom_progress_empty_item.json") {}
+MainProgressEmptyItem::MainProgressEmptyItem()
+    : GameWidget("KarthaneUI/game_main_ui_bottom_progress_empty_item.json") {}
 
 void MainProgressEmptyItem::prepareShow(ProgressCatType category) {
     constexpr const char* kMessages[] = {"progress_troop_empty_message", "progress_train_empty_message",

@@ -26,6 +26,8 @@ constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_ba
 enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
 constexpr int kBuildingWorks = 1;
 constexpr int kBuildingDemolishes = 2;
+/// As long as any other request is waited for.
+constexpr float kHelpWaitSeconds = 20;
 
 DataManager& data() {
     return DataManager::getInstance();
@@ -58,12 +60,17 @@ void MainHelpProgressItem::dressButton(bool help) {
 void MainHelpProgressItem::askUnionHelp(int type) {
     speedup_->setTouchEnabled(false);
     speedup_->setBright(false);
-    // The alliance's answer comes as an event; should none come, the button must not stay dead.
-    request(VTProtocol::Union::AskUnionHelpRequest{.helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
-            [] {}, {.busy = false, .timesOut = true, .onFailure = [this] { onHelpAnswered(); }});
+    // The alliance's answer comes as an event. Should it be refused, or not come at all, the button must not stay dead;
+    // a silent server is not worth ending every other wait for.
+    request(
+        VTProtocol::Union::AskUnionHelpRequest{
+            .helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
+        [] {}, {.busy = false, .timesOut = false, .onFailure = [this] { onHelpAnswered(); }});
+    scheduleOnce("help", kHelpWaitSeconds, [this](float) { onHelpAnswered(); });
 }
 
 void MainHelpProgressItem::onHelpAnswered() {
+    unschedule("help");
     speedup_->setTouchEnabled(true);
     speedup_->setBright(true);
     dressButton(checkHelpState());

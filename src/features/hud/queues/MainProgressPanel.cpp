@@ -9,6 +9,7 @@
 #include "features/hud/queues/MainProgressItems.h"
 #include "routes/Hud.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/layout/UISoundButton.h"
 #include "util/SpecialUIUtil.h"
 
 using namespace engine;
@@ -68,6 +69,9 @@ void MainProgressPanel::bind() {
     for (std::size_t i = 0; i < categoryButtons_.size(); ++i) {
         categoryButtons_[i] = child<Button>(std::string("pnl_bar/") + kCategoryButtons[i]);
         child<Label>(std::string("pnl_bar/") + kCategoryButtons[i] + "/" + kCounters[i]);
+        if (auto* sounding = dynamic_cast<UISoundButton*>(categoryButtons_[i])) {
+            sounding->setClickSound("music/click_tab_second.ogg");
+        }
         const auto category = static_cast<ProgressCatType>(i);
         categoryButtons_[i]->setTapListener([this, category] { buttonClickSwitchTo(category); });
     }
@@ -235,8 +239,8 @@ void MainProgressPanel::refreshView() {
     removeEmptyItem();
     if (category_ == ProgressCatType::Auto) {
         if (!shown_) return turnArrow(false);
-        constexpr ProgressCatType kOrder[] = {ProgressCatType::Troop, ProgressCatType::Train,
-                                              ProgressCatType::Research, ProgressCatType::Building};
+        constexpr ProgressCatType kOrder[] = {ProgressCatType::Troop, ProgressCatType::Train, ProgressCatType::Research,
+                                              ProgressCatType::Building};
         const auto* first = std::ranges::find_if(kOrder, [this](ProgressCatType c) { return !isEmpty(c); });
         if (first == std::end(kOrder)) return;
         category_ = *first;
@@ -313,7 +317,8 @@ void MainProgressPanel::addQueue(MainProgressItem* row) {
     row->setScale(1);
     list_->addChild(row);
     // Newer queues have greater ids and go first, which is the bottom of the list.
-    const auto before = std::ranges::find_if(rows_, [row](const MainProgressItem* r) { return r->getId() < row->getId(); });
+    const auto before =
+        std::ranges::find_if(rows_, [row](const MainProgressItem* r) { return r->getId() < row->getId(); });
     rows_.insert(before, row);
 }
 

@@ -42,6 +42,8 @@ public:
     /// The rows in the order shown, the lowest first.
     const std::vector<MainProgressItem*>& rows() const { return rows_; }
     int count(ProgressType kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+    /// Null while the list has rows, or is folded.
+    MainProgressEmptyItem* emptyItem() const { return emptyItem_; }
 
     void onEnter() override;
     void onExit() override;

@@ -4,7 +4,9 @@
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
+#include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
 using namespace VTProtocol;
@@ -30,8 +32,9 @@ void MoreBuildingQueueDialog::bind() {
     child("btn_buy/imageview_cost/lbl_cost");
     GoodsUtil::loadGoodsIcon(child<engine::ImageView>("imageview_content_bg/imageview_goods_icon"), kExtraQueueGoods);
     onTap("btn_confirm", [this] {
-        request(Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = DataManager::getInstance().getCurrentCityId()},
-                [this] { hideDialog(); });
+        request(
+            Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = DataManager::getInstance().getCurrentCityId()},
+            [this] { hideDialog(); });
     });
     onTap("btn_buy", [this] { buy(); });
 }
@@ -66,4 +69,8 @@ void MoreBuildingQueueDialog::buy() {
     // Without an offer there is nothing that the shop could sell.
     if (!offer_) return;
     request(Shop::BuyGoodsRequest{.id = offer_->id, .count = 1, .buyType = kBuyFromShop}, [this] { requestGoods(); });
+}
+
+void routes::showMoreBuildingQueue() {
+    openDialog<MoreBuildingQueueDialog>();
 }

@@ -10,8 +10,10 @@
 #include "features/hud/queues/QueueRules.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
+#include "routes/Hud.h"
 #include "routes/Shop.h"
 #include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -74,6 +76,7 @@ void ProgressBoostDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
     auto* holder = child("panel_listview_goods");
     list_ = require<DynamicVListView>();
+    list_->setName("list_goods");
     list_->setSize(holder->size());
     list_->setDirection(engine::ScrollDirection::Vertical);
     holder->addChild(list_);
@@ -247,13 +250,17 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
         case BoostKind::Building:
         case BoostKind::Technology: {
             const int useType = kind_ == BoostKind::Building ? kFirstKindOfQueue : kSecondKindOfQueue;
-            return request(Goods::UseMojiaGoodsRequest{.cityId = cityId, .inner = place_.inner, .x = place_.x,
-                                                       .y = place_.y, .useType = useType, .gid = good.gid},
+            return request(Goods::UseMojiaGoodsRequest{.cityId = cityId,
+                                                       .inner = place_.inner,
+                                                       .x = place_.x,
+                                                       .y = place_.y,
+                                                       .useType = useType,
+                                                       .gid = good.gid},
                            [this](const Goods::UseMojiaGoodsResponse& reply) {
                                // A research queue keeps its times as a building does.
                                const auto queue = json::tryRead<MemTechnicQueue>(reply.queue, "a sped-up queue");
-                               if (queue) setProgressTime(queue->stateStarttime, queue->stateEndtime,
-                                                          queue->originalEndtime);
+                               if (queue)
+                                   setProgressTime(queue->stateStarttime, queue->stateEndtime, queue->originalEndtime);
                                onUsed(reply.goods.gid);
                                guideSignal("use_good");
                            });
@@ -264,8 +271,8 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
             return request(Goods::UseTrainerRequest{.gid = good.gid, .qid = qid_, .useType = useType},
                            [this](const Goods::UseTrainerResponse& reply) {
                                const auto queue = json::tryRead<MemDefenceQueue>(reply.queue, "a sped-up queue");
-                               if (queue) setProgressTime(queue->stateStartTime, queue->stateEndTime,
-                                                          queue->originalEndtime);
+                               if (queue)
+                                   setProgressTime(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime);
                                onUsed(reply.goods.gid);
                            });
         }
@@ -299,4 +306,11 @@ void ProgressBoostDialog::update(float /*dt*/) {
     timeLeft_->setText(tr("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(end_ - now));
     if (now >= end_) return instantHideDialog();
     mask_->setEnabled(end_ - now < kBoostLockSeconds);
+}
+
+void routes::showBuildingBoost(std::int64_t start, std::int64_t end, std::int64_t originalEnd, int region, int column,
+                               int row) {
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        dialog->prepareShowBuilding(start, end, originalEnd, {region, column, row});
+    }
 }

@@ -1,0 +1,31 @@
+#include "tour/Tour.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
+
+namespace {
+
+template <class Layer>
+Layer& showLayer() {
+    auto* layer = engine::create<Layer>();
+    ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(layer);
+    return *layer;
+}
+
+}  // namespace
+
+const tour::Feature feature(
+    "guide",
+    {
+        {"newcomer", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }},
+        {"newcomer-slot", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }, {"btn_next"}},
+        {"newcomer-boost",
+         [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer, 3); },
+         {},
+         tour::From::City,
+         2},
+        {"battle", [] { GuideManager::getInstance().showGuideType(GuideType::Battle); }},
+        {"lost-city", [] { GuideManager::getInstance().showGuideType(GuideType::LostOneCity); }},
+        {"rating", [] { showLayer<ScoreLayer>().fullStar(4); }},
+        {"rating-answer", [] { showLayer<ScoreLayer>().fullStar(2); }, {"pnl_first/img_word_back/btn_next"}},
+        {"rating-gold", [] { showLayer<ScoreConfirmLayer>().prepareShow(3); }},
+    });
