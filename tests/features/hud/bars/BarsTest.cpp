@@ -73,6 +73,18 @@ TEST_F(BarsTest, TheNewsLineScrollsTheAnnouncementsByPriorityAndSkipsEmptyOnes) 
     EXPECT_EQ(ScrollNewsManager::getInstance().getHistorySysAnnounces().size(), 4U);
 }
 
+TEST_F(BarsTest, PlayersNamesReachTheNewsLineAsTextNotMarkup) {
+    constexpr int kWarNews = 1001;
+    auto* news = addWidget<ScrollNewsTopBar>();
+    ASSERT_NE(news, nullptr);
+    receivePush(kWarNews, R"({"user": "<font color='#ff0000'>Ivo</font>", "targetUser": "A&B"})");
+    news->showNextScrollNews();
+    ASSERT_TRUE(news->isShowing());
+    EXPECT_EQ(news->shownNews()->content,
+              "&lt;font color=&apos;#ff0000&apos;&gt;Ivo&lt;/font&gt; has declared war on A&amp;B!");
+    EXPECT_TRUE(news->shownNews()->own);
+}
+
 TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
