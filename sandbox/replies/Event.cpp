@@ -8,6 +8,10 @@
 namespace sandbox {
 namespace {
 
+constexpr Time kWeek = 7 * 24 * 3600;
+/// The general look of the promoted pack on the city's top bar.
+constexpr int kPromotionLook = 24;
+
 /// The client asks for this once its city is on screen, which is the moment to greet the player.
 Json::Value getLoginShowInfo(Call& call) {
     Player& player = call.player();
@@ -21,6 +25,8 @@ Json::Value getLoginShowInfo(Call& call) {
                    {"hasPay", player.user.paymoney > 0},
                    {"totalUnionTroopCount", player.city.guests.size()},
                    {"eventTimeList", array()},
+                   {"goldShopExpireTime", call.now + kWeek},
+                   {"goldShopIcon", kPromotionLook},
                    {"discountGidList", array()}});
 }
 
