@@ -153,6 +153,32 @@ constexpr const char* kGuideButtons[] = {
 
 constexpr const char* kFunctionClips[] = {"", "zhaoji", "xiangying", "yuanjun"};
 constexpr const char* kEntryClips[] = {"", "animation", "animation2", "animation3"};
+constexpr float kFunctionScale = 0.75f;
+constexpr float kWarEntryScale = 0.9f;
+constexpr Vec2 kWarPosition{55, 56};
+constexpr float kHeroSaleScale = 0.85f;
+constexpr Vec2 kAnniversaryPosition{55, 55};
+
+constexpr const char* kLotteryHolder = "pnl_spin_scale_pnl/pnl_spin";
+constexpr float kLotteryScale = 0.51f;
+constexpr Vec2 kLotteryPosition{55, 33};
+constexpr Size kLotterySize{130, 90};
+constexpr Vec2 kNobilityPosition{50, 50};
+constexpr Size kNobilitySize{122, 92};
+constexpr Size kCardTouchSize{94, 60};
+
+/// The entries drawn by skeletons, each in its holder.
+struct EntrySpine {
+    std::string holder;
+    const char* skeleton;
+    float scale;
+    Vec2 position;
+    void (*open)();
+    bool loops = true;
+    bool sizedToHolder = false;
+    Size touchSize{};
+    SpineButton* CityTopBar::*kept = nullptr;
+};
 
 bool isFestive() {
     return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("citytopbar");
@@ -312,60 +338,92 @@ void CityTopBar::bindChildren() {
 }
 
 void CityTopBar::bindSpines() {
-    const auto holder = [this](std::string_view path) { return child(left(path)); };
-    sign_ = addSpine(*holder("pnl_sign_scale_pnl/pnl_sign"), "qiandao", 0.85f, {55, 55});
-    sign_->setWidgetsize(holder("pnl_sign_scale_pnl/pnl_sign")->size());
-    newcomerSign_ = addSpine(*holder("pnl_newcommer_sign_scale_pnl/pnl_newcommer_sign"), "7days", 0.5f, {55, 55});
-    Widget* eventHolder = child("pnl_event_scale_pnl/pnl_event");
-    events_ = addSpine(*eventHolder, "huodongrukou", 1, {64, 49});
-    events_->setWidgetsize(eventHolder->size());
-    if (!data().oneYearEventDialogShown) loop(events_);
-    auto* oldHeroSale = addSpine(*holder("pnl_hero_old_scale_pnl/pnl_hero_old"), "hero_act", 0.8f, {54, 56});
-    loop(oldHeroSale);
-    auto* boss = addSpine(*holder("pnl_boss_event_scale_pnl/pnl_boss_event"), "boss", 0.78f, {54, 55});
-    loop(boss);
-    auto* artifact =
-        addSpine(*holder("pnl_artifact_event_scale_pnl/pnl_artifact_event"), "hammer_rukou", 0.78f, {54, 53});
-    loop(artifact);
+    const EntrySpine entrySpines[] = {
+        {left("pnl_sign_scale_pnl/pnl_sign"),
+         "qiandao",
+         0.85f,
+         {55, 55},
+         routes::showSign,
+         false,
+         true,
+         {},
+         &CityTopBar::sign_},
+        {left("pnl_newcommer_sign_scale_pnl/pnl_newcommer_sign"),
+         "7days",
+         0.5f,
+         {55, 55},
+         routes::showNewcomerSign,
+         false,
+         false,
+         {},
+         &CityTopBar::newcomerSign_},
+        {"pnl_event_scale_pnl/pnl_event",
+         "huodongrukou",
+         1,
+         {64, 49},
+         routes::showEvents,
+         true,
+         true,
+         {},
+         &CityTopBar::events_},
+        {left("pnl_hero_old_scale_pnl/pnl_hero_old"), "hero_act", 0.8f, {54, 56}, routes::showOneYearSaleHero},
+        {left("pnl_boss_event_scale_pnl/pnl_boss_event"), "boss", 0.78f, {54, 55}, routes::showBossEvent},
+        {left("pnl_artifact_event_scale_pnl/pnl_artifact_event"),
+         "hammer_rukou",
+         0.78f,
+         {54, 53},
+         routes::showArtifactEvent},
+        {left("pnl_scale_month_card/pnl_month_card"),
+         "monthlycard2",
+         1,
+         {55, 45},
+         routes::showMonthCard,
+         true,
+         false,
+         kCardTouchSize,
+         &CityTopBar::monthCard_},
+        {left("pnl_scale_first_topup/pnl_first_topup"),
+         "shouchong",
+         1,
+         {55, 45},
+         routes::showFirstTopup,
+         true,
+         false,
+         kCardTouchSize},
+    };
+    for (const EntrySpine& spec : entrySpines) {
+        Widget* holder = child(spec.holder);
+        SpineButton* button = addSpine(*holder, spec.skeleton, spec.scale, spec.position);
+        if (spec.touchSize.width > 0) button->setWidgetsize(spec.touchSize);
+        if (spec.sizedToHolder) button->setWidgetsize(holder->size());
+        if (spec.loops) loop(button);
+        button->setTapListener(spec.open);
+        if (spec.kept) this->*spec.kept = button;
+    }
+    if (data().oneYearEventDialogShown) stand(events_);
 
-    Widget* spinHolder = child(left("pnl_spin_scale_pnl/pnl_spin"));
-    lottery_ = addSpine(*spinHolder, data().turnTableType != 0 ? "tongyong_chouma" : "chouma", 0.51f, {55, 33});
+    lottery_ = addSpine(*child(left(kLotteryHolder)), data().turnTableType != 0 ? "tongyong_chouma" : "chouma",
+                        kLotteryScale, kLotteryPosition);
     lottery_->skeleton()->setSkin("default");
     lottery_->setAnchorPoint({0.5f, 0.5f});
-    lottery_->setWidgetsize({130, 90});
+    lottery_->setWidgetsize(kLotterySize);
     lottery_->setVisible(false);
-    child<Label>(left("pnl_spin_scale_pnl/pnl_spin/lbl_free"))->setFontStyle(FontStyle::Outline);
+    lottery_->setTapListener(routes::showLottery);
+    child<Label>(left(std::string(kLotteryHolder) + "/lbl_free"))->setFontStyle(FontStyle::Outline);
 
-    nobility_ = addSpine(*child("pnl_rank_spine"), "juewei", 1, {50, 50}, kNobilityZ);
-    nobility_->setWidgetsize({122, 92});
+    nobility_ = addSpine(*child("pnl_rank_spine"), "juewei", 1, kNobilityPosition, kNobilityZ);
+    nobility_->setWidgetsize(kNobilitySize);
     nobility_->skeleton()->setToSetupPose();
     nobility_->setEnabled(false);
+    nobility_->setTapListener(routes::showNobility);
 
     Widget* boxHolder = child("pnl_back_scale_pnl");
-    onlineBox_ = addSpine(*boxHolder, "box", 1, {boxHolder->size().width / 2, boxHolder->size().height / 2});
+    onlineBox_ = addSpine(*boxHolder, "box", 1, boxHolder->localBounds().center());
     onlineBox_->skeleton()->setSkin("default");
     onlineBox_->setAnchorPoint({0.5f, 0.5f});
     onlineBox_->setWidgetsize(kBoxTouchSize);
-    loop(onlineBox_, "box");
-
-    monthCard_ = addSpine(*holder("pnl_scale_month_card/pnl_month_card"), "monthlycard2", 1, {55, 45});
-    monthCard_->setWidgetsize({94, 60});
-    loop(monthCard_);
-    auto* topup = addSpine(*holder("pnl_scale_first_topup/pnl_first_topup"), "shouchong", 1, {55, 45});
-    topup->setWidgetsize({94, 60});
-    loop(topup);
-
-    sign_->setTapListener(routes::showSign);
-    newcomerSign_->setTapListener(routes::showNewcomerSign);
-    events_->setTapListener(routes::showEvents);
-    boss->setTapListener(routes::showBossEvent);
-    artifact->setTapListener(routes::showArtifactEvent);
-    lottery_->setTapListener(routes::showLottery);
-    nobility_->setTapListener(routes::showNobility);
     onlineBox_->setTapListener(routes::showOnlineReward);
-    monthCard_->setTapListener(routes::showMonthCard);
-    topup->setTapListener(routes::showFirstTopup);
-    oldHeroSale->setTapListener(routes::showOneYearSaleHero);
+    loop(onlineBox_, "box");
 }
 
 void CityTopBar::bindButtons() {
@@ -784,7 +842,7 @@ void CityTopBar::refreshShowLogin() {
     Widget* heroHolder = child(left("pnl_hero_scale_pnl/pnl_hero"));
     if (heroSale_) heroSale_->removeFromParent();
     const MemHeroSpineConfig hero = PromoteSpineManager::getInstance().getConfigByHeroId(state.heroSaleId);
-    heroSale_ = addSpine(*heroHolder, hero.name, 0.85f, {hero.positionX, hero.positionY});
+    heroSale_ = addSpine(*heroHolder, hero.name, kHeroSaleScale, {hero.positionX, hero.positionY});
     heroSale_->setWidgetsize(heroHolder->size());
     loop(heroSale_,
          heroSale_->skeleton()->hasAnimation(hero.animation) ? std::string_view(hero.animation) : "animation");
@@ -797,7 +855,8 @@ void CityTopBar::refreshShowLogin() {
                   static_cast<std::uint8_t>(hero.colorB)});
 
     if (!anniversary_) {
-        anniversary_ = addSpine(*child(left("pnl_oneyear_event_scale_pnl/pnl_event")), "tongyong", 1, {55, 55});
+        anniversary_ =
+            addSpine(*child(left("pnl_oneyear_event_scale_pnl/pnl_event")), "tongyong", 1, kAnniversaryPosition);
         anniversary_->setTapListener(routes::showAnniversary);
         loop(anniversary_);
     }
@@ -863,7 +922,7 @@ void CityTopBar::refreshNationalState() {
         Widget* holder = child(left("pnl_scale_national_function/pnl_national_function"));
         if (nationalFunction_) nationalFunction_->removeFromParent();
         nationalFunction_ =
-            addSpine(*holder, fmt::format("national_war/{}", kFunctionClips[function]), 0.75f, {55, 56});
+            addSpine(*holder, fmt::format("national_war/{}", kFunctionClips[function]), kFunctionScale, kWarPosition);
         nationalFunction_->setWidgetsize(holder->size());
         nationalFunction_->setTapListener(routes::showNationalWarFunction);
         loop(nationalFunction_);
@@ -871,7 +930,7 @@ void CityTopBar::refreshNationalState() {
     nationalFunctionShown_ = function;
     Widget* holder = child(left("pnl_scale_national_enter/pnl_national_enter"));
     if (nationalEntry_) nationalEntry_->removeFromParent();
-    nationalEntry_ = addSpine(*holder, "national_war/nwar_enter", 0.9f, {55, 56});
+    nationalEntry_ = addSpine(*holder, "national_war/nwar_enter", kWarEntryScale, kWarPosition);
     nationalEntry_->setWidgetsize(holder->size());
     nationalEntry_->setTapListener(routes::showNationalWarMain);
     nationalEntryState_ = 0;
