@@ -13,6 +13,8 @@ enum class GroundType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
 namespace routes {
 
 std::optional<GroundType> currentGround();
+/// Whether the scene asks the player to rate the game at the moment.
+bool isAnyScoreLayerExist();
 /// The scene waits, behind the busy overlay, for the reply to a "dummyChangePosition" that has just been sent.
 void awaitCityPlacement();
 void loadGround(GroundType ground);

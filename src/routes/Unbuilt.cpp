@@ -71,6 +71,7 @@ void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
 
 // The main screen's bars lead to these.
+bool routes::isAnyScoreLayerExist() { return false; }
 void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 void routes::showChangeUserName() { unavailable(__func__); }

@@ -31,6 +31,7 @@
 #include "protocol/Office.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
+#include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "routes/Events.h"
 #include "routes/Heroes.h"
@@ -1116,7 +1117,7 @@ void CityTopBar::onTapTaskSummary() {
 }
 
 bool CityTopBar::isInGuideOrScoreState() const {
-    return GuideManager::getInstance().isGuideState() || data().markScoreMode;
+    return GuideManager::getInstance().isGuideState() || routes::isAnyScoreLayerExist();
 }
 
 // ---- The tutorial
