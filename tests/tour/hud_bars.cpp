@@ -64,7 +64,12 @@ void showWorldBar(GameDriver& game) {
 }  // namespace
 
 const tour::Feature feature("bars", {
-                                        {"city", showCityBars},
+                                        {"city",
+                                         [](GameDriver& game) {
+                                             showCityBars(game);
+                                             DataManager::getInstance().unreadMailCount = 3;
+                                             trigger<LogicTriggerEvent::UnreadMailsChanged>(3);
+                                         }},
                                         {"city-alarm", showAlarm},
                                         {"city-hungry", showHungryCity},
                                         {"city-news", showNews, {}, tour::From::City, 0.2},
