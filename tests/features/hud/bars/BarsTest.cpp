@@ -1,3 +1,4 @@
+#include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -5,6 +6,7 @@
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
+#include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "support/game/HandlerTest.h"
 #include "util/ServerClock.h"
@@ -140,6 +142,42 @@ TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
     bar->prepareShow();
     receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 2}})");
     EXPECT_FALSE(shown(bar, "img_hero_back"));
+}
+
+TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Event/getLoginShowInfo", R"({"isSignToday": true, "nextOnlineRewardTime": -1})");
+    advance(1.1f);
+    ASSERT_TRUE(shown(bar, "pnl_left_btns/btn_help"));
+
+    tapOn(bar, "pnl_left_btns/btn_help");
+    auto* help = view().getDialog<MainCityTopHelpDialog>();
+    ASSERT_NE(help, nullptr);
+    advance(1);
+    tapOn(help, "btn_checkbox");
+    tapOn(help, "btn_close");
+    advance(1.1f);
+    EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_help"));
+}
+
+TEST_F(BarsTest, ThePayInformationPutsAPackOnTheShopEntry) {
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    const auto farAway = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + 86'400;
+    receive("Event/getLoginShowInfo", fmt::format(R"({{"goldShopExpireTime": {}, "goldShopIcon": 24}})", farAway));
+    ASSERT_THAT(requests, Contains("User/getPayInfo"));
+    EXPECT_FALSE(shown(bar, "pnl_shop_scale_pnl"));
+
+    receive("User/getPayInfo", R"({"moneyShopList": [
+        {"id": 3, "price": 999, "trigType": 5, "uiType": 1, "startTime": 10, "icon": 24},
+        {"id": 4, "price": 499, "trigType": 5, "uiType": 9, "startTime": 20, "icon": 25}]})");
+    EXPECT_TRUE(shown(bar, "pnl_shop_scale_pnl"));
+    EXPECT_GT(bar->promotionSecondsLeft(), 0);
+    EXPECT_EQ(Settings::kGoldOfferId.get(), 3) << "the hidden pack is never promoted";
+    EXPECT_EQ(Settings::kShopPromotePrice.get(), 999);
 }
 
 TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
