@@ -97,13 +97,13 @@ constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
 constexpr const char* kTaskIconFood = "KarthaneUI/main_ui/city_top_fooduse.png";
 constexpr const char* kTaskIconPlain = "KarthaneUI/main_ui/main_ui_btn_task.png";
 
-struct LeftEntrySpec {
+struct LeftEntryRow {
     bars::LeftEntry entry;
     const char* name;
     float height;
 };
 
-constexpr std::array<LeftEntrySpec, bars::kLeftEntryCount> kLeftEntries{{
+constexpr std::array<LeftEntryRow, bars::kLeftEntryCount> kLeftEntries{{
     {bars::LeftEntry::Goal, "btn_goal", 100},
     {bars::LeftEntry::NationalEntry, "pnl_scale_national_enter", 114},
     {bars::LeftEntry::NationalFunction, "pnl_scale_national_function", 119},
@@ -292,7 +292,7 @@ void CityTopBar::bind() {
 void CityTopBar::bindChildren() {
     leftColumn_ = child<ScrollView>("pnl_left_btns");
     if (Node* hidden = leftColumn_->childByTag(kHiddenChildTag)) hidden->setVisible(false);
-    for (const LeftEntrySpec& spec : kLeftEntries) leftEntries_.push_back(child(left(spec.name)));
+    for (const LeftEntryRow& row : kLeftEntries) leftEntries_.push_back(child(left(row.name)));
     for (const char* path : {"imageview_top/btn_switchcity/text_cityname",
                              "imageview_top/btn_switchcity/text_citylocation",
                              "imageview_top/btn_rankinfo/text_rank_no",
@@ -334,7 +334,7 @@ void CityTopBar::bindChildren() {
                                "btn_task/text_task_complete_count"}) {
         setShown(hidden, false);
     }
-    for (const LeftEntrySpec& spec : kLeftEntries) setShown(left(spec.name), false);
+    for (const LeftEntryRow& row : kLeftEntries) setShown(left(row.name), false);
     refreshTaskButton();
 }
 
@@ -392,14 +392,14 @@ void CityTopBar::bindSpines() {
          false,
          kCardTouchSize},
     };
-    for (const EntrySpine& spec : entrySpines) {
-        Widget* holder = child(spec.holder);
-        SpineButton* button = addSpine(*holder, spec.skeleton, spec.scale, spec.position);
-        if (spec.touchSize.width > 0) button->setWidgetsize(spec.touchSize);
-        if (spec.sizedToHolder) button->setWidgetsize(holder->size());
-        if (spec.loops) loop(button);
-        button->setTapListener(spec.open);
-        if (spec.kept) this->*spec.kept = button;
+    for (const EntrySpine& entry : entrySpines) {
+        Widget* holder = child(entry.holder);
+        SpineButton* button = addSpine(*holder, entry.skeleton, entry.scale, entry.position);
+        if (entry.touchSize.width > 0) button->setWidgetsize(entry.touchSize);
+        if (entry.sizedToHolder) button->setWidgetsize(holder->size());
+        if (entry.loops) loop(button);
+        button->setTapListener(entry.open);
+        if (entry.kept) this->*entry.kept = button;
     }
     if (data().oneYearEventDialogShown) stand(events_);
 
