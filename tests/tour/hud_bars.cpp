@@ -1,6 +1,11 @@
 #include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/TopBarDialogs.h"
+#include "features/hud/bars/WorldTopBar.h"
+#include "routes/City.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
 #include "tour/Tour.h"
@@ -12,14 +17,18 @@ namespace {
 constexpr int kEnemyTroopPush = 2006;
 constexpr int kAnnouncementPush = 1008;
 
-void addToScene(GameWidget* bar) {
-    if (bar) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+/// Puts a bar on the scene unless the scene shows one of its kind already.
+template <class Bar>
+void ensureBar(GameDriver& game, GameWidget* (*create)()) {
+    game.step();
+    if (OnStage<Bar>::get()) return;
+    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
 }
 
 /// The city's two bars as the scene holds them, once the login's show information has come.
 void showCityBars(GameDriver& game) {
-    addToScene(routes::createCityTopBar());
-    addToScene(routes::createMainBottomBar());
+    ensureBar<CityTopBar>(game, routes::createCityTopBar);
+    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
     game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
 }
 
@@ -56,8 +65,13 @@ void showNews(GameDriver& game) {
 }
 
 void showWorldBar(GameDriver& game) {
-    addToScene(routes::createWorldTopBar(123, 456));
-    addToScene(routes::createMainBottomBar());
+    if (routes::currentGround()) {
+        routes::loadGround(GroundType::World);
+        game.waitUntil("the world's bar", [] { return OnStage<WorldTopBar>::get() != nullptr; });
+    } else {
+        ensureBar<WorldTopBar>(game, [] { return routes::createWorldTopBar(123, 456); });
+        ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
+    }
     game.sleep(1);
 }
 

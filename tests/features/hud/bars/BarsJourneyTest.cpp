@@ -1,5 +1,8 @@
 #include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
@@ -18,11 +21,16 @@ class BarsJourney : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        for (GameWidget* bar : {routes::createCityTopBar(), routes::createMainBottomBar()}) {
-            ASSERT_NE(bar, nullptr);
-            ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
-        }
+        // Until the city scene holds them, the bars go on the scene by hand.
+        game.step();
+        if (!OnStage<CityTopBar>::get()) addToScene(routes::createCityTopBar());
+        if (!OnStage<MainBottomBar>::get()) addToScene(routes::createMainBottomBar());
         game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
+    }
+
+    static void addToScene(GameWidget* bar) {
+        ASSERT_NE(bar, nullptr);
+        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
     }
 
     static Json::Value march(int troopId) {
