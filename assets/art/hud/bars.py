@@ -168,14 +168,15 @@ def red_glow(size):
     return Drawing(size, size, circle(size / 2, size / 2, size / 2, glow(DANGER)))
 
 
-for name, glyph, calm_tint in (("xingjun", "footprint", "ivory"), ("qingbao", "spy", "ivory"),
-                               ("battle", "crossed-swords", "red")):
-    calm, alarm = round_key(glyph, calm_tint, 90), round_key(glyph, "red", 90, rim=DANGER)
-    skeleton(f"Animation/{name}", {"halo": part(red_glow(120), additive=True, opacity=0), "body": calm},
+# The enemy's alarm is drawn at two thirds, so its skeleton is larger.
+for name, glyph, calm_tint, size in (("xingjun", "footprint", "ivory", 90), ("qingbao", "spy", "ivory", 90),
+                                     ("battle", "crossed-swords", "red", 128)):
+    calm, alarm = round_key(glyph, calm_tint, size), round_key(glyph, "red", size, rim=DANGER)
+    skeleton(f"Animation/{name}", {"halo": part(red_glow(size * 4 // 3), additive=True, opacity=0), "body": calm},
              {"animation": {"body.scale": swing(2, 0.97, 1.03)},
               "red": {"halo.opacity": swing(0.8, 0.2, 0.8), "body.scale": swing(0.8, 0.95, 1.08)},
               "fight": {"halo.opacity": swing(0.5, 0.3, 1), "body.rotation": swing(0.5, -6, 6)}},
-             size=(90, 90), skins={"default": {"body": calm}, "red": {"body": alarm}})
+             size=(size, size), skins={"default": {"body": calm}, "red": {"body": alarm}})
 
 skeleton("Animation/troopspark", {"spark": part(glint(120), additive=True, opacity=0)},
          {"animation": {"spark.opacity": tween(0.6, 0, 1, 0), "spark.scale": tween(0.6, 0.4, 1.3)}}, size=(120, 120))
