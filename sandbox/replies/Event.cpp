@@ -1,10 +1,16 @@
 // The badges and offers of the main screen.
 
+#include <vector>
+
 #include "sandbox/game/Pushes.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
+
+constexpr Time kWeek = 7 * 24 * 3600;
+/// The general look of the promoted pack on the city's top bar.
+constexpr int kPromotionLook = 24;
 
 /// The client asks for this once its city is on screen, which is the moment to greet the player.
 Json::Value getLoginShowInfo(Call& call) {
@@ -19,7 +25,44 @@ Json::Value getLoginShowInfo(Call& call) {
                    {"hasPay", player.user.paymoney > 0},
                    {"totalUnionTroopCount", player.city.guests.size()},
                    {"eventTimeList", array()},
+                   {"goldShopExpireTime", call.now + kWeek},
+                   {"goldShopIcon", kPromotionLook},
                    {"discountGidList", array()}});
+}
+
+/// The news of the kingdom and of the player's own cities: fixtures, newest first, ten to a page.
+Json::Value getGameNews(Call& call) {
+    const int kind = call.number("newsType", 0, 1);
+    const int first = call.number("startIndex", 0);
+    const int last = call.number("endIndex", first);
+    struct Story {
+        const char* title;
+        const char* content;
+        int hoursAgo;
+    };
+    static const std::vector<Story> kKingdom = {
+        {"The harvest fair", "Markets everywhere pay <font color='#1d7027'>double</font> for grain until Sunday.", 2},
+        {"Roads repaired", "The king's engineers have mended the roads of the eastern provinces.", 20},
+        {"A new season", "The season of the iron peaks begins. Gather what you can.", 50},
+    };
+    static const std::vector<Story> kOwn = {
+        {"", "Your scouts returned from the hills with news of a bandit camp.", 1},
+        {"", "The government of your city has reached level 7.", 30},
+    };
+    const std::vector<Story>& stories = kind == 0 ? kKingdom : kOwn;
+    Json::Value news = array();
+    for (int i = first; i <= last && i < static_cast<int>(stories.size()); ++i) {
+        const Story& story = stories[static_cast<std::size_t>(i)];
+        news.append(object({{"id", i + 1},
+                            {"time", call.now - static_cast<Time>(story.hoursAgo) * 3600},
+                            {"type", kind},
+                            {"title", story.title},
+                            {"content", story.content}}));
+    }
+    return object({{"newsList", news},
+                   {"totalCount", static_cast<int>(stories.size())},
+                   {"newsType", kind},
+                   {"serverTime", call.now}});
 }
 
 Json::Value getQuestEvent(Call&) {
@@ -39,6 +82,7 @@ Replies repliesOfEvent() {
     return {
         {"getLoginShowInfo", getLoginShowInfo},
         {"getQuestEvent", getQuestEvent},
+        {"getGameNews", getGameNews},
         {"saveGcmReg", acknowledge, Access::Account},
         {"getApkUpgradeReward", acknowledge},
         {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},

@@ -179,6 +179,10 @@ Json::Value loadUserGoodsByType(Call& call) {
     return object({{"goodList", arrayOf(call.player().goods, ifOfType)}});
 }
 
+/// Every pack takes its turn on the city's top bar, in the general look.
+constexpr int kCyclePack = 5;
+constexpr int kPromotionLook = 24;
+
 Json::Value getPayInfo(Call& call) {
     const auto offer = [&](const MoneyPack& pack) {
         return object({{"id", pack.id},
@@ -189,6 +193,10 @@ Json::Value getPayInfo(Call& call) {
                        {"oriCount", pack.money},
                        {"rewardsPackname", pack.name},
                        {"description", pack.name},
+                       {"uiType", 1},
+                       {"trigType", kCyclePack},
+                       {"startTime", pack.id},
+                       {"icon", kPromotionLook},
                        {"extraGoodsList", array({describeGoods(call.player(), goodsKind(pack.gid), pack.count)})}});
     };
     return object({{"moneyShopList", arrayOf(moneyPacks(), offer)}, {"payssionCountry", ""}});

@@ -25,6 +25,8 @@ struct LoginStatus {
     int draftDefence = 0;
 
     bool isWar = false;
+    /// The player has looked at the alarm of a war.
+    bool warAlertDismissed = false;
     int enemyAlarm = 0;
     int vipLevel = 0;
     int vipEndTime = 0;

@@ -14,4 +14,9 @@ void showSwitchCityGuideEffect();
 /// The table of what each level of a kind gives, growing out of a world point.
 void showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin);
 
+void showCityInfo();
+void showFoodUse();
+void showSwitchCity();
+void showCitySummary();
+
 }  // namespace routes

@@ -27,4 +27,7 @@ void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
 /// Turns a resource field into another kind of field.
 void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 
+/// The player's goods.
+void showGoods();
+
 }  // namespace routes

@@ -5,4 +5,15 @@ namespace routes {
 
 void showSelectServerFullDialog();
 
+// From the main screen's bars
+void showMainInfo();
+void showNobility();
+/// The first renaming, which the player is offered once.
+void showChangeUserName();
+void showHelp();
+void showRank();
+void showMainSetting();
+/// The bottom bar's further buttons.
+void showMoreButtons();
+
 }  // namespace routes

@@ -3,9 +3,11 @@
 class GameWidget;
 struct MemReportTroop;
 
-/// The ways into the screens of troops, marches, defences and battles.
+/// The ways into the screens of the player's troops, marches, defences and battles, the stratagems and the enemy's
+/// marches.
 namespace routes {
 
+void showTroopInfo();
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -14,5 +16,11 @@ void showBattleControl(int battleId);
 /// made.
 GameWidget* createWallDraftPanel(int wallId);
 GameWidget* createWallQueuePanel(int wallId);
+/// The stratagems in effect; `alarmed` while one was just used on the player.
+void showBuffs(bool alarmed);
+/// The enemy's marches and wars; `enemiesComing` while marches are on their way.
+void showEnemyInfo(bool enemiesComing);
+/// The tutorial's battle.
+void showBattleGuide();
 
 }  // namespace routes

@@ -4,13 +4,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "routes/Equipment.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
+#include "routes/Heroes.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
+#include "routes/NationalWar.h"
 #include "routes/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
@@ -37,15 +40,6 @@ GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
 void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
 GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
-GameWidget* routes::createCityTopBar() { return nullptr; }
-GameWidget* routes::createWorldTopBar(int, int) { return nullptr; }
-void routes::setWorldTopBarLocation(GameWidget&, int, int) {}
-GameWidget* routes::createMainBottomBar() { return nullptr; }
-bool routes::isShowingGuideButtons(const GameWidget&) { return true; }
-void routes::hideGuideButtons(GameWidget&) {}
-void routes::showGuideButtons() {}
-void routes::fireBattleGuide() {}
-void routes::scrollBottomBarToStart() {}
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
 BaseBuilding* routes::createWall(IsometryNode*, CityGroundOtherNode*) { return nullptr; }
@@ -62,6 +56,59 @@ void routes::refreshOneYearSaleHero(int) {}
 void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
 void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
+
+// The main screen's bars lead to these.
+void routes::showMainInfo() { unavailable(__func__); }
+void routes::showNobility() { unavailable(__func__); }
+void routes::showChangeUserName() { unavailable(__func__); }
+void routes::showHelp() { unavailable(__func__); }
+void routes::showRank() { unavailable(__func__); }
+void routes::showMainSetting() { unavailable(__func__); }
+void routes::showMoreButtons() { unavailable(__func__); }
+void routes::showTasks() { unavailable(__func__); }
+void routes::showEvents() { unavailable(__func__); }
+void routes::showSign() { unavailable(__func__); }
+void routes::showNewcomerSign() { unavailable(__func__); }
+void routes::showOnlineReward() { unavailable(__func__); }
+void routes::showLottery() { unavailable(__func__); }
+void routes::showTargets() { unavailable(__func__); }
+void routes::showAnniversary() { unavailable(__func__); }
+void routes::showBossEvent() { unavailable(__func__); }
+void routes::showArtifactEvent() { unavailable(__func__); }
+void routes::showInviteFriends() { unavailable(__func__); }
+void routes::showExchange() { unavailable(__func__); }
+void routes::showUnionBenefit() { unavailable(__func__); }
+void routes::showUnionHelp() { unavailable(__func__); }
+void routes::showCityInfo() { unavailable(__func__); }
+void routes::showFoodUse() { unavailable(__func__); }
+void routes::showSwitchCity() { unavailable(__func__); }
+void routes::showCitySummary() { unavailable(__func__); }
+void routes::showGoods() { unavailable(__func__); }
+void routes::showMonthCard() { unavailable(__func__); }
+void routes::showFirstTopup() { unavailable(__func__); }
+void routes::showOneYearSaleHero() { unavailable(__func__); }
+void routes::showTroopInfo() { unavailable(__func__); }
+void routes::showBattleGuide() { unavailable(__func__); }
+void routes::showFavorites() { unavailable(__func__); }
+void routes::showStamina() { unavailable(__func__); }
+void routes::showFindMonster() { unavailable(__func__); }
+void routes::showCityCommand() { unavailable(__func__); }
+void routes::showMail() { unavailable(__func__); }
+void routes::showNationalWarMain() { unavailable(__func__); }
+void routes::showNationalWarFunction() { unavailable(__func__); }
+void routes::showTaskDetail(int) { unavailable(__func__); }
+void routes::showSaleHero(const MemSaleHero&) { unavailable(__func__); }
+void routes::showPromotedPack(const CfgMoneyShop&, engine::Vec2) { unavailable(__func__); }
+void routes::showBuffs(bool) { unavailable(__func__); }
+void routes::showEnemyInfo(bool) { unavailable(__func__); }
+void routes::showWorldSearch(int, int) { unavailable(__func__); }
+void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
+void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__); }
+void routes::showHotelRecruiting(int, bool) { unavailable(__func__); }
+void routes::showWorkshopBooks(int) { unavailable(__func__); }
+void routes::showBlacksmithCraft(int) { unavailable(__func__); }
+void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
+GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
 void routes::showBattleControl(int) { unavailable(__func__); }
 GameWidget* routes::createWallDraftPanel(int) { return nullptr; }

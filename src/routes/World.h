@@ -7,8 +7,8 @@ namespace engine {
 class Node;
 }
 
-/// The ways into the world map and the cross-server map, which the city scene shows as its third and fourth grounds.
-/// Until those maps exist the grounds are null and the scene shows the bars alone.
+/// The ways into the world map, its dialogs and the cross-server map. The city scene shows the two maps as its third
+/// and fourth grounds; until they exist the grounds are null and the scene shows the bars alone.
 namespace routes {
 
 /// Reports the tile at the middle of the screen as (x, y) while the map moves.
@@ -20,5 +20,16 @@ engine::Node* createCrossBattleGround(int tileId, MapMoved onMoved);
 GameWidget* createCrossBattleTopBar();
 void setCrossBattleTopBarLocation(GameWidget& bar, int x, int y);
 GameWidget* createCrossBattleBottomBar();
+
+/// Opens on the tile (x, y).
+void showWorldSearch(int x, int y);
+void showFavorites();
+/// The overview of the world with the player's city and the tile in view.
+void showWorldMap(int cityX, int cityY, int targetX, int targetY);
+/// The stamina for hunting monsters.
+void showStamina();
+void showFindMonster();
+/// The commands of the player's city that is not the capital.
+void showCityCommand();
 
 }  // namespace routes

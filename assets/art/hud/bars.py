@@ -1,0 +1,187 @@
+"""The main screen's bars: the top bands of the city and the world, the bottom bar's buttons, the news line, and the
+skeletons of the entries, alarms and offers."""
+
+from art.theme.parts import *
+
+BAND = "#141c2b"
+BUTTON = 96
+ENTRY = 100
+
+
+def band(width, height, edge_at="bottom"):
+    """A night band with a gold rule along one edge."""
+    rule_y = height - 4 if edge_at == "bottom" else 0
+    return Drawing(width, height, rect(0, 0, width, height, linear(lighter(NIGHT, 0.12), BAND)),
+                   rect(0, rule_y, width, 4, gilt()), rect(0, rule_y + (-2 if edge_at == "bottom" else 4), width, 2,
+                                                           darker(GOLD, 0.5), opacity=0.6))
+
+
+def round_key(glyph, tint, size=BUTTON, rim=GOLD):
+    """A dark disc with a gold rim and a glyph: the look of the entries and the bottom bar."""
+    return Drawing(size, size, circle(size / 2, size / 2, size / 2 - 2, linear(SLATE, DEEP), stroke=rim, stroke_width=4),
+                   icon(glyph, tint, size=size).centred(size / 2, size / 2, 0.66))
+
+
+def square_key(glyph, tint, size=BUTTON):
+    return icon(glyph, tint, size=size)
+
+
+# ---- The city's top band
+
+picture("KarthaneUI/main_ui/city_top_band.png", band(720, 132))
+picture("KarthaneUI/main_ui/city_top_resource_strip.png", Drawing(720, 52, rect(0, 0, 720, 52, (DEEP)),
+                                                                   rect(0, 50, 720, 2, darker(GOLD, 0.4))))
+picture("KarthaneUI/main_ui/city_top_avatar_frame.png",
+        Drawing(112, 112, rect(3, 3, 106, 106, "none", 16, stroke=gilt(), stroke_width=6),
+                rect(8, 8, 96, 96, "none", 12, stroke=darker(GOLD, 0.55), stroke_width=2)))
+picture("KarthaneUI/main_ui/city_top_gem_pill.png",
+        Drawing(96, 56, rect(2, 2, 92, 52, linear(DEEP, BAND), 26, stroke=darker(GOLD, 0.2), stroke_width=3)))
+picture("KarthaneUI/main_ui/city_top_gem_plus.png", sign_button("plus", CONFIRM, 44, round=True))
+picture("KarthaneUI/main_ui/city_top_vip_back.png",
+        Drawing(112, 44, rect(2, 2, 108, 40, linear(lighter(PREMIUM, 0.2), darker(PREMIUM, 0.25)), 10,
+                              stroke=darker(PREMIUM, 0.6), stroke_width=3)))
+picture("KarthaneUI/main_ui/city_top_rank.png", icon("laurel-crown", "gold", size=30))
+picture("KarthaneUI/main_ui/city_top_banner.png", icon("flying-flag", "red", size=56))
+picture("KarthaneUI/main_ui/main_ui_btn_task.png", round_key("scroll-quill", "ivory", 104))
+picture("KarthaneUI/main_ui/city_top_fooduse.png", round_key("wheat", "food", 104))
+picture("KarthaneUI/main_ui/city_top_govern.png", round_key("castle", "stone", 104))
+picture("KarthaneUI/main_ui/city_top_recommend_back.png",
+        Drawing(300, 72, rect(2, 2, 296, 68, (PAPER), 12, stroke=darker(GOLD, 0.3), stroke_width=3)))
+picture("KarthaneUI/main_ui/city_top_union_help.png", round_key("three-friends", "blue", 84))
+picture("KarthaneUI/main_ui/city_top_counter.png",
+        Drawing(40, 28, rect(1, 1, 38, 26, (DEEP), 13, stroke=darker(GOLD, 0.3), stroke_width=2)))
+for colour, name in ((DANGER, "red"), (CONFIRM, "green"), (NEUTRAL, "blue")):
+    picture(f"KarthaneUI/main_ui/city_top_counter_{name}.png",
+            Drawing(40, 28, rect(1, 1, 38, 26, darker(colour, 0.2), 13, stroke=lighter(colour, 0.3), stroke_width=2)))
+
+pictures(icons("KarthaneUI/main_ui/city_top_remind_%s.png", """
+    food      wheat         red
+    hero      visored-helm  gold
+    troop     crossed-swords red
+    national  castle        gold
+""", frame="dark", size=64))
+picture("KarthaneUI/main_ui/city_top_remind_back.png",
+        Drawing(72, 72, circle(36, 36, 34, (DANGER), opacity=0.35), circle(36, 36, 34, "none", stroke=DANGER,
+                                                                             stroke_width=3)))
+
+pictures({f"KarthaneUI/main_ui/city_top_entry_{key}.png": round_key(glyph, tint, ENTRY) for key, glyph, tint in (
+    ("goal", "target-arrows", "red"), ("union", "flying-flag", "blue"), ("help", "help", "ivory"),
+    ("google", "trophy", "gold"), ("quest", "checklist", "green"), ("bind", "contract", "gold"),
+    ("holder", "star-formation", "gold"))})
+picture("KarthaneUI/main_ui/city_top_entry_time.png",
+        Drawing(100, 26, rect(0, 0, 100, 26, (BLACK), 8, opacity=0.65)))
+
+# ---- The news line
+
+picture("KarthaneUI/main_ui/scrollnews_back.png",
+        Drawing(720, 44, rect(0, 0, 720, 44, (BLACK), opacity=0.55), rect(0, 42, 720, 2, darker(GOLD, 0.5))))
+picture("KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "gold", size=32))
+picture("KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "red", size=32))
+picture("KarthaneUI/main_ui/scrollnews_summary.png",
+        Drawing(150, 44, rect(2, 2, 146, 40, linear(SLATE, DEEP), 20, stroke=darker(GOLD, 0.3), stroke_width=2)))
+picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=48))
+character_sheet("Images/special_scrollnews_top_bar_digits.png", 12, 18, CREAM, characters="0123456789:")
+
+# ---- The world's top band
+
+picture("KarthaneUI/main_ui/world_top_band.png", band(720, 164))
+pictures(icons("KarthaneUI/main_ui/world_top_%s.png", """
+    search   magnifying-glass  ivory
+    home     castle            gold
+    info     info              blue
+    favorite star-formation    gold
+    worldmap treasure-map      wood
+    monster  war-pick          red
+    find     binoculars        ivory
+""", frame="dark", size=72))
+picture("KarthaneUI/main_ui/world_top_stamina.png",
+        Drawing(150, 40, rect(2, 2, 146, 36, linear(SLATE, DEEP), 18, stroke=darker(GOLD, 0.3), stroke_width=2)))
+picture("KarthaneUI/main_ui/world_top_location.png",
+        Drawing(300, 56, rect(2, 2, 296, 52, (BLACK), 14, opacity=0.6, stroke=darker(GOLD, 0.4), stroke_width=2)))
+picture("KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_on.png", icon("flying-flag", "gold", "round", 48))
+picture("KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png", icon("flying-flag", "stone", "round", 48))
+
+# ---- The bottom bar
+
+picture("KarthaneUI/main_ui/bottom_band.png", band(720, 124, edge_at="top"))
+picture("KarthaneUI/main_ui/bottom_switch_back.png",
+        Drawing(132, 132, circle(66, 66, 64, linear(SLATE, DEEP), stroke=gilt(), stroke_width=5)))
+for ground, glyph, tint in (("incity", "village", "wood"), ("outcity", "treasure-map", "wood"),
+                            ("world", "castle", "stone")):
+    picture(f"KarthaneUI/main_ui/main_ui_bottom_switch_{ground}.png", square_key(glyph, tint, 104))
+    picture(f"KarthaneUI/special_ui/special_main_ui_bottom_switch_{ground}.png", square_key(glyph, "red", 104))
+pictures(icons("KarthaneUI/main_ui/main_ui_bottom_%s.png", """
+    props     knapsack        wood
+    task      scroll-quill    ivory
+    mail      envelope        ivory
+    recruit   visored-helm    silver
+    help      help            blue
+    rank      laurels-trophy  gold
+    setting   cog             stone
+    hero_book open-book       purple
+    invite    conversation    green
+    craft     anvil           iron
+    exchange  trade           orange
+    more      gears           ivory
+    union     flying-flag     blue
+    union_gift present        orange
+""", size=76))
+picture("KarthaneUI/special_ui/special_main_ui_bottom_union.png", icon("flying-flag", "red", size=76))
+picture("KarthaneUI/special_ui/special_main_ui_bottom_union_gift.png", icon("present", "red", size=76))
+
+# ---- The dialogs
+
+picture("KarthaneUI/main_ui/food_low.png", icon("wheat", "red", "round", 120))
+
+# ---- Skeletons: looping entries, a calm and a red look, sparks and flashes
+
+
+def glint(size):
+    return Drawing(size, size, circle(size / 2, size / 2, size / 2, glow(GOLD)))
+
+
+def entry(name, glyph, tint, size=ENTRY, clips=("animation",), skins=None):
+    """An entry that breathes: every clip sways the glyph a little, each a little differently."""
+    body = round_key(glyph, tint, size)
+    timelines = {clip: {"body.scale": swing(1.6 + 0.3 * index, 0.96, 1.04)} for index, clip in enumerate(clips)}
+    skeleton(f"Animation/{name}", {"halo": part(glint(size + 16), additive=True, opacity=0.35), "body": body},
+             timelines, size=(size, size), skins=skins)
+
+
+for name, glyph, tint in (("qiandao", "calendar", "gold"), ("7days", "calendar", "green"),
+                          ("huodongrukou", "party-flags", "orange"), ("hero_act", "visored-helm", "purple"),
+                          ("boss", "dragon-head", "red"), ("hammer_rukou", "anvil-impact", "orange"),
+                          ("shouchong", "cut-diamond", "gem"), ("huodong", "present", "orange")):
+    entry(name, glyph, tint)
+entry("monthlycard2", "ticket", "gold", clips=("animation", "animation2"))
+entry("juewei", "crown", "gold", clips=("animation", "budong"))
+entry("national_war/nwar_enter", "crossed-swords", "gold", clips=("animation", "animation2", "animation3"))
+entry("national_war/zhaoji", "bugle-call", "gold")
+entry("national_war/xiangying", "flying-flag", "blue")
+entry("national_war/yuanjun", "checked-shield", "green")
+entry("chouma", "spinning-wheel", "gold")
+entry("tongyong_chouma", "spinning-wheel", "purple")
+entry("box", "open-treasure-chest", "gold", clips=("box", "boxani"))
+
+# Status buttons that turn red in alarm: a calm skin and a red one.
+def red_glow(size):
+    return Drawing(size, size, circle(size / 2, size / 2, size / 2, glow(DANGER)))
+
+
+# The enemy's alarm is drawn at two thirds, so its skeleton is larger.
+for name, glyph, calm_tint, size in (("xingjun", "footprint", "ivory", 90), ("qingbao", "spy", "ivory", 90),
+                                     ("battle", "crossed-swords", "red", 128)):
+    calm, alarm = round_key(glyph, calm_tint, size), round_key(glyph, "red", size, rim=DANGER)
+    skeleton(f"Animation/{name}", {"halo": part(red_glow(size * 4 // 3), additive=True, opacity=0), "body": calm},
+             {"animation": {"body.scale": swing(2, 0.97, 1.03)},
+              "red": {"halo.opacity": swing(0.8, 0.2, 0.8), "body.scale": swing(0.8, 0.95, 1.08)},
+              "fight": {"halo.opacity": swing(0.5, 0.3, 1), "body.rotation": swing(0.5, -6, 6)}},
+             size=(size, size), skins={"default": {"body": calm}, "red": {"body": alarm}})
+
+skeleton("Animation/troopspark", {"spark": part(glint(120), additive=True, opacity=0)},
+         {"animation": {"spark.opacity": tween(0.6, 0, 1, 0), "spark.scale": tween(0.6, 0.4, 1.3)}}, size=(120, 120))
+skeleton("Animation/light_effect", {"light": part(glint(140), additive=True, opacity=0)},
+         {"animation": {"light.opacity": tween(0.8, 0, 1, 0), "light.scale": tween(0.8, 0.3, 1.5)}}, size=(140, 140))
+skeleton("Animation/biaoqian", {"tag": Drawing(44, 26, rect(1, 1, 42, 24, (DANGER), 8, stroke=WHITE, stroke_width=2),
+                                               text("%", 22, 19, 18, WHITE, font="bold"))},
+         {"animation": {"tag.rotation": swing(1.2, -8, 8)}}, size=(44, 26))

@@ -1,0 +1,38 @@
+#include "features/hud/bars/TopBarDialogs.h"
+
+#include "app/settings/Settings.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+
+MainCityTopHelpDialog::MainCityTopHelpDialog()
+    : SlideDialog(DialogType::MainCityTopHelpDialog, "KarthaneUI/game_main_ui_city_top_help_dialog.json") {}
+
+void MainCityTopHelpDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Left);
+    neverAgain_ = child<CheckBox>("btn_checkbox");
+    neverAgain_->setSelected(false);
+    auto* scroll = child<ScrollView>("scr_des");
+    auto* text = child<Label>("scr_des/lbl_content");
+    text->setMarkupEnabled(true);
+    text->setText(tr("main_top_help_content"));
+    text->setSize({text->size().width, text->textSize().height});
+    scroll->setInnerSize(text->size());
+    text->setPosition({0, scroll->innerSize().height});
+    onTap("btn_close", [this] { onClose(); });
+}
+
+void MainCityTopHelpDialog::onClose() {
+    if (neverAgain_->isSelected()) Settings::kShowTopBarHelp.set(false);
+    hideDialog();
+}
+
+FoodWarningDialog::FoodWarningDialog()
+    : PopupDialog(DialogType::FoodWarningDialog, "KarthaneUI/game_main_ui_resource_food_low_dialog.json") {}
+
+void FoodWarningDialog::bind() {
+    closeOn("img_back/btn_close");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+struct MemHero;
+
+/// The ways into the heroes' screens.
+namespace routes {
+
+/// A hero's details, growing from the world point `origin`.
+void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
+/// The hotel's recruiting, with its later tabs locked below the level that opens them.
+void showHotelRecruiting(int buildingId, bool lockLaterTabs);
+void showWorkshopBooks(int buildingId);
+void showBlacksmithCraft(int buildingId);
+
+}  // namespace routes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+/// The ways into the national war's screens.
+namespace routes {
+
+/// The war's own window, as its stage calls for.
+void showNationalWarMain();
+/// The window of what the player's alliance can do now: convene, respond or reinforce.
+void showNationalWarFunction();
+/// Why the current city has been chosen to support the war, growing from the world point `origin`.
+void showNationalWarSupportTip(engine::Vec2 origin);
+
+}  // namespace routes

@@ -1,0 +1,86 @@
+#include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/EnemyInfoEntryPanel.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/OnStage.h"
+#include "features/hud/bars/ScrollNewsTopBar.h"
+#include "routes/Hud.h"
+#include "sandbox/Server.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+#include "util/ServerClock.h"
+
+namespace {
+
+constexpr int kAnnouncementPush = 1008;
+constexpr int kEnemyComingPush = 2006;
+constexpr int kEnemyTurnedBackPush = 20061;
+
+/// The developed city with its top and bottom bars on the scene.
+class BarsJourney : public CityJourneyTest {
+protected:
+    void SetUp() override {
+        CityJourneyTest::SetUp();
+        // Until the city scene holds them, the bars go on the scene by hand.
+        game.step();
+        if (!OnStage<CityTopBar>::get()) addToScene(routes::createCityTopBar());
+        if (!OnStage<MainBottomBar>::get()) addToScene(routes::createMainBottomBar());
+        game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
+    }
+
+    static void addToScene(GameWidget* bar) {
+        ASSERT_NE(bar, nullptr);
+        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+    }
+
+    static Json::Value march(int troopId) {
+        Json::Value body(Json::objectValue);
+        body["troopId"] = troopId;
+        body["endtime"] = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + 600;
+        body["soldierCount"] = 1200;
+        body["task"] = 3;
+        body["cityId"] = DataManager::getInstance().getCurrentCityId();
+        return body;
+    }
+};
+
+TEST_F(BarsJourney, TheResourcesGrowOnTheBar) {
+    const float food = DataManager::getInstance().cityResource.food;
+    const std::string shown = game.text("panel_resource_detail/lbl_res_food");
+    game.waitUntil(
+        "more food", [&] { return game.text("panel_resource_detail/lbl_res_food") != shown; }, 120);
+    EXPECT_GT(DataManager::getInstance().cityResource.food, food);
+}
+
+TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
+    Json::Value announcement(Json::objectValue);
+    announcement["content"] = "The king holds a tournament at noon.";
+    announcement["round"] = 1;
+    announcement["priority"] = 5;
+    Json::Value push(Json::objectValue);
+    push["announceList"].append(announcement);
+    auto& news = game.find<ScrollNewsTopBar>("ScrollNewsTopBar");
+    game.waitUntil(
+        "the greeting to end", [&] { return !news.isShowing(); }, 120);
+
+    game.sandbox().push(kAnnouncementPush, push);
+    game.waitUntil("the announcement", [&] { return game.text("lbl_news") == announcement["content"].asString(); });
+    const float start = game.find<engine::Node>("lbl_news").position().x;
+    game.sleep(2);
+    EXPECT_LT(game.find<engine::Node>("lbl_news").position().x, start) << "it moves to the left";
+}
+
+TEST_F(BarsJourney, AnEnemyMarchRaisesTheAlarmUntilItTurnsBack) {
+    EXPECT_FALSE(game.isShown("pnl_enemy"));
+    game.sandbox().push(kEnemyComingPush, march(31));
+    auto& alarm = game.find<EnemyInfoEntryPanel>("pnl_enemy/EnemyInfoEntryPanel");
+    EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
+
+    Json::Value back(Json::objectValue);
+    back["troopId"] = 31;
+    game.sandbox().push(kEnemyTurnedBackPush, back);
+    game.waitUntil("the alarm to end", [&] { return alarm.look() == bars::EnemyAlarmLook::Quiet; });
+    game.waitGone("pnl_enemy");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "app/settings/Settings.h"
+#include "data/ScrollNewsManager.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/EnemyInfoEntryPanel.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/ScrollNewsTopBar.h"
+#include "features/hud/bars/TopBarDialogs.h"
+#include "features/hud/bars/WorldTopBar.h"
+#include "support/game/HandlerTest.h"
+#include "util/ServerClock.h"
+
+using namespace LogicTriggerEvent;
+using namespace testing;
+
+namespace {
+
+constexpr int kEnemyComing = 2006;
+constexpr int kEnemyTurnedBack = 20061;
+constexpr int kAnnouncements = 1008;
+
+class BarsTest : public HandlerTest {
+protected:
+    BarsTest() { ScrollNewsManager::getInstance().clear(); }
+    ~BarsTest() override { ScrollNewsManager::getInstance().clear(); }
+
+    static std::string text(engine::Widget* bar, std::string_view path) {
+        const auto* label = bar->find<engine::Label>(path);
+        return label ? label->text() : "<no label " + std::string(path) + ">";
+    }
+    static bool shown(engine::Widget* bar, std::string_view path) {
+        const engine::Widget* widget = bar->childByPath(path);
+        return widget && widget->isEnabled();
+    }
+};
+
+TEST_F(BarsTest, AnEnemyMarchLightsTheAlarmAndItsReturnPutsItOut) {
+    auto* alarm = addWidget<EnemyInfoEntryPanel>();
+    ASSERT_NE(alarm, nullptr);
+    alarm->prepareShow();
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet);
+
+    receivePush(kEnemyComing, R"({"troopId": 5, "endtime": 900, "soldierCount": 800, "task": 3, "cityId": 120034})");
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Enemy);
+    trigger<WarDeclared>(1, kUserId, 1);
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Enemy) << "marches outweigh the war";
+
+    receivePush(kEnemyTurnedBack, R"({"troopId": 5, "endtime": 900})");
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::War);
+    trigger<EnemyInfoRead>();
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet);
+    EXPECT_TRUE(data().warAlertDismissed);
+    trigger<EnemyTroopsChanged>();
+    EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet) << "a war that was looked at stays quiet";
+}
+
+TEST_F(BarsTest, TheNewsLineScrollsTheAnnouncementsByPriorityAndSkipsEmptyOnes) {
+    auto* news = addWidget<ScrollNewsTopBar>();
+    ASSERT_NE(news, nullptr);
+    news->showNextScrollNews();
+    EXPECT_FALSE(news->isShowing());
+
+    receivePush(kAnnouncements, R"({"announceList": [{"content": "none", "round": 0, "priority": 9},
+                                                      {"content": "low", "round": 1, "priority": 1},
+                                                      {"content": "high", "round": 2, "priority": 5}]})");
+    ASSERT_TRUE(news->isShowing());
+    EXPECT_EQ(news->shownNews()->content, "high") << "the empty one of priority 9 is skipped";
+    EXPECT_EQ(news->shownNews()->roundsDone, 1);
+
+    receivePush(kAnnouncements, R"({"announceList": [{"content": "urgent", "round": 1, "priority": 99}]})");
+    EXPECT_EQ(news->shownNews()->content, "high") << "a running announcement finishes its rounds first";
+    advance(60);
+    EXPECT_EQ(news->shownNews()->content, "low");
+    EXPECT_EQ(ScrollNewsManager::getInstance().getHistorySysAnnounces().size(), 4U);
+}
+
+TEST_F(BarsTest, PlayersNamesReachTheNewsLineAsTextNotMarkup) {
+    constexpr int kWarNews = 1001;
+    auto* news = addWidget<ScrollNewsTopBar>();
+    ASSERT_NE(news, nullptr);
+    receivePush(kWarNews, R"({"user": "<font color='#ff0000'>Ivo</font>", "targetUser": "A&B"})");
+    news->showNextScrollNews();
+    ASSERT_TRUE(news->isShowing());
+    EXPECT_EQ(news->shownNews()->content,
+              "&lt;font color=&apos;#ff0000&apos;&gt;Ivo&lt;/font&gt; has declared war on A&amp;B!");
+    EXPECT_TRUE(news->shownNews()->own);
+}
+
+TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
+    data().city.cid = 120'034;
+    data().cityResource.wood = 1500;
+    data().cityResource.food = 999;
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "1.5k");
+    EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_food"), "999");
+    EXPECT_EQ(text(bar, "imageview_top/btn_switchcity/text_citylocation"), "(34, 120)");
+    EXPECT_EQ(text(bar, "imageview_top/btn_rankinfo/text_username"), "Aldric");
+    EXPECT_THAT(requests, Contains("Event/getLoginShowInfo"));
+    EXPECT_FALSE(shown(bar, "img_resource_back"));
+
+    data().cityResource.wood = 2'600'000;
+    data().cityResource.foodAdd = 100;
+    data().cityResource.foodArmyUse = 300;
+    data().cityResource.foodArmyUseRate = 50;
+    data().user.money = 12'345;
+    advance(1.1f);
+    EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "2.6m");
+    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "12,345");
+    EXPECT_TRUE(shown(bar, "img_resource_back")) << "the army eats 150 of the 100 made";
+}
+
+TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
+    data().pointHeroIdList = {42};
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    ASSERT_THAT(requests, Contains("Office/getHeroDetail"));
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 0, "level": 3}})");
+    ASSERT_TRUE(shown(bar, "img_hero_back"));
+
+    engine::Widget* button = bar->childByPath("img_hero_back/btn_remind_hero");
+    forget();
+    tapOn(bar, "img_hero_back/btn_remind_hero");
+    ASSERT_THAT(requests, ElementsAre("Office/getHeroDetail"));
+    EXPECT_FALSE(button->isTouchEnabled()) << "no second tap while the first waits";
+    receive("Office/getHeroDetail", R"({"ret": 3, "msg": "The hero is away."})");
+    EXPECT_TRUE(button->isTouchEnabled());
+    EXPECT_TRUE(button->isBright());
+
+    forget();
+    tapOn(bar, "img_hero_back/btn_remind_hero");
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroDetail"));
+}
+
+TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
+    data().pointHeroIdList = {42};
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 2}})");
+    EXPECT_FALSE(shown(bar, "img_hero_back"));
+}
+
+TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Event/getLoginShowInfo", R"({"isSignToday": true, "nextOnlineRewardTime": -1})");
+    advance(1.1f);
+    ASSERT_TRUE(shown(bar, "pnl_left_btns/btn_help"));
+
+    tapOn(bar, "pnl_left_btns/btn_help");
+    auto* help = view().getDialog<MainCityTopHelpDialog>();
+    ASSERT_NE(help, nullptr);
+    advance(1);
+    tapOn(help, "btn_checkbox");
+    tapOn(help, "btn_close");
+    advance(1.1f);
+    EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_help"));
+}
+
+TEST_F(BarsTest, ThePayInformationPutsAPackOnTheShopEntry) {
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    const auto farAway = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + 86'400;
+    receive("Event/getLoginShowInfo", fmt::format(R"({{"goldShopExpireTime": {}, "goldShopIcon": 24}})", farAway));
+    ASSERT_THAT(requests, Contains("User/getPayInfo"));
+    EXPECT_FALSE(shown(bar, "pnl_shop_scale_pnl"));
+
+    receive("User/getPayInfo", R"({"moneyShopList": [
+        {"id": 3, "price": 999, "trigType": 5, "uiType": 1, "startTime": 10, "icon": 24},
+        {"id": 4, "price": 499, "trigType": 5, "uiType": 9, "startTime": 20, "icon": 25}]})");
+    EXPECT_TRUE(shown(bar, "pnl_shop_scale_pnl"));
+    EXPECT_GT(bar->promotionSecondsLeft(), 0);
+    EXPECT_EQ(Settings::kGoldOfferId.get(), 3) << "the hidden pack is never promoted";
+    EXPECT_EQ(Settings::kShopPromotePrice.get(), 999);
+}
+
+TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
+    auto* bar = addWidget<MainBottomBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->load();
+    constexpr std::string_view kMail = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_mail/img_new_back";
+    EXPECT_FALSE(shown(bar, kMail));
+    data().unreadMailCount = 60;
+    data().unreadReportCount = 40;
+    trigger<UnreadMailsChanged>(60);
+    EXPECT_TRUE(shown(bar, kMail));
+    EXPECT_EQ(text(bar, std::string(kMail) + "/lbl_new"), "99+");
+
+    bar->find<engine::ScrollView>("imageview_bg/sll_bottom_option")->jumpToPercentHorizontal(30);
+    step();
+    tapOn(bar, "imageview_bg/sll_bottom_option/pnl_options/btn_btm_recruit");
+    EXPECT_THAT(toasts(), ElementsAre("Build a hotel first."));
+    EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
+    auto* bar = addWidget<WorldTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    bar->setDestLocation(500, 500);
+    EXPECT_EQ(text(bar, "panel_loading/text_current_location"), "(500, 500)");
+    ASSERT_THAT(requests, Contains("User/getUserPh"));
+    receive("User/getUserPh", R"({"userPh": 7, "maxUserPh": 50, "recoverTime": 0})");
+    EXPECT_EQ(text(bar, "imageview_background/btn_monster/lbl_time"), "7/50");
+    trigger<WorldBlocksRequested>();
+    EXPECT_TRUE(bar->childByPath("panel_loading/img_loading")->isVisible());
+    trigger<WorldBlocksReceived>();
+    EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/OnStage.h"
+#include "features/hud/bars/ScrollNewsDialog.h"
+#include "features/hud/bars/TopBarDialogs.h"
+#include "features/hud/bars/WorldTopBar.h"
+#include "routes/City.h"
+#include "routes/Hud.h"
+#include "sandbox/Server.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+#include "util/ServerClock.h"
+
+namespace {
+
+constexpr int kEnemyTroopPush = 2006;
+constexpr int kAnnouncementPush = 1008;
+
+/// Puts a bar on the scene unless the scene shows one of its kind already.
+template <class Bar>
+void ensureBar(GameDriver& game, GameWidget* (*create)()) {
+    game.step();
+    if (OnStage<Bar>::get()) return;
+    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+}
+
+/// The city's two bars as the scene holds them, once the login's show information has come.
+void showCityBars(GameDriver& game) {
+    ensureBar<CityTopBar>(game, routes::createCityTopBar);
+    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
+    game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
+}
+
+void showAlarm(GameDriver& game) {
+    showCityBars(game);
+    const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
+    Json::Value march(Json::objectValue);
+    march["troopId"] = 77;
+    march["endtime"] = now + 600;
+    march["soldierCount"] = 900;
+    march["task"] = 3;
+    march["cityId"] = DataManager::getInstance().getCurrentCityId();
+    game.sandbox().push(kEnemyTroopPush, march);
+    game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() > 0; });
+}
+
+void showHungryCity(GameDriver& game) {
+    showCityBars(game);
+    MemCityResource& resource = DataManager::getInstance().cityResource;
+    resource.foodArmyUse = resource.foodAdd + 1000;
+    resource.foodArmyUseRate = 100;
+}
+
+void showNews(GameDriver& game) {
+    showCityBars(game);
+    Json::Value news(Json::objectValue);
+    Json::Value item(Json::objectValue);
+    item["content"] = "<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!";
+    item["round"] = 3;
+    item["priority"] = 2;
+    news["announceList"].append(item);
+    game.sandbox().push(kAnnouncementPush, news);
+    game.sleep(4);
+}
+
+void showWorldBar(GameDriver& game) {
+    if (routes::currentGround()) {
+        routes::loadGround(GroundType::World);
+        game.waitUntil("the world's bar", [] { return OnStage<WorldTopBar>::get() != nullptr; });
+    } else {
+        ensureBar<WorldTopBar>(game, [] { return routes::createWorldTopBar(123, 456); });
+        ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
+    }
+    game.sleep(1);
+}
+
+}  // namespace
+
+const tour::Feature feature("bars", {
+                                        {"city",
+                                         [](GameDriver& game) {
+                                             showCityBars(game);
+                                             DataManager::getInstance().unreadMailCount = 3;
+                                             trigger<LogicTriggerEvent::UnreadMailsChanged>(3);
+                                         }},
+                                        {"city-alarm", showAlarm},
+                                        {"city-hungry", showHungryCity},
+                                        {"city-news", showNews, {}, tour::From::City, 0.2},
+                                        {"city-strip-scrolled",
+                                         [](GameDriver& game) {
+                                             showCityBars(game);
+                                             game.drag({500, 60}, {180, 60});
+                                         }},
+                                        {"world", showWorldBar},
+                                        {"news-history", [] { openDialog<ScrollNewsDialog>(); }},
+                                        {"news-history-own", [] { openDialog<ScrollNewsDialog>(); }, {"btn_tab_my"}},
+                                        {"top-help", [] { openDialog<MainCityTopHelpDialog>(); }},
+                                        {"food-warning", [] { openDialog<FoodWarningDialog>(); }},
+                                    });
