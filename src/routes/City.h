@@ -25,8 +25,7 @@ void guideToSlot(int yx, engine::Vec2 position, float scale);
 void showBuildingWindow(int buildingId);
 /// Offers what can be built on an empty place: the list of kinds, or for `MemBuildingPos::wall()` the wall itself.
 void showConstruct(const MemBuildingPos& place);
-/// The wall of the inner city, which is laid from many parts along the city's edge. Null leaves the wall a building
-/// like the others.
+/// The wall of the inner city, which is laid from many parts along the city's edge.
 BaseBuilding* createWall(IsometryNode* isometryNode, CityGroundOtherNode* labelLayer);
 
 }  // namespace routes

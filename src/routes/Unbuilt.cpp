@@ -42,7 +42,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
-BaseBuilding* routes::createWall(IsometryNode*, CityGroundOtherNode*) { return nullptr; }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}

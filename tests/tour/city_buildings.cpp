@@ -24,8 +24,10 @@ constexpr Vec2 kFirstCell{95, 1160};
 constexpr Vec2 kCellStep{176, -200};
 /// The showcase is drawn a little larger than the ground at rest, so that the names come out.
 constexpr float kZoom = 1.15f;
-/// The wall's labels stand far to its left, where its gate is: the cell before it stays empty.
-constexpr int kWallCell = 21;
+/// The wall runs along the whole city: it is shown on its own, smaller, one strength above the other.
+constexpr float kWallZoom = 0.5f;
+constexpr float kWallBand = 820;
+constexpr Vec2 kLowestWall{720, 520};
 constexpr int kFirstId = 90'000;
 constexpr Color4 kGrass{124, 176, 71};
 
@@ -52,10 +54,11 @@ Showcase openShowcase() {
 }
 
 /// A building of the showcase, with a record of its own.
-BaseBuilding* place(const Showcase& showcase, BuildingKind kind, int level, int state, Vec2 at) {
+BaseBuilding* place(const Showcase& showcase, BuildingKind kind, int level, int state, Vec2 at, int copy = 0) {
     const int slot = static_cast<int>(kind);
+    constexpr int kCopyStep = 100;
     MemBuilding record{.bid = kind,
-                       .id = kFirstId + slot,
+                       .id = kFirstId + slot + copy * kCopyStep,
                        .level = level,
                        .state = state,
                        .stateEndtime = static_cast<int>(serverSeconds()) + 1234 * slot};
@@ -107,7 +110,18 @@ void showAll(int level) {
         if (kind == static_cast<int>(BuildingKind::Government))
             building->setScale(BaseBuilding::kVisibleSize.width / BaseBuilding::kGovernmentVisibleSize.width);
     }
-    place(showcase, BuildingKind::Wall, level, 0, cell(kWallCell));
+}
+
+/// The light wall, the heavy one, and the light one under its scaffolding, from the top down.
+void showWalls() {
+    const Showcase showcase = openShowcase();
+    showcase.ground->parent()->setScale(kWallZoom);
+    const std::pair<int, int> walls[] = {{3, 0}, {7, 0}, {4, 1}};
+    for (int k = 0; k < 3; ++k) {
+        const auto [level, state] = walls[k];
+        const Vec2 at = kLowestWall + Vec2{0, kWallBand * static_cast<float>(2 - k)};
+        place(showcase, BuildingKind::Wall, level, state, at, k)->setZOrder(k);
+    }
 }
 
 /// A point of the inner city's map, which the showcase centres on the screen.
@@ -188,6 +202,7 @@ const tour::Feature feature("city_buildings", {
     {.name = "small", .open = [] { showAll(3); }, .seconds = 2.5},
     {.name = "grand", .open = [] { showAll(7); }, .seconds = 2.5},
     {.name = "building-sites", .open = showSites, .seconds = 1.5},
+    {.name = "wall", .open = showWalls, .seconds = 1.5},
     {.name = "life", .open = showLife, .seconds = 3},
 });
 // clang-format on

@@ -214,7 +214,7 @@ void BaseBuilding::enterWork(const MemBuilding& building, State state) {
     stateIcon_->setVisible(true);
     if (!destroying) countdownBack_->setFrame(Director::get().spriteFrames().frame(kTimeBackFrame));
     stateIcon_->setFrame(Director::get().spriteFrames().frame(destroying ? kDestroyIconFrame : kUpgradeIconFrame));
-    showFrame(constructionFrame(getType()));
+    showFrame(siteFrame(building.level));
     afterScaleBuilding();
     hideEffect();
     showConstructEffect();
@@ -339,6 +339,10 @@ void BaseBuilding::showConstructSmoke() {
     smoke_->setZOrder(smokeZ(position().y));
     for (const Vec2 corner : smokeOutline()) smoke_->addSpawnPolygonVertex(fromImageCorner(corner));
     smoke_->start();
+}
+
+void BaseBuilding::setSmoke(ConstructionSmoke* smoke) {
+    smoke_ = smoke;
 }
 
 void BaseBuilding::hideConstructSmoke() {

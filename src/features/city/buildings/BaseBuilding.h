@@ -136,6 +136,10 @@ protected:
     virtual std::vector<engine::Vec2> smokeOutline() const;
     /// The size of the puffs: a building site's puffs grow with its picture.
     virtual float smokeSizeScale() const;
+    /// What the building picture shows while work goes on at a level.
+    virtual std::string siteFrame(int /*level*/) const { return constructionFrame(getType()); }
+    /// For a kind whose smoke rises over more than its picture.
+    void setSmoke(ConstructionSmoke* smoke);
 
 private:
     void update(float dt) override;

@@ -212,9 +212,7 @@ BaseBuilding* createBuildingOfKind(BuildingKind kind, IsometryNode* isometryNode
         case BuildingKind::LumberMill: return create<LumberMill>(isometryNode, labelLayer);
         case BuildingKind::Government: return create<Government>(isometryNode, labelLayer);
         case BuildingKind::RecruitHall: return create<Office>(isometryNode, labelLayer);
-        case BuildingKind::Wall:
-            if (BaseBuilding* wall = routes::createWall(isometryNode, labelLayer)) return wall;
-            return create<KindBuilding>(kind, isometryNode, labelLayer);
+        case BuildingKind::Wall: return routes::createWall(isometryNode, labelLayer);
         default: return isKnownKind(kind) ? create<KindBuilding>(kind, isometryNode, labelLayer) : nullptr;
     }
 }

@@ -9,6 +9,7 @@
 #include "features/city/buildings/BuildingQueueState.h"
 #include "features/city/buildings/CityBuildingFixture.h"
 #include "features/city/buildings/ConstructionSmoke.h"
+#include "features/city/buildings/Wall.h"
 #include "ui/BuildingFrames.h"
 #include "util/TimeUtil.h"
 
@@ -35,7 +36,9 @@ TEST_F(BaseBuildingTest, TheFactoryMakesEachOfTheTwentyKindsInItsSize) {
         EXPECT_FLOAT_EQ(image->scaleY() * image->contentSize().height, side);
         const bool badged =
             kind == 7 || kind == 8 || kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 13 || kind == 16;
-        EXPECT_EQ(dynamic_cast<KindBuilding&>(*building).queueState() != nullptr, badged);
+        const auto* kindBuilding = dynamic_cast<KindBuilding*>(building);
+        EXPECT_EQ(kindBuilding && kindBuilding->queueState(), badged);
+        EXPECT_EQ(dynamic_cast<Wall*>(building) != nullptr, kind == static_cast<int>(BuildingKind::Wall));
     }
     EXPECT_EQ(BaseBuilding::create(0, ground, labels), nullptr);
     EXPECT_EQ(BaseBuilding::create(kBuildingKindCount + 1, ground, labels), nullptr);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
+#include "features/city/buildings/BaseBuilding.h"
+#include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/role/SceneCreateRole.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
@@ -15,6 +17,7 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/widgets/isometric/IsometryNode.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -142,6 +145,39 @@ TEST_F(BuildingWindowsTest, TheWallAndTheEmbassyCloseOrUnlockOnlyForThemselves) 
         tapOn(tabs.getButtonAt(1));
         EXPECT_THAT(taps, ElementsAre(1)) << "unlocked, for " << id;
         window->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
+TEST_F(BuildingWindowsTest, ATapOnTheWallOpensItsWindowOnTheTabOfItsLevel) {
+    for (const std::string_view sheet : kBuildingSheets) Director::get().spriteFrames().loadSheet(sheet);
+    auto* ground = add<IsometryNode>();
+    auto* labels = add<CityGroundOtherNode>();
+    struct Case {
+        int level;
+        bool locked;
+        WallDialog::Panel panel;
+    };
+    for (const Case c : {Case{0, true, WallDialog::Panel::Information}, Case{4, false, WallDialog::Panel::Information},
+                         Case{5, false, WallDialog::Panel::Build}}) {
+        SCOPED_TRACE(c.level);
+        data().getBuilding(kWall)->level = c.level;
+        BaseBuilding* wall = BaseBuilding::create(static_cast<int>(BuildingKind::Wall), ground, labels);
+        ground->addChild(wall);
+        wall->initBuilding(*data().getBuilding(kWall));
+        wall->onClicked();
+        advance(0.6f);
+        auto* window = view().getDialog<WallDialog>();
+        ASSERT_NE(window, nullptr);
+        receiveInfo(kWall, BuildingKind::Wall);
+        advance(0.1f);
+        EXPECT_EQ(window->currentPanel(), c.panel);
+        std::vector<int> lockedTaps;
+        window->tabGroup()->addSwitchLockTabEventLisntener([&](int index) { lockedTaps.push_back(index); });
+        tapOn(window->tabGroup()->getButtonAt(2));
+        EXPECT_EQ(lockedTaps.size(), c.locked ? 1u : 0u);
+        window->instantHideDialog();
+        wall->removeFromParent();
         advance(0.1f);
     }
 }
