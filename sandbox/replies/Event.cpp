@@ -80,12 +80,9 @@ Json::Value addGoldByGooglePlayScore(Call& call) {
 
 Replies repliesOfEvent() {
     return {
-        {"getLoginShowInfo", getLoginShowInfo},
-        {"getQuestEvent", getQuestEvent},
-        {"getGameNews", getGameNews},
-        {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge},
-        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"getLoginShowInfo", getLoginShowInfo}, {"getQuestEvent", getQuestEvent},
+        {"getGameNews", getGameNews},           {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge},   {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
     };
 }
 

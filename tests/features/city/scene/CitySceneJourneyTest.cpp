@@ -46,9 +46,10 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
 
     // A drag pans the city, and it stays where the finger left it: here far enough to see the empty place.
     const Vec2 before = inner->position();
-    game.drag({100, 600}, {600, 600});
+    // The line runs between the top bar's columns of buttons.
+    game.drag({140, 800}, {610, 800});
     game.sleep(1);
-    EXPECT_THAT(inner->position() - before, IsNear({500, 0}, 1));
+    EXPECT_THAT(inner->position() - before, IsNear({470, 0}, 1));
     const auto empty = std::ranges::find_if(inner->slots(), [](const auto& slot) {
         return !slot.second->getBaseBuilding() && slot.first != InCityGround::kWallKey;
     });
@@ -81,9 +82,15 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
     const auto fields = std::ranges::count_if(
         outer->slots(), [](const auto& slot) { return slot.second->getBaseBuilding() != nullptr; });
     EXPECT_GE(fields, 30);
-    const Vec2 gate =
-        outer->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
-    game.tap(gate);
+    // The gate may stand under the top bar's buttons, so it is brought to the middle first.
+    const auto gateOnScreen = [&] {
+        return outer->gate()->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    };
+    const Vec2 middle{360, 640};
+    const Vec2 start{300, 700};
+    game.drag(start, start + (middle - gateOnScreen()));
+    game.sleep(2);
+    game.tap(gateOnScreen());
     game.sleep(1);
     EXPECT_EQ(routes::currentGround(), GroundType::InCity);
     EXPECT_NE(dynamic_cast<InCityGround*>(&groundOf(game)), nullptr);
