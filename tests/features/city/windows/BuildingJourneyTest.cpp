@@ -39,7 +39,8 @@ protected:
 
     /// The need row of a kind in the open window.
     const KTNeedItem* needRow(NeedKind kind) {
-        for (const Screen::Item* item : Screen().findAll("KTNeedItem")) {
+        const Screen screen;
+        for (const Screen::Item* item : screen.findAll("KTNeedItem")) {
             const auto* row = dynamic_cast<const KTNeedItem*>(item->node.get());
             if (row && row->getNeedType() == kind) return row;
         }

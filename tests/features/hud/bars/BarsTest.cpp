@@ -70,8 +70,13 @@ TEST_F(BarsTest, TheNewsLineScrollsTheAnnouncementsByPriorityAndSkipsEmptyOnes) 
 
     receivePush(kAnnouncements, R"({"announceList": [{"content": "urgent", "round": 1, "priority": 99}]})");
     EXPECT_EQ(news->shownNews()->content, "high") << "a running announcement finishes its rounds first";
-    advance(60);
-    EXPECT_EQ(news->shownNews()->content, "low");
+    std::vector<std::string> shown{"high"};
+    for (int second = 0; second < 60; ++second) {
+        advance(1);
+        if (news->shownNews() && news->shownNews()->content != shown.back()) shown.push_back(news->shownNews()->content);
+    }
+    EXPECT_THAT(shown, ElementsAre("high", "urgent", "low"));
+    EXPECT_FALSE(news->isShowing()) << "the line falls quiet once every round is run";
     EXPECT_EQ(ScrollNewsManager::getInstance().getHistorySysAnnounces().size(), 4U);
 }
 
