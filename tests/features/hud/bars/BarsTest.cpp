@@ -73,7 +73,8 @@ TEST_F(BarsTest, TheNewsLineScrollsTheAnnouncementsByPriorityAndSkipsEmptyOnes) 
     std::vector<std::string> shown{"high"};
     for (int second = 0; second < 60; ++second) {
         advance(1);
-        if (news->shownNews() && news->shownNews()->content != shown.back()) shown.push_back(news->shownNews()->content);
+        if (news->shownNews() && news->shownNews()->content != shown.back())
+            shown.push_back(news->shownNews()->content);
     }
     EXPECT_THAT(shown, ElementsAre("high", "urgent", "low"));
     EXPECT_FALSE(news->isShowing()) << "the line falls quiet once every round is run";
