@@ -33,6 +33,7 @@ void KTSeekBar2::bind() {
     back_ = child("img_seek_bar_back");
     slider_ = child<CustomUISlider>("img_seek_bar_back/sld_bar");
     field_ = child<EditText>("img_seek_bar_back/tfd_current_value");
+    // The limits are written by path, but must be there.
     child("img_seek_bar_back/lbl_min_value");
     child("img_seek_bar_back/lbl_max_value");
     fittedWidth_ = size().width;
