@@ -13,6 +13,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicCycleListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/TempItem.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "ui/widgets/tabs/TabbedPages.h"
 #include "util/ServerClock.h"
@@ -74,6 +75,9 @@ void showInputs() {
     typed->setFilter(KTInputFilter::Decimal);
     typed->setText("12.5");
     typed->openKeyboard();
+    page.find<DynamicCycleListView>("list_trial")->setChoices(create<TempItem>(), 9, [](Widget& cell, int choice) {
+        static_cast<TempItem&>(cell).setLabel(std::to_string(choice + 1));
+    });
 }
 
 template <class List>

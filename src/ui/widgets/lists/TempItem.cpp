@@ -22,6 +22,7 @@ void TempItem::bind() {
     label_ = require<Label>();
     label_->setName("lbl_number");
     label_->setFontSize(kNumberSize);
+    label_->setColor(kBlack);
     label_->setPosition({kSide / 2, kSide / 2});
     addChild(label_);
 }
