@@ -5,12 +5,15 @@
 #include "ui/ViewController.h"
 #include "ui/widgets/CountdownBar.h"
 #include "ui/widgets/input/ComboBoxView.h"
-#include "ui/widgets/input/CountSlider.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/input/KTInputPanel.h"
+#include "ui/widgets/input/KTSeekBar.h"
+#include "ui/widgets/input/KTSeekBar2.h"
 #include "ui/widgets/input/SettingBar.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicCycleListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/TempItem.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "ui/widgets/tabs/TabbedPages.h"
 #include "util/ServerClock.h"
@@ -39,8 +42,8 @@ void showControls() {
     tabs->selectButton(0);
     tabs->lockTab(2);
     page.find<EditText>("img_txt_password/txt_password")->setText("secret");
-    page.find<CountSlider>("sld_count")->setRange(0, 24'000);
-    page.find<CountSlider>("sld_count")->setValue(15'500);
+    page.find<KTSeekBar2>("sld_count")->setMaxValue(24'000);
+    page.find<KTSeekBar2>("sld_count")->setCurrentValue(15'500);
     page.find<CountdownBar>("bar_time")->start(serverSeconds() + 2500, 7200);
     page.find<SettingBar>("pnl_setting")->setContent("Frame rate");
     page.find<SettingBar>("pnl_setting")->setTags("Low", "Medium", "High");
@@ -56,6 +59,25 @@ void showControls() {
     for (const char* name : {"Aldric", "Brenna", "Corwin", "Delia"}) combo->pushBackItem(makeEntry(name));
     combo->setSelectView(makeEntry("Brenna"));
     combo->dropDownListView();
+}
+
+void showInputs() {
+    Widget& page = *tour::openPage("KarthaneUI/kit_showcase_inputs.json").child("img_back");
+    page.find<KTSeekBar2>("sld_value")->setMaxValue(1200);
+    page.find<KTSeekBar2>("sld_value")->setCurrentValue(300);
+    auto* plain = page.find<KTSeekBar2>("sld_plain");
+    plain->setCurrentValue(80);
+    plain->setInputEnabled(false);
+    plain->setLimitsShown(false);
+    page.find<KTSeekBar>("sld_amount")->setTotalAmount(500);
+    page.find<KTSeekBar>("sld_amount")->setCurrentAmount(150);
+    auto* typed = page.find<KTInputPanel>("img_typed/pnl_typed");
+    typed->setFilter(KTInputFilter::Decimal);
+    typed->setText("12.5");
+    typed->openKeyboard();
+    page.find<DynamicCycleListView>("list_trial")->setChoices(create<TempItem>(), 9, [](Widget& cell, int choice) {
+        static_cast<TempItem&>(cell).setLabel(std::to_string(choice + 1));
+    });
 }
 
 template <class List>
@@ -80,6 +102,7 @@ void showLists(int tab) {
 // clang-format off
 const tour::Feature feature("kit", {
     {.name = "controls", .open = showControls, .from = tour::From::Logon},
+    {.name = "seek-bars", .open = showInputs, .from = tour::From::Logon},
     {.name = "list", .open = [] { showLists(0); }, .from = tour::From::Logon},
     {.name = "animated-list", .open = [] { showLists(1); }, .from = tour::From::Logon, .seconds = 2},
 });

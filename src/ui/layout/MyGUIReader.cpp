@@ -15,8 +15,11 @@
 #include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/input/ChatEditText.h"
 #include "ui/widgets/input/ComboBoxView.h"
-#include "ui/widgets/input/CountSlider.h"
+#include "ui/widgets/input/CustomUISlider.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/input/KTInputPanel.h"
+#include "ui/widgets/input/KTSeekBar.h"
+#include "ui/widgets/input/KTSeekBar2.h"
 #include "ui/widgets/input/PasswordEditText.h"
 #include "ui/widgets/input/SettingBar.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -39,13 +42,16 @@ MyGUIReader::MyGUIReader() {
     registerClass<UserFace>("UserFace");
     registerClass<KTNeedPanel>("KTNeedPanel");
     registerClass<ComboBoxView>("ComboBoxView");
-    registerClass<CountSlider>("CountSlider");
+    registerClass<CustomUISlider>("CustomUISlider");
     registerClass<CountdownBar>("CountdownBar");
     registerClass<DynamicAnimateVListView>("DynamicAnimateVListView");
     registerClass<DynamicCycleListView>("DynamicCycleListView");
     registerClass<DynamicVListView>("DynamicVListView");
     registerClass<EditText>("EditText");
     registerClass<EmptyListViewPanel>("EmptyListViewPanel");
+    registerClass<KTInputPanel>("KTInputPanel");
+    registerClass<KTSeekBar>("KTSeekBar");
+    registerClass<KTSeekBar2>("KTSeekBar2");
     registerClass<General2TabGroup>("General2TabGroup");
     registerClass<General3TabGroup>("General3TabGroup");
     registerClass<General4TabGroup>("General4TabGroup");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "support/game/UiTest.h"
@@ -5,6 +6,7 @@
 #include "ui/widgets/lists/DynamicCycleListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "ui/widgets/lists/TempItem.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -148,6 +150,24 @@ TEST_F(ListViewsTest, TheChooserWrapsAndComesToRestOnAChoice) {
     }
     EXPECT_GT(reports.size(), 4u);
     EXPECT_EQ(centred, reports.back());
+}
+
+TEST_F(ListViewsTest, AChooserOfFewChoicesShowsEachOnceAsItWraps) {
+    auto* strip = addWidget<DynamicCycleListView>();
+    strip->setSize({600, 144});
+    strip->setChoices(create<TempItem>(), 3,
+                      [](Widget& cell, int choice) { static_cast<TempItem&>(cell).setLabel(std::to_string(choice)); });
+    const auto shown = [strip] {
+        std::vector<std::string> labels;
+        for (Widget* cell : strip->getAllItems()) labels.emplace_back(static_cast<TempItem*>(cell)->label());
+        std::ranges::sort(labels);
+        return labels;
+    };
+    step();
+    EXPECT_THAT(shown(), ElementsAre("0", "1", "2"));
+    drag({550, 72}, {250, 72});
+    advance(2);
+    EXPECT_THAT(shown(), ElementsAre("0", "1", "2"));
 }
 
 }  // namespace
