@@ -7,6 +7,7 @@
 //   wait       until the software rasteriser has finished the frame
 // and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes).
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "bench/AllocationCount.h"
 #include "data/DataManager.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -38,12 +40,15 @@ namespace {
 
 constexpr Size kScreen = Director::kDefaultDesignSize;
 constexpr float kFrameSeconds = 1.f / 60;
+constexpr std::int64_t kFrameMillis = 17;
 /// A brisk pan, to and fro across the middle of the screen.
 constexpr float kPanPointsPerFrame = 6;
 constexpr float kPanLeft = 160;
 constexpr float kPanRight = 560;
 constexpr float kPanHeight = 700;
 constexpr int kEmptyPlaceLevel = 5;
+/// Every name has slid out, and every glyph is in the atlas.
+constexpr int kWarmUpFrames = 120;
 /// Long enough for a window to slide in or out and for the server's answer to arrive.
 constexpr int kFramesToRest = 45;
 
@@ -105,6 +110,9 @@ public:
         game_.sandbox().withPlayer(buildOnEmptyPlaces);
         game_.launchAndLogIn();
         director().setFrameSize(window_.frameSize());
+        // From here the client's clock goes on with the frames, so that its countdowns tick; the sandbox keeps its own.
+        clientMillis_ = wallClockMillis();
+        setWallClock([this] { return clientMillis_.load(); });
     }
 
     Director& director() { return game_.game().director(); }
@@ -122,9 +130,10 @@ public:
             std::ranges::count_if(shown->slots(), [](const auto& slot) { return !slot.second->getBaseBuilding(); }));
     }
 
-    /// One frame of 1/60 s, timed in its parts, after what the sandbox has to answer. The sandbox's clock stands still.
+    /// One frame of 1/60 s, timed in its parts, after what the sandbox has to answer.
     void runFrame(FrameTimes& times) {
         game_.sandbox().settle();
+        clientMillis_ += kFrameMillis;
         const std::size_t allocationsBefore = allocationCount();
         const auto start = Clock::now();
         director().step(kFrameSeconds);
@@ -147,6 +156,8 @@ public:
 
 private:
     Window window_{{.size = kScreen, .offscreen = true}};
+    // Outlives the game, which reads the clock to its end.
+    std::atomic<std::int64_t> clientMillis_ = 0;
     GameDriver game_{{.start = sandbox::Start::Developed}};
 };
 
@@ -176,16 +187,21 @@ void developedCityPanning(benchmark::State& state) {
     FrameTimes times;
     {
         PanningFinger finger;
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             finger.move();
             shown.runFrame(warmUp);
         }
+        float left = shown.ground()->position().x;
+        float right = left;
         for ([[maybe_unused]] auto _ : state) {
             finger.move();
             shown.runFrame(times);
+            left = std::min(left, shown.ground()->position().x);
+            right = std::max(right, shown.ground()->position().x);
         }
+        // How far the city moved to and fro, in points: the finger really pans it.
+        state.counters["panned"] = right - left;
     }
-    shown.game().sleep(1);
     times.report(state);
 }
 
@@ -194,6 +210,7 @@ void developedCityPanning(benchmark::State& state) {
 /// opening is not counted. "slowestFrame" is the slowest whole frame while the window slides in and fills.
 void buildingWindowAgain(benchmark::State& state) {
     DevelopedCity shown;
+    state.counters["residentBeforeMB"] = residentMegabytes();
     const MemBuilding* record =
         DataManager::getInstance().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
     const BuildSlot* slot =
@@ -204,11 +221,13 @@ void buildingWindowAgain(benchmark::State& state) {
     FrameTimes times;
     Clock::duration slowest{};
     const auto open = [&] {
+        const std::size_t allocationsBefore = allocationCount();
         const auto start = Clock::now();
         building->onClicked();
         const auto clicked = Clock::now();
-        shown.runFrame(times);
+        times.allocations += allocationCount() - allocationsBefore;
         times.update += clicked - start;
+        shown.runFrame(times);
         return Clock::now() - start;
     };
     const auto settle = [&](bool timed) {
