@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#if __has_include(<malloc.h>)
 #include <malloc.h>
+#endif
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Missing.h"
