@@ -126,4 +126,17 @@ TEST_F(ContentLoadingTest, APackedTrimmedPictureActsLikeItsOwnFile) {
     EXPECT_EQ(flag->alphaAt({9.5f, 6.5f}), 0);
 }
 
+TEST_F(ContentLoadingTest, ASheetReachedFromAnotherFolderIsLoadedOnce) {
+    writeSheet("Images/flags.plist", "flag.png");
+    SpriteFrameCache& frames = director.spriteFrames();
+    ASSERT_TRUE(frames.loadSheet("Images/flags.plist"));
+    const Texture* first = frames.frame("flag.png")->texture();
+    // As a layout names it.
+    const std::string fromLayout = siblingPath("KarthaneUI/panel.json", "../Images/flags.plist");
+    EXPECT_EQ(fromLayout, "Images/flags.plist");
+    ASSERT_TRUE(frames.loadSheet(fromLayout));
+    EXPECT_EQ(frames.frame("flag.png")->texture(), first);
+    EXPECT_EQ(director.textures().byteSize(), 16u * 8 * 4);
+}
+
 }  // namespace

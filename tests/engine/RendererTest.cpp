@@ -164,4 +164,19 @@ TEST_F(RendererTest, ShowAllLeavesBordersForTheStripsAndExactFitStretches) {
     EXPECT_EQ(draw(), 1);
 }
 
+TEST_F(RendererTest, AnOpaquePictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
+    addPicture("glass.png", 20, 20, {0, 0, 255, 128});
+    Sprite* opaque = addSprite("blue.png", {10, 10});
+    Sprite* translucent = addSprite("glass.png", {40, 10});
+    draw();
+    EXPECT_TRUE(opaque->texture()->image().pixels().empty());
+    EXPECT_FALSE(translucent->texture()->image().pixels().empty());
+    EXPECT_EQ(opaque->alphaAt({5, 5}), 255);
+    EXPECT_EQ(opaque->alphaAt({25, 5}), 0);
+    EXPECT_EQ(translucent->alphaAt({5, 5}), 128);
+    EXPECT_EQ(opaque->texture()->byteSize(), 20u * 20 * 4);
+    draw();
+    EXPECT_EQ(pixel({10, 10}), kBlue);
+}
+
 }  // namespace

@@ -70,5 +70,15 @@ def digit_row(width, height, colour):
         for index, digit in enumerate(DIGITS)))
 
 
-picture("Images/city_building_label_digits.png", digit_row(18, 27, PLATE_INK), packed=False)
-character_sheet("Images/city_barrack_label_digits.png", 14, 24, WHITE, "/" + DIGITS)
+def count_row(width, height, colour, characters):
+    """The counts of the queue badges: outlined characters in a row of equal cells."""
+    size = min(height * 0.95, width * 1.35)
+    fill = linear(lighter(colour, 0.75), lighter(colour, 0.3), colour)
+    return Drawing(width * len(characters), height, "".join(
+        text(character, width * index + width / 2, height / 2 + size * 0.36, size, fill, "bold", OUTLINE)
+        for index, character in enumerate(characters)))
+
+
+# The digits share the sheet of the badges that they sit on, so that badges and digits draw in one call.
+sheet(MISC, {"city_building_label_digits.png": digit_row(18, 27, PLATE_INK),
+             "city_barrack_label_digits.png": count_row(14, 24, WHITE, "/" + DIGITS)}, trim=False)

@@ -113,7 +113,8 @@ std::optional<std::string> readFile(const std::string& fullPath) {
 }
 
 std::string siblingPath(std::string_view path, std::string_view name) {
-    return fs::path(path).replace_filename(name);
+    // Normal, so that one file reached by two ways is loaded and cached once.
+    return fs::path(path).replace_filename(name).lexically_normal().generic_string();
 }
 
 }  // namespace engine

@@ -52,7 +52,8 @@ private:
 /// The bytes of the file at a full path. Usable from any thread.
 std::optional<std::string> readFile(const std::string& fullPath);
 
-/// The path of `name` in the folder that holds `path`.
+/// The path of `name` in the folder that holds `path`, without "." or "..": "KarthaneUI/../Images/a.plist" is
+/// "Images/a.plist".
 std::string siblingPath(std::string_view path, std::string_view name);
 
 }  // namespace engine

@@ -66,7 +66,9 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
 
 void Renderer::flush() {
     if (batch_.vertices.empty()) return;
+    const auto started = std::chrono::steady_clock::now();
     device_.draw(batch_, viewport_, worldSize_);
+    stats_.driverTime += std::chrono::steady_clock::now() - started;
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(batch_.indices.size() / 3);
     batch_.vertices.clear();
@@ -77,7 +79,9 @@ void Renderer::flush() {
 
 void Renderer::beginFrame() {
     stats_ = {};
+    const auto started = std::chrono::steady_clock::now();
     device_.clear(kBlack);
+    stats_.driverTime += std::chrono::steady_clock::now() - started;
 }
 
 void Renderer::setView(const Rect& viewport, Size worldSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -16,6 +17,8 @@ namespace engine {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Spent inside the GL calls that clear and draw, which on software GL includes the driver's own work.
+    std::chrono::steady_clock::duration driverTime{};
 };
 
 /// Gathers triangles in painter's order and draws each run of one material with one call. What is off screen or

@@ -18,7 +18,7 @@ std::optional<Quad> SpriteFrame::quad(const Rect& part, const Rect& area) const 
 int SpriteFrame::alphaAt(Vec2 pixel) const {
     const Vec2 inRect = pixel - trim_;
     if (!(inRect.x >= 0 && inRect.y >= 0 && inRect.x < rect_.width && inRect.y < rect_.height)) return 0;
-    return texture_->image().pixel(static_cast<int>(rect_.x + inRect.x), static_cast<int>(rect_.y + inRect.y)).a;
+    return texture_->alphaAt(static_cast<int>(rect_.x + inRect.x), static_cast<int>(rect_.y + inRect.y));
 }
 
 }  // namespace engine

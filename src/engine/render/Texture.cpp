@@ -6,13 +6,21 @@
 
 namespace engine {
 
-Texture::Texture(Image image) : image_(std::move(image)), opaque_(image_.isOpaque()) {}
+Texture::Texture(Image image)
+    : image_(std::move(image)), width_(image_.width()), height_(image_.height()), opaque_(image_.isOpaque()) {}
 
 Texture::~Texture() {
     if (glName_ != 0) glDeleteTextures(1, &glName_);
 }
 
+int Texture::alphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return image_.pixels().empty() ? 255 : image_.pixel(x, y).a;
+}
+
 void Texture::update(int x, int y, const Image& patch) {
+    // GL keeps what is not patched, so opaque stand-ins for the pixels that were let go do no harm.
+    if (image_.pixels().empty()) image_ = Image(width_, height_, kBlack);
     for (int row = 0; row < patch.height(); ++row) {
         for (int column = 0; column < patch.width(); ++column) {
             image_.setPixel(x + column, y + row, patch.pixel(column, row));
@@ -35,6 +43,8 @@ void Texture::bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image_.pixels().data());
+        // GL holds a copy, and the alpha of an opaque picture is known: a large backdrop need not be kept twice.
+        if (opaque_) image_ = Image();
     } else if (endStaleRow_ > firstStaleRow_) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width(), endStaleRow_ - firstStaleRow_, GL_RGBA,
                         GL_UNSIGNED_BYTE, image_.row(firstStaleRow_).data());

@@ -8,18 +8,23 @@
 namespace engine {
 
 /// An image that can be drawn. It goes to GL when it is first drawn, so it can be made and measured without a context.
+/// It keeps its pixels for `alphaAt`, except that an opaque one, whose alpha is known, lets them go once GL has them.
 class Texture : public RefCounted {
 public:
     explicit Texture(Image image);
     ~Texture() override;
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    Size size() const { return image_.size(); }
-    std::size_t byteSize() const { return image_.pixels().size_bytes(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    /// What its pixels take, here or in GL.
+    std::size_t byteSize() const { return static_cast<std::size_t>(width_) * height_ * sizeof(Color4); }
     /// Opaque textures are drawn without blending.
     bool isOpaque() const { return opaque_; }
+    /// Empty once an opaque texture has gone to GL.
     const Image& image() const { return image_; }
+    /// From 0 to 255 at a pixel counted from the top left; 0 outside.
+    int alphaAt(int x, int y) const;
 
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);
@@ -29,6 +34,8 @@ public:
 
 private:
     Image image_;
+    int width_;
+    int height_;
     bool opaque_;
     unsigned glName_ = 0;
     int firstStaleRow_ = 0;

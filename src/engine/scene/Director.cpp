@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
@@ -12,11 +16,22 @@ namespace {
 
 Director* current = nullptr;
 
+/// Pictures come and go in buffers of megabytes: decoded, converted, premultiplied and let go. Once the first of them
+/// is freed, glibc would serve the next from its heap and keep what they leave behind resident for good; from this
+/// size on, each buffer gets pages of its own, which go back to the system as it is freed.
+void returnLargeBuffersToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kOwnPagesFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 }  // namespace
 
 Director::Director() {
     assert(!current);
     current = this;
+    returnLargeBuffersToTheSystem();
     clearMissingThings();
 }
 

@@ -18,6 +18,10 @@ public:
     void setSheet(std::string_view picturePath, Size cell, char32_t firstCharacter) {
         setFont(BitmapFont::fromSheet(picturePath, cell, firstCharacter));
     }
+    /// A character sheet that is a frame of a sheet, which `name` names in the log when it is absent.
+    void setSheet(SpriteFrame* picture, Size cell, char32_t firstCharacter, std::string_view name) {
+        setFont(BitmapFont::fromSheet(picture, cell, firstCharacter, name));
+    }
 };
 
 }  // namespace engine

@@ -27,10 +27,16 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view path) {
 }
 
 std::shared_ptr<const BitmapFont> BitmapFont::fromSheet(std::string_view picturePath, Size cell, char32_t first) {
+    const Ref<SpriteFrame> picture = Director::get().spriteFrames().picture(picturePath);
+    return picture ? fromSheet(picture, cell, first, picturePath) : nullptr;
+}
+
+std::shared_ptr<const BitmapFont> BitmapFont::fromSheet(SpriteFrame* picture, Size cell, char32_t first,
+                                                        std::string_view name) {
     constexpr size_t kMostCells = 256;
+    if (!picture) return nullptr;
     auto font = std::make_shared<BitmapFont>();
-    font->picture = Director::get().spriteFrames().picture(picturePath);
-    if (!font->picture) return nullptr;
+    font->picture = picture;
 
     font->lineHeight = cell.height;
     const Size sheet = font->picture->size();
@@ -42,7 +48,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::fromSheet(std::string_view picture
         if (corner.x + cell.width > sheet.width) corner = {0, corner.y + cell.height};
     }
     if (!font->glyphs.empty()) return font;
-    reportMissing("character sheet", picturePath);
+    reportMissing("character sheet", name);
     return nullptr;
 }
 

@@ -20,6 +20,9 @@ struct BitmapFont {
     /// Both give null for what is absent or damaged, and report it.
     static std::shared_ptr<const BitmapFont> load(std::string_view path);
     static std::shared_ptr<const BitmapFont> fromSheet(std::string_view picturePath, Size cell, char32_t first);
+    /// The same from a picture at hand, such as a frame of a sheet, so that the text batches with the sheet's frames.
+    static std::shared_ptr<const BitmapFont> fromSheet(SpriteFrame* picture, Size cell, char32_t first,
+                                                       std::string_view name);
 
     Ref<SpriteFrame> picture;
     float pixelsPerPoint = 1;

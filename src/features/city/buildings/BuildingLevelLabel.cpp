@@ -34,9 +34,12 @@ constexpr float kNameFontSize = 24;
 
 }  // namespace
 
-SingleCharSprite::SingleCharSprite(std::string_view charset, std::string_view picturePath, int charWidth,
-                                   int charHeight, char initial)
-    : Sprite(picturePath), charset_(charset), charWidth_(charWidth), charHeight_(charHeight) {
+SingleCharSprite::SingleCharSprite(std::string_view charset, std::string_view frameName, int charWidth, int charHeight,
+                                   char initial)
+    : Sprite(Director::get().spriteFrames().frame(frameName)),
+      charset_(charset),
+      charWidth_(charWidth),
+      charHeight_(charHeight) {
     setChar(initial);
 }
 
@@ -62,17 +65,22 @@ bool BuildingLevelLabel::init() {
     plate_->setFrame(Director::get().spriteFrames().frame(kPlateFrame));
     plate_->setCapInsets(kPlateMiddle);
     plate_->setAnchorPoint({0, 0.5f});
-    plate_->setScaleY(kPlateScaleY);
     plate_->setContentSize(kClosedPlate);
-    plate_->setVisible(false);
-    addChild(plate_);
 
     TextFormat format;
     format.fontName = "Arial";
     format.fontSize = kNameFontSize;
     nameText_ = create<TextNode>("asd", format);
     nameText_->setOpacity(0);
-    plate_->addChild(nameText_);
+    if (labelLayer_) {
+        labelLayer_->addNamePlate(plate_);
+        labelLayer_->addName(nameText_);
+    } else {
+        addChild(plate_);
+        addChild(nameText_);
+    }
+    showPlate(false);
+    placeName();
 
     schedule("checkNameSpan", kNameCheckSeconds, [this](float dt) { checkNameSpan(dt); });
     checkVisible();
@@ -86,7 +94,7 @@ void BuildingLevelLabel::setLevel(int level) {
         digits_.pop_back();
     }
     while (digits_.size() < text.size()) {
-        auto* digit = create<SingleCharSprite>(kDigits, kDigitsPicture, kDigitWidth, kDigitHeight, '0');
+        auto* digit = create<SingleCharSprite>(kDigits, kDigitsFrame, kDigitWidth, kDigitHeight, '0');
         digit->setVisible(isVisible());
         if (labelLayer_) labelLayer_->addLevelLebel(digit);
         digits_.emplace_back(digit);
@@ -108,31 +116,55 @@ Size BuildingLevelLabel::openPlateSize() const {
 void BuildingLevelLabel::fitPlate() {
     const Size size = openPlateSize();
     plate_->setContentSize(size);
-    nameText_->setPosition(size.center());
+    nameAlong_ = size.width / 2;
+    placeName();
+}
+
+void BuildingLevelLabel::placeName() {
+    // On the label layer the plate and the name stand where they would as the label's children.
+    const Vec2 origin = labelLayer_ ? position() : Vec2{};
+    const Vec2 scale = labelLayer_ ? Vec2{scaleX(), scaleY()} : Vec2{1, 1};
+    plate_->setPosition(origin + Vec2{kPlateOffset.x * scale.x, kPlateOffset.y * scale.y});
+    plate_->setScaleX(scale.x);
+    plate_->setScaleY(scale.y * kPlateScaleY);
+    // The plate is anchored at the middle of its left end, and the name sits in its middle.
+    nameText_->setPosition(plate_->position() + Vec2{nameAlong_ * plate_->scaleX(), 0});
+    nameText_->setScaleX(plate_->scaleX());
+    nameText_->setScaleY(plate_->scaleY());
+}
+
+void BuildingLevelLabel::showPlate(bool shown) {
+    plateShown_ = shown;
+    plate_->setVisible(shown && isVisible());
+    nameText_->setVisible(shown && isVisible());
 }
 
 void BuildingLevelLabel::setPosition(Vec2 position) {
     Node::setPosition(position);
     badge_->setPosition(position);
     setLevelScale(levelScale_);
+    placeName();
 }
 
 void BuildingLevelLabel::setScaleX(float scale) {
     Node::setScaleX(scale);
     badge_->setScaleX(kBadgeScale * scale);
     setLevelScale(levelScale_);
+    placeName();
 }
 
 void BuildingLevelLabel::setScaleY(float scale) {
     Node::setScaleY(scale);
     badge_->setScaleY(kBadgeScale * scale);
     setLevelScale(levelScale_);
+    placeName();
 }
 
 void BuildingLevelLabel::setScale(float scale) {
     Node::setScaleY(scale);
     badge_->setScaleY(kBadgeScale * scale);
     for (const auto& digit : digits_) digit->setScale(0);
+    placeName();
 }
 
 void BuildingLevelLabel::setLevelScale(float scale) {
@@ -154,6 +186,7 @@ void BuildingLevelLabel::setVisible(bool visible) {
     Node::setVisible(visible);
     badge_->setVisible(visible);
     for (const auto& digit : digits_) digit->setVisible(visible);
+    showPlate(plateShown_);
 }
 
 void BuildingLevelLabel::toggleEnable(bool enabled) {
@@ -172,7 +205,7 @@ void BuildingLevelLabel::checkVisible() {
 
 void BuildingLevelLabel::setSettingShowName(bool show) {
     settingShowName_ = show;
-    plate_->setVisible(nameState_ == NameState::Open && show);
+    showPlate(nameState_ == NameState::Open && show);
 }
 
 void BuildingLevelLabel::runUpgradeEffect() {
@@ -200,19 +233,19 @@ void BuildingLevelLabel::checkNameSpan(float dt) {
 
 void BuildingLevelLabel::showName() {
     plate_->setAnchorPoint({0, 0.5f});
-    plate_->setPosition(kPlateOffset);
     nameState_ = NameState::Moving;
     const Size size = openPlateSize();
-    nameText_->setPosition(size.center());
+    nameAlong_ = size.width / 2;
+    placeName();
     nameText_->stopAllActions();
     nameText_->runAction(fadeIn(kNameSeconds));
-    plate_->setVisible(settingShowName_);
+    showPlate(settingShowName_);
     plate_->stopAllActions();
     plate_->runAction(
         sequence(create<ChangeContentSizeAction>(kNameSeconds, Size{kFoldedWidth, plate_->contentSize().height}, size),
                  call([this] {
                      nameState_ = NameState::Open;
-                     plate_->setVisible(settingShowName_);
+                     showPlate(settingShowName_);
                  })));
 }
 
@@ -226,12 +259,14 @@ void BuildingLevelLabel::hideName() {
     plate_->runAction(
         sequence(create<ChangeContentSizeAction>(kNameSeconds, from, Size{kFoldedWidth, from.height}), call([this] {
                      nameState_ = NameState::Closed;
-                     plate_->setVisible(false);
+                     showPlate(false);
                  })));
 }
 
 void BuildingLevelLabel::removeFromParent(bool cleanup) {
     badge_->removeFromParent(cleanup);
+    plate_->removeFromParent(cleanup);
+    nameText_->removeFromParent(cleanup);
     for (const auto& digit : digits_) digit->removeFromParent(cleanup);
     digits_.clear();
     Node::removeFromParent(cleanup);

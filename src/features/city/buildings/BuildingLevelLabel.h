@@ -15,11 +15,11 @@ class NineSlice;
 class TextNode;
 }  // namespace engine
 
-/// A sprite that shows one character of a row of equal cells, so that a number batches with the other numbers.
+/// A sprite that shows one character of a row of equal cells, a frame of a sheet, so that a number batches with the
+/// other numbers and with the sheet's other frames.
 class SingleCharSprite : public engine::Sprite {
 public:
-    SingleCharSprite(std::string_view charset, std::string_view picturePath, int charWidth, int charHeight,
-                     char initial);
+    SingleCharSprite(std::string_view charset, std::string_view frameName, int charWidth, int charHeight, char initial);
 
     /// A character outside the set shows the first cell.
     void setChar(char ch);
@@ -32,14 +32,16 @@ private:
 };
 
 /// The level of a building on a small blue badge, and its name on a plate that slides out beside it once the player
-/// has zoomed in far enough. The badge and the digits live in the batches of the ground's label layer, and the label
-/// keeps them on its own position.
+/// has zoomed in far enough. The badge, the digits, the plate and the name live in the batches of the ground's label
+/// layer, and the label keeps them on its own position and scale; without a layer, the plate and the name are its
+/// children.
 class BuildingLevelLabel : public engine::Node {
 public:
     enum class NameState { Closed = 0, Moving = 1, Open = 2 };
 
     static constexpr std::string_view kDigits = "0123456789";
-    static constexpr std::string_view kDigitsPicture = "Images/city_building_label_digits.png";
+    /// In the sheet of the badges.
+    static constexpr std::string_view kDigitsFrame = "city_building_label_digits.png";
     static constexpr int kDigitWidth = 18;
     static constexpr int kDigitHeight = 27;
     static constexpr float kLevelScale = 0.75f;
@@ -96,6 +98,10 @@ private:
     void hideName();
     void fitPlate();
     engine::Size openPlateSize() const;
+    /// Puts the plate and the name where the label's position and scale say.
+    void placeName();
+    /// The plate and the name show together, and only while the label does.
+    void showPlate(bool shown);
 
     CityGroundOtherNode* labelLayer_;
     engine::Ref<engine::Sprite> badge_;
@@ -105,6 +111,9 @@ private:
     NameState nameState_ = NameState::Closed;
     float sinceNameChange_ = kNameChangeSeconds;
     float levelScale_ = kLevelScale;
+    /// How far the middle of the name is from the plate's left end, in the plate's own points.
+    float nameAlong_ = 0;
+    bool plateShown_ = false;
     bool enabled_ = true;
     bool showable_ = true;
     bool settingShowName_ = true;

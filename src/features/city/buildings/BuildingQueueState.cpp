@@ -24,7 +24,8 @@ constexpr float kContainerScale = 0.5f;
 constexpr int kPartZ = 2;
 constexpr int kClipZ = 3;
 
-constexpr std::string_view kCountDigits = "Images/city_barrack_label_digits.png";
+/// In the sheet of the badge's back and icons, so that a whole badge is one batch.
+constexpr std::string_view kCountDigits = "city_barrack_label_digits.png";
 constexpr Size kCountCell{14, 24};
 constexpr char32_t kFirstCountChar = '/';
 constexpr Vec2 kCountAt{0, -16};
@@ -113,7 +114,8 @@ void BuildingQueueState::setIcon(std::string_view frame) {
 }
 
 void BuildingQueueState::addCountLabel() {
-    count_ = create<AtlasTextNode>("", kCountDigits, kCountCell, kFirstCountChar);
+    count_ = create<AtlasTextNode>();
+    count_->setSheet(Director::get().spriteFrames().frame(kCountDigits), kCountCell, kFirstCountChar, kCountDigits);
     count_->setAnchorPoint({0.5f, 0.5f});
     count_->setPosition(kCountAt);
     container_->addChild(count_, kPartZ);

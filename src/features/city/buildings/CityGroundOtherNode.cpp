@@ -6,16 +6,18 @@ using namespace engine;
 
 namespace {
 
+/// The sheet of the badges, plates and digits.
 constexpr std::string_view kBacksPicture = "Images/common_misc.png";
-constexpr std::string_view kDigitsPicture = "Images/city_building_label_digits.png";
 
 }  // namespace
 
 bool CityGroundOtherNode::init() {
     backs_ = create<BatchNode>(kBacksPicture);
-    digits_ = create<BatchNode>(kDigitsPicture);
+    digits_ = create<BatchNode>(kBacksPicture);
     addChild(backs_, kLevelBackZ);
     addChild(digits_, kLevelDigitsZ);
+    names_ = create<Node>();
+    addChild(names_, kLevelNamesZ);
     return true;
 }
 
@@ -25,4 +27,12 @@ void CityGroundOtherNode::addLevelBack(Sprite* sprite) {
 
 void CityGroundOtherNode::addLevelLebel(Sprite* sprite) {
     digits_->addChild(sprite);
+}
+
+void CityGroundOtherNode::addNamePlate(Sprite* plate) {
+    backs_->addChild(plate, kNamePlateZ);
+}
+
+void CityGroundOtherNode::addName(Node* name) {
+    names_->addChild(name);
 }

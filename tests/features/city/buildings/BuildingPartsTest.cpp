@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/NineSlice.h"
+#include "engine/text/TextNode.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityBuildingFixture.h"
 #include "features/city/buildings/ConstructionSmoke.h"
@@ -163,6 +164,28 @@ TEST_F(BuildingPartsTest, MoreBuildingsWithTheirLabelsCostNoMoreDrawCalls) {
     const int one = draw();
     for (int cell = 1; cell < 20; ++cell) put(cell);
     advance(0.5f);
+    EXPECT_LE(draw(), one);
+}
+
+TEST_F(BuildingPartsTest, NamesThatHaveSlidOutCostNoMoreDrawCallsForMoreBuildings) {
+    const MemBuilding& house = record(BuildingKind::House, 3);
+    const auto put = [&](int cell) {
+        BaseBuilding* building = BaseBuilding::create(static_cast<int>(BuildingKind::House), ground, labels);
+        ground->addChild(building);
+        building->setPosition({90.f + 180 * static_cast<float>(cell % 4), 100.f + 240 * static_cast<float>(cell / 4)});
+        building->initBuilding(house);
+        return building;
+    };
+    // Far enough in for the names, and each name clear of its neighbours.
+    labels->setScale(1.2f);
+    ground->setScale(1.2f);
+    const BaseBuilding* first = put(0);
+    advance(1.5f);
+    ASSERT_EQ(first->levelLabel()->nameState(), BuildingLevelLabel::NameState::Open);
+    ASSERT_TRUE(first->levelLabel()->nameText()->isVisible());
+    const int one = draw();
+    for (int cell = 1; cell < 12; ++cell) put(cell);
+    advance(1.5f);
     EXPECT_LE(draw(), one);
 }
 

@@ -39,6 +39,18 @@ TEST_F(QueueStateTest, TheSettingHidesEveryBadgeAndShowsThemAgainWithinAPoll) {
     EXPECT_TRUE(market->isShowing());
 }
 
+TEST_F(QueueStateTest, MoreMarketBadgesWithTheirCountsCostNoMoreDrawCalls) {
+    states().market.myCount = 2;
+    const BuildingQueueState* first = badgeOf(BuildingKind::Market, 3);
+    poll();
+    ASSERT_TRUE(first->isShowing());
+    ASSERT_TRUE(first->countLabel()->isVisible());
+    const int one = draw();
+    for (int more = 1; more < 20; ++more) badgeOf(BuildingKind::Market, 3);
+    poll();
+    EXPECT_LE(draw(), one);
+}
+
 TEST_F(QueueStateTest, ABadgeHidesWhileItsBuildingIsWorkedOn) {
     states().captiveHeroCount = 1;
     BuildingQueueState* hall = badgeOf(BuildingKind::RecruitHall, 3);

@@ -208,6 +208,24 @@ TEST_F(GroundTest, AFullInnerCityDrawsInFewCalls) {
     EXPECT_LE(draw(), 8);
 }
 
+TEST_F(GroundTest, TheLabelLayerOfAFullInnerCityTakesThreeDrawCallsWithTheNamesOut) {
+    int id = 100;
+    for (const ground_table::Slot& place : ground_table::load().inner.slots) {
+        ++id;
+        add(id, BuildingKind::House, 1, place.column, place.row, 1 + id % 12);
+    }
+    auto* ground = show<InCityGround>();
+    // The names slide out at the ground's first zoom.
+    advance(1.5f);
+    ASSERT_EQ(ground->getBuildSlot({1, 5, 2})->getBaseBuilding()->levelLabel()->nameState(),
+              BuildingLevelLabel::NameState::Open);
+    ground->labelNode()->setVisible(false);
+    const int withoutLabels = draw();
+    ground->labelNode()->setVisible(true);
+    // The crowd's speech bubble; the plates, badges and digits, all from one sheet; and the names.
+    EXPECT_LE(draw(), withoutLabels + 3);
+}
+
 TEST_F(GroundTest, TheGateLeadsIntoTheInnerCity) {
     auto* ground = show<OutCityGround>();
     record<LeavingOutCity>();
