@@ -222,8 +222,9 @@ TEST_F(GroundTest, TheLabelLayerOfAFullInnerCityTakesThreeDrawCallsWithTheNamesO
     ground->labelNode()->setVisible(false);
     const int withoutLabels = draw();
     ground->labelNode()->setVisible(true);
-    // The crowd's speech bubble; the plates, badges and digits, all from one sheet; and the names.
-    EXPECT_LE(draw(), withoutLabels + 3);
+    // The crowd's speech bubble; the plates, badges and digits, all from one sheet; and the names. The two guards at
+    // the gate stand in front of the wall, above the labels, so their figures leave the buildings' batch for one more.
+    EXPECT_LE(draw(), withoutLabels + 4);
 }
 
 TEST_F(GroundTest, TheGateLeadsIntoTheInnerCity) {
