@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "features/city/buildings/BaseBuilding.h"
@@ -12,6 +14,8 @@
 #include "features/city/ground/CityGround.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "support/game/GameDriver.h"
+#include "ui/ViewController.h"
+#include "ui/overlay/Toast.h"
 
 namespace journeys {
 
@@ -89,6 +93,21 @@ inline int placeOf(GameDriver& game, BuildingKind kind) {
         if (record && record->bid == kind) return key;
     }
     game.fail("No building of kind " + std::to_string(static_cast<int>(kind)) + " stands on this ground");
+}
+
+/// The key of the place of this ground where the building with this id stands; fails when it is not here.
+inline int placeOfBuilding(GameDriver& game, int buildingId) {
+    for (const auto& [key, slot] : cityGround(game).slots()) {
+        if (slot->getBaseBuilding() && slot->getBaseBuilding()->buildingId() == buildingId) return key;
+    }
+    game.fail("The building " + std::to_string(buildingId) + " does not stand on this ground");
+}
+
+/// The texts of the toasts on screen.
+inline std::vector<std::string> toastTexts() {
+    std::vector<std::string> texts;
+    for (const Toast* toast : ViewController::getInstance().toastManager().toasts()) texts.push_back(toast->text());
+    return texts;
 }
 
 }  // namespace journeys

@@ -50,11 +50,7 @@ class TutorialJourneyTest : public JourneyTest {
 protected:
     TutorialJourneyTest() : JourneyTest(sandbox::Start::New) {}
 
-    /// Newer servers place a new city on the map themselves and skip the tutorial; this one leads the player.
-    static constexpr int kServerVersionWithTutorial = 1100;
-
     void createRole() {
-        game.sandbox().setSwitches({.version = kServerVersionWithTutorial});
         game.launchAndLogIn();
         game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
         game.fill("SceneCreateRole/TextFieldFlagName", "AL");
