@@ -35,30 +35,30 @@ inline engine::Vec2 centreOf(const engine::Node& node) {
     return node.convertToWorldSpace(node.localBounds().center());
 }
 
-/// The point of a building's picture nearest its middle that takes a touch: pictures are clear between their parts.
-inline engine::Vec2 touchPointOf(BaseBuilding& building) {
+/// The point nearest the middle of what shows a place that the ground's own touch test gives to that place: pictures
+/// are clear between their parts, and the wall answers only on its footing.
+inline engine::Vec2 touchPointOf(BuildSlot& slot) {
     constexpr float kStep = 10;
     constexpr int kRings = 30;
-    const engine::Vec2 middle = centreOf(*building.buildingImage());
+    const BaseBuilding* building = slot.getBaseBuilding();
+    const engine::Vec2 middle = centreOf(building ? *building->buildingImage() : *slot.marker());
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int dx = -ring; dx <= ring; ++dx) {
             for (int dy = -ring; dy <= ring; ++dy) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
                 const engine::Vec2 point = middle + engine::Vec2(dx, dy) * kStep;
-                if (building.isTouched(point)) return point;
+                if (slot.isTouched(point)) return point;
             }
         }
     }
     return middle;
 }
 
-/// What a finger presses for a place: the building's picture, or the empty place's marker.
+/// What a finger presses for a place.
 inline engine::Vec2 faceOf(GameDriver& game, int key) {
-    const BuildSlot* slot = cityGround(game).slotAt(key);
+    BuildSlot* slot = cityGround(game).slotAt(key);
     if (!slot) game.fail("The ground has no place " + std::to_string(key));
-    if (BaseBuilding* building = slot->getBaseBuilding()) return touchPointOf(*building);
-    if (!slot->marker()) game.fail("The place " + std::to_string(key) + " shows nothing to tap");
-    return centreOf(*slot->marker());
+    return touchPointOf(*slot);
 }
 
 /// Pans the ground with drags until the place is about the middle of the screen, or as near as the ground's edges
