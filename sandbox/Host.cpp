@@ -129,6 +129,7 @@ void Host::sendPushes(Client& client) {
 
 void Host::displace(Client& client) {
     client.connection.send(object({{"type", "User"}, {"action", "duplicateLogin"}, {"ret", 0}}));
+    client.connection.closeWhenWritten();
     client.session.uid = 0;
 }
 

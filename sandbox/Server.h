@@ -50,7 +50,7 @@ public:
     void push(int notifyType, Json::Value body = {});
     /// Sends any message, as it is, to every client.
     void send(const Json::Value& message);
-    /// Tells the clients that their account has logged in elsewhere, and serves them no more.
+    /// Tells the clients that their account has logged in elsewhere, and hangs up.
     void duplicateLogin();
     void dropConnections();
 

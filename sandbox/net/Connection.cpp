@@ -83,6 +83,7 @@ int Connection::flush(std::int64_t nowMillis) {
         if (count > 0) unwritten_.erase(0, static_cast<std::size_t>(count));
         if ((count < 0 && !mayTryAgain()) || unwritten_.size() > kLargestBacklog) close();
     }
+    if (open_ && closing_ && waiting_.empty() && unwritten_.empty()) close();
     return messages;
 }
 

@@ -28,6 +28,8 @@ public:
     /// Writes what is due, and returns how many messages that was.
     int flush(std::int64_t nowMillis);
     void close();
+    /// Closes the connection once everything sent so far is written, as a server hangs up after its last word.
+    void closeWhenWritten() { closing_ = true; }
     /// Ends the connection with a reset, as a server does that is not taking players, and not with the orderly close
     /// that ends a session. The reset leaves when the descriptor is closed.
     void reset();
@@ -43,6 +45,7 @@ private:
     Descriptor socket_;
     std::string transportKey_;
     bool open_ = true;
+    bool closing_ = false;
     std::string received_;
     std::deque<Outgoing> waiting_;
     std::string unwritten_;

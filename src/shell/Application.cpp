@@ -21,6 +21,8 @@
 #include "platform/Shell.h"
 #include "platform/SupportPlatform.h"
 #include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/guide/TaskGuideManager.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -81,6 +83,9 @@ Application::Application(Shell& shell, const Options& options) {
     ConfigManager::getInstance().init();
     AccountManager::getInstance().init();
     setUpNetwork(options.net);
+    // The tutorials read their scripts now, so that the city finds the newcomer's steps when it first shows.
+    GuideManager::getInstance().init();
+    TaskGuideManager::getInstance().init();
     PurchasePlatform::getInstance().init(options.net);
 
     const bool textsLoaded = loadTexts(shell.device());

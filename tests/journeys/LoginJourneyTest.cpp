@@ -1,7 +1,9 @@
 // Ways into the game, from a fresh install and after, against the sandbox over real sockets.
 
 #include "features/login/dialogs/LoginDialog.h"
+#include "platform/PurchasePlatform.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/tables/Goods.h"
 #include "shell/desktop/DesktopGame.h"
 #include "shell/desktop/DesktopShell.h"
 #include "support/game/JourneyTest.h"
@@ -118,6 +120,21 @@ TEST_F(LoginJourneyTest, WithNoServerToBeFoundTheGameOffersToTryAgain) {
     game.sandbox().setSwitches({});
     game.tap("LoginConnectFailDialog/btn_retry");
     waitForScene(SubSceneType::City);
+}
+
+TEST_F(LoginJourneyTest, APurchaseIsForwardedVerifiedAndDeliveredOnce) {
+    game.launchAndLogIn();
+    const sandbox::MoneyPack& pack = sandbox::moneyPacks().front();
+    int before = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { before = player.user.money; });
+    PurchasePlatform::getInstance().startPurchase(pack.productId);
+    game.waitUntil("the pack", [&] {
+        int money = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { money = player.user.money; });
+        return money == before + pack.money;
+    });
+    game.sleep(2);
+    EXPECT_EQ(game.sandbox().requests("User.userPayMoneyVerifyByMe").size(), 1u);
 }
 
 }  // namespace

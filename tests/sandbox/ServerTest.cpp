@@ -96,8 +96,8 @@ TEST_F(SandboxServer, KeepsAccountsAndItsPortButNoPassword) {
     connect();
     EXPECT_EQ(login(first["user"]["passport"].asCString())["user"], first["user"]);
     EXPECT_EQ(displaced->read()["action"], "duplicateLogin");
-    displaced->send("User.getAllQueue");
-    EXPECT_EQ(displaced->read()["ret"], toJson(Code::NotLoggedIn));
+    // Then it hangs up on the displaced client, as a game server does.
+    EXPECT_EQ(displaced->read(), Json::Value());
 }
 
 TEST_F(SandboxServer, SetsADamagedStateAside) {

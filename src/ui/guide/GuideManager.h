@@ -21,6 +21,9 @@ public:
     GuideType getGuideType() const { return type_; }
     /// 0 while no script runs.
     int getCurrentStep() const;
+    /// The step and the sub-step that the overlay shows and waits for now; empty while no script runs.
+    const MemGuideConfig& getCurrentStepConfig() const { return isGuideState() ? step_ : kNoStep; }
+    const MemGuideSubStep& getCurrentSubStep() const { return isGuideState() ? subStep_ : kNoSubStep; }
     /// The number of steps of the loaded script.
     int maxStep() const { return static_cast<int>(steps_.size()); }
 
@@ -49,6 +52,9 @@ public:
     bool startNewerGuide();
 
 private:
+    static inline const MemGuideConfig kNoStep{};
+    static inline const MemGuideSubStep kNoSubStep{};
+
     GuideLayer* layer() const { return onStage_.alive() ? layer_ : nullptr; }
     const MemGuideConfig* getConfigById(int id) const;
     void initLayerWithStepId(int id);

@@ -202,7 +202,11 @@ void SceneBaseCity::replaceTopBar(GameWidget* bar) {
 }
 
 void SceneBaseCity::showCityTopBar() {
-    replaceTopBar(routes::createCityTopBar());
+    GameWidget* bar = routes::createCityTopBar();
+    // The top bar asks for the login information as it is prepared. Until there is one the city asks, for purchases
+    // wait for that reply before they are forwarded.
+    if (!bar) sendRequest(Event::GetLoginShowInfoRequest{});
+    replaceTopBar(bar);
 }
 
 void SceneBaseCity::loadInner() {

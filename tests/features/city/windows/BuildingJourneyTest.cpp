@@ -1,9 +1,12 @@
 #include "app/Subscriber.h"
 #include "data/DataManager.h"
 #include "data/MemBuildingPos.h"
+#include "features/city/ground/InCityGround.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/WallDialog.h"
+#include "journeys/CityTouches.h"
 #include "protocol/City.h"
 #include "routes/City.h"
 #include "sandbox/game/Player.h"
@@ -13,6 +16,8 @@
 #include "ui/widgets/KTNeedItem.h"
 
 using namespace engine;
+using journeys::placeOfBuilding;
+using journeys::tapPlace;
 
 namespace {
 
@@ -47,8 +52,20 @@ protected:
         return nullptr;
     }
 
+    /// Shows the ground where the building stands, as the bottom bar will, and taps the building.
+    void tapBuilding(int buildingId) {
+        const MemBuilding* building = data().getBuilding(buildingId);
+        ASSERT_NE(building, nullptr);
+        const GroundType ground = building->inner ? GroundType::InCity : GroundType::OutCity;
+        if (routes::currentGround() != ground) {
+            routes::loadGround(ground);
+            game.sleep(1);
+        }
+        tapPlace(game, placeOfBuilding(game, buildingId));
+    }
+
     void openWindow(int buildingId) {
-        routes::showBuildingWindow(buildingId);
+        tapBuilding(buildingId);
         game.wait("BuildingInfoPanel/KTNeedItem");
         game.sleep(0.6);
     }
@@ -63,10 +80,11 @@ protected:
 TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     // Build on an empty place: the resources fall and the site counts down.
     const MemBuildingPos place = emptyPlace();
-    const float woodBefore = data().cityResource.wood;
-    routes::showConstruct(place);
+    tapPlace(game, place.yx());
     game.wait("BuildItem");
     game.tap(*Screen().findAll("BuildItem").front()->node);
+    game.wait("ConstructDetailDialog/btn_build");
+    const float woodBefore = data().cityResource.wood;
     game.tap("ConstructDetailDialog/btn_build");
     game.waitUntil("the site", [&] { return buildingAt(place) != nullptr; });
     EXPECT_EQ(buildingAt(place)->state, 1);
@@ -75,7 +93,8 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     EXPECT_FALSE(game.isShown("ConstructDialog"));
 
     const int site = buildingAt(place)->id;
-    routes::showBuildingWindow(site);
+    game.sleep(1);
+    tapBuilding(site);
     EXPECT_FALSE(game.text("BuildingFunctionDialog/lbl_time").empty());
 
     // Cancel it: the place is empty again.
@@ -128,7 +147,7 @@ using EmbassyJourneyTest = BuildingJourneyTest;
 TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
     const MemBuilding embassy = *data().getFirstBuildingInCity(BuildingKind::Embassy);
     ASSERT_GE(embassy.level, 5) << "the window opens on its troops";
-    routes::showBuildingWindow(embassy.id);
+    tapBuilding(embassy.id);
     game.wait("UnionTroopPanel/UnionTroopItem");
     const auto stationed = [] { return Screen().findAll("UnionTroopPanel/UnionTroopItem").size(); };
     const size_t before = stationed();
@@ -143,6 +162,22 @@ TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
     const bool allowed = embassyWindow->stationed().allowed;
     game.tap("UnionTroopPanel/ckb_allow");
     game.waitUntil("the city's answer", [&] { return embassyWindow->stationed().allowed != allowed; });
+}
+
+}  // namespace
+
+namespace {
+
+using WallJourneyTest = BuildingJourneyTest;
+
+TEST_F(WallJourneyTest, ATapOnTheWallOpensItsWindow) {
+    tapPlace(game, InCityGround::kWallKey);
+    const auto& wall = game.find<WallDialog>("WallDialog");
+    ASSERT_NE(data().getMemWall(), nullptr);
+    EXPECT_EQ(wall.buildingId(), data().getMemWall()->id);
+    game.sleep(1);
+    game.back();
+    game.waitGone("WallDialog");
 }
 
 }  // namespace

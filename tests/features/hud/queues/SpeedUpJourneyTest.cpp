@@ -1,9 +1,11 @@
 #include "data/DataManager.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
+#include "journeys/CityTouches.h"
 #include "protocol/User.h"
 #include "routes/Hud.h"
 #include "support/game/JourneyTest.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace testing;
@@ -20,12 +22,29 @@ protected:
 
     static DataManager& data() { return DataManager::getInstance(); }
 
-    /// The speed-up dialog of the market's upgrade, filled.
+    /// Taps a building of the inner city, and waits for its window to come to rest.
+    void openWindowOf(BuildingKind kind) {
+        journeys::tapPlace(game, journeys::placeOf(game, kind));
+        game.wait("BuildingFunctionDialog/BuildingInfoPanel");
+        game.sleep(1);
+    }
+    std::string boostLabel() { return game.text("BuildingFunctionDialog/lbl_building_boost_lbl"); }
+    int helpRequests() { return static_cast<int>(game.sandbox().requests("Union.askUnionHelp").size()); }
+
+    /// The speed-up dialog of the market's upgrade, filled, reached through the market's window. (The queue panel
+    /// of the top bar is the other way.) While the alliance may still be asked, the window's button asks it first.
     ProgressBoostDialog& boostTheMarket() {
-        routes::showBuildingSpeedUp(*data().buildingQueues.begin());
+        openWindowOf(BuildingKind::Market);
+        if (boostLabel() == tr("progress_btn_help")) askForHelp();
+        game.tap("BuildingFunctionDialog/btn_building_boost");
         auto& dialog = game.find<ProgressBoostDialog>("ProgressBoostDialog");
         game.waitUntil("the goods and their offers", [&] { return dialog.offerFor(70) != nullptr; });
         return dialog;
+    }
+
+    void askForHelp() {
+        game.tap("BuildingFunctionDialog/btn_building_boost");
+        game.waitUntil("the alliance's answer", [&] { return boostLabel() == tr("college_txt_speedup"); });
     }
     static const MemGood& good(const ProgressBoostDialog& dialog, int gid) {
         const auto found = std::ranges::find(dialog.goods(), gid, &MemGood::gid);
@@ -56,9 +75,34 @@ TEST_F(SpeedUpJourneyTest, AnOwnedGoodShortensTheQueueAndABoughtOneCanBeUsedAtOn
     game.waitUntil("the market upgraded", [] { return data().buildingQueues.empty(); });
 }
 
-TEST_F(SpeedUpJourneyTest, TheExtraBuildingQueueIsBoughtAndUsed) {
+TEST_F(SpeedUpJourneyTest, TheAllianceIsAskedForHelpOnceAndThenTheButtonSpeedsUp) {
+    openWindowOf(BuildingKind::Market);
+    ASSERT_EQ(boostLabel(), tr("progress_btn_help")) << "the lord's alliance has not been asked yet";
+    askForHelp();
+    EXPECT_EQ(helpRequests(), 1);
+
+    // Opened again, the window remembers that the alliance was asked.
+    game.back();
+    game.waitGone("BuildingFunctionDialog");
+    openWindowOf(BuildingKind::Market);
+    EXPECT_EQ(boostLabel(), tr("college_txt_speedup"));
+    game.tap("BuildingFunctionDialog/btn_building_boost");
+    game.wait("ProgressBoostDialog");
+    EXPECT_EQ(helpRequests(), 1);
+}
+
+TEST_F(SpeedUpJourneyTest, WithEveryQueueBusyTheExtraOneIsOfferedAndBought) {
     const int queues = data().getTotalBuildingQueue();
-    routes::showMoreBuildingQueue();
+    ASSERT_EQ(queues, 2);
+    // The market holds one queue, and the house takes the other.
+    openWindowOf(BuildingKind::House);
+    game.tap("BuildingFunctionDialog/btn_upgrade");
+    game.waitUntil("both queues in use", [&] { return static_cast<int>(data().buildingQueues.size()) == queues; });
+    game.waitGone("BuildingFunctionDialog");
+
+    openWindowOf(BuildingKind::College);
+    game.tap("BuildingFunctionDialog/btn_upgrade");
+    game.tap("BuildingBoostDialog/btn_add_queue");
     game.tap("MoreBuildingQueueDialog/btn_buy");
     game.tap("MoreBuildingQueueDialog/btn_confirm");
     game.waitGone("MoreBuildingQueueDialog");

@@ -1,0 +1,104 @@
+// The city when the world around it fails: a connection lost during an order, a second login elsewhere, a long time
+// in the background, and a city taken by an enemy.
+
+#include "app/GameController.h"
+#include "data/DataManager.h"
+#include "engine/text/TextNode.h"
+#include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+using namespace engine;
+using namespace journeys;
+
+namespace {
+
+constexpr int kCityLostPush = 2009;
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+GameController& controller() {
+    return GameController::getInstance();
+}
+
+SubSceneType currentScene() {
+    const BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
+    return scene ? scene->getType() : SubSceneType::Loading;
+}
+
+class ConnectionJourneyTest : public CityJourneyTest {
+protected:
+    void openWindowOf(int buildingId) {
+        tapPlace(game, placeOfBuilding(game, buildingId));
+        game.wait("BuildingFunctionDialog/BuildingInfoPanel");
+        game.sleep(1);
+    }
+};
+
+TEST_F(ConnectionJourneyTest, AnOrderWhoseAnswerIsLostIsShownAsTheServerKeptItAndNotSentTwice) {
+    const MemBuilding house = *data().getFirstBuildingInCity(BuildingKind::House);
+    game.sandbox().dropAtNext("Building.upgrade");
+    openWindowOf(house.id);
+    game.tap("BuildingFunctionDialog/btn_upgrade");
+    game.sleep(5);
+    game.waitUntil(
+        "the upgrade as the server has it",
+        [&] {
+            const MemBuilding* shown = data().getBuilding(house.id);
+            return shown && shown->state == 1;
+        },
+        60);
+    EXPECT_EQ(game.sandbox().requests("Building.upgrade").size(), 1u);
+    // The ground shows the site that the server has.
+    game.sleep(1);
+    const BaseBuilding* site = cityGround(game).slotAt(placeOfBuilding(game, house.id))->getBaseBuilding();
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(site->countdownLabel(), nullptr);
+    EXPECT_TRUE(site->countdownLabel()->isVisible());
+}
+
+TEST_F(ConnectionJourneyTest, ALoginElsewhereIsTakenBackOnceAndThenLeftToThePlayer) {
+    // The server hangs up; the game tries once by itself, and the city comes back.
+    game.sandbox().duplicateLogin();
+    game.waitUntil("the connection lost", [] { return controller().getNetState() != NetState::Connected; });
+    game.waitUntil("the city again",
+                   [] { return controller().getNetState() == NetState::Connected && controller().isOnline(); });
+    game.waitUntil("the city scene again", [] { return currentScene() == SubSceneType::City; });
+    game.sleep(2);
+    EXPECT_FALSE(game.isShown("ConnectAbortPanel"));
+
+    // Soon after, the game does not fight the other device, but asks.
+    game.sandbox().duplicateLogin();
+    game.wait("ConnectAbortPanel");
+    game.sleep(5);
+    EXPECT_NE(controller().getNetState(), NetState::Connected);
+    game.tap("ConnectAbortPanel/btn_retry");
+    game.waitUntil("the city again", [] { return controller().isOnline(); });
+}
+
+TEST_F(ConnectionJourneyTest, AfterLongInTheBackgroundTheCityHasMovedOn) {
+    const MemBuilding market = *data().getFirstBuildingInCity(BuildingKind::Market);
+    ASSERT_EQ(market.state, 1);
+    game.background(60 * 60);
+    game.sleep(5);
+    game.waitUntil("the market finished", [&] {
+        const MemBuilding* shown = data().getBuilding(market.id);
+        return shown && shown->state == 0 && shown->level == market.level + 1;
+    });
+}
+
+TEST_F(ConnectionJourneyTest, TheLastCityLostLeadsBackToTheGate) {
+    Json::Value push;
+    push["invadeCity"]["cid"] = data().getCurrentCityId();
+    push["invadeCity"]["name"] = data().city.name;
+    push["remainCityCount"] = 0;
+    game.sandbox().push(kCityLostPush, push);
+    game.waitUntil("the lost city", [] { return currentScene() == SubSceneType::CityLost; });
+    game.tap("SceneCityLost/btn_confirm");
+    game.waitUntil("the gate", [] { return currentScene() == SubSceneType::Logon; });
+}
+
+}  // namespace

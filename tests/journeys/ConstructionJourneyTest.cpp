@@ -1,0 +1,144 @@
+// Building on the city's ground with real touches: an empty place, the construction list, the site and its countdown,
+// and what a town hall's level opens outside.
+
+#include "data/DataManager.h"
+#include "engine/text/TextNode.h"
+#include "features/city/ground/InCityGround.h"
+#include "features/city/ground/OutCityGround.h"
+#include "features/city/windows/ConstructDialog.h"
+#include "journeys/CityTouches.h"
+#include "routes/City.h"
+#include "support/game/JourneyTest.h"
+#include "ui/guide/GuideManager.h"
+#include "util/CheckedFormat.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+using namespace journeys;
+using testing::Contains;
+
+namespace {
+
+constexpr int kBuildable = 0;
+constexpr int kOpenedByATownHallLevel = 3;
+/// Long enough for any first level.
+constexpr double kBuildingWait = 2 * 60 * 60;
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+class GroundJourneyTest : public JourneyTest {
+protected:
+    using JourneyTest::JourneyTest;
+
+    /// An empty place of the ground shown that may be built on.
+    int emptyPlace() {
+        for (const auto& [key, slot] : cityGround(game).slots()) {
+            if (!slot->getBaseBuilding() && slot->isConstructible() && key != InCityGround::kWallKey) return key;
+        }
+        game.fail("The ground has no empty place to build on");
+    }
+
+    int constructibleFields() {
+        routes::loadGround(GroundType::OutCity);  // as the bottom bar will
+        game.sleep(1);
+        const auto& slots = cityGround(game).slots();
+        return static_cast<int>(std::ranges::count_if(
+            slots, [](const auto& slot) { return !slot.second->getBaseBuilding() && slot.second->isConstructible(); }));
+    }
+
+    static int stock() {
+        const auto& resources = data().cityResource;
+        return static_cast<int>(resources.food + resources.wood + resources.rock + resources.iron);
+    }
+};
+
+class ConstructionJourneyTest : public GroundJourneyTest {
+protected:
+    void SetUp() override { game.launchAndLogIn(); }
+};
+
+TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheToast) {
+    const int key = emptyPlace();
+    tapPlace(game, key);
+
+    game.wait("ConstructDialog/BuildItem");
+    const BuildItem* chosen = nullptr;
+    for (const Screen::Item* item : Screen().findAll("ConstructDialog/BuildItem")) {
+        const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
+        if (row && row->info().canUpgrade == kBuildable) chosen = row;
+        if (chosen) break;
+    }
+    ASSERT_NE(chosen, nullptr) << "nothing can be built here";
+    const BuildingKind kind = chosen->info().bid;
+    game.tap(*chosen);
+    game.wait("ConstructDetailDialog/btn_build");
+    const int before = stock();
+    game.tap("ConstructDetailDialog/btn_build");
+    game.waitGone("ConstructDetailDialog");
+    EXPECT_FALSE(game.isShown("ConstructDialog"));
+
+    // The site stands with its countdown, and the work is queued.
+    game.waitUntil("the site", [&] { return cityGround(game).slotAt(key)->getBaseBuilding() != nullptr; });
+    BaseBuilding* site = cityGround(game).slotAt(key)->getBaseBuilding();
+    const int id = site->buildingId();
+    ASSERT_NE(data().getBuilding(id), nullptr);
+    EXPECT_EQ(data().getBuilding(id)->bid, kind);
+    EXPECT_EQ(data().getBuilding(id)->state, 1);
+    EXPECT_LT(stock(), before) << "the resources fall";
+    game.sleep(1);
+    ASSERT_NE(site->countdownLabel(), nullptr);
+    EXPECT_TRUE(site->countdownLabel()->isVisible());
+    EXPECT_THAT(site->countdownLabel()->text(), testing::MatchesRegex(".*[0-9]+.*"));
+    EXPECT_TRUE(std::ranges::any_of(data().buildingQueues, [&](const MemBuilding& queue) { return queue.id == id; }))
+        << "the queue panel lists the work";
+
+    // It finishes by itself, says so, and stands at level 1.
+    game.waitUntil(
+        "the building", [&] { return data().getBuilding(id)->state == 0; }, kBuildingWait);
+    EXPECT_THAT(toastTexts(),
+                Contains(trPrintf("toast_message_building_build_success", StringUtil::getBuildingNameString(kind))));
+    EXPECT_EQ(data().getBuilding(id)->level, 1);
+    const TextNode* countdown = cityGround(game).slotAt(key)->getBaseBuilding()->countdownLabel();
+    EXPECT_TRUE(!countdown || !countdown->isVisible());
+    EXPECT_TRUE(std::ranges::none_of(data().buildingQueues, [&](const MemBuilding& queue) { return queue.id == id; }));
+}
+
+/// A lord who has just founded the city, whose town hall stands at level 1.
+class NewCityJourneyTest : public GroundJourneyTest {
+protected:
+    NewCityJourneyTest() : GroundJourneyTest(sandbox::Start::New) {}
+
+    void SetUp() override {
+        game.launchAndLogIn();
+        game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
+        game.fill("SceneCreateRole/TextFieldFlagName", "AL");
+        game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+        game.tap("SceneCreateRole/TextButtonConfirm");
+        game.waitUntil("the city", [] { return SceneBaseCity::running() && SceneBaseCity::running()->cityGround(); });
+        // The tutorial is another journey's.
+        GuideManager::getInstance().forceHideNewerGuide();
+        game.sleep(2);
+    }
+};
+
+TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {
+    const int fields = constructibleFields();
+    // In through the gate.
+    const Node* gate = dynamic_cast<OutCityGround&>(cityGround(game)).gate();
+    game.tap(gate->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale));
+    game.sleep(1);
+    ASSERT_EQ(routes::currentGround(), GroundType::InCity);
+
+    const MemBuilding townHall = *data().getFirstBuildingInCity(BuildingKind::Government);
+    tapPlace(game, placeOf(game, BuildingKind::Government));
+    game.tap("BuildingFunctionDialog/btn_upgrade_now");
+    game.waitUntil("the town hall's level",
+                   [&] { return data().getBuilding(townHall.id)->level == townHall.level + 1; });
+    game.tap("BuildingFunctionDialog/btn_back_Clone");
+    game.waitGone("BuildingFunctionDialog");
+    EXPECT_EQ(constructibleFields(), fields + kOpenedByATownHallLevel);
+}
+
+}  // namespace
