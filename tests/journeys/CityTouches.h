@@ -35,19 +35,20 @@ inline engine::Vec2 centreOf(const engine::Node& node) {
     return node.convertToWorldSpace(node.localBounds().center());
 }
 
-/// The point nearest the middle of what shows a place that the ground's own touch test gives to that place: pictures
-/// are clear between their parts, and the wall answers only on its footing.
+/// The point nearest the middle of what shows a place that the ground's own touch test gives to that place, and that
+/// no bar or button covers: pictures are clear between their parts, and the wall answers only on its footing.
 inline engine::Vec2 touchPointOf(BuildSlot& slot) {
     constexpr float kStep = 10;
     constexpr int kRings = 30;
     const BaseBuilding* building = slot.getBaseBuilding();
     const engine::Vec2 middle = centreOf(building ? *building->buildingImage() : *slot.marker());
+    const Screen screen;
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int dx = -ring; dx <= ring; ++dx) {
             for (int dy = -ring; dy <= ring; ++dy) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
                 const engine::Vec2 point = middle + engine::Vec2(dx, dy) * kStep;
-                if (slot.isTouched(point)) return point;
+                if (slot.isTouched(point) && !screen.widgetAt(point)) return point;
             }
         }
     }

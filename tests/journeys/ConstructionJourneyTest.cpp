@@ -125,9 +125,14 @@ protected:
 
 TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {
     const int fields = constructibleFields();
-    // In through the gate.
+    // In through the gate, brought to the middle first, clear of the bars' buttons.
     const Node* gate = dynamic_cast<OutCityGround&>(cityGround(game)).gate();
-    game.tap(gate->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale));
+    const auto gateOnScreen = [gate] {
+        return gate->convertToWorldSpace((Vec2(1040, 1000) - Vec2(761, 832)) / OutCityGround::kGateScale);
+    };
+    game.drag(kMiddle, kMiddle + (kMiddle - gateOnScreen()));
+    game.sleep(1);
+    game.tap(gateOnScreen());
     game.sleep(1);
     ASSERT_EQ(routes::currentGround(), GroundType::InCity);
 

@@ -27,35 +27,13 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
     EXPECT_GE(built, 30);
     EXPECT_FLOAT_EQ(inner->scale(), 1.13f);
 
-    // A tap on a building leads somewhere.
-    const auto notices = [] {
-        auto& view = ViewController::getInstance();
-        return view.getDialogCount() + static_cast<int>(view.toastManager().toasts().size());
-    };
-    const auto tapAndClose = [&](Vec2 point) {
-        game.tap(point);
-        game.waitUntil(
-            "a window or a notice", [&] { return notices() > 0; }, 2);
-        ViewController::getInstance().removeAllDialogs();
-        game.sleep(4);
-    };
-    const BaseBuilding* townHall = inner->slotAt(2)->getBaseBuilding();
-    ASSERT_NE(townHall, nullptr);
-    const Node* picture = townHall->buildingImage();
-    tapAndClose(picture->convertToWorldSpace(picture->localBounds().center()));
-
-    // A drag pans the city, and it stays where the finger left it: here far enough to see the empty place.
+    // A drag pans the city, and it stays where the finger left it. (Taps on buildings and places are the building
+    // journeys' concern.)
     const Vec2 before = inner->position();
     // The line runs between the top bar's columns of buttons.
     game.drag({140, 800}, {610, 800});
     game.sleep(1);
     EXPECT_THAT(inner->position() - before, IsNear({470, 0}, 1));
-    const auto empty = std::ranges::find_if(inner->slots(), [](const auto& slot) {
-        return !slot.second->getBaseBuilding() && slot.first != InCityGround::kWallKey;
-    });
-    ASSERT_NE(empty, inner->slots().end());
-    const Node* marker = empty->second->marker();
-    tapAndClose(marker->convertToWorldSpace(marker->localBounds().center()));
 
     // Two fingers spread zoom in.
     game.pinch({360, 600}, 1.4f);
