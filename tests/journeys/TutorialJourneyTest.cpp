@@ -9,10 +9,10 @@
 
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
+#include "engine/scene/Director.h"
+#include "features/city/ground/OutCityGround.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "journeys/CityTouches.h"
-#include "routes/City.h"
-#include "routes/Hud.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideLayer.h"
@@ -32,11 +32,17 @@ constexpr std::pair<std::string_view, BuildingKind> kBuildItemSignals[] = {
 };
 
 /// Sub-steps that wait for the work to finish and ask for no touch.
-constexpr std::string_view kWaits[] = {"build_house_complete", "build_farm_complete", "build_lumber_complete",
-                                       "build_quarry_complete", "build_mine_complete"};
+constexpr std::string_view kWaits[] = {"build_farm_complete", "build_lumber_complete", "build_quarry_complete",
+                                       "build_mine_complete"};
 
 constexpr std::string_view kBuiltAtOnce[] = {"start_to_build_hotel", "start_to_build_office",
                                              "start_to_upgrade_government"};
+
+/// One of the buttons that the top bar brings out during the tutorial.
+constexpr std::string_view kTaskButton = "CityTopBar/btn_task";
+
+/// The queue panel's row of a building at work.
+constexpr std::string_view kQueueItem = "MainBuildingProgressItem";
 
 GuideManager& guide() {
     return GuideManager::getInstance();
@@ -77,14 +83,55 @@ protected:
             << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << ")";
     }
 
-    /// Finds a widget that the arrow points at, checks it against the rectangle and taps it.
-    void tapTarget(std::string_view query) {
+    /// Checks that the whole of a button lies where the overlay lets touches through, so that no edge of it is dead.
+    void expectCovered(const Rect& area, std::string_view what) {
+        const Rect rect = guide().getCurrentSubStep().touchRect();
+        EXPECT_TRUE(rect.contains(area.origin()) && rect.contains({area.maxX(), area.maxY()}))
+            << where() << ": " << what << " at (" << area.x << ", " << area.y << ", " << area.width << ", "
+            << area.height << ") is not covered by the rectangle (" << rect.x << ", " << rect.y << ", " << rect.width
+            << ", " << rect.height << ")";
+    }
+
+    /// Finds what the arrow points at and checks it against the rectangle.
+    void expectPointedAt(std::string_view query) {
         game.wait(query);
-        game.sleep(1);  // the overlay waits a moment before it lets touches through
+        game.sleep(1);  // the overlay waits a moment before it lets touches through, and buttons grow into place
         const auto found = Screen().findAll(query);
         ASSERT_FALSE(found.empty()) << query;
-        expectInRectangle(found.front()->visibleArea.center(), query);
+        expectCovered(found.front()->visibleArea, query);
+    }
+
+    /// Finds the button that the arrow points at, checks it against the rectangle and taps it.
+    void tapTarget(std::string_view query) {
+        expectPointedAt(query);
         game.tap(query);
+    }
+
+    /// The top bar holds back the buttons of the city's features until the tutorial brings them out.
+    void expectTopButtonsShown() {
+        game.wait(kTaskButton);
+        game.sleep(1);  // they grow into place
+        const Rect screen{{0, 0}, Director::get().designSize()};
+        const Rect area = Screen().findAll(kTaskButton).front()->visibleArea;
+        EXPECT_TRUE(area.width > 0 && screen.contains(area.origin()) && screen.contains({area.maxX(), area.maxY()}))
+            << where() << ": the task button lies at (" << area.x << ", " << area.y << ", " << area.width << ", "
+            << area.height << ")";
+    }
+
+    /// Takes the outer city's way back into the walls: the walled town itself, which answers on its outline.
+    void tapGate() {
+        game.sleep(1.5);  // the ground glides to the town
+        const auto& outer = dynamic_cast<OutCityGround&>(cityGround(game));
+        const Rect rect = guide().getCurrentSubStep().touchRect();
+        const Vec2 point = rect.center();
+        if (!outer.isGateTouched(point) || Screen().widgetAt(point)) {
+            const Rect gate = outer.gate()->toWorld().bounds(outer.gate()->localBounds());
+            game.fail(
+                fmt::format("{}: the middle of the rectangle ({}, {}, {}, {}) misses the way in, which shows "
+                            "within ({}, {}, {}, {}), or something covers it",
+                            where(), rect.x, rect.y, rect.width, rect.height, gate.x, gate.y, gate.width, gate.height));
+        }
+        game.tap(point);
     }
 
     void tapBuildItem(BuildingKind kind) {
@@ -106,20 +153,6 @@ protected:
         game.tap(point);
     }
 
-    /// Does what the bars, which are still to come, will do for a sub-step that points at them.
-    void standInForTheBars(const MemGuideConfig& step) {
-        barSteps_.push_back(guide().getCurrentStep());
-        if (step.endTrigger == "switch_to_out") return routes::loadGround(GroundType::OutCity);
-        if (step.endTrigger == "switch_to_inner_from_out") {
-            routes::loadGround(GroundType::InCity);
-            return guideSignal("switch_to_inner_from_out");
-        }
-        // The queue panel's speed-up button on the house's upgrade.
-        ASSERT_FALSE(data().buildingQueues.empty()) << where();
-        guideSignal("touch_boost_button");
-        routes::showBuildingSpeedUp(*data().buildingQueues.begin());
-    }
-
     /// The tavern and the hall of heroes are built at once for gold, since the next step needs them standing; the
     /// house and the fields take their time, which the tutorial waits for.
     std::string buildButton(const MemGuideConfig& step) const {
@@ -138,7 +171,10 @@ protected:
             std::ranges::find(kBuildItemSignals, trigger, &std::pair<std::string_view, BuildingKind>::first);
 
         if (trigger == "guide_layer_press_next") {
+            if (sub.extraOption == GuideExtraOption::ShowTopButtons) expectTopButtonsShown();
             game.tap("GuideLayer/btn_next");
+        } else if (trigger == "build_house_complete") {
+            expectPointedAt(kQueueItem);  // the first house's work, which finishes by itself
         } else if (std::ranges::find(kWaits, trigger) != std::end(kWaits)) {
             // Nothing to touch: the work finishes by itself.
         } else if (trigger == "touch_empey_slot" || trigger == "touch_building_slot") {
@@ -151,9 +187,12 @@ protected:
             tapTarget("BuildingFunctionDialog/btn_upgrade");
         } else if (trigger == "touch_use_good_button" || (trigger.empty() && step.endTrigger == "use_good")) {
             tapTarget("ProgressBoostDialog/btn_use");
-        } else if (trigger == "touch_boost_button" || step.endTrigger == "switch_to_out" ||
-                   step.endTrigger == "switch_to_inner_from_out") {
-            standInForTheBars(step);
+        } else if (trigger == "touch_boost_button") {
+            tapTarget(std::string(kQueueItem) + "/btn_speedup");
+        } else if (step.endTrigger == "switch_to_out") {
+            tapTarget("MainBottomBar/btn_switch_scene");
+        } else if (step.endTrigger == "switch_to_inner_from_out") {
+            tapGate();
         } else {
             game.fail(where() + " asks for a touch that this journey does not know: " + trigger);
         }
@@ -165,8 +204,6 @@ protected:
             },
             600);
     }
-
-    std::vector<int> barSteps_;
 };
 
 /// The first step that comes after the four fields.
@@ -187,10 +224,7 @@ protected:
         }
     }
 
-    void report() {
-        std::cout << "Steps taken: " << fmt::format("{}", fmt::join(steps_, " "))
-                  << "; the bars were stood in for at: " << fmt::format("{}", fmt::join(barSteps_, " ")) << std::endl;
-    }
+    void report() { std::cout << "Steps taken: " << fmt::format("{}", fmt::join(steps_, " ")) << std::endl; }
 
     std::vector<int> steps_;
 };
@@ -198,6 +232,7 @@ protected:
 TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfterAQuit) {
     createRole();
     EXPECT_EQ(guide().getCurrentStep(), 1);
+    EXPECT_FALSE(game.isShown(kTaskButton)) << "the top bar shows its buttons before the tutorial brings them out";
 
     // Half-way the player quits, and the next launch goes on with the step that was not done.
     followWhile([] { return guide().getCurrentStep() < kTavernStep; });
@@ -212,6 +247,7 @@ TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfter
     EXPECT_EQ(guide().getSavedStep(), kLastCommonStep);
     EXPECT_TRUE(Settings::kTutorialFinished.get());
     EXPECT_FALSE(game.isShown("GuideLayer"));
+    game.tap(kTaskButton);  // out and free: a touch reaches it now that the overlay is gone
     for (const BuildingKind kind :
          {BuildingKind::House, BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::Quarry,
           BuildingKind::IronMine, BuildingKind::Hotel, BuildingKind::RecruitHall}) {
