@@ -68,6 +68,29 @@ TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialCostsADrawCall) {
     EXPECT_EQ(draw(), 2);
 }
 
+TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOverlap) {
+    // A label between two pictures of one sheet: the second picture joins the first where it does not touch the
+    // label, and stays after it where it covers the label.
+    struct Case {
+        Vec2 secondPicture;
+        int drawCalls;
+        Color3 onTheLabel;
+    };
+    const Case cases[] = {
+        {{200, 100}, 2, kBlue},
+        {{100, 100}, 3, kGreen},
+    };
+    for (const Case& shown : cases) {
+        scene->removeAllChildren();
+        addSprite("marked.png", {30, 30});
+        addSprite("blue.png", {100, 100});
+        addSprite("marked.png", shown.secondPicture);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.secondPicture.x;
+        EXPECT_EQ(pixel({105, 95}), shown.onTheLabel) << shown.secondPicture.x;
+        EXPECT_EQ(pixel({35, 25}), kGreen) << shown.secondPicture.x;
+    }
+}
+
 TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {
     addPicture("dot.png", 2, 2);
     for (int i = 0; i < 17'000; ++i) addSprite("dot.png", {10, 10});

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <tuple>
@@ -10,6 +11,25 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
+/// How many runs wait at most. A polygon looks back through them all for one of its material, so that a label between
+/// two pictures of one sheet does not split them.
+constexpr std::size_t kMaxOpenRuns = 16;
+
+Rect boundsOf(std::span<const Vertex> corners) {
+    Vec2 low = corners.front().position;
+    Vec2 high = low;
+    for (const Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+Rect enclosing(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
+    const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.color, vertex.uv};
@@ -47,34 +67,61 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Tra
 void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners) {
     const std::span<const Vertex> shown = clips_.cut(corners);
     if (shown.size() < 3) return;
-    if (material != batch_.material || batch_.vertices.size() + shown.size() > kMaxBatchVertices) flush();
-    if (batch_.vertices.empty()) {
-        batch_.material = material;
-        texture_ = material.texture;
-    }
+    const Rect box = boundsOf(shown);
+    Run* run = runFor(material, box, shown.size());
+    if (!run) run = &openRun(material);
 
-    const std::size_t first = batch_.vertices.size();
+    Batch& batch = run->batch;
+    const std::size_t first = batch.vertices.size();
     for (const Vertex& corner : shown) {
-        batch_.vertices.push_back(corner);
-        batch_.tinted |= corner.color != Color4(kWhite);
-        batch_.translucent |= corner.color.a != 255;
+        batch.vertices.push_back(corner);
+        batch.tinted |= corner.color != Color4(kWhite);
+        batch.translucent |= corner.color.a != 255;
     }
-    for (std::size_t i = first + 2; i < batch_.vertices.size(); ++i) {
-        for (const std::size_t index : {first, i - 1, i}) batch_.indices.push_back(static_cast<std::uint16_t>(index));
+    for (std::size_t i = first + 2; i < batch.vertices.size(); ++i) {
+        for (const std::size_t index : {first, i - 1, i}) batch.indices.push_back(static_cast<std::uint16_t>(index));
     }
+    run->bounds = run->boxes.empty() ? box : enclosing(run->bounds, box);
+    run->boxes.push_back(box);
+}
+
+Renderer::Run* Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+    for (std::size_t i = openRuns_; i-- > 0;) {
+        Run& run = runs_[i];
+        if (run.batch.material == material)
+            return run.batch.vertices.size() + vertexCount <= kMaxBatchVertices ? &run : nullptr;
+        // Drawn before this run, the polygon would show beneath something that came before it.
+        if (run.bounds.intersects(box) &&
+            std::ranges::any_of(run.boxes, [&box](const Rect& other) { return other.intersects(box); }))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+Renderer::Run& Renderer::openRun(const Material& material) {
+    if (openRuns_ == kMaxOpenRuns) flush();
+    if (openRuns_ == runs_.size()) runs_.emplace_back();
+    Run& run = runs_[openRuns_++];
+    run.batch.material = material;
+    run.texture = material.texture;
+    return run;
 }
 
 void Renderer::flush() {
-    if (batch_.vertices.empty()) return;
-    const auto started = std::chrono::steady_clock::now();
-    device_.draw(batch_, viewport_, worldSize_);
-    stats_.driverTime += std::chrono::steady_clock::now() - started;
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(batch_.indices.size() / 3);
-    batch_.vertices.clear();
-    batch_.indices.clear();
-    batch_.tinted = batch_.translucent = false;
-    texture_ = nullptr;
+    for (std::size_t i = 0; i < openRuns_; ++i) {
+        Run& run = runs_[i];
+        const auto started = std::chrono::steady_clock::now();
+        device_.draw(run.batch, viewport_, worldSize_);
+        stats_.driverTime += std::chrono::steady_clock::now() - started;
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
+        run.batch.vertices.clear();
+        run.batch.indices.clear();
+        run.batch.tinted = run.batch.translucent = false;
+        run.boxes.clear();
+        run.texture = nullptr;
+    }
+    openRuns_ = 0;
 }
 
 void Renderer::beginFrame() {

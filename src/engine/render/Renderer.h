@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/render/ClipStack.h"
 #include "engine/render/GlDevice.h"
@@ -21,8 +22,9 @@ struct RenderStats {
     std::chrono::steady_clock::duration driverTime{};
 };
 
-/// Gathers triangles in painter's order and draws each run of one material with one call. What is off screen or
-/// clipped away is dropped before it can break a run. Needs a current GL context.
+/// Gathers triangles and draws each run of one material with one call. What is off screen or clipped away is dropped
+/// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
+/// bounds, so that what shows is as if it were drawn in painter's order. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
@@ -61,15 +63,27 @@ public:
     Image renderOffscreen(int width, int height, Color4 background, const std::function<void()>& paint);
 
 private:
+    /// A run of one material, and the bounds of each of its polygons, against which a later one is checked.
+    struct Run {
+        Batch batch;
+        Ref<Texture> texture;  ///< Keeps the run's texture until it is drawn.
+        std::vector<Rect> boxes;
+        Rect bounds;
+    };
+
     void addPolygon(const Material& material, std::span<const Vertex> corners);
+    /// The run that a polygon of `vertexCount` corners within `box` may join, or null.
+    Run* runFor(const Material& material, const Rect& box, std::size_t vertexCount);
+    Run& openRun(const Material& material);
 
     GlDevice device_;
     ClipStack clips_;
     Rect viewport_;
     Size worldSize_;
     RenderStats stats_;
-    Batch batch_;
-    Ref<Texture> texture_;  ///< Keeps the batch's texture until it is drawn.
+    /// The first `openRuns_` are waiting to be drawn, in order; the others keep their storage for the next ones.
+    std::vector<Run> runs_;
+    std::size_t openRuns_ = 0;
 };
 
 }  // namespace engine

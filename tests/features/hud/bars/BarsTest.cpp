@@ -205,6 +205,20 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
+TEST_F(BarsTest, TheCityBarsDrawInAFewCalls) {
+    // Their labels lie between pictures of one sheet; a label must not split the sheet's run where it covers none of
+    // the pictures after it.
+    constexpr int kMostDrawCalls = 29;
+    auto* top = addWidget<CityTopBar>();
+    auto* bottom = addWidget<MainBottomBar>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    top->prepareShow();
+    bottom->load();
+    step();
+    EXPECT_LE(draw(), kMostDrawCalls);
+}
+
 TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     auto* bar = addWidget<WorldTopBar>();
     ASSERT_NE(bar, nullptr);
