@@ -4,7 +4,6 @@
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "protocol/Goods.h"
-#include "protocol/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/layout/UISoundButton.h"
 #include "util/LocalizationManager.h"
@@ -13,12 +12,9 @@
 using namespace engine;
 namespace Building = VTProtocol::Building;
 namespace Goods = VTProtocol::Goods;
-namespace Shop = VTProtocol::Shop;
 
 namespace {
 
-constexpr int kBuyOne = 1;
-constexpr int kBuyWithMoney = 1;
 /// Where the count stands, from the middle of its card: above the raze button, or a little lower above the buy button.
 constexpr Vec2 kCountBesideRaze{0, -48};
 constexpr Vec2 kCountBesideBuy{0, -40};
@@ -41,11 +37,7 @@ void DestroyDialog::bind() {
         request(Goods::UseFireBarrelRequest{.buildingId = buildingId_},
                 [](const Goods::UseFireBarrelResponse&) { ViewController::getInstance().removeAllDialogs(); });
     });
-    onTap("btn_buy", [this] {
-        if (!offer_) return;
-        request(Shop::BuyGoodsRequest{.id = offer_->id, .count = kBuyOne, .buyType = kBuyWithMoney},
-                [this](const Shop::BuyGoodsResponse&) { requestCount(); });
-    });
+    onTap("btn_buy", [this] { barrel_.buy(); });
 }
 
 void DestroyDialog::prepareShow(const MemBuilding& building, const std::string&, double seconds) {
@@ -56,26 +48,15 @@ void DestroyDialog::prepareShow(const MemBuilding& building, const std::string&,
     setText("img_back/img_right/lbl_destroy", tr("common_destroy_lbl_level", building.level, 0));
     setText("img_back/img_left/btn_decrease", tr("common_destroy_btn_decrease"));
     setText("img_back/img_right/btn_destroy", tr("common_destroy_btn_use"));
-    requestCount();
-    request(Shop::GetShopInfoByGidsRequest{.gids = {kFireBarrel}},
-            [this](const Shop::GetShopInfoByGidsResponse& reply) {
-                if (reply.goodsList.empty() || reply.goodsList.front().gid != kFireBarrel) return;
-                offer_ = reply.goodsList.front();
-                setText("btn_buy/imageview_cost/lbl_cost", std::to_string(offer_->oriPrice));
-            });
+    barrel_.refresh();
 }
 
-void DestroyDialog::requestCount() {
-    request(Goods::GetSingleGoodsRequest{.gid = kFireBarrel},
-            [this](const Goods::GetSingleGoodsResponse& reply) { showCount(reply.goods.count); });
-}
-
-void DestroyDialog::showCount(int count) {
-    number_->setText(tr("common_destroy_lbl_number", count));
-    const bool owned = count > 0;
-    number_->setPosition(owned ? kCountBesideRaze : kCountBesideBuy);
-    destroy_->setEnabled(owned);
-    buy_->setEnabled(!owned);
+void DestroyDialog::show(const GoodsOffer& barrel) {
+    number_->setText(tr("common_destroy_lbl_number", barrel.good().count));
+    number_->setPosition(barrel.isOwned() ? kCountBesideRaze : kCountBesideBuy);
+    destroy_->setEnabled(barrel.isOwned());
+    buy_->setEnabled(!barrel.isOwned());
+    if (barrel.offer()) setText("btn_buy/imageview_cost/lbl_cost", std::to_string(barrel.offer()->oriPrice));
 }
 
 void DestroyDialog::decrease() {

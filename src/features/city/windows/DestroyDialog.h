@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "data/records/Building.h"
-#include "data/records/Shop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/GoodsOffer.h"
 #include "ui/dialog/SlideDialog.h"
 
 /// Takes a building down one level over time, or razes it at once with a Fire Barrel, which can be bought here.
@@ -23,12 +22,11 @@ protected:
     void bind() override;
 
 private:
-    void requestCount();
-    void showCount(int count);
+    void show(const GoodsOffer& barrel);
     void decrease();
 
     int buildingId_ = 0;
-    std::optional<MemShopInfo> offer_;
+    GoodsOffer barrel_{kFireBarrel, [this](const GoodsOffer& barrel) { show(barrel); }};
     engine::Label* number_ = nullptr;
     engine::Button* destroy_ = nullptr;
     engine::Button* buy_ = nullptr;

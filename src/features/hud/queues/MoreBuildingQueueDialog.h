@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "data/records/Goods.h"
-#include "data/records/Shop.h"
+#include "ui/GoodsOffer.h"
 #include "ui/dialog/SlideDialog.h"
 
 /// Offers the good that opens one more building queue for a while: used when owned, else bought from the shop.
@@ -20,11 +17,7 @@ protected:
     void bind() override;
 
 private:
-    void requestGoods();
-    void showGoods(const MemGood& good);
-    void showOffer(const std::vector<MemShopInfo>& offers);
-    void buy();
+    void show(const GoodsOffer& extraQueue);
 
-    MemGood good_;
-    std::optional<MemShopInfo> offer_;
+    GoodsOffer extraQueue_{kExtraQueueGoods, [this](const GoodsOffer& extraQueue) { show(extraQueue); }};
 };

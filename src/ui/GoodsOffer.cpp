@@ -1,0 +1,36 @@
+#include "ui/GoodsOffer.h"
+
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+
+namespace {
+
+constexpr int kBuyOne = 1;
+constexpr int kBuyWithMoney = 1;
+
+}  // namespace
+
+void GoodsOffer::refresh() {
+    requestCount();
+    replies_.request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = {gid_}},
+                     [this](const VTProtocol::Shop::GetShopInfoByGidsResponse& reply) {
+                         if (reply.goodsList.empty() || reply.goodsList.front().gid != gid_) return;
+                         offer_ = reply.goodsList.front();
+                         if (counted_) onChanged_(*this);
+                     });
+}
+
+void GoodsOffer::buy() {
+    if (!offer_) return;
+    replies_.request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_->id, .count = kBuyOne, .buyType = kBuyWithMoney},
+                     [this] { requestCount(); });
+}
+
+void GoodsOffer::requestCount() {
+    replies_.request(VTProtocol::Goods::GetSingleGoodsRequest{.gid = gid_},
+                     [this](const VTProtocol::Goods::GetSingleGoodsResponse& reply) {
+                         good_ = reply.goods;
+                         counted_ = true;
+                         onChanged_(*this);
+                     });
+}
