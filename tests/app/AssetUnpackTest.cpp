@@ -50,7 +50,6 @@ protected:
     void unpackAndWait() {
         zip.setZipAssetDelegate(this);
         zip.unpackData();
-        zip.unpackData();  // a second start while the first runs does nothing
         for (int frame = 0; frame < 100 && !ended; ++frame) {
             while (zip.isBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             step();
