@@ -11,6 +11,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -118,8 +119,10 @@ protected:
         return said;
     }
 
+    std::uint64_t seed = kDefaultSeed;
     int returns = 0;
     int mishaps = 0;
+    std::vector<std::string> findings;
 
 private:
     void act() {
@@ -202,7 +205,8 @@ private:
         game.sandbox().clearRequests();
     }
 
-    /// Back keys and close buttons, and time for what is under way, until only the city is left.
+    /// Back keys and close buttons, and time for what is under way, until only the city is left. A screen that they
+    /// cannot leave is noted, and a restart goes on from there.
     void returnToTheCity(int done) {
         ++returns;
         for (int step = 0; step < kStepsToReturn; ++step) {
@@ -211,10 +215,14 @@ private:
             if (tapCloseButton()) continue;
             game.back();
         }
-        game.fail(
-            fmt::format("After {} actions, back keys and close buttons do not lead back to the city from {}; "
-                        "the last actions were:{}",
-                        done, whatIsInTheWay(), lastActions()));
+        findings.push_back(
+            fmt::format("After {} actions, back keys and close buttons do not lead back to the city "
+                        "from {}; the last actions were:{}\n{}",
+                        done, whatIsInTheWay(), lastActions(), Screen().describe()));
+        log_.clear();
+        game.launchAndLogIn();
+        // A launch seeds the random source afresh, which would play an earlier game again.
+        engine::seedRandom(seed + static_cast<std::uint64_t>(done));
     }
 
     bool tapCloseButton() {
@@ -248,7 +256,7 @@ private:
 
 TEST_F(MonkeyTest, PlaysAtRandomAndAlwaysFindsTheWayBackToTheCity) {
     const int actions = fromEnvironment("MONKEY_ACTIONS", kDefaultActions);
-    const auto seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
     engine::seedRandom(seed);
     const auto start = std::chrono::steady_clock::now();
 
@@ -256,9 +264,11 @@ TEST_F(MonkeyTest, PlaysAtRandomAndAlwaysFindsTheWayBackToTheCity) {
 
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("actions", actions);
-    std::printf("The monkey played %d actions from seed %llu in %.1f s: %d mishaps of the server, %d returns\n",
-                actions, static_cast<unsigned long long>(seed), seconds, mishaps, returns);
-    EXPECT_TRUE(isBareCity()) << lastActions();
+    std::printf(
+        "The monkey played %d actions from seed %llu in %.1f s: %d mishaps of the server, %d returns, %zu "
+        "screens that it could not leave\n",
+        actions, static_cast<unsigned long long>(seed), seconds, mishaps, returns, findings.size());
+    for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 
 }  // namespace

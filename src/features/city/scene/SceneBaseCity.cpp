@@ -160,9 +160,9 @@ void SceneBaseCity::catchUpWithConnection() {
         case NetState::Closed: return onConnectionLost();
         case NetState::Connecting: return ViewController::getInstance().showConnecting();
         case NetState::Connected:
-            if (controller().getLoginState() == LoginState::LoggedIn) return;
             ViewController::getInstance().hideConnecting();
-            return relogin("net connected, but no passport");
+            if (controller().getLoginState() == LoginState::LoggedOut) relogin("net connected, but no passport");
+            return;
     }
 }
 
