@@ -84,6 +84,25 @@ TEST_F(NodeTest, UnownedNodesLiveToTheEndOfTheFrame) {
     EXPECT_FALSE(alive.alive());
 }
 
+TEST_F(NodeTest, TheCountsForFindingLeaksFollowWhatLives) {
+    step();
+    const std::size_t nodes = Node::liveCount();
+    const std::size_t timers = director.scheduler().runningCount();
+    auto* node = add<Node>();
+    node->addChild(create<Node>());
+    node->schedule("tick", 1, [] {});
+    node->scheduleOnce("once", 0, [] {});
+    EXPECT_EQ(Node::liveCount(), nodes + 2);
+    EXPECT_EQ(director.scheduler().runningCount(), timers + 2);
+    step();
+    EXPECT_EQ(director.scheduler().runningCount(), timers + 1) << "the one-shot has ended";
+
+    node->removeFromParent();
+    step();
+    EXPECT_EQ(Node::liveCount(), nodes);
+    EXPECT_EQ(director.scheduler().runningCount(), timers);
+}
+
 TEST_F(NodeTest, HooksMayChangeTheTree) {
     auto* group = create<Node>();
     auto *first = create<Probe>(), *second = create<Probe>(), *third = create<Probe>();

@@ -1,5 +1,6 @@
 /// valtorre-tour: opens every screen in a fresh game, checks it, and writes its picture and an index page.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "shell/desktop/DesktopShell.h"
+#include "tour/OpenClose.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 
@@ -63,6 +65,37 @@ std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
     return faults;
 }
 
+void printCensus(const char* when, const Census& census) {
+    fmt::print("  {}: {} nodes, {} textures, {} touch receivers, {} event listeners, {} reply listeners, {} timers\n",
+               when, census.nodes, census.textures, census.touchReceivers, census.eventListeners, census.replyListeners,
+               census.timers);
+}
+
+/// Returns what is wrong with the stop: what it leaves behind.
+std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds) {
+    if (stop.from == From::Nothing) {
+        fmt::print("  skipped: it launches the game itself\n");
+        return {};
+    }
+    GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+    try {
+        arrive(game, stop.from);
+        const auto start = std::chrono::steady_clock::now();
+        const OpenCloseResult result = openAndClose(game, stop, rounds);
+        if (!result.isDialog) {
+            fmt::print("  skipped: it opens no dialog\n");
+            return {};
+        }
+        printCensus("before", result.before);
+        printCensus("after", result.after);
+        fmt::print("  {} rounds in {:.1f} s\n", rounds,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return result.leaks;
+    } catch (const DriverError& error) {
+        return {error.what()};
+    }
+}
+
 /// Every shard writes the same page, so each moves a finished one into place.
 void writeIndex(const fs::path& folder) {
     const fs::path draft = folder / fmt::format("index.{}", getpid());
@@ -84,6 +117,8 @@ struct Selection {
     std::vector<std::string> words;
     int shard = 0;
     int shards = 1;
+    /// When above 0, each dialog is opened and closed this many times in place of its picture.
+    int openClose = 0;
 
     bool names(const std::string& id) const {
         return words.empty() ||
@@ -107,7 +142,8 @@ int runTour(const fs::path& folder, const Selection& selection) {
             const fs::path picture = folder / (id + ".png");
             fmt::print("{}\n", picture.string());
             std::fflush(stdout);
-            const auto faults = visit(stop, picture);
+            const auto faults =
+                selection.openClose > 0 ? openAndCloseAgain(stop, selection.openClose) : visit(stop, picture);
             for (const std::string& fault : faults) fmt::print("  FAULT in {}: {}\n", id, fault);
             faulty += !faults.empty();
         }
@@ -130,6 +166,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     program.add_option("--shard", selection.shard, "Which of those runs this is, from 0")
         ->check(CLI::NonNegativeNumber);
+    program
+        .add_option("--open-close", selection.openClose,
+                    "Open and close each dialog this many times, and report what it leaves behind")
+        ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI11_PARSE(program, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);

@@ -33,6 +33,7 @@ public:
     void remove(std::string_view path);
     void removeUnused();
     std::size_t byteSize() const;
+    std::size_t count() const { return textures_.size(); }
     void logContents() const;
 
     /// Calls back for the loads that have finished. The director does so every frame.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kUpdateKey = "Node::update";
 
+std::size_t liveNodes = 0;
+
 std::uint64_t nextArrival() {
     static std::uint64_t arrivals = 0;
     return ++arrivals;
@@ -21,12 +23,18 @@ std::uint64_t nextArrival() {
 }  // namespace
 
 Node::Node() {
+    ++liveNodes;
     timers_.setPaused(true);
 }
 
 Node::~Node() {
+    --liveNodes;
     stopAllActions();
     for (Node* child : children_) child->parent_ = nullptr;
+}
+
+std::size_t Node::liveCount() {
+    return liveNodes;
 }
 
 void Node::addChild(Node* child, std::optional<int> z, std::optional<int> tag) {

@@ -26,6 +26,9 @@ public:
     Node();
     ~Node() override;
 
+    /// How many nodes exist, on stage or not: for finding leaks.
+    static std::size_t liveCount();
+
     // Tree
 
     /// Without `z` or `tag` the child keeps its own. A child of another parent moves here; null is ignored.

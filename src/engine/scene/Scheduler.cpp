@@ -99,4 +99,8 @@ void Scheduler::step(float dt) {
     std::erase_if(timers_, hasEnded);
 }
 
+std::size_t Scheduler::runningCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(timers_, [](const auto& timer) { return !hasEnded(timer); }));
+}
+
 }  // namespace engine

@@ -61,6 +61,8 @@ public:
     ~Scheduler();
 
     void step(float dt);
+    /// The timers that have not ended.
+    std::size_t runningCount() const;
 
 private:
     friend class Timers;

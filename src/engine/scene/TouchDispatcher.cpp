@@ -84,6 +84,11 @@ void TouchDispatcher::cancelAll() {
     }
 }
 
+std::size_t TouchDispatcher::receiverCount() const {
+    const auto alive = [](const auto& registration) { return registration->watch.alive(); };
+    return static_cast<std::size_t>(std::ranges::count_if(single_, alive) + std::ranges::count_if(multi_, alive));
+}
+
 TouchDispatcher::Registrations TouchDispatcher::inAskingOrder(Registrations& registrations) {
     std::erase_if(registrations, [](const auto& registration) { return !registration->watch.alive(); });
     Registrations order(registrations.rbegin(), registrations.rend());

@@ -37,6 +37,8 @@ public:
     void dispatch(TouchPhase phase, TouchPoint point) { dispatch(phase, {&point, 1}); }
     /// Cancels every finger that is down.
     void cancelAll();
+    /// The registrations whose owners still live.
+    std::size_t receiverCount() const;
 
 private:
     static constexpr std::size_t kMaxFingers = 10;

@@ -151,6 +151,19 @@ void SceneBaseCity::onEnter() {
                                                   .deviceType = getDeviceOsName(),
                                                   .packageChannel = SupportPlatform::getPackageChannel()});
     audio().stopAllBackgroundMusic();
+    catchUpWithConnection();
+}
+
+void SceneBaseCity::catchUpWithConnection() {
+    // While one city scene gives way to the next, nobody hears of the connection.
+    switch (controller().getNetState()) {
+        case NetState::Closed: return onConnectionLost();
+        case NetState::Connecting: return ViewController::getInstance().showConnecting();
+        case NetState::Connected:
+            ViewController::getInstance().hideConnecting();
+            if (controller().getLoginState() == LoginState::LoggedOut) relogin("net connected, but no passport");
+            return;
+    }
 }
 
 void SceneBaseCity::onExit() {

@@ -83,6 +83,8 @@ private:
     void listenToCity();
     void relogin(const char* withoutPassport);
     void onConnectionLost();
+    /// Does what the events of the connection would have done before this scene listened.
+    void catchUpWithConnection();
     void onForeground();
     void onCitySwitch(const CitySwitch& city);
     void onGoogleSignedIn(const std::string& accountId);

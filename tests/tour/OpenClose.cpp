@@ -1,0 +1,94 @@
+#include "tour/OpenClose.h"
+
+#include <fmt/format.h>
+
+#include "app/GameController.h"
+#include "app/events/LogicMessageController.h"
+#include "engine/scene/Director.h"
+#include "net/NetMessageController.h"
+
+namespace tour {
+namespace {
+
+constexpr int kBackKeysToClose = 6;
+constexpr double kSecondsToClose = 0.6;
+/// Long enough for the toasts and for whatever a closed dialog still animates.
+constexpr double kSecondsToSettle = 4;
+
+/// The city lives on meanwhile, with walkers and smoke that come and go; a leak grows with every round.
+constexpr double kLeakPerRound = 0.5;
+
+struct Count {
+    const char* name;
+    std::size_t Census::*field;
+};
+constexpr Count kCounts[] = {
+    {"nodes", &Census::nodes},
+    {"textures", &Census::textures},
+    {"touch receivers", &Census::touchReceivers},
+    {"event listeners", &Census::eventListeners},
+    {"reply listeners", &Census::replyListeners},
+    {"timers", &Census::timers},
+};
+
+int dialogCount() {
+    return ViewController::getInstance().getDialogCount();
+}
+
+void openOnce(GameDriver& game, const Stop& stop) {
+    stop.open(game);
+    for (const std::string& query : stop.taps) game.tap(query);
+    game.sleep(stop.seconds);
+}
+
+/// As a player does it: back keys, and only then by force.
+void closeAll(GameDriver& game) {
+    for (int key = 0; key < kBackKeysToClose && dialogCount() > 0; ++key) {
+        game.back();
+        game.sleep(kSecondsToClose);
+    }
+    if (dialogCount() > 0) ViewController::getInstance().removeAllDialogs();
+    game.sleep(kSecondsToSettle);
+}
+
+}  // namespace
+
+Census Census::take() {
+    engine::Director& director = engine::Director::get();
+    director.textures().removeUnused();
+    return {
+        .nodes = engine::Node::liveCount(),
+        .textures = director.textures().count(),
+        .touchReceivers = director.touches().receiverCount(),
+        .eventListeners = LogicMessageController::getInstance().delegateCount(),
+        .replyListeners = GameController::getInstance().messages().listenerCount(),
+        .timers = director.scheduler().runningCount(),
+    };
+}
+
+OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
+    OpenCloseResult result;
+    openOnce(game, stop);
+    result.isDialog = dialogCount() > 0;
+    closeAll(game);
+    if (!result.isDialog) return result;
+
+    result.before = Census::take();
+    for (int round = 0; round < rounds; ++round) {
+        openOnce(game, stop);
+        if (dialogCount() == 0) game.fail(fmt::format("Round {} opened no dialog", round + 1));
+        closeAll(game);
+    }
+    result.after = Census::take();
+    for (const Count& count : kCounts) {
+        const auto before = static_cast<double>(result.before.*count.field);
+        const auto after = static_cast<double>(result.after.*count.field);
+        if (after - before >= kLeakPerRound * rounds) {
+            result.leaks.push_back(
+                fmt::format("{} grew from {} to {} in {} rounds", count.name, before, after, rounds));
+        }
+    }
+    return result;
+}
+
+}  // namespace tour
