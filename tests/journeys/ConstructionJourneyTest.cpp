@@ -65,7 +65,8 @@ TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheTo
 
     game.wait("ConstructDialog/BuildItem");
     const BuildItem* chosen = nullptr;
-    for (const Screen::Item* item : Screen().findAll("ConstructDialog/BuildItem")) {
+    const Screen screen;
+    for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
         const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
         if (row && row->info().canUpgrade == kBuildable) chosen = row;
         if (chosen) break;

@@ -96,7 +96,8 @@ protected:
     void expectPointedAt(std::string_view query) {
         game.wait(query);
         game.sleep(1);  // the overlay waits a moment before it lets touches through, and buttons grow into place
-        const auto found = Screen().findAll(query);
+        const Screen screen;
+        const auto found = screen.findAll(query);
         ASSERT_FALSE(found.empty()) << query;
         expectCovered(found.front()->visibleArea, query);
     }
@@ -137,7 +138,8 @@ protected:
     void tapBuildItem(BuildingKind kind) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
-        for (const Screen::Item* item : Screen().findAll("ConstructDialog/BuildItem")) {
+        const Screen screen;
+        for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
             const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
             if (!row || row->info().bid != kind) continue;
             expectInRectangle(item->visibleArea.center(), "the row of the building");
