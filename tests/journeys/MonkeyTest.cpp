@@ -97,10 +97,11 @@ bool isBareCity() {
     auto& view = ViewController::getInstance();
     const GameScene* scene = view.getRunningScene();
     const GlobalMaskLayer* mask = scene ? scene->globalMask() : nullptr;
+    const Screen shown;
     return SceneBaseCity::running() && GameController::getInstance().getNetState() == NetState::Connected &&
            view.getDialogCount() == 0 && !GuideManager::getInstance().isGuideState() &&
            !(mask && (mask->isNetworkDialogShown() || mask->isConnectingShown() || mask->isRequestingShown())) &&
-           !ShellViews::get().editBox() && Screen().findAll(kQuitButton).empty();
+           !ShellViews::get().editBox() && shown.findAll(kQuitButton).empty();
 }
 
 class MonkeyTest : public CityJourneyTest {

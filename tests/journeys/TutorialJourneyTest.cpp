@@ -113,7 +113,8 @@ protected:
         game.wait(kTaskButton);
         game.sleep(1);  // they grow into place
         const Rect screen{{0, 0}, Director::get().designSize()};
-        const Rect area = Screen().findAll(kTaskButton).front()->visibleArea;
+        const Screen shown;
+        const Rect area = shown.findAll(kTaskButton).front()->visibleArea;
         EXPECT_TRUE(area.width > 0 && screen.contains(area.origin()) && screen.contains({area.maxX(), area.maxY()}))
             << where() << ": the task button lies at (" << area.x << ", " << area.y << ", " << area.width << ", "
             << area.height << ")";

@@ -89,7 +89,8 @@ TEST_F(DesktopShellTest, TheQuitPromptTakesEscapeAndClicksOnAWideDenseDisplay) {
     EXPECT_FALSE(game.isShown("btn_quit"));
 
     game.shell().device().showQuitConfirmDialog();
-    const Vec2 button = Screen().findAll("btn_quit").at(0)->area.center();
+    const Screen shown;
+    const Vec2 button = shown.findAll("btn_quit").at(0)->area.center();
     input->handle({.motion = {.type = SDL_MOUSEMOTION, .x = 520, .y = 460}});
     input->handle({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}});
     EXPECT_FALSE(Director::get().hasEnded());

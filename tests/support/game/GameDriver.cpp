@@ -183,7 +183,8 @@ void GameDriver::waitUntil(std::string_view what, const std::function<bool()>& c
 Node& GameDriver::wait(std::string_view query, double seconds) {
     waitUntil(
         query, [&] { return isShown(query); }, seconds);
-    return *Screen().findAll(query).front()->node;
+    const Screen screen;
+    return *screen.findAll(query).front()->node;
 }
 
 void GameDriver::waitGone(std::string_view query, double seconds) {
@@ -193,7 +194,8 @@ void GameDriver::waitGone(std::string_view query, double seconds) {
 
 std::string GameDriver::text(std::string_view query) {
     const Node& node = wait(query);
-    return Screen().itemOf(node)->text.value_or("");
+    const Screen screen;
+    return screen.itemOf(node)->text.value_or("");
 }
 
 void GameDriver::shot(const std::filesystem::path& file) {

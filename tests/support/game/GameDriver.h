@@ -71,7 +71,10 @@ public:
 
     // Looking
 
-    bool isShown(std::string_view query) const { return !Screen().findAll(query).empty(); }
+    bool isShown(std::string_view query) const {
+        const Screen screen;
+        return !screen.findAll(query).empty();
+    }
     /// Waits for a node of a game class, or for a match of that type:
     /// `find<CommonWarningDialog>("CommonWarningDialog")`.
     template <class T>

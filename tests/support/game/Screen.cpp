@@ -109,7 +109,7 @@ void Screen::collect(Node& node, std::vector<Step> steps, Rect clip) {
     for (Node* child : node.children()) collect(*child, steps, clip);
 }
 
-std::vector<const Screen::Item*> Screen::findAll(std::string_view query) const {
+std::vector<const Screen::Item*> Screen::findAll(std::string_view query) const& {
     std::vector<const Item*> found;
     for (const Item& item : items_) {
         if (matches(item, query)) found.push_back(&item);
@@ -118,7 +118,7 @@ std::vector<const Screen::Item*> Screen::findAll(std::string_view query) const {
     return found;
 }
 
-const Screen::Item* Screen::itemOf(const Node& node) const {
+const Screen::Item* Screen::itemOf(const Node& node) const& {
     const auto found =
         std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.node.get() == &node; });
     return found == items_.end() ? nullptr : &*found;

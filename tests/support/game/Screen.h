@@ -38,11 +38,15 @@ public:
     /// Reads the running scene and the shell's overlay.
     Screen();
 
-    /// In drawing order.
-    const std::vector<Item>& items() const { return items_; }
+    /// In drawing order. What these give points into the listing, so it is for a listing that is kept in a variable,
+    /// not for a temporary one, which would be gone before the items are read.
+    const std::vector<Item>& items() const& { return items_; }
     /// Those in the frontmost dialog first, and otherwise in drawing order. Also those scrolled out of view.
-    std::vector<const Item*> findAll(std::string_view query) const;
-    const Item* itemOf(const engine::Node& node) const;
+    std::vector<const Item*> findAll(std::string_view query) const&;
+    const Item* itemOf(const engine::Node& node) const&;
+    const std::vector<Item>& items() const&& = delete;
+    std::vector<const Item*> findAll(std::string_view query) const&& = delete;
+    const Item* itemOf(const engine::Node& node) const&& = delete;
     /// The widget that a finger at this point would press, or null.
     engine::Widget* widgetAt(engine::Vec2 point) const;
 

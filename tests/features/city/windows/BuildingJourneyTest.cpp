@@ -81,8 +81,7 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     // Build on an empty place: the resources fall and the site counts down.
     const MemBuildingPos place = emptyPlace();
     tapPlace(game, place.yx());
-    game.wait("BuildItem");
-    game.tap(*Screen().findAll("BuildItem").front()->node);
+    game.tap(game.wait("BuildItem"));
     game.wait("ConstructDetailDialog/btn_build");
     const float woodBefore = data().cityResource.wood;
     game.tap("ConstructDetailDialog/btn_build");
@@ -149,11 +148,14 @@ TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
     ASSERT_GE(embassy.level, 5) << "the window opens on its troops";
     tapBuilding(embassy.id);
     game.wait("UnionTroopPanel/UnionTroopItem");
-    const auto stationed = [] { return Screen().findAll("UnionTroopPanel/UnionTroopItem").size(); };
+    const auto stationed = [] {
+        const Screen screen;
+        return screen.findAll("UnionTroopPanel/UnionTroopItem").size();
+    };
     const size_t before = stationed();
     ASSERT_GT(before, 0u);
 
-    game.tap(*Screen().findAll("UnionTroopItem/btn_kick").front()->node);
+    game.tap(game.wait("UnionTroopItem/btn_kick"));
     game.tap("CommonWarningDialog/btn_ok");
     game.waitUntil("a march to leave", [&] { return stationed() == before - 1; });
 
