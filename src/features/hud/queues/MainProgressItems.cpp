@@ -77,23 +77,71 @@ void MainHelpProgressItem::onHelpAnswered() {
     dressButton(checkHelpState());
 }
 
-void MainBuildingProgressItem::bind() {
+namespace {
+
+template <class Queue>
+struct HelpRow;
+
+template <>
+struct HelpRow<MemBuilding> {
+    using Changed = BuildingQueueChanged;
+    static constexpr ProgressType kKind = ProgressType::Building;
+};
+
+template <>
+struct HelpRow<MemTechnicQueue> {
+    using Changed = TechnicQueueChanged;
+    static constexpr ProgressType kKind = ProgressType::Technic;
+};
+
+}  // namespace
+
+template <class Queue>
+ProgressType MainHelpQueueItem<Queue>::getProgressType() const {
+    return HelpRow<Queue>::kKind;
+}
+
+template <class Queue>
+void MainHelpQueueItem<Queue>::bind() {
     MainHelpProgressItem::bind();
-    listen<BuildingQueueChanged>([this](const MemBuilding& building) {
-        if (building.id != building_.id) return;
-        const int helpId = building_.helpId;
-        building_ = building;
-        if (helpId > 0) building_.helpId = helpId;
+    listen<typename HelpRow<Queue>::Changed>([this](const Queue& queue) {
+        if (queue.id != queue_.id) return;
+        const int helpId = queue_.helpId;
+        queue_ = queue;
+        if (helpId > 0) queue_.helpId = helpId;
     });
     listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
-        if ((type != kHelpBuilding && type != kHelpDemolition) || queueId != building_.id) return;
-        building_.helpId = helpId;
+        if (!answersHelp(type) || queueId != queue_.id) return;
+        queue_.helpId = helpId;
         onHelpAnswered();
     });
 }
 
+template <class Queue>
+void MainHelpQueueItem<Queue>::showQueue(const Queue& queue) {
+    queue_ = queue;
+    setProgressBarPercent(0);
+    dressButton(checkHelpState());
+    scheduleUpdate();
+}
+
+template <class Queue>
+bool MainHelpQueueItem<Queue>::checkHelpState() const {
+    return offersUnionHelp(queue_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
+                           queue_.helpId);
+}
+
+template <class Queue>
+void MainHelpQueueItem<Queue>::update(float /*dt*/) {
+    if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
+    const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+}
+
+template class MainHelpQueueItem<MemBuilding>;
+template class MainHelpQueueItem<MemTechnicQueue>;
+
 void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
-    building_ = building;
     const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(building.bid);
     const std::string name = config ? config->name : StringUtil::getBuildingNameString(building.bid);
     const int level = building.level;
@@ -106,68 +154,38 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     } else {
         extra_->setText("");
     }
-    setProgressBarPercent(0);
-    dressButton(checkHelpState());
-    scheduleUpdate();
-}
-
-bool MainBuildingProgressItem::checkHelpState() const {
-    return offersUnionHelp(building_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
-                           building_.helpId);
+    showQueue(building);
 }
 
 int MainBuildingProgressItem::helpType() const {
-    return building_.state == kBuildingWorks ? kHelpBuilding : kHelpDemolition;
+    return queue_.state == kBuildingWorks ? kHelpBuilding : kHelpDemolition;
 }
 
-void MainBuildingProgressItem::update(float /*dt*/) {
-    if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    const double remaining = building_.stateEndtime - nowSeconds();
-    advance(progressPercent(remaining, building_.originalEndtime - building_.stateStarttime), remaining);
+bool MainBuildingProgressItem::answersHelp(int type) const {
+    return type == kHelpBuilding || type == kHelpDemolition;
 }
 
 void MainBuildingProgressItem::speedUp() {
     guideSignal("touch_boost_button");
-    routes::showBuildingSpeedUp(building_);
+    routes::showBuildingSpeedUp(queue_);
 }
 
 void MainTechnicProgressItem::bind() {
-    MainHelpProgressItem::bind();
+    MainHelpQueueItem::bind();
     name_->setText(tr("progress_in_reseach"));
-    listen<TechnicQueueChanged>([this](const MemTechnicQueue& queue) {
-        if (queue.id != queue_.id) return;
-        const int helpId = queue_.helpId;
-        queue_ = queue;
-        if (helpId > 0) queue_.helpId = helpId;
-    });
-    listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
-        if (type != kHelpResearch || queueId != queue_.id) return;
-        queue_.helpId = helpId;
-        onHelpAnswered();
-    });
 }
 
 void MainTechnicProgressItem::prepareShow(const MemTechnicQueue& queue) {
-    queue_ = queue;
     extra_->setText(queue.name + levelStep(queue.level - 1, queue.level));
-    setProgressBarPercent(0);
-    dressButton(checkHelpState());
-    scheduleUpdate();
-}
-
-bool MainTechnicProgressItem::checkHelpState() const {
-    return offersUnionHelp(queue_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
-                           queue_.helpId);
+    showQueue(queue);
 }
 
 int MainTechnicProgressItem::helpType() const {
     return kHelpResearch;
 }
 
-void MainTechnicProgressItem::update(float /*dt*/) {
-    if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+bool MainTechnicProgressItem::answersHelp(int type) const {
+    return type == kHelpResearch;
 }
 
 void MainTechnicProgressItem::speedUp() {

@@ -23,32 +23,14 @@ protected:
     virtual int helpType() const = 0;
 };
 
-class MainBuildingProgressItem : public MainHelpProgressItem {
+/// What building and research rows share: the queue they show, which keeps the id of its call for help when a change
+/// of the queue comes without one, and the countdown.
+template <class Queue>
+class MainHelpQueueItem : public MainHelpProgressItem {
 public:
-    void prepareShow(const MemBuilding& building);
-    const MemBuilding& queue() const { return building_; }
+    const Queue& queue() const { return queue_; }
 
-    ProgressType getProgressType() const override { return ProgressType::Building; }
-    int getId() const override { return building_.id; }
-    std::int64_t getStateStartTime() const override { return building_.stateStarttime; }
-    bool checkHelpState() const override;
-    void update(float dt) override;
-
-protected:
-    void bind() override;
-    void speedUp() override;
-    int helpType() const override;
-
-private:
-    MemBuilding building_;
-};
-
-class MainTechnicProgressItem : public MainHelpProgressItem {
-public:
-    void prepareShow(const MemTechnicQueue& queue);
-    const MemTechnicQueue& queue() const { return queue_; }
-
-    ProgressType getProgressType() const override { return ProgressType::Technic; }
+    ProgressType getProgressType() const override;
     int getId() const override { return queue_.id; }
     std::int64_t getStateStartTime() const override { return queue_.stateStarttime; }
     bool checkHelpState() const override;
@@ -56,11 +38,33 @@ public:
 
 protected:
     void bind() override;
+    /// Shows the queue, then the rest of the row is the kind's.
+    void showQueue(const Queue& queue);
+    /// Whether the alliance's answer to a call of this type is for this kind of row.
+    virtual bool answersHelp(int type) const = 0;
+
+    Queue queue_;
+};
+
+class MainBuildingProgressItem : public MainHelpQueueItem<MemBuilding> {
+public:
+    void prepareShow(const MemBuilding& building);
+
+protected:
     void speedUp() override;
     int helpType() const override;
+    bool answersHelp(int type) const override;
+};
 
-private:
-    MemTechnicQueue queue_;
+class MainTechnicProgressItem : public MainHelpQueueItem<MemTechnicQueue> {
+public:
+    void prepareShow(const MemTechnicQueue& queue);
+
+protected:
+    void bind() override;
+    void speedUp() override;
+    int helpType() const override;
+    bool answersHelp(int type) const override;
 };
 
 /// Soldiers in a barracks or defences on the wall.
