@@ -120,9 +120,16 @@ bool DataManager::refresh(const Json::Value& reply, void (DataManager::*clear)()
     // In this order: "myRank" overwrites the rank in "user", and the thresholds choose among the alerts.
     takeRecords(*state);
     takeStatus(reply, *state);
+    keepAlertingTroops();
+    // These come with replies of their own.
+    unreadMailCount = unreadReportCount = unreadCrossBattleCount = 0;
+    forbidInfo = {.uid = forbidInfo.uid};
+    return true;
+}
+
+void DataManager::keepAlertingTroops() {
     std::erase_if(attackTroopList, [this](const MemTroopSimpleInfo& troop) { return !raisesAlert(troop); });
     std::stable_sort(attackTroopList.begin(), attackTroopList.end(), comp);
-    return true;
 }
 
 void DataManager::takeRecords(StateReply& state) {
@@ -188,10 +195,6 @@ void DataManager::takeStatus(const Json::Value& reply, StateReply& state) {
     takeIfSent(state.helpUrl, helpUrl);
     takeIfSent(state.translatorUrl, translatorUrl);
     dealTranslateUrl();
-
-    // These come with replies of their own.
-    unreadMailCount = unreadReportCount = unreadCrossBattleCount = 0;
-    forbidInfo = {.uid = forbidInfo.uid};
 }
 
 void DataManager::takeChatCache(std::vector<MemChatMessageItem> chat, std::vector<MemChatMessageItem> redPackets) {
