@@ -96,6 +96,7 @@ void DataManager::clearLogin() {
     attackTroopList.clear();
     globalChat = {};
     unionChat = {};
+    // Unlike the other two channels, this one keeps its unread count across a login.
     crossServerChat.messages.clear();
     privateUnreadMap.clear();
     clearChangeCity();
