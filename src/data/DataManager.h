@@ -62,7 +62,9 @@ public:
     std::optional<MemNobilityInfo> nobilityInfo;
     std::optional<MemNobilityInfo> realNobilityInfo;
     std::optional<MemTaskInfos> taskInfos;
-    NewComerSignInfo newComerSignInfo{.todayIsSign = true};
+    /// Until the login information tells, there is nothing to sign today.
+    static constexpr NewComerSignInfo kNewComerSignStart{.todayIsSign = true};
+    NewComerSignInfo newComerSignInfo = kNewComerSignStart;
     RecordTable<CityListInfo, &CityListInfo::cid> cityList;
     /// Enemy marches that raise an alert, earliest arrival first.
     std::vector<MemTroopSimpleInfo> attackTroopList;

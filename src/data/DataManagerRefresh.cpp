@@ -91,7 +91,7 @@ void DataManager::clearLogin() {
     unionInfo.id = 0;
     unionInfo.name.clear();
     unionInfo.tag.clear();
-    newComerSignInfo = {.todayIsSign = true};
+    newComerSignInfo = kNewComerSignStart;
     invadeCityList.clear();
     attackTroopList.clear();
     globalChat = {};
