@@ -26,9 +26,10 @@ void forgetPromptsOfOtherAccount(int uid) {
 }  // namespace
 
 bool refreshLoginState(const Json::Value& reply) {
-    ConfigManager::getInstance().refresh(reply);
     DataManager& data = DataManager::getInstance();
     if (!data.refreshLogin(reply)) return false;
+    // Neither store reads the other while it refreshes, so the tables can wait until the state is known to be sound.
+    ConfigManager::getInstance().refresh(reply);
     storeSettingsOf(reply);
     forgetPromptsOfOtherAccount(data.user.uid);
     ChatUtil::loadMessages();

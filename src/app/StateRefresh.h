@@ -5,7 +5,7 @@
 
 #include <json/json.h>
 
-/// For every kind of login, and for a new role. Refreshes `ConfigManager` first.
+/// For every kind of login, and for a new role. Also refreshes `ConfigManager`, whose tables come with the same reply.
 bool refreshLoginState(const Json::Value& reply);
 
 /// For a switch of city, and for catching up after a long wait.

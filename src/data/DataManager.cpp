@@ -23,6 +23,7 @@ bool replaceOrAdd(RecordTable<Record, kKey>& queues, const Record& queue, bool a
     return updateOrAdd(queues, queue, add, [&](Record& stored) { stored = queue; });
 }
 
+/// Takes the soldiers of the queue off `total`, which stays at 0 or above, and forgets the queue.
 template <class Table>
 bool removeWithSoldiers(Table& queues, int qid, int& total) {
     const auto* queue = queues.find(qid);
@@ -31,6 +32,12 @@ bool removeWithSoldiers(Table& queues, int qid, int& total) {
     for (const auto& [sid, count] : StringUtil::splitStringToHashmap(queue->soldiers)) left -= count;
     total = std::max(saturatedInt(left), 0);
     return queues.remove(qid);
+}
+
+/// `count` more of a kind that the city lists; `count` may be negative.
+template <class Table>
+void addCount(Table& owned, int kind, int count) {
+    if (auto* record = owned.find(kind)) record->count = saturatedSum(record->count, count);
 }
 
 template <class Table, class Member>
@@ -43,13 +50,18 @@ bool beginsWith(const Table& queues, Member member, int id) {
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 
-bool DataManager::raisesAlert(const MemTroopSimpleInfo& troop) const {
-    switch (troop.task) {
-        case StartTroopOrder::Scout: return troop.soldierCount >= patrolAlertThreshold;
-        case StartTroopOrder::Plunder: return troop.soldierCount >= plunderAlertThreshold;
-        case StartTroopOrder::Occupy: return troop.soldierCount >= invadeAlertThreshold;
-        default: return troop.soldierCount >= 0;
+int DataManager::alertThreshold(StartTroopOrder task) const {
+    constexpr int kAlwaysAlert = 0;
+    switch (task) {
+        case StartTroopOrder::Scout: return patrolAlertThreshold;
+        case StartTroopOrder::Plunder: return plunderAlertThreshold;
+        case StartTroopOrder::Occupy: return invadeAlertThreshold;
+        default: return kAlwaysAlert;
     }
+}
+
+bool DataManager::raisesAlert(const MemTroopSimpleInfo& troop) const {
+    return troop.soldierCount >= alertThreshold(troop.task);
 }
 
 int DataManager::getVipValueByType(int type) const {
@@ -89,11 +101,11 @@ MemBuilding* DataManager::getHighLevelBarrack() {
 }
 
 void DataManager::addSoldiers(int sid, int count) {
-    if (MemSoldierOwned* owned = getSoldierOwned(sid)) owned->count = saturatedSum(owned->count, count);
+    addCount(soldierOwneds, sid, count);
 }
 
 void DataManager::addDefences(int did, int count) {
-    if (MemDefenceOwned* owned = getDefenceOwned(did)) owned->count = saturatedSum(owned->count, count);
+    addCount(defenceOwneds, did, count);
 }
 
 void DataManager::refreshSoldierOwneds(const std::vector<MemSoldierOwned>& owned) {
@@ -103,8 +115,12 @@ void DataManager::refreshSoldierOwneds(const std::vector<MemSoldierOwned>& owned
 
 void DataManager::refreshSysTech(const std::vector<MemSysTechnic>& technics) {
     for (const MemSysTechnic& technic : technics) {
-        sysTechnics.add(technic);
-        refreshSysTech(technic.cid, getSysTechnisById(technic.tid)->id, technic.level, technic.tid);
+        if (MemSysTechnic* stored = getSysTechnisById(technic.tid)) {
+            stored->cid = technic.cid;
+            stored->level = technic.level;
+        } else {
+            sysTechnics.add(technic);
+        }
     }
 }
 
@@ -194,9 +210,14 @@ void DataManager::pushFrontChatItem(MemChatMessageItem item) {
     if (ChatChannel* channel = getChatChannel(item.channel)) channel->messages.push_front(std::move(item));
 }
 
+ChatList* DataManager::getChatList(ChatChannelType type, std::string_view partner) {
+    if (type == ChatChannelType::Private) return getPrivateChatListByName(partner);
+    ChatChannel* channel = getChatChannel(type);
+    return channel ? &channel->messages : nullptr;
+}
+
 void DataManager::messageSendSuccess(const MemChatMessageItem& echo) {
-    ChatList* list = echo.channel == ChatChannelType::Private ? getPrivateChatListByName(echo.targetName) : nullptr;
-    if (ChatChannel* channel = getChatChannel(echo.channel)) list = &channel->messages;
+    ChatList* list = getChatList(echo.channel, echo.targetName);
     if (!list) return;
     const auto sent = std::find_if(list->begin(), list->end(), [this](const MemChatMessageItem& item) {
         return !item.sendSuccess && item.id.empty() && item.userName == user.name;

@@ -62,7 +62,9 @@ public:
     std::optional<MemNobilityInfo> nobilityInfo;
     std::optional<MemNobilityInfo> realNobilityInfo;
     std::optional<MemTaskInfos> taskInfos;
-    NewComerSignInfo newComerSignInfo{.todayIsSign = true};
+    /// Until the login information tells, there is nothing to sign today.
+    static constexpr NewComerSignInfo kNewComerSignStart{.todayIsSign = true};
+    NewComerSignInfo newComerSignInfo = kNewComerSignStart;
     RecordTable<CityListInfo, &CityListInfo::cid> cityList;
     /// Enemy marches that raise an alert, earliest arrival first.
     std::vector<MemTroopSimpleInfo> attackTroopList;
@@ -187,6 +189,8 @@ public:
 
     /// Null for a type that is not one of the three public channels.
     ChatChannel* getChatChannel(ChatChannelType type);
+    /// The messages of a public channel, or of the talk with `partner`; null when there are none.
+    ChatList* getChatList(ChatChannelType type, std::string_view partner);
     /// Puts an older message at the front of its public channel.
     void pushFrontChatItem(MemChatMessageItem item);
     void clearUnionChatItems() { unionChat = {}; }
@@ -209,6 +213,10 @@ private:
     bool refresh(const Json::Value& reply, void (DataManager::*clear)());
     void takeStatus(const Json::Value& reply, StateReply& state);
     void takeRecords(StateReply& state);
+    /// The fewest soldiers of an enemy march with that task that raise an alert.
+    int alertThreshold(StartTroopOrder task) const;
+    /// Drops the alerts below the player's thresholds, and puts the earliest arrival first.
+    void keepAlertingTroops();
     void takeChatCache(std::vector<MemChatMessageItem> chat, std::vector<MemChatMessageItem> redPackets);
     void dealTranslateUrl();
     bool isFirstInItsQueue(const MemTaskItemInfo& task) const;

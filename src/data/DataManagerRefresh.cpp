@@ -91,11 +91,12 @@ void DataManager::clearLogin() {
     unionInfo.id = 0;
     unionInfo.name.clear();
     unionInfo.tag.clear();
-    newComerSignInfo = {.todayIsSign = true};
+    newComerSignInfo = kNewComerSignStart;
     invadeCityList.clear();
     attackTroopList.clear();
     globalChat = {};
     unionChat = {};
+    // Unlike the other two channels, this one keeps its unread count across a login.
     crossServerChat.messages.clear();
     privateUnreadMap.clear();
     clearChangeCity();
@@ -120,9 +121,16 @@ bool DataManager::refresh(const Json::Value& reply, void (DataManager::*clear)()
     // In this order: "myRank" overwrites the rank in "user", and the thresholds choose among the alerts.
     takeRecords(*state);
     takeStatus(reply, *state);
+    keepAlertingTroops();
+    // These come with replies of their own.
+    unreadMailCount = unreadReportCount = unreadCrossBattleCount = 0;
+    forbidInfo = {.uid = forbidInfo.uid};
+    return true;
+}
+
+void DataManager::keepAlertingTroops() {
     std::erase_if(attackTroopList, [this](const MemTroopSimpleInfo& troop) { return !raisesAlert(troop); });
     std::stable_sort(attackTroopList.begin(), attackTroopList.end(), comp);
-    return true;
 }
 
 void DataManager::takeRecords(StateReply& state) {
@@ -188,10 +196,6 @@ void DataManager::takeStatus(const Json::Value& reply, StateReply& state) {
     takeIfSent(state.helpUrl, helpUrl);
     takeIfSent(state.translatorUrl, translatorUrl);
     dealTranslateUrl();
-
-    // These come with replies of their own.
-    unreadMailCount = unreadReportCount = unreadCrossBattleCount = 0;
-    forbidInfo = {.uid = forbidInfo.uid};
 }
 
 void DataManager::takeChatCache(std::vector<MemChatMessageItem> chat, std::vector<MemChatMessageItem> redPackets) {

@@ -4,10 +4,14 @@
 #include "data/TilePosition.h"
 #include "data/records/Building.h"
 #include "data/records/Chat.h"
+#include "data/records/CrossBattle.h"
 #include "data/records/Exchange.h"
+#include "data/records/Queue.h"
 #include "data/records/Shop.h"
 #include "data/records/Task.h"
 #include "data/records/Troop.h"
+#include "data/records/Union.h"
+#include "data/records/World.h"
 #include "util/json/Parse.h"
 
 namespace {
@@ -17,6 +21,13 @@ using testing::ElementsAre;
 template <class Record>
 Record record(std::string_view text) {
     return json::read<Record>(json::parse(text).value());
+}
+
+/// `earlier` read again from `text`, in place.
+template <class Record>
+Record reread(Record earlier, std::string_view text) {
+    json::decode(json::parse(text).value(), earlier);
+    return earlier;
 }
 
 TEST(Records, PackedNumbersComeApart) {
@@ -48,6 +59,28 @@ TEST(Records, ContentFollowsItsType) {
     EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":4,"data":123045})").shareY, 123);
     EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":7,"channel":0})").channel, ChatChannelType::Union);
     EXPECT_EQ(record<MemChatMessageItem>(R"({"shareType":10,"data":{"gid":1,"redGid":77}})").packetGood.gid, 77);
+}
+
+TEST(Records, WhatIsAbsentIsKeptOrMarked) {
+    EXPECT_EQ(reread(MemBarrackQueue{.sid = 4}, R"({"did":2,"sid":3})").sid, 3);
+    EXPECT_EQ(reread(MemBarrackQueue{.sid = 4}, R"({"did":2})").sid, 2);
+    EXPECT_EQ(reread(MemBarrackQueue{.sid = 4}, "{}").sid, 4);
+    EXPECT_EQ(reread(MemWildFavour{.favourType = 1}, R"({"comments":"2"})").favourType, 2);
+    EXPECT_EQ(reread(MemWildFavour{.favourType = 1}, R"({"comments":"4"})").favourType, 1);
+    EXPECT_EQ(reread(MemWorldGridInfo{.monsters = {.wid = 1, .sid = 2, .level = 3}}, "{}").monsters.level, 0);
+
+    const auto gift = record<MemUnionGift>(R"({"goods":{"gid":6}})");
+    EXPECT_EQ(std::pair(gift.res.type, gift.goods.gid), std::pair(ResourceType::None, 6));
+    EXPECT_EQ(record<MemUnionGift>("{}").goods.gid, -1);
+
+    const auto found = record<MemSearchUnionListItem>(R"({"id":5,"name":"Oak","relationType":-1})");
+    EXPECT_EQ(std::tuple(found.relationType, found.rankItem.uid, found.rankItem.name), std::tuple(3, 5, "Oak"));
+    EXPECT_EQ(record<MemSearchUnionListItem>(R"({"relationType":0})").relationType, 0);
+
+    for (const auto& [text, hasHero] :
+         {std::pair(R"({"hero":{"hid":4}})", true), std::pair(R"({"hero":{}})", false), std::pair("{}", false)}) {
+        EXPECT_EQ(record<MemCrossBattleStrongPointTroopInfo>(text).hasHero, hasHero) << text;
+    }
 }
 
 TEST(Records, TasksAreOrderedAndKnowTheirGroup) {

@@ -77,6 +77,30 @@ TEST_F(Stores, AnEchoConfirmsOnlyTheOldestOwnMessage) {
     data.messageSendSuccess({.targetName = "Bo", .id = "x", .channel = ChatChannelType::Private});
     EXPECT_THAT(each(*data.getPrivateChatListByName("Bo"), &MemChatMessageItem::id), ElementsAre("", "x", ""));
     EXPECT_EQ(data.getUnreadPrivateMessageCount(), 1);
+
+    data.globalChat.messages.push_back({.userName = "Me"});
+    for (const auto channel : {ChatChannelType::Group, ChatChannelType::Union, ChatChannelType::World}) {
+        data.messageSendSuccess({.id = std::to_string(static_cast<int>(channel)), .channel = channel});
+    }
+    EXPECT_EQ(data.globalChat.messages.front().id, "0");
+}
+
+TEST_F(Stores, TheCityTakesWhatItsListsBringAndKeepsTheRest) {
+    data.refreshChangeCity(reply(R"({"sysTechnics":[{"tid":1,"id":9,"level":2,"state":1}],
+        "sysCitySoldiers":[{"sid":1,"count":5},{"sid":2,"count":7}],
+        "sysBuildings":[{"id":1,"bid":9,"level":3},{"id":2,"bid":9,"level":5},{"id":3,"bid":9,"level":5}]})"));
+    data.refreshSysTech({{.cid = 4, .id = 8, .level = 3, .tid = 1}, {.level = 1, .tid = 6}});
+    const MemSysTechnic& known = *data.getSysTechnisById(1);
+    EXPECT_EQ(std::tuple(known.cid, known.id, known.level, known.state), std::tuple(4, 9, 3, 1));
+    EXPECT_EQ(data.getSysTechnisById(6)->level, 1);
+
+    data.refreshSoldierOwneds({{.count = 3, .sid = 2}});
+    data.addSoldiers(1, 4);
+    data.addSoldiers(5, 4);
+    EXPECT_THAT(each(data.soldierOwneds, &MemSoldierOwned::count), ElementsAre(4, 3));
+    EXPECT_EQ(data.getHighLevelBarrack()->id, 2);
+    data.refreshChangeCity(reply("{}"));
+    EXPECT_FALSE(data.getHighLevelBarrack());
 }
 
 TEST_F(Stores, ATaskUnderWayRecommendsItsSuccessor) {

@@ -1,5 +1,6 @@
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "data/ConfigManager.h"
 #include "data/EventUtil.h"
 #include "platform/ZKSDKManager.h"
 #include "protocol/User.h"
@@ -57,10 +58,12 @@ TEST_F(UserHandlerTest, NeitherATestLoginNorAReplyWithoutOneReplacesThePassport)
 TEST_F(UserHandlerTest, AnUnreadableStateIsAFailedLogin) {
     bool failed = false;
     listener.await<VTProtocol::User::DoLoginResponse>([] { FAIL(); }, {.onFailure = [&] { failed = true; }});
-    receive("User/doLogin", R"({"user": {"uid": 8, "name": []}})");
+    receive("User/doLogin", R"({"user": {"uid": 8, "name": []}, "cfgBuilding": [{"bid": 1}], "cfgHeroLevel": [],
+                                "cfgTrick": []})");
     EXPECT_TRUE(failed);
     EXPECT_EQ(loginState(), LoginState::LoggedOut);
     EXPECT_EQ(data().user.uid, kUserId);
+    EXPECT_FALSE(ConfigManager::getInstance().hasCfgBuilding(BuildingKind::Farmland));
 }
 
 TEST_F(UserHandlerTest, QueuesFollowTheCity) {

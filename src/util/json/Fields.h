@@ -14,6 +14,7 @@
 
 #include "util/StringUtil.h"
 #include "util/json/Convert.h"
+#include "util/json/FieldForms.h"
 
 /// The one form of records and messages: a plain struct that lists its JSON members once, in a public section.
 ///
@@ -58,13 +59,8 @@
 ///
 /// Reading throws `json::TypeError` for an impossible conversion. Declaring a struct instantiates no reader or writer;
 /// only the file that calls `decode` or `encode` pays for them.
-#define VT_FIELDS(...)                                                \
-    template <class Visitor>                                          \
-    void visitFields(Visitor& vtVisitor) {                            \
-        static constexpr auto vtKeys = Visitor::keysOf(#__VA_ARGS__); \
-        vtVisitor.visit(vtKeys, __VA_ARGS__);                         \
-    }                                                                 \
-    using HasFields = void
+///
+/// FieldForms.h declares the macro and the wrappers, FieldKeys.h finds the names; this file reads and writes.
 
 namespace json {
 
@@ -88,129 +84,6 @@ template <class T>
 void set(Json::Value& object, std::string_view key, const T& value);
 
 namespace detail {
-
-// How a field travels.
-struct Plain {};
-template <class Wire>
-struct As {};
-struct Text {};
-struct First {};
-struct Whole {};
-struct Base {};
-
-template <class T, class Form>
-struct Field {
-    T& member;
-    std::string_view key;  // Empty for the member's name.
-    bool optional = false;
-};
-
-template <class T>
-Field<T, Plain> toField(T& member) {
-    return {member};
-}
-template <class T, class Form>
-Field<T, Form> toField(Field<T, Form>& field) {
-    return field;
-}
-template <class T>
-using FieldOf = decltype(toField(std::declval<T&>()));
-template <class T, class Form>
-using FieldAs = Field<std::remove_reference_t<decltype(FieldOf<T>::member)>, Form>;
-
-template <class Form, class T>
-FieldAs<T, Form> withForm(T& member) {
-    const auto field = toField(member);
-    return {field.member, field.key, field.optional};
-}
-
-}  // namespace detail
-
-template <class T>
-detail::FieldOf<T> key(std::string_view name, T&& member) {
-    auto field = detail::toField(member);
-    field.key = name;
-    return field;
-}
-template <class T>
-detail::FieldOf<T> optional(T&& member) {
-    auto field = detail::toField(member);
-    field.optional = true;
-    return field;
-}
-template <class Wire, class T>
-detail::FieldAs<T, detail::As<Wire>> as(T&& member) {
-    return detail::withForm<detail::As<Wire>>(member);
-}
-template <class T>
-detail::FieldAs<T, detail::Text> text(T&& member) {
-    return detail::withForm<detail::Text>(member);
-}
-template <class T>
-detail::FieldAs<T, detail::First> first(T&& member) {
-    return detail::withForm<detail::First>(member);
-}
-template <class T>
-detail::Field<T, detail::Whole> whole(T& member) {
-    return {member};
-}
-template <class T>
-detail::Field<T, detail::Base> base(std::type_identity_t<T>& self) {
-    return {self};
-}
-
-namespace detail {
-
-template <class T, template <class...> class Template>
-inline constexpr bool kIs = false;
-template <template <class...> class Template, class... Arguments>
-inline constexpr bool kIs<Template<Arguments...>, Template> = true;
-
-template <class T>
-concept ListsFields = requires {
-    typename T::HasFields;
-};
-template <class T>
-concept HasDecodeHook = requires(T& record, const Json::Value& object) {
-    record.onDecode(object);
-};
-template <class T>
-concept HasEncodeHook = requires(const T& record, Json::Value& object) {
-    record.onEncode(object);
-};
-
-/// The member names in the text of a VT_FIELDS list, found at compile time: the last word of each argument.
-class Keys {
-public:
-    constexpr explicit Keys(const char* list) : list_(list) {
-        int depth = 0;
-        std::size_t index = 0;
-        for (std::uint16_t at = 0; list[at] != '\0'; ++at) {
-            const char c = list[at];
-            depth += (c == '(') - (c == ')');
-            if (c == ',' && depth == 0) ++index;
-            if (!isWordCharacter(c)) continue;
-            if (at == 0 || !isWordCharacter(list[at - 1])) words_[index] = {at, 0};
-            ++words_[index].length;
-        }
-    }
-
-    std::string_view operator[](std::size_t index) const { return {list_ + words_[index].start, words_[index].length}; }
-
-private:
-    static constexpr std::size_t kMaxFields = 48;
-    struct Word {
-        std::uint16_t start = 0;
-        std::uint16_t length = 0;
-    };
-
-    static constexpr bool isWordCharacter(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    }
-
-    const char* list_;
-    Word words_[kMaxFields]{};
-};
 
 template <class T>
 void readValue(const Json::Value& value, T& out, Plain = {}) {
@@ -237,7 +110,11 @@ void readValue(const Json::Value& value, T& out, Plain = {}) {
         for (const Json::Value& element : array) readValue(element, out.emplace_back());
     } else if constexpr (kIs<T, std::set>) {
         out.clear();
-        for (const Json::Value& element : elements(value)) out.insert(json::read<typename T::value_type>(element));
+        for (const Json::Value& element : elements(value)) {
+            typename T::value_type item{};
+            readValue(element, item);
+            out.insert(std::move(item));
+        }
     } else {
         static_assert(ListsFields<T> || HasDecodeHook<T>, "this type needs VT_FIELDS or onDecode to be read");
         json::decode(value, out);
@@ -388,22 +265,25 @@ struct Writer : Visitor<Writer> {
     }
 };
 
+/// Copies or moves `object` into the member that keeps it whole, as `Object` allows.
+template <class Object, class Record>
+bool decodeFrom(Object&& object, Record& record) {
+    Reader reader{{}, object};
+    const bool accepted = reader.fill(record);
+    if (reader.keeper) *reader.keeper = std::forward<Object>(object);
+    return accepted;
+}
+
 }  // namespace detail
 
 template <class Record>
 bool decode(const Json::Value& object, Record& record) {
-    detail::Reader reader{{}, object};
-    const bool accepted = reader.fill(record);
-    if (reader.keeper) *reader.keeper = object;
-    return accepted;
+    return detail::decodeFrom(object, record);
 }
 
 template <class Record>
 bool decode(Json::Value&& object, Record& record) {
-    detail::Reader reader{{}, object};
-    const bool accepted = reader.fill(record);
-    if (reader.keeper) *reader.keeper = std::move(object);
-    return accepted;
+    return detail::decodeFrom(std::move(object), record);
 }
 
 template <class Record>
