@@ -150,6 +150,12 @@ bool ZipAssetManager::unzipToDest(const std::string& archivePath, const std::str
             spdlog::warn("The archive {} is damaged after {} entries", archivePath, done);
             return false;
         }
+        // A name that fills the buffer comes cut short and without its terminating zero.
+        if (info.size_filename >= sizeof name) {
+            spdlog::warn("The archive {} holds a name of {} bytes, more than a path may have", archivePath,
+                         info.size_filename);
+            return false;
+        }
         if (!isContainedAssetPath(name, /*mayEndWithSlash=*/true)) {
             spdlog::warn("The archive {} holds \"{}\", which would leave its folder", archivePath, name);
             return false;
