@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "app/assets/AssetPath.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr long kStatusOk = 200;
 constexpr size_t kDigestLength = 32;
+/// Where the file server keeps the profile, and below it a folder of files for each client version.
+constexpr const char* kUpdateFolder = "ios-update/";
 
 /// What a fetch needs, copied for the worker.
 struct Fetch {
@@ -141,8 +144,8 @@ bool isMD5Digest(const std::string& code) {
 
 DownloadAssetManager::~DownloadAssetManager() {
     stopping_ = true;
-    if (profileWorker_.joinable()) profileWorker_.join();
-    if (assetWorker_.joinable()) assetWorker_.join();
+    profileWorker_.join();
+    assetWorker_.join();
 }
 
 bool DownloadAssetManager::init(std::string fileServer, int version) {
@@ -160,21 +163,12 @@ void DownloadAssetManager::addResPath() {
     engine::Director::get().files().addSearchPathInFront(storePath_);
 }
 
-void DownloadAssetManager::startWorker(std::thread& worker, std::atomic<bool>& running, std::function<void()> work) {
-    if (running.exchange(true)) return;
-    if (worker.joinable()) worker.join();
-    worker = std::thread([&running, work = std::move(work)] {
-        work();
-        running = false;
-    });
-}
-
 void DownloadAssetManager::startToDownloadProfile() {
-    Fetch fetch{.url = fileServer_ + "ios-update/" + kProfileName,
+    Fetch fetch{.url = fileServer_ + kUpdateFolder + kProfileName,
                 .finalPath = storedPathOf(kProfileName),
                 .info = {.path = kProfileName},
                 .isProfile = true};
-    startWorker(profileWorker_, profileRunning_, [this, fetch] {
+    profileWorker_.start([this, fetch] {
         if (startDownloadAFile(fetch, stopping_, {})) return mailbox_.post({.kind = Message::Kind::ProfileDone});
         // Without a profile there is nothing to do: the flow ends, after saying why.
         mailbox_.post({.kind = Message::Kind::Error, .error = DownloadAssetErrorCode::ProfileFailed});
@@ -246,16 +240,16 @@ void DownloadAssetManager::removeDownloadFileNotInProfile(const std::vector<MemD
 
 void DownloadAssetManager::startToDownloadAsset() {
     if (downloadList_.empty()) {
-        if (!assetRunning_) mailbox_.post({.kind = Message::Kind::Done});
+        if (!assetWorker_.isRunning()) mailbox_.post({.kind = Message::Kind::Done});
         return;
     }
     std::vector<Fetch> fetches;
     for (const auto& info : downloadList_) {
-        fetches.push_back({.url = fileServer_ + "ios-update/" + std::to_string(version_) + "/" + info.path,
+        fetches.push_back({.url = fmt::format("{}{}{}/{}", fileServer_, kUpdateFolder, version_, info.path),
                            .finalPath = storedPathOf(info.path),
                            .info = info});
     }
-    startWorker(assetWorker_, assetRunning_, [this, fetches = std::move(fetches)] {
+    assetWorker_.start([this, fetches = std::move(fetches)] {
         const auto onChunk = [this](std::int64_t bytes) {
             mailbox_.post({.kind = Message::Kind::ProgressAFile, .bytesDone = bytes});
         };

@@ -71,10 +71,6 @@ bool isEmptyArchive(const std::string& archivePath) {
 
 }  // namespace
 
-ZipAssetManager::~ZipAssetManager() {
-    if (worker_.joinable()) worker_.join();
-}
-
 bool ZipAssetManager::init() {
     mailbox_.open([this](const Message& message) { deliver(message); });
     delegate_ = nullptr;
@@ -116,14 +112,12 @@ void ZipAssetManager::readFilesMD5Sums() {
 }
 
 void ZipAssetManager::unpackData() {
-    if (running_.exchange(true)) return;
-    if (worker_.joinable()) worker_.join();
+    if (worker_.isRunning()) return;
     const std::string archive = engine::Director::get().files().fullPath(mainArchive_);
-    worker_ = std::thread([this, archive] {
+    worker_.start([this, archive] {
         if (archive.empty()) spdlog::warn("The archive {} is missing", mainArchive_);
         const bool ok = !archive.empty() && unzipToDest(archive, unpackDir_) && createExtractedTagFile();
         mailbox_.post({.kind = ok ? Message::Kind::Done : Message::Kind::Error});
-        running_ = false;
     });
 }
 
