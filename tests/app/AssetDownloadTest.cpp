@@ -183,3 +183,19 @@ TEST_F(AssetDownloadTest, UsesTheShippedCopyAndKeepsCompanionsTogether) {
     EXPECT_FALSE(isStored("pair.png")) << "its partner failed";
     EXPECT_THAT(errors, testing::ElementsAre(DownloadAssetErrorCode::FilesFailed));
 }
+
+TEST_F(AssetDownloadTest, TheNextRunKeepsWhatWasFetchedAndFetchesNothing) {
+    serveProfile({listed("KarthaneUI/fetched.json", "{}"), listed("music/fetched.ogg", "ogg")});
+    serveAsset("KarthaneUI/fetched.json", "{}");
+    serveAsset("music/fetched.ogg", "ogg");
+    runFlow();
+    ASSERT_EQ(progress.size(), 2u);
+
+    progress.clear();
+    ended = false;
+    runFlow();
+
+    EXPECT_THAT(progress, testing::IsEmpty());
+    EXPECT_TRUE(isStored("KarthaneUI/fetched.json") && isStored("music/fetched.ogg"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
