@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include <curl/curl.h>
@@ -75,45 +76,57 @@ std::string verify(const Fetch& fetch, const std::string& temp, long status) {
     return text && json::parse(*text) ? "" : "it is no JSON";
 }
 
-/// Fetches one file into its place in the download folder, through a temporary file. False after a log line.
+/// Fetches the URL into `temp`: the status of the answer, or nothing, after a log line, when no whole answer could be
+/// written there.
+std::optional<long> fetchInto(const std::string& temp, const Fetch& fetch, const std::atomic<bool>& stopping,
+                              const std::function<void(std::int64_t)>& onChunk) {
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        spdlog::warn("Cannot write {}", temp);
+        return std::nullopt;
+    }
+    CURLcode result = CURLE_FAILED_INIT;
+    long status = 0;
+    if (CURL* curl = curl_easy_init()) {
+        Transfer transfer{file, &onChunk};
+        curl_easy_setopt(curl, CURLOPT_URL, fetch.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, pWriteCallback);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, DownloadAssetManager::kTimeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownProgresss);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+        result = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+    }
+    // The last bytes reach the disk only here, so a full disk may first show now.
+    const bool closed = std::fclose(file) == 0;
+    if (result != CURLE_OK) {
+        spdlog::warn("Download of {} failed: {}", fetch.info.path, curl_easy_strerror(result));
+        return std::nullopt;
+    }
+    if (!closed) {
+        spdlog::warn("Cannot write {}", temp);
+        return std::nullopt;
+    }
+    return status;
+}
+
+/// Fetches one file into its place in the download folder, through a temporary file. False after a log line; the
+/// temporary file of a transfer that failed stays until the end of the flow.
 bool startDownloadAFile(const Fetch& fetch, const std::atomic<bool>& stopping,
                         const std::function<void(std::int64_t)>& onChunk) {
     spdlog::info("Downloading {}", fetch.info.path);
     const std::string temp = fetch.finalPath + DownloadAssetManager::kTempSuffix;
     recursiveCreateDirectories(parentFolderOf(fetch.finalPath));
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        spdlog::warn("Cannot write {}", temp);
-        return false;
-    }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        std::fclose(file);
-        return false;
-    }
-    Transfer transfer{file, &onChunk};
-    curl_easy_setopt(curl, CURLOPT_URL, fetch.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, pWriteCallback);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, DownloadAssetManager::kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownProgresss);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    std::fclose(file);
+    const auto status = fetchInto(temp, fetch, stopping, onChunk);
+    if (!status) return false;
 
-    if (result != CURLE_OK) {
-        // The temporary file stays until the end of the flow.
-        spdlog::warn("Download of {} failed: {}", fetch.info.path, curl_easy_strerror(result));
-        return false;
-    }
     std::error_code error;
-    if (const std::string why = verify(fetch, temp, status); !why.empty()) {
+    if (const std::string why = verify(fetch, temp, *status); !why.empty()) {
         spdlog::warn("Download of {} refused: {}", fetch.info.path, why);
         fs::remove(temp, error);
         return false;
