@@ -1,12 +1,12 @@
 #include "platform/FacebookManager.h"
 
-#include "app/GameController.h"
+#include "app/events/LogicTriggerEvent.h"
 #include "platform/Shell.h"
 
 namespace {
 
 SocialShell& leaveForFacebook() {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     return currentShell().social();
 }
 

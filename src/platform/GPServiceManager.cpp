@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "app/GameController.h"
 #include "app/events/LogicMessageController.h"
 #include "platform/Shell.h"
 
@@ -33,7 +32,7 @@ void GPServiceManager::logoutAndReloginGPService() {
 }
 
 void GPServiceManager::announceSignIn() {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     trigger<LogicTriggerEvent::GoogleSignInStarted>();
 }
 

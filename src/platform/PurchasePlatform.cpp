@@ -52,12 +52,12 @@ std::string PurchasePlatform::getProductPriceByProductKeyAndUSDPrice(const std::
 }
 
 void PurchasePlatform::startPurchase(const std::string& productKey) {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     currentShell().store().startPurchase(productKey);
 }
 
 void PurchasePlatform::startPurchaseByShopInfo(const CfgMoneyShop& offer) {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     const MemUser& user = DataManager::getInstance().user;
     currentShell().publisher().startPurchase({.userId = user.uid,
                                               .nobility = user.nobility,

@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include "app/GameController.h"
 #include "app/settings/LocalStoreManager.h"
 
 void ShellBridge::init(Shell& shell) {
@@ -11,4 +12,8 @@ Shell& currentShell() {
     static Shell none;
     Shell* shell = ShellBridge::exists() ? ShellBridge::getInstance().shell_ : nullptr;
     return shell ? *shell : none;
+}
+
+void leaveGameForShell() {
+    GameController::getInstance().setReleadWhenResumeNextTime(false);
 }

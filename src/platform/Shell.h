@@ -49,3 +49,7 @@ private:
 
 /// For the classes of `platform/`; the rest of the game goes through those. Without a shell, one that does nothing.
 Shell& currentShell();
+
+/// Comes before a call that takes the player to a screen of the shell (a store, a login, a post), from which coming
+/// back is no reason to reload the game.
+void leaveGameForShell();

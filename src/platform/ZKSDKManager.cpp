@@ -1,7 +1,6 @@
 #include "platform/ZKSDKManager.h"
 
 #include "app/AccountManager.h"
-#include "app/GameController.h"
 #include "data/DataManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/Shell.h"
@@ -24,12 +23,12 @@ Request midasRequest(const MidasAccount& account) {
 }  // namespace
 
 void ZKSDKManager::loginZK() {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     currentShell().publisher().login();
 }
 
 void ZKSDKManager::loginZKByPage() {
-    GameController::getInstance().setReleadWhenResumeNextTime(false);
+    leaveGameForShell();
     currentShell().publisher().loginByPage();
 }
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <optional>
 
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
-#include "util/StringUtil.h"
 #include "util/json/Convert.h"
 #include "util/json/Parse.h"
 
@@ -42,6 +43,20 @@ std::vector<std::string> textsOf(const Json::Value& array) {
     std::vector<std::string> texts;
     for (const auto& element : json::elements(array)) texts.push_back(element.isString() ? element.asString() : "");
     return texts;
+}
+
+/// The number of the placeholder "<0>", "<1>" ... that begins at `at`, if one does. An argument is never searched for
+/// placeholders itself, so that a name that players chose cannot take another argument's place.
+std::optional<size_t> placeholderAt(std::string_view text, size_t at) {
+    if (text[at] != '<') return std::nullopt;
+    const size_t close = text.find('>', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(at + 1, close - at - 1);
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    const bool canonical = !digits.empty() && (digits.size() == 1 || digits.front() != '0');
+    return error == std::errc() && end == digits.data() + digits.size() && canonical ? std::optional(index)
+                                                                                     : std::nullopt;
 }
 
 std::string miss(std::string_view key, std::string_view reason = "Key Not Found") {
@@ -145,9 +160,18 @@ std::string LocalizationManager::getNetString(std::string_view key) const {
 }
 
 std::string LocalizationManager::formatString(std::string_view key, std::span<const std::string> arguments) const {
-    std::string text = getString(key);
-    for (size_t i = 0; i < arguments.size(); ++i) StringUtil::replaceAll(text, fmt::format("<{}>", i), arguments[i]);
-    return text;
+    const std::string text = getString(key);
+    std::string filled;
+    for (size_t at = 0; at < text.size();) {
+        const auto index = placeholderAt(text, at);
+        if (index && *index < arguments.size()) {
+            filled += arguments[*index];
+            at = text.find('>', at) + 1;
+        } else {
+            filled += text[at++];
+        }
+    }
+    return filled;
 }
 
 std::string trAtOrUnknown(std::string_view key, int number, int first) {

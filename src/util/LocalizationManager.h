@@ -55,7 +55,7 @@ public:
     const std::vector<std::string>* getStringArray(std::string_view key) const;
     /// A text of the server's vocabulary, or the key itself.
     std::string getNetString(std::string_view key) const;
-    /// The text of `key` with "<0>", "<1>" ... replaced by the arguments, one after another.
+    /// The text of `key` with "<0>", "<1>" ... replaced by the arguments. A placeholder without an argument stays.
     std::string formatString(std::string_view key, std::span<const std::string> arguments) const;
 
 private:

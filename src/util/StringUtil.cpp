@@ -22,6 +22,11 @@ std::vector<std::string_view> split(std::string_view text) {
     return pieces;
 }
 
+template <class List>
+std::string joined(const List& list) {
+    return fmt::format("{}", fmt::join(list, std::string_view(&kSeparator, 1)));
+}
+
 template <class T>
 T fromPiece(std::string_view piece) {
     if constexpr (std::is_same_v<T, int>) {
@@ -177,17 +182,17 @@ bool StringUtil::isValidEmail(std::string_view text) {
 }
 
 std::string StringUtil::getConcatString(const std::vector<int>& list) {
-    return fmt::format("{}", fmt::join(list, ","));
+    return joined(list);
 }
 
 std::string StringUtil::getConcatString(const std::vector<std::string>& list) {
-    return fmt::format("{}", fmt::join(list, ","));
+    return joined(list);
 }
 
 template <class Key, class Value>
 std::string StringUtil::getConcatString(const std::map<Key, Value>& map) {
     std::string text = std::to_string(map.size());
-    for (const auto& [key, value] : map) text += fmt::format(",{},{}", key, value);
+    for (const auto& [key, value] : map) text += fmt::format("{0}{1}{0}{2}", kSeparator, key, value);
     return text;
 }
 

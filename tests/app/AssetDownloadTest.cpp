@@ -183,3 +183,35 @@ TEST_F(AssetDownloadTest, UsesTheShippedCopyAndKeepsCompanionsTogether) {
     EXPECT_FALSE(isStored("pair.png")) << "its partner failed";
     EXPECT_THAT(errors, testing::ElementsAre(DownloadAssetErrorCode::FilesFailed));
 }
+
+TEST_F(AssetDownloadTest, TheNextRunKeepsWhatWasFetchedAndFetchesNothing) {
+    serveProfile({listed("KarthaneUI/fetched.json", "{}"), listed("music/fetched.ogg", "ogg")});
+    serveAsset("KarthaneUI/fetched.json", "{}");
+    serveAsset("music/fetched.ogg", "ogg");
+    runFlow();
+    ASSERT_EQ(progress.size(), 2u);
+
+    progress.clear();
+    ended = false;
+    runFlow();
+
+    EXPECT_THAT(progress, testing::IsEmpty());
+    EXPECT_TRUE(isStored("KarthaneUI/fetched.json") && isStored("music/fetched.ogg"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(AssetDownloadTest, AFullDiskFailsTheFileAndKeepsTheShippedCopy) {
+    writeFile("full.png", "old");
+    serveProfile({listed("full.png", "newer")});
+    serveAsset("full.png", "newer");
+    // Every write to the file that the fetch goes into finds the disk full.
+    fs::create_directories(downloads.getStorePath());
+    fs::create_symlink("/dev/full", stored("full.png.download"));
+    const CapturedLog log;
+
+    runFlow();
+
+    EXPECT_FALSE(isStored("full.png"));
+    EXPECT_THAT(errors, testing::ElementsAre(DownloadAssetErrorCode::FilesFailed));
+    EXPECT_THAT(log.text(), testing::HasSubstr("Cannot write " + stored("full.png.download")));
+}

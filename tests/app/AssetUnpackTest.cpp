@@ -109,6 +109,9 @@ TEST_F(AssetUnpackTest, AnArchiveOfNoEntriesSucceedsWithoutProgress) {
 TEST_F(AssetUnpackTest, ADamagedOrEscapingArchiveIsNamedAndFails) {
     zip.init();
     const std::string good = read(writeArchive("good.zip", kGood));
+    std::string longName;
+    while (longName.size() < 600) longName += "folder_of_a_long_name/";
+    longName += "file.txt";
     std::string flipped = good;
     flipped[good.find("notes/a.txt") + 11 + 2] ^= 0x5a;  // inside the first file's compressed bytes
     const std::pair<const char*, std::string> archives[] = {
@@ -117,6 +120,8 @@ TEST_F(AssetUnpackTest, ADamagedOrEscapingArchiveIsNamedAndFails) {
         {"flipped.zip", flipped},
         {"escaping.zip", read(writeArchive("escaping_source.zip", {{"../escape.txt", "out"}}))},
         {"absolute.zip", read(writeArchive("absolute_source.zip", {{"/tmp/valtorre-absolute.txt", "out"}}))},
+        // Each part is short, but the whole is longer than any name the unpacker reads.
+        {"long_name.zip", read(writeArchive("long_name_source.zip", {{longName, "out"}}))},
     };
     const std::string dest = (folder / "dest/").string();
     fs::create_directories(dest);
@@ -128,6 +133,7 @@ TEST_F(AssetUnpackTest, ADamagedOrEscapingArchiveIsNamedAndFails) {
         EXPECT_THAT(log.text(), testing::HasSubstr(path)) << name;
     }
     EXPECT_FALSE(fs::exists(folder / "escape.txt") || fs::exists("/tmp/valtorre-absolute.txt"));
+    EXPECT_FALSE(fs::exists(folder / "dest/folder_of_a_long_name"));
 }
 
 TEST_F(AssetUnpackTest, AMissingArchiveIsReportedToTheDelegate) {

@@ -21,6 +21,9 @@ TEST_F(LocalizationTest, EnglishFillsTheGapsAndMissesAreMarked) {
         EXPECT_EQ(tr("hello"), hello);
     }
     EXPECT_EQ(tr("level", 3, "20"), "3 of 20");
+    // What players named is shown as it stands, and a placeholder without an argument stays.
+    EXPECT_EQ(tr("level", "<1>", "20"), "<1> of 20");
+    EXPECT_EQ(tr("level", "<b>"), "<b> of <1>");
     EXPECT_EQ(tr("unlisted"), "unlisted???Key Not Found");
     EXPECT_EQ(trAt("days", 0), "Mon");
     EXPECT_EQ(trAt("days", -1), "days???Index Out Of Bounds");

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "app/assets/AssetPath.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr long kStatusOk = 200;
 constexpr size_t kDigestLength = 32;
+/// Where the file server keeps the profile, and below it a folder of files for each client version.
+constexpr const char* kUpdateFolder = "ios-update/";
 
 /// What a fetch needs, copied for the worker.
 struct Fetch {
@@ -72,45 +76,57 @@ std::string verify(const Fetch& fetch, const std::string& temp, long status) {
     return text && json::parse(*text) ? "" : "it is no JSON";
 }
 
-/// Fetches one file into its place in the download folder, through a temporary file. False after a log line.
+/// Fetches the URL into `temp`: the status of the answer, or nothing, after a log line, when no whole answer could be
+/// written there.
+std::optional<long> fetchInto(const std::string& temp, const Fetch& fetch, const std::atomic<bool>& stopping,
+                              const std::function<void(std::int64_t)>& onChunk) {
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        spdlog::warn("Cannot write {}", temp);
+        return std::nullopt;
+    }
+    CURLcode result = CURLE_FAILED_INIT;
+    long status = 0;
+    if (CURL* curl = curl_easy_init()) {
+        Transfer transfer{file, &onChunk};
+        curl_easy_setopt(curl, CURLOPT_URL, fetch.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, pWriteCallback);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, DownloadAssetManager::kTimeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownProgresss);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+        result = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+    }
+    // The last bytes reach the disk only here, so a full disk may first show now.
+    const bool closed = std::fclose(file) == 0;
+    if (result != CURLE_OK) {
+        spdlog::warn("Download of {} failed: {}", fetch.info.path, curl_easy_strerror(result));
+        return std::nullopt;
+    }
+    if (!closed) {
+        spdlog::warn("Cannot write {}", temp);
+        return std::nullopt;
+    }
+    return status;
+}
+
+/// Fetches one file into its place in the download folder, through a temporary file. False after a log line; the
+/// temporary file of a transfer that failed stays until the end of the flow.
 bool startDownloadAFile(const Fetch& fetch, const std::atomic<bool>& stopping,
                         const std::function<void(std::int64_t)>& onChunk) {
     spdlog::info("Downloading {}", fetch.info.path);
     const std::string temp = fetch.finalPath + DownloadAssetManager::kTempSuffix;
     recursiveCreateDirectories(parentFolderOf(fetch.finalPath));
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        spdlog::warn("Cannot write {}", temp);
-        return false;
-    }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        std::fclose(file);
-        return false;
-    }
-    Transfer transfer{file, &onChunk};
-    curl_easy_setopt(curl, CURLOPT_URL, fetch.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, pWriteCallback);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, DownloadAssetManager::kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownProgresss);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    std::fclose(file);
+    const auto status = fetchInto(temp, fetch, stopping, onChunk);
+    if (!status) return false;
 
-    if (result != CURLE_OK) {
-        // The temporary file stays until the end of the flow.
-        spdlog::warn("Download of {} failed: {}", fetch.info.path, curl_easy_strerror(result));
-        return false;
-    }
     std::error_code error;
-    if (const std::string why = verify(fetch, temp, status); !why.empty()) {
+    if (const std::string why = verify(fetch, temp, *status); !why.empty()) {
         spdlog::warn("Download of {} refused: {}", fetch.info.path, why);
         fs::remove(temp, error);
         return false;
@@ -141,8 +157,8 @@ bool isMD5Digest(const std::string& code) {
 
 DownloadAssetManager::~DownloadAssetManager() {
     stopping_ = true;
-    if (profileWorker_.joinable()) profileWorker_.join();
-    if (assetWorker_.joinable()) assetWorker_.join();
+    profileWorker_.join();
+    assetWorker_.join();
 }
 
 bool DownloadAssetManager::init(std::string fileServer, int version) {
@@ -160,21 +176,12 @@ void DownloadAssetManager::addResPath() {
     engine::Director::get().files().addSearchPathInFront(storePath_);
 }
 
-void DownloadAssetManager::startWorker(std::thread& worker, std::atomic<bool>& running, std::function<void()> work) {
-    if (running.exchange(true)) return;
-    if (worker.joinable()) worker.join();
-    worker = std::thread([&running, work = std::move(work)] {
-        work();
-        running = false;
-    });
-}
-
 void DownloadAssetManager::startToDownloadProfile() {
-    Fetch fetch{.url = fileServer_ + "ios-update/" + kProfileName,
+    Fetch fetch{.url = fileServer_ + kUpdateFolder + kProfileName,
                 .finalPath = storedPathOf(kProfileName),
                 .info = {.path = kProfileName},
                 .isProfile = true};
-    startWorker(profileWorker_, profileRunning_, [this, fetch] {
+    profileWorker_.start([this, fetch] {
         if (startDownloadAFile(fetch, stopping_, {})) return mailbox_.post({.kind = Message::Kind::ProfileDone});
         // Without a profile there is nothing to do: the flow ends, after saying why.
         mailbox_.post({.kind = Message::Kind::Error, .error = DownloadAssetErrorCode::ProfileFailed});
@@ -246,16 +253,16 @@ void DownloadAssetManager::removeDownloadFileNotInProfile(const std::vector<MemD
 
 void DownloadAssetManager::startToDownloadAsset() {
     if (downloadList_.empty()) {
-        if (!assetRunning_) mailbox_.post({.kind = Message::Kind::Done});
+        if (!assetWorker_.isRunning()) mailbox_.post({.kind = Message::Kind::Done});
         return;
     }
     std::vector<Fetch> fetches;
     for (const auto& info : downloadList_) {
-        fetches.push_back({.url = fileServer_ + "ios-update/" + std::to_string(version_) + "/" + info.path,
+        fetches.push_back({.url = fmt::format("{}{}{}/{}", fileServer_, kUpdateFolder, version_, info.path),
                            .finalPath = storedPathOf(info.path),
                            .info = info});
     }
-    startWorker(assetWorker_, assetRunning_, [this, fetches = std::move(fetches)] {
+    assetWorker_.start([this, fetches = std::move(fetches)] {
         const auto onChunk = [this](std::int64_t bytes) {
             mailbox_.post({.kind = Message::Kind::ProgressAFile, .bytesDone = bytes});
         };

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/assets/WorkerMailbox.h"
+#include "app/assets/WorkerThread.h"
 #include "util/Singleton.h"
 #include "util/json/Fields.h"
 
@@ -85,7 +85,7 @@ public:
     void addResPath();
     const std::vector<MemDownloadAssetInfo>& getDownloadList() const { return downloadList_; }
     /// Whether a worker runs.
-    bool isBusy() const { return profileRunning_ || assetRunning_; }
+    bool isBusy() const { return profileWorker_.isRunning() || assetWorker_.isRunning(); }
 
     bool isFileExistInsideDownloadPath(const std::string& path) const;
     bool isFileMatchInsideDownloadPath(const MemDownloadAssetInfo& info) const;
@@ -115,7 +115,6 @@ private:
     std::vector<MemDownloadAssetInfo> readStoredFileList(bool& damaged) const;
     void removeDownloadFileNotInProfile(const std::vector<MemDownloadAssetInfo>& list) const;
     std::string storedPathOf(const std::string& path) const { return storePath_ + "/" + path; }
-    void startWorker(std::thread& worker, std::atomic<bool>& running, std::function<void()> work);
 
     std::vector<MemDownloadAssetInfo> downloadList_;
     std::vector<MemDownloadAssetInfo> currentFileList_;
@@ -125,12 +124,11 @@ private:
     WorkerMailbox<Message> mailbox_;
     DownloadAssetManagerDelegateProtocol* delegate_ = nullptr;
 
-    std::thread profileWorker_;
-    std::thread assetWorker_;
-    std::atomic<bool> profileRunning_ = false;
-    std::atomic<bool> assetRunning_ = false;
     /// Tells the transfers to stop, so that the workers can be joined at once.
     std::atomic<bool> stopping_ = false;
+    // Last, since they use all of the above.
+    WorkerThread profileWorker_;
+    WorkerThread assetWorker_;
 };
 
 /// Whether a checksum text is an MD5 digest, which the fetched file must then have.

@@ -71,10 +71,6 @@ bool isEmptyArchive(const std::string& archivePath) {
 
 }  // namespace
 
-ZipAssetManager::~ZipAssetManager() {
-    if (worker_.joinable()) worker_.join();
-}
-
 bool ZipAssetManager::init() {
     mailbox_.open([this](const Message& message) { deliver(message); });
     delegate_ = nullptr;
@@ -116,14 +112,12 @@ void ZipAssetManager::readFilesMD5Sums() {
 }
 
 void ZipAssetManager::unpackData() {
-    if (running_.exchange(true)) return;
-    if (worker_.joinable()) worker_.join();
+    if (worker_.isRunning()) return;
     const std::string archive = engine::Director::get().files().fullPath(mainArchive_);
-    worker_ = std::thread([this, archive] {
+    worker_.start([this, archive] {
         if (archive.empty()) spdlog::warn("The archive {} is missing", mainArchive_);
         const bool ok = !archive.empty() && unzipToDest(archive, unpackDir_) && createExtractedTagFile();
         mailbox_.post({.kind = ok ? Message::Kind::Done : Message::Kind::Error});
-        running_ = false;
     });
 }
 
@@ -148,6 +142,12 @@ bool ZipAssetManager::unzipToDest(const std::string& archivePath, const std::str
         char name[kNameBufferSize] = {};
         if (unzGetCurrentFileInfo(archive.get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
             spdlog::warn("The archive {} is damaged after {} entries", archivePath, done);
+            return false;
+        }
+        // A name that fills the buffer comes cut short and without its terminating zero.
+        if (info.size_filename >= sizeof name) {
+            spdlog::warn("The archive {} holds a name of {} bytes, more than a path may have", archivePath,
+                         info.size_filename);
             return false;
         }
         if (!isContainedAssetPath(name, /*mayEndWithSlash=*/true)) {

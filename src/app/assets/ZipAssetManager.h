@@ -1,11 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "app/assets/WorkerMailbox.h"
+#include "app/assets/WorkerThread.h"
 #include "util/Singleton.h"
 
 enum class ZipAssetErrorCode {
@@ -33,8 +32,6 @@ public:
     static constexpr const char* kUnpackFolder = "unpacked_res";
     static constexpr const char* kTagFile = "extractedtag";
 
-    ~ZipAssetManager();
-
     bool init();
     void setPath(std::string checksumFile, std::string mainArchive, std::string secondArchive, std::string unpackDir,
                  std::string tagFile);
@@ -57,7 +54,7 @@ public:
     /// Ends with a slash.
     const std::string& getUnpackDir() const { return unpackDir_; }
     /// Whether the worker runs.
-    bool isBusy() const { return running_; }
+    bool isBusy() const { return worker_.isRunning(); }
 
     /// False, after a log line that names the archive, when it is missing or damaged, when an entry would leave
     /// `destDir`, or when a file cannot be written. What was unpacked before stays.
@@ -84,8 +81,8 @@ private:
     std::string secondArchive_;
     std::string unpackDir_;
     std::string tagFile_;
-    std::thread worker_;
-    std::atomic<bool> running_ = false;
     WorkerMailbox<Message> mailbox_;
     ZipAssetManagerDelegateProtocol* delegate_ = nullptr;
+    /// Last, since it uses all of the above.
+    WorkerThread worker_;
 };
