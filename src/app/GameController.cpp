@@ -75,7 +75,11 @@ void GameController::handleNetControlEvent() {
     switch (*event) {
         case NetControlEvent::Connecting: return onNetStartConnect();
         case NetControlEvent::Connected: return onNetConncted();
-        case NetControlEvent::Closed: return onNetClosed();
+        case NetControlEvent::Closed:
+            // The socket thread queues every message of a connection before it reports the close, and they belong
+            // before it: a login reply handled after the close would mark the dead connection as logged in.
+            messages_->checkPerFrame();
+            return onNetClosed();
         case NetControlEvent::DuplicateLogin: closeReason_ = NetCloseReason::DuplicateLogin; return;
         case NetControlEvent::ClosedNormally:
             // The server hangs up after a duplicate login, which stays the reason until the next connect.
