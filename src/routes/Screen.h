@@ -15,5 +15,7 @@ void showMessageBox(const std::string& title, const std::string& text);
 engine::Node* showEditTextMask();
 /// Goes back to the logon scene because the publisher's account has changed.
 void logOnWithOtherAccount();
+/// Closes the connection and goes back to the logon scene, where the player logs in afresh.
+void logOnAgain();
 
 }  // namespace routes

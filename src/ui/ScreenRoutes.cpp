@@ -1,3 +1,4 @@
+#include "net/NetSocketManager.h"
 #include "routes/Screen.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -16,4 +17,9 @@ void routes::logOnWithOtherAccount() {
     BundleData bundle;
     bundle.addBool(BundleKey::kZKSwitchAccount, true);
     ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+}
+
+void routes::logOnAgain() {
+    NetSocketManager::getInstance().close();
+    ViewController::getInstance().gotoScene(SubSceneType::Logon);
 }
