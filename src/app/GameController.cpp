@@ -7,7 +7,6 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "net/NetMessageController.h"
-#include "net/NetSocketManager.h"
 #include "platform/GCMManager.h"
 #include "platform/GPServiceManager.h"
 #include "platform/PurchasePlatform.h"
@@ -49,10 +48,7 @@ void GameController::updatePerSecond() {
         GCMManager::getInstance().checkNeedRegister();
         PurchasePlatform::getInstance().checkWaitedVerify();
     }
-    if (ZKSDKManager::getInstance().isNeedLogout()) {
-        NetSocketManager::getInstance().close();
-        routes::logOnWithOtherAccount();
-    }
+    if (ZKSDKManager::getInstance().isNeedLogout()) routes::logOnWithOtherAccount();
 }
 
 void GameController::loginGPServiceNextFrame() {

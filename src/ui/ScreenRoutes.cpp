@@ -13,13 +13,21 @@ engine::Node* routes::showEditTextMask() {
     return scene ? scene->showEditTextMask() : nullptr;
 }
 
-void routes::logOnWithOtherAccount() {
-    BundleData bundle;
-    bundle.addBool(BundleKey::kZKSwitchAccount, true);
+namespace {
+
+void closeAndLogOn(const BundleData& bundle) {
+    NetSocketManager::getInstance().close();
     ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
 }
 
+}  // namespace
+
+void routes::logOnWithOtherAccount() {
+    BundleData bundle;
+    bundle.addBool(BundleKey::kZKSwitchAccount, true);
+    closeAndLogOn(bundle);
+}
+
 void routes::logOnAgain() {
-    NetSocketManager::getInstance().close();
-    ViewController::getInstance().gotoScene(SubSceneType::Logon);
+    closeAndLogOn({});
 }

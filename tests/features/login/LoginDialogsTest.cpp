@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
 #include "features/login/dialogs/LoginVacationDialog.h"
+#include "features/login/dialogs/WelcomeZKDialog.h"
+#include "platform/ZKSDKManager.h"
 #include "support/game/UiTest.h"
 
 namespace {
@@ -9,9 +11,9 @@ constexpr int64_t kDay = 24 * 60 * 60;
 constexpr int64_t kServerNow = 1'700'000'000;
 constexpr int64_t kDeviceNow = kServerNow + 3600;
 
-class LoginVacationDialogTest : public UiTest {
+class LoginDialogsTest : public UiTest {
 protected:
-    LoginVacationDialogTest() {
+    LoginDialogsTest() {
         engine::setWallClock([this] { return kDeviceNow * 1000 + static_cast<int64_t>(director.time() * 1000); });
     }
 
@@ -23,7 +25,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LoginVacationDialogTest, AVacationCanBeEndedByHandOnlyAfterItsFirstDay) {
+TEST_F(LoginDialogsTest, AVacationCanBeEndedByHandOnlyAfterItsFirstDay) {
     for (const auto& [lasted, can] : {std::pair{kDay - 2, false}, {kDay, true}}) {
         dialog = openDialog<LoginVacationDialog>(kServerNow - lasted, kServerNow + kDay, kServerNow);
         EXPECT_EQ(canEnd(), can) << lasted;
@@ -36,7 +38,7 @@ TEST_F(LoginVacationDialogTest, AVacationCanBeEndedByHandOnlyAfterItsFirstDay) {
     EXPECT_TRUE(canEnd()) << "on the local clock, a day has passed";
 }
 
-TEST_F(LoginVacationDialogTest, OnceTheVacationIsOverThePlayerLogsInAgain) {
+TEST_F(LoginDialogsTest, OnceTheVacationIsOverThePlayerLogsInAgain) {
     const SubSceneType before = scene();
     dialog = openDialog<LoginVacationDialog>(kServerNow - kDay, kServerNow + 1, kServerNow);
     advance(0.6f);
@@ -45,4 +47,19 @@ TEST_F(LoginVacationDialogTest, OnceTheVacationIsOverThePlayerLogsInAgain) {
     advance(0.6f);
     EXPECT_EQ(scene(), SubSceneType::Loading);
     EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(LoginDialogsTest, APublisherThatSwitchedAccountsSendsThePlayerToItsAccountPageOnce) {
+    ZKSDKManager::getInstance().onSwitchAccount();
+    advance(1.1f);
+    EXPECT_EQ(scene(), SubSceneType::Loading);
+    for (int frame = 0; frame < 100 && scene() == SubSceneType::Loading; ++frame) {
+        director.textures().waitForLoads();
+        step();
+    }
+    ASSERT_EQ(scene(), SubSceneType::Logon);
+    advance(2);
+    EXPECT_EQ(scene(), SubSceneType::Logon);
+    EXPECT_NE(view().getDialog<WelcomeZKDialog>(), nullptr);
+    EXPECT_THAT(shell.takeCalls(), testing::Contains("loginByPage()").Times(1));
 }
