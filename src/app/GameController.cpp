@@ -14,6 +14,16 @@
 #include "routes/Screen.h"
 #include "util/ServerClock.h"
 
+namespace {
+
+/// A delay of no time runs on every frame, or once on the next.
+constexpr float kEveryFrame = 0;
+constexpr float kNextFrame = 0;
+constexpr float kEverySecond = 1;
+constexpr double kMillisPerSecond = 1000;
+
+}  // namespace
+
 GameController::GameController()
     : messages_(std::make_unique<NetMessageController>()),
       queues_(std::make_unique<ProgressQueueController>()),
@@ -23,8 +33,8 @@ GameController::~GameController() = default;
 
 void GameController::start() {
     resourceGrowth_->reset();
-    timers_.schedule("frame", 0, [this](float dt) { updatePerFrame(dt); });
-    timers_.schedule("second", 1, [this] { updatePerSecond(); });
+    timers_.schedule("frame", kEveryFrame, [this](float dt) { updatePerFrame(dt); });
+    timers_.schedule("second", kEverySecond, [this] { updatePerSecond(); });
     initComplete_ = true;
 }
 
@@ -33,7 +43,7 @@ void GameController::exitGame() {
 }
 
 void GameController::updatePerFrame(float dt) {
-    const double millis = dt * 1000.0;
+    const double millis = dt * kMillisPerSecond;
     ServerClock::getInstance().advance(millis);
     AudioManager::getInstance().update(dt);
     handleNetControlEvent();
@@ -52,7 +62,7 @@ void GameController::updatePerSecond() {
 }
 
 void GameController::loginGPServiceNextFrame() {
-    timers_.scheduleOnce("google", 0, [] { GPServiceManager::getInstance().loginGPService(true); });
+    timers_.scheduleOnce("google", kNextFrame, [] { GPServiceManager::getInstance().loginGPService(true); });
 }
 
 std::optional<NetControlEvent> GameController::takeNetControlEvent() {
