@@ -7,13 +7,22 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "net/NetMessageController.h"
-#include "net/NetSocketManager.h"
 #include "platform/GCMManager.h"
 #include "platform/GPServiceManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "routes/Screen.h"
 #include "util/ServerClock.h"
+
+namespace {
+
+/// A delay of no time runs on every frame, or once on the next.
+constexpr float kEveryFrame = 0;
+constexpr float kNextFrame = 0;
+constexpr float kEverySecond = 1;
+constexpr double kMillisPerSecond = 1000;
+
+}  // namespace
 
 GameController::GameController()
     : messages_(std::make_unique<NetMessageController>()),
@@ -24,8 +33,8 @@ GameController::~GameController() = default;
 
 void GameController::start() {
     resourceGrowth_->reset();
-    timers_.schedule("frame", 0, [this](float dt) { updatePerFrame(dt); });
-    timers_.schedule("second", 1, [this] { updatePerSecond(); });
+    timers_.schedule("frame", kEveryFrame, [this](float dt) { updatePerFrame(dt); });
+    timers_.schedule("second", kEverySecond, [this] { updatePerSecond(); });
     initComplete_ = true;
 }
 
@@ -34,7 +43,7 @@ void GameController::exitGame() {
 }
 
 void GameController::updatePerFrame(float dt) {
-    const double millis = dt * 1000.0;
+    const double millis = dt * kMillisPerSecond;
     ServerClock::getInstance().advance(millis);
     AudioManager::getInstance().update(dt);
     handleNetControlEvent();
@@ -49,14 +58,11 @@ void GameController::updatePerSecond() {
         GCMManager::getInstance().checkNeedRegister();
         PurchasePlatform::getInstance().checkWaitedVerify();
     }
-    if (ZKSDKManager::getInstance().isNeedLogout()) {
-        NetSocketManager::getInstance().close();
-        routes::logOnWithOtherAccount();
-    }
+    if (ZKSDKManager::getInstance().isNeedLogout()) routes::logOnWithOtherAccount();
 }
 
 void GameController::loginGPServiceNextFrame() {
-    timers_.scheduleOnce("google", 0, [] { GPServiceManager::getInstance().loginGPService(true); });
+    timers_.scheduleOnce("google", kNextFrame, [] { GPServiceManager::getInstance().loginGPService(true); });
 }
 
 std::optional<NetControlEvent> GameController::takeNetControlEvent() {
@@ -75,7 +81,11 @@ void GameController::handleNetControlEvent() {
     switch (*event) {
         case NetControlEvent::Connecting: return onNetStartConnect();
         case NetControlEvent::Connected: return onNetConncted();
-        case NetControlEvent::Closed: return onNetClosed();
+        case NetControlEvent::Closed:
+            // The socket thread queues every message of a connection before it reports the close, and they belong
+            // before it: a login reply handled after the close would mark the dead connection as logged in.
+            messages_->checkPerFrame();
+            return onNetClosed();
         case NetControlEvent::DuplicateLogin: closeReason_ = NetCloseReason::DuplicateLogin; return;
         case NetControlEvent::ClosedNormally:
             // The server hangs up after a duplicate login, which stays the reason until the next connect.

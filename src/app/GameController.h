@@ -45,7 +45,8 @@ public:
 
     /// Usable from any thread.
     void pushNetControlEvent(NetControlEvent event) { netEvents_.put(event); }
-    /// Handles the oldest report and drops the repeats right behind it.
+    /// Handles the oldest report and drops the repeats right behind it. A close comes after the messages that the
+    /// connection delivered before it.
     void handleNetControlEvent();
 
     ApplicationState getApplicationState() const { return applicationState_; }

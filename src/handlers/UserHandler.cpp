@@ -12,12 +12,12 @@
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
-#include "net/NetSocketManager.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/GCMManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "protocol/User.h"
+#include "routes/Screen.h"
 #include "ui/ViewController.h"
 #include "util/ServerClock.h"
 
@@ -104,8 +104,7 @@ void onServerVersion(const Reply& reply) {
 }
 
 void onVacationStarted(const StartVacationRespons&) {
-    NetSocketManager::getInstance().close();
-    ViewController::getInstance().gotoScene(SubSceneType::Logon);
+    routes::logOnAgain();
 }
 
 // ---- Queues

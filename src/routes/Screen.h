@@ -13,7 +13,9 @@ namespace routes {
 void showMessageBox(const std::string& title, const std::string& text);
 /// Lays an `EditMaskLayer` over the screen. Null while there is no scene.
 engine::Node* showEditTextMask();
-/// Goes back to the logon scene because the publisher's account has changed.
+/// Both close the connection and go back to the logon scene, where the player logs in afresh: this one because the
+/// publisher's account has changed.
 void logOnWithOtherAccount();
+void logOnAgain();
 
 }  // namespace routes

@@ -1,3 +1,4 @@
+#include "net/NetSocketManager.h"
 #include "routes/Screen.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -12,8 +13,21 @@ engine::Node* routes::showEditTextMask() {
     return scene ? scene->showEditTextMask() : nullptr;
 }
 
+namespace {
+
+void closeAndLogOn(const BundleData& bundle) {
+    NetSocketManager::getInstance().close();
+    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+}
+
+}  // namespace
+
 void routes::logOnWithOtherAccount() {
     BundleData bundle;
     bundle.addBool(BundleKey::kZKSwitchAccount, true);
-    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+    closeAndLogOn(bundle);
+}
+
+void routes::logOnAgain() {
+    closeAndLogOn({});
 }

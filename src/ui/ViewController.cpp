@@ -8,6 +8,7 @@
 #include "platform/EditTextManager.h"
 #include "platform/QuitConfirmAndroid.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace engine;
@@ -30,6 +31,8 @@ void ViewController::init(SubSceneType first) {
 
 void ViewController::keyBackClicked() {
     if (GuideManager::getInstance().isGuideState()) return;
+    // The rating prompts, which only the city shows, are answered with their own buttons.
+    if (isAnyScoreLayerExist()) return;
     if (EditTextManager::getInstance().isEditState()) return;
     if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable))
         return QuitConfirmAndroid::showQuitConfirmDialog();

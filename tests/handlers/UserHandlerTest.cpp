@@ -2,11 +2,14 @@
 #include "app/GameController.h"
 #include "data/ConfigManager.h"
 #include "data/EventUtil.h"
+#include "net/NetMessageController.h"
 #include "platform/ZKSDKManager.h"
+#include "protocol/AppMessageFactory.h"
 #include "protocol/User.h"
 #include "support/CapturedLog.h"
 #include "support/game/HandlerTest.h"
 #include "util/ServerClock.h"
+#include "util/json/Parse.h"
 
 using namespace LogicTriggerEvent;
 using namespace testing;
@@ -53,6 +56,26 @@ TEST_F(UserHandlerTest, NeitherATestLoginNorAReplyWithoutOneReplacesThePassport)
     account().setPassportLoginInfo(server, "mine");
     logIn("doLogin", "");
     EXPECT_EQ(account().getPassportFromFile(), "mine");
+}
+
+TEST_F(UserHandlerTest, ALoginThatArrivedJustBeforeTheConnectionDroppedEndsLoggedOut) {
+    GameController& game = GameController::getInstance();
+    account().setPassportLoginInfo(server, "");
+    record<NetClosed>();
+    game.pushNetControlEvent(NetControlEvent::Connected);
+    step();
+    ASSERT_EQ(game.getNetState(), NetState::Connected);
+
+    // Both reach the main thread in the same frame.
+    game.messages().putMessage(AppMessageFactory::createFromJson(
+        *json::parse(R"({"type": "User", "action": "doLogin", "user": {"uid": 8, "passport": "kept"}})")));
+    game.pushNetControlEvent(NetControlEvent::Closed);
+    step();
+    EXPECT_EQ(account().getPassportFromFile(), "kept");
+    EXPECT_EQ(game.getNetState(), NetState::Closed);
+    EXPECT_EQ(loginState(), LoginState::LoggedOut);
+    EXPECT_FALSE(game.isOnline());
+    EXPECT_THAT(events, Are<NetClosed>());
 }
 
 TEST_F(UserHandlerTest, AnUnreadableStateIsAFailedLogin) {

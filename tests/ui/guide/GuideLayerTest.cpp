@@ -116,6 +116,17 @@ TEST_F(ScoreLayerTest, FewStarsLeadToTheContactNoticeAndManyToTheStore) {
     }
 }
 
+TEST_F(ScoreLayerTest, TheBackKeyLeavesAPromptToItsButtons) {
+    auto* prompt = addWidget<ScoreConfirmLayer>();
+    prompt->prepareShow(2);
+    shell.takeCalls();
+    director.backKey().press();
+    EXPECT_THAT(shell.takeCalls(), testing::IsEmpty());
+    prompt->removeFromParent();
+    director.backKey().press();
+    EXPECT_THAT(shell.takeCalls(), testing::ElementsAre("showQuitConfirmDialog()"));
+}
+
 TEST_F(ScoreLayerTest, OnlyTheSecondConfirmationAsksForGold) {
     for (const auto& [kind, yes, request] :
          {std::tuple{3, false, ""}, {3, true, "Event/addGoldByGooglePlayScore"}, {2, true, ""}}) {

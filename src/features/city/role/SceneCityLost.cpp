@@ -1,6 +1,6 @@
 #include "features/city/role/SceneCityLost.h"
 
-#include "net/NetSocketManager.h"
+#include "routes/Screen.h"
 #include "ui/ViewController.h"
 
 namespace {
@@ -22,10 +22,7 @@ CityLostDialog::CityLostDialog(Kind kind)
     : PopupDialog(traitsOf(kind).type, traitsOf(kind).layout, {.backable = false, .needsMask = false}) {}
 
 void CityLostDialog::bind() {
-    onTap("img_back/btn_confirm", [] {
-        NetSocketManager::getInstance().close();
-        ViewController::getInstance().gotoScene(SubSceneType::Logon);
-    });
+    onTap("img_back/btn_confirm", routes::logOnAgain);
 }
 
 void SceneCityLost::onCreated(const BundleData& bundle) {

@@ -18,10 +18,7 @@ FirstOpenWelcomeDialog::FirstOpenWelcomeDialog()
 
 void FirstOpenWelcomeDialog::bind() {
     onTap("btn_login", startNewGame);
-    onTap("btn_newgame", [] {
-        ViewController::getInstance().removeAllDialogs();
-        openDialog<LoginDialog>();
-    });
+    onTap("btn_newgame", LoginDialog::openAlone);
     schedule("countdown", 0, [this](float dt) { countDown(dt); });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/FacebookManager.h"
 #include "platform/GPServiceManager.h"
 #include "routes/Toast.h"
+#include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -18,6 +19,11 @@ constexpr const char* kButtons[] = {"btn_login", "btn_facebook_login", "btn_goog
 LoginDialog::LoginDialog()
     : SlideDialog(DialogType::LoginDialog, "KarthaneUI/game_login_dialog.json",
                   {.backable = false, .needsMask = false}) {}
+
+void LoginDialog::openAlone() {
+    ViewController::getInstance().removeAllDialogs();
+    openDialog<LoginDialog>();
+}
 
 void LoginDialog::bind() {
     email_ = child<EditText>("panel_input_account");

@@ -8,6 +8,9 @@ class LoginDialog : public SlideDialog {
 public:
     LoginDialog();
 
+    /// Takes every other dialog off the screen first.
+    static void openAlone();
+
 protected:
     void bind() override;
 

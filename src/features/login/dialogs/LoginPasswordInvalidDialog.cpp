@@ -2,25 +2,15 @@
 
 #include "features/login/dialogs/LoginDialog.h"
 #include "platform/SupportPlatform.h"
-#include "ui/ViewController.h"
-
-namespace {
-
-void backToLoginDialog() {
-    ViewController::getInstance().removeAllDialogs();
-    openDialog<LoginDialog>();
-}
-
-}  // namespace
 
 LoginPasswordInvalidDialog::LoginPasswordInvalidDialog()
     : PopupDialog(DialogType::LoginPasswordInvalidDialog, "KarthaneUI/game_login_password_invalid_dlg.json") {}
 
 void LoginPasswordInvalidDialog::bind() {
-    onTap("btn_retry", backToLoginDialog);
+    onTap("btn_retry", LoginDialog::openAlone);
     onTap("btn_forget_password", SupportPlatform::sendReportEMail);
 }
 
 void LoginPasswordInvalidDialog::onHideDidEnd() {
-    backToLoginDialog();
+    LoginDialog::openAlone();
 }

@@ -1,25 +1,21 @@
 #include "features/login/dialogs/LoginVacationDialog.h"
 
 #include "app/GameController.h"
-#include "net/NetSocketManager.h"
 #include "protocol/User.h"
 #include "routes/Player.h"
-#include "ui/ViewController.h"
+#include "routes/Screen.h"
 #include "util/LocalizationManager.h"
 #include "util/TimeUtil.h"
 
 namespace {
 
-constexpr int64_t kShortestVacationSeconds = 86'400;
+/// How long a vacation lasts before the player may end it.
+constexpr int64_t kSecondsBeforeItCanBeEnded = 86'400;
 constexpr float kStepSeconds = 0.5f;
 
+/// Nobody is logged in, so there is no server clock to go by.
 int64_t localSeconds() {
     return TimeUtil::getCurrTimeMillis() / 1000;
-}
-
-void logInAgain() {
-    NetSocketManager::getInstance().close();
-    ViewController::getInstance().gotoScene(SubSceneType::Logon);
 }
 
 }  // namespace
@@ -30,11 +26,10 @@ LoginVacationDialog::LoginVacationDialog()
 void LoginVacationDialog::bind() {
     onTap("img_back/btn_quit_game", [] { GameController::getInstance().exitGame(); });
     onTap("img_back/btn_change_server", routes::showSelectServerFullDialog);
-    onTap("img_back/btn_end_vacation", [this] { request(VTProtocol::User::EndVacationRequest{}, logInAgain); });
+    onTap("img_back/btn_end_vacation", [this] { request(VTProtocol::User::EndVacationRequest{}, routes::logOnAgain); });
 }
 
 void LoginVacationDialog::prepareShow(int64_t start, int64_t end, int64_t serverTime) {
-    // Nobody is logged in, so there is no server clock to go by.
     const int64_t toLocal = localSeconds() - serverTime;
     localStart_ = start + toLocal;
     localEnd_ = end + toLocal;
@@ -42,12 +37,19 @@ void LoginVacationDialog::prepareShow(int64_t start, int64_t end, int64_t server
             tr("loading_ui_vacation_starttime", TimeUtil::formatTimeSecondsToDataTime(localStart_)));
     setText("img_back/lbl_end_time",
             tr("loading_ui_vacation_endtime", TimeUtil::formatTimeSecondsToDataTime(localEnd_)));
-    refresh();
-    schedule("step", kStepSeconds, [this] { localSeconds() >= localEnd_ ? logInAgain() : refresh(); });
+    showWhenItCanBeEnded();
+    schedule("step", kStepSeconds, [this] { step(); });
 }
 
-void LoginVacationDialog::refresh() {
-    const int64_t wait = localStart_ + kShortestVacationSeconds - localSeconds();
+void LoginVacationDialog::step() {
+    if (localSeconds() < localEnd_) return showWhenItCanBeEnded();
+    // Over: the player logs in again, once.
+    unschedule("step");
+    routes::logOnAgain();
+}
+
+void LoginVacationDialog::showWhenItCanBeEnded() {
+    const int64_t wait = localStart_ + kSecondsBeforeItCanBeEnded - localSeconds();
     setUsable("img_back/btn_end_vacation", wait <= 0);
     setText("img_back/lbl_end_vacation",
             wait <= 0 ? tr("loading_ui_vacation_manual_end_des2")

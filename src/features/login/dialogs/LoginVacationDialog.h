@@ -14,7 +14,9 @@ protected:
     void bind() override;
 
 private:
-    void refresh();
+    /// Every half second: leaves once the vacation is over, and until then says how long it is to run.
+    void step();
+    void showWhenItCanBeEnded();
 
     int64_t localStart_ = 0;
     int64_t localEnd_ = 0;
