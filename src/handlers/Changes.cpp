@@ -6,6 +6,7 @@
 #include "app/audio/AudioManager.h"
 #include "data/EventUtil.h"
 #include "handlers/HandlerSupport.h"
+#include "platform/CountlyPlatform.h"
 #include "protocol/City.h"
 #include "protocol/CrossBattle.h"
 #include "protocol/Mail.h"
@@ -47,6 +48,13 @@ void confirmPurchase(const MemUser& user, int cents) {
     const auto goods = std::exchange(data().purchaseGoods, {});
     goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
     if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
+}
+
+void reportPurchase(const std::string& productId, int cents) {
+    // Prices end in 99 cents, and are reported in whole dollars.
+    constexpr int kCentsPerDollar = 100;
+    CountlyPlatform::recordEvent("UMENG_PAY", cents);
+    CountlyPlatform::sendEventIAP(productId, static_cast<float>(saturatedSum(cents, 1) / kCentsPerDollar));
 }
 
 void addCityHeroes(int count) {

@@ -2,6 +2,8 @@
 
 /// Changes of state that messages of several types bring about.
 
+#include <string>
+
 #include "data/Kinds.h"
 
 struct MemChatMessageItem;
@@ -20,6 +22,8 @@ void sortAttackAlerts();
 void refreshUser(const MemUser& user);
 /// A purchase with real money has gone through, whichever store took it.
 void confirmPurchase(const MemUser& user, int cents);
+/// Tells the analytics of a purchase that the server took without the platform's store.
+void reportPurchase(const std::string& productId, int cents);
 
 /// Heroes have joined the current city or, with a negative count, left it.
 void addCityHeroes(int count);

@@ -13,7 +13,6 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "net/NetSocketManager.h"
-#include "platform/CountlyPlatform.h"
 #include "platform/GCMManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
@@ -237,9 +236,7 @@ void onMidasPay(const MidasPayRespons& reply) {
     if (reply.retCode == kMidasPaid) {
         publisher.midasBalance = reply.balance;
         confirmPurchase(reply.user, reply.price);
-        const int64_t wholeDollars = (int64_t{reply.price} + 1) / kCentsPerDollar;
-        CountlyPlatform::recordEvent("UMENG_PAY", reply.price);
-        CountlyPlatform::sendEventIAP(reply.productId, static_cast<float>(wholeDollars));
+        reportPurchase(reply.productId, reply.price);
     } else if (reply.retCode == kMidasBalanceTooLow) {
         publisher.tryToBuyTopupMidasBalance(AccountManager::getInstance().getLoginInfo().serverId,
                                             reply.price / kCentsPerMidasCoin, reply.productId);
