@@ -37,16 +37,26 @@ void refreshCityResource(const MemCityResource& resources);
 /// Takes premium currency off the player, down to 0.
 void spendMoney(int cost);
 
-/// The entry for a reply that is only confirmed to the player.
-template <class Reply, VTProtocol::Literal kTextKey>
+inline void nothingMore() {}
+
+/// The entry for a reply that is only confirmed to the player, after which the client may have to ask for what it
+/// changed.
+template <class Reply, VTProtocol::Literal kTextKey, void (*kReload)() = nothingMore>
 void confirm(const Reply&) {
     toastSuccess(kTextKey.text);
+    kReload();
 }
 
 /// The entry for a message that only makes the client ask for something else.
 template <class Message, void (*kReload)()>
 void reloadOn(const Message&) {
     kReload();
+}
+
+/// The entry for a message that only tells the screens, which ask for what they show.
+template <class Message, class Event>
+void announce(const Message&) {
+    trigger<Event>();
 }
 
 }  // namespace handlers
