@@ -7,10 +7,6 @@
 #include "data/EventUtil.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/CountlyPlatform.h"
-#include "protocol/City.h"
-#include "protocol/CrossBattle.h"
-#include "protocol/Mail.h"
-#include "protocol/NationalWar.h"
 #include "ui/GoodsUtil.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
@@ -52,7 +48,6 @@ void confirmPurchase(const MemUser& user, int cents) {
 
 void reportPurchase(const std::string& productId, int cents) {
     // Prices end in 99 cents, and are reported in whole dollars.
-    constexpr int kCentsPerDollar = 100;
     CountlyPlatform::recordEvent("UMENG_PAY", cents);
     CountlyPlatform::sendEventIAP(productId, static_cast<float>(saturatedSum(cents, 1) / kCentsPerDollar));
 }
@@ -89,22 +84,6 @@ void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
             return trigger<PrivateChatArrived>(message);
         default: return;
     }
-}
-
-void requestCitySoldiers() {
-    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = data().getCurrentCityId()});
-}
-
-void requestUnreadMails() {
-    sendRequest(VTProtocol::Mail::GetUnreadMailCountRequest{});
-}
-
-void requestUnreadCrossReports() {
-    sendRequest(VTProtocol::CrossBattle::GetUnreadCountRequest{});
-}
-
-void requestNationalWarInfo() {
-    sendRequest(VTProtocol::NationalWar::getNationalWarInfoRequest{});
 }
 
 }  // namespace handlers

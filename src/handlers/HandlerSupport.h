@@ -26,8 +26,14 @@ void toastSuccess(std::string_view key, const Args&... arguments) {
 /// For after anything that spent or returned resources: the client never works the new amounts out by itself.
 void syncResource();
 
+// Asking again for what a reply or push has changed.
+
 /// For after anything that changed what the buildings' badges show.
 void requestBuildingState();
+void requestCitySoldiers();
+void requestUnreadMails();
+void requestUnreadCrossReports();
+void requestNationalWarInfo();
 
 bool isCurrentCity(int cityId);
 

@@ -1,4 +1,3 @@
-#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Report.h"

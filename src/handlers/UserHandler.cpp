@@ -26,7 +26,6 @@ using namespace VTProtocol::User;
 
 namespace {
 
-constexpr int kCentsPerDollar = 100;
 constexpr int kCentsPerMidasCoin = 10;
 constexpr int kMidasPaid = 0;
 constexpr int kMidasBalanceTooLow = 1004;
