@@ -10,6 +10,13 @@
 #include "util/LocalizationManager.h"
 
 /// The steps that the handlers have in common. For their source files only.
+///
+/// A reply whose whole work is one of the common shapes takes an entry instead of a function of its own:
+///
+///     confirm<SendPersonMailResponse, "toast_message_mail_send_person_success">,
+///     confirm<ReadInboxMailInBatchResponse, "toast_message_mail_setread_success", requestUnreadMails>,
+///     reloadOn<DeleteInboxMailResponse, requestUnreadMails>,
+///     announce<AddFavouritesResponse, FavoriteAdded>,
 namespace handlers {
 
 inline DataManager& data() {
