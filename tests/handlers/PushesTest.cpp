@@ -22,6 +22,9 @@ constexpr int kMaxBuildingQueue = 2045;
 constexpr int kUnionHelp = 2059;
 constexpr int kHelpWanted = 2060;
 constexpr int kHelpNoLongerWanted = 2061;
+constexpr int kUnionEntered = 2054;
+constexpr int kHeroLevel = 2007;
+constexpr int kHeroExperience = 2048;
 constexpr int kWarAnnounced = 2073;
 constexpr int kWarStage = 2074;
 
@@ -175,6 +178,53 @@ TEST_F(PushesTest, AReportOfAnUnknownKindIsStillAnnounced) {
     receivePush(kReport, R"({"title": -1})");
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_report_new", "Unknown")));
     EXPECT_THAT(requests, ElementsAre(kSyncResources, "Mail/getUnreadCount"));
+}
+
+TEST_F(PushesTest, AJoinedAllianceIsLoadedOnlyWhenItIsNotKnownYet) {
+    data().user.unionId = 3;
+    receivePush(kUnionEntered);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo"));
+    EXPECT_THAT(toasts(), IsEmpty());
+
+    forget();
+    data().user.unionId = 0;
+    receivePush(kUnionEntered);
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo", "NationalWar/getNationalWarInfo"));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_add_union_success")));
+}
+
+TEST_F(PushesTest, HeroNewsIsToldOnlyOfTheCurrentCity) {
+    std::vector<int> levelled;
+    listener.listen<HeroLevelledUp>([&](int cityId) { levelled.push_back(cityId); });
+    receivePush(kHeroLevel, R"({"heroCityId": 9, "heroId": 21, "heroName": "Oda", "heroLevel": 5})");
+    EXPECT_THAT(toasts(), IsEmpty());
+    receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 5})");
+    receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 6})");
+    EXPECT_THAT(data().pointHeroIdList, ElementsAre(21));
+    EXPECT_THAT(levelled, ElementsAre(kCityId));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_hero_level_up", "Oda", "5"),
+                                      tr("toast_message_hero_level_up", "Oda", "6")));
+}
+
+TEST_F(PushesTest, AHerosExperienceIsToldByWhereItCameFrom) {
+    const struct {
+        int fromType;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {1, {tr("toast_message_hero_exp_change_building", "Highmoor", "Farm", "Oda", "40")}},
+        {2, {tr("toast_message_hero_exp_change_defence", "Highmoor", "Farm", "Oda", "40")}},
+        {3, {tr("toast_message_hero_exp_change_train", "Highmoor", "Farm", "Oda", "40")}},
+        {4, {tr("toast_message_hero_exp_change_cityorder", "Highmoor", "Oda", "40")}},
+        {5, {tr("toast_message_hero_exp_change_technic", "Highmoor", "Farm", "Oda", "40")}},
+        {6, {}},
+    };
+    for (const auto& experience : cases) {
+        forget();
+        receivePush(kHeroExperience, fmt::format(R"({{"expAdd": 40, "fromName": "Farm", "fromType": {},
+                                                      "cityName": "Highmoor", "heroName": "Oda"}})",
+                                                 experience.fromType));
+        EXPECT_EQ(toasts(), experience.shown) << experience.fromType;
+    }
 }
 
 }  // namespace
