@@ -39,15 +39,11 @@ void onStopped(const StopDraftQueueRespons& reply) {
     requestBuildingState();
 }
 
-void onDissolved(const DissolveSoldierRespons&) {
-    syncResource();
-    toastSuccess("toast_message_dissolve_soldier_success");
-}
-
 }  // namespace
 
 ArmyHandler::ArmyHandler()
-    : BaseNetHandler("Army", {onStarted<StartDraftQueueRespons>, onStarted<StartDraftQueueBatchRespons>,
-                              onTrainedAtOnce<DraftQueueImmediatelyRespons>,
-                              onTrainedAtOnce<DraftQueueImmediatelyByGoldWhenLackResRespons>, onStopped, onDissolved}) {
-}
+    : BaseNetHandler("Army",
+                     {onStarted<StartDraftQueueRespons>, onStarted<StartDraftQueueBatchRespons>,
+                      onTrainedAtOnce<DraftQueueImmediatelyRespons>,
+                      onTrainedAtOnce<DraftQueueImmediatelyByGoldWhenLackResRespons>, onStopped,
+                      confirm<DissolveSoldierRespons, "toast_message_dissolve_soldier_success", syncResource>}) {}

@@ -6,10 +6,7 @@
 #include "app/audio/AudioManager.h"
 #include "data/EventUtil.h"
 #include "handlers/HandlerSupport.h"
-#include "protocol/City.h"
-#include "protocol/CrossBattle.h"
-#include "protocol/Mail.h"
-#include "protocol/NationalWar.h"
+#include "platform/CountlyPlatform.h"
 #include "ui/GoodsUtil.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
@@ -49,6 +46,12 @@ void confirmPurchase(const MemUser& user, int cents) {
     if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
 }
 
+void reportPurchase(const std::string& productId, int cents) {
+    // Prices end in 99 cents, and are reported in whole dollars.
+    CountlyPlatform::recordEvent("UMENG_PAY", cents);
+    CountlyPlatform::sendEventIAP(productId, static_cast<float>(saturatedSum(cents, 1) / kCentsPerDollar));
+}
+
 void addCityHeroes(int count) {
     for (int* heroes : {&data().city.currentCityHeroCount, &data().totalHeroCount}) {
         *heroes = std::max(saturatedSum(*heroes, count), 0);
@@ -81,22 +84,6 @@ void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
             return trigger<PrivateChatArrived>(message);
         default: return;
     }
-}
-
-void requestCitySoldiers() {
-    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = data().getCurrentCityId()});
-}
-
-void requestUnreadMails() {
-    sendRequest(VTProtocol::Mail::GetUnreadMailCountRequest{});
-}
-
-void requestUnreadCrossReports() {
-    sendRequest(VTProtocol::CrossBattle::GetUnreadCountRequest{});
-}
-
-void requestNationalWarInfo() {
-    sendRequest(VTProtocol::NationalWar::getNationalWarInfoRequest{});
 }
 
 }  // namespace handlers

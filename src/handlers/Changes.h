@@ -2,6 +2,8 @@
 
 /// Changes of state that messages of several types bring about.
 
+#include <string>
+
 #include "data/Kinds.h"
 
 struct MemChatMessageItem;
@@ -18,8 +20,13 @@ void sortAttackAlerts();
 
 /// Takes the player's record from a message, unless the message came without one.
 void refreshUser(const MemUser& user);
+/// Prices of purchases with real money come in cents.
+inline constexpr int kCentsPerDollar = 100;
+
 /// A purchase with real money has gone through, whichever store took it.
 void confirmPurchase(const MemUser& user, int cents);
+/// Tells the analytics of a purchase that the server took without the platform's store.
+void reportPurchase(const std::string& productId, int cents);
 
 /// Heroes have joined the current city or, with a negative count, left it.
 void addCityHeroes(int count);
@@ -29,11 +36,6 @@ void forgetUnion();
 
 /// Files a chat message as received now and unread, and announces it. One for a group is ignored.
 void receiveChat(MemChatMessageItem message, ChatChannelType channel);
-
-void requestCitySoldiers();
-void requestUnreadMails();
-void requestUnreadCrossReports();
-void requestNationalWarInfo();
 
 /// Stores a value and says whether it is new.
 [[nodiscard]] inline bool changeTo(int& stored, int value) {

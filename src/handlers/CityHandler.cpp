@@ -15,11 +15,6 @@ namespace {
 
 // ---- Governing
 
-void onTaxChanged(const ChangeTaxResponse&) {
-    syncResource();
-    toastSuccess("government_txt_change_tax_rate_success");
-}
-
 void onLevied(const LevyResourceResponse& reply) {
     refreshCityResource(reply.cityResource);
     syncResource();
@@ -116,7 +111,7 @@ void onFieldDiscarded(const DiscardFieldResponse& reply) {
 }  // namespace
 
 CityHandler::CityHandler()
-    : BaseNetHandler("City",
-                     {onTaxChanged, onLevied, onPacified, onRenamed, onCityDiscarded, onPlaced, onResourcesSynched,
-                      onGarrison, onSoldiers, onGatherStarted, onAllGathersStarted, onGatherEnded, onAllGathersEnded,
-                      onTroopCalledBack, onTroopKickedBack, onFieldDiscarded}) {}
+    : BaseNetHandler("City", {confirm<ChangeTaxResponse, "government_txt_change_tax_rate_success", syncResource>,
+                              onLevied, onPacified, onRenamed, onCityDiscarded, onPlaced, onResourcesSynched,
+                              onGarrison, onSoldiers, onGatherStarted, onAllGathersStarted, onGatherEnded,
+                              onAllGathersEnded, onTroopCalledBack, onTroopKickedBack, onFieldDiscarded}) {}

@@ -47,16 +47,6 @@ void onSoldiersAdded(const AddSoldier2TroopRespons& reply) {
     trigger<CrossTroopSoldiersAdded>(reply.addSoldiers);
 }
 
-void onReportsRead(const ReadReportInBatchResponse&) {
-    toastSuccess("toast_message_report_setread_success");
-    requestUnreadCrossReports();
-}
-
-void onReportsDeleted(const DelReportResponse&) {
-    toastSuccess("toast_message_report_delete_success");
-    requestUnreadCrossReports();
-}
-
 void onUnreadCount(const GetUnreadCountRespons& reply) {
     if (changeTo(data().unreadCrossBattleCount, reply.unReadReportCount)) {
         trigger<UnreadCrossReportsChanged>(reply.unReadReportCount);
@@ -70,18 +60,20 @@ void onShared(const CrossServerShareEthRespons& reply) {
 }  // namespace
 
 CrossBattleHandler::CrossBattleHandler()
-    : BaseNetHandler("CrossBattle", {
-                                        onAllTroops,
-                                        onTroopChecked,
-                                        onTroopCalledBack,
-                                        onSoldiersAdded,
-                                        onReportsRead,
-                                        onReportsDeleted,
-                                        onUnreadCount,
-                                        onShared,
-                                        reloadOn<StayNewTroopRespons, requestTroops>,
-                                        reloadOn<MoveTroopRespons, reloadAfterCommand>,
-                                        reloadOn<PlunderCampRespons, reloadAfterCommand>,
-                                        reloadOn<InvadeStroingPointRespons, reloadAfterCommand>,
-                                        reloadOn<ReadReportResponse, requestUnreadCrossReports>,
-                                    }) {}
+    : BaseNetHandler(
+          "CrossBattle",
+          {
+              onAllTroops,
+              onTroopChecked,
+              onTroopCalledBack,
+              onSoldiersAdded,
+              confirm<ReadReportInBatchResponse, "toast_message_report_setread_success", requestUnreadCrossReports>,
+              confirm<DelReportResponse, "toast_message_report_delete_success", requestUnreadCrossReports>,
+              onUnreadCount,
+              onShared,
+              reloadOn<StayNewTroopRespons, requestTroops>,
+              reloadOn<MoveTroopRespons, reloadAfterCommand>,
+              reloadOn<PlunderCampRespons, reloadAfterCommand>,
+              reloadOn<InvadeStroingPointRespons, reloadAfterCommand>,
+              reloadOn<ReadReportResponse, requestUnreadCrossReports>,
+          }) {}

@@ -5,6 +5,10 @@
 #include "app/GameController.h"
 #include "app/ResourceIncreaseController.h"
 #include "protocol/Building.h"
+#include "protocol/City.h"
+#include "protocol/CrossBattle.h"
+#include "protocol/Mail.h"
+#include "protocol/NationalWar.h"
 #include "util/Saturate.h"
 
 namespace handlers {
@@ -19,6 +23,22 @@ void syncResource() {
 
 void requestBuildingState() {
     sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = data().getCurrentCityId()});
+}
+
+void requestCitySoldiers() {
+    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = data().getCurrentCityId()});
+}
+
+void requestUnreadMails() {
+    sendRequest(VTProtocol::Mail::GetUnreadMailCountRequest{});
+}
+
+void requestUnreadCrossReports() {
+    sendRequest(VTProtocol::CrossBattle::GetUnreadCountRequest{});
+}
+
+void requestNationalWarInfo() {
+    sendRequest(VTProtocol::NationalWar::getNationalWarInfoRequest{});
 }
 
 bool isCurrentCity(int cityId) {

@@ -5,37 +5,38 @@
 
 void registerNetHandlers(NetMessageController& controller) {
     controller.setErrorHandler(ErrorHandler::onError);
+    // In a fixed order. GroupChatHandler stays out: "GroupChat" replies reach only the screens that wait for them.
+    controller.addNetHandler(ArmorHandler());
     controller.addNetHandler(ArmyHandler());
     controller.addNetHandler(BufferHandler());
     controller.addNetHandler(BuildingHandler());
-    controller.addNetHandler(CityHandler());
-    controller.addNetHandler(GoodsHandler());
-    controller.addNetHandler(HeroHandler());
-    controller.addNetHandler(HttpHandler());
-    controller.addNetHandler(MarketHandler());
-    controller.addNetHandler(ShopHandler());
-    controller.addNetHandler(TechnicHandler());
-    controller.addNetHandler(UserHandler());
-    controller.addNetHandler(WallHandler());
-    controller.addNetHandler(WorldHandler());
-    controller.addNetHandler(ArmorHandler());
-    controller.addNetHandler(BattleHandler());
     controller.addNetHandler(ChatHandler());
-    controller.addNetHandler(CrossBattleHandler());
-    controller.addNetHandler(DonationHandler());
+    controller.addNetHandler(CityHandler());
     controller.addNetHandler(EventHandler());
     controller.addNetHandler(FriendHandler());
+    controller.addNetHandler(GoodsHandler());
     controller.addNetHandler(HotelHandler());
+    controller.addNetHandler(HttpHandler());
     controller.addNetHandler(MailHandler());
-    controller.addNetHandler(NationalWarHandler());
+    controller.addNetHandler(MarketHandler());
     controller.addNetHandler(NotifyHandler());
     controller.addNetHandler(OfficeHandler());
     controller.addNetHandler(QaHandler());
     controller.addNetHandler(RankHandler());
     controller.addNetHandler(ReportHandler());
     controller.addNetHandler(SchoolHandler());
+    controller.addNetHandler(ShopHandler());
     controller.addNetHandler(TargetHandler());
     controller.addNetHandler(TaskHandler());
+    controller.addNetHandler(TechnicHandler());
     controller.addNetHandler(TrickHandler());
     controller.addNetHandler(UnionHandler());
+    controller.addNetHandler(UserHandler());
+    controller.addNetHandler(WallHandler());
+    controller.addNetHandler(WorldHandler());
+    controller.addNetHandler(DonationHandler());
+    controller.addNetHandler(BattleHandler());
+    controller.addNetHandler(HeroHandler());
+    controller.addNetHandler(CrossBattleHandler());
+    controller.addNetHandler(NationalWarHandler());
 }

@@ -5,20 +5,9 @@
 using namespace handlers;
 using namespace VTProtocol::Hero;
 
-namespace {
-
-void onBookUpgraded(const UpgradeTalentBookRespons&) {
-    toastSuccess("recruithall_hero_book_upgrade_success");
-}
-
-void onBookPutOn(const PutOnTalentBookRespons&) {
-    toastSuccess("recruithall_hero_book_equip_success");
-}
-
-void onBookTakenOff(const TakeOffTalentBookRespons&) {
-    toastSuccess("recruithall_hero_book_takeoff_success");
-}
-
-}  // namespace
-
-HeroHandler::HeroHandler() : BaseNetHandler("Hero", {onBookUpgraded, onBookPutOn, onBookTakenOff}) {}
+HeroHandler::HeroHandler()
+    : BaseNetHandler("Hero", {
+                                 confirm<UpgradeTalentBookRespons, "recruithall_hero_book_upgrade_success">,
+                                 confirm<PutOnTalentBookRespons, "recruithall_hero_book_equip_success">,
+                                 confirm<TakeOffTalentBookRespons, "recruithall_hero_book_takeoff_success">,
+                             }) {}

@@ -28,24 +28,20 @@ void onUnreadCounts(const GetUnreadMailCountRespons& reply) {
     }
 }
 
-void onAllRead(const ReadInboxMailInBatchResponse&) {
-    toastSuccess("toast_message_mail_setread_success");
-    requestUnreadMails();
-}
-
 }  // namespace
 
 MailHandler::MailHandler()
-    : BaseNetHandler("Mail", {
-                                 onAttachmentTaken,
-                                 onUnreadCounts,
-                                 onAllRead,
-                                 reloadOn<ReadInboxMailResponse, requestUnreadMails>,
-                                 reloadOn<DeleteInboxMailResponse, requestUnreadMails>,
-                                 confirm<SendPersonMailResponse, "toast_message_mail_send_person_success">,
-                                 confirm<SendUnionMailRespons, "toast_message_mail_send_union_success">,
-                                 confirm<AddFavouriteMailResponse, "toast_message_mail_fav_success">,
-                                 confirm<DelFavouriteMailResponse, "toast_message_mail_unfav_success">,
-                                 confirm<DelFavouriteMailInBatchResponse, "toast_message_mail_unfav_success">,
-                                 confirm<ComplainSomeoneRespons, "report_ui_toast_success">,
-                             }) {}
+    : BaseNetHandler(
+          "Mail", {
+                      onAttachmentTaken,
+                      onUnreadCounts,
+                      confirm<ReadInboxMailInBatchResponse, "toast_message_mail_setread_success", requestUnreadMails>,
+                      reloadOn<ReadInboxMailResponse, requestUnreadMails>,
+                      reloadOn<DeleteInboxMailResponse, requestUnreadMails>,
+                      confirm<SendPersonMailResponse, "toast_message_mail_send_person_success">,
+                      confirm<SendUnionMailRespons, "toast_message_mail_send_union_success">,
+                      confirm<AddFavouriteMailResponse, "toast_message_mail_fav_success">,
+                      confirm<DelFavouriteMailResponse, "toast_message_mail_unfav_success">,
+                      confirm<DelFavouriteMailInBatchResponse, "toast_message_mail_unfav_success">,
+                      confirm<ComplainSomeoneRespons, "report_ui_toast_success">,
+                  }) {}

@@ -41,11 +41,8 @@ void onSupportCitySet(const setSupportCityResponse& reply) {
     summary().state = reply.nationalWarInfo.state;
 }
 
-void onDispatched(const StartConveneDispatchRespons& reply) {
-    startMarch(reply.troop);
-}
-
-void onMarchStarted(const StartMarchingRespons& reply) {
+template <class Reply>
+void onMarchStarted(const Reply& reply) {
     startMarch(reply.troop);
 }
 
@@ -61,7 +58,7 @@ NationalWarHandler::NationalWarHandler()
                                         onConveneInfo,
                                         onJoined,
                                         onSupportCitySet,
-                                        onDispatched,
-                                        onMarchStarted,
+                                        onMarchStarted<StartConveneDispatchRespons>,
+                                        onMarchStarted<StartMarchingRespons>,
                                         onGiftsSent,
                                     }) {}

@@ -26,11 +26,6 @@ void reloadAfterHealing() {
     requestCitySoldiers();
 }
 
-void onHealedForGold(const CureWoundedSoldierByGoldRespons&) {
-    reloadAfterHealing();
-    toastSuccess("toast_message_sure_soldier_success");
-}
-
 void onHealingCancelled(const CancelCureWoundedSoldierRespons& reply) {
     queues().removeWoundedQueue(reply.qid);
 }
@@ -44,11 +39,6 @@ void onHealingFinishedAtOnce(const CureWoundedSoldierImmediatelyRespons& reply) 
 void onRecallStarted(const CallbackEscapeSoldierRespons& reply) {
     reloadAfterPaying();
     queues().refreshEscapeQueue(reply.escapeQueue, true);
-}
-
-void onRecalledForGold(const CallbackEscapeSoldierByGoldRespons&) {
-    reloadAfterPaying();
-    toastSuccess("toast_message_callback_soldier_success");
 }
 
 void onRecallCancelled(const CancelCallBackEscapeSoldierRespons& reply) {
@@ -76,17 +66,19 @@ void onMonsterAttackStarted(const StartAttackMonsterRespons& reply) {
 }  // namespace
 
 SchoolHandler::SchoolHandler()
-    : BaseNetHandler("Ground", {
-                                   onHealedForGold,
-                                   onHealingCancelled,
-                                   onHealingFinishedAtOnce,
-                                   onRecallStarted,
-                                   onRecalledForGold,
-                                   onRecallCancelled,
-                                   onRecallFinishedAtOnce,
-                                   onMarchStarted,
-                                   onMonsterAttackStarted,
-                                   reloadOn<CureWoundedSoldierRespons, reloadAfterHealing>,
-                                   reloadOn<DismissWoundedSoldierRespons, requestBuildingState>,
-                                   reloadOn<DismissEscapeSoldierRespons, requestBuildingState>,
-                               }) {}
+    : BaseNetHandler(
+          "Ground",
+          {
+              confirm<CureWoundedSoldierByGoldRespons, "toast_message_sure_soldier_success", reloadAfterHealing>,
+              confirm<CallbackEscapeSoldierByGoldRespons, "toast_message_callback_soldier_success", reloadAfterPaying>,
+              onHealingCancelled,
+              onHealingFinishedAtOnce,
+              onRecallStarted,
+              onRecallCancelled,
+              onRecallFinishedAtOnce,
+              onMarchStarted,
+              onMonsterAttackStarted,
+              reloadOn<CureWoundedSoldierRespons, reloadAfterHealing>,
+              reloadOn<DismissWoundedSoldierRespons, requestBuildingState>,
+              reloadOn<DismissEscapeSoldierRespons, requestBuildingState>,
+          }) {}

@@ -12,7 +12,6 @@
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
-#include "platform/CountlyPlatform.h"
 #include "platform/GCMManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
@@ -27,7 +26,6 @@ using namespace VTProtocol::User;
 
 namespace {
 
-constexpr int kCentsPerDollar = 100;
 constexpr int kCentsPerMidasCoin = 10;
 constexpr int kMidasPaid = 0;
 constexpr int kMidasBalanceTooLow = 1004;
@@ -94,8 +92,9 @@ void onCityInfo(const GetCityInfoResponse& reply) {
 
 void onCaughtUp(const SyncGame2LongWaitResponse& reply) {
     restartClocks(reply.data);
-    ConfigManager::getInstance().refresh(reply.data);
+    // As at a login, the tables come only with a state that could be read.
     requireRead(refreshCityState(reply.data));
+    ConfigManager::getInstance().refresh(reply.data);
 }
 
 template <class Reply>
@@ -236,9 +235,7 @@ void onMidasPay(const MidasPayRespons& reply) {
     if (reply.retCode == kMidasPaid) {
         publisher.midasBalance = reply.balance;
         confirmPurchase(reply.user, reply.price);
-        const int64_t wholeDollars = (int64_t{reply.price} + 1) / kCentsPerDollar;
-        CountlyPlatform::recordEvent("UMENG_PAY", reply.price);
-        CountlyPlatform::sendEventIAP(reply.productId, static_cast<float>(wholeDollars));
+        reportPurchase(reply.productId, reply.price);
     } else if (reply.retCode == kMidasBalanceTooLow) {
         publisher.tryToBuyTopupMidasBalance(AccountManager::getInstance().getLoginInfo().serverId,
                                             reply.price / kCentsPerMidasCoin, reply.productId);

@@ -30,14 +30,10 @@ void onStopped(const StopReinforceQueueRespons& reply) {
     syncResource();
 }
 
-void onDissolved(const DissolveDefenceRespons&) {
-    syncResource();
-    toastSuccess("toast_message_dissolve_defence_success");
-}
-
 }  // namespace
 
 WallHandler::WallHandler()
     : BaseNetHandler("Wall",
                      {onStarted, onBuiltAtOnce<ReinforceQueueImmediatelyRespons>,
-                      onBuiltAtOnce<ReinforceQueueImmediatelyByGoldWhenLackResRespons>, onStopped, onDissolved}) {}
+                      onBuiltAtOnce<ReinforceQueueImmediatelyByGoldWhenLackResRespons>, onStopped,
+                      confirm<DissolveDefenceRespons, "toast_message_dissolve_defence_success", syncResource>}) {}

@@ -14,23 +14,13 @@ void onCityFounded(const CreateCityFromLandResponse& reply) {
     trigger<CityFounded>(reply.newCityInfo);
 }
 
-void onFavouriteAdded(const AddFavouritesResponse&) {
-    trigger<FavoriteAdded>();
-}
-
-void onFavouriteDeleted(const DeleteFavouritesResponse&) {
-    trigger<FavoriteDeleted>();
-}
-
-void onFavouriteRenamed(const SetFavouritesNameResponse&) {
-    trigger<FavoriteRenamed>();
-}
-
-void onGoverned(const GovernOthersResponse&) {
-    toastSuccess("toast_command_govern_success");
-}
-
 }  // namespace
 
 WorldHandler::WorldHandler()
-    : BaseNetHandler("World", {onCityFounded, onFavouriteAdded, onFavouriteDeleted, onFavouriteRenamed, onGoverned}) {}
+    : BaseNetHandler("World", {
+                                  onCityFounded,
+                                  announce<AddFavouritesResponse, FavoriteAdded>,
+                                  announce<DeleteFavouritesResponse, FavoriteDeleted>,
+                                  announce<SetFavouritesNameResponse, FavoriteRenamed>,
+                                  confirm<GovernOthersResponse, "toast_command_govern_success">,
+                              }) {}

@@ -2,7 +2,6 @@
 
 #include "data/GroupChatManager.h"
 #include "data/ScrollNewsManager.h"
-#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"

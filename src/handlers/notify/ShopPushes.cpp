@@ -1,11 +1,9 @@
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
-#include "platform/CountlyPlatform.h"
 #include "protocol/Notify.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
-#include "util/Saturate.h"
 
 using namespace handlers;
 using namespace LogicTriggerEvent;
@@ -44,11 +42,7 @@ void onGoodsExpired(const GoodsExpireResponse& push) {
 void onPurchased(const ZKPurchaseSuccessRespons& push) {
     confirmPurchase(push.user, push.dollar);
     trigger<ZKPurchaseSucceeded>();
-
-    // Prices end in 99 cents, and are reported in whole dollars.
-    const int dollars = saturatedSum(push.dollar, 1) / 100;
-    CountlyPlatform::recordEvent("UMENG_PAY", push.dollar);
-    CountlyPlatform::sendEventIAP(push.googleKey, static_cast<float>(dollars));
+    reportPurchase(push.googleKey, push.dollar);
 }
 
 }  // namespace

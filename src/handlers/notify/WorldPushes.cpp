@@ -26,10 +26,6 @@ void onMonsterKilled(const MonsterKilledRespons& push) {
     trigger<MonsterKilled>(push.wid);
 }
 
-void onMonstersRefreshed(const MonsterRefreshRespons&) {
-    trigger<MonstersRefreshed>();
-}
-
 void onBossList(const BossListRefreshRespons& push) {
     BossEventDataManager::getInstance().refreshBoss(push.bossList);
     trigger<BossesRefreshed>();
@@ -89,7 +85,7 @@ void addWorldPushes(BaseNetHandler& handler) {
         onMarchAppeared,
         onMarchSpedUp,
         onMonsterKilled,
-        onMonstersRefreshed,
+        announce<MonsterRefreshRespons, MonstersRefreshed>,
         onBossList,
         onBossHit,
         onBossKilled,

@@ -1,0 +1,69 @@
+#include "app/AccountManager.h"
+#include "protocol/GroupChat.h"
+#include "support/game/HandlerTest.h"
+
+using namespace LogicTriggerEvent;
+using namespace testing;
+
+namespace {
+
+class ChatHandlerTest : public HandlerTest {
+protected:
+    ChatHandlerTest() { AccountManager::getInstance().getLoginInfo().serverId = "12"; }
+};
+
+TEST_F(ChatHandlerTest, ThePlayersOwnMessageIsConfirmedAndAnybodysElseIsAdded) {
+    record<OwnChatEchoed, WorldChatArrived>();
+    data().globalChat.messages.push_back({.chatMessage = "hi", .userName = "Aldric"});
+    receive("Chat/GlobalChat", R"({"userName": "Aldric", "chatMessage": "hi", "id": "m1", "officepos": 3})");
+    ASSERT_EQ(data().globalChat.messages.size(), 1);
+    EXPECT_TRUE(data().globalChat.messages.front().sendSuccess);
+    EXPECT_EQ(data().globalChat.messages.front().id, "m1");
+    EXPECT_EQ(data().globalChat.unreadCount, 0);
+    EXPECT_EQ(data().user.officepos, 3);
+
+    receive("Chat/GlobalChat", R"({"userName": "Bea", "chatMessage": "hello"})");
+    EXPECT_EQ(data().globalChat.messages.size(), 2);
+    EXPECT_EQ(data().globalChat.unreadCount, 1);
+    EXPECT_THAT(events, (Are<OwnChatEchoed, WorldChatArrived>()));
+}
+
+TEST_F(ChatHandlerTest, ACrossServerEchoNeedsThePlayersNameAndServer) {
+    record<OwnChatEchoed, CrossServerChatArrived>();
+    receive("Chat/crossServerChat", R"({"chatMessage": "no sender"})");
+    EXPECT_THAT(events, IsEmpty());
+
+    receive("Chat/crossServerChat", R"({"userName": "Aldric", "serverId": 13, "chatMessage": "namesake"})");
+    receive("Chat/crossServerChat", R"({"userName": "Aldric", "serverId": 12, "chatMessage": "mine"})");
+    EXPECT_THAT(events, (Are<CrossServerChatArrived, OwnChatEchoed>()));
+    ASSERT_EQ(data().crossServerChat.messages.size(), 1);
+    EXPECT_EQ(data().crossServerChat.messages.front().chatMessage, "namesake");
+}
+
+TEST_F(ChatHandlerTest, SharedThingsAreFiledByTheirChannelAndTheOwnRedPacketIsSpent) {
+    constexpr int kRedPacket = 10;
+    record<UnionChatArrived, CrossServerChatArrived, GoodsUsed>();
+    receive("Chat/ShareSth", R"({"userName": "Bea", "uid": 8, "channel": 4, "shareType": 2})");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(data().crossServerChat.messages.empty());
+
+    int spentGid = 0;
+    listener.listen<GoodsUsed>([&](const MemGood* goods) { spentGid = goods ? goods->gid : -1; });
+    receive("Chat/ShareSth", fmt::format(R"({{"userName": "Aldric", "uid": {}, "channel": 1, "shareType": {},
+                                              "data": {{"redGid": 77}}}})",
+                                         kUserId, kRedPacket));
+    EXPECT_EQ(data().unionChat.messages.size(), 1);
+    EXPECT_THAT(events, (Are<UnionChatArrived, GoodsUsed>()));
+    EXPECT_EQ(spentGid, 77);
+}
+
+TEST_F(ChatHandlerTest, AGroupChatReplyChangesNothing) {
+    bool answered = false;
+    listener.await<VTProtocol::GroupChat::CreateRoomRespons>([&] { answered = true; });
+    receive("GroupChat/createRoom", R"({"roomId": 4})");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(notices(), 0);
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+}  // namespace

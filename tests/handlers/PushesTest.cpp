@@ -1,0 +1,230 @@
+#include <vector>
+
+#include "data/NationalWarDataManager.h"
+#include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
+
+using namespace LogicTriggerEvent;
+using namespace testing;
+
+namespace {
+
+constexpr int kEnemyComing = 2006;
+constexpr int kEnemyTurnedBack = 20061;
+constexpr int kWar = 2022;
+constexpr int kTaskCount = 2001;
+constexpr int kReport = 2003;
+constexpr int kCityLost = 2009;
+constexpr int kRank = 2042;
+constexpr int kHeroCounts = 2043;
+constexpr int kDefenders = 2044;
+constexpr int kMaxBuildingQueue = 2045;
+constexpr int kUnionHelp = 2059;
+constexpr int kHelpWanted = 2060;
+constexpr int kHelpNoLongerWanted = 2061;
+constexpr int kUnionEntered = 2054;
+constexpr int kHeroLevel = 2007;
+constexpr int kHeroExperience = 2048;
+constexpr int kWarAnnounced = 2073;
+constexpr int kWarStage = 2074;
+
+using PushesTest = HandlerTest;
+
+std::vector<int> alertedTroops() {
+    std::vector<int> ids;
+    for (const MemTroopSimpleInfo& alert : DataManager::getInstance().attackTroopList) ids.push_back(alert.troopId);
+    return ids;
+}
+
+TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
+    constexpr int kPlunder = 3;
+    constexpr int kDispatch = 1;
+    data().plunderAlertThreshold = 100;
+    record<EnemyTroopsChanged>();
+    const auto coming = [](int troopId, int endtime, int soldiers, int task) {
+        receivePush(kEnemyComing, fmt::format(R"({{"troopId": {}, "endtime": {}, "soldierCount": {}, "task": {}}})",
+                                              troopId, endtime, soldiers, task));
+    };
+    coming(1, 500, 99, kPlunder);
+    coming(2, 500, 1, kDispatch);
+    coming(3, 500, 100, kPlunder);
+    coming(4, 400, 1, kDispatch);
+    EXPECT_THAT(alertedTroops(), ElementsAre(4, 2, 3));
+    EXPECT_EQ(data().attackTroopCount(), 3);
+
+    receivePush(kEnemyTurnedBack, R"({"troopId": 9})");
+    receivePush(kEnemyTurnedBack, R"({"troopId": 2})");
+    EXPECT_THAT(alertedTroops(), ElementsAre(4, 3));
+    EXPECT_THAT(events, (Are<EnemyTroopsChanged, EnemyTroopsChanged, EnemyTroopsChanged, EnemyTroopsChanged>()));
+}
+
+TEST_F(PushesTest, TheDefendersThatAreLeftReplaceThePlayersMarches) {
+    for (const int id : {1, 2, 3}) receive("City/callBackFieldTroop", fmt::format(R"({{"troop": {{"id": {}}}}})", id));
+    receivePush(kDefenders, R"({"troops": [{"id": 2}, {"id": 1}]})");
+    EXPECT_TRUE(data().troopQueues.contains(1));
+    EXPECT_TRUE(data().troopQueues.contains(2));
+    EXPECT_FALSE(data().troopQueues.contains(3));
+
+    receivePush(kDefenders);
+    EXPECT_TRUE(data().troopQueues.empty());
+}
+
+TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
+    record<MaxBuildingQueueChanged>();
+    data().city.currentCityHeroCount = 2;
+    receivePush(kMaxBuildingQueue, R"({"cityId": 9, "maxBuildingQueue": 4})");
+    receivePush(kHeroCounts, R"({"currentCid": 9, "currentCityHeroCount": 5, "totalHeroCount": 8})");
+    EXPECT_EQ(data().maxBuildingQueue, 1);
+    EXPECT_EQ(data().city.currentCityHeroCount, 2);
+    EXPECT_EQ(data().totalHeroCount, 8);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(requests, ElementsAre(kGetBuildingState));
+
+    receivePush(kMaxBuildingQueue, R"({"cityId": 120034, "maxBuildingQueue": 4, "buildingQueueEndtime": 7000})");
+    receivePush(kHeroCounts, R"({"currentCid": 120034, "currentCityHeroCount": 5, "totalHeroCount": 8})");
+    EXPECT_EQ(data().maxBuildingQueue, 4);
+    EXPECT_EQ(data().city.currentCityHeroCount, 5);
+    EXPECT_THAT(events, Are<MaxBuildingQueueChanged>());
+}
+
+TEST_F(PushesTest, ACityLostElsewhereOnlyLeavesTheList) {
+    data().addCityListInfo({.cid = 5005, .name = "Farreach", .uid = kUserId});
+    receivePush(kCityLost, R"({"invadeCity": {"cid": 5005, "name": "Farreach"}, "remainCityCount": 1})");
+    EXPECT_FALSE(data().cityList.contains(5005));
+    EXPECT_TRUE(data().cityList.contains(kCityId));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_self_city_occupied_by_others", "Farreach")));
+}
+
+TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
+    record<RankChanged, TaskCountsChanged>();
+    data().user.rank = 4;
+    data().taskCompleteCount = 2;
+    receivePush(kRank, R"({"rank": 4})");
+    receivePush(kTaskCount, R"({"taskComplete": 2})");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(requests, IsEmpty());
+
+    receivePush(kRank, R"({"rank": 3})");
+    receivePush(kTaskCount, R"({"taskComplete": 3})");
+    EXPECT_THAT(events, (Are<RankChanged, TaskCountsChanged>()));
+    EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
+
+    receivePush(kHelpNoLongerWanted);
+    EXPECT_EQ(data().helpQueueCount, 0);
+    receivePush(kHelpWanted);
+    receivePush(kHelpWanted);
+    receivePush(kHelpNoLongerWanted);
+    EXPECT_EQ(data().helpQueueCount, 1);
+}
+
+/// Both sides get the same record, in which "my" is the side that declared the war: the tag shown is the one tested.
+TEST_F(PushesTest, AWarIsToldFromThePlayersSide) {
+    constexpr int kOther = 8;
+    const struct {
+        int uid, targetuid, state;
+        const char *myUnionTag, *anotherUnionTag;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {kOther, kUserId, 0, "MT", "", {tr("toast_message_other_declare_war_to_you", "MT", "Me")}},
+        {kOther, kUserId, 0, "", "OT", {tr("toast_message_other_declare_war_to_you_nounion", "Me")}},
+        {kUserId, kOther, 0, "MT", "OT", {tr("toast_message_you_declare_war_to_other", "OT", "Them")}},
+        {kUserId, kOther, 0, "MT", "", {tr("toast_message_you_declare_war_to_other_nounion", "Them")}},
+        {kUserId, kOther, 1, "", "OT", {tr("toast_message_other_enter_war_to_you", "OT", "Them")}},
+        {kOther, kUserId, 1, "", "OT", {tr("toast_message_other_enter_war_to_you_nounion", "Me")}},
+        {kOther, kOther, 0, "MT", "OT", {}},
+        {kUserId, kOther, 2, "MT", "OT", {}},
+    };
+    record<WarDeclared>();
+    for (const auto& war : cases) {
+        forget();
+        receivePush(kWar, fmt::format(R"({{"war": {{"uid": {}, "targetuid": {}, "state": {}, "myUnionTag": "{}",
+                                          "anotherUnionTag": "{}", "anotherName": "Them", "myName": "Me"}}}})",
+                                      war.uid, war.targetuid, war.state, war.myUnionTag, war.anotherUnionTag));
+        EXPECT_EQ(toasts(), war.shown) << war.uid << " " << war.state << " " << war.myUnionTag;
+        EXPECT_THAT(events, Are<WarDeclared>());
+    }
+    EXPECT_TRUE(data().isWar);
+}
+
+TEST_F(PushesTest, AllianceHelpOnlyEverShortensAJob) {
+    const MemBuilding house{.bid = BuildingKind::House, .cid = kCityId, .id = 3, .level = 2, .stateEndtime = 900};
+    data().buildings.put(house);
+    data().buildingQueues.put(house);
+    receivePush(kUnionHelp, R"({"whoHelp": "Bea", "buildingList": [{"id": 3, "bid": 5, "stateEndtime": 950}]})");
+    EXPECT_EQ(data().getBuilding(3)->stateEndtime, 900);
+    receivePush(kUnionHelp, R"({"whoHelp": "Bea", "buildingList": [{"id": 3, "bid": 5, "stateEndtime": 800}]})");
+    EXPECT_EQ(data().getBuilding(3)->stateEndtime, 800);
+    EXPECT_EQ(data().getBuildingQueue(3)->stateEndtime, 800);
+    EXPECT_THAT(toasts(), Each(tr("toast_message_receive_union_help", "Bea")));
+}
+
+TEST_F(PushesTest, TheWarsTimesAreKeptUnlessGiven) {
+    NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    war.schedule(
+        {.starttime = 100, .endtime = 200, .battleId = 4, .supportCid = 6, .hasJoin = 1, .nextStartTime = 300});
+    receivePush(kWarAnnounced, R"({"starttime": 0, "endtime": 0, "nextStartTime": 400})");
+    EXPECT_THAT(war.showInfo, FieldsAre(100, 200, NationalWarState{}, 0, 0, 0, 0, 400));
+    EXPECT_EQ(war.nextStartTime, 400);
+
+    receivePush(kWarStage, R"({"starttime": 150, "endtime": 0, "state": 2, "battleId": 9})");
+    EXPECT_EQ(war.showInfo.starttime, 150);
+    EXPECT_EQ(war.showInfo.endtime, 200);
+    EXPECT_EQ(war.showInfo.battleId, 9);
+    EXPECT_EQ(war.showInfo.nextStartTime, 400);
+    EXPECT_EQ(war.startTime, 100);
+}
+
+TEST_F(PushesTest, AReportOfAnUnknownKindIsStillAnnounced) {
+    receivePush(kReport, R"({"title": -1})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_report_new", "Unknown")));
+    EXPECT_THAT(requests, ElementsAre(kSyncResources, "Mail/getUnreadCount"));
+}
+
+TEST_F(PushesTest, AJoinedAllianceIsLoadedOnlyWhenItIsNotKnownYet) {
+    data().user.unionId = 3;
+    receivePush(kUnionEntered);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo"));
+    EXPECT_THAT(toasts(), IsEmpty());
+
+    forget();
+    data().user.unionId = 0;
+    receivePush(kUnionEntered);
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo", "NationalWar/getNationalWarInfo"));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_add_union_success")));
+}
+
+TEST_F(PushesTest, HeroNewsIsToldOnlyOfTheCurrentCity) {
+    std::vector<int> levelled;
+    listener.listen<HeroLevelledUp>([&](int cityId) { levelled.push_back(cityId); });
+    receivePush(kHeroLevel, R"({"heroCityId": 9, "heroId": 21, "heroName": "Oda", "heroLevel": 5})");
+    EXPECT_THAT(toasts(), IsEmpty());
+    receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 5})");
+    receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 6})");
+    EXPECT_THAT(data().pointHeroIdList, ElementsAre(21));
+    EXPECT_THAT(levelled, ElementsAre(kCityId));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_hero_level_up", "Oda", "5"),
+                                      tr("toast_message_hero_level_up", "Oda", "6")));
+}
+
+TEST_F(PushesTest, AHerosExperienceIsToldByWhereItCameFrom) {
+    const struct {
+        int fromType;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {1, {tr("toast_message_hero_exp_change_building", "Highmoor", "Farm", "Oda", "40")}},
+        {2, {tr("toast_message_hero_exp_change_defence", "Highmoor", "Farm", "Oda", "40")}},
+        {3, {tr("toast_message_hero_exp_change_train", "Highmoor", "Farm", "Oda", "40")}},
+        {4, {tr("toast_message_hero_exp_change_cityorder", "Highmoor", "Oda", "40")}},
+        {5, {tr("toast_message_hero_exp_change_technic", "Highmoor", "Farm", "Oda", "40")}},
+        {6, {}},
+    };
+    for (const auto& experience : cases) {
+        forget();
+        receivePush(kHeroExperience, fmt::format(R"({{"expAdd": 40, "fromName": "Farm", "fromType": {},
+                                                      "cityName": "Highmoor", "heroName": "Oda"}})",
+                                                 experience.fromType));
+        EXPECT_EQ(toasts(), experience.shown) << experience.fromType;
+    }
+}
+
+}  // namespace
