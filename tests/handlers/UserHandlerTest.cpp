@@ -89,6 +89,13 @@ TEST_F(UserHandlerTest, AnUnreadableStateIsAFailedLogin) {
     EXPECT_FALSE(ConfigManager::getInstance().hasCfgBuilding(BuildingKind::Farmland));
 }
 
+TEST_F(UserHandlerTest, AnUnreadableCatchUpKeepsTheTables) {
+    receive("User/syncGame2LongWait", R"({"user": {"uid": 8, "name": []}, "cfgBuilding": [{"bid": 1}],
+                                          "cfgHeroLevel": [], "cfgTrick": []})");
+    EXPECT_EQ(data().user.uid, kUserId);
+    EXPECT_FALSE(ConfigManager::getInstance().hasCfgBuilding(BuildingKind::Farmland));
+}
+
 TEST_F(UserHandlerTest, QueuesFollowTheCity) {
     data().barrackQueues.add({.qid = 1});
     receive("User/getCityInfo", R"({"city": {"cid": 3003}, "sysBuildings": [{"id": 1, "state": 1}, {"id": 2}]})");
