@@ -124,7 +124,8 @@ void GlobalMaskLayer::showNetworkDialog() {
 
 void GlobalMaskLayer::trueShowConnectAbortDlg() {
     if (abortPanel_) return;
-    if (serverSeconds() - lastSilentRetry_ > kSilentRetrySeconds && SupportPlatform::isNetworkAvailable()) {
+    const bool mayRetry = !lastSilentRetry_ || serverSeconds() - *lastSilentRetry_ > kSilentRetrySeconds;
+    if (mayRetry && SupportPlatform::isNetworkAvailable()) {
         lastSilentRetry_ = serverSeconds();
         return reconnect();
     }
