@@ -162,3 +162,20 @@ TEST_F(DialogTest, ALostConnectionIsRetriedSilentlyOnceAndThenOffersARetryThatNe
     EXPECT_FALSE(mask.isNetworkDialogShown());
     EXPECT_FALSE(groundsAreHidden());
 }
+
+TEST_F(DialogTest, APopUpGrowsOutOfTheCornerOfWhatWasTappedAndShrinksBackIntoIt) {
+    auto* button = addWidget<Button>();
+    button->setSize({100, 60});
+    button->setPosition({300, 400});
+    const Vec2 corner{250, 370};
+    auto* warning = prepareDialog<CommonWarningDialog>(*scene, Warning{.content = "Sure?"});
+    view().showPopupDialogWithOrigin(warning, *button);
+    EXPECT_EQ(warning->position(), corner);
+    settle();
+    const Vec2 home = warning->position();
+    EXPECT_NE(home, corner);
+
+    warning->hideDialog();
+    advance(0.19f);
+    EXPECT_LT((warning->position() - corner).length(), (home - corner).length() / 10);
+}
