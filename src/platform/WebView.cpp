@@ -1,5 +1,7 @@
 #include "platform/WebView.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/scene/Director.h"
 #include "platform/Shell.h"
 
@@ -59,10 +61,14 @@ Rect WebView::getShowRect() {
 PixelRect WebView::convertDesignCoordinatesToAndroid(Rect area) {
     const Director& director = Director::get();
     const Rect viewport = director.viewport();
-    const float scaleX = viewport.width / director.designSize().width;
-    const float scaleY = viewport.height / director.designSize().height;
+    const Size frame = director.frameSize(), design = director.designSize();
+    spdlog::debug("GLViewSize:({:f},{:f})", frame.width, frame.height);
+    spdlog::debug("DesignSize:({:f},{:f})", design.width, design.height);
+    spdlog::debug("ViewPortRect:({:f},{:f},{:f},{:f})", viewport.x, viewport.y, viewport.width, viewport.height);
+    const float scaleX = viewport.width / design.width;
+    const float scaleY = viewport.height / design.height;
     return {.x = static_cast<int>(viewport.x + area.x * scaleX),
-            .y = static_cast<int>(director.frameSize().height - viewport.y - (area.y + area.height) * scaleY),
+            .y = static_cast<int>(frame.height - viewport.y - (area.y + area.height) * scaleY),
             .width = static_cast<int>(area.width * scaleX),
             .height = static_cast<int>(area.height * scaleY)};
 }

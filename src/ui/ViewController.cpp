@@ -83,7 +83,7 @@ void ViewController::showDialog(BaseDialog* dialog, const BaseDialog* parent) {
 }
 
 void ViewController::showPopupDialogWithOrigin(PopupDialog* dialog, const Node& origin, const BaseDialog* parent) {
-    if (dialog) dialog->setEnterAnimateOriginPosition(origin.convertToWorldSpace({}));
+    if (dialog) dialog->setEnterAnimateOriginPosition(origin.convertToWorldSpace(origin.localBounds().origin()));
     showDialog(dialog, parent);
 }
 

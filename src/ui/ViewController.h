@@ -32,7 +32,7 @@ public:
     DialogStack* dialogs() const;
     /// Null, as from a `create` that failed, is ignored. A dialog goes when its `parent` does.
     void showDialog(BaseDialog* dialog, const BaseDialog* parent = nullptr);
-    /// The pop-up grows out of `origin`.
+    /// The pop-up grows out of the lower left corner of `origin`, and shrinks back into it.
     void showPopupDialogWithOrigin(PopupDialog* dialog, const engine::Node& origin, const BaseDialog* parent = nullptr);
     /// All of that type, with their animations.
     void hideDialog(DialogType type);

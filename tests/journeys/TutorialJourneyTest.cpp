@@ -10,6 +10,7 @@
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "journeys/CityTouches.h"
@@ -136,15 +137,34 @@ protected:
         game.tap(point);
     }
 
+    /// Checks that the arrow over the construction list leaves the window's title and its way back readable.
+    void expectTitleBarClear(const Screen& screen) {
+        const auto arrow = screen.findAll("GuideLayer/img_arrow");
+        const auto title = screen.findAll("ConstructDialog/pnl_title/txt_title");
+        const auto back = screen.findAll("ConstructDialog/pnl_title/btn_back_Clone");
+        ASSERT_TRUE(!arrow.empty() && !title.empty() && !back.empty()) << where();
+        const auto& label = dynamic_cast<const Label&>(*title.front()->node);
+        const Size text = label.textSize();
+        const Rect words{title.front()->area.center() - Vec2{text.width / 2, text.height / 2}, text};
+        EXPECT_FALSE(arrow.front()->area.intersects(words)) << where() << ": the arrow covers the title";
+        EXPECT_FALSE(arrow.front()->area.intersects(back.front()->area))
+            << where() << ": the arrow covers the way back";
+    }
+
+    /// Taps the picture of the building's row, which is what the arrow points at.
     void tapBuildItem(BuildingKind kind) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
         const Screen screen;
+        expectTitleBarClear(screen);
         for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
             const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
             if (!row || row->info().bid != kind) continue;
-            expectInRectangle(item->visibleArea.center(), "the row of the building");
-            return game.tap(*row);
+            const Widget* face = row->childByName("pnl_face");
+            ASSERT_NE(face, nullptr);
+            const Vec2 point = face->toWorld().bounds(face->localBounds()).center();
+            expectInRectangle(point, "the picture of the building");
+            return game.tap(point);
         }
         game.fail(where() + ": the construction list has no row for the building");
     }

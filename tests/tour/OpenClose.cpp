@@ -44,8 +44,11 @@ void openOnce(GameDriver& game, const Stop& stop) {
 /// As a player does it: back keys, and only then by force.
 void closeAll(GameDriver& game) {
     for (int key = 0; key < kBackKeysToClose && dialogCount() > 0; ++key) {
+        const int open = dialogCount();
         game.back();
         game.sleep(kSecondsToClose);
+        // A screen that refuses the key, as the tutorial does, refuses the next ones too, while the city lives on.
+        if (dialogCount() >= open) break;
     }
     if (dialogCount() > 0) ViewController::getInstance().removeAllDialogs();
     game.sleep(kSecondsToSettle);

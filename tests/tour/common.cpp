@@ -1,4 +1,5 @@
 #include "routes/Toast.h"
+#include "shell/desktop/DesktopShell.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -21,6 +22,12 @@ void warn(bool plainQuestion) {
                  .plainQuestion = plainQuestion});
 }
 
+/// With a network the first loss is retried silently, and there would be nothing to see.
+void loseConnectionWithoutNetwork(GameDriver& game) {
+    game.shell().device().networkAvailable = false;
+    view().showNetworkDialog();
+}
+
 // clang-format off
 const tour::Feature feature("common", {
     {.name = "toasts", .open = showToasts, .seconds = 0.6},
@@ -28,7 +35,7 @@ const tour::Feature feature("common", {
     {"question", [] { warn(true); }},
     {.name = "busy", .open = [] { view().showRequesting(); }, .seconds = 2},
     {"connecting", [] { view().showConnecting(); }},
-    {"connection-lost", [] { view().showNetworkDialog(); }},
+    {"connection-lost", loseConnectionWithoutNetwork},
 });
 // clang-format on
 

@@ -1,3 +1,5 @@
+#include "data/MemBuildingPos.h"
+#include "routes/City.h"
 #include "tour/Tour.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
@@ -11,6 +13,14 @@ Layer& showLayer() {
     return *layer;
 }
 
+/// The newcomer's first step as far as the list of what to build, over which the arrow points at a row.
+void showBuildListOfTheGuide() {
+    GuideManager::getInstance().showGuideType(GuideType::Newcomer);
+    guideSignal("guide_layer_press_next");
+    routes::showConstruct({.inner = 1, .x = 1, .y = 0});
+    guideSignal("touch_empey_slot");
+}
+
 }  // namespace
 
 const tour::Feature feature(
@@ -18,6 +28,7 @@ const tour::Feature feature(
     {
         {"newcomer", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }},
         {"newcomer-slot", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }, {"btn_next"}},
+        {"newcomer-build-list", showBuildListOfTheGuide},
         {"newcomer-boost",
          [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer, 3); },
          {},

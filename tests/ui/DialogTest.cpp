@@ -2,7 +2,9 @@
 #include "support/game/UiTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/overlay/Toast.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 using testing::Contains;
@@ -135,4 +137,45 @@ TEST_F(DialogTest, AToastGrowsWithItsTextAndGoesByItself) {
     EXPECT_EQ(toasts().size(), 1u);
     advance(0.3f);
     EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(DialogTest, ALostConnectionIsRetriedSilentlyOnceAndThenOffersARetryThatNeedsANetwork) {
+    GlobalMaskLayer& mask = *view().getRunningScene()->globalMask();
+    view().showNetworkDialog();
+    step();
+    EXPECT_FALSE(mask.isNetworkDialogShown());
+
+    // Lost again soon after: the player is asked, and the grounds need not draw under the black veil.
+    view().showNetworkDialog();
+    settle();
+    auto* panel = mask.childByName("connect_abort");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(groundsAreHidden());
+
+    shell.networkAvailable = false;
+    tapOn(panel, "btn_retry");
+    EXPECT_THAT(toasts(), Contains(tr("toast_message_network_unavailable")));
+    EXPECT_TRUE(mask.isNetworkDialogShown());
+
+    shell.networkAvailable = true;
+    tapOn(panel, "btn_retry");
+    EXPECT_FALSE(mask.isNetworkDialogShown());
+    EXPECT_FALSE(groundsAreHidden());
+}
+
+TEST_F(DialogTest, APopUpGrowsOutOfTheCornerOfWhatWasTappedAndShrinksBackIntoIt) {
+    auto* button = addWidget<Button>();
+    button->setSize({100, 60});
+    button->setPosition({300, 400});
+    const Vec2 corner{250, 370};
+    auto* warning = prepareDialog<CommonWarningDialog>(*scene, Warning{.content = "Sure?"});
+    view().showPopupDialogWithOrigin(warning, *button);
+    EXPECT_EQ(warning->position(), corner);
+    settle();
+    const Vec2 home = warning->position();
+    EXPECT_NE(home, corner);
+
+    warning->hideDialog();
+    advance(0.19f);
+    EXPECT_LT((warning->position() - corner).length(), (home - corner).length() / 10);
 }

@@ -14,7 +14,7 @@ constexpr int kDimmedOpacity = 128;
 
 }  // namespace
 
-DialogMask::DialogMask(const BaseDialog* dialog) : dialog_(dialog) {
+DialogMask::DialogMask(const BaseDialog& dialog) : dialog_(dialog) {
     setName("dialog_mask");
     setBackgroundColor({0, 0, 0, 255});
     setOpacity(0);
@@ -24,7 +24,7 @@ DialogMask::DialogMask(const BaseDialog* dialog) : dialog_(dialog) {
 }
 
 void DialogMask::startFadeIn() {
-    if (dialog_->isNeedMask()) runAction(fadeTo(kFadeSeconds, kDimmedOpacity));
+    if (dialog_.isNeedMask()) runAction(fadeTo(kFadeSeconds, kDimmedOpacity));
 }
 
 void DialogMask::startFadeOut() {
@@ -35,7 +35,7 @@ void DialogMask::startFadeOut() {
 void DialogMask::visit(Renderer& renderer, const Transform& parentToWorld) {
     // Blending the whole screen is the dearest thing a frame does, and under a full page nobody sees it.
     const auto screen = GraphicsUtil::cornersOf({Vec2{}, Director::get().designSize()});
-    const bool unseen = opacity() == 0 || (dialog_->isOpaque() && GraphicsUtil::covers(*dialog_, screen)) ||
-                        ViewController::getInstance().dialogs()->hides(screen, dialog_);
+    const bool unseen = opacity() == 0 || (dialog_.isOpaque() && GraphicsUtil::covers(dialog_, screen)) ||
+                        ViewController::getInstance().dialogs()->hides(screen, &dialog_);
     if (!unseen) Layout::visit(renderer, parentToWorld);
 }

@@ -8,7 +8,7 @@ class BaseDialog;
 /// gets one that never darkens.
 class DialogMask : public engine::Layout {
 public:
-    explicit DialogMask(const BaseDialog* dialog = nullptr);
+    explicit DialogMask(const BaseDialog& dialog);
 
     void startFadeIn();
     void startFadeOut();
@@ -16,5 +16,5 @@ public:
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
 private:
-    const BaseDialog* dialog_;
+    const BaseDialog& dialog_;
 };

@@ -17,7 +17,7 @@ bool showsWebView(const BaseDialog* dialog) {
 void DialogStack::show(BaseDialog* dialog, const BaseDialog* parent) {
     if (indexOf(dialog) >= 0) return;
     if (showsWebView(top())) WebView::hide();
-    auto* mask = create<DialogMask>(dialog);
+    auto* mask = create<DialogMask>(*dialog);
     const int z = getZOrderByIndex(count());
     entries_.push_back({dialog, mask, indexOf(parent) >= 0 ? parent : nullptr});
     layer_.addChild(mask, z - 1);

@@ -1,10 +1,10 @@
 #include "ui/guide/GuideLayer.h"
 
 #include "app/audio/AudioManager.h"
-#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "platform/SupportPlatform.h"
+#include "ui/guide/GuideArrow.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 
@@ -15,8 +15,6 @@ namespace {
 constexpr int kZOrder = 100;
 constexpr int kBeforeAllWidgets = -1000;
 constexpr float kDelaySeconds = 0.1f;
-constexpr float kBounce = 20;
-constexpr float kBounceSeconds = 0.5f;
 
 struct Arrangement {
     Vec2 bubblePosition;
@@ -162,8 +160,7 @@ void GuideLayer::showArrow() {
     arrow_->setRotation(static_cast<float>(subStep_.arrowRotation));
     arrow_->setPosition(rest);
     arrow_->stopAllActions();
-    arrow_->runAction(
-        repeatForever(sequence(moveTo(kBounceSeconds, rest + side * kBounce), moveTo(kBounceSeconds, rest))));
+    arrow_->runAction(bounceOutward(rest, side));
 }
 
 void GuideLayer::hideArrow() {

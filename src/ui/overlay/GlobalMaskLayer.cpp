@@ -11,7 +11,7 @@
 #include "routes/Toast.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/UnvisitableWidget.h"
+#include "ui/overlay/GlobalUnvisitableMask.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -115,8 +115,7 @@ void GlobalMaskLayer::showNetworkDialog() {
     veil_->stopAllActions();
     veil_->setOpacity(255);
     if (!unvisitableMask_) {
-        unvisitableMask_ = create<UnvisitableWidget>();
-        unvisitableMask_->setSize(size());
+        unvisitableMask_ = create<GlobalUnvisitableMask>();
         addChild(unvisitableMask_);
     }
     scheduleOnce("abort", 0, [this] { trueShowConnectAbortDlg(); });
@@ -125,7 +124,8 @@ void GlobalMaskLayer::showNetworkDialog() {
 
 void GlobalMaskLayer::trueShowConnectAbortDlg() {
     if (abortPanel_) return;
-    if (serverSeconds() - lastSilentRetry_ > kSilentRetrySeconds && SupportPlatform::isNetworkAvailable()) {
+    const bool mayRetry = !lastSilentRetry_ || serverSeconds() - *lastSilentRetry_ > kSilentRetrySeconds;
+    if (mayRetry && SupportPlatform::isNetworkAvailable()) {
         lastSilentRetry_ = serverSeconds();
         return reconnect();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/widgets/ImageView.h"
 #include "ui/GameWidget.h"
@@ -46,5 +47,6 @@ private:
     bool connecting_ = false;
     bool connectionLost_ = false;
     bool coversWebView_ = false;
-    int64_t lastSilentRetry_ = 0;
+    /// On the server's clock, which reads from 0 until the first reply has set it.
+    std::optional<int64_t> lastSilentRetry_;
 };
