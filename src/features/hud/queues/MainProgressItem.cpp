@@ -54,6 +54,12 @@ void MainProgressItem::advance(double percent, double remaining) {
     setTimeLeft(remaining);
 }
 
+double MainProgressItem::advanceTowards(std::int64_t end, std::int64_t span) {
+    const double remaining = static_cast<double>(end) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(span)), remaining);
+    return remaining;
+}
+
 void MainProgressItem::setTimeLeft(double remaining) {
     time_->setText(TimeUtil::getDurationStringSeconds(static_cast<std::int64_t>(std::max(remaining, 0.0))));
 }

@@ -134,8 +134,7 @@ bool MainHelpQueueItem<Queue>::checkHelpState() const {
 template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+    advanceTowards(queue_.stateEndtime, queue_.originalEndtime - queue_.stateStarttime);
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -147,7 +146,8 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     const int level = building.level;
     if (building.state == kBuildingWorks) {
         name_->setText(tr(level > 0 ? "progress_building_in_upgrade" : "progress_building_in_construct"));
-        extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1) : fmt::format("{} (Lv.{})", name, 1));
+        extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1)
+                                  : fmt::format("{} (Lv.{})", name, level + 1));
     } else if (building.state == kBuildingDemolishes) {
         name_->setText(tr("progress_building_in_destroy"));
         extra_->setText(level == 1 ? fmt::format("{} (Lv.{})", name, level) : name + " " + levelStep(level, level - 1));
@@ -192,86 +192,45 @@ void MainTechnicProgressItem::speedUp() {
     const MemBuilding* college = data().getFirstBuildingInCity(BuildingKind::College);
     if (!college) return;
     if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        dialog->prepareShowTechnology(queue_.stateStarttime, queue_.stateEndtime, queue_.originalEndtime,
-                                      BoostPlace::fromXy(college->xy()), queue_.tid);
+        const QueueTimes times = timesOf(queue_);
+        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
+                                      queue_.tid);
     }
 }
 
-// ---- Training and defences
+// ---- Training, defences, healing and recall
 
 namespace {
 
 template <class Queue>
-struct TrainingRow;
+struct QidRow;
 
 template <>
-struct TrainingRow<MemBarrackQueue> {
+struct QidRow<MemBarrackQueue> {
     using Changed = BarrackQueueChanged;
     static constexpr ProgressType kKind = ProgressType::Barrack;
     static constexpr const char* kName = "progress_barrack_in_train";
     static const std::string& unitName(const MemBarrackQueue& queue) { return queue.sname; }
     static void speedUp(ProgressBoostDialog& dialog, const MemBarrackQueue& queue) {
-        dialog.prepareShowBarrack(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+        const QueueTimes times = timesOf(queue);
+        dialog.prepareShowBarrack(times.start, times.end, times.plannedEnd, queue.qid);
     }
 };
 
 template <>
-struct TrainingRow<MemDefenceQueue> {
+struct QidRow<MemDefenceQueue> {
     using Changed = DefenceQueueChanged;
     static constexpr ProgressType kKind = ProgressType::Defence;
     static constexpr const char* kName = "progress_defence_in_train";
     static const std::string& unitName(const MemDefenceQueue& queue) { return queue.dname; }
     static void speedUp(ProgressBoostDialog& dialog, const MemDefenceQueue& queue) {
-        dialog.prepareShowDefence(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+        const QueueTimes times = timesOf(queue);
+        dialog.prepareShowDefence(times.start, times.end, times.plannedEnd, queue.qid);
     }
 };
 
-}  // namespace
-
-template <class Queue>
-ProgressType MainTrainingProgressItem<Queue>::getProgressType() const {
-    return TrainingRow<Queue>::kKind;
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::bind() {
-    MainProgressItem::bind();
-    view_->setEnabled(false);
-    name_->setText(tr(TrainingRow<Queue>::kName));
-    speedup_->setTapListener([this] {
-        if (auto* dialog = openDialog<ProgressBoostDialog>()) TrainingRow<Queue>::speedUp(*dialog, queue_);
-    });
-    listen<typename TrainingRow<Queue>::Changed>([this](const Queue& queue) {
-        if (queue.qid == queue_.qid) queue_ = queue;
-    });
-    scheduleUpdate();
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
-    queue_ = queue;
-    extra_->setText(fmt::format("{}({})", TrainingRow<Queue>::unitName(queue), queue.count));
-    setProgressBarPercent(0);
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
-    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStartTime)), remaining);
-}
-
-template class MainTrainingProgressItem<MemBarrackQueue>;
-template class MainTrainingProgressItem<MemDefenceQueue>;
-
-// ---- Healing and recall
-
-namespace {
-
-template <class Queue>
-struct SoldierRow;
-
 template <>
-struct SoldierRow<MemWoundedQueue> {
+struct QidRow<MemWoundedQueue> {
     using Changed = WoundedQueueChanged;
     using Finish = VTProtocol::School::CureWoundedSoldierImmediatelyRequest;
     static constexpr ProgressType kKind = ProgressType::Wounded;
@@ -279,7 +238,7 @@ struct SoldierRow<MemWoundedQueue> {
 };
 
 template <>
-struct SoldierRow<MemEscapeQueue> {
+struct QidRow<MemEscapeQueue> {
     using Changed = EscapeQueueChanged;
     using Finish = VTProtocol::School::CallBackEscapeSoldierImmediatelyRequest;
     static constexpr ProgressType kKind = ProgressType::Escape;
@@ -289,42 +248,82 @@ struct SoldierRow<MemEscapeQueue> {
 }  // namespace
 
 template <class Queue>
-ProgressType MainSoldierProgressItem<Queue>::getProgressType() const {
-    return SoldierRow<Queue>::kKind;
+ProgressType MainQidProgressItem<Queue>::getProgressType() const {
+    return QidRow<Queue>::kKind;
 }
 
 template <class Queue>
-void MainSoldierProgressItem<Queue>::bind() {
+void MainQidProgressItem<Queue>::bind() {
     MainProgressItem::bind();
-    speedup_->setEnabled(false);
     view_->setEnabled(false);
-    finish_->setEnabled(true);
-    finish_->setTapListener([this] { finishNow(); });
-    name_->setText(tr(SoldierRow<Queue>::kName));
-    listen<typename SoldierRow<Queue>::Changed>([this](const Queue& queue) {
+    name_->setText(tr(QidRow<Queue>::kName));
+    listen<typename QidRow<Queue>::Changed>([this](const Queue& queue) {
         if (queue.qid == queue_.qid) queue_ = queue;
     });
     scheduleUpdate();
 }
 
 template <class Queue>
-void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
+void MainQidProgressItem<Queue>::showQueue(const Queue& queue) {
     queue_ = queue;
-    extra_->setText(std::to_string(soldierCount(queue.soldiers)));
     setProgressBarPercent(0);
+}
+
+template class MainQidProgressItem<MemBarrackQueue>;
+template class MainQidProgressItem<MemDefenceQueue>;
+template class MainQidProgressItem<MemWoundedQueue>;
+template class MainQidProgressItem<MemEscapeQueue>;
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::bind() {
+    MainQidProgressItem<Queue>::bind();
+    this->speedup_->setTapListener([this] {
+        if (auto* dialog = openDialog<ProgressBoostDialog>()) QidRow<Queue>::speedUp(*dialog, this->queue_);
+    });
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
+    this->extra_->setText(fmt::format("{}({})", QidRow<Queue>::unitName(queue), queue.count));
+    this->showQueue(queue);
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
+    const Queue& queue = this->queue_;
+    this->advanceTowards(queue.stateEndTime, queue.originalEndtime - queue.stateStartTime);
+}
+
+template class MainTrainingProgressItem<MemBarrackQueue>;
+template class MainTrainingProgressItem<MemDefenceQueue>;
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::bind() {
+    MainQidProgressItem<Queue>::bind();
+    this->speedup_->setEnabled(false);
+    this->finish_->setEnabled(true);
+    this->finish_->setTapListener([this] { finishNow(); });
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
+    this->extra_->setText(std::to_string(soldierCount(queue.soldiers)));
+    this->showQueue(queue);
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
-    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
-    advance(progressPercent(remaining, static_cast<double>(queue_.stateEndTime - queue_.stateStartTime)), remaining);
+    const Queue& queue = this->queue_;
+    const double remaining = this->advanceTowards(queue.stateEndTime, queue.stateEndTime - queue.stateStartTime);
+    this->setText("btn_wounded_boost/lbl_cost",
+                  std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::finishNow() {
-    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue_.stateEndTime) - nowSeconds());
-    sendRequest(typename SoldierRow<Queue>::Finish{.qid = queue_.qid, .money = soldierFinishPrice(remaining)});
+    const Queue& queue = this->queue_;
+    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue.stateEndTime) - nowSeconds());
+    sendRequest(typename QidRow<Queue>::Finish{.qid = queue.qid, .money = soldierFinishPrice(remaining)});
 }
 
 template class MainSoldierProgressItem<MemWoundedQueue>;
@@ -339,7 +338,8 @@ void MainTroopProgressItem::bind() {
     view_->setTapListener([this] { view(); });
     speedup_->setTapListener([this] {
         if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-            dialog->prepareShowTroop(troop_.starttime, troop_.endtime, troop_.originalEndtime, troop_.id);
+            const QueueTimes times = timesOf(troop_);
+            dialog->prepareShowTroop(times.start, times.end, times.plannedEnd, troop_.id);
         }
     });
     listen<TroopQueueChanged>([this](const MemReportTroop& troop) {
