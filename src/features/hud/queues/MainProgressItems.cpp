@@ -390,6 +390,7 @@ void MainTroopProgressItem::refreshView() {
         case TroopState::March:
             name_->setText(stateWord);
             speedup_->setEnabled(true);
+            if (!isDescribedOrder(troop_.task)) break;
             setTimeLeft(remaining);
             extra_->setText(taskLine);
             break;
