@@ -5,6 +5,7 @@
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
@@ -91,6 +92,31 @@ TEST_F(BarsTest, PlayersNamesReachTheNewsLineAsTextNotMarkup) {
     EXPECT_EQ(news->shownNews()->content,
               "&lt;font color=&apos;#ff0000&apos;&gt;Ivo&lt;/font&gt; has declared war on A&amp;B!");
     EXPECT_TRUE(news->shownNews()->own);
+}
+
+TEST_F(BarsTest, TheNewsHistoryShowsOnlyTheRepliesOfItsTabAndReloadsATabAfresh) {
+    const auto news = [](int tab, int count) {
+        std::vector<std::string> items;
+        for (int id = 1; id <= count; ++id) {
+            items.push_back(fmt::format(R"({{"id": {}, "title": "Decree", "content": "The tax is lowered."}})", id));
+        }
+        return fmt::format(R"({{"newsType": {}, "newsList": [{}]}})", tab, fmt::join(items, ", "));
+    };
+    auto* dialog = openDialog<ScrollNewsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_THAT(requests, ElementsAre("Event/getGameNews"));
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 0);
+    EXPECT_EQ(lastRequest["endIndex"].asInt(), 9);
+
+    dialog->switchToTab(ScrollNewsDialog::Own);
+    receive("Event/getGameNews", news(ScrollNewsDialog::System, 4));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::System), 0) << "the player has moved on to the own tab";
+    receive("Event/getGameNews", news(ScrollNewsDialog::Own, 3));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::Own), 3);
+
+    dialog->switchToTab(ScrollNewsDialog::Own);
+    receive("Event/getGameNews", news(ScrollNewsDialog::Own, 2));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::Own), 2) << "a tab chosen again starts from its first page";
 }
 
 TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
