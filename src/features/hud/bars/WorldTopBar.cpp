@@ -22,6 +22,7 @@
 #include "routes/NationalWar.h"
 #include "routes/World.h"
 #include "ui/GraphicsUtil.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr FrameSeries kSpinnerFrames{"common_ui_icon_loading_{}.png", 10};
 constexpr float kSpinnerFrameSeconds = 0.05f;
 constexpr float kSpinnerScale = 0.5f;
+/// The spinner's centre, from the loading panel's lower left corner.
 constexpr Vec2 kSpinnerPosition{50, 29};
 constexpr Vec2 kEntryPosition{55, 56};
 constexpr float kEntryScale = 0.9f;
@@ -157,9 +159,10 @@ void WorldTopBar::initLoadingNode() {
     child("panel_loading/text_current_location");
     spinner_ = require<ImageView>(kSpinnerFrames.nameAt(0));
     spinner_->setScale(kSpinnerScale);
-    spinner_->setPosition(kSpinnerPosition);
     spinner_->setName("img_loading");
     panel->addChild(spinner_);
+    // From the panel's lower left corner, whatever its anchor: at the left end of the line, level with its text.
+    LayoutUtil::layout(*spinner_, LayoutUtil::kCenter, *panel, LayoutUtil::kLeftBottom, kSpinnerPosition);
 }
 
 void WorldTopBar::prepareShow() {

@@ -255,7 +255,12 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     receive("User/getUserPh", R"({"userPh": 7, "maxUserPh": 50, "recoverTime": 0})");
     EXPECT_EQ(text(bar, "imageview_background/btn_monster/lbl_time"), "7/50");
     trigger<WorldBlocksRequested>();
-    EXPECT_TRUE(bar->childByPath("panel_loading/img_loading")->isVisible());
+    engine::Widget* spinner = bar->childByPath("panel_loading/img_loading");
+    EXPECT_TRUE(spinner->isVisible());
+    const engine::Widget* line = bar->childByPath("panel_loading");
+    const engine::Vec2 centre = spinner->convertToWorldSpace(spinner->localBounds().center());
+    EXPECT_TRUE(line->containsWorldPoint(centre)) << "the spinner turns inside the line, left of the place";
+    EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
 }
