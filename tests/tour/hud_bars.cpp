@@ -1,3 +1,4 @@
+#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
@@ -75,6 +76,18 @@ void showWorldBar(GameDriver& game) {
     game.sleep(1);
 }
 
+/// The festival skin of the world's bars, with the spinner that shows while the map asks for blocks.
+void showFestiveWorld(GameDriver& game) {
+    Settings::kSpecialUi.set(1);
+    showWorldBar(game);
+    // The scene keeps the bottom bar that it made before the skin was chosen.
+    if (auto* plain = OnStage<MainBottomBar>::get()) plain->setVisible(false);
+    if (GameWidget* bar = routes::createMainBottomBar()) {
+        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+    }
+    trigger<LogicTriggerEvent::WorldBlocksRequested>();
+}
+
 }  // namespace
 
 const tour::Feature feature("bars", {
@@ -97,4 +110,5 @@ const tour::Feature feature("bars", {
                                         {"news-history-own", [] { openDialog<ScrollNewsDialog>(); }, {"btn_tab_my"}},
                                         {"top-help", [] { openDialog<MainCityTopHelpDialog>(); }},
                                         {"food-warning", [] { openDialog<FoodWarningDialog>(); }},
+                                        {"world-festive", showFestiveWorld, {}, tour::From::City, 0.2},
                                     });
