@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/VipUtil.h"
 #include "engine/actions/Actions.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
@@ -60,8 +61,18 @@ constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
 constexpr const char* kTaskIconFood = "KarthaneUI/main_ui/city_top_fooduse.png";
 constexpr const char* kTaskIconPlain = "KarthaneUI/main_ui/main_ui_btn_task.png";
 
-bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("citytopbar");
+/// The festival's snow falls from under the top of the bar, behind everything on it.
+constexpr const char* kSnow = "Images/Particles/snow2.plist";
+constexpr float kSnowX = 360;
+constexpr float kSnowBelowTop = 200;
+constexpr int kSnowZ = -1;
+constexpr float kSnowRate = 7;
+constexpr Varied kSnowLife{20, 10};
+constexpr Varied kSnowSpeed{25, 10};
+constexpr Varied kSnowSize{13, 5};
+
+bool isFestive(std::string_view part = "citytopbar") {
+    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
 }
 
 DataManager& data() {
@@ -392,6 +403,7 @@ void CityTopBar::hideRecommendTaskPanel() {
 
 void CityTopBar::refreshShowLogin() {
     DataManager& state = data();
+    letItSnow();
     troops_.refreshTroopItem();
     entries_.applyShowLogin();
     loginShowApplied_ = true;
@@ -404,6 +416,21 @@ void CityTopBar::refreshShowLogin() {
     promotion_.offerPayInfoAndRename();
     state.showLoginPending = false;
     GPServiceManager::getInstance().submitScore(state.user.prestige);
+}
+
+void CityTopBar::letItSnow() {
+    if (snow_ || !isFestive("citytopbarsnow")) return;
+    auto* snow = create<ParticleEmitter>(kSnow);
+    EmitterSettings& settings = snow->settings();
+    settings.rate = kSnowRate;
+    settings.life = kSnowLife;
+    settings.speed = kSnowSpeed;
+    settings.startSize = kSnowSize;
+    settings.endSize = {EmitterSettings::kSameAsStartSize};
+    settings.positionType = ParticlePositionType::Free;
+    snow->setPosition({kSnowX, size().height - kSnowBelowTop});
+    addNode(snow, kSnowZ);
+    snow_ = snow;
 }
 
 void CityTopBar::refreshOnlineBox() {

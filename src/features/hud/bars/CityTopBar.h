@@ -76,6 +76,7 @@ private:
     void hideRecommendTaskPanel();
     void showRewardArrow();
     void askRatingAndReport();
+    void letItSnow();
 
     void requestLoginShowInfo(bool busy);
     void onTapTask();
@@ -91,6 +92,7 @@ private:
     engine::Node* arrow_ = nullptr;
     SpineButton* nobility_ = nullptr;
     SpineButton* onlineBox_ = nullptr;
+    engine::Node* snow_ = nullptr;
 
     std::int64_t onlineSecondsLeft_ = 0;
     int shownTaskId_ = 0;

@@ -1,5 +1,6 @@
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/CityTopBar.h"
@@ -192,6 +193,26 @@ TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {
     tapOn(help, "btn_close");
     advance(1.1f);
     EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_help"));
+}
+
+TEST_F(BarsTest, SnowFallsBehindTheCityTopBarOnlyInTheFestivalSkin) {
+    const auto snowOn = [](const engine::Widget& bar) {
+        int emitters = 0;
+        for (const auto& node : bar.children())
+            emitters += dynamic_cast<engine::ParticleEmitter*>(node.get()) != nullptr;
+        return emitters;
+    };
+    for (const int skin : {0, 1}) {
+        Settings::kSpecialUi.set(skin);
+        auto* bar = addWidget<CityTopBar>();
+        ASSERT_NE(bar, nullptr);
+        bar->prepareShow();
+        receive("Event/getLoginShowInfo", R"({"isSignToday": true})");
+        bar->refreshShowLogin();
+        EXPECT_EQ(snowOn(*bar), skin) << "one snowfall in the skin, however often the show information comes";
+        bar->removeFromParent();
+    }
+    Settings::kSpecialUi.set(0);
 }
 
 TEST_F(BarsTest, ThePayInformationPutsAPackOnTheShopEntry) {
