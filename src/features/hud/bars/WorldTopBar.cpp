@@ -188,7 +188,8 @@ void WorldTopBar::prepareShow() {
 void WorldTopBar::setDestLocation(int x, int y) {
     targetX_ = x;
     targetY_ = y;
-    const TilePosition tile = TilePosition::fromTileId(x + y * 1000);
+    // The view may report a place off the map: it is shown as the tile id reads it back.
+    const TilePosition tile = TilePosition::fromTileId(TilePosition{x, y}.tileId());
     setText("panel_loading/text_current_location", bars::tilePositionText(tile.x, tile.y));
 }
 

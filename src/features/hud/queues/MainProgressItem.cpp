@@ -35,6 +35,8 @@ void MainProgressItem::bind() {
     finish_ = child<Button>("btn_wounded_boost");
     child<Label>("btn_wounded_boost/lbl_cost");
     child<Label>("btn_speedup/lbl_speedup");
+    // Only marches are viewed, and only healing and recall are finished for gold.
+    view_->setEnabled(false);
     finish_->setEnabled(false);
     setImage("imageview_progress_back/imageview_icon", kIcons[static_cast<std::size_t>(getProgressType())]);
     setProgressBarPercent(0);

@@ -4,6 +4,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
 #include "protocol/Union.h"
@@ -27,6 +28,7 @@ constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_ba
 enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
 constexpr int kBuildingWorks = 1;
 constexpr int kBuildingDemolishes = 2;
+constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
 
@@ -48,7 +50,6 @@ bool isGathering(const MemReportTroop& troop) {
 
 void MainHelpProgressItem::bind() {
     MainProgressItem::bind();
-    view_->setEnabled(false);
     speedup_->setEnabled(true);
     speedup_->setTapListener([this] { checkHelpState() ? askUnionHelp(helpType()) : speedUp(); });
 }
@@ -255,7 +256,6 @@ ProgressType MainQidProgressItem<Queue>::getProgressType() const {
 template <class Queue>
 void MainQidProgressItem<Queue>::bind() {
     MainProgressItem::bind();
-    view_->setEnabled(false);
     name_->setText(tr(QidRow<Queue>::kName));
     listen<typename QidRow<Queue>::Changed>([this](const Queue& queue) {
         if (queue.qid == queue_.qid) queue_ = queue;
@@ -371,7 +371,8 @@ std::string MainTroopProgressItem::targetText() const {
     std::string name = troop_.targetcity.empty() ? tr("common_text_city") : troop_.targetcity;
     if (troop_.task == StartTroopOrder::Boss) name = tr("world_queue_info_name_attack_boss");
     if (troop_.task == StartTroopOrder::Monster) name = tr("world_queue_info_name_attack_monster");
-    return name + fmt::format(" ({}, {})", troop_.targetcid % 1000, troop_.targetcid / 1000);
+    const TilePosition target = TilePosition::fromTileId(troop_.targetcid);
+    return name + fmt::format(" ({}, {})", target.x, target.y);
 }
 
 void MainTroopProgressItem::refreshView() {
@@ -381,7 +382,7 @@ void MainTroopProgressItem::refreshView() {
     const double now = nowSeconds();
     const double remaining = static_cast<double>(troop_.endtime) - now;
     const auto span = static_cast<int>(troop_.originalEndtime - troop_.starttime);
-    setProgressBarPercent(span <= 0 ? 100 : static_cast<int>(progressPercent(remaining, span)));
+    setProgressBarPercent(span <= 0 ? kFullBar : static_cast<int>(progressPercent(remaining, span)));
     view_->setTitleText(tr(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
 
     const std::string stateWord = StringUtil::getTroopStateString(troop_.state);
@@ -421,7 +422,7 @@ void MainTroopProgressItem::refreshView() {
             } else {
                 name_->setText(stateWord);
                 time_->setText(" ");
-                setProgressBarPercent(100);
+                setProgressBarPercent(kFullBar);
             }
             break;
     }
