@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -18,9 +19,15 @@
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/SpecialUIUtil.h"
 #include "util/TimeUtil.h"
 
 namespace bars {
+
+/// Whether a part of the main screen wears the festival skin: the player chose it, and the part has one.
+inline bool isFestive(std::string_view part) {
+    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
+}
 
 /// Skeleton buttons go over everything else in their holder.
 inline constexpr int kTopZ = 0x7fffffff;

@@ -29,7 +29,6 @@
 #include "ui/guide/TaskGuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -71,10 +70,6 @@ constexpr Varied kSnowLife{20, 10};
 constexpr Varied kSnowSpeed{25, 10};
 constexpr Varied kSnowSize{13, 5};
 
-bool isFestive(std::string_view part = "citytopbar") {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
-}
-
 DataManager& data() {
     return DataManager::getInstance();
 }
@@ -87,8 +82,8 @@ bool isCapital() {
 }  // namespace
 
 CityTopBar::CityTopBar()
-    : UnvisitableWidget(isFestive() ? "KarthaneUI/game_main_ui_special_city_top.json"
-                                    : "KarthaneUI/game_main_ui_city_top.json") {}
+    : UnvisitableWidget(bars::isFestive("citytopbar") ? "KarthaneUI/game_main_ui_special_city_top.json"
+                                                      : "KarthaneUI/game_main_ui_city_top.json") {}
 
 void CityTopBar::bind() {
     bindChildren();
@@ -419,7 +414,7 @@ void CityTopBar::refreshShowLogin() {
 }
 
 void CityTopBar::letItSnow() {
-    if (snow_ || !isFestive("citytopbarsnow")) return;
+    if (snow_ || !bars::isFestive("citytopbarsnow")) return;
     auto* snow = create<ParticleEmitter>(kSnow);
     EmitterSettings& settings = snow->settings();
     settings.rate = kSnowRate;

@@ -26,7 +26,6 @@
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -52,7 +51,7 @@ constexpr const char* kLocationOn = "KarthaneUI/main_ui/main_ui_world_top_btn_lo
 constexpr const char* kLocationOff = "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png";
 
 bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("worldtopbar");
+    return bars::isFestive("worldtopbar");
 }
 
 /// A button drawn by `Animation/<name>`, in the middle of its holder and as large as it.
