@@ -1,6 +1,8 @@
 #include "features/hud/bars/ScrollNewsDialog.h"
 
+#include "engine/text/TextNode.h"
 #include "engine/widgets/Label.h"
+#include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
@@ -43,6 +45,16 @@ void ScrollNewsRow::showTime(std::string_view path, const MemGameNews& news) {
 }
 
 ScrollNewsItem::ScrollNewsItem() : ScrollNewsRow("KarthaneUI/scrollnews_history_dialog_history_item.json") {}
+
+void ScrollNewsItem::bind() {
+    auto* content = child<Label>("lbl_content");
+    content->setTouchEnabled(true);
+    content->setTapListener([content] {
+        if (const std::string* link = content->textNode()->linkAt(content->lastTouch().location)) {
+            SupportPlatform::openLinkInBrowser(*link);
+        }
+    });
+}
 
 float ScrollNewsItem::prepareShow(const MemGameNews& news) {
     setText("lbl_title", news.title);

@@ -32,6 +32,10 @@ class ScrollNewsItem : public ScrollNewsRow {
 public:
     ScrollNewsItem();
     float prepareShow(const MemGameNews& news) override;
+
+protected:
+    /// Links in the text open in the browser.
+    void bind() override;
 };
 
 /// A row of the player's own news: when, and what.

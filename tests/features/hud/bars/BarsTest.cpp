@@ -120,6 +120,20 @@ TEST_F(BarsTest, TheNewsHistoryShowsOnlyTheRepliesOfItsTabAndReloadsATabAfresh) 
     EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::Own), 2) << "a tab chosen again starts from its first page";
 }
 
+TEST_F(BarsTest, ALinkInTheServersNewsOpensInTheBrowser) {
+    auto* row = addWidget<ScrollNewsItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow({.content = "<a href='https://valtorre.example/fair'>The harvest fair</a> and more besides"});
+    auto* content = row->find<engine::Label>("lbl_content");
+    const engine::Rect area = content->localBounds();
+    const auto at = [&](float x) { return content->convertToWorldSpace({area.x + x, area.y + area.height / 2}); };
+
+    tap(at(area.width - 4));
+    EXPECT_THAT(shell.takeCalls(), IsEmpty()) << "past the link";
+    tap(at(20));
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("openLinkInBrowser(https://valtorre.example/fair)"));
+}
+
 TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
