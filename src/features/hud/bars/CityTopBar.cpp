@@ -1,13 +1,10 @@
 #include "features/hud/bars/CityTopBar.h"
 
-#include <array>
-
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/VipUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
@@ -48,17 +45,9 @@ constexpr float kUnionHelpYWithEnemy = 740;
 constexpr float kUnionHelpY = 830;
 constexpr Size kBoxTouchSize{100, 100};
 constexpr int kRatingGovernmentLevelReported = 2;
-constexpr Vec2 kArrowAtSummary{247, 87};
-constexpr Vec2 kArrowAtReward{74, 0};
 constexpr int kNobilityZ = 1;
 constexpr Vec2 kNobilityPosition{50, 50};
 constexpr Size kNobilitySize{122, 92};
-/// The display setting that hides the recommended task.
-constexpr int kTaskTagSetting = 1;
-/// Guide steps on which a touch on the recommended task belongs to the tutorial.
-constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
-constexpr const char* kTaskIconFood = "KarthaneUI/main_ui/city_top_fooduse.png";
-constexpr const char* kTaskIconPlain = "KarthaneUI/main_ui/main_ui_btn_task.png";
 
 /// The festival's snow falls from under the top of the bar, behind everything on it.
 constexpr const char* kSnow = "Images/Particles/snow2.plist";
@@ -87,6 +76,7 @@ CityTopBar::CityTopBar()
 
 void CityTopBar::bind() {
     bindChildren();
+    task_.build(*this);
     entries_.build(*this);
     promotion_.build(*this);
     reminders_.build(*this);
@@ -106,38 +96,19 @@ void CityTopBar::bind() {
     scheduleUpdate();
     setZOrder(0);
     guideButtons_.gather(*this);
-
-    arrow_ = createGuideArrow(90);
-    arrow_->setPosition(kArrowAtSummary);
-    child("btn_task")->addNode(arrow_);
 }
 
 void CityTopBar::bindChildren() {
-    for (const char* path : {"imageview_top/btn_switchcity/text_cityname",
-                             "imageview_top/btn_switchcity/text_citylocation",
-                             "imageview_top/btn_rankinfo/text_rank_no",
-                             "imageview_top/btn_rankinfo/text_username",
-                             "text_rank_name",
-                             "imageview_rank_icon",
-                             "imageview_top/btn_purchase/text_money_count",
-                             "pnl_avator",
-                             "panel_resource_detail/lbl_res_wood",
-                             "panel_resource_detail/lbl_res_iron",
-                             "panel_resource_detail/lbl_res_food",
-                             "panel_resource_detail/lbl_res_stone",
-                             "panel_resource_detail/lbl_res_gold",
-                             "img_vip_back/img_vip_title",
-                             "img_vip_back/img_vip_level",
-                             "btn_task/text_task_complete_count",
-                             "btn_task/img_recommend_back/lbl_content",
-                             "btn_task/pnl_touch_back",
-                             "btn_govern",
-                             "btn_union_help/lbl_help_count",
-                             "pnl_back_scale_pnl/lbl_time",
-                             "pnl_rank_spine"}) {
+    for (const char* path :
+         {"imageview_top/btn_switchcity/text_cityname", "imageview_top/btn_switchcity/text_citylocation",
+          "imageview_top/btn_rankinfo/text_rank_no", "imageview_top/btn_rankinfo/text_username", "text_rank_name",
+          "imageview_rank_icon", "imageview_top/btn_purchase/text_money_count", "pnl_avator",
+          "panel_resource_detail/lbl_res_wood", "panel_resource_detail/lbl_res_iron",
+          "panel_resource_detail/lbl_res_food", "panel_resource_detail/lbl_res_stone",
+          "panel_resource_detail/lbl_res_gold", "img_vip_back/img_vip_title", "img_vip_back/img_vip_level",
+          "btn_govern", "btn_union_help/lbl_help_count", "pnl_back_scale_pnl/lbl_time", "pnl_rank_spine"}) {
         child(path);
     }
-    child<Label>("btn_task/img_recommend_back/lbl_content")->setMarkupEnabled(true);
     child("btn_banner")->setColor(kBannerRest);
     troops_.build(*this, *child("pnl_troop_scale_pnl/pnl_troop"), *child("pnl_trick_scale_pnl/pnl_trick"),
                   TroopStatus::CalmTrack::City);
@@ -145,11 +116,9 @@ void CityTopBar::bindChildren() {
                         child<Label>("pnl_troop_scale_pnl/img_green/lbl_green"),
                         child<Label>("pnl_troop_scale_pnl/img_blue/lbl_blue"));
 
-    for (const char* hidden :
-         {"btn_union_help", "btn_govern", "btn_task", "pnl_back_scale_pnl", "btn_task/text_task_complete_count"}) {
+    for (const char* hidden : {"btn_union_help", "btn_govern", "pnl_back_scale_pnl"}) {
         setShown(hidden, false);
     }
-    refreshTaskButton();
 }
 
 void CityTopBar::bindSpines() {
@@ -176,8 +145,6 @@ void CityTopBar::bindButtons() {
         guideSignal("touch_top_resource_button");
         routes::showCityInfo();
     });
-    onTap("btn_task", [this] { onTapTask(); });
-    onTap("btn_task/pnl_touch_back", [this] { onTapTaskSummary(); });
     onTap("imageview_top/btn_switchcity", [] {
         guideSignal("touch_switch_city_button");
         routes::showSwitchCity();
@@ -205,14 +172,6 @@ void CityTopBar::listenToEvents() {
         data().couldGetNobilityReward = false;
         refreshNobilityReward();
     });
-    listen<DisplaySettingSwitched>([this](int setting, bool on) {
-        if (setting != kTaskTagSetting) return;
-        if (on) {
-            hideRecommendTaskPanel();
-        } else {
-            shownTaskId_ = 0;
-        }
-    });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
     listen<PaymentConfirmed>([this] { promotion_.requestPayInfo(false); });
     listen<ShopItemsArrived>([this] { promotion_.refreshPromoteItem(); });
@@ -234,12 +193,8 @@ void CityTopBar::update(float /*dt*/) {
 void CityTopBar::prepareShow() {
     refreshVip();
     const bool capital = isCapital();
-    setShown("btn_task", capital);
+    task_.prepareShow(capital);
     setShown("btn_govern", !capital);
-    if (!capital) {
-        setShown("btn_task/img_recommend_back", false);
-        setShown("btn_task/text_task_complete_count", false);
-    }
     if (data().getTroopQueueCountByState(TroopState::InBattle) >= 1) {
         troops_.startGlowTroopInfo();
     } else {
@@ -285,15 +240,6 @@ void CityTopBar::refreshVip() {
     setImage("img_vip_back/img_vip_level", VipUtil::getCityTopVipLevelImage(data().vipLevel));
 }
 
-void CityTopBar::refreshTaskButton() {
-    const bool foodUse = data().taskIcon != 0;
-    if (auto* task = find<Button>("btn_task")) task->loadTextures(foodUse ? kTaskIconFood : kTaskIconPlain, "");
-    if (foodUse) {
-        setShown("btn_task/img_recommend_back", false);
-        setShown("btn_task/text_task_complete_count", false);
-    }
-}
-
 void CityTopBar::refreshResources() {
     const MemCityResource& resource = data().cityResource;
     setText("panel_resource_detail/lbl_res_wood", bars::resourceAmountText(resource.wood));
@@ -328,7 +274,7 @@ void CityTopBar::refreshUserName() {
 void CityTopBar::updatePerSecond() {
     const std::int64_t now = serverSeconds();
     refreshVip();
-    refreshTaskButton();
+    task_.refresh(isCapital());
 
     const bool enemyShown = bars::isEnemyPanelShown(data().attackTroopCount(), data().isWar);
     setShown("pnl_enemy", enemyShown);
@@ -341,23 +287,10 @@ void CityTopBar::updatePerSecond() {
     }
     reminders_.refresh(now);
     refreshResources();
-    refreshTaskCount();
     setText("imageview_top/btn_purchase/text_money_count", StringUtil::formatIntWithComma(data().user.money));
     setText("imageview_top/btn_switchcity/text_cityname", data().city.name);
-    refreshRecommendTask();
     refreshUnionHelp();
     entries_.refreshEventsAnimation();
-}
-
-void CityTopBar::refreshTaskCount() {
-    if (data().taskIcon != 0 || !isCapital()) return;
-    const int done = data().taskCompleteCount;
-    const std::string shown = bars::isBadgeShown(done) ? StringUtil::intToString(done) : std::string();
-    if (shown == taskCountShown_) return;
-    taskCountShown_ = shown;
-    setShown("btn_task/text_task_complete_count", !shown.empty());
-    if (!shown.empty()) setText("btn_task/text_task_complete_count", shown);
-    showRewardArrow();
 }
 
 void CityTopBar::refreshUnionHelp() {
@@ -367,31 +300,6 @@ void CityTopBar::refreshUnionHelp() {
         setText("btn_union_help/lbl_help_count",
                 StringUtil::intToString(bars::unionHelpCountShown(data().helpQueueCount)));
     }
-}
-
-void CityTopBar::refreshRecommendTask() {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
-    if (task.tid == 0 || task.state == MemTaskItemInfo::kStateFinished) {
-        hideRecommendTaskPanel();
-        shownTaskId_ = 0;
-    } else if (task.tid != shownTaskId_) {
-        showRecommendTaskPanel(task);
-    }
-}
-
-void CityTopBar::showRecommendTaskPanel(const MemTaskItemInfo& task) {
-    if (data().taskIcon != 0) return;
-    const bool shown = !Settings::kHideTaskTag.get();
-    setShown("btn_task/img_recommend_back", shown);
-    setShown("btn_task/pnl_touch_back", shown);
-    arrow_->setVisible(shown && arrow_->isVisible());
-    setText("btn_task/img_recommend_back/lbl_content", task.summary);
-    shownTaskId_ = task.tid;
-}
-
-void CityTopBar::hideRecommendTaskPanel() {
-    setShown("btn_task/img_recommend_back", false);
-    setShown("btn_task/pnl_touch_back", false);
 }
 
 // ---- The login's show information
@@ -469,44 +377,6 @@ void CityTopBar::updateTime() {
 void CityTopBar::requestLoginShowInfo(bool busy) {
     request(VTProtocol::Event::GetLoginShowInfoRequest{}, [this] { refreshShowLogin(); },
             {.busy = busy, .timesOut = true});
-}
-
-// ---- The task
-
-void CityTopBar::onTapTask() {
-    if (data().taskIcon != 0) return routes::showFoodUse();
-    guideSignal("touch_top_task_button");
-    TaskGuideManager::getInstance().onTouchTaskButton();
-    routes::showTasks();
-}
-
-void CityTopBar::onTapTaskSummary() {
-    GuideManager& guide = GuideManager::getInstance();
-    if (guide.isGuideState()) {
-        if (std::ranges::find(kSummaryGuideSteps, guide.getCurrentStep()) != kSummaryGuideSteps.end()) {
-            guideSignal("touch_task_summary_panel");
-        }
-        return;
-    }
-    if (TaskGuideManager::getInstance().needHandleTouchSummary(shownTaskId_)) {
-        return TaskGuideManager::getInstance().onTouchTaskSummary(shownTaskId_);
-    }
-    if (shownTaskId_ >= 1) routes::showTaskDetail(shownTaskId_);
-}
-
-void CityTopBar::showArrow(const MemTaskGuideConfig&) {
-    arrow_->setVisible(true);
-    showRewardArrow();
-}
-
-void CityTopBar::hideArrow() {
-    arrow_->setVisible(false);
-}
-
-void CityTopBar::showRewardArrow() {
-    if (!arrow_) return;
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
-    arrow_->setPosition(task.state == MemTaskItemInfo::kStateFinished ? kArrowAtReward : kArrowAtSummary);
 }
 
 // ---- The tutorial

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/Task.h"
 #include "features/hud/bars/CityTopEntries.h"
 #include "features/hud/bars/GuideScaleEffect.h"
 #include "features/hud/bars/PromotedPackEntry.h"
 #include "features/hud/bars/TopBarReminders.h"
+#include "features/hud/bars/TopBarTask.h"
 #include "features/hud/bars/TroopStatus.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"
@@ -43,8 +43,8 @@ public:
     void refreshPromoteItem() { promotion_.refreshPromoteItem(); }
     void layoutLeftButtons() { entries_.layoutLeftButtons(); }
 
-    void showArrow(const MemTaskGuideConfig& config) override;
-    void hideArrow() override;
+    void showArrow(const MemTaskGuideConfig&) override { task_.showArrow(); }
+    void hideArrow() override { task_.hideArrow(); }
 
     const TroopStatus& troops() const { return troops_; }
     ScrollNewsTopBar* news() const { return news_; }
@@ -65,38 +65,28 @@ private:
     void updatePerSecond();
     void updateTime();
     void refreshVip();
-    void refreshTaskButton();
-    void refreshTaskCount();
     void refreshResources();
     void refreshUnionHelp();
-    void refreshRecommendTask();
     void refreshOnlineBox();
     void refreshNobilityReward();
-    void showRecommendTaskPanel(const MemTaskItemInfo& task);
-    void hideRecommendTaskPanel();
-    void showRewardArrow();
     void askRatingAndReport();
     void letItSnow();
 
     void requestLoginShowInfo(bool busy);
-    void onTapTask();
-    void onTapTaskSummary();
 
     TroopStatus troops_;
     CityTopEntries entries_;
     PromotedPackEntry promotion_;
     TopBarReminders reminders_;
+    TopBarTask task_;
     GuideEffectButtons guideButtons_;
     ScrollNewsTopBar* news_ = nullptr;
     EnemyInfoEntryPanel* enemy_ = nullptr;
-    engine::Node* arrow_ = nullptr;
     SpineButton* nobility_ = nullptr;
     SpineButton* onlineBox_ = nullptr;
     engine::Node* snow_ = nullptr;
 
     std::int64_t onlineSecondsLeft_ = 0;
-    int shownTaskId_ = 0;
     bool loginShowApplied_ = false;
     bool guideButtonsShown_ = true;
-    std::string taskCountShown_ = "\n";
 };
