@@ -74,12 +74,7 @@ ProgressBoostDialog::ProgressBoostDialog()
 
 void ProgressBoostDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
-    auto* holder = child("panel_listview_goods");
-    list_ = require<DynamicVListView>();
-    list_->setName("list_goods");
-    list_->setSize(holder->size());
-    list_->setDirection(engine::ScrollDirection::Vertical);
-    holder->addChild(list_);
+    list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
     mask_ = child("pnl_mask");
     mask_->setEnabled(false);
     bar_ = child<engine::LoadingBar>("imageview_detail/imageview_loading_bg/loadingbar_progress");
