@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "features/hud/bars/CityTopEntries.h"
 #include "features/hud/bars/GuideScaleEffect.h"
@@ -17,8 +16,8 @@ class ScrollNewsTopBar;
 class SpineButton;
 
 /// The head of the inner and the outer city: the player, VIP and gold, the five resources of the city, its name and
-/// place, the recommended task, the troop and stratagem buttons, the enemy's alarm and the news line. The column of
-/// entries, the promoted pack and the reminders are parts of their own.
+/// place, the troop and stratagem buttons, the online reward, the enemy's alarm and the news line. The task button, the
+/// column of entries, the promoted pack, the reminders and the tutorial's pop-in are parts of their own.
 class CityTopBar : public UnvisitableWidget, public TaskGuideTargetDelegate {
 public:
     CityTopBar();
