@@ -7,9 +7,9 @@
 class SpecialUIUtil {
 public:
     static bool checkUINeedSpecial(std::string_view name) {
-        constexpr std::string_view kParts[] = {"citytopbar",           "eventdialog",       "gamescene",
-                                               "mainbottombar",        "mainbottombarutil", "mainchatbar",
-                                               "mainchatbarswitchbtn", "worldtopbar",       "scrollnewstopbar"};
+        constexpr std::string_view kParts[] = {
+            "citytopbar",        "citytopbarsnow", "eventdialog",          "gamescene",   "mainbottombar",
+            "mainbottombarutil", "mainchatbar",    "mainchatbarswitchbtn", "worldtopbar", "scrollnewstopbar"};
         return std::ranges::find(kParts, name) != std::end(kParts);
     }
 };

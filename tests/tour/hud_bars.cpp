@@ -1,3 +1,4 @@
+#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
@@ -75,6 +76,30 @@ void showWorldBar(GameDriver& game) {
     game.sleep(1);
 }
 
+/// The scene keeps the bottom bar that it made before the festival skin was chosen: one in the skin goes over it.
+void showFestiveBottomBar() {
+    if (auto* plain = OnStage<MainBottomBar>::get()) plain->setVisible(false);
+    if (GameWidget* bar = routes::createMainBottomBar()) {
+        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+    }
+}
+
+/// The festival skin of the world's bars, with the spinner that shows while the map asks for blocks.
+void showFestiveWorld(GameDriver& game) {
+    Settings::kSpecialUi.set(1);
+    showWorldBar(game);
+    showFestiveBottomBar();
+    trigger<LogicTriggerEvent::WorldBlocksRequested>();
+}
+
+/// The festival skin of the city's bars, with snow falling behind the top bar.
+void showFestiveCity(GameDriver& game) {
+    Settings::kSpecialUi.set(1);
+    routes::loadGround(GroundType::InCity);
+    game.waitUntil("the city's bar", [] { return OnStage<CityTopBar>::get() != nullptr; });
+    showFestiveBottomBar();
+}
+
 }  // namespace
 
 const tour::Feature feature("bars", {
@@ -97,4 +122,6 @@ const tour::Feature feature("bars", {
                                         {"news-history-own", [] { openDialog<ScrollNewsDialog>(); }, {"btn_tab_my"}},
                                         {"top-help", [] { openDialog<MainCityTopHelpDialog>(); }},
                                         {"food-warning", [] { openDialog<FoodWarningDialog>(); }},
+                                        {"world-festive", showFestiveWorld, {}, tour::From::City, 0.2},
+                                        {"city-festive", showFestiveCity, {}, tour::From::City, 6},
                                     });

@@ -185,3 +185,8 @@ skeleton("Animation/light_effect", {"light": part(glint(140), additive=True, opa
 skeleton("Animation/biaoqian", {"tag": Drawing(44, 26, rect(1, 1, 42, 24, (DANGER), 8, stroke=WHITE, stroke_width=2),
                                                text("%", 22, 19, 18, WHITE, font="bold"))},
          {"animation": {"tag.rotation": swing(1.2, -8, 8)}}, size=(44, 26))
+
+# ---- The festival's snow over the city top bar; the bar sets how much falls and how fast
+
+particles("Images/Particles/snow2.plist", Drawing(24, 24, circle(12, 12, 11, glow(WHITE))),
+          angle=(270, 12), x=(0, 360), startColor="#ffffffe6", endColor="#ffffff40")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/GameWidget.h"
 
 namespace engine {
@@ -17,4 +19,18 @@ protected:
 
 private:
     engine::SkeletonNode* light_ = nullptr;
+};
+
+/// The buttons that the tutorial holds back at first and then lets pop in, each with a flash.
+class GuideEffectButtons {
+public:
+    /// Finds the buttons by name anywhere below `root`; those it does not find are left out.
+    void gather(engine::Widget& root);
+    /// Shrinks them all away.
+    void hide();
+    /// Makes them all grow in, brighten for a moment and flash.
+    void show();
+
+private:
+    std::vector<engine::Widget*> buttons_;
 };

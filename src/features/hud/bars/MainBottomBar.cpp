@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/OnStage.h"
 #include "features/hud/queues/MainProgressPanel.h"
@@ -23,7 +23,6 @@
 #include "ui/layout/UISoundButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -44,7 +43,7 @@ constexpr float kQueuesWidth = 550;
 constexpr Vec2 kChatPosition{0, 128};
 
 bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("mainbottombar");
+    return bars::isFestive("mainbottombar");
 }
 
 std::string strip(std::string_view button) {

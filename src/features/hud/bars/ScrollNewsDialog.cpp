@@ -1,6 +1,8 @@
 #include "features/hud/bars/ScrollNewsDialog.h"
 
+#include "engine/text/TextNode.h"
 #include "engine/widgets/Label.h"
+#include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
@@ -21,44 +23,60 @@ constexpr float kContentWidth = 528;
 constexpr float kSystemRowExtra = 144;
 constexpr float kSystemIconAbove = 111;
 constexpr float kSystemTitleAbove = 112;
-constexpr float kSystemRowGap = 5;
-constexpr float kOwnRowGap = 20;
+/// Between the rows of each tab.
+constexpr float kRowGaps[] = {5, 20};
 constexpr float kOwnTimeGap = 5;
-constexpr Size kSystemContentSize{600, 625};
-constexpr Size kOwnContentSize{600, 655};
-constexpr auto kSystemEmptyStyle = EmptyListViewPanelStyle::Dark;
-constexpr auto kOwnEmptyStyle = EmptyListViewPanelStyle::Light;
+/// By tab.
+constexpr Size kContentSizes[] = {{600, 625}, {600, 655}};
+constexpr EmptyListViewPanelStyle kEmptyStyles[] = {EmptyListViewPanelStyle::Dark, EmptyListViewPanelStyle::Light};
 
 }  // namespace
 
-ScrollNewsItem::ScrollNewsItem() : GameWidget("KarthaneUI/scrollnews_history_dialog_history_item.json") {}
-
-void ScrollNewsItem::prepareShow(const MemGameNews& news) {
-    setText("lbl_title", news.title);
+float ScrollNewsRow::showContent(const MemGameNews& news, float width) {
     auto* content = find<Label>("lbl_content");
     content->setMarkupEnabled(true);
     content->setText(news.content);
-    content->setSize({kContentWidth, 0});
-    setText("text_add_time", TimeUtil::formatTimeSecondsToDataTime(news.time));
-    const float height = content->textSize().height - 1;
-    if (height <= 0) return;
-    setSize({kRowWidth, height + kSystemRowExtra});
-    content->setSize({kContentWidth, height + 1});
-    if (auto* icon = childByPath("img_task")) icon->setPositionY(height + kSystemIconAbove);
-    if (auto* title = childByPath("lbl_title")) title->setPositionY(height + kSystemTitleAbove);
+    content->setSize({width, 0});
+    return content->textSize().height;
 }
 
-ScrollNewsMyItem::ScrollNewsMyItem() : GameWidget("KarthaneUI/scrollnews_my_message.json") {}
+void ScrollNewsRow::showTime(std::string_view path, const MemGameNews& news) {
+    setText(path, TimeUtil::formatTimeSecondsToDataTime(news.time));
+}
+
+ScrollNewsItem::ScrollNewsItem() : ScrollNewsRow("KarthaneUI/scrollnews_history_dialog_history_item.json") {}
+
+void ScrollNewsItem::bind() {
+    auto* content = child<Label>("lbl_content");
+    content->setTouchEnabled(true);
+    content->setTapListener([content] {
+        if (const std::string* link = content->textNode()->linkAt(content->lastTouch().location)) {
+            SupportPlatform::openLinkInBrowser(*link);
+        }
+    });
+}
+
+float ScrollNewsItem::prepareShow(const MemGameNews& news) {
+    setText("lbl_title", news.title);
+    showTime("text_add_time", news);
+    // The layout's height holds a text of one point; a taller text grows the row and lifts the title with it.
+    const float height = showContent(news, kContentWidth) - 1;
+    if (height <= 0) return size().height;
+    setSize({kRowWidth, height + kSystemRowExtra});
+    find<Label>("lbl_content")->setSize({kContentWidth, height + 1});
+    if (auto* icon = childByPath("img_task")) icon->setPositionY(height + kSystemIconAbove);
+    if (auto* title = childByPath("lbl_title")) title->setPositionY(height + kSystemTitleAbove);
+    return size().height;
+}
+
+ScrollNewsMyItem::ScrollNewsMyItem() : ScrollNewsRow("KarthaneUI/scrollnews_my_message.json") {}
 
 float ScrollNewsMyItem::prepareShow(const MemGameNews& news) {
     auto* time = find<Label>("lbl_time");
     auto* content = find<Label>("lbl_content");
     if (!time || !content) return size().height;
-    time->setText(TimeUtil::formatTimeSecondsToDataTime(news.time));
-    content->setMarkupEnabled(true);
-    content->setText(news.content);
-    content->setSize({kRowWidth, 0});
-    const float contentHeight = content->textSize().height;
+    showTime("lbl_time", news);
+    const float contentHeight = showContent(news, kRowWidth);
     content->setSize({kRowWidth, contentHeight});
     setSize({kRowWidth, contentHeight + time->size().height + kOwnTimeGap});
     content->setPositionY(contentHeight / 2);
@@ -101,7 +119,7 @@ void ScrollNewsDialog::switchToTab(int tab) {
     current_ = tab;
     requestPage(tab, true);
     page.list->setEmptyPanelEnabled(false);
-    page.list->getEmptyPanel()->setStyle(tab == System ? kSystemEmptyStyle : kOwnEmptyStyle);
+    page.list->getEmptyPanel()->setStyle(kEmptyStyles[tab]);
     tabs_->selectButton(tab);
 }
 
@@ -121,7 +139,7 @@ void ScrollNewsDialog::onNews(const GameNewsResponse& reply) {
     Page& page = pages_[current_];
     if (page.fresh) page.news.clear();
     const bool own = current_ == Own;
-    content_->setSize(own ? kOwnContentSize : kSystemContentSize);
+    content_->setSize(kContentSizes[current_]);
     setShown("window_back/img_time_back", !own);
     setShown("my_message", own);
     setShown("panel_content", !own);
@@ -130,19 +148,11 @@ void ScrollNewsDialog::onNews(const GameNewsResponse& reply) {
     page.list->setItemCount(page.news.size());
 }
 
-void ScrollNewsDialog::fillRow(int tab, Widget& row, int index) {
+void ScrollNewsDialog::fillRow(int tab, ScrollNewsRow& row, int index) {
     Page& page = pages_[tab];
     if (index >= static_cast<int>(page.news.size())) return;
-    float height = 0;
-    if (tab == System) {
-        auto& item = static_cast<ScrollNewsItem&>(row);
-        item.prepareShow(page.news[static_cast<std::size_t>(index)]);
-        height = item.size().height + (index > 0 ? kSystemRowGap : 0);
-    } else {
-        height = static_cast<ScrollNewsMyItem&>(row).prepareShow(page.news[static_cast<std::size_t>(index)]) +
-                 (index > 0 ? kOwnRowGap : 0);
-    }
-    page.list->notifyItemHeightChange(index, height);
+    const float height = row.prepareShow(page.news[static_cast<std::size_t>(index)]);
+    page.list->notifyItemHeightChange(index, height + (index > 0 ? kRowGaps[tab] : 0));
     if (index + 1 == page.nextStart) {
         page.fresh = false;
         requestPage(tab, false);

@@ -13,19 +13,36 @@ namespace VTProtocol::Event {
 struct GameNewsResponse;
 }
 
-/// A row of the server's news: a title, the text, and when it was written.
-class ScrollNewsItem : public GameWidget {
+/// A row of the news history: one piece of news, as tall as its text.
+class ScrollNewsRow : public GameWidget {
 public:
-    ScrollNewsItem();
-    void prepareShow(const MemGameNews& news);
+    using GameWidget::GameWidget;
+    /// Fills the row and answers its height.
+    virtual float prepareShow(const MemGameNews& news) = 0;
+
+protected:
+    /// Puts the news's text into its markup label, as wide as `width`, and answers the text's height.
+    float showContent(const MemGameNews& news, float width);
+    /// When the news was written.
+    void showTime(std::string_view path, const MemGameNews& news);
 };
 
-/// A row of the player's own news. It is as tall as its text.
-class ScrollNewsMyItem : public GameWidget {
+/// A row of the server's news: a title, the text, and when it was written.
+class ScrollNewsItem : public ScrollNewsRow {
+public:
+    ScrollNewsItem();
+    float prepareShow(const MemGameNews& news) override;
+
+protected:
+    /// Links in the text open in the browser.
+    void bind() override;
+};
+
+/// A row of the player's own news: when, and what.
+class ScrollNewsMyItem : public ScrollNewsRow {
 public:
     ScrollNewsMyItem();
-    /// The row's height.
-    float prepareShow(const MemGameNews& news);
+    float prepareShow(const MemGameNews& news) override;
 };
 
 /// The history of the news line: the server's news and the player's own, loaded ten at a time as the player scrolls
@@ -56,7 +73,7 @@ private:
 
     void requestPage(int tab, bool busy);
     void onNews(const VTProtocol::Event::GameNewsResponse& reply);
-    void fillRow(int tab, engine::Widget& row, int index);
+    void fillRow(int tab, ScrollNewsRow& row, int index);
 
     std::array<Page, 2> pages_;
     TabGroup* tabs_ = nullptr;

@@ -1,12 +1,12 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 
-#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
 #include "routes/CityAdmin.h"
@@ -14,7 +14,6 @@
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/Tweens.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -33,7 +32,7 @@ constexpr int kGlowTag = 1;
 constexpr int kHiddenChildTag = 100;
 
 bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("scrollnewstopbar");
+    return bars::isFestive("scrollnewstopbar");
 }
 
 std::string summaryIconOf(bars::SummaryIcon icon) {

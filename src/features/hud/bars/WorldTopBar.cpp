@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/OnStage.h"
@@ -21,10 +22,10 @@
 #include "routes/NationalWar.h"
 #include "routes/World.h"
 #include "ui/GraphicsUtil.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
-#include "util/SpecialUIUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -35,6 +36,7 @@ namespace {
 constexpr FrameSeries kSpinnerFrames{"common_ui_icon_loading_{}.png", 10};
 constexpr float kSpinnerFrameSeconds = 0.05f;
 constexpr float kSpinnerScale = 0.5f;
+/// The spinner's centre, from the loading panel's lower left corner.
 constexpr Vec2 kSpinnerPosition{50, 29};
 constexpr Vec2 kEntryPosition{55, 56};
 constexpr float kEntryScale = 0.9f;
@@ -44,20 +46,12 @@ constexpr Vec2 kBossPosition{54, 55};
 constexpr Vec2 kArtifactPosition{54, 53};
 constexpr int kEntryZ = 2;
 constexpr int kLabelZ = 3;
-constexpr int kTopZ = 0x7fffffff;
 
 constexpr const char* kLocationOn = "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_on.png";
 constexpr const char* kLocationOff = "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png";
-constexpr const char* kFunctionClips[] = {"", "zhaoji", "xiangying", "yuanjun"};
-constexpr const char* kEntryClips[] = {"", "animation", "animation2", "animation3"};
 
 bool isFestive() {
-    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("worldtopbar");
-}
-
-bars::NationalWarView nationalWar() {
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
-    return {war.startTime, war.endTime, &war.showInfo, DataManager::getInstance().user.unionPos};
+    return bars::isFestive("worldtopbar");
 }
 
 /// A button drawn by `Animation/<name>`, in the middle of its holder and as large as it.
@@ -164,9 +158,10 @@ void WorldTopBar::initLoadingNode() {
     child("panel_loading/text_current_location");
     spinner_ = require<ImageView>(kSpinnerFrames.nameAt(0));
     spinner_->setScale(kSpinnerScale);
-    spinner_->setPosition(kSpinnerPosition);
     spinner_->setName("img_loading");
     panel->addChild(spinner_);
+    // From the panel's lower left corner, whatever its anchor: at the left end of the line, level with its text.
+    LayoutUtil::layout(*spinner_, LayoutUtil::kCenter, *panel, LayoutUtil::kLeftBottom, kSpinnerPosition);
 }
 
 void WorldTopBar::prepareShow() {
@@ -192,7 +187,8 @@ void WorldTopBar::prepareShow() {
 void WorldTopBar::setDestLocation(int x, int y) {
     targetX_ = x;
     targetY_ = y;
-    const TilePosition tile = TilePosition::fromTileId(x + y * 1000);
+    // The view may report a place off the map: it is shown as the tile id reads it back.
+    const TilePosition tile = TilePosition::fromTileId(TilePosition{x, y}.tileId());
     setText("panel_loading/text_current_location", bars::tilePositionText(tile.x, tile.y));
 }
 
@@ -221,7 +217,7 @@ void WorldTopBar::updatePerSecond() {
 }
 
 void WorldTopBar::refreshNationalWar(std::int64_t now) {
-    const bars::NationalWarView war = nationalWar();
+    const bars::NationalWarView war = bars::currentNationalWar();
     const auto buttons = bars::nationalWarButtons(war, now);
     const bool entryShown =
         buttons.contains(bars::NationalWarButton::Entry) || buttons.contains(bars::NationalWarButton::Battling);
@@ -229,7 +225,7 @@ void WorldTopBar::refreshNationalWar(std::int64_t now) {
     const int state = bars::nationalEntryState(war, now);
     if (state != entryState_) {
         entryState_ = state;
-        nationalEntry_->skeleton()->setAnimation(0, kEntryClips[state], true);
+        nationalEntry_->skeleton()->setAnimation(0, bars::kNationalEntryClips[state], true);
     }
     const int code = bars::nationalFunctionCode(buttons);
     if (code != functionCode_) {
@@ -238,19 +234,14 @@ void WorldTopBar::refreshNationalWar(std::int64_t now) {
         functionButton_ = nullptr;
         nationalFunction_->setEnabled(code != 0);
         if (code != 0) {
-            functionButton_ = entryButton(*nationalFunction_, fmt::format("national_war/{}", kFunctionClips[code]),
-                                          kFunctionScale, kEntryPosition, kTopZ);
+            functionButton_ =
+                entryButton(*nationalFunction_, fmt::format("national_war/{}", bars::kNationalFunctionSkeletons[code]),
+                            kFunctionScale, kEntryPosition, bars::kTopZ);
             functionButton_->skeleton()->setAnimation(0, "animation", true);
             functionButton_->setTapListener(routes::showNationalWarFunction);
         }
     }
-    std::string time = tr("sale_super_hero_event_end");
-    if (now < war.startTime) {
-        time = countdownTo(war.startTime);
-    } else if (now < war.endTime) {
-        time = countdownTo(war.endTime);
-    }
-    setText("imageview_background/pnl_national_enter/lbl_time", time);
+    setText("imageview_background/pnl_national_enter/lbl_time", bars::nationalWarTimeText(war, now));
 }
 
 void WorldTopBar::refreshEventEntries(std::int64_t now) {

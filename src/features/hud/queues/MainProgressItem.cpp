@@ -35,6 +35,8 @@ void MainProgressItem::bind() {
     finish_ = child<Button>("btn_wounded_boost");
     child<Label>("btn_wounded_boost/lbl_cost");
     child<Label>("btn_speedup/lbl_speedup");
+    // Only marches are viewed, and only healing and recall are finished for gold.
+    view_->setEnabled(false);
     finish_->setEnabled(false);
     setImage("imageview_progress_back/imageview_icon", kIcons[static_cast<std::size_t>(getProgressType())]);
     setProgressBarPercent(0);
@@ -52,6 +54,12 @@ void MainProgressItem::advance(double percent, double remaining) {
     if (percent <= bar_->percent()) return;
     setProgressBarPercent(static_cast<int>(percent));
     setTimeLeft(remaining);
+}
+
+double MainProgressItem::advanceTowards(std::int64_t end, std::int64_t span) {
+    const double remaining = static_cast<double>(end) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(span)), remaining);
+    return remaining;
 }
 
 void MainProgressItem::setTimeLeft(double remaining) {

@@ -29,6 +29,8 @@ protected:
     /// Moves the bar to `percent` and writes the time left, only when that brings the bar forward: a change that puts
     /// the end later leaves the row as it is until the time catches up.
     void advance(double percent, double remaining);
+    /// `advance` for a queue that ends at `end` after `span` seconds in all; answers the seconds left.
+    double advanceTowards(std::int64_t end, std::int64_t span);
     void setTimeLeft(double remaining);
 
     engine::Label* name_ = nullptr;

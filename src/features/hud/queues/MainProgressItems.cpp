@@ -4,6 +4,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
 #include "protocol/Union.h"
@@ -27,6 +28,7 @@ constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_ba
 enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
 constexpr int kBuildingWorks = 1;
 constexpr int kBuildingDemolishes = 2;
+constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
 
@@ -48,7 +50,6 @@ bool isGathering(const MemReportTroop& troop) {
 
 void MainHelpProgressItem::bind() {
     MainProgressItem::bind();
-    view_->setEnabled(false);
     speedup_->setEnabled(true);
     speedup_->setTapListener([this] { checkHelpState() ? askUnionHelp(helpType()) : speedUp(); });
 }
@@ -134,8 +135,7 @@ bool MainHelpQueueItem<Queue>::checkHelpState() const {
 template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+    advanceTowards(queue_.stateEndtime, queue_.originalEndtime - queue_.stateStarttime);
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -147,7 +147,8 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     const int level = building.level;
     if (building.state == kBuildingWorks) {
         name_->setText(tr(level > 0 ? "progress_building_in_upgrade" : "progress_building_in_construct"));
-        extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1) : fmt::format("{} (Lv.{})", name, 1));
+        extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1)
+                                  : fmt::format("{} (Lv.{})", name, level + 1));
     } else if (building.state == kBuildingDemolishes) {
         name_->setText(tr("progress_building_in_destroy"));
         extra_->setText(level == 1 ? fmt::format("{} (Lv.{})", name, level) : name + " " + levelStep(level, level - 1));
@@ -192,86 +193,45 @@ void MainTechnicProgressItem::speedUp() {
     const MemBuilding* college = data().getFirstBuildingInCity(BuildingKind::College);
     if (!college) return;
     if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        dialog->prepareShowTechnology(queue_.stateStarttime, queue_.stateEndtime, queue_.originalEndtime,
-                                      BoostPlace::fromXy(college->xy()), queue_.tid);
+        const QueueTimes times = timesOf(queue_);
+        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
+                                      queue_.tid);
     }
 }
 
-// ---- Training and defences
+// ---- Training, defences, healing and recall
 
 namespace {
 
 template <class Queue>
-struct TrainingRow;
+struct QidRow;
 
 template <>
-struct TrainingRow<MemBarrackQueue> {
+struct QidRow<MemBarrackQueue> {
     using Changed = BarrackQueueChanged;
     static constexpr ProgressType kKind = ProgressType::Barrack;
     static constexpr const char* kName = "progress_barrack_in_train";
     static const std::string& unitName(const MemBarrackQueue& queue) { return queue.sname; }
     static void speedUp(ProgressBoostDialog& dialog, const MemBarrackQueue& queue) {
-        dialog.prepareShowBarrack(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+        const QueueTimes times = timesOf(queue);
+        dialog.prepareShowBarrack(times.start, times.end, times.plannedEnd, queue.qid);
     }
 };
 
 template <>
-struct TrainingRow<MemDefenceQueue> {
+struct QidRow<MemDefenceQueue> {
     using Changed = DefenceQueueChanged;
     static constexpr ProgressType kKind = ProgressType::Defence;
     static constexpr const char* kName = "progress_defence_in_train";
     static const std::string& unitName(const MemDefenceQueue& queue) { return queue.dname; }
     static void speedUp(ProgressBoostDialog& dialog, const MemDefenceQueue& queue) {
-        dialog.prepareShowDefence(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime, queue.qid);
+        const QueueTimes times = timesOf(queue);
+        dialog.prepareShowDefence(times.start, times.end, times.plannedEnd, queue.qid);
     }
 };
 
-}  // namespace
-
-template <class Queue>
-ProgressType MainTrainingProgressItem<Queue>::getProgressType() const {
-    return TrainingRow<Queue>::kKind;
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::bind() {
-    MainProgressItem::bind();
-    view_->setEnabled(false);
-    name_->setText(tr(TrainingRow<Queue>::kName));
-    speedup_->setTapListener([this] {
-        if (auto* dialog = openDialog<ProgressBoostDialog>()) TrainingRow<Queue>::speedUp(*dialog, queue_);
-    });
-    listen<typename TrainingRow<Queue>::Changed>([this](const Queue& queue) {
-        if (queue.qid == queue_.qid) queue_ = queue;
-    });
-    scheduleUpdate();
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
-    queue_ = queue;
-    extra_->setText(fmt::format("{}({})", TrainingRow<Queue>::unitName(queue), queue.count));
-    setProgressBarPercent(0);
-}
-
-template <class Queue>
-void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
-    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStartTime)), remaining);
-}
-
-template class MainTrainingProgressItem<MemBarrackQueue>;
-template class MainTrainingProgressItem<MemDefenceQueue>;
-
-// ---- Healing and recall
-
-namespace {
-
-template <class Queue>
-struct SoldierRow;
-
 template <>
-struct SoldierRow<MemWoundedQueue> {
+struct QidRow<MemWoundedQueue> {
     using Changed = WoundedQueueChanged;
     using Finish = VTProtocol::School::CureWoundedSoldierImmediatelyRequest;
     static constexpr ProgressType kKind = ProgressType::Wounded;
@@ -279,7 +239,7 @@ struct SoldierRow<MemWoundedQueue> {
 };
 
 template <>
-struct SoldierRow<MemEscapeQueue> {
+struct QidRow<MemEscapeQueue> {
     using Changed = EscapeQueueChanged;
     using Finish = VTProtocol::School::CallBackEscapeSoldierImmediatelyRequest;
     static constexpr ProgressType kKind = ProgressType::Escape;
@@ -289,42 +249,81 @@ struct SoldierRow<MemEscapeQueue> {
 }  // namespace
 
 template <class Queue>
-ProgressType MainSoldierProgressItem<Queue>::getProgressType() const {
-    return SoldierRow<Queue>::kKind;
+ProgressType MainQidProgressItem<Queue>::getProgressType() const {
+    return QidRow<Queue>::kKind;
 }
 
 template <class Queue>
-void MainSoldierProgressItem<Queue>::bind() {
+void MainQidProgressItem<Queue>::bind() {
     MainProgressItem::bind();
-    speedup_->setEnabled(false);
-    view_->setEnabled(false);
-    finish_->setEnabled(true);
-    finish_->setTapListener([this] { finishNow(); });
-    name_->setText(tr(SoldierRow<Queue>::kName));
-    listen<typename SoldierRow<Queue>::Changed>([this](const Queue& queue) {
+    name_->setText(tr(QidRow<Queue>::kName));
+    listen<typename QidRow<Queue>::Changed>([this](const Queue& queue) {
         if (queue.qid == queue_.qid) queue_ = queue;
     });
     scheduleUpdate();
 }
 
 template <class Queue>
-void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
+void MainQidProgressItem<Queue>::showQueue(const Queue& queue) {
     queue_ = queue;
-    extra_->setText(std::to_string(soldierCount(queue.soldiers)));
     setProgressBarPercent(0);
+}
+
+template class MainQidProgressItem<MemBarrackQueue>;
+template class MainQidProgressItem<MemDefenceQueue>;
+template class MainQidProgressItem<MemWoundedQueue>;
+template class MainQidProgressItem<MemEscapeQueue>;
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::bind() {
+    MainQidProgressItem<Queue>::bind();
+    this->speedup_->setTapListener([this] {
+        if (auto* dialog = openDialog<ProgressBoostDialog>()) QidRow<Queue>::speedUp(*dialog, this->queue_);
+    });
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
+    this->extra_->setText(fmt::format("{}({})", QidRow<Queue>::unitName(queue), queue.count));
+    this->showQueue(queue);
+}
+
+template <class Queue>
+void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
+    const Queue& queue = this->queue_;
+    this->advanceTowards(queue.stateEndTime, queue.originalEndtime - queue.stateStartTime);
+}
+
+template class MainTrainingProgressItem<MemBarrackQueue>;
+template class MainTrainingProgressItem<MemDefenceQueue>;
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::bind() {
+    MainQidProgressItem<Queue>::bind();
+    this->speedup_->setEnabled(false);
+    this->finish_->setEnabled(true);
+    this->finish_->setTapListener([this] { finishNow(); });
+}
+
+template <class Queue>
+void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
+    this->extra_->setText(std::to_string(soldierCount(queue.soldiers)));
+    this->showQueue(queue);
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
-    const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
-    advance(progressPercent(remaining, static_cast<double>(queue_.stateEndTime - queue_.stateStartTime)), remaining);
+    const Queue& queue = this->queue_;
+    const double remaining = this->advanceTowards(queue.stateEndTime, queue.stateEndTime - queue.stateStartTime);
+    this->setText("btn_wounded_boost/lbl_cost",
+                  std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::finishNow() {
-    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue_.stateEndTime) - nowSeconds());
-    sendRequest(typename SoldierRow<Queue>::Finish{.qid = queue_.qid, .money = soldierFinishPrice(remaining)});
+    const Queue& queue = this->queue_;
+    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue.stateEndTime) - nowSeconds());
+    sendRequest(typename QidRow<Queue>::Finish{.qid = queue.qid, .money = soldierFinishPrice(remaining)});
 }
 
 template class MainSoldierProgressItem<MemWoundedQueue>;
@@ -339,7 +338,8 @@ void MainTroopProgressItem::bind() {
     view_->setTapListener([this] { view(); });
     speedup_->setTapListener([this] {
         if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-            dialog->prepareShowTroop(troop_.starttime, troop_.endtime, troop_.originalEndtime, troop_.id);
+            const QueueTimes times = timesOf(troop_);
+            dialog->prepareShowTroop(times.start, times.end, times.plannedEnd, troop_.id);
         }
     });
     listen<TroopQueueChanged>([this](const MemReportTroop& troop) {
@@ -371,7 +371,8 @@ std::string MainTroopProgressItem::targetText() const {
     std::string name = troop_.targetcity.empty() ? tr("common_text_city") : troop_.targetcity;
     if (troop_.task == StartTroopOrder::Boss) name = tr("world_queue_info_name_attack_boss");
     if (troop_.task == StartTroopOrder::Monster) name = tr("world_queue_info_name_attack_monster");
-    return name + fmt::format(" ({}, {})", troop_.targetcid % 1000, troop_.targetcid / 1000);
+    const TilePosition target = TilePosition::fromTileId(troop_.targetcid);
+    return name + fmt::format(" ({}, {})", target.x, target.y);
 }
 
 void MainTroopProgressItem::refreshView() {
@@ -381,7 +382,7 @@ void MainTroopProgressItem::refreshView() {
     const double now = nowSeconds();
     const double remaining = static_cast<double>(troop_.endtime) - now;
     const auto span = static_cast<int>(troop_.originalEndtime - troop_.starttime);
-    setProgressBarPercent(span <= 0 ? 100 : static_cast<int>(progressPercent(remaining, span)));
+    setProgressBarPercent(span <= 0 ? kFullBar : static_cast<int>(progressPercent(remaining, span)));
     view_->setTitleText(tr(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
 
     const std::string stateWord = StringUtil::getTroopStateString(troop_.state);
@@ -390,6 +391,7 @@ void MainTroopProgressItem::refreshView() {
         case TroopState::March:
             name_->setText(stateWord);
             speedup_->setEnabled(true);
+            if (!isDescribedOrder(troop_.task)) break;
             setTimeLeft(remaining);
             extra_->setText(taskLine);
             break;
@@ -420,7 +422,7 @@ void MainTroopProgressItem::refreshView() {
             } else {
                 name_->setText(stateWord);
                 time_->setText(" ");
-                setProgressBarPercent(100);
+                setProgressBarPercent(kFullBar);
             }
             break;
     }

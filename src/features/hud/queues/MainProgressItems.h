@@ -67,37 +67,43 @@ protected:
     bool answersHelp(int type) const override;
 };
 
-/// Soldiers in a barracks or defences on the wall.
+/// A row of a queue known by its "qid", whose copy follows the queue's changes: training, defences, healing and
+/// recall.
 template <class Queue>
-class MainTrainingProgressItem : public MainProgressItem {
+class MainQidProgressItem : public MainProgressItem {
 public:
-    void prepareShow(const Queue& queue);
     const Queue& queue() const { return queue_; }
 
     ProgressType getProgressType() const override;
     int getId() const override { return queue_.qid; }
     std::int64_t getStateStartTime() const override { return queue_.stateStartTime; }
+
+protected:
+    void bind() override;
+    /// Keeps the queue and starts the bar from nothing.
+    void showQueue(const Queue& queue);
+
+    Queue queue_;
+};
+
+/// Soldiers in a barracks or defences on the wall.
+template <class Queue>
+class MainTrainingProgressItem : public MainQidProgressItem<Queue> {
+public:
+    void prepareShow(const Queue& queue);
     void update(float dt) override;
 
 protected:
     void bind() override;
-
-private:
-    Queue queue_;
 };
 using MainBarrackProgressItem = MainTrainingProgressItem<MemBarrackQueue>;
 using MainDefenceProgressItem = MainTrainingProgressItem<MemDefenceQueue>;
 
 /// Wounded soldiers being healed, or scattered ones coming back; both can be finished at once for gold.
 template <class Queue>
-class MainSoldierProgressItem : public MainProgressItem {
+class MainSoldierProgressItem : public MainQidProgressItem<Queue> {
 public:
     void prepareShow(const Queue& queue);
-    const Queue& queue() const { return queue_; }
-
-    ProgressType getProgressType() const override;
-    int getId() const override { return queue_.qid; }
-    std::int64_t getStateStartTime() const override { return queue_.stateStartTime; }
     void update(float dt) override;
 
 protected:
@@ -105,8 +111,6 @@ protected:
 
 private:
     void finishNow();
-
-    Queue queue_;
 };
 using MainWoundedProgressItem = MainSoldierProgressItem<MemWoundedQueue>;
 using MainEscapeProgressItem = MainSoldierProgressItem<MemEscapeQueue>;

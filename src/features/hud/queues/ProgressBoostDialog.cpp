@@ -74,12 +74,7 @@ ProgressBoostDialog::ProgressBoostDialog()
 
 void ProgressBoostDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
-    auto* holder = child("panel_listview_goods");
-    list_ = require<DynamicVListView>();
-    list_->setName("list_goods");
-    list_->setSize(holder->size());
-    list_->setDirection(engine::ScrollDirection::Vertical);
-    holder->addChild(list_);
+    list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
     mask_ = child("pnl_mask");
     mask_->setEnabled(false);
     bar_ = child<engine::LoadingBar>("imageview_detail/imageview_loading_bg/loadingbar_progress");
@@ -97,80 +92,55 @@ void ProgressBoostDialog::bind() {
 
 void ProgressBoostDialog::prepareShowBuilding(std::int64_t start, std::int64_t end, std::int64_t plannedEnd,
                                               BoostPlace place, int gid) {
-    setProgressTime(start, end, plannedEnd);
     place_ = place;
-    prepare(BoostKind::Building, gid);
+    prepare(BoostKind::Building, {start, end, plannedEnd}, gid);
 }
 
 void ProgressBoostDialog::prepareShowTechnology(std::int64_t start, std::int64_t end, std::int64_t plannedEnd,
                                                 BoostPlace college, int tid, int gid) {
-    setProgressTime(start, end, plannedEnd);
     place_ = college;
     tid_ = tid;
-    prepare(BoostKind::Technology, gid);
+    prepare(BoostKind::Technology, {start, end, plannedEnd}, gid);
 }
 
 void ProgressBoostDialog::prepareShowBarrack(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int qid,
                                              int gid) {
-    setProgressTime(start, end, plannedEnd);
     qid_ = qid;
-    prepare(BoostKind::Barrack, gid);
+    prepare(BoostKind::Barrack, {start, end, plannedEnd}, gid);
 }
 
 void ProgressBoostDialog::prepareShowDefence(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int qid,
                                              int gid) {
-    setProgressTime(start, end, plannedEnd);
     qid_ = qid;
-    prepare(BoostKind::Defence, gid);
+    prepare(BoostKind::Defence, {start, end, plannedEnd}, gid);
 }
 
 void ProgressBoostDialog::prepareShowTroop(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int troopId,
                                            int gid) {
-    setProgressTime(start, end, plannedEnd);
     troopId_ = troopId;
-    prepare(BoostKind::Troop, gid);
+    prepare(BoostKind::Troop, {start, end, plannedEnd}, gid);
 }
 
-void ProgressBoostDialog::setProgressTime(std::int64_t start, std::int64_t end, std::int64_t plannedEnd) {
-    start_ = start;
-    end_ = end;
-    plannedEnd_ = plannedEnd;
-}
-
-void ProgressBoostDialog::prepare(BoostKind kind, int gid) {
+void ProgressBoostDialog::prepare(BoostKind kind, const QueueTimes& times, int gid) {
     kind_ = kind;
+    setProgressTime(times);
     prepared_ = true;
     gid > 0 ? onUsed(gid) : requestGoods();
 }
 
+template <class Changed, class Queue>
+void ProgressBoostDialog::followQueue(BoostKind kind, bool (ProgressBoostDialog::*isSpedUp)(const Queue&) const) {
+    listen<Changed>([this, kind, isSpedUp](const Queue& queue) {
+        if (kind_ == kind && (this->*isSpedUp)(queue)) setProgressTime(timesOf(queue));
+    });
+}
+
 void ProgressBoostDialog::listenToQueues() {
-    listen<BuildingQueueChanged>([this](const MemBuilding& building) {
-        const BoostPlace place = BoostPlace::fromXy(building.xy());
-        if (kind_ != BoostKind::Building || place.inner != place_.inner || place.x != place_.x || place.y != place_.y) {
-            return;
-        }
-        setProgressTime(building.stateStarttime, building.stateEndtime, building.originalEndtime);
-    });
-    listen<TechnicQueueChanged>([this](const MemTechnicQueue& queue) {
-        if (kind_ == BoostKind::Technology && queue.tid == tid_) {
-            setProgressTime(queue.stateStarttime, queue.stateEndtime, queue.originalEndtime);
-        }
-    });
-    listen<BarrackQueueChanged>([this](const MemBarrackQueue& queue) {
-        if (kind_ == BoostKind::Barrack && queue.qid == qid_) {
-            setProgressTime(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime);
-        }
-    });
-    listen<DefenceQueueChanged>([this](const MemDefenceQueue& queue) {
-        if (kind_ == BoostKind::Defence && queue.qid == qid_) {
-            setProgressTime(queue.stateStartTime, queue.stateEndTime, queue.originalEndtime);
-        }
-    });
-    listen<TroopQueueChanged>([this](const MemReportTroop& troop) {
-        if (kind_ == BoostKind::Troop && troop.id == troopId_) {
-            setProgressTime(troop.starttime, troop.endtime, troop.originalEndtime);
-        }
-    });
+    followQueue<BuildingQueueChanged, MemBuilding>(BoostKind::Building, &ProgressBoostDialog::isSpedUp);
+    followQueue<TechnicQueueChanged, MemTechnicQueue>(BoostKind::Technology, &ProgressBoostDialog::isSpedUp);
+    followQueue<BarrackQueueChanged, MemBarrackQueue>(BoostKind::Barrack, &ProgressBoostDialog::isSpedUp);
+    followQueue<DefenceQueueChanged, MemDefenceQueue>(BoostKind::Defence, &ProgressBoostDialog::isSpedUp);
+    followQueue<TroopQueueChanged, MemReportTroop>(BoostKind::Troop, &ProgressBoostDialog::isSpedUp);
 }
 
 // ---- The goods
@@ -259,8 +229,7 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
                            [this](const Goods::UseMojiaGoodsResponse& reply) {
                                // A research queue keeps its times as a building does.
                                const auto queue = json::tryRead<MemTechnicQueue>(reply.queue, "a sped-up queue");
-                               if (queue)
-                                   setProgressTime(queue->stateStarttime, queue->stateEndtime, queue->originalEndtime);
+                               if (queue) setProgressTime(timesOf(*queue));
                                onUsed(reply.goods.gid);
                                guideSignal("use_good");
                            });
@@ -270,16 +239,16 @@ void ProgressBoostDialog::onUseGood(const MemGood& good) {
             const int useType = kind_ == BoostKind::Barrack ? kFirstKindOfQueue : kSecondKindOfQueue;
             return request(Goods::UseTrainerRequest{.gid = good.gid, .qid = qid_, .useType = useType},
                            [this](const Goods::UseTrainerResponse& reply) {
+                               // Soldiers and defences keep their times alike.
                                const auto queue = json::tryRead<MemDefenceQueue>(reply.queue, "a sped-up queue");
-                               if (queue)
-                                   setProgressTime(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime);
+                               if (queue) setProgressTime(timesOf(*queue));
                                onUsed(reply.goods.gid);
                            });
         }
         case BoostKind::Troop:
             return request(Goods::UseRapidMarchRequest{.tid = troopId_, .gid = good.gid},
                            [this](const Goods::UseRapidMarchResponse& reply) {
-                               setProgressTime(reply.troop.starttime, reply.troop.endtime, reply.troop.originalEndtime);
+                               setProgressTime(timesOf(reply.troop));
                                requestGoods();
                            });
     }
@@ -302,15 +271,15 @@ void ProgressBoostDialog::update(float /*dt*/) {
     gold_->setText(StringUtil::formatIntWithComma(DataManager::getInstance().user.money));
     if (!prepared_) return;
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
-    bar_->setPercent(static_cast<float>(boostBarPercent(now, start_, end_, plannedEnd_)));
-    timeLeft_->setText(tr("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(end_ - now));
-    if (now >= end_) return instantHideDialog();
-    mask_->setEnabled(end_ - now < kBoostLockSeconds);
+    bar_->setPercent(static_cast<float>(boostBarPercent(now, times_.start, times_.end, times_.plannedEnd)));
+    timeLeft_->setText(tr("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(times_.end - now));
+    if (now >= times_.end) return instantHideDialog();
+    mask_->setEnabled(times_.end - now < kBoostLockSeconds);
 }
 
 void routes::showBuildingSpeedUp(const MemBuilding& building) {
     if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        dialog->prepareShowBuilding(building.stateStarttime, building.stateEndtime, building.originalEndtime,
-                                    BoostPlace::fromXy(building.xy()));
+        const QueueTimes times = timesOf(building);
+        dialog->prepareShowBuilding(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(building.xy()));
     }
 }

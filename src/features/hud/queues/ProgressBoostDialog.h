@@ -8,6 +8,7 @@
 #include "data/records/Shop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/hud/queues/QueueTimes.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
@@ -21,6 +22,7 @@ struct BoostPlace {
     int y = 0;
 
     static BoostPlace fromXy(int xy) { return {xy / 100, xy / 10 % 10, xy % 10}; }
+    bool operator==(const BoostPlace&) const = default;
 };
 
 /// Shortens one running queue with goods: those the player owns are used, others bought first. It shows the queue's
@@ -46,7 +48,7 @@ public:
 
     const std::vector<MemGood>& goods() const { return goods_; }
     BoostKind kind() const { return kind_; }
-    std::int64_t endTime() const { return end_; }
+    std::int64_t endTime() const { return times_.end; }
 
     void update(float dt) override;
 
@@ -54,9 +56,17 @@ protected:
     void bind() override;
 
 private:
-    void setProgressTime(std::int64_t start, std::int64_t end, std::int64_t plannedEnd);
-    void prepare(BoostKind kind, int gid);
+    void setProgressTime(const QueueTimes& times) { times_ = times; }
+    void prepare(BoostKind kind, const QueueTimes& times, int gid);
     void listenToQueues();
+    /// Follows the changes of the queue being sped up, which `isSpedUp` recognises among those of its kind.
+    template <class Changed, class Queue>
+    void followQueue(BoostKind kind, bool (ProgressBoostDialog::*isSpedUp)(const Queue&) const);
+    bool isSpedUp(const MemBuilding& building) const { return BoostPlace::fromXy(building.xy()) == place_; }
+    bool isSpedUp(const MemTechnicQueue& queue) const { return queue.tid == tid_; }
+    bool isSpedUp(const MemBarrackQueue& queue) const { return queue.qid == qid_; }
+    bool isSpedUp(const MemDefenceQueue& queue) const { return queue.qid == qid_; }
+    bool isSpedUp(const MemReportTroop& troop) const { return troop.id == troopId_; }
     void requestGoods();
     void onGoods(std::vector<MemGood> goods);
     void onShopInfo(const std::vector<MemShopInfo>& offers);
@@ -65,9 +75,7 @@ private:
     void fillList();
 
     BoostKind kind_ = BoostKind::Building;
-    std::int64_t start_ = 0;
-    std::int64_t end_ = 0;
-    std::int64_t plannedEnd_ = 0;
+    QueueTimes times_;
     BoostPlace place_;
     int tid_ = 0;
     int qid_ = 0;

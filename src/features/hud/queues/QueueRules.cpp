@@ -49,3 +49,20 @@ int soldierCount(std::string_view soldiers) {
     for (const auto& [type, count] : StringUtil::splitStringToHashmap(soldiers)) total += count;
     return total;
 }
+
+bool isDescribedOrder(StartTroopOrder task) {
+    switch (task) {
+        case StartTroopOrder::Transport:
+        case StartTroopOrder::Dispatch:
+        case StartTroopOrder::Scout:
+        case StartTroopOrder::Plunder:
+        case StartTroopOrder::Occupy:
+        case StartTroopOrder::FightBack:
+        case StartTroopOrder::Rebellion:
+        case StartTroopOrder::Boss:
+        case StartTroopOrder::Monster:
+        case StartTroopOrder::Convene:
+        case StartTroopOrder::Occupation: return true;
+    }
+    return false;
+}

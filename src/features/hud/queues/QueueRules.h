@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/Kinds.h"
+
 /// The category that the queue panel shows.
 enum class ProgressCatType { Troop = 0, Train = 1, Research = 2, Building = 3, Auto = 4 };
 
@@ -31,6 +33,9 @@ int soldierFinishPrice(std::int64_t remaining);
 
 /// The number of soldiers in a soldier-list text: the number of pairs, then the pairs of type and count.
 int soldierCount(std::string_view soldiers);
+
+/// Whether the queue panel describes a march under this order: its row keeps the texts it had for any other.
+bool isDescribedOrder(StartTroopOrder task);
 
 /// The speed-up dialog covers its goods for the last seconds of a queue, when a good could no longer help.
 inline constexpr std::int64_t kBoostLockSeconds = 4;

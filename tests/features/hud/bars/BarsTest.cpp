@@ -1,10 +1,12 @@
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
@@ -93,6 +95,45 @@ TEST_F(BarsTest, PlayersNamesReachTheNewsLineAsTextNotMarkup) {
     EXPECT_TRUE(news->shownNews()->own);
 }
 
+TEST_F(BarsTest, TheNewsHistoryShowsOnlyTheRepliesOfItsTabAndReloadsATabAfresh) {
+    const auto news = [](int tab, int count) {
+        std::vector<std::string> items;
+        for (int id = 1; id <= count; ++id) {
+            items.push_back(fmt::format(R"({{"id": {}, "title": "Decree", "content": "The tax is lowered."}})", id));
+        }
+        return fmt::format(R"({{"newsType": {}, "newsList": [{}]}})", tab, fmt::join(items, ", "));
+    };
+    auto* dialog = openDialog<ScrollNewsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_THAT(requests, ElementsAre("Event/getGameNews"));
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 0);
+    EXPECT_EQ(lastRequest["endIndex"].asInt(), 9);
+
+    dialog->switchToTab(ScrollNewsDialog::Own);
+    receive("Event/getGameNews", news(ScrollNewsDialog::System, 4));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::System), 0) << "the player has moved on to the own tab";
+    receive("Event/getGameNews", news(ScrollNewsDialog::Own, 3));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::Own), 3);
+
+    dialog->switchToTab(ScrollNewsDialog::Own);
+    receive("Event/getGameNews", news(ScrollNewsDialog::Own, 2));
+    EXPECT_EQ(dialog->rowCount(ScrollNewsDialog::Own), 2) << "a tab chosen again starts from its first page";
+}
+
+TEST_F(BarsTest, ALinkInTheServersNewsOpensInTheBrowser) {
+    auto* row = addWidget<ScrollNewsItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow({.content = "<a href='https://valtorre.example/fair'>The harvest fair</a> and more besides"});
+    auto* content = row->find<engine::Label>("lbl_content");
+    const engine::Rect area = content->localBounds();
+    const auto at = [&](float x) { return content->convertToWorldSpace({area.x + x, area.y + area.height / 2}); };
+
+    tap(at(area.width - 4));
+    EXPECT_THAT(shell.takeCalls(), IsEmpty()) << "past the link";
+    tap(at(20));
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("openLinkInBrowser(https://valtorre.example/fair)"));
+}
+
 TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
@@ -168,6 +209,26 @@ TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {
     EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_help"));
 }
 
+TEST_F(BarsTest, SnowFallsBehindTheCityTopBarOnlyInTheFestivalSkin) {
+    const auto snowOn = [](const engine::Widget& bar) {
+        int emitters = 0;
+        for (const auto& node : bar.children())
+            emitters += dynamic_cast<engine::ParticleEmitter*>(node.get()) != nullptr;
+        return emitters;
+    };
+    for (const int skin : {0, 1}) {
+        Settings::kSpecialUi.set(skin);
+        auto* bar = addWidget<CityTopBar>();
+        ASSERT_NE(bar, nullptr);
+        bar->prepareShow();
+        receive("Event/getLoginShowInfo", R"({"isSignToday": true})");
+        bar->refreshShowLogin();
+        EXPECT_EQ(snowOn(*bar), skin) << "one snowfall in the skin, however often the show information comes";
+        bar->removeFromParent();
+    }
+    Settings::kSpecialUi.set(0);
+}
+
 TEST_F(BarsTest, ThePayInformationPutsAPackOnTheShopEntry) {
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
@@ -229,7 +290,12 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     receive("User/getUserPh", R"({"userPh": 7, "maxUserPh": 50, "recoverTime": 0})");
     EXPECT_EQ(text(bar, "imageview_background/btn_monster/lbl_time"), "7/50");
     trigger<WorldBlocksRequested>();
-    EXPECT_TRUE(bar->childByPath("panel_loading/img_loading")->isVisible());
+    engine::Widget* spinner = bar->childByPath("panel_loading/img_loading");
+    EXPECT_TRUE(spinner->isVisible());
+    const engine::Widget* line = bar->childByPath("panel_loading");
+    const engine::Vec2 centre = spinner->convertToWorldSpace(spinner->localBounds().center());
+    EXPECT_TRUE(line->containsWorldPoint(centre)) << "the spinner turns inside the line, left of the place";
+    EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
 }

@@ -6,6 +6,7 @@
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
 
 using namespace testing;
 
@@ -288,6 +289,27 @@ TEST_F(QueueRowTest, ATroopShowsWhatItDoesByItsState) {
     EXPECT_EQ(row->progressBarPercent(), 50);
     EXPECT_EQ(row->find<engine::Label>("imageview_progress_back/text_progress_name")->text(),
               tr("progress_troop_in_gather"));
+}
+
+TEST_F(QueueRowTest, AMarchUnderAnOrderThatThePanelDoesNotKnowKeepsItsLines) {
+    constexpr auto kUnlistedOrder = static_cast<StartTroopOrder>(7);
+    MemReportTroop march = troop(72, kCityId);
+    march.state = TroopState::Back;
+    march.task = kUnlistedOrder;
+    queues.refreshTroopQueue(march, true);
+    auto* row = panel->rows().at(0);
+    step();
+    auto* extra = row->find<engine::Label>("imageview_progress_back/text_extra_info");
+    const std::string returning = extra->text();
+    ASSERT_THAT(returning, EndsWith("(0, 0)")) << "a returning march is described under any order";
+
+    march.state = TroopState::March;
+    march.targetcid = 12'034;
+    queues.refreshTroopQueue(march, false);
+    step();
+    EXPECT_EQ(row->find<engine::Label>("imageview_progress_back/text_progress_name")->text(),
+              StringUtil::getTroopStateString(TroopState::March));
+    EXPECT_EQ(extra->text(), returning);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "features/hud/bars/PromotedPackEntry.h"
+
+#include "app/CountryUtil.h"
+#include "app/settings/Settings.h"
+#include "engine/base/Random.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
+#include "features/hud/bars/BarParts.h"
+#include "features/hud/bars/PromotedPack.h"
+#include "protocol/User.h"
+#include "routes/Player.h"
+#include "routes/Shop.h"
+#include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
+#include "ui/widgets/PromoteSpineManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kEntry = "pnl_shop_scale_pnl";
+constexpr const char* kHolder = "pnl_shop_scale_pnl/pnl_shop";
+constexpr const char* kTime = "pnl_shop_scale_pnl/pnl_shop/lbl_time";
+constexpr int kSpineZ = 500;
+constexpr std::int64_t kLongCountdown = 86'400;
+/// The pop-up comes by itself at most once in six hours.
+constexpr std::int64_t kPopUpAfter = 21'599;
+/// The player is asked to rename once the tutorial is past this step.
+constexpr int kRenameAfterGuideStep = 15;
+/// The skeleton drawn when the promoted pack's own is missing, at the place of configuration 1.
+constexpr const char* kFallbackSkeleton = "huodong";
+constexpr int kFallbackConfig = 1;
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+/// A tutorial or a rating prompt holds the screen: the promotion waits.
+bool isInGuideOrScoreState() {
+    return GuideManager::getInstance().isGuideState() || isAnyScoreLayerExist();
+}
+
+bool hasSkeletonFiles(const std::string& name) {
+    const Files& files = Director::get().files();
+    return files.exists(fmt::format("Animation/{}.json", name)) &&
+           files.exists(fmt::format("Animation/{}.atlas", name)) && files.exists(fmt::format("Animation/{}.png", name));
+}
+
+bars::PromotionState loadPromotion() {
+    return {.cycleStart = Settings::kShopPromoteTime.get(),
+            .topCyclePrice = Settings::kShopPromotePrice.get(),
+            .chosenIds = Settings::kShopPromoteIds.get(),
+            .ownExpiry = Settings::kPromotedOfferEnd.get(),
+            .promotedId = Settings::kGoldOfferId.get()};
+}
+
+void savePromotion(const bars::PromotionState& state) {
+    Settings::kShopPromoteTime.set(static_cast<int>(state.cycleStart));
+    Settings::kShopPromotePrice.set(state.topCyclePrice);
+    Settings::kShopPromoteIds.set(state.chosenIds);
+    Settings::kPromotedOfferEnd.set(static_cast<int>(state.ownExpiry));
+}
+
+const bars::PromotionDice kGameDice{[](int low, int high) { return randomInt(low, high); }};
+
+}  // namespace
+
+void PromotedPackEntry::build(GameWidget& bar) {
+    bar_ = &bar;
+    entry_ = bar.child(kEntry);
+    holder_ = bar.child(kHolder);
+    time_ = bar.child<Label>(kTime);
+    entry_->setEnabled(false);
+}
+
+void PromotedPackEntry::offerPayInfoAndRename() {
+    DataManager& state = data();
+    const std::int64_t now = serverSeconds();
+    if (Settings::kRenameOffered.get()) {
+        const std::int64_t last = Settings::kGoldOfferTime.get();
+        if (last == -1 && !isInGuideOrScoreState()) Settings::kGoldOfferTime.set(static_cast<int>(now));
+        if (last + kPopUpAfter < now && state.showLoginPending && !isInGuideOrScoreState()) {
+            Settings::kGoldOfferTime.set(static_cast<int>(now));
+            showWhenPaid_ = true;
+            state.payInfoPending = false;
+            requestPayInfo(true);
+        } else if (state.payInfoPending) {
+            state.payInfoPending = false;
+            requestPayInfo(true);
+        } else {
+            secondsLeft_ = bars::promotionSecondsLeft(loadPromotion(), now);
+            refreshPromoteItem();
+        }
+        return;
+    }
+    if (!GuideManager::getInstance().isGuideState() &&
+        GuideManager::getInstance().getSavedStep() > kRenameAfterGuideStep && !state.userRenamed &&
+        ViewController::getInstance().getDialogCount() == 0) {
+        routes::showChangeUserName();
+        Settings::kRenameOffered.set(true);
+    }
+    requestPayInfo(false);
+}
+
+void PromotedPackEntry::requestPayInfo(bool busy) {
+    bar_->request(VTProtocol::User::GetPayInfoRequest{},
+                  [this](const VTProtocol::User::GetPayInfoResponse& reply) { onPayInfo(reply.moneyShopList); },
+                  {.busy = busy, .timesOut = true, .onFailure = [this] { requestPending_ = false; }});
+}
+
+void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
+    bars::PromotionState promotion = loadPromotion();
+    const bars::PromotionChoice choice =
+        bars::choosePromotedPack(CountryUtil::getCountryMoneyItems(packs), serverSeconds(), promotion, kGameDice);
+    savePromotion(promotion);
+    if (choice.hasOwnExpiry) data().shopPromotePending = true;
+    if (choice.pack) {
+        if (showWhenPaid_) {
+            showWhenPaid_ = false;
+            ViewController::getInstance().removeAllDialogs();
+            routes::showPromotedPack(*choice.pack, entry_->convertToWorldSpace({}));
+        }
+        Settings::kGoldOfferIcon.set(choice.pack->icon);
+        Settings::kGoldOfferId.set(choice.pack->id);
+    } else {
+        data().goldShopExpireTime = 0;
+    }
+    refreshPromoteItem();
+    requestPending_ = false;
+}
+
+void PromotedPackEntry::refreshPromoteItem() {
+    const std::int64_t now = serverSeconds();
+    secondsLeft_ = bars::promotionSecondsLeft(loadPromotion(), now);
+    if (data().goldShopExpireTime - now < 1 || secondsLeft_ < 1) secondsLeft_ = 0;
+    refreshShown();
+    if (secondsLeft_ == 0) return;
+
+    if (spine_) spine_->removeFromParent();
+    time_->setEnabled(false);
+    PromoteSpineManager& spines = PromoteSpineManager::getInstance();
+    MemPromoteSpineConfig config = spines.getConfigBySpineId(Settings::kGoldOfferIcon.getOr(data().goldShopIcon));
+    if (!hasSkeletonFiles(config.name)) {
+        const MemPromoteSpineConfig fallback = spines.getConfigBySpineId(kFallbackConfig);
+        config = {.name = kFallbackSkeleton,
+                  .positionX = fallback.positionX,
+                  .positionY = fallback.positionY,
+                  .width = fallback.width,
+                  .height = fallback.height};
+    }
+    spine_ = bars::addSpine(*holder_, config.name, 1, {config.positionX, config.positionY}, kSpineZ);
+    spine_->setWidgetsize({config.width, config.height});
+    spine_->setAnchorPoint({0.5f, 0.5f});
+    spine_->setTapListener([this] { onTap(); });
+    bars::loop(spine_);
+    time_->setEnabled(true);
+}
+
+void PromotedPackEntry::refreshShown() {
+    entry_->setEnabled(secondsLeft_ > 0);
+}
+
+void PromotedPackEntry::updateTime() {
+    const std::int64_t now = serverSeconds();
+    const bars::PromotionState promotion = loadPromotion();
+    secondsLeft_ = bars::promotionSecondsLeft(promotion, now);
+    if (secondsLeft_ > kLongCountdown) {
+        time_->setText(TimeUtil::getDurationStringSeconds(secondsLeft_));
+    } else if (secondsLeft_ < 1) {
+        secondsLeft_ = 0;
+    } else {
+        time_->setText(bars::countdown(secondsLeft_));
+    }
+    const std::int64_t cycleLeft = bars::promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now;
+    if (cycleLeft <= 0 && !requestPending_ && !isInGuideOrScoreState()) {
+        requestPending_ = true;
+        requestPayInfo(false);
+    }
+}
+
+void PromotedPackEntry::onTap() {
+    showWhenPaid_ = true;
+    requestPayInfo(true);
+}

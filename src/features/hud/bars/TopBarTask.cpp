@@ -1,0 +1,162 @@
+#include "features/hud/bars/TopBarTask.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "features/hud/bars/BarRules.h"
+#include "routes/CityAdmin.h"
+#include "routes/Events.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/guide/TaskGuideManager.h"
+#include "ui/guide/TaskGuideTargetDelegate.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+
+namespace {
+
+constexpr const char* kButton = "btn_task";
+constexpr const char* kCount = "btn_task/text_task_complete_count";
+constexpr const char* kPanel = "btn_task/img_recommend_back";
+constexpr const char* kSummary = "btn_task/img_recommend_back/lbl_content";
+constexpr const char* kTouchArea = "btn_task/pnl_touch_back";
+constexpr const char* kIconFood = "KarthaneUI/main_ui/city_top_fooduse.png";
+constexpr const char* kIconPlain = "KarthaneUI/main_ui/main_ui_btn_task.png";
+constexpr float kArrowRotation = 90;
+constexpr Vec2 kArrowAtSummary{247, 87};
+constexpr Vec2 kArrowAtReward{74, 0};
+/// The display setting that hides the recommended task.
+constexpr int kTaskTagSetting = 1;
+/// Guide steps on which a touch on the recommended task belongs to the tutorial.
+constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
+
+DataManager& data() {
+    return DataManager::getInstance();
+}
+
+/// The button shows the city's food use in place of the tasks.
+bool showsFoodUse() {
+    return data().taskIcon != 0;
+}
+
+}  // namespace
+
+void TopBarTask::build(GameWidget& bar) {
+    bar_ = &bar;
+    bar.child(kCount);
+    bar.child(kTouchArea);
+    bar.child<Label>(kSummary)->setMarkupEnabled(true);
+    bar.setShown(kButton, false);
+    bar.setShown(kCount, false);
+    refreshButton();
+    bar.onTap(kButton, [this] { onTapTask(); });
+    bar.onTap(kTouchArea, [this] { onTapSummary(); });
+    bar.listen<DisplaySettingSwitched>([this](int setting, bool on) {
+        if (setting != kTaskTagSetting) return;
+        if (on) {
+            hideRecommendTaskPanel();
+        } else {
+            shownTaskId_ = 0;
+        }
+    });
+    arrow_ = createGuideArrow(kArrowRotation);
+    arrow_->setPosition(kArrowAtSummary);
+    bar.child(kButton)->addNode(arrow_);
+}
+
+void TopBarTask::prepareShow(bool capital) {
+    bar_->setShown(kButton, capital);
+    if (capital) return;
+    bar_->setShown(kPanel, false);
+    bar_->setShown(kCount, false);
+}
+
+void TopBarTask::refresh(bool capital) {
+    refreshButton();
+    refreshCount(capital);
+    refreshRecommendTask();
+}
+
+void TopBarTask::refreshButton() {
+    const bool foodUse = showsFoodUse();
+    if (auto* task = bar_->find<Button>(kButton)) task->loadTextures(foodUse ? kIconFood : kIconPlain, "");
+    if (foodUse) {
+        bar_->setShown(kPanel, false);
+        bar_->setShown(kCount, false);
+    }
+}
+
+void TopBarTask::refreshCount(bool capital) {
+    if (showsFoodUse() || !capital) return;
+    const int done = data().taskCompleteCount;
+    const std::string shown = bars::isBadgeShown(done) ? StringUtil::intToString(done) : std::string();
+    if (shown == countShown_) return;
+    countShown_ = shown;
+    bar_->setShown(kCount, !shown.empty());
+    if (!shown.empty()) bar_->setText(kCount, shown);
+    showRewardArrow();
+}
+
+void TopBarTask::refreshRecommendTask() {
+    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    if (task.tid == 0 || task.state == MemTaskItemInfo::kStateFinished) {
+        hideRecommendTaskPanel();
+        shownTaskId_ = 0;
+    } else if (task.tid != shownTaskId_) {
+        showRecommendTaskPanel(task);
+    }
+}
+
+void TopBarTask::showRecommendTaskPanel(const MemTaskItemInfo& task) {
+    if (showsFoodUse()) return;
+    const bool shown = !Settings::kHideTaskTag.get();
+    bar_->setShown(kPanel, shown);
+    bar_->setShown(kTouchArea, shown);
+    arrow_->setVisible(shown && arrow_->isVisible());
+    bar_->setText(kSummary, task.summary);
+    shownTaskId_ = task.tid;
+}
+
+void TopBarTask::hideRecommendTaskPanel() {
+    bar_->setShown(kPanel, false);
+    bar_->setShown(kTouchArea, false);
+}
+
+void TopBarTask::showArrow() {
+    arrow_->setVisible(true);
+    showRewardArrow();
+}
+
+void TopBarTask::hideArrow() {
+    arrow_->setVisible(false);
+}
+
+void TopBarTask::showRewardArrow() {
+    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    arrow_->setPosition(task.state == MemTaskItemInfo::kStateFinished ? kArrowAtReward : kArrowAtSummary);
+}
+
+void TopBarTask::onTapTask() {
+    if (showsFoodUse()) return routes::showFoodUse();
+    guideSignal("touch_top_task_button");
+    TaskGuideManager::getInstance().onTouchTaskButton();
+    routes::showTasks();
+}
+
+void TopBarTask::onTapSummary() {
+    GuideManager& guide = GuideManager::getInstance();
+    if (guide.isGuideState()) {
+        if (std::ranges::find(kSummaryGuideSteps, guide.getCurrentStep()) != kSummaryGuideSteps.end()) {
+            guideSignal("touch_task_summary_panel");
+        }
+        return;
+    }
+    TaskGuideManager& taskGuide = TaskGuideManager::getInstance();
+    if (taskGuide.needHandleTouchSummary(shownTaskId_)) return taskGuide.onTouchTaskSummary(shownTaskId_);
+    if (shownTaskId_ >= 1) routes::showTaskDetail(shownTaskId_);
+}
