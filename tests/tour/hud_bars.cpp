@@ -66,7 +66,7 @@ void showNews(GameDriver& game) {
 
 void showWorldBar(GameDriver& game) {
     if (routes::currentGround()) {
-        routes::loadGround(GroundType::World);
+        routes::loadGround(CitySceneType::World);
         game.waitUntil("the world's bar", [] { return OnStage<WorldTopBar>::get() != nullptr; });
     } else {
         ensureBar<WorldTopBar>(game, [] { return routes::createWorldTopBar(123, 456); });

@@ -74,12 +74,12 @@ int levelOfFirst(BuildingKind kind) {
 
 BuildingQueueState* BuildingQueueState::createFor(BuildingKind kind) {
     switch (kind) {
-        case BuildingKind::Barracks: return create<BarrackQueueState>();
+        case BuildingKind::Barrack: return create<BarrackQueueState>();
         case BuildingKind::College: return create<CollegeQueueState>();
         case BuildingKind::Market: return create<MarketQueueState>();
-        case BuildingKind::MilitarySchool: return create<SchoolQueueState>();
-        case BuildingKind::Embassy: return create<EmbassyQueueState>();
-        case BuildingKind::RecruitHall: return create<OfficeQueueState>();
+        case BuildingKind::SchoolField: return create<SchoolQueueState>();
+        case BuildingKind::HongluTemple: return create<EmbassyQueueState>();
+        case BuildingKind::Office: return create<OfficeQueueState>();
         case BuildingKind::Hotel: return create<HotelQueueState>();
         case BuildingKind::Stable: return create<StableQueueState>();
         default: return nullptr;

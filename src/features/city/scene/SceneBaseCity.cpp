@@ -82,17 +82,17 @@ GameController& controller() {
     return GameController::getInstance();
 }
 
-GroundType groundOfBundle(int value) {
+CitySceneType groundOfBundle(int value) {
     switch (value) {
-        case static_cast<int>(GroundType::OutCity): return GroundType::OutCity;
-        case static_cast<int>(GroundType::World): return GroundType::World;
-        case static_cast<int>(GroundType::CrossBattle): return GroundType::CrossBattle;
-        default: return GroundType::InCity;
+        case static_cast<int>(CitySceneType::OutCity): return CitySceneType::OutCity;
+        case static_cast<int>(CitySceneType::World): return CitySceneType::World;
+        case static_cast<int>(CitySceneType::CrossBattle): return CitySceneType::CrossBattle;
+        default: return CitySceneType::InCity;
     }
 }
 
-bool isCityGround(GroundType ground) {
-    return ground == GroundType::InCity || ground == GroundType::OutCity;
+bool isCityGround(CitySceneType ground) {
+    return ground == CitySceneType::InCity || ground == CitySceneType::OutCity;
 }
 
 bool isCityOnTheMap() {
@@ -177,12 +177,12 @@ CityGround* SceneBaseCity::cityGround() const {
     return dynamic_cast<CityGround*>(ground_);
 }
 
-void SceneBaseCity::loadGround(GroundType ground) {
+void SceneBaseCity::loadGround(CitySceneType ground) {
     switch (ground) {
-        case GroundType::InCity: return loadInner();
-        case GroundType::OutCity: return loadOuter();
-        case GroundType::World: return loadWorld();
-        case GroundType::CrossBattle: return loadCrossBattle();
+        case CitySceneType::InCity: return loadInner();
+        case CitySceneType::OutCity: return loadOuter();
+        case CitySceneType::World: return loadWorld();
+        case CitySceneType::CrossBattle: return loadCrossBattle();
     }
 }
 
@@ -192,11 +192,11 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
     ground_ = nullptr;
 }
 
-bool SceneBaseCity::enterCityGround(GroundType ground) {
+bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
-    CityGround* city = ground == GroundType::InCity ? static_cast<CityGround*>(create<InCityGround>())
-                                                    : static_cast<CityGround*>(create<OutCityGround>());
+    CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
+                                                       : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;
     getGameLayer()->addChild(city);
     city->reload();
@@ -223,28 +223,28 @@ void SceneBaseCity::showCityTopBar() {
 }
 
 void SceneBaseCity::loadInner() {
-    loadBottomBar(GroundType::InCity);
-    const bool changed = enterCityGround(GroundType::InCity);
+    loadBottomBar(CitySceneType::InCity);
+    const bool changed = enterCityGround(CitySceneType::InCity);
     showCityTopBar();
-    afterCityGroundLoaded(GroundType::InCity, changed);
+    afterCityGroundLoaded(CitySceneType::InCity, changed);
     trigger<InCityLoaded>();
     guideInnerCity();
     playBgm();
 }
 
 void SceneBaseCity::loadOuter() {
-    loadBottomBar(GroundType::OutCity);
-    const bool changed = enterCityGround(GroundType::OutCity);
+    loadBottomBar(CitySceneType::OutCity);
+    const bool changed = enterCityGround(CitySceneType::OutCity);
     showCityTopBar();
     if (topBar_ && GuideManager::getInstance().getSavedStep() <= kGuideButtonsStep) routes::hideGuideButtons(*topBar_);
-    afterCityGroundLoaded(GroundType::OutCity, changed);
+    afterCityGroundLoaded(CitySceneType::OutCity, changed);
     trigger<OutCityLoaded>();
     loadGuideLayer();
     guideSignal("switch_to_out");
     playBgm();
 }
 
-void SceneBaseCity::afterCityGroundLoaded(GroundType ground, bool changed) {
+void SceneBaseCity::afterCityGroundLoaded(CitySceneType ground, bool changed) {
     if (changed) showCitySceneSwitchBanner(ground);
     current_ = ground;
 }
@@ -267,8 +267,8 @@ void SceneBaseCity::guideInnerCity() {
 }
 
 void SceneBaseCity::loadWorld() {
-    loadBottomBar(GroundType::World);
-    if (current_ == GroundType::World) return trigger<WorldTroopsChanged>();
+    loadBottomBar(CitySceneType::World);
+    if (current_ == CitySceneType::World) return trigger<WorldTroopsChanged>();
     clearGameLayer(kMapBackground);
     const TilePosition tile = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
     replaceTopBar(routes::createWorldTopBar(tile.x, tile.y));
@@ -276,15 +276,15 @@ void SceneBaseCity::loadWorld() {
         if (topBar_) routes::setWorldTopBarLocation(*topBar_, x, y);
     });
     if (ground_) getGameLayer()->addChild(ground_);
-    showCitySceneSwitchBanner(GroundType::World);
-    current_ = GroundType::World;
+    showCitySceneSwitchBanner(CitySceneType::World);
+    current_ = CitySceneType::World;
     trigger<WorldLoaded>();
     playBgm();
 }
 
 void SceneBaseCity::loadCrossBattle() {
-    loadBottomBar(GroundType::CrossBattle);
-    if (current_ != GroundType::CrossBattle) {
+    loadBottomBar(CitySceneType::CrossBattle);
+    if (current_ != CitySceneType::CrossBattle) {
         clearGameLayer(kMapBackground);
         replaceTopBar(routes::createCrossBattleTopBar());
         ground_ = routes::createCrossBattleGround(kCrossBattleFirstTile, [this](int x, int y) {
@@ -292,13 +292,13 @@ void SceneBaseCity::loadCrossBattle() {
         });
         if (ground_) getGameLayer()->addChild(ground_);
     }
-    current_ = GroundType::CrossBattle;
+    current_ = CitySceneType::CrossBattle;
     playBgm();
 }
 
-void SceneBaseCity::loadBottomBar(GroundType ground) {
-    const bool crossBattle = ground == GroundType::CrossBattle;
-    const bool wasCrossBattle = current_ == GroundType::CrossBattle;
+void SceneBaseCity::loadBottomBar(CitySceneType ground) {
+    const bool crossBattle = ground == CitySceneType::CrossBattle;
+    const bool wasCrossBattle = current_ == CitySceneType::CrossBattle;
     if (bottomBar_ && crossBattle == wasCrossBattle) return;
     if (bottomBar_) bottomBar_->removeFromParent();
     bottomBar_ = crossBattle ? routes::createCrossBattleBottomBar() : routes::createMainBottomBar();
@@ -307,7 +307,7 @@ void SceneBaseCity::loadBottomBar(GroundType ground) {
 
 // The switch banner
 
-void SceneBaseCity::showCitySceneSwitchBanner(GroundType ground) {
+void SceneBaseCity::showCitySceneSwitchBanner(CitySceneType ground) {
     removeCitySceneSwitchBanner();
     banner_ = create<CitySceneSwitchBanner>();
     if (!banner_) return;
@@ -379,7 +379,7 @@ void SceneBaseCity::listenToCity() {
     // The bottom bar takes the player in through the gate; should it not, the scene does so on the next frame.
     listen<LeavingOutCity>([this] {
         scheduleOnce("throughTheGate", 0, [this](float) {
-            if (current_ == GroundType::OutCity) loadInner();
+            if (current_ == CitySceneType::OutCity) loadInner();
         });
     });
 }
@@ -455,7 +455,7 @@ void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
             [this] {
                 const bool force = !reloadOnSwitch_;
                 ViewController::getInstance().gotoCityScene(
-                    isCityGround(switchTarget_) ? GroundType::InCity : GroundType::World, force);
+                    isCityGround(switchTarget_) ? CitySceneType::InCity : CitySceneType::World, force);
             },
             {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
 }
@@ -555,10 +555,10 @@ void SceneBaseCity::scheduleFrontBgm() {
 
 void SceneBaseCity::playFrontBgm() {
     const char* track = nullptr;
-    if (current_ == GroundType::InCity) {
+    if (current_ == CitySceneType::InCity) {
         const GuideManager& guide = GuideManager::getInstance();
         if (!(guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer)) track = kCityMusic[randomInt(0, 1)];
-    } else if (current_ == GroundType::World || current_ == GroundType::CrossBattle) {
+    } else if (current_ == CitySceneType::World || current_ == CitySceneType::CrossBattle) {
         track = kMapMusic;
     }
     previousFrontMusic_ = frontMusic_;
@@ -601,12 +601,12 @@ ResourceSetting routes::citySceneResources() {
     return resources;
 }
 
-std::optional<GroundType> routes::currentGround() {
+std::optional<CitySceneType> routes::currentGround() {
     const SceneBaseCity* scene = SceneBaseCity::running();
     return scene ? scene->currentGround() : std::nullopt;
 }
 
-void routes::loadGround(GroundType ground) {
+void routes::loadGround(CitySceneType ground) {
     if (SceneBaseCity* scene = SceneBaseCity::running()) scene->loadGround(ground);
 }
 

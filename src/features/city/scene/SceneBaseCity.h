@@ -38,10 +38,10 @@ public:
     void loadOuter();
     void loadWorld();
     void loadCrossBattle();
-    void loadGround(GroundType ground);
-    void loadBottomBar(GroundType ground);
+    void loadGround(CitySceneType ground);
+    void loadBottomBar(CitySceneType ground);
 
-    std::optional<GroundType> currentGround() const { return current_; }
+    std::optional<CitySceneType> currentGround() const { return current_; }
     /// The ground node of a city ground, or null.
     CityGround* cityGround() const;
     GameWidget* topBar() const { return topBar_; }
@@ -51,7 +51,7 @@ public:
     engine::SkeletonNode* alertGlow() const { return alertGlow_; }
     bool isGlowing() const;
 
-    void showCitySceneSwitchBanner(GroundType ground);
+    void showCitySceneSwitchBanner(CitySceneType ground);
     void removeCitySceneSwitchBanner();
     void startGlowEnemyInfo();
     void stopGlowEnemyInfo();
@@ -72,11 +72,11 @@ protected:
 
 private:
     /// Puts a new city ground on the game layer, unless that ground is shown already.
-    bool enterCityGround(GroundType ground);
+    bool enterCityGround(CitySceneType ground);
     void showCityTopBar();
     void replaceTopBar(GameWidget* bar);
     void guideInnerCity();
-    void afterCityGroundLoaded(GroundType ground, bool changed);
+    void afterCityGroundLoaded(CitySceneType ground, bool changed);
     void clearGameLayer(engine::Color3 background);
 
     void listenToConnection();
@@ -98,8 +98,8 @@ private:
     void playFrontBgm();
     void scheduleFrontBgm();
 
-    std::optional<GroundType> current_;
-    GroundType switchTarget_ = GroundType::InCity;
+    std::optional<CitySceneType> current_;
+    CitySceneType switchTarget_ = CitySceneType::InCity;
     bool reloadOnSwitch_ = true;
     engine::ColorLayer* background_ = nullptr;
     engine::Node* ground_ = nullptr;

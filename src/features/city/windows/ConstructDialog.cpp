@@ -22,10 +22,10 @@ constexpr float kScrollUpSeconds = 0.3f;
 enum class Standing { Buildable = 0, ConditionsNotMet = 1, Unavailable = 2 };
 
 constexpr std::pair<BuildingKind, const char*> kTouchSignals[] = {
-    {BuildingKind::Farmland, "touch_build_item_farm"},      {BuildingKind::LumberMill, "touch_build_item_lumber"},
-    {BuildingKind::Quarry, "touch_build_item_quarry"},      {BuildingKind::IronMine, "touch_build_item_mine"},
-    {BuildingKind::House, "touch_build_item_house"},        {BuildingKind::Hotel, "touch_build_item_hotel"},
-    {BuildingKind::RecruitHall, "touch_build_item_office"},
+    {BuildingKind::Farmland, "touch_build_item_farm"}, {BuildingKind::LumberMill, "touch_build_item_lumber"},
+    {BuildingKind::Quarry, "touch_build_item_quarry"}, {BuildingKind::IronMine, "touch_build_item_mine"},
+    {BuildingKind::House, "touch_build_item_house"},   {BuildingKind::Hotel, "touch_build_item_hotel"},
+    {BuildingKind::Office, "touch_build_item_office"},
 };
 
 }  // namespace

@@ -724,7 +724,7 @@ void CityTopBar::hideRecommendTaskPanel() {
 void CityTopBar::refreshLeftEntries(std::int64_t time) {
     DataManager& state = data();
     const auto warButtons = bars::nationalWarButtons(nationalWar(), time);
-    const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::RecruitHall) != nullptr;
+    const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::Office) != nullptr;
     const bars::LeftColumnFacts facts{
         .targetStep = state.targetStep,
         .nationalWar = warButtons,
