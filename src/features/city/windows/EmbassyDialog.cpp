@@ -125,22 +125,12 @@ EmbassyDialog::EmbassyDialog() : BuildingFunctionDialog(DialogType::EmbassyDialo
 
 void EmbassyDialog::bind() {
     BuildingFunctionDialog::bind();
-    tabs_ = require<General2TabGroup>();
-    addChild(tabs_);
-    tabs_->setText({tr("common_building_tab_info"), tr("embassy_tab_troops")});
-    tabs_->selectButton(0);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<Tab>(index)); });
-    moveInfoPanelTabOffset();
+    addTabs<General2TabGroup>({tr("common_building_tab_info"), tr("embassy_tab_troops")});
 
     listen<TroopKickedBack>([this](const MemReportTroop& troop) {
         std::erase_if(stationed_.troops, [&](const MemReportTroop& stationed) { return stationed.id == troop.id; });
         refreshTroopPanel();
     });
-}
-
-void EmbassyDialog::switchToNext() {
-    tabs_->selectButton(static_cast<int>(Tab::Troops));
-    toTroopsOnInfo_ = true;
 }
 
 void EmbassyDialog::switchToTab(Tab tab) {
@@ -153,13 +143,10 @@ void EmbassyDialog::switchToTab(Tab tab) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
         troopPanel_ = engine::create<UnionTroopPanel>();
-        if (troopPanel_) {
-            tabPlace()->addChild(troopPanel_);
-            troopPanel_->prepareShow(stationed_.inAlliance);
-        }
+        if (troopPanel_) tabPlace()->addChild(troopPanel_);
         refreshTroopPanel();
     }
-    tabs_->selectButton(static_cast<int>(tab));
+    tabGroup()->selectButton(static_cast<int>(tab));
 }
 
 void EmbassyDialog::refreshTroopPanel() {
@@ -185,14 +172,4 @@ void EmbassyDialog::extraBuildingInfo(const Json::Value& reply) {
     }
     stationed_.allowed = json::toInt(json::member(reply, "allowTroop")) == 1;
     refreshTroopPanel();
-    if (!toTroopsOnInfo_) return;
-    toTroopsOnInfo_ = false;
-    switchToTab(Tab::Troops);
-}
-
-void EmbassyDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
-    BuildingFunctionDialog::onBuildingFinished(operation, building);
-    if (building.id != buildingId()) return;
-    if (building.level == 0) return hideDialog();
-    tabs_->unlockTab();
 }

@@ -13,6 +13,9 @@ class BaseDialog;
 
 namespace windows {
 
+/// The building windows stand above the city's bottom bar.
+inline constexpr float kWindowY = 220;
+
 /// The kind's name from the configuration, or empty.
 std::string kindName(BuildingKind kind);
 /// The kind's description from the configuration, or empty.
