@@ -2,18 +2,11 @@
 
 #include <limits>
 
-#include <spdlog/spdlog.h>
-
 #include "app/AccountManager.h"
 #include "app/GameController.h"
-#include "app/Login.h"
-#include "app/ResourceIncreaseController.h"
-#include "app/audio/AudioManager.h"
-#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/ground/CityGround.h"
@@ -21,24 +14,20 @@
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/life/CitySky.h"
+#include "features/city/scene/CityMusic.h"
 #include "features/city/scene/CitySceneSwitchBanner.h"
+#include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
-#include "net/NetSocketManager.h"
-#include "platform/GPServiceManager.h"
 #include "platform/SupportPlatform.h"
-#include "platform/ZKSDKManager.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
 #include "protocol/Mail.h"
-#include "protocol/RetCode.h"
 #include "protocol/User.h"
 #include "routes/Hud.h"
-#include "routes/Toast.h"
 #include "routes/World.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -55,7 +44,6 @@ constexpr int kTopmostZ = std::numeric_limits<int>::max();
 constexpr int kBannerZ = 1;
 constexpr int kLevelUpZ = 1;
 constexpr int kBackgroundZ = -1;
-constexpr int kMusicActionTag = 0;
 /// The map of the cross-server battle opens on this tile.
 constexpr int kCrossBattleFirstTile = 20020;
 /// The earlier edition of the game, whose players get a reward for moving over.
@@ -64,19 +52,6 @@ constexpr const char* kEarlierEditionPackage = "com.quorvelin.valtorre.classic";
 constexpr int kTutorialOptionalFromVersion = 1100;
 /// The tutorial shows the top bar's held-back buttons from this step on.
 constexpr int kGuideButtonsStep = 14;
-
-constexpr float kMusicVolume = 0.6f;
-constexpr float kCommonMusicVolume = 0.15f;
-constexpr float kMusicFadeSeconds = 3;
-constexpr int kFrontMusicPauseMin = 20;
-constexpr int kFrontMusicPauseMax = 30;
-constexpr const char* kCommonMusic = "music/common_bgm.ogg";
-constexpr const char* kCityMusic[] = {"music/city_bgm_1.ogg", "music/city_bgm_2.ogg"};
-constexpr const char* kMapMusic = "music/worldmap_bgm.ogg";
-
-AudioManager& audio() {
-    return AudioManager::getInstance();
-}
 
 GameController& controller() {
     return GameController::getInstance();
@@ -99,13 +74,6 @@ bool isCityOnTheMap() {
     return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
 }
 
-/// Stores a passport that a reply hands over, and never replaces the stored one with nothing.
-void keepPassport(const ErrorResponse& refusal) {
-    const Json::Value& passport = json::member(refusal.getData(), "passport");
-    const std::string text = passport.isString() ? json::toString(passport) : std::string();
-    if (!text.empty()) AccountManager::getInstance().savePassportToFile(text);
-}
-
 }  // namespace
 
 SceneBaseCity::SceneBaseCity() : BaseSubScene(SubSceneType::City) {}
@@ -126,9 +94,13 @@ void SceneBaseCity::bind() {
     levelUp_ = GameWidget::require<LevelUpBanner>();
     getUILayer()->addChild(levelUp_, kLevelUpZ);
 
+    session_ = GameWidget::require<CitySession>();
+    addChild(session_);
+    music_ = GameWidget::require<CityMusic>();
+    addChild(music_);
+
     TaskGuideManager::getInstance().refresh();
     schedule("perSecond", 1, [this](float) { updatePerSecond(); });
-    listenToConnection();
     listenToCity();
 }
 
@@ -150,25 +122,8 @@ void SceneBaseCity::onEnter() {
     sendRequest(Event::GetApkUpgradeRewardRequest{.version = GameController::kGameVersion,
                                                   .deviceType = getDeviceOsName(),
                                                   .packageChannel = SupportPlatform::getPackageChannel()});
-    audio().stopAllBackgroundMusic();
-    catchUpWithConnection();
-}
-
-void SceneBaseCity::catchUpWithConnection() {
-    // While one city scene gives way to the next, nobody hears of the connection.
-    switch (controller().getNetState()) {
-        case NetState::Closed: return onConnectionLost();
-        case NetState::Connecting: return ViewController::getInstance().showConnecting();
-        case NetState::Connected:
-            ViewController::getInstance().hideConnecting();
-            if (controller().getLoginState() == LoginState::LoggedOut) relogin("net connected, but no passport");
-            return;
-    }
-}
-
-void SceneBaseCity::onExit() {
-    stopActionByTag(kMusicActionTag);
-    BaseSubScene::onExit();
+    music_->stop();
+    session_->catchUp();
 }
 
 // Grounds
@@ -363,8 +318,9 @@ bool SceneBaseCity::loadGuideLayer() {
 }
 
 void SceneBaseCity::awaitCityPlacement() {
-    await<City::DummyChangePositionRespons>(
-        [] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) { leaveForVacation(refusal); }});
+    await<City::DummyChangePositionRespons>([] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) {
+                                                        session_->leaveForVacation(refusal);
+                                                    }});
 }
 
 // Events
@@ -375,77 +331,12 @@ void SceneBaseCity::listenToCity() {
     listen<EnemyInfoRead>([this] { stopGlowEnemyInfo(); });
     listen<CitySwitched>([this](const CitySwitch& city) { onCitySwitch(city); });
     listen<BuildingLevelGranted>([this](const MemBuildingLevelUpInfo& info) { upgradeAnimation(info); });
-    listen<GoogleSignedIn>([this](const std::string& accountId) { onGoogleSignedIn(accountId); });
     // The bottom bar takes the player in through the gate; should it not, the scene does so on the next frame.
     listen<LeavingOutCity>([this] {
         scheduleOnce("throughTheGate", 0, [this](float) {
             if (current_ == CitySceneType::OutCity) loadInner();
         });
     });
-}
-
-void SceneBaseCity::listenToConnection() {
-    listen<LanguageChosen>([this](LanguageZoneType language) {
-        auto& texts = LocalizationManager::getInstance();
-        Settings::kLanguage.set(LocalizationManager::getLocaleString(language));
-        texts.setLocale(language);
-        texts.load();
-        relogin("change language, but no passport");
-    });
-    listen<NetConnecting>([] { ViewController::getInstance().showConnecting(); });
-    listen<NetConnected>([this] {
-        ViewController::getInstance().hideConnecting();
-        relogin("net connected, but no passport");
-    });
-    listen<NetClosed>([this] { onConnectionLost(); });
-    listen<RequestTimedOut>([this] {
-        NetSocketManager::getInstance().close();
-        onConnectionLost();
-    });
-    listen<EnteredBackground>([] {
-        if (controller().getNetState() == NetState::Connected) sendRequest(User::SetGameToBackgroundRequest{});
-    });
-    listen<EnteredForeground>([this] { onForeground(); });
-}
-
-void SceneBaseCity::relogin(const char* withoutPassport) {
-    const std::string passport = AccountManager::getInstance().getPassportFromFile();
-    if (passport.empty()) {
-        spdlog::warn(withoutPassport);
-        scheduleOnce("logout", 0, [](float) { ZKSDKManager::getInstance().logoutZK(); });
-        return;
-    }
-    request(makePassportLoginRequest(passport),
-            [this] {
-                controller().resourceGrowth().toggleNetSync(true);
-                enterCurrentCity();
-            },
-            {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
-}
-
-void SceneBaseCity::onConnectionLost() {
-    if (controller().getApplicationState() != ApplicationState::Foreground) return;
-    auto& view = ViewController::getInstance();
-    view.hideConnecting();
-    view.showNetworkDialog();
-}
-
-void SceneBaseCity::onForeground() {
-    const NetState state = controller().getNetState();
-    if (state == NetState::Connected) sendRequest(User::SetGameToForegroundRequest{});
-    const bool resync = controller().getAndSetReleadWhenResumeNextTimeToTrue();
-    spdlog::info("onEnterForeground isReloadWhenResumeNextTime:{}", resync ? "true" : "false");
-    if (state == NetState::Closed) {
-        ViewController::getInstance().hideConnecting();
-        ViewController::getInstance().showNetworkDialog();
-    } else if (resync) {
-        request(User::SyncGame2LongWaitRequest{}, [this] { enterCurrentCity(); },
-                {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
-    }
-}
-
-void SceneBaseCity::enterCurrentCity() {
-    ViewController::getInstance().gotoCurrentCityScene();
 }
 
 void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
@@ -457,44 +348,7 @@ void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
                 ViewController::getInstance().gotoCityScene(
                     isCityGround(switchTarget_) ? CitySceneType::InCity : CitySceneType::World, force);
             },
-            {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
-}
-
-void SceneBaseCity::onGoogleSignedIn(const std::string& accountId) {
-    spdlog::info("GPServiceConnectSuccess");
-    if (DataManager::getInstance().accountBinding.googleBound) return;
-    const std::string serverId = AccountManager::getInstance().getLoginInfo().serverId;
-    request(User::BindGooglePlayRequest{.username = accountId, .serverId = serverId},
-            [] { showToast(ToastType::Success, tr("toast_message_bind_gpservice_success")); },
-            {.onError = [this](const ErrorResponse& refusal) {
-                if (!leaveForVacation(refusal)) GPServiceManager::getInstance().logoutAndReloginGPService();
-            }});
-}
-
-// Refusals
-
-void SceneBaseCity::onRefused(const ErrorResponse& refusal) {
-    leaveForVacation(refusal);
-}
-
-bool SceneBaseCity::leaveForVacation(const ErrorResponse& refusal) {
-    const auto bundle = vacationBundle(refusal);
-    if (!bundle) return false;
-    keepPassport(refusal);
-    AccountManager& accounts = AccountManager::getInstance();
-    if (accounts.getLoginInfo().kind != LoginKind::Test) {
-        accounts.saveSuccessLoginServer(accounts.getLoginInfo());
-        keepPassport(refusal);
-    }
-    ViewController::getInstance().gotoScene(SubSceneType::Logon, *bundle);
-    return true;
-}
-
-void SceneBaseCity::leaveForMaintenance(const ErrorResponse& refusal) {
-    if (leaveForVacation(refusal) || refusal.getRetCode() != RetCode::kServerInMaintenance) return;
-    BundleData bundle;
-    bundle.addBool(BundleKey::kMaintenance, true);
-    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+            {.onError = [this](const ErrorResponse& refusal) { session_->leaveForVacation(refusal); }});
 }
 
 // Once a second
@@ -532,48 +386,11 @@ void SceneBaseCity::upgradeAnimation(const MemBuildingLevelUpInfo& info) {
 // Music
 
 void SceneBaseCity::playBgm() {
-    playCommonBgm();
-    if (frontMusic_ > 0) {
-        const int previous = previousFrontMusic_ = frontMusic_;
-        audio().fadeOut(previous, kMusicFadeSeconds, [previous] { audio().stopAudio(previous); });
-        frontMusic_ = -1;
-    }
-    scheduleFrontBgm();
-}
-
-void SceneBaseCity::playCommonBgm() {
-    const auto id =
-        audio().playBackgroundMusic(kCommonMusic, {.restart = false, .stopOthers = false, .volume = kMusicVolume});
-    audio().setVolume(id, kCommonMusicVolume);
-}
-
-void SceneBaseCity::scheduleFrontBgm() {
-    stopActionByTag(kMusicActionTag);
-    const int pause = randomInt(kFrontMusicPauseMin, kFrontMusicPauseMax);
-    runAction(sequence(delay(static_cast<float>(pause)), call([this] { playFrontBgm(); })), kMusicActionTag);
-}
-
-void SceneBaseCity::playFrontBgm() {
-    const char* track = nullptr;
-    if (current_ == CitySceneType::InCity) {
-        const GuideManager& guide = GuideManager::getInstance();
-        if (!(guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer)) track = kCityMusic[randomInt(0, 1)];
-    } else if (current_ == CitySceneType::World || current_ == CitySceneType::CrossBattle) {
-        track = kMapMusic;
-    }
-    previousFrontMusic_ = frontMusic_;
-    if (!track) {
-        frontMusic_ = -1;
-        return;
-    }
-    frontMusic_ = audio().playBackgroundMusic(track, {.loop = false, .stopOthers = false, .volume = 0});
-    audio().addAudioEndEventListener(frontMusic_, lifetime().guard([this] { scheduleFrontBgm(); }));
-    audio().fadeIn(frontMusic_, kMusicFadeSeconds, kMusicVolume);
+    music_->play(current_);
 }
 
 void SceneBaseCity::stopBgm() {
-    stopActionByTag(kMusicActionTag);
-    audio().stopAllBackgroundMusic();
+    music_->stop();
 }
 
 // Routes
@@ -595,9 +412,7 @@ ResourceSetting routes::citySceneResources() {
                               "city_construct_anim", "city_water", "city_wall", "city_wall_construct"}) {
         resources.push_back(PlistImageRes(std::string("Images/") + sheet + ".plist"));
     }
-    for (const char* music : {kCommonMusic, kCityMusic[0], kCityMusic[1], kMapMusic}) {
-        resources.push_back(MusicRes(music));
-    }
+    for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
     return resources;
 }
 

@@ -7,7 +7,9 @@
 #include "ui/scene/BaseSubScene.h"
 
 class CityGround;
+class CityMusic;
 class CitySceneSwitchBanner;
+class CitySession;
 class GameWidget;
 class LevelUpBanner;
 struct MemBuildingLevelUpInfo;
@@ -15,14 +17,11 @@ namespace engine {
 class ColorLayer;
 class SkeletonNode;
 }  // namespace engine
-namespace VTProtocol {
-class ErrorResponse;
-}
 
 /// The scene of the game itself. It shows one ground at a time, the inner city, the outer city, the world map or the
 /// cross-server map, with the bars that go with it, and switches between them in place. Whatever the ground, it also
-/// keeps the player logged in across lost connections and trips to the background, sends the player back to the
-/// logon scene for a vacation or maintenance, glows while enemies march on the city, and shows the gains of an upgrade.
+/// glows while enemies march on the city and shows the gains of an upgrade; its session keeps the player logged in,
+/// and its music plays the tunes of the ground shown.
 class SceneBaseCity : public BaseSubScene {
 public:
     SceneBaseCity();
@@ -32,7 +31,6 @@ public:
 
     void onCreated(const BundleData& bundle) override;
     void onEnter() override;
-    void onExit() override;
 
     void loadInner();
     void loadOuter();
@@ -79,24 +77,9 @@ private:
     void afterCityGroundLoaded(CitySceneType ground, bool changed);
     void clearGameLayer(engine::Color3 background);
 
-    void listenToConnection();
     void listenToCity();
-    void relogin(const char* withoutPassport);
-    void onConnectionLost();
-    /// Does what the events of the connection would have done before this scene listened.
-    void catchUpWithConnection();
-    void onForeground();
     void onCitySwitch(const CitySwitch& city);
-    void onGoogleSignedIn(const std::string& accountId);
-    void onRefused(const VTProtocol::ErrorResponse& refusal);
-    bool leaveForVacation(const VTProtocol::ErrorResponse& refusal);
-    void leaveForMaintenance(const VTProtocol::ErrorResponse& refusal);
-    void enterCurrentCity();
     void updatePerSecond();
-
-    void playCommonBgm();
-    void playFrontBgm();
-    void scheduleFrontBgm();
 
     std::optional<CitySceneType> current_;
     CitySceneType switchTarget_ = CitySceneType::InCity;
@@ -108,6 +91,6 @@ private:
     CitySceneSwitchBanner* banner_ = nullptr;
     LevelUpBanner* levelUp_ = nullptr;
     engine::SkeletonNode* alertGlow_ = nullptr;
-    int previousFrontMusic_ = -1;
-    int frontMusic_ = -1;
+    CitySession* session_ = nullptr;
+    CityMusic* music_ = nullptr;
 };
