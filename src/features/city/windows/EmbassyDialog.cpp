@@ -24,8 +24,14 @@ namespace {
 
 constexpr auto kNoAlliance = "--";
 
-EmbassyDialog* openEmbassy() {
-    return ViewController::getInstance().getDialog<EmbassyDialog>();
+/// Sends a request of a row or of the troops tab, whose reply the embassy window waits for while it is open.
+template <class Request, class OnReply>
+void sendForEmbassy(const Request& request, OnReply onReply) {
+    sendRequest(request);
+    if (EmbassyDialog* embassy = ViewController::getInstance().getDialog<EmbassyDialog>()) {
+        embassy->await<VTProtocol::ReplyOf<Request>>(
+            [embassy, onReply](const VTProtocol::ReplyOf<Request>& reply) { onReply(*embassy, reply); });
+    }
 }
 
 }  // namespace
@@ -40,11 +46,10 @@ void UnionTroopItem::bind() {
         showWarning(*this, {.title = tr("ui_common_txt_kickback_title"),
                             .content = tr("ui_common_txt_kickback_content"),
                             .plainText = true,
+                            // The march leaves the list with the news that it has gone home.
                             .onConfirm = [troopId] {
-                                sendRequest(City::KickBackFieldTroopRequest{.troopId = troopId});
-                                if (EmbassyDialog* embassy = openEmbassy()) {
-                                    embassy->await<City::KickBackFieldTroopResponse>([] {});
-                                }
+                                sendForEmbassy(City::KickBackFieldTroopRequest{.troopId = troopId},
+                                               [](EmbassyDialog&, const City::KickBackFieldTroopResponse&) {});
                             }});
     });
 }
@@ -77,11 +82,10 @@ void UnionTroopPanel::bind() {
         routes::showUnionJoin();
     });
     allow_->setToggleListener([](bool allowed) {
-        sendRequest(Union::AllowTroopsRequest{.allowTroops = allowed});
-        if (EmbassyDialog* embassy = openEmbassy()) {
-            embassy->await<Union::AllowTroopsResponse>(
-                [embassy](const Union::AllowTroopsResponse& reply) { embassy->setAllowed(reply.allowTroops); });
-        }
+        sendForEmbassy(Union::AllowTroopsRequest{.allowTroops = allowed},
+                       [](EmbassyDialog& embassy, const Union::AllowTroopsResponse& reply) {
+                           embassy.setAllowed(reply.allowTroops);
+                       });
     });
     setShown("btn_enter_union", true);
 }
