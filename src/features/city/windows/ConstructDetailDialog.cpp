@@ -35,6 +35,10 @@ Label* conditionLine(float width) {
     return label;
 }
 
+int cityId() {
+    return DataManager::getInstance().getCurrentCityId();
+}
+
 /// Once the order is given, the page goes with its animation and the list of kinds beneath it at once.
 void closeConstruction() {
     ViewController& view = ViewController::getInstance();
@@ -129,23 +133,16 @@ void ConstructDetailPanel::build() {
     if (!info_) return;
     guideSignal("touch_start_to_build_button");
     if (windows::offerQueueSpeedUp()) return;
-    sendRequest(Building::UpgradeRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
-                                         .x = place_.x,
-                                         .y = place_.y,
-                                         .buildingId = static_cast<int>(info_->bid),
-                                         .inner = place_.inner});
+    sendRequest(windows::requestAt<Building::UpgradeRequest>(cityId(), place_, info_->bid));
     closeConstruction();
 }
 
 void ConstructDetailPanel::buildAtOnce() {
     if (!info_) return;
     // What is built at once takes no queue.
-    sendRequest(Building::UpgradeImmediatelyLackResRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
-                                                           .x = place_.x,
-                                                           .y = place_.y,
-                                                           .buildingId = static_cast<int>(info_->bid),
-                                                           .inner = place_.inner,
-                                                           .clientMoneyCost = goldPrice_});
+    auto request = windows::requestAt<Building::UpgradeImmediatelyLackResRequest>(cityId(), place_, info_->bid);
+    request.clientMoneyCost = goldPrice_;
+    sendRequest(request);
     closeConstruction();
     guideSignal("touch_use_gold_to_build_button");
 }
