@@ -27,6 +27,7 @@
 #include "routes/World.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
 #include "ui/guide/TaskGuideManager.h"
 #include "util/ServerClock.h"
 
@@ -219,6 +220,8 @@ void SceneBaseCity::guideInnerCity() {
     if (topBar_ && guide.getSavedStep() <= kGuideButtonsStep && guide.getGuideType() == GuideType::Newcomer) {
         routes::hideGuideButtons(*topBar_);
     }
+    // A rating prompt that came up meanwhile would stand in the tutorial's way.
+    if (!checkGuideReviewConflict()) removeScoreLayers();
 }
 
 void SceneBaseCity::loadWorld() {

@@ -9,6 +9,7 @@
 #include "features/city/scene/SceneBaseCity.h"
 #include "support/game/HandlerTest.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -108,6 +109,18 @@ TEST_F(SceneTest, EachSwitchNamesItsGroundAndANewOneTakesThePlaceOfTheLast) {
 
     advance(CitySceneSwitchBanner::kStaySeconds + CitySceneSwitchBanner::kFadeSeconds + 0.2f);
     EXPECT_EQ(scene->switchBanner(), nullptr);
+}
+
+TEST_F(SceneTest, TheInnerCityTakesTheRatingPromptsAwayWhileATutorialRuns) {
+    SceneBaseCity* scene = enter(2);
+    GuideManager::getInstance().showGuideType(GuideType::SecondCity);
+    ASSERT_TRUE(GuideManager::getInstance().isGuideState());
+    scene->getUILayer()->addChild(engine::create<ScoreLayer>());
+    step();
+    ASSERT_TRUE(isAnyScoreLayerExist());
+    scene->loadInner();
+    step();
+    EXPECT_FALSE(isAnyScoreLayerExist());
 }
 
 TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
