@@ -18,6 +18,7 @@
 #include "features/city/scene/CitySceneSwitchBanner.h"
 #include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
+#include "features/city/scene/ResourceName.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
@@ -403,17 +404,21 @@ BaseSubScene* routes::createCityScene() {
 }
 
 ResourceSetting routes::citySceneResources() {
+    namespace Plist = ResourceName::Plist;
     const bool festive = ground_table::isFestive("scenebasecity");
     ResourceSetting resources =
         festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
                                                 "Images/city_background_special.jpg"),
                                   PlistImageRes("Images/city_out_background_special.plist",
                                                 "Images/city_out_background_special.jpg")}
-                : ResourceSetting{PlistImageRes("Images/city_background.plist", "Images/city_background.jpg"),
-                                  PlistImageRes("Images/city_out_background.plist", "Images/city_out_background.jpg")};
-    for (const char* sheet : {"city_buildings", "city_buildings_out", "ground_decor", "common_misc",
-                              "city_construct_anim", "city_water", "city_wall", "city_wall_construct"}) {
-        resources.push_back(PlistImageRes(std::string("Images/") + sheet + ".plist"));
+                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    for (const std::string_view sheet :
+         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::COMMON_MISC,
+          Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER, Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT}) {
+        resources.push_back(PlistImageRes(std::string(sheet)));
     }
     for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
     return resources;
