@@ -159,8 +159,8 @@ void ProgressQueueController::removeRazedBuilding(MemBuilding building) {
     switch (building.bid) {
         case BuildingKind::Wall: clearDefenceQueues(); break;
         case BuildingKind::College: clearTechnicQueues(); break;
-        case BuildingKind::Barracks: clearBarrackQueues(building.xy()); break;
-        case BuildingKind::MilitarySchool:
+        case BuildingKind::Barrack: clearBarrackQueues(building.xy()); break;
+        case BuildingKind::SchoolField:
             clearWoundedQueues();
             clearEscapeQueues();
             break;

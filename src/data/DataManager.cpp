@@ -94,8 +94,7 @@ MemTaskItemInfo DataManager::getRecommendTaskItem() const {
 MemBuilding* DataManager::getHighLevelBarrack() {
     MemBuilding* highest = nullptr;
     for (MemBuilding& building : buildings) {
-        if (building.bid == BuildingKind::Barracks && (!highest || building.level > highest->level))
-            highest = &building;
+        if (building.bid == BuildingKind::Barrack && (!highest || building.level > highest->level)) highest = &building;
     }
     return highest;
 }

@@ -3,6 +3,7 @@
 /// The enumerations that the server and all features share. Their numbers are fixed by the protocol, and a value read
 /// from the server may be none of those named here.
 
+/// The twenty kinds of building. Where a name is not what a player calls the building, a comment says what it is.
 enum class BuildingKind {
     None = 0,
     Farmland = 1,
@@ -12,16 +13,16 @@ enum class BuildingKind {
     House = 5,
     Government = 6,
     College = 7,
-    MilitarySchool = 8,
-    Barracks = 9,
+    SchoolField = 8,  // the military school
+    Barrack = 9,
     Hotel = 10,
-    RecruitHall = 11,
-    Embassy = 12,
+    Office = 11,        // the recruit hall
+    HongluTemple = 12,  // the embassy
     Market = 13,
-    Blacksmith = 14,
-    Workshop = 15,
+    BlackSmith = 14,
+    WarHouse = 15,  // the workshop
     Stable = 16,
-    Warehouse = 17,
+    Barn = 17,  // the warehouse
     Inn = 18,
     Tower = 19,
     Wall = 20,

@@ -32,7 +32,7 @@ constexpr TutorialOrder kTutorialOrders[] = {
     {BuildingKind::Quarry, 0, "start_to_build_quarry"},
     {BuildingKind::IronMine, 0, "start_to_build_mine"},
     {BuildingKind::Hotel, 0, "start_to_build_hotel", true},
-    {BuildingKind::RecruitHall, 0, "start_to_build_office", true},
+    {BuildingKind::Office, 0, "start_to_build_office", true},
     {BuildingKind::Government, 1, "start_to_upgrade_government", true},
 };
 

@@ -81,7 +81,7 @@ void onPublisherLogin(const LoginByZKAccountResponse& reply) {
 
 void onRoleCreated(const CreateRoleResponse& reply) {
     requireRead(refreshLoginState(reply.data));
-    ViewController::getInstance().gotoCityScene(GroundType::InCity);
+    ViewController::getInstance().gotoCityScene(CitySceneType::InCity);
 }
 
 void onCityInfo(const GetCityInfoResponse& reply) {

@@ -10,15 +10,15 @@ class CityGroundOtherNode;
 class IsometryNode;
 
 /// The grounds of the city scene.
-enum class GroundType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
+enum class CitySceneType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
 
 /// The ways into the city scene. Outside that scene they do nothing.
 namespace routes {
 
-std::optional<GroundType> currentGround();
+std::optional<CitySceneType> currentGround();
 /// The scene waits, behind the busy overlay, for the reply to a "dummyChangePosition" that has just been sent.
 void awaitCityPlacement();
-void loadGround(GroundType ground);
+void loadGround(CitySceneType ground);
 /// Moves the city ground so that a slot stands at a point of the screen, and lights it.
 void guideToSlot(int yx, engine::Vec2 position, float scale);
 /// Opens the window of a building of the current city, on the tab that suits its level. The caller plays the sound.

@@ -59,14 +59,14 @@ void ViewController::gotoScene(SubSceneType type, const BundleData& bundle, bool
     if (scene) force ? scene->forceReplaceScene(type, bundle) : scene->replaceScene(type, bundle);
 }
 
-void ViewController::gotoCityScene(GroundType ground, bool force) {
+void ViewController::gotoCityScene(CitySceneType ground, bool force) {
     BundleData bundle;
     bundle.addInt(BundleKey::kCitySceneType, static_cast<int>(ground));
     gotoScene(SubSceneType::City, bundle, force);
 }
 
 void ViewController::gotoCurrentCityScene() {
-    gotoCityScene(routes::currentGround().value_or(GroundType::InCity));
+    gotoCityScene(routes::currentGround().value_or(CitySceneType::InCity));
 }
 
 DialogStack* ViewController::dialogs() const {

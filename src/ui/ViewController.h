@@ -23,7 +23,7 @@ public:
     bool isInScene(SubSceneType type) const;
     /// Through the loading scene, or with `force` at once.
     void gotoScene(SubSceneType type, const BundleData& bundle = {}, bool force = false);
-    void gotoCityScene(GroundType ground, bool force = false);
+    void gotoCityScene(CitySceneType ground, bool force = false);
     /// Enters the city scene anew, on the ground that it shows now.
     void gotoCurrentCityScene();
 

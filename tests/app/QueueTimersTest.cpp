@@ -73,7 +73,7 @@ TEST_F(QueueCompletionTest, AnUpgradeTakesTheServersBuildingAndMayAskForARating)
 }
 
 TEST_F(QueueCompletionTest, ARazedBarracksTakesOnlyItsOwnTrainingWithIt) {
-    working(BuildingKind::Barracks, 1, BuildingOperation::Demolish);
+    working(BuildingKind::Barrack, 1, BuildingOperation::Demolish);
     queues.refreshBarrackQueue({.qid = 1, .xy = 123}, true);
     queues.refreshBarrackQueue({.qid = 2, .xy = 124}, true);
     std::vector<int> removed;

@@ -56,7 +56,7 @@ TEST_F(BuildingHandlerTest, AnotherCitysBuildingOrAnUnknownKindChangesNothingHer
     data().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 4});
     for (const auto* action :
          {"upgrade", "stopUpgrade", "destroy", "stopDestroy", "finishBuilding", "upgradeImmediately"}) {
-        reply(action, BuildingKind::Barracks, 0, kCityId + 1);
+        reply(action, BuildingKind::Barrack, 0, kCityId + 1);
     }
     reply("upgrade", BuildingKind{77}, 0);
     EXPECT_THAT(events, IsEmpty());

@@ -51,8 +51,8 @@ TEST_F(CityHandlersTest, APlacedCityIsEnteredAtOnceAndAMovedOneAsUsual) {
     listener.listen<CitySwitched>([&](const CitySwitch& wanted) { switches.push_back(wanted); });
     receive("City/dummyChangePosition", R"({"targetCid": 5005})");
     receive("Goods/changeCityPositionPointing", R"({"targetCid": 6006})");
-    EXPECT_THAT(switches, ElementsAre(FieldsAre(5005, GroundType::InCity, Optional(false)),
-                                      FieldsAre(6006, GroundType::InCity, Eq(std::nullopt))));
+    EXPECT_THAT(switches, ElementsAre(FieldsAre(5005, CitySceneType::InCity, Optional(false)),
+                                      FieldsAre(6006, CitySceneType::InCity, Eq(std::nullopt))));
 }
 
 TEST_F(CityHandlersTest, ACityIsFoundedAndDiscarded) {

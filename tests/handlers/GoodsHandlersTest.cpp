@@ -55,7 +55,7 @@ TEST_F(GoodsHandlersTest, ASpeedUpKeepsTheCallForHelpAndAddsNoQueue) {
 }
 
 TEST_F(GoodsHandlersTest, ABurntBarracksTakesOnlyItsOwnQueuesAlong) {
-    data().addBuilding({.bid = BuildingKind::Barracks, .id = 5, .level = 3, .inner = 1, .x = 1, .y = 2});
+    data().addBuilding({.bid = BuildingKind::Barrack, .id = 5, .level = 3, .inner = 1, .x = 1, .y = 2});
     data().buildingQueues.add({.id = 5});
     data().barrackQueues.assign({{.qid = 1, .xy = 112}, {.qid = 2, .xy = 113}});
     record<BuildingWorkFinished, GoodsUsed>();

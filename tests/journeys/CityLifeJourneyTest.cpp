@@ -57,14 +57,14 @@ TEST_F(CityGroundsJourney, TheSwitchButtonGoesOutToTheFieldsOnToTheWorldAndHomeA
     EXPECT_EQ(game.text(kSwitchLabel), tr("bottom_btn_to_outcity"));
 
     struct Leg {
-        GroundType ground;
+        CitySceneType ground;
         /// What the button offers next.
         const char* destination;
     };
     const Leg legs[] = {
-        {GroundType::OutCity, "bottom_btn_to_world"},
-        {GroundType::World, "bottom_btn_to_incity"},
-        {GroundType::InCity, "bottom_btn_to_outcity"},
+        {CitySceneType::OutCity, "bottom_btn_to_world"},
+        {CitySceneType::World, "bottom_btn_to_incity"},
+        {CitySceneType::InCity, "bottom_btn_to_outcity"},
     };
     for (const Leg& leg : legs) {
         SCOPED_TRACE(static_cast<int>(leg.ground));
@@ -78,7 +78,7 @@ TEST_F(CityGroundsJourney, TheSwitchButtonGoesOutToTheFieldsOnToTheWorldAndHomeA
         EXPECT_NE(city.bottomBar(), nullptr);
         EXPECT_TRUE(game.isShown("MainBottomBar"));
         EXPECT_LE(groundsOnGameLayer(game), 1);
-        if (leg.ground == GroundType::World) {
+        if (leg.ground == CitySceneType::World) {
             // The world map is not there yet: only its bars are.
             EXPECT_EQ(city.cityGround(), nullptr);
             EXPECT_NE(dynamic_cast<WorldTopBar*>(city.topBar()), nullptr);
@@ -90,7 +90,7 @@ TEST_F(CityGroundsJourney, TheSwitchButtonGoesOutToTheFieldsOnToTheWorldAndHomeA
             EXPECT_NE(dynamic_cast<CityTopBar*>(city.topBar()), nullptr);
             EXPECT_FALSE(game.isShown("WorldTopBar"));
         }
-        if (leg.ground == GroundType::OutCity) {
+        if (leg.ground == CitySceneType::OutCity) {
             auto* outer = dynamic_cast<OutCityGround*>(city.cityGround());
             ASSERT_NE(outer, nullptr);
             EXPECT_GE(countBuilt(*outer), 1);

@@ -41,7 +41,7 @@ protected:
     }
 
     int constructibleFields() {
-        routes::loadGround(GroundType::OutCity);  // as the bottom bar will
+        routes::loadGround(CitySceneType::OutCity);  // as the bottom bar will
         game.sleep(1);
         const auto& slots = cityGround(game).slots();
         return static_cast<int>(std::ranges::count_if(
@@ -135,7 +135,7 @@ TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {
     game.sleep(1);
     game.tap(gateOnScreen());
     game.sleep(1);
-    ASSERT_EQ(routes::currentGround(), GroundType::InCity);
+    ASSERT_EQ(routes::currentGround(), CitySceneType::InCity);
 
     const MemBuilding townHall = *data().getFirstBuildingInCity(BuildingKind::Government);
     tapPlace(game, placeOf(game, BuildingKind::Government));

@@ -26,10 +26,10 @@ namespace {
 
 /// The kinds that the construction list names in the signals of its rows.
 constexpr std::pair<std::string_view, BuildingKind> kBuildItemSignals[] = {
-    {"touch_build_item_house", BuildingKind::House},        {"touch_build_item_farm", BuildingKind::Farmland},
-    {"touch_build_item_lumber", BuildingKind::LumberMill},  {"touch_build_item_quarry", BuildingKind::Quarry},
-    {"touch_build_item_mine", BuildingKind::IronMine},      {"touch_build_item_hotel", BuildingKind::Hotel},
-    {"touch_build_item_office", BuildingKind::RecruitHall},
+    {"touch_build_item_house", BuildingKind::House},       {"touch_build_item_farm", BuildingKind::Farmland},
+    {"touch_build_item_lumber", BuildingKind::LumberMill}, {"touch_build_item_quarry", BuildingKind::Quarry},
+    {"touch_build_item_mine", BuildingKind::IronMine},     {"touch_build_item_hotel", BuildingKind::Hotel},
+    {"touch_build_item_office", BuildingKind::Office},
 };
 
 /// Sub-steps that wait for the work to finish and ask for no touch.
@@ -273,7 +273,7 @@ TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfter
     game.tap(kTaskButton);  // out and free: a touch reaches it now that the overlay is gone
     for (const BuildingKind kind :
          {BuildingKind::House, BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::Quarry,
-          BuildingKind::IronMine, BuildingKind::Hotel, BuildingKind::RecruitHall}) {
+          BuildingKind::IronMine, BuildingKind::Hotel, BuildingKind::Office}) {
         EXPECT_NE(data().getFirstBuildingInCity(kind), nullptr) << static_cast<int>(kind);
     }
 }

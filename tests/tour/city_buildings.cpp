@@ -89,7 +89,7 @@ void fillStates() {
          .queueLimit = 120,
          .sid = 4,
          .state_endtime = later,
-         .xy = 100 + static_cast<int>(BuildingKind::Barracks) % 6 * 10 + static_cast<int>(BuildingKind::Barracks) / 6}};
+         .xy = 100 + static_cast<int>(BuildingKind::Barrack) % 6 * 10 + static_cast<int>(BuildingKind::Barrack) / 6}};
     states.upgradingTechnic.tid = 3;
     states.upgradingTechnic.state_endtime = later;
     states.market.myCount = 2;
@@ -139,12 +139,13 @@ void showLife() {
         showcase.ground->addChild(map, -1);
     }
     const std::pair<BuildingKind, Vec2> plots[] = {
-        {BuildingKind::House, {507, 691}},  {BuildingKind::Barracks, {410, 641}}, {BuildingKind::College, {713, 585}},
-        {BuildingKind::Market, {617, 537}}, {BuildingKind::Stable, {714, 491}},   {BuildingKind::Embassy, {811, 537}},
+        {BuildingKind::House, {507, 691}},   {BuildingKind::Barrack, {410, 641}},
+        {BuildingKind::College, {713, 585}}, {BuildingKind::Market, {617, 537}},
+        {BuildingKind::Stable, {714, 491}},  {BuildingKind::HongluTemple, {811, 537}},
     };
     for (const auto& [kind, point] : plots)
         place(showcase, kind, 6, 0, onMap(point))->setZOrder(static_cast<int>(1300 - onMap(point).y));
-    place(showcase, BuildingKind::Blacksmith, 2, 1, onMap({587, 365}))->setZOrder(1300 - 365);
+    place(showcase, BuildingKind::BlackSmith, 2, 1, onMap({587, 365}))->setZOrder(1300 - 365);
 
     static CivilianWalkPath path;
     path = CivilianWalkPath();
@@ -193,7 +194,7 @@ void showSites() {
     place(showcase, BuildingKind::House, 2, 1, cell(0));
     place(showcase, BuildingKind::Market, 6, 2, cell(1));
     place(showcase, BuildingKind::Farmland, 8, 1, cell(2));
-    place(showcase, BuildingKind::Barracks, 1, 0, cell(3));
+    place(showcase, BuildingKind::Barrack, 1, 0, cell(3));
     place(showcase, BuildingKind::Government, 3, 1, Vec2{360, 560} / kZoom);
 }
 

@@ -8,7 +8,7 @@ using tour::From;
 namespace {
 
 void showOuterCity() {
-    routes::loadGround(GroundType::OutCity);
+    routes::loadGround(CitySceneType::OutCity);
 }
 
 void showLevelUp() {

@@ -98,16 +98,16 @@ const tour::Feature feature(
         {"wall", [] { showWindow(BuildingKind::Wall); }},
         {"wall-info", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_1"}},
         {"wall-queue", [] { showWindow(BuildingKind::Wall); }, {"btn_tab_3"}},
-        {"embassy", [] { showWindow(BuildingKind::Embassy); }},
+        {"embassy", [] { showWindow(BuildingKind::HongluTemple); }},
         {"embassy-no-alliance",
          [](GameDriver& game) {
              game.sandbox().withPlayer([](sandbox::Player& player) { player.user.unionId = 0; });
              game.launchAndLogIn();
-             showWindow(BuildingKind::Embassy);
+             showWindow(BuildingKind::HongluTemple);
          }},
-        {"embassy-info", [] { showWindow(BuildingKind::Embassy); }, {"btn_tab_1"}},
+        {"embassy-info", [] { showWindow(BuildingKind::HongluTemple); }, {"btn_tab_1"}},
         {.name = "scene-switch",
-         .open = [] { openDialog<CitySceneSwitchDialog>(static_cast<int>(GroundType::OutCity)); },
+         .open = [] { openDialog<CitySceneSwitchDialog>(static_cast<int>(CitySceneType::OutCity)); },
          .seconds = 0.5},
         {"create-role", [] {}, {}, tour::From::NewPlayer},
         {"city-lost", [] { switchTo("current_city_lost"); }},

@@ -67,7 +67,7 @@ void showNews(GameDriver& game) {
 
 void showWorldBar(GameDriver& game) {
     if (routes::currentGround()) {
-        routes::loadGround(GroundType::World);
+        routes::loadGround(CitySceneType::World);
         game.waitUntil("the world's bar", [] { return OnStage<WorldTopBar>::get() != nullptr; });
     } else {
         ensureBar<WorldTopBar>(game, [] { return routes::createWorldTopBar(123, 456); });
@@ -95,7 +95,7 @@ void showFestiveWorld(GameDriver& game) {
 /// The festival skin of the city's bars, with snow falling behind the top bar.
 void showFestiveCity(GameDriver& game) {
     Settings::kSpecialUi.set(1);
-    routes::loadGround(GroundType::InCity);
+    routes::loadGround(CitySceneType::InCity);
     game.waitUntil("the city's bar", [] { return OnStage<CityTopBar>::get() != nullptr; });
     showFestiveBottomBar();
 }

@@ -22,7 +22,7 @@ class Declaration:
     feature: str
     name: str = ""  # of the frame
     size: tuple = (0, 0)
-    packed: bool = False  # a picture that also goes into its feature's atlas
+    packed: bool = False  # a picture that also goes into its feature's atlas; a frame that stands for a picture
     trimmed: bool = False  # a frame whose clear margins are left out of the sheet
 
 

@@ -28,8 +28,9 @@ def run(build):
             build.attempt(build.tree.add, item.path, keys.get(item, item.source), item.origin)
 
     build.sheet_frames = {path: set(frames) for path, frames in sheets.items()}
-    atlases = _atlases(item for item in declarations if item.packed)
+    atlases = _atlases(item for item in declarations if item.kind == "picture" and item.packed)
     index = {picture: path for path, frames in atlases.items() for picture in frames}
+    index |= {item.name: item.path for item in declarations if item.kind == "frame" and item.packed}
     build.tree.add_json(ATLAS_INDEX, index, origin_of(__file__))
     build.tree.add_json(UI_TEXTURES, _ui_textures(declarations), origin_of(__file__))
     packer = code_digest("packing.py")

@@ -1,5 +1,6 @@
 """The small skeletal clips over roofs and heads: dozing, busy, healing and chatting."""
 
+from art.city.buildings import MISC
 from content.art import part, skeleton, tween
 from content.iso import CREAM, INK, RED, canvas, ellipse, path
 
@@ -21,7 +22,8 @@ def apparitions(name, period, entries):
                       f"{key}.y": tween(seconds, origin[1], goal[1], delay=start),
                       f"{key}.scale": tween(seconds, size * 0.4, size * 0.9, size, size, delay=start),
                       f"{key}.opacity": tween(seconds, 0, 1, 1, 1, 0, delay=start) + [(period, 0)]}
-    skeleton(f"Animation/{name}", parts, {"animation": timelines})
+    # In the sheet of the badges and labels among which they play, so that they cost no draw call of their own.
+    skeleton(f"Animation/{name}", parts, {"animation": timelines}, sheet=MISC)
 
 
 apparitions("zz", 2.8, [(SNORE, start, 1.6, 0.5, (0, 14), (20, 50)) for start in (0, 0.55, 1.1)])

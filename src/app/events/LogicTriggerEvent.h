@@ -43,7 +43,7 @@ enum class FacebookConnectKind { Bind, Login };
 /// Asks the city scene to make another of the player's cities the current one.
 struct CitySwitch {
     int cityId = 0;
-    GroundType ground = GroundType::InCity;
+    CitySceneType ground = CitySceneType::InCity;
     /// Whether to go through the loading scene. When empty, as the last switch did.
     std::optional<bool> throughLoading;
 };

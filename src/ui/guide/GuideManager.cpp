@@ -61,7 +61,7 @@ std::string_view scriptOf(GuideType type) {
 
 void showGroundOf(CityRegion region) {
     if (region != CityRegion::Inner && region != CityRegion::Outer) return;
-    const GroundType wanted = region == CityRegion::Inner ? GroundType::InCity : GroundType::OutCity;
+    const CitySceneType wanted = region == CityRegion::Inner ? CitySceneType::InCity : CitySceneType::OutCity;
     if (routes::currentGround().value_or(wanted) == wanted) return;
     ViewController::getInstance().removeAllDialogs();
     routes::loadGround(wanted);
@@ -178,7 +178,7 @@ void GuideManager::manageExtraOption(MemGuideSubStep& subStep) {
         case GuideExtraOption::OpenBuildingQueues: return routes::openBuildingQueues();
         case GuideExtraOption::BattleButton:
             subStep.touchRectY =
-                routes::currentGround() == GroundType::World ? kWorldBattleButtonY : kCityBattleButtonY;
+                routes::currentGround() == CitySceneType::World ? kWorldBattleButtonY : kCityBattleButtonY;
             return routes::fireBattleGuide();
         default: return;
     }

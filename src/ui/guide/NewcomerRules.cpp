@@ -78,7 +78,7 @@ bool isSlotFree(CityRegion region, int yx) {
 }
 
 bool isNewcomerStepValid(int step, int yx) {
-    const bool inInnerCity = routes::currentGround() == GroundType::InCity;
+    const bool inInnerCity = routes::currentGround() == CitySceneType::InCity;
     // Steps 5 to 8 build one field of each kind; 20 to 27 build a second of each and collect its reward.
     if (step >= 5 && step <= 8) return canStart(fieldKind(step - 5), 0, yx);
     if (step >= 20 && step <= 27) {
@@ -92,9 +92,9 @@ bool isNewcomerStepValid(int step, int yx) {
         case 3: return onlyAHouseIsUpgrading();
         case 4: return inInnerCity;
         case 10: return canStart(BuildingKind::Hotel, 0, yx);
-        case 11: return canStart(BuildingKind::RecruitHall, 0, yx);
+        case 11: return canStart(BuildingKind::Office, 0, yx);
         case 12: return hasAt(yx, BuildingKind::Hotel, 1, 1) && data().totalHeroCount == 0;
-        case 13: return hasAt(yx, BuildingKind::RecruitHall, 1, 1) && data().totalHeroCount == 1;
+        case 13: return hasAt(yx, BuildingKind::Office, 1, 1) && data().totalHeroCount == 1;
         case 15: return data().taskCompleteCount > 0;
         case 17: return asksForASecond(BuildingKind::House, kSecondHouseTask, yx);
         case 18: return rewardWaits(kSecondHouseTask);

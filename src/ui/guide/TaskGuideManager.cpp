@@ -58,8 +58,8 @@ void TaskGuideManager::setGround(TaskGuideTargetDelegate& ground, const engine::
 
 void TaskGuideManager::onGroundSettled() {
     const auto ground = routes::currentGround();
-    if ((state_ == State::AwaitingInnerCity && ground == GroundType::InCity) ||
-        (state_ == State::AwaitingOuterCity && ground == GroundType::OutCity)) {
+    if ((state_ == State::AwaitingInnerCity && ground == CitySceneType::InCity) ||
+        (state_ == State::AwaitingOuterCity && ground == CitySceneType::OutCity)) {
         enter(State::AtSlot);
     }
 }
@@ -101,7 +101,7 @@ bool TaskGuideManager::findSlot() {
 void TaskGuideManager::onTouchTaskSummary(int tid) {
     if (!needHandleTouchSummary(tid)) return;
     const bool wantsInner = current_.groundType == CityRegion::Inner;
-    if (wantsInner == (routes::currentGround() == GroundType::InCity)) return enter(State::AtSlot);
+    if (wantsInner == (routes::currentGround() == CitySceneType::InCity)) return enter(State::AtSlot);
     enter(wantsInner ? State::AtWayIn : State::AtWayOut);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/base/Missing.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +49,34 @@ TEST_F(SkeletonTest, DrawsAttachmentsOnTheirBonesFromItsPosition) {
     node->setAttachment("hand", "green");
     draw();
     EXPECT_THAT(pixel({400, 300}), IsColor(kGreen));
+}
+
+TEST_F(SkeletonTest, APictureInASheetDrawsAsItsOwnFileAndInOneCallWithTheSheetsFrames) {
+    // The skeleton's picture at (4, 2) of a sheet, beside a blue frame.
+    Texture* sheet = addPicture("Images/misc.png", 32, 16, kBlue);
+    sheet->update(4, 2, Image(10, 10, kRed));
+    sheet->update(14, 2, Image(10, 10, kGreen));
+    writeFile("Images/misc.plist",
+              "<plist><dict><key>texture</key><string>misc.png</string><key>frames</key><dict>"
+              "<key>anim/b.png</key><dict><key>rect</key><string>4 2 20 10</string></dict>"
+              "<key>dot</key><dict><key>rect</key><string>26 0 4 4</string></dict></dict></dict></plist>");
+    writeFile("atlas/index.json", R"({"anim/b.png": "Images/misc.plist"})");
+    writeFile("anim/b.atlas", R"({"image": "b.png", "regions": {"red": [0, 0, 10, 10], "green": [10, 0, 10, 10]}})");
+    writeFile("anim/b.json", kSkeleton);
+
+    ASSERT_TRUE(director.spriteFrames().loadSheet("Images/misc.plist"));
+    // A frame of the sheet beneath the hand and one above it: were the picture apart, that would be three calls.
+    add<Sprite>(director.spriteFrames().frame("dot"))->setPosition({352, 300});
+    auto* node = add<SkeletonNode>("anim/b.json", "anim/b.atlas", 1.f);
+    node->setPosition({300, 300});
+    add<Sprite>(director.spriteFrames().frame("dot"))->setPosition({352, 300});
+    EXPECT_EQ(draw(), 1);
+    EXPECT_THAT(pixel({346, 296}), IsColor(kRed));
+    EXPECT_THAT(pixel({352, 300}), IsColor(kBlue));
+    node->setAttachment("hand", "green");
+    draw();
+    EXPECT_THAT(pixel({346, 296}), IsColor(kGreen));
+    EXPECT_TRUE(missingThings().empty());
 }
 
 TEST_F(SkeletonTest, TracksPlayTogetherAndOnlyAClipPlayedOnceEnds) {

@@ -6,7 +6,7 @@ from pathlib import PurePosixPath
 
 from ..errors import ContentError, unknown
 from .colour import WHITE
-from .declarations import file, picture
+from .declarations import file, picture, sheet_picture
 from .svg import Drawing, circle, clip, glow, group, rect
 
 _PLACEMENT = {"x", "y", "rotation", "scaleX", "scaleY"}
@@ -25,6 +25,8 @@ _EMITTER_PLAIN = {
     "positionType",
 }
 _ROW_WIDTH = 1024
+# Skeletons of buttons and badges are wide strips of small parts, worth packing beyond the limit of other pictures.
+_PACKED_SKELETON_SIDE = 512
 _GAP = 2
 
 
@@ -55,12 +57,14 @@ def part(drawing, parent=None, pivot=(0, 0), **setup):
     return drawing, parent, pivot, _split_scale(setup)
 
 
-def skeleton(path, parts, clips, size=(0, 0), skins=None):
+def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
     """Declares `path` + ".json", ".atlas" and ".png".
 
     parts: {name: part(...) or a drawing}, back to front, parents first.
     clips: {name: {"part.property": keys}}, where keys are [(time, value[, curve])] as `tween` and `swing` give them.
     skins: {name: {part: drawing}} for other looks.
+    sheet: a sheet that holds the picture in place of its own file, so that the skeleton draws in one call with the
+    frames of that sheet around it. Without one, a small picture goes into the feature's atlas, as other pictures do.
     """
     regions, bones, slots, attachments = {}, [], [], {"default": {}}
     for name, entry in parts.items():
@@ -83,7 +87,10 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None):
 
     texture, rectangles = grid(regions)
     written_clips = {name: _clip(timelines, parts) for name, timelines in clips.items()}
-    picture(f"{path}.png", texture, packed=False)
+    if sheet:
+        sheet_picture(sheet, f"{path}.png", texture)
+    else:
+        picture(f"{path}.png", texture, packed=max(texture.width, texture.height) <= _PACKED_SKELETON_SIDE)
     file(f"{path}.atlas", json.dumps({"image": f"{PurePosixPath(path).name}.png", "regions": rectangles}))
     file(
         f"{path}.json",

@@ -28,6 +28,11 @@ def sheet(path, drawings, trim=True):
         declare("frame", path, drawing.svg(), name=name, size=(drawing.width, drawing.height), trimmed=trim)
 
 
+def sheet_picture(path, picture_path, drawing):
+    """A picture that lives in a sheet: code that asks for `picture_path` gets the sheet's frame of that name."""
+    declare("frame", path, drawing.svg(), name=picture_path, size=(drawing.width, drawing.height), packed=True)
+
+
 def frames(pattern, numbers, draw, loop=True):
     """{pattern % number: draw(t)} for `pictures` or `sheet`. t runs from 0 towards 1, and reaches it unless `loop`."""
     numbers = list(numbers)

@@ -8,6 +8,7 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "features/city/scene/ResourceName.h"
 #include "ui/widgets/isometric/IsometrySprite.h"
 
 struct MemBuilding;
@@ -21,9 +22,9 @@ class Sprite;
 }  // namespace engine
 
 /// The sheets whose frames the buildings show; the city loads them before it places buildings.
-inline constexpr std::array<std::string_view, 5> kBuildingSheets{
-    "Images/city_buildings.plist", "Images/city_buildings_out.plist", "Images/city_construct_anim.plist",
-    "Images/common_misc.plist", "Images/city_wall.plist"};
+inline constexpr std::array kBuildingSheets{
+    ResourceName::Plist::CITY_BUILDINGS, ResourceName::Plist::CITY_BUILDINGS_OUT,
+    ResourceName::Plist::CITY_CONSTRUCT_ANIM, ResourceName::Plist::COMMON_MISC, ResourceName::Plist::CITY_WALL};
 
 /// One building of a city ground. The base draws what all kinds share: the picture of the kind at its level, the
 /// building site with its hammer, smoke and countdown while work goes on, the level and name plate, the flashes of a

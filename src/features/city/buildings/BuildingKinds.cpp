@@ -114,7 +114,7 @@ const std::vector<BuildingKindRow>& kindTable() {
          "music/enter_college.ogg",
          nullptr,
          {townsman(kScholar, kWorkerFrame, {-25, -26.5f}), still("building_college_woman.png", {-31.5f, -30.5f})}},
-        {BuildingKind::MilitarySchool,
+        {BuildingKind::SchoolField,
          "music/enter_schoolfield.ogg",
          nullptr,
          {{.at = {-6.5f, -6.5f}, .beats = {{kRaiseHand, kWorkerFrame, 0.5f}, {kLowerHand, kWorkerFrame, 1}}},
@@ -123,17 +123,17 @@ const std::vector<BuildingKindRow>& kindTable() {
           still("schoolfield_soldier.png", {-10.5f, -23})},
          LevelEffect{kFlags, 0.1f, {7, 56}, Vec2{-46, 11}},
          LevelEffect{kFlags, 0.1f, {16, 65}, Vec2{-47, 17}}},
-        {BuildingKind::Barracks, "music/enter_barrack.ogg", nullptr, {townsman(kDrill, 1 / 6.5f, {-1.5f, -17}, 1)}},
+        {BuildingKind::Barrack, "music/enter_barrack.ogg", nullptr, {townsman(kDrill, 1 / 6.5f, {-1.5f, -17}, 1)}},
         {BuildingKind::Hotel, "music/enter_hotel.ogg"},
-        {BuildingKind::RecruitHall, "music/enter_recruithall.ogg"},
-        {BuildingKind::Embassy,
+        {BuildingKind::Office, "music/enter_recruithall.ogg"},
+        {BuildingKind::HongluTemple,
          "music/enter_embassy.ogg",
          nullptr,
          {},
          std::nullopt,
          LevelEffect{kBanners, 0.1f, {3, 66}, Vec2{66, 38}}},
         {BuildingKind::Market, "music/enter_market.ogg"},
-        {BuildingKind::Blacksmith,
+        {BuildingKind::BlackSmith,
          "music/enter_blacksmith.ogg",
          nullptr,
          {{.firstFrame = "blacksmith_stove.png",
@@ -150,7 +150,7 @@ const std::vector<BuildingKindRow>& kindTable() {
          LevelEffect{kChimney, 1.f / 12, {155, 242}, std::nullopt, true},
          LevelEffect{kChimney, 1.f / 12, {155, 276}, std::nullopt, true}},
         // The workshop has no sound of its own.
-        {BuildingKind::Workshop, "music/enter_market.ogg", nullptr, {townsman(kJoiner, kWorkerFrame, {-23.5f, -32})}},
+        {BuildingKind::WarHouse, "music/enter_market.ogg", nullptr, {townsman(kJoiner, kWorkerFrame, {-23.5f, -32})}},
         {BuildingKind::Stable,
          "music/enter_stable.ogg",
          nullptr,
@@ -162,7 +162,7 @@ const std::vector<BuildingKindRow>& kindTable() {
            .scale = FigureScale::Half,
            .beats = {{kHorseDown, 1.f / 6, 3}, {kHorseUp, kWorkerFrame, 1.5f}},
            .leadWait = 1.5f}}},
-        {BuildingKind::Warehouse,
+        {BuildingKind::Barn,
          "music/enter_warehouse.ogg",
          nullptr,
          {},
@@ -211,7 +211,7 @@ BaseBuilding* createBuildingOfKind(BuildingKind kind, IsometryNode* isometryNode
     switch (kind) {
         case BuildingKind::LumberMill: return create<LumberMill>(isometryNode, labelLayer);
         case BuildingKind::Government: return create<Government>(isometryNode, labelLayer);
-        case BuildingKind::RecruitHall: return create<Office>(isometryNode, labelLayer);
+        case BuildingKind::Office: return create<Office>(isometryNode, labelLayer);
         case BuildingKind::Wall: return routes::createWall(isometryNode, labelLayer);
         default: return isKnownKind(kind) ? create<KindBuilding>(kind, isometryNode, labelLayer) : nullptr;
     }
@@ -314,7 +314,7 @@ bool KindBuilding::initQueueState() {
     if (!queueState_) return true;
     queueState_->setTarget(this);
     if (labelLayer()) {
-        const bool low = kind_ == BuildingKind::MilitarySchool || kind_ == BuildingKind::Embassy;
+        const bool low = kind_ == BuildingKind::SchoolField || kind_ == BuildingKind::HongluTemple;
         labelLayer()->addChild(queueState_, low ? std::optional<int>(BuildingQueueState::kLowZ) : std::nullopt);
     }
     queueState_->setPosition(position() + kBadgeOffset);

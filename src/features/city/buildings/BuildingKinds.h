@@ -148,7 +148,7 @@ public:
     };
 
     Office(IsometryNode* isometryNode, CityGroundOtherNode* labelLayer)
-        : KindBuilding(BuildingKind::RecruitHall, isometryNode, labelLayer) {}
+        : KindBuilding(BuildingKind::Office, isometryNode, labelLayer) {}
 
     void initEffect1() override;
     void initEffect2() override;

@@ -1,5 +1,8 @@
 #include "features/city/buildings/BuildingQueueState.h"
 
+#include <algorithm>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "app/Subscriber.h"
@@ -11,6 +14,7 @@
 #include "engine/text/AtlasTextNode.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "protocol/Hotel.h"
+#include "ui/GraphicsUtil.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -39,7 +43,8 @@ constexpr Clip kIdleClip{"Animation/zz.json", "Animation/zz.atlas", -20};
 constexpr Clip kBusyClip{"Animation/tubiao.json", "Animation/tubiao.atlas", 10};
 constexpr Clip kHealClip{"Animation/heal.json", "Animation/heal.atlas", -20};
 
-constexpr int kSoldierTypes = 12;
+/// The barracks shows what it trains: one icon for each of the twelve kinds of soldier.
+constexpr FrameSeries kBarrackIcons{"building_state_barrack_icon_{}.png", 12};
 constexpr std::string_view kCollegeIcon = "building_state_college_icon_big.png";
 constexpr std::string_view kMarketIcon = "building_state_market_icon_big.png";
 constexpr std::string_view kSchoolIcon = "building_state_school_icon_big.png";
@@ -74,19 +79,19 @@ int levelOfFirst(BuildingKind kind) {
 
 BuildingQueueState* BuildingQueueState::createFor(BuildingKind kind) {
     switch (kind) {
-        case BuildingKind::Barracks: return create<BarrackQueueState>();
+        case BuildingKind::Barrack: return create<BarrackQueueState>();
         case BuildingKind::College: return create<CollegeQueueState>();
         case BuildingKind::Market: return create<MarketQueueState>();
-        case BuildingKind::MilitarySchool: return create<SchoolQueueState>();
-        case BuildingKind::Embassy: return create<EmbassyQueueState>();
-        case BuildingKind::RecruitHall: return create<OfficeQueueState>();
+        case BuildingKind::SchoolField: return create<SchoolQueueState>();
+        case BuildingKind::HongluTemple: return create<EmbassyQueueState>();
+        case BuildingKind::Office: return create<OfficeQueueState>();
         case BuildingKind::Hotel: return create<HotelQueueState>();
         case BuildingKind::Stable: return create<StableQueueState>();
         default: return nullptr;
     }
 }
 
-BuildingQueueState::BuildingQueueState() = default;
+BuildingQueueState::BuildingQueueState(std::string_view normalIcon) : normalIcon_(normalIcon) {}
 BuildingQueueState::~BuildingQueueState() = default;
 
 bool BuildingQueueState::init() {
@@ -102,15 +107,16 @@ bool BuildingQueueState::init() {
     schedule("update", kRefreshSeconds, [this](float dt) { update(dt); });
     // A new badge shows its state at once.
     scheduleOnce("first", 0, [this](float dt) { update(dt); });
-    idle_ = nullptr;
-    target_ = nullptr;
     hide();
-    settingClosed_ = false;
     return true;
 }
 
 void BuildingQueueState::setIcon(std::string_view frame) {
     if (SpriteFrame* shown = Director::get().spriteFrames().frame(frame)) icon_->setFrame(shown);
+}
+
+void BuildingQueueState::toNormalState() {
+    if (!normalIcon_.empty()) setIcon(normalIcon_);
 }
 
 void BuildingQueueState::addCountLabel() {
@@ -126,8 +132,17 @@ void BuildingQueueState::addIdleAnimation() {
     addChild(idle_);
 }
 
+void BuildingQueueState::addBusyAnimation() {
+    busy_ = clip(kBusyClip);
+    container_->addChild(busy_, kClipZ);
+}
+
 void BuildingQueueState::showCount(int count, int limit) {
     if (count_) count_->setText(fmt::format("{}/{}", count, limit));
+}
+
+void BuildingQueueState::showNumber(int number) {
+    if (count_) count_->setText(std::to_string(number));
 }
 
 void BuildingQueueState::show() {
@@ -169,10 +184,7 @@ void BuildingQueueState::update(float /*dt*/) {
     setSettingClose(Settings::kHideBuildingStates.get());
     const MemBuilding* record = building();
     if (!record) return;
-    if (record->state != static_cast<int>(BaseBuilding::State::Normal)) {
-        hide();
-        return;
-    }
+    if (record->state != static_cast<int>(BaseBuilding::State::Normal)) return hide();
     show();
     refresh();
 }
@@ -183,8 +195,7 @@ bool BarrackQueueState::init() {
     if (!BuildingQueueState::init()) return false;
     addCountLabel();
     addIdleAnimation();
-    busy_ = clip(kBusyClip);
-    container_->addChild(busy_, kClipZ);
+    addBusyAnimation();
     hideFree();
     return true;
 }
@@ -192,22 +203,10 @@ bool BarrackQueueState::init() {
 void BarrackQueueState::refresh() {
     const MemBuildingState* city = states();
     const MemBuilding* record = building();
-    if (!city || !record) {
-        toNormalState();
-        return;
-    }
-    const int key = record->xy();
-    const MemBuilingStateBarrack* training = nullptr;
-    for (const MemBuilingStateBarrack& queue : city->soldierQueue) {
-        if (queue.xy == key) {
-            training = &queue;
-            break;
-        }
-    }
-    if (!training || now() > static_cast<double>(training->state_endtime)) {
-        toNormalState();
-        return;
-    }
+    if (!city || !record) return toNormalState();
+    const auto training = std::ranges::find(city->soldierQueue, record->xy(), &MemBuilingStateBarrack::xy);
+    if (training == city->soldierQueue.end() || now() > static_cast<double>(training->state_endtime))
+        return toNormalState();
     soldierType_ = training->sid;
     toProgressState();
     showCount(training->queueCount, training->queueLimit);
@@ -215,27 +214,24 @@ void BarrackQueueState::refresh() {
 
 void BarrackQueueState::toProgressState() {
     hideFree();
-    if (soldierType_ >= 1 && soldierType_ <= kSoldierTypes)
-        setIcon(fmt::format("building_state_barrack_icon_{}.png", soldierType_));
+    if (soldierType_ >= 1 && soldierType_ <= kBarrackIcons.count) setIcon(kBarrackIcons.nameAt(soldierType_ - 1));
 }
 
 // ---- College
 
+CollegeQueueState::CollegeQueueState() : BuildingQueueState(kCollegeIcon) {}
+
 bool CollegeQueueState::init() {
     if (!BuildingQueueState::init()) return false;
     addIdleAnimation();
-    busy_ = clip(kBusyClip);
-    container_->addChild(busy_, kClipZ);
+    addBusyAnimation();
     hideFree();
     return true;
 }
 
 void CollegeQueueState::refresh() {
     const MemBuildingState* city = states();
-    if (!city) {
-        toNormalState();
-        return;
-    }
+    if (!city) return toNormalState();
     showFree();
     const MemBuildingStateCollege& research = city->upgradingTechnic;
     if (research.tid != 0 && now() <= static_cast<double>(research.state_endtime)) {
@@ -246,15 +242,9 @@ void CollegeQueueState::refresh() {
     }
 }
 
-void CollegeQueueState::toNormalState() {
-    setIcon(kCollegeIcon);
-}
-
-void CollegeQueueState::toProgressState() {
-    setIcon(kCollegeIcon);
-}
-
 // ---- Market
+
+MarketQueueState::MarketQueueState() : BuildingQueueState(kMarketIcon) {}
 
 bool MarketQueueState::init() {
     if (!BuildingQueueState::init()) return false;
@@ -262,23 +252,13 @@ bool MarketQueueState::init() {
     return true;
 }
 
-void MarketQueueState::toNormalState() {
-    setIcon(kMarketIcon);
-}
-
 void MarketQueueState::refresh() {
     const MemBuildingState* city = states();
     const MemBuilding* record = building();
     toNormalState();
-    if (!city || !record) {
-        hide();
-        return;
-    }
+    if (!city || !record) return hide();
     showCount(city->market.myCount, record->level);
-    if (city->market.myCount != 0)
-        show();
-    else
-        hide();
+    showWhen(city->market.myCount != 0);
 }
 
 // ---- Military school
@@ -295,46 +275,34 @@ void SchoolQueueState::refresh() {
     const MemBuildingState* city = states();
     if (!city) {
         toNormalState();
-        hide();
-        return;
+        return hide();
     }
     wounded_ = city->woundedNum;
     escaped_ = city->escapedNum;
-    if (wounded_ >= 1) {
-        count_->setText(fmt::format("{}", wounded_));
-        escape_ = false;
-    } else if (escaped_ >= 1) {
-        count_->setText(fmt::format("{}", escaped_));
-        escape_ = true;
-    } else {
+    // The wounded come first; the fled are counted only when there are none.
+    escape_ = wounded_ < 1 && escaped_ >= 1;
+    if (wounded_ >= 1 || escaped_ >= 1)
+        showNumber(escape_ ? escaped_ : wounded_);
+    else
         count_->setVisible(false);
-        escape_ = false;
-    }
     healing_ = city->woundedQueueNum > 0;
     toNormalState();
-    if (wounded_ < 1 && escaped_ < 1 && city->woundedQueueNum < 1)
-        hide();
-    else
-        show();
+    showWhen(wounded_ >= 1 || escaped_ >= 1 || city->woundedQueueNum >= 1);
 }
 
 void SchoolQueueState::toNormalState() {
     setIcon(escape_ ? kEscapeIcon : kSchoolIcon);
-    if (healing_) {
-        heal_->setVisible(true);
-        const bool wounded = wounded_ >= 1;
-        icon_->setVisible(wounded);
-        back_->setVisible(wounded);
-        count_->setVisible(wounded);
-    } else {
-        heal_->setVisible(false);
-        icon_->setVisible(true);
-        back_->setVisible(true);
-        count_->setVisible(wounded_ >= 1 || escaped_ >= 1);
-    }
+    heal_->setVisible(healing_);
+    // While care goes on the clip stands in for the badge, unless there are wounded still waiting.
+    const bool badge = !healing_ || wounded_ >= 1;
+    icon_->setVisible(badge);
+    back_->setVisible(badge);
+    count_->setVisible(healing_ ? wounded_ >= 1 : wounded_ >= 1 || escaped_ >= 1);
 }
 
 // ---- Embassy
+
+EmbassyQueueState::EmbassyQueueState() : BuildingQueueState(kEmbassyIcon) {}
 
 bool EmbassyQueueState::init() {
     if (!BuildingQueueState::init()) return false;
@@ -342,28 +310,20 @@ bool EmbassyQueueState::init() {
     return true;
 }
 
-void EmbassyQueueState::toNormalState() {
-    setIcon(kEmbassyIcon);
-}
-
 void EmbassyQueueState::refresh() {
     const MemBuildingState* city = states();
     const MemBuilding* record = building();
     toNormalState();
-    if (!city || !record) {
-        hide();
-        return;
-    }
+    if (!city || !record) return hide();
     const int troops = city->unionTroop.troopNum;
     count_->setVisible(troops >= 1);
     if (troops >= 1) showCount(troops, record->level);
-    if (troops != 0)
-        show();
-    else
-        hide();
+    showWhen(troops != 0);
 }
 
 // ---- Recruit hall
+
+OfficeQueueState::OfficeQueueState() : BuildingQueueState(kOfficeIcon) {}
 
 bool OfficeQueueState::init() {
     if (!BuildingQueueState::init()) return false;
@@ -371,20 +331,15 @@ bool OfficeQueueState::init() {
     return true;
 }
 
-void OfficeQueueState::toNormalState() {
-    setIcon(kOfficeIcon);
-}
-
 void OfficeQueueState::refresh() {
     const MemBuildingState* city = states();
     toNormalState();
-    if (city && city->captiveHeroCount != 0)
-        show();
-    else
-        hide();
+    showWhen(city && city->captiveHeroCount != 0);
 }
 
 // ---- Hotel
+
+HotelQueueState::HotelQueueState() : BuildingQueueState(kHotelIcon) {}
 
 bool HotelQueueState::init() {
     if (!BuildingQueueState::init()) return false;
@@ -392,26 +347,17 @@ bool HotelQueueState::init() {
     return true;
 }
 
-void HotelQueueState::toNormalState() {
-    setIcon(kHotelIcon);
-}
-
 void HotelQueueState::refresh() {
     MemBuildingState* city = states();
     toNormalState();
-    if (!city) {
-        hide();
-        return;
-    }
+    if (!city) return hide();
     const bool starred = levelOfFirst(BuildingKind::Hotel) >= kStarHeroLevel;
+    // The last star hero has gone: the server names the next one.
     if (city->starHeroNextTime > 0 && city->starHeroNextTime < static_cast<int>(now())) {
         city->starHeroNextTime = 0;
         if (starred) sendRequest(VTProtocol::Hotel::GetStarHeroRequest{.cityId = data().getCurrentCityId()});
     }
-    if (city->starHeroAppears >= 1 && starred)
-        show();
-    else
-        hide();
+    showWhen(city->starHeroAppears >= 1 && starred);
 }
 
 // ---- Stable
@@ -430,10 +376,7 @@ void StableQueueState::toProgressState() {
 
 void StableQueueState::refresh() {
     const MemBuildingState* city = states();
-    if (!city || data().horseUI < 1 || levelOfFirst(BuildingKind::Stable) < kHorseLevel) {
-        hide();
-        return;
-    }
+    if (!city || data().horseUI < 1 || levelOfFirst(BuildingKind::Stable) < kHorseLevel) return hide();
     show();
     if (city->trainHorseEndtime != 0)
         toProgressState();

@@ -28,7 +28,8 @@ public:
     /// The badge of a kind, or null for a kind without one.
     static BuildingQueueState* createFor(BuildingKind kind);
 
-    BuildingQueueState();
+    /// `normalIcon` is the frame that the normal look shows, where the badge has one.
+    explicit BuildingQueueState(std::string_view normalIcon = {});
     ~BuildingQueueState() override;
 
     virtual void refresh() {}
@@ -38,7 +39,8 @@ public:
     virtual void showFree();
     virtual void hideFree();
     virtual void setTarget(BaseBuilding* building);
-    virtual void toNormalState() {}
+    /// Shows the normal icon.
+    virtual void toNormalState();
     virtual void toProgressState() {}
     virtual void setSettingClose(bool closed) { settingClosed_ = closed; }
 
@@ -49,6 +51,7 @@ public:
     engine::Node* container() const { return container_; }
     engine::AtlasTextNode* countLabel() const { return count_; }
     engine::SkeletonNode* idleAnimation() const { return idle_; }
+    engine::SkeletonNode* busyAnimation() const { return busy_; }
     /// Whether the badge and its parts are shown, as a player would see it.
     bool isShowing() const { return isVisible(); }
     bool isFree() const;
@@ -60,7 +63,11 @@ protected:
     void setIcon(std::string_view frame);
     void addCountLabel();
     void addIdleAnimation();
+    /// The clip that plays over the badge while the building works.
+    void addBusyAnimation();
     void showCount(int count, int limit);
+    void showNumber(int number);
+    void showWhen(bool shown) { shown ? show() : hide(); }
     /// The target's record, or null.
     const MemBuilding* building() const;
     /// Null without a target or without the city's states.
@@ -71,9 +78,13 @@ protected:
     engine::Ref<engine::Node> container_;
     engine::Ref<engine::AtlasTextNode> count_;
     engine::Ref<engine::SkeletonNode> idle_;
+    engine::Ref<engine::SkeletonNode> busy_;
     BaseBuilding* target_ = nullptr;
     engine::Lifetime::Watch targetWatch_;
     bool settingClosed_ = false;
+
+private:
+    std::string_view normalIcon_;
 };
 
 /// Soldiers in training, with the count and the limit of the queue; dozes while the barracks is idle.
@@ -83,35 +94,31 @@ public:
     void toNormalState() override { showFree(); }
     void toProgressState() override;
 
-    engine::SkeletonNode* busyAnimation() const { return busy_; }
-
 protected:
     bool init() override;
 
 private:
-    engine::Ref<engine::SkeletonNode> busy_;
     int soldierType_ = 0;
 };
 
 /// A research under way; dozes while the college is idle.
 class CollegeQueueState : public BuildingQueueState {
 public:
+    CollegeQueueState();
+
     void refresh() override;
-    void toNormalState() override;
-    void toProgressState() override;
+    void toProgressState() override { toNormalState(); }
 
 protected:
     bool init() override;
-
-private:
-    engine::Ref<engine::SkeletonNode> busy_;
 };
 
 /// The city's own offers on the market, against the market's level.
 class MarketQueueState : public BuildingQueueState {
 public:
+    MarketQueueState();
+
     void refresh() override;
-    void toNormalState() override;
 
 protected:
     bool init() override;
@@ -141,8 +148,9 @@ private:
 /// Allied troops staying in the city, against the embassy's level.
 class EmbassyQueueState : public BuildingQueueState {
 public:
+    EmbassyQueueState();
+
     void refresh() override;
-    void toNormalState() override;
 
 protected:
     bool init() override;
@@ -151,8 +159,9 @@ protected:
 /// A captive hero in the recruit hall.
 class OfficeQueueState : public BuildingQueueState {
 public:
+    OfficeQueueState();
+
     void refresh() override;
-    void toNormalState() override;
 
 protected:
     bool init() override;
@@ -163,8 +172,9 @@ class HotelQueueState : public BuildingQueueState {
 public:
     static constexpr int kStarHeroLevel = 5;
 
+    HotelQueueState();
+
     void refresh() override;
-    void toNormalState() override;
 
 protected:
     bool init() override;

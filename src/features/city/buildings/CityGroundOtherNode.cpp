@@ -1,13 +1,14 @@
 #include "features/city/buildings/CityGroundOtherNode.h"
 
 #include "engine/render/Sprite.h"
+#include "features/city/scene/ResourceName.h"
 
 using namespace engine;
 
 namespace {
 
 /// The sheet of the badges, plates and digits.
-constexpr std::string_view kBacksPicture = "Images/common_misc.png";
+constexpr std::string_view kBacksPicture = ResourceName::Image::COMMON_MISC;
 
 }  // namespace
 

@@ -5,13 +5,14 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/BatchNode.h"
+#include "features/city/scene/ResourceName.h"
 
 /// Puffs of dust that rise from random places of a building site while work goes on there. It is given the site's
 /// outline as a triangle strip and spawns short-lived puffs inside it, more often on large sites, so that a site of
 /// any size looks equally busy. The owner stops it by removing it.
 class ConstructionSmoke : public engine::BatchNode {
 public:
-    static constexpr std::string_view kPicture = "Images/city_construct_anim.png";
+    static constexpr std::string_view kPicture = ResourceName::Image::CITY_CONSTRUCT_ANIM;
     /// A site of this area gets a puff every 0.15 s to 0.25 s.
     static constexpr float kReferenceArea = 10000;
     static constexpr float kMinDelay = 0.15f;

@@ -11,6 +11,7 @@
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/GroundTable.h"
+#include "features/city/scene/ResourceName.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
@@ -298,7 +299,7 @@ void CityGround::hideArrow() {
 // Water
 
 void CityGround::initWater() {
-    water_ = create<BatchNode>("Images/city_water.png");
+    water_ = create<BatchNode>(ResourceName::Image::CITY_WATER);
     addChild(water_);
     if (initWaterFalls()) initWaterFlows();
 }

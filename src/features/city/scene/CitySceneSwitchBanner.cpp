@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 struct BannerTexts {
-    GroundType ground;
+    CitySceneType ground;
     const char* region;
     const char* message;
     /// Whether the region text names the city.
@@ -18,9 +18,9 @@ struct BannerTexts {
 };
 
 constexpr BannerTexts kTexts[] = {
-    {GroundType::InCity, "ui_cityscene_switch_inner_cityregion", "ui_cityscene_switch_inner_message", true},
-    {GroundType::OutCity, "ui_cityscene_switch_outer_cityregion", "ui_cityscene_switch_outer_message", true},
-    {GroundType::World, "ui_cityscene_switch_world", "ui_cityscene_switch_world_message", false},
+    {CitySceneType::InCity, "ui_cityscene_switch_inner_cityregion", "ui_cityscene_switch_inner_message", true},
+    {CitySceneType::OutCity, "ui_cityscene_switch_outer_cityregion", "ui_cityscene_switch_outer_message", true},
+    {CitySceneType::World, "ui_cityscene_switch_world", "ui_cityscene_switch_world_message", false},
 };
 
 Action* fadeAway() {
@@ -39,7 +39,7 @@ void CitySceneSwitchBanner::bind() {
     message_->setFontStyle(FontStyle::Shadow);
 }
 
-void CitySceneSwitchBanner::prepareShow(GroundType ground, std::function<void()> onFaded) {
+void CitySceneSwitchBanner::prepareShow(CitySceneType ground, std::function<void()> onFaded) {
     for (const BannerTexts& texts : kTexts) {
         if (texts.ground != ground) continue;
         region_->setText(texts.namesCity ? tr(texts.region, DataManager::getInstance().city.name) : tr(texts.region));

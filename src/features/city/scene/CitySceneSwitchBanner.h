@@ -18,7 +18,7 @@ public:
     CitySceneSwitchBanner();
 
     /// `onFaded` runs once the banner has faded out.
-    void prepareShow(GroundType ground, std::function<void()> onFaded);
+    void prepareShow(CitySceneType ground, std::function<void()> onFaded);
 
     std::string regionText() const;
     std::string messageText() const;

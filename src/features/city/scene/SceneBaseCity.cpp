@@ -2,18 +2,11 @@
 
 #include <limits>
 
-#include <spdlog/spdlog.h>
-
 #include "app/AccountManager.h"
 #include "app/GameController.h"
-#include "app/Login.h"
-#include "app/ResourceIncreaseController.h"
-#include "app/audio/AudioManager.h"
-#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/ground/CityGround.h"
@@ -21,24 +14,22 @@
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/life/CitySky.h"
+#include "features/city/scene/CityMusic.h"
 #include "features/city/scene/CitySceneSwitchBanner.h"
+#include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
-#include "net/NetSocketManager.h"
-#include "platform/GPServiceManager.h"
+#include "features/city/scene/ResourceName.h"
 #include "platform/SupportPlatform.h"
-#include "platform/ZKSDKManager.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
 #include "protocol/Mail.h"
-#include "protocol/RetCode.h"
 #include "protocol/User.h"
 #include "routes/Hud.h"
-#include "routes/Toast.h"
 #include "routes/World.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -55,7 +46,6 @@ constexpr int kTopmostZ = std::numeric_limits<int>::max();
 constexpr int kBannerZ = 1;
 constexpr int kLevelUpZ = 1;
 constexpr int kBackgroundZ = -1;
-constexpr int kMusicActionTag = 0;
 /// The map of the cross-server battle opens on this tile.
 constexpr int kCrossBattleFirstTile = 20020;
 /// The earlier edition of the game, whose players get a reward for moving over.
@@ -65,45 +55,25 @@ constexpr int kTutorialOptionalFromVersion = 1100;
 /// The tutorial shows the top bar's held-back buttons from this step on.
 constexpr int kGuideButtonsStep = 14;
 
-constexpr float kMusicVolume = 0.6f;
-constexpr float kCommonMusicVolume = 0.15f;
-constexpr float kMusicFadeSeconds = 3;
-constexpr int kFrontMusicPauseMin = 20;
-constexpr int kFrontMusicPauseMax = 30;
-constexpr const char* kCommonMusic = "music/common_bgm.ogg";
-constexpr const char* kCityMusic[] = {"music/city_bgm_1.ogg", "music/city_bgm_2.ogg"};
-constexpr const char* kMapMusic = "music/worldmap_bgm.ogg";
-
-AudioManager& audio() {
-    return AudioManager::getInstance();
-}
-
 GameController& controller() {
     return GameController::getInstance();
 }
 
-GroundType groundOfBundle(int value) {
+CitySceneType groundOfBundle(int value) {
     switch (value) {
-        case static_cast<int>(GroundType::OutCity): return GroundType::OutCity;
-        case static_cast<int>(GroundType::World): return GroundType::World;
-        case static_cast<int>(GroundType::CrossBattle): return GroundType::CrossBattle;
-        default: return GroundType::InCity;
+        case static_cast<int>(CitySceneType::OutCity): return CitySceneType::OutCity;
+        case static_cast<int>(CitySceneType::World): return CitySceneType::World;
+        case static_cast<int>(CitySceneType::CrossBattle): return CitySceneType::CrossBattle;
+        default: return CitySceneType::InCity;
     }
 }
 
-bool isCityGround(GroundType ground) {
-    return ground == GroundType::InCity || ground == GroundType::OutCity;
+bool isCityGround(CitySceneType ground) {
+    return ground == CitySceneType::InCity || ground == CitySceneType::OutCity;
 }
 
 bool isCityOnTheMap() {
     return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
-}
-
-/// Stores a passport that a reply hands over, and never replaces the stored one with nothing.
-void keepPassport(const ErrorResponse& refusal) {
-    const Json::Value& passport = json::member(refusal.getData(), "passport");
-    const std::string text = passport.isString() ? json::toString(passport) : std::string();
-    if (!text.empty()) AccountManager::getInstance().savePassportToFile(text);
 }
 
 }  // namespace
@@ -126,9 +96,13 @@ void SceneBaseCity::bind() {
     levelUp_ = GameWidget::require<LevelUpBanner>();
     getUILayer()->addChild(levelUp_, kLevelUpZ);
 
+    session_ = GameWidget::require<CitySession>();
+    addChild(session_);
+    music_ = GameWidget::require<CityMusic>();
+    addChild(music_);
+
     TaskGuideManager::getInstance().refresh();
     schedule("perSecond", 1, [this](float) { updatePerSecond(); });
-    listenToConnection();
     listenToCity();
 }
 
@@ -150,25 +124,8 @@ void SceneBaseCity::onEnter() {
     sendRequest(Event::GetApkUpgradeRewardRequest{.version = GameController::kGameVersion,
                                                   .deviceType = getDeviceOsName(),
                                                   .packageChannel = SupportPlatform::getPackageChannel()});
-    audio().stopAllBackgroundMusic();
-    catchUpWithConnection();
-}
-
-void SceneBaseCity::catchUpWithConnection() {
-    // While one city scene gives way to the next, nobody hears of the connection.
-    switch (controller().getNetState()) {
-        case NetState::Closed: return onConnectionLost();
-        case NetState::Connecting: return ViewController::getInstance().showConnecting();
-        case NetState::Connected:
-            ViewController::getInstance().hideConnecting();
-            if (controller().getLoginState() == LoginState::LoggedOut) relogin("net connected, but no passport");
-            return;
-    }
-}
-
-void SceneBaseCity::onExit() {
-    stopActionByTag(kMusicActionTag);
-    BaseSubScene::onExit();
+    music_->stop();
+    session_->catchUp();
 }
 
 // Grounds
@@ -177,12 +134,12 @@ CityGround* SceneBaseCity::cityGround() const {
     return dynamic_cast<CityGround*>(ground_);
 }
 
-void SceneBaseCity::loadGround(GroundType ground) {
+void SceneBaseCity::loadGround(CitySceneType ground) {
     switch (ground) {
-        case GroundType::InCity: return loadInner();
-        case GroundType::OutCity: return loadOuter();
-        case GroundType::World: return loadWorld();
-        case GroundType::CrossBattle: return loadCrossBattle();
+        case CitySceneType::InCity: return loadInner();
+        case CitySceneType::OutCity: return loadOuter();
+        case CitySceneType::World: return loadWorld();
+        case CitySceneType::CrossBattle: return loadCrossBattle();
     }
 }
 
@@ -192,11 +149,11 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
     ground_ = nullptr;
 }
 
-bool SceneBaseCity::enterCityGround(GroundType ground) {
+bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
-    CityGround* city = ground == GroundType::InCity ? static_cast<CityGround*>(create<InCityGround>())
-                                                    : static_cast<CityGround*>(create<OutCityGround>());
+    CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
+                                                       : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;
     getGameLayer()->addChild(city);
     city->reload();
@@ -223,28 +180,28 @@ void SceneBaseCity::showCityTopBar() {
 }
 
 void SceneBaseCity::loadInner() {
-    loadBottomBar(GroundType::InCity);
-    const bool changed = enterCityGround(GroundType::InCity);
+    loadBottomBar(CitySceneType::InCity);
+    const bool changed = enterCityGround(CitySceneType::InCity);
     showCityTopBar();
-    afterCityGroundLoaded(GroundType::InCity, changed);
+    afterCityGroundLoaded(CitySceneType::InCity, changed);
     trigger<InCityLoaded>();
     guideInnerCity();
     playBgm();
 }
 
 void SceneBaseCity::loadOuter() {
-    loadBottomBar(GroundType::OutCity);
-    const bool changed = enterCityGround(GroundType::OutCity);
+    loadBottomBar(CitySceneType::OutCity);
+    const bool changed = enterCityGround(CitySceneType::OutCity);
     showCityTopBar();
     if (topBar_ && GuideManager::getInstance().getSavedStep() <= kGuideButtonsStep) routes::hideGuideButtons(*topBar_);
-    afterCityGroundLoaded(GroundType::OutCity, changed);
+    afterCityGroundLoaded(CitySceneType::OutCity, changed);
     trigger<OutCityLoaded>();
     loadGuideLayer();
     guideSignal("switch_to_out");
     playBgm();
 }
 
-void SceneBaseCity::afterCityGroundLoaded(GroundType ground, bool changed) {
+void SceneBaseCity::afterCityGroundLoaded(CitySceneType ground, bool changed) {
     if (changed) showCitySceneSwitchBanner(ground);
     current_ = ground;
 }
@@ -264,11 +221,13 @@ void SceneBaseCity::guideInnerCity() {
     if (topBar_ && guide.getSavedStep() <= kGuideButtonsStep && guide.getGuideType() == GuideType::Newcomer) {
         routes::hideGuideButtons(*topBar_);
     }
+    // A rating prompt that came up meanwhile would stand in the tutorial's way.
+    if (!checkGuideReviewConflict()) removeScoreLayers();
 }
 
 void SceneBaseCity::loadWorld() {
-    loadBottomBar(GroundType::World);
-    if (current_ == GroundType::World) return trigger<WorldTroopsChanged>();
+    loadBottomBar(CitySceneType::World);
+    if (current_ == CitySceneType::World) return trigger<WorldTroopsChanged>();
     clearGameLayer(kMapBackground);
     const TilePosition tile = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
     replaceTopBar(routes::createWorldTopBar(tile.x, tile.y));
@@ -276,15 +235,15 @@ void SceneBaseCity::loadWorld() {
         if (topBar_) routes::setWorldTopBarLocation(*topBar_, x, y);
     });
     if (ground_) getGameLayer()->addChild(ground_);
-    showCitySceneSwitchBanner(GroundType::World);
-    current_ = GroundType::World;
+    showCitySceneSwitchBanner(CitySceneType::World);
+    current_ = CitySceneType::World;
     trigger<WorldLoaded>();
     playBgm();
 }
 
 void SceneBaseCity::loadCrossBattle() {
-    loadBottomBar(GroundType::CrossBattle);
-    if (current_ != GroundType::CrossBattle) {
+    loadBottomBar(CitySceneType::CrossBattle);
+    if (current_ != CitySceneType::CrossBattle) {
         clearGameLayer(kMapBackground);
         replaceTopBar(routes::createCrossBattleTopBar());
         ground_ = routes::createCrossBattleGround(kCrossBattleFirstTile, [this](int x, int y) {
@@ -292,13 +251,13 @@ void SceneBaseCity::loadCrossBattle() {
         });
         if (ground_) getGameLayer()->addChild(ground_);
     }
-    current_ = GroundType::CrossBattle;
+    current_ = CitySceneType::CrossBattle;
     playBgm();
 }
 
-void SceneBaseCity::loadBottomBar(GroundType ground) {
-    const bool crossBattle = ground == GroundType::CrossBattle;
-    const bool wasCrossBattle = current_ == GroundType::CrossBattle;
+void SceneBaseCity::loadBottomBar(CitySceneType ground) {
+    const bool crossBattle = ground == CitySceneType::CrossBattle;
+    const bool wasCrossBattle = current_ == CitySceneType::CrossBattle;
     if (bottomBar_ && crossBattle == wasCrossBattle) return;
     if (bottomBar_) bottomBar_->removeFromParent();
     bottomBar_ = crossBattle ? routes::createCrossBattleBottomBar() : routes::createMainBottomBar();
@@ -307,7 +266,7 @@ void SceneBaseCity::loadBottomBar(GroundType ground) {
 
 // The switch banner
 
-void SceneBaseCity::showCitySceneSwitchBanner(GroundType ground) {
+void SceneBaseCity::showCitySceneSwitchBanner(CitySceneType ground) {
     removeCitySceneSwitchBanner();
     banner_ = create<CitySceneSwitchBanner>();
     if (!banner_) return;
@@ -363,8 +322,9 @@ bool SceneBaseCity::loadGuideLayer() {
 }
 
 void SceneBaseCity::awaitCityPlacement() {
-    await<City::DummyChangePositionRespons>(
-        [] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) { leaveForVacation(refusal); }});
+    await<City::DummyChangePositionRespons>([] {}, {.busy = true, .onError = [this](const ErrorResponse& refusal) {
+                                                        session_->leaveForVacation(refusal);
+                                                    }});
 }
 
 // Events
@@ -375,77 +335,12 @@ void SceneBaseCity::listenToCity() {
     listen<EnemyInfoRead>([this] { stopGlowEnemyInfo(); });
     listen<CitySwitched>([this](const CitySwitch& city) { onCitySwitch(city); });
     listen<BuildingLevelGranted>([this](const MemBuildingLevelUpInfo& info) { upgradeAnimation(info); });
-    listen<GoogleSignedIn>([this](const std::string& accountId) { onGoogleSignedIn(accountId); });
     // The bottom bar takes the player in through the gate; should it not, the scene does so on the next frame.
     listen<LeavingOutCity>([this] {
         scheduleOnce("throughTheGate", 0, [this](float) {
-            if (current_ == GroundType::OutCity) loadInner();
+            if (current_ == CitySceneType::OutCity) loadInner();
         });
     });
-}
-
-void SceneBaseCity::listenToConnection() {
-    listen<LanguageChosen>([this](LanguageZoneType language) {
-        auto& texts = LocalizationManager::getInstance();
-        Settings::kLanguage.set(LocalizationManager::getLocaleString(language));
-        texts.setLocale(language);
-        texts.load();
-        relogin("change language, but no passport");
-    });
-    listen<NetConnecting>([] { ViewController::getInstance().showConnecting(); });
-    listen<NetConnected>([this] {
-        ViewController::getInstance().hideConnecting();
-        relogin("net connected, but no passport");
-    });
-    listen<NetClosed>([this] { onConnectionLost(); });
-    listen<RequestTimedOut>([this] {
-        NetSocketManager::getInstance().close();
-        onConnectionLost();
-    });
-    listen<EnteredBackground>([] {
-        if (controller().getNetState() == NetState::Connected) sendRequest(User::SetGameToBackgroundRequest{});
-    });
-    listen<EnteredForeground>([this] { onForeground(); });
-}
-
-void SceneBaseCity::relogin(const char* withoutPassport) {
-    const std::string passport = AccountManager::getInstance().getPassportFromFile();
-    if (passport.empty()) {
-        spdlog::warn(withoutPassport);
-        scheduleOnce("logout", 0, [](float) { ZKSDKManager::getInstance().logoutZK(); });
-        return;
-    }
-    request(makePassportLoginRequest(passport),
-            [this] {
-                controller().resourceGrowth().toggleNetSync(true);
-                enterCurrentCity();
-            },
-            {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
-}
-
-void SceneBaseCity::onConnectionLost() {
-    if (controller().getApplicationState() != ApplicationState::Foreground) return;
-    auto& view = ViewController::getInstance();
-    view.hideConnecting();
-    view.showNetworkDialog();
-}
-
-void SceneBaseCity::onForeground() {
-    const NetState state = controller().getNetState();
-    if (state == NetState::Connected) sendRequest(User::SetGameToForegroundRequest{});
-    const bool resync = controller().getAndSetReleadWhenResumeNextTimeToTrue();
-    spdlog::info("onEnterForeground isReloadWhenResumeNextTime:{}", resync ? "true" : "false");
-    if (state == NetState::Closed) {
-        ViewController::getInstance().hideConnecting();
-        ViewController::getInstance().showNetworkDialog();
-    } else if (resync) {
-        request(User::SyncGame2LongWaitRequest{}, [this] { enterCurrentCity(); },
-                {.onError = [this](const ErrorResponse& refusal) { leaveForMaintenance(refusal); }});
-    }
-}
-
-void SceneBaseCity::enterCurrentCity() {
-    ViewController::getInstance().gotoCurrentCityScene();
 }
 
 void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
@@ -455,46 +350,9 @@ void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
             [this] {
                 const bool force = !reloadOnSwitch_;
                 ViewController::getInstance().gotoCityScene(
-                    isCityGround(switchTarget_) ? GroundType::InCity : GroundType::World, force);
+                    isCityGround(switchTarget_) ? CitySceneType::InCity : CitySceneType::World, force);
             },
-            {.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); }});
-}
-
-void SceneBaseCity::onGoogleSignedIn(const std::string& accountId) {
-    spdlog::info("GPServiceConnectSuccess");
-    if (DataManager::getInstance().accountBinding.googleBound) return;
-    const std::string serverId = AccountManager::getInstance().getLoginInfo().serverId;
-    request(User::BindGooglePlayRequest{.username = accountId, .serverId = serverId},
-            [] { showToast(ToastType::Success, tr("toast_message_bind_gpservice_success")); },
-            {.onError = [this](const ErrorResponse& refusal) {
-                if (!leaveForVacation(refusal)) GPServiceManager::getInstance().logoutAndReloginGPService();
-            }});
-}
-
-// Refusals
-
-void SceneBaseCity::onRefused(const ErrorResponse& refusal) {
-    leaveForVacation(refusal);
-}
-
-bool SceneBaseCity::leaveForVacation(const ErrorResponse& refusal) {
-    const auto bundle = vacationBundle(refusal);
-    if (!bundle) return false;
-    keepPassport(refusal);
-    AccountManager& accounts = AccountManager::getInstance();
-    if (accounts.getLoginInfo().kind != LoginKind::Test) {
-        accounts.saveSuccessLoginServer(accounts.getLoginInfo());
-        keepPassport(refusal);
-    }
-    ViewController::getInstance().gotoScene(SubSceneType::Logon, *bundle);
-    return true;
-}
-
-void SceneBaseCity::leaveForMaintenance(const ErrorResponse& refusal) {
-    if (leaveForVacation(refusal) || refusal.getRetCode() != RetCode::kServerInMaintenance) return;
-    BundleData bundle;
-    bundle.addBool(BundleKey::kMaintenance, true);
-    ViewController::getInstance().gotoScene(SubSceneType::Logon, bundle);
+            {.onError = [this](const ErrorResponse& refusal) { session_->leaveForVacation(refusal); }});
 }
 
 // Once a second
@@ -532,48 +390,11 @@ void SceneBaseCity::upgradeAnimation(const MemBuildingLevelUpInfo& info) {
 // Music
 
 void SceneBaseCity::playBgm() {
-    playCommonBgm();
-    if (frontMusic_ > 0) {
-        const int previous = previousFrontMusic_ = frontMusic_;
-        audio().fadeOut(previous, kMusicFadeSeconds, [previous] { audio().stopAudio(previous); });
-        frontMusic_ = -1;
-    }
-    scheduleFrontBgm();
-}
-
-void SceneBaseCity::playCommonBgm() {
-    const auto id =
-        audio().playBackgroundMusic(kCommonMusic, {.restart = false, .stopOthers = false, .volume = kMusicVolume});
-    audio().setVolume(id, kCommonMusicVolume);
-}
-
-void SceneBaseCity::scheduleFrontBgm() {
-    stopActionByTag(kMusicActionTag);
-    const int pause = randomInt(kFrontMusicPauseMin, kFrontMusicPauseMax);
-    runAction(sequence(delay(static_cast<float>(pause)), call([this] { playFrontBgm(); })), kMusicActionTag);
-}
-
-void SceneBaseCity::playFrontBgm() {
-    const char* track = nullptr;
-    if (current_ == GroundType::InCity) {
-        const GuideManager& guide = GuideManager::getInstance();
-        if (!(guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer)) track = kCityMusic[randomInt(0, 1)];
-    } else if (current_ == GroundType::World || current_ == GroundType::CrossBattle) {
-        track = kMapMusic;
-    }
-    previousFrontMusic_ = frontMusic_;
-    if (!track) {
-        frontMusic_ = -1;
-        return;
-    }
-    frontMusic_ = audio().playBackgroundMusic(track, {.loop = false, .stopOthers = false, .volume = 0});
-    audio().addAudioEndEventListener(frontMusic_, lifetime().guard([this] { scheduleFrontBgm(); }));
-    audio().fadeIn(frontMusic_, kMusicFadeSeconds, kMusicVolume);
+    music_->play(current_);
 }
 
 void SceneBaseCity::stopBgm() {
-    stopActionByTag(kMusicActionTag);
-    audio().stopAllBackgroundMusic();
+    music_->stop();
 }
 
 // Routes
@@ -583,30 +404,32 @@ BaseSubScene* routes::createCityScene() {
 }
 
 ResourceSetting routes::citySceneResources() {
+    namespace Plist = ResourceName::Plist;
     const bool festive = ground_table::isFestive("scenebasecity");
     ResourceSetting resources =
         festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
                                                 "Images/city_background_special.jpg"),
                                   PlistImageRes("Images/city_out_background_special.plist",
                                                 "Images/city_out_background_special.jpg")}
-                : ResourceSetting{PlistImageRes("Images/city_background.plist", "Images/city_background.jpg"),
-                                  PlistImageRes("Images/city_out_background.plist", "Images/city_out_background.jpg")};
-    for (const char* sheet : {"city_buildings", "city_buildings_out", "ground_decor", "common_misc",
-                              "city_construct_anim", "city_water", "city_wall", "city_wall_construct"}) {
-        resources.push_back(PlistImageRes(std::string("Images/") + sheet + ".plist"));
+                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    for (const std::string_view sheet :
+         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::COMMON_MISC,
+          Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER, Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT}) {
+        resources.push_back(PlistImageRes(std::string(sheet)));
     }
-    for (const char* music : {kCommonMusic, kCityMusic[0], kCityMusic[1], kMapMusic}) {
-        resources.push_back(MusicRes(music));
-    }
+    for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
     return resources;
 }
 
-std::optional<GroundType> routes::currentGround() {
+std::optional<CitySceneType> routes::currentGround() {
     const SceneBaseCity* scene = SceneBaseCity::running();
     return scene ? scene->currentGround() : std::nullopt;
 }
 
-void routes::loadGround(GroundType ground) {
+void routes::loadGround(CitySceneType ground) {
     if (SceneBaseCity* scene = SceneBaseCity::running()) scene->loadGround(ground);
 }
 

@@ -7,7 +7,9 @@
 #include "ui/scene/BaseSubScene.h"
 
 class CityGround;
+class CityMusic;
 class CitySceneSwitchBanner;
+class CitySession;
 class GameWidget;
 class LevelUpBanner;
 struct MemBuildingLevelUpInfo;
@@ -15,14 +17,11 @@ namespace engine {
 class ColorLayer;
 class SkeletonNode;
 }  // namespace engine
-namespace VTProtocol {
-class ErrorResponse;
-}
 
 /// The scene of the game itself. It shows one ground at a time, the inner city, the outer city, the world map or the
 /// cross-server map, with the bars that go with it, and switches between them in place. Whatever the ground, it also
-/// keeps the player logged in across lost connections and trips to the background, sends the player back to the
-/// logon scene for a vacation or maintenance, glows while enemies march on the city, and shows the gains of an upgrade.
+/// glows while enemies march on the city and shows the gains of an upgrade; its session keeps the player logged in,
+/// and its music plays the tunes of the ground shown.
 class SceneBaseCity : public BaseSubScene {
 public:
     SceneBaseCity();
@@ -32,16 +31,15 @@ public:
 
     void onCreated(const BundleData& bundle) override;
     void onEnter() override;
-    void onExit() override;
 
     void loadInner();
     void loadOuter();
     void loadWorld();
     void loadCrossBattle();
-    void loadGround(GroundType ground);
-    void loadBottomBar(GroundType ground);
+    void loadGround(CitySceneType ground);
+    void loadBottomBar(CitySceneType ground);
 
-    std::optional<GroundType> currentGround() const { return current_; }
+    std::optional<CitySceneType> currentGround() const { return current_; }
     /// The ground node of a city ground, or null.
     CityGround* cityGround() const;
     GameWidget* topBar() const { return topBar_; }
@@ -51,7 +49,7 @@ public:
     engine::SkeletonNode* alertGlow() const { return alertGlow_; }
     bool isGlowing() const;
 
-    void showCitySceneSwitchBanner(GroundType ground);
+    void showCitySceneSwitchBanner(CitySceneType ground);
     void removeCitySceneSwitchBanner();
     void startGlowEnemyInfo();
     void stopGlowEnemyInfo();
@@ -72,34 +70,19 @@ protected:
 
 private:
     /// Puts a new city ground on the game layer, unless that ground is shown already.
-    bool enterCityGround(GroundType ground);
+    bool enterCityGround(CitySceneType ground);
     void showCityTopBar();
     void replaceTopBar(GameWidget* bar);
     void guideInnerCity();
-    void afterCityGroundLoaded(GroundType ground, bool changed);
+    void afterCityGroundLoaded(CitySceneType ground, bool changed);
     void clearGameLayer(engine::Color3 background);
 
-    void listenToConnection();
     void listenToCity();
-    void relogin(const char* withoutPassport);
-    void onConnectionLost();
-    /// Does what the events of the connection would have done before this scene listened.
-    void catchUpWithConnection();
-    void onForeground();
     void onCitySwitch(const CitySwitch& city);
-    void onGoogleSignedIn(const std::string& accountId);
-    void onRefused(const VTProtocol::ErrorResponse& refusal);
-    bool leaveForVacation(const VTProtocol::ErrorResponse& refusal);
-    void leaveForMaintenance(const VTProtocol::ErrorResponse& refusal);
-    void enterCurrentCity();
     void updatePerSecond();
 
-    void playCommonBgm();
-    void playFrontBgm();
-    void scheduleFrontBgm();
-
-    std::optional<GroundType> current_;
-    GroundType switchTarget_ = GroundType::InCity;
+    std::optional<CitySceneType> current_;
+    CitySceneType switchTarget_ = CitySceneType::InCity;
     bool reloadOnSwitch_ = true;
     engine::ColorLayer* background_ = nullptr;
     engine::Node* ground_ = nullptr;
@@ -108,6 +91,6 @@ private:
     CitySceneSwitchBanner* banner_ = nullptr;
     LevelUpBanner* levelUp_ = nullptr;
     engine::SkeletonNode* alertGlow_ = nullptr;
-    int previousFrontMusic_ = -1;
-    int frontMusic_ = -1;
+    CitySession* session_ = nullptr;
+    CityMusic* music_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingRules.h"
+#include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "protocol/Union.h"
 #include "routes/Hud.h"
@@ -130,19 +131,9 @@ void BuildingBoostDialog::stop() {
                                 hideDialog();
                             };
                             if (at.state == kBuilding) {
-                                request(Building::StopUpgradeRequest{.cityId = at.cid,
-                                                                     .x = at.x,
-                                                                     .y = at.y,
-                                                                     .buildingId = static_cast<int>(at.bid),
-                                                                     .inner = at.inner},
-                                        stopped);
+                                request(windows::requestFor<Building::StopUpgradeRequest>(at), stopped);
                             } else if (at.state == kDemolishing) {
-                                request(Building::StopDestroyRequest{.cityId = at.cid,
-                                                                     .x = at.x,
-                                                                     .y = at.y,
-                                                                     .buildingId = static_cast<int>(at.bid),
-                                                                     .inner = at.inner},
-                                        stopped);
+                                request(windows::requestFor<Building::StopDestroyRequest>(at), stopped);
                             }
                             hideDialog();
                         }});

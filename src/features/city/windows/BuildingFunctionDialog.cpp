@@ -1,5 +1,7 @@
 #include "features/city/windows/BuildingFunctionDialog.h"
 
+#include <utility>
+
 #include "data/DataManager.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -13,8 +15,8 @@ namespace Building = VTProtocol::Building;
 namespace {
 
 constexpr auto kLayout = "KarthaneUI/city_building_function_dlg.json";
-/// The window stands above the city's bottom bar.
-constexpr float kWindowY = 220;
+/// The tab that `switchToNext` opens: the one after the information.
+constexpr int kNextTab = 1;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ BuildingFunctionDialog::BuildingFunctionDialog(DialogType type) : SlideDialog(ty
 
 void BuildingFunctionDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);
-    setPositionY(kWindowY);
+    setPositionY(windows::kWindowY);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     tabPlace_ = child("pnl_tab");
     titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
@@ -78,12 +80,32 @@ void BuildingFunctionDialog::onInfo(const Json::Value& reply) {
     if (infoPanel_ && showInformationTab_ && current_ && next_) infoPanel_->refresh(*current_, *next_);
     showInformationTab_ = true;
     extraBuildingInfo(reply);
+    if (std::exchange(nextTabOnInfo_, false)) openNextTab();
+}
+
+void BuildingFunctionDialog::switchToNext() {
+    if (!tabs_) return;
+    tabs_->selectButton(kNextTab);
+    nextTabOnInfo_ = true;
+}
+
+void BuildingFunctionDialog::installTabs(TabGroup* tabs, const std::vector<std::string>& titles) {
+    tabs_ = tabs;
+    addChild(tabs);
+    tabs->setText(titles);
+    tabs->selectButton(0);
+    tabs->addSwitchTabEventLisntener([this](int, int index) { onTabSwitch(index); });
+    moveInfoPanelTabOffset();
 }
 
 void BuildingFunctionDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
     if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
     if (operation == BuildingOperation::Demolish) return hideDialog();
     requestInfo();
+    if (!tabs_) return;
+    // A building that has come down to level 0 has nothing left to show; one that stands opens all its tabs.
+    if (building.level == 0) return hideDialog();
+    tabs_->unlockTab();
 }
 
 void BuildingFunctionDialog::update(float) {

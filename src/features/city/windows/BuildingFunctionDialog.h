@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -11,17 +12,17 @@
 #include "ui/widgets/tabs/TabGroup.h"
 
 /// The window of a building: a title bar over the information tab. Kinds with tabs of their own derive from it, and
-/// put their tab bar above the information tab. It asks the server for the current and the next level, and again
-/// whenever its own building finishes an upgrade.
+/// put their tab bar above the information tab with `addTabs`. It asks the server for the current and the next level,
+/// and again whenever its own building finishes an upgrade.
 class BuildingFunctionDialog : public SlideDialog {
 public:
     BuildingFunctionDialog() : BuildingFunctionDialog(DialogType::BuildingFunctionDialog) {}
 
     virtual void prepareShow(int buildingId, bool showInformationTab);
     /// Opens on the tab after the information, once the building's information has arrived.
-    virtual void switchToNext() {}
+    void switchToNext();
     /// The tab bar of a window that has one.
-    virtual TabGroup* tabGroup() const { return nullptr; }
+    TabGroup* tabGroup() const { return tabs_; }
 
     void editTitleBar(const std::string& name, int level);
     int buildingId() const { return buildingId_; }
@@ -41,6 +42,17 @@ protected:
     virtual void extraBuildingInfo(const Json::Value& /*reply*/) {}
     /// The window's own building finished its work.
     virtual void onBuildingFinished(BuildingOperation operation, const MemBuilding& building);
+    /// Puts a bar of tabs with these titles above the information tab, the first one chosen; choosing a tab calls
+    /// `onTabSwitch`. Once the building stands, its tabs are unlocked, and a window whose building is gone closes.
+    template <class Group>
+    Group* addTabs(const std::vector<std::string>& titles) {
+        auto* tabs = require<Group>();
+        installTabs(tabs, titles);
+        return tabs;
+    }
+    virtual void onTabSwitch(int /*index*/) {}
+    /// Shows the tab after the information, which `switchToNext` asks for.
+    virtual void openNextTab() {}
     /// Gives the information tab room for a tab bar above it.
     void moveInfoPanelTabOffset();
     /// The place of the window's tabs, below the title bar.
@@ -53,14 +65,17 @@ protected:
     bool inTutorial_ = false;
 
 private:
+    void installTabs(TabGroup* tabs, const std::vector<std::string>& titles);
     void awaitInfo();
     void onInfo(const Json::Value& reply);
 
     GeneralTitleBar* titleBar_ = nullptr;
     engine::Widget* tabPlace_ = nullptr;
     BuildingInfoPanel* infoPanel_ = nullptr;
+    TabGroup* tabs_ = nullptr;
     std::optional<BuildingInfo> current_;
     std::optional<BuildingInfo> next_;
     int buildingId_ = 0;
     bool showInformationTab_ = true;
+    bool nextTabOnInfo_ = false;
 };

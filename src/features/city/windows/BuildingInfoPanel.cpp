@@ -43,15 +43,6 @@ DataManager& data() {
     return DataManager::getInstance();
 }
 
-template <class Request>
-Request placeOf(const MemBuilding& building) {
-    return Request{.cityId = building.cid,
-                   .x = building.x,
-                   .y = building.y,
-                   .buildingId = static_cast<int>(building.bid),
-                   .inner = building.inner};
-}
-
 }  // namespace
 
 BuildingInfoPanel::BuildingInfoPanel() : BuildingInfoPanel(kLayout) {}
@@ -312,17 +303,13 @@ void BuildingInfoPanel::upgrade(bool atOnce) {
 }
 
 void BuildingInfoPanel::sendUpgrade(const MemBuilding& building) {
-    sendRequest(placeOf<Building::UpgradeRequest>(building));
+    sendRequest(windows::requestFor<Building::UpgradeRequest>(building));
     if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
 }
 
 void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
-    Building::UpgradeImmediatelyLackResRequest request{.cityId = building.cid,
-                                                       .x = building.x,
-                                                       .y = building.y,
-                                                       .buildingId = static_cast<int>(building.bid),
-                                                       .inner = building.inner,
-                                                       .clientMoneyCost = goldPrice_};
+    auto request = windows::requestFor<Building::UpgradeImmediatelyLackResRequest>(building);
+    request.clientMoneyCost = goldPrice_;
     this->request(request, [] {});
 }
 
@@ -337,11 +324,11 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
                      const MemBuilding* confirmed = data().getBuilding(id);
                      if (!confirmed) return;
                      if (stateOf(*confirmed) == State::Building) {
-                         sendRequest(placeOf<Building::StopUpgradeRequest>(*confirmed));
+                         sendRequest(windows::requestFor<Building::StopUpgradeRequest>(*confirmed));
                          if (confirmed->level != 0) return;
                          if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
                      } else if (stateOf(*confirmed) == State::Demolishing) {
-                         sendRequest(placeOf<Building::StopDestroyRequest>(*confirmed));
+                         sendRequest(windows::requestFor<Building::StopDestroyRequest>(*confirmed));
                      }
                  }});
 }

@@ -12,14 +12,14 @@ constexpr float kShownSeconds = 1;
 constexpr float kFadeSeconds = 1.5f;
 
 struct GroundTexts {
-    GroundType ground;
+    CitySceneType ground;
     const char* region;
     const char* message;
 };
 constexpr GroundTexts kTexts[] = {
-    {GroundType::InCity, "ui_cityscene_switch_inner_cityregion", "ui_cityscene_switch_inner_message"},
-    {GroundType::OutCity, "ui_cityscene_switch_outer_cityregion", "ui_cityscene_switch_outer_message"},
-    {GroundType::World, "ui_cityscene_switch_world", "ui_cityscene_switch_world_message"},
+    {CitySceneType::InCity, "ui_cityscene_switch_inner_cityregion", "ui_cityscene_switch_inner_message"},
+    {CitySceneType::OutCity, "ui_cityscene_switch_outer_cityregion", "ui_cityscene_switch_outer_message"},
+    {CitySceneType::World, "ui_cityscene_switch_world", "ui_cityscene_switch_world_message"},
 };
 
 }  // namespace

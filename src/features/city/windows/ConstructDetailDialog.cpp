@@ -1,6 +1,7 @@
 #include "features/city/windows/ConstructDetailDialog.h"
 
 #include "data/DataManager.h"
+#include "features/city/ground/SlotRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "ui/ViewController.h"
@@ -15,16 +16,30 @@ namespace Building = VTProtocol::Building;
 
 namespace {
 
-constexpr float kWindowY = 220;
 constexpr float kTitleY = 956;
+constexpr auto kBuildButtons = "pnl_back/img_option_back/pnl_build_btns/";
+
+// The lines that say which conditions are not met.
 constexpr float kLineFontSize = 20;
 constexpr float kLineHeight = 25;
 constexpr float kListTop = 15;
 constexpr Color3 kMetColor{0, 255, 0};
 constexpr Color3 kUnmetColor{255, 0, 0};
-/// The place of the wall, which can hold nothing else.
-constexpr int kWallPlaceKind = 2;
 
+Label* conditionLine(float width) {
+    auto* label = engine::create<Label>("", kLineFontSize);
+    label->setAutoSize(false);
+    label->setSize({width, kLineHeight});
+    label->setHorizontalAlignment(HorizontalAlignment::Center);
+    label->setFontStyle(FontStyle::Bold);
+    return label;
+}
+
+int cityId() {
+    return DataManager::getInstance().getCurrentCityId();
+}
+
+/// Once the order is given, the page goes with its animation and the list of kinds beneath it at once.
 void closeConstruction() {
     ViewController& view = ViewController::getInstance();
     view.hideDialog(DialogType::ConstructDetailDialog);
@@ -42,15 +57,14 @@ void ConstructDetailPanel::bind() {
         [] { ViewController::getInstance().hideDialog(DialogType::ConstructDetailDialog); });
     addChild(title_);
 
-    constexpr auto kButtons = "pnl_back/img_option_back/pnl_build_btns/";
-    const std::string buttons = kButtons;
+    const std::string buttons = kBuildButtons;
     build_ = child<Button>(buttons + "btn_build");
     buildNow_ = child<Button>(buttons + "btn_build_now");
     buildTime_ = child<Label>(buttons + "btn_build/lbl_build_time");
     buildNowPrice_ = child<Label>(buttons + "btn_build_now/img_build_now_back/img_build_now_number");
     conditionList_ = child<ListView>("pnl_back/img_option_back/pnl_build_condition/list_condition");
-    onTap(buttons + "btn_build", [this] { build(false); });
-    onTap(buttons + "btn_build_now", [this] { build(true); });
+    onTap(buttons + "btn_build", [this] { build(); });
+    onTap(buttons + "btn_build_now", [this] { buildAtOnce(); });
     setShown("pnl_back/img_intro_back/img_next_level_intro/btn_detail_info", false);
     setShown("pnl_back/img_changeType", false);
     buildPanel_->setEnabled(false);
@@ -95,11 +109,7 @@ void ConstructDetailPanel::listConditions(const std::vector<UpgradeCondition>& c
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* label = dynamic_cast<Label*>(conditionList_->itemAt(static_cast<int>(i)));
         if (!label) {
-            label = engine::create<Label>("", kLineFontSize);
-            label->setAutoSize(false);
-            label->setSize({conditionList_->size().width, kLineHeight});
-            label->setHorizontalAlignment(HorizontalAlignment::Center);
-            label->setFontStyle(FontStyle::Bold);
+            label = conditionLine(conditionList_->size().width);
             conditionList_->pushBackItem(label);
         }
         label->setText(lines[i].text);
@@ -119,26 +129,22 @@ void ConstructDetailPanel::update(float) {
         buildNowPrice_->setText(StringUtil::formatIntWithComma(goldPrice_));
 }
 
-void ConstructDetailPanel::build(bool atOnce) {
+void ConstructDetailPanel::build() {
     if (!info_) return;
-    const int cityId = DataManager::getInstance().getCurrentCityId();
-    const int kind = static_cast<int>(info_->bid);
-    if (atOnce) {
-        sendRequest(Building::UpgradeImmediatelyLackResRequest{.cityId = cityId,
-                                                               .x = place_.x,
-                                                               .y = place_.y,
-                                                               .buildingId = kind,
-                                                               .inner = place_.inner,
-                                                               .clientMoneyCost = goldPrice_});
-        closeConstruction();
-        guideSignal("touch_use_gold_to_build_button");
-        return;
-    }
     guideSignal("touch_start_to_build_button");
     if (windows::offerQueueSpeedUp()) return;
-    sendRequest(Building::UpgradeRequest{
-        .cityId = cityId, .x = place_.x, .y = place_.y, .buildingId = kind, .inner = place_.inner});
+    sendRequest(windows::requestAt<Building::UpgradeRequest>(cityId(), place_, info_->bid));
     closeConstruction();
+}
+
+void ConstructDetailPanel::buildAtOnce() {
+    if (!info_) return;
+    // What is built at once takes no queue.
+    auto request = windows::requestAt<Building::UpgradeImmediatelyLackResRequest>(cityId(), place_, info_->bid);
+    request.clientMoneyCost = goldPrice_;
+    sendRequest(request);
+    closeConstruction();
+    guideSignal("touch_use_gold_to_build_button");
 }
 
 ConstructDetailDialog::ConstructDetailDialog()
@@ -147,7 +153,7 @@ ConstructDetailDialog::ConstructDetailDialog()
 
 void ConstructDetailDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    setPositionY(kWindowY);
+    setPositionY(windows::kWindowY);
     panel_ = require<ConstructDetailPanel>();
     child("pnl_tab")->addChild(panel_);
 }
@@ -157,8 +163,8 @@ void ConstructDetailDialog::prepareShow(const BuildingInfo& info, const MemBuild
 }
 
 void ConstructDetailDialog::prepareShowWall(const MemBuildingPos& place) {
-    wallMode_ = true;
-    request(Building::AllValidRequest{.inner = kWallPlaceKind, .cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Building::AllValidRequest{.inner = static_cast<int>(ConstructKind::Wall),
+                                      .cityId = DataManager::getInstance().getCurrentCityId()},
             [this, place](const Building::AllValidResponse& reply) {
                 if (reply.buildings.size() == 1 && reply.buildings.front().bid == BuildingKind::Wall)
                     panel_->prepareShow(reply.buildings.front(), place);

@@ -27,7 +27,9 @@ protected:
 
 private:
     void listConditions(const std::vector<UpgradeCondition>& conditions);
-    void build(bool atOnce);
+    /// Orders the building, or offers to speed up a queue when none is free.
+    void build();
+    void buildAtOnce();
 
     std::optional<BuildingInfo> info_;
     MemBuildingPos place_;
@@ -56,5 +58,4 @@ protected:
 
 private:
     ConstructDetailPanel* panel_ = nullptr;
-    bool wallMode_ = false;
 };

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
+#include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -16,16 +17,15 @@ namespace Building = VTProtocol::Building;
 
 namespace {
 
-constexpr float kWindowY = 220;
 constexpr float kScrollUpSeconds = 0.3f;
 
 enum class Standing { Buildable = 0, ConditionsNotMet = 1, Unavailable = 2 };
 
 constexpr std::pair<BuildingKind, const char*> kTouchSignals[] = {
-    {BuildingKind::Farmland, "touch_build_item_farm"},      {BuildingKind::LumberMill, "touch_build_item_lumber"},
-    {BuildingKind::Quarry, "touch_build_item_quarry"},      {BuildingKind::IronMine, "touch_build_item_mine"},
-    {BuildingKind::House, "touch_build_item_house"},        {BuildingKind::Hotel, "touch_build_item_hotel"},
-    {BuildingKind::RecruitHall, "touch_build_item_office"},
+    {BuildingKind::Farmland, "touch_build_item_farm"}, {BuildingKind::LumberMill, "touch_build_item_lumber"},
+    {BuildingKind::Quarry, "touch_build_item_quarry"}, {BuildingKind::IronMine, "touch_build_item_mine"},
+    {BuildingKind::House, "touch_build_item_house"},   {BuildingKind::Hotel, "touch_build_item_hotel"},
+    {BuildingKind::Office, "touch_build_item_office"},
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ ConstructDialog::ConstructDialog()
 
 void ConstructDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
-    setPositionY(kWindowY);
+    setPositionY(windows::kWindowY);
     list_ = child<ListView>("listview_buildings");
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("city_construct_txt_valid_list"));

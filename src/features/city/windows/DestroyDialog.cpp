@@ -63,11 +63,7 @@ void DestroyDialog::decrease() {
     if (windows::offerQueueSpeedUp()) return;
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
     if (!building || building->state != 0) return;
-    sendRequest(Building::DestroyRequest{.cityId = building->cid,
-                                         .x = building->x,
-                                         .y = building->y,
-                                         .buildingId = static_cast<int>(building->bid),
-                                         .inner = building->inner});
+    sendRequest(windows::requestFor<Building::DestroyRequest>(*building));
     hideDialog();
     ViewController::getInstance().hideDialog(DialogType::BuildingFunctionDialog);
 }

@@ -24,8 +24,14 @@ namespace {
 
 constexpr auto kNoAlliance = "--";
 
-EmbassyDialog* openEmbassy() {
-    return ViewController::getInstance().getDialog<EmbassyDialog>();
+/// Sends a request of a row or of the troops tab, whose reply the embassy window waits for while it is open.
+template <class Request, class OnReply>
+void sendForEmbassy(const Request& request, OnReply onReply) {
+    sendRequest(request);
+    if (EmbassyDialog* embassy = ViewController::getInstance().getDialog<EmbassyDialog>()) {
+        embassy->await<VTProtocol::ReplyOf<Request>>(
+            [embassy, onReply](const VTProtocol::ReplyOf<Request>& reply) { onReply(*embassy, reply); });
+    }
 }
 
 }  // namespace
@@ -40,11 +46,10 @@ void UnionTroopItem::bind() {
         showWarning(*this, {.title = tr("ui_common_txt_kickback_title"),
                             .content = tr("ui_common_txt_kickback_content"),
                             .plainText = true,
+                            // The march leaves the list with the news that it has gone home.
                             .onConfirm = [troopId] {
-                                sendRequest(City::KickBackFieldTroopRequest{.troopId = troopId});
-                                if (EmbassyDialog* embassy = openEmbassy()) {
-                                    embassy->await<City::KickBackFieldTroopResponse>([] {});
-                                }
+                                sendForEmbassy(City::KickBackFieldTroopRequest{.troopId = troopId},
+                                               [](EmbassyDialog&, const City::KickBackFieldTroopResponse&) {});
                             }});
     });
 }
@@ -77,11 +82,10 @@ void UnionTroopPanel::bind() {
         routes::showUnionJoin();
     });
     allow_->setToggleListener([](bool allowed) {
-        sendRequest(Union::AllowTroopsRequest{.allowTroops = allowed});
-        if (EmbassyDialog* embassy = openEmbassy()) {
-            embassy->await<Union::AllowTroopsResponse>(
-                [embassy](const Union::AllowTroopsResponse& reply) { embassy->setAllowed(reply.allowTroops); });
-        }
+        sendForEmbassy(Union::AllowTroopsRequest{.allowTroops = allowed},
+                       [](EmbassyDialog& embassy, const Union::AllowTroopsResponse& reply) {
+                           embassy.setAllowed(reply.allowTroops);
+                       });
     });
     setShown("btn_enter_union", true);
 }
@@ -125,22 +129,12 @@ EmbassyDialog::EmbassyDialog() : BuildingFunctionDialog(DialogType::EmbassyDialo
 
 void EmbassyDialog::bind() {
     BuildingFunctionDialog::bind();
-    tabs_ = require<General2TabGroup>();
-    addChild(tabs_);
-    tabs_->setText({tr("common_building_tab_info"), tr("embassy_tab_troops")});
-    tabs_->selectButton(0);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<Tab>(index)); });
-    moveInfoPanelTabOffset();
+    addTabs<General2TabGroup>({tr("common_building_tab_info"), tr("embassy_tab_troops")});
 
     listen<TroopKickedBack>([this](const MemReportTroop& troop) {
         std::erase_if(stationed_.troops, [&](const MemReportTroop& stationed) { return stationed.id == troop.id; });
         refreshTroopPanel();
     });
-}
-
-void EmbassyDialog::switchToNext() {
-    tabs_->selectButton(static_cast<int>(Tab::Troops));
-    toTroopsOnInfo_ = true;
 }
 
 void EmbassyDialog::switchToTab(Tab tab) {
@@ -153,13 +147,10 @@ void EmbassyDialog::switchToTab(Tab tab) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
         troopPanel_ = engine::create<UnionTroopPanel>();
-        if (troopPanel_) {
-            tabPlace()->addChild(troopPanel_);
-            troopPanel_->prepareShow(stationed_.inAlliance);
-        }
+        if (troopPanel_) tabPlace()->addChild(troopPanel_);
         refreshTroopPanel();
     }
-    tabs_->selectButton(static_cast<int>(tab));
+    tabGroup()->selectButton(static_cast<int>(tab));
 }
 
 void EmbassyDialog::refreshTroopPanel() {
@@ -185,14 +176,4 @@ void EmbassyDialog::extraBuildingInfo(const Json::Value& reply) {
     }
     stationed_.allowed = json::toInt(json::member(reply, "allowTroop")) == 1;
     refreshTroopPanel();
-    if (!toTroopsOnInfo_) return;
-    toTroopsOnInfo_ = false;
-    switchToTab(Tab::Troops);
-}
-
-void EmbassyDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
-    BuildingFunctionDialog::onBuildingFinished(operation, building);
-    if (building.id != buildingId()) return;
-    if (building.level == 0) return hideDialog();
-    tabs_->unlockTab();
 }

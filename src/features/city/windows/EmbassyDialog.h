@@ -62,8 +62,6 @@ public:
 
     EmbassyDialog();
 
-    TabGroup* tabGroup() const override { return tabs_; }
-    void switchToNext() override;
     void switchToTab(Tab tab);
     const StationedTroops& stationed() const { return stationed_; }
     void setAllowed(bool allowed) { stationed_.allowed = allowed; }
@@ -72,13 +70,12 @@ public:
 protected:
     void bind() override;
     void extraBuildingInfo(const Json::Value& reply) override;
-    void onBuildingFinished(BuildingOperation operation, const MemBuilding& building) override;
+    void onTabSwitch(int index) override { switchToTab(static_cast<Tab>(index)); }
+    void openNextTab() override { switchToTab(Tab::Troops); }
 
 private:
     void refreshTroopPanel();
 
-    GeneralTabGroup* tabs_ = nullptr;
     UnionTroopPanel* troopPanel_ = nullptr;
     StationedTroops stationed_;
-    bool toTroopsOnInfo_ = false;
 };

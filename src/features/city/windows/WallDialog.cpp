@@ -31,11 +31,8 @@ WallDialog::WallDialog() : BuildingFunctionDialog(DialogType::WallDialog) {}
 
 void WallDialog::bind() {
     BuildingFunctionDialog::bind();
-    tabs_ = require<General3TabGroup>();
-    addChild(tabs_);
-    tabs_->setText({tr("common_building_tab_info"), tr("wall_tab_build"), tr("wall_tab_queue")});
-    tabs_->selectButton(0);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToPanel(static_cast<Panel>(index + 1)); });
+    TabGroup* tabs =
+        addTabs<General3TabGroup>({tr("common_building_tab_info"), tr("wall_tab_build"), tr("wall_tab_queue")});
 
     auto* badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
     badgeCount_ = require<Label>("", kBadgeFontSize);
@@ -45,17 +42,11 @@ void WallDialog::bind() {
     badge->setPosition(kBadgePosition);
     badge->setEnabled(false);
     badge_ = badge;
-    addChild(badge, tabs_->zOrder() + 1);
+    addChild(badge, tabs->zOrder() + 1);
 
-    moveInfoPanelTabOffset();
     listen<DefenceQueueCompleted>([this] { requestInfo(); });
     listen<DefenceQueueSpedUp>(
         [this](const MemDefenceQueue& queue) { secondsLeft_ = static_cast<float>(queue.timeLeft); });
-}
-
-void WallDialog::switchToNext() {
-    tabs_->selectButton(1);
-    toBuildOnInfo_ = true;
 }
 
 void WallDialog::switchToPanel(Panel panel) {
@@ -73,7 +64,7 @@ void WallDialog::switchToPanel(Panel panel) {
         if (!defencePanel_) defencePanel_ = engine::create<GameWidget>("KarthaneUI/city_wall_later_pnl.json");
         if (defencePanel_) tabPlace()->addChild(defencePanel_);
     }
-    tabs_->selectButton(static_cast<int>(panel) - 1);
+    tabGroup()->selectButton(static_cast<int>(panel) - 1);
 }
 
 void WallDialog::toBuildPanel() {
@@ -82,9 +73,6 @@ void WallDialog::toBuildPanel() {
 
 void WallDialog::extraBuildingInfo(const Json::Value& reply) {
     refreshLists(reply, true);
-    if (!toBuildOnInfo_) return;
-    toBuildOnInfo_ = false;
-    toBuildPanel();
 }
 
 void WallDialog::refreshLists(const Json::Value& reply, bool withQueues) {
@@ -117,13 +105,6 @@ void WallDialog::onWallReply(std::string_view action, const Json::Value& reply) 
                         action == Wall::ReinforceQueueImmediatelyByGoldWhenLackResRespons::kAction;
     refreshLists(reply, !atOnce);
     if (action == Wall::StartReinforceQueueRespons::kAction && panel_ != Panel::Queue) switchToPanel(Panel::Queue);
-}
-
-void WallDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
-    BuildingFunctionDialog::onBuildingFinished(operation, building);
-    if (building.id != buildingId()) return;
-    if (building.level == 0) return hideDialog();
-    tabs_->unlockTab();
 }
 
 void WallDialog::update(float dt) {

@@ -18,8 +18,6 @@ public:
 
     WallDialog();
 
-    TabGroup* tabGroup() const override { return tabs_; }
-    void switchToNext() override;
     void switchToPanel(Panel panel);
     void toBuildPanel();
 
@@ -42,14 +40,14 @@ public:
 protected:
     void bind() override;
     void extraBuildingInfo(const Json::Value& reply) override;
-    void onBuildingFinished(BuildingOperation operation, const MemBuilding& building) override;
+    void onTabSwitch(int index) override { switchToPanel(static_cast<Panel>(index + 1)); }
+    void openNextTab() override { toBuildPanel(); }
 
 private:
     void onWallReply(std::string_view action, const Json::Value& reply);
     /// Rebuilds what the window keeps from a reply; queues and chief only `withQueues`.
     void refreshLists(const Json::Value& reply, bool withQueues);
 
-    GeneralTabGroup* tabs_ = nullptr;
     engine::Widget* badge_ = nullptr;
     engine::Label* badgeCount_ = nullptr;
     engine::Widget* defencePanel_ = nullptr;
@@ -60,5 +58,4 @@ private:
     int leftArea_ = 0;
     int allArea_ = 0;
     float secondsLeft_ = 0;
-    bool toBuildOnInfo_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "features/city/scene/ResourceName.h"
 
 class IsometrySprite;
 
@@ -24,7 +25,7 @@ public:
     static constexpr float kPartScale = 0.634765625f;
     /// The wall's own origin, from the lower left corner of the city map.
     static constexpr engine::Vec2 kOrigin{-650, -242};
-    static constexpr const char* kScaffoldingSheet = "Images/city_wall_construct.plist";
+    static constexpr std::string_view kScaffoldingSheet = ResourceName::Plist::CITY_WALL_CONSTRUCT;
 
     static Layout layoutOfLevel(int level);
     static std::span<const Part> trueWall(Layout layout);

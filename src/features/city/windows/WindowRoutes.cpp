@@ -40,7 +40,7 @@ void routes::showBuildingWindow(int buildingId) {
     if (!building) return;
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
-        case BuildingKind::Embassy: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);

@@ -17,7 +17,7 @@ constexpr std::pair<BuildingKind, const char*> kInfoLoadedSignals[] = {
     {BuildingKind::Farmland, "load_farm_info_complete"}, {BuildingKind::LumberMill, "load_lumber_info_complete"},
     {BuildingKind::Quarry, "load_quarry_info_complete"}, {BuildingKind::IronMine, "load_mine_info_complete"},
     {BuildingKind::House, "load_house_info_complete"},   {BuildingKind::Government, "load_government_info_complete"},
-    {BuildingKind::Hotel, "load_hotel_info_complete"},   {BuildingKind::RecruitHall, "load_office_info_complete"},
+    {BuildingKind::Hotel, "load_hotel_info_complete"},   {BuildingKind::Office, "load_office_info_complete"},
 };
 
 /// The tutorial's steps at which the newcomer is asked to build or upgrade something.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/MemBuildingPos.h"
 #include "data/records/Building.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class Node;
 class BaseDialog;
 
 namespace windows {
+
+/// The building windows stand above the city's bottom bar.
+inline constexpr float kWindowY = 220;
 
 /// The kind's name from the configuration, or empty.
 std::string kindName(BuildingKind kind);
@@ -25,6 +29,18 @@ void endTutorialWhenStuck(bool allNeedsMet);
 
 /// When every building queue is in use, offers to speed up the one that ends first and answers true.
 bool offerQueueSpeedUp();
+
+/// A building request, which names the building by its place in a city and by its kind.
+template <class Request>
+Request requestAt(int cityId, const MemBuildingPos& place, BuildingKind kind) {
+    return Request{
+        .cityId = cityId, .x = place.x, .y = place.y, .buildingId = static_cast<int>(kind), .inner = place.inner};
+}
+
+template <class Request>
+Request requestFor(const MemBuilding& building) {
+    return requestAt<Request>(building.cid, MemBuildingPos::of(building), building.bid);
+}
 
 /// The dialog that holds a node, or null.
 BaseDialog* dialogOf(engine::Node& node);

@@ -300,7 +300,7 @@ void CityTopEntries::refreshNationalEnterShowState() {
 void CityTopEntries::refresh(std::int64_t now) {
     DataManager& state = data();
     const auto warButtons = bars::nationalWarButtons(bars::currentNationalWar(), now);
-    const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::RecruitHall) != nullptr;
+    const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::Office) != nullptr;
     const bars::LeftColumnFacts facts{
         .targetStep = state.targetStep,
         .nationalWar = warButtons,

@@ -55,12 +55,12 @@ struct GroundLook {
     const char* destination;
 };
 
-GroundLook lookOf(GroundType ground) {
+GroundLook lookOf(CitySceneType ground) {
     switch (ground) {
-        case GroundType::InCity: return {"main_ui_bottom_switch_incity.png", "bottom_btn_to_outcity"};
-        case GroundType::OutCity: return {"main_ui_bottom_switch_outcity.png", "bottom_btn_to_world"};
-        case GroundType::World: return {"main_ui_bottom_switch_world.png", "bottom_btn_to_incity"};
-        case GroundType::CrossBattle: break;
+        case CitySceneType::InCity: return {"main_ui_bottom_switch_incity.png", "bottom_btn_to_outcity"};
+        case CitySceneType::OutCity: return {"main_ui_bottom_switch_outcity.png", "bottom_btn_to_world"};
+        case CitySceneType::World: return {"main_ui_bottom_switch_world.png", "bottom_btn_to_incity"};
+        case CitySceneType::CrossBattle: break;
     }
     return {};
 }
@@ -129,14 +129,14 @@ void MainBottomBar::bind() {
     listenToAll<UnreadMailsChanged, UnreadReportsChanged>([this] { refreshUnreadCount(); });
     listen<UnionApplicationsChanged>([this] { refreshUnionApplyCount(); });
     listen<ShopDiscountChanged>([this](bool marked) { discountTag_->setVisible(marked); });
-    listen<LeavingOutCity>([] { routes::loadGround(GroundType::InCity); });
-    listen<InCityLoaded>([this] { refreshChangeButton(GroundType::InCity); });
-    listen<OutCityLoaded>([this] { refreshChangeButton(GroundType::OutCity); });
-    listen<WorldLoaded>([this] { refreshChangeButton(GroundType::World); });
+    listen<LeavingOutCity>([] { routes::loadGround(CitySceneType::InCity); });
+    listen<InCityLoaded>([this] { refreshChangeButton(CitySceneType::InCity); });
+    listen<OutCityLoaded>([this] { refreshChangeButton(CitySceneType::OutCity); });
+    listen<WorldLoaded>([this] { refreshChangeButton(CitySceneType::World); });
 
     setZOrder(1);
     schedule("second", 1, [this](float) { updatePerSecond(); });
-    refreshChangeButton(routes::currentGround().value_or(GroundType::InCity));
+    refreshChangeButton(routes::currentGround().value_or(CitySceneType::InCity));
     updatePerSecond();
 }
 
@@ -176,11 +176,11 @@ void MainBottomBar::bindButtons() {
     onTap(strip("btn_btm_setting"), clearing(routes::showMainSetting));
     onTap(strip("btn_btm_invite"), clearing(routes::showInviteFriends));
     onTap(strip("btn_btm_hero_book"), [this] {
-        openBuildingOf(BuildingKind::Workshop, DialogType::WorkShopDialog, "bottom_toast_no_workshop",
+        openBuildingOf(BuildingKind::WarHouse, DialogType::WorkShopDialog, "bottom_toast_no_workshop",
                        routes::showWorkshopBooks);
     });
     onTap(strip("btn_btm_craft"), [this] {
-        openBuildingOf(BuildingKind::Blacksmith, DialogType::BlackSmithDialog, "bottom_toast_no_blacksmith",
+        openBuildingOf(BuildingKind::BlackSmith, DialogType::BlackSmithDialog, "bottom_toast_no_blacksmith",
                        routes::showBlacksmithCraft);
     });
     onTap(strip("btn_btm_exchange"), clearing(routes::showExchange));
@@ -196,23 +196,23 @@ void MainBottomBar::openBuildingOf(BuildingKind kind, DialogType open, const cha
 }
 
 void MainBottomBar::onSwitch() {
-    const std::optional<GroundType> ground = routes::currentGround();
+    const std::optional<CitySceneType> ground = routes::currentGround();
     if (!ground) return;
     clearDialogs();
     switch (*ground) {
-        case GroundType::InCity:
-            routes::loadGround(GroundType::OutCity);
+        case CitySceneType::InCity:
+            routes::loadGround(CitySceneType::OutCity);
             TaskGuideManager::getInstance().onTouchBtmSwitchButton();
             break;
-        case GroundType::OutCity:
-            routes::loadGround(GroundType::World);
+        case CitySceneType::OutCity:
+            routes::loadGround(CitySceneType::World);
             TaskGuideManager::getInstance().onTouchToInnerSwitchButton();
             break;
-        case GroundType::World:
-            routes::loadGround(GroundType::InCity);
+        case CitySceneType::World:
+            routes::loadGround(CitySceneType::InCity);
             TaskGuideManager::getInstance().onTouchToInnerSwitchButton();
             break;
-        case GroundType::CrossBattle: break;
+        case CitySceneType::CrossBattle: break;
     }
 }
 
@@ -241,7 +241,7 @@ void MainBottomBar::scrollViewScrollToLeft() {
     checkVisibleButtons();
 }
 
-void MainBottomBar::refreshChangeButton(GroundType ground) {
+void MainBottomBar::refreshChangeButton(CitySceneType ground) {
     const GroundLook look = lookOf(ground);
     if (!look.picture) return;
     const std::string picture = isFestive() ? std::string("KarthaneUI/special_ui/special_") + look.picture

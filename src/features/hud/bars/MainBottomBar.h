@@ -22,7 +22,7 @@ public:
     void load();
     void scrollViewScrollToLeft();
     /// Sets the switch button's picture for the ground on show.
-    void refreshChangeButton(GroundType ground);
+    void refreshChangeButton(CitySceneType ground);
     void refreshUnreadCount();
     void refreshUnionApplyCount();
 

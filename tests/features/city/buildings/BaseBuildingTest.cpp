@@ -45,7 +45,7 @@ TEST_F(BaseBuildingTest, TheFactoryMakesEachOfTheTwentyKindsInItsSize) {
 }
 
 TEST_F(BaseBuildingTest, TheStateOperationsFollowTheRecord) {
-    auto* building = dynamic_cast<KindBuilding*>(build(BuildingKind::Barracks, 4));
+    auto* building = dynamic_cast<KindBuilding*>(build(BuildingKind::Barrack, 4));
     ASSERT_NE(building, nullptr);
     MemBuilding& barracks = *data().getBuilding(building->buildingId());
     struct Step {
@@ -146,7 +146,7 @@ TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
 }
 
 TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
-    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::Blacksmith, 4));
+    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 4));
     MemBuilding& record = *data().getBuilding(smith->buildingId());
     ASSERT_NE(smith->effectSprite(), nullptr);
     const float lowY = smith->effectSprite()->position().y;
@@ -160,7 +160,7 @@ TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
     EXPECT_EQ(smith->effectSprite(), nullptr);
 
     // The recruit hall's glows are made again, not added to.
-    auto* hall = dynamic_cast<Office*>(build(BuildingKind::RecruitHall, 3));
+    auto* hall = dynamic_cast<Office*>(build(BuildingKind::Office, 3));
     EXPECT_EQ(hall->glows().size(), 3u);
     MemBuilding& hallRecord = *data().getBuilding(hall->buildingId());
     hallRecord.level = 5;
@@ -205,7 +205,7 @@ TEST_F(BaseBuildingTest, RemovingABuildingTakesItsPartsOffTheLabelLayer) {
 namespace {
 
 TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimations) {
-    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::Blacksmith, 5));
+    auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 5));
     MemBuilding& record = *data().getBuilding(smith->buildingId());
     IsometrySprite* worker = smith->figures().back();
     const auto moves = [&](Sprite& sprite) {

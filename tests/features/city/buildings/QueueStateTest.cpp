@@ -25,7 +25,7 @@ TEST_F(QueueStateTest, TheSettingHidesEveryBadgeAndShowsThemAgainWithinAPoll) {
     states().market.myCount = 2;
     states().captiveHeroCount = 1;
     BuildingQueueState* market = badgeOf(BuildingKind::Market, 3);
-    BuildingQueueState* hall = badgeOf(BuildingKind::RecruitHall, 3);
+    BuildingQueueState* hall = badgeOf(BuildingKind::Office, 3);
     poll();
     EXPECT_TRUE(market->isShowing());
     EXPECT_TRUE(hall->isShowing());
@@ -53,7 +53,7 @@ TEST_F(QueueStateTest, MoreMarketBadgesWithTheirCountsCostNoMoreDrawCalls) {
 
 TEST_F(QueueStateTest, ABadgeHidesWhileItsBuildingIsWorkedOn) {
     states().captiveHeroCount = 1;
-    BuildingQueueState* hall = badgeOf(BuildingKind::RecruitHall, 3);
+    BuildingQueueState* hall = badgeOf(BuildingKind::Office, 3);
     poll();
     EXPECT_TRUE(hall->isShowing());
     data().getBuilding(hall->target()->buildingId())->state = 1;
@@ -62,7 +62,7 @@ TEST_F(QueueStateTest, ABadgeHidesWhileItsBuildingIsWorkedOn) {
 }
 
 TEST_F(QueueStateTest, TheBarracksDozesOnceItsTrainingIsPastItsEnd) {
-    BuildingQueueState* barracks = badgeOf(BuildingKind::Barracks, 3);
+    BuildingQueueState* barracks = badgeOf(BuildingKind::Barrack, 3);
     const int xy = data().getBuilding(barracks->target()->buildingId())->xy();
     states().soldierQueue = {{.queueCount = 4, .queueLimit = 10, .sid = 5, .state_endtime = kNow + 2, .xy = xy}};
     poll();
@@ -92,7 +92,7 @@ TEST_F(QueueStateTest, TheMilitarySchoolCountsTheWoundedBeforeTheFled) {
         {0, 0, 1, true, nullptr, "building_state_school_icon_big.png"},
         {0, 0, 0, false, nullptr, "building_state_school_icon_big.png"},
     };
-    auto* school = dynamic_cast<SchoolQueueState*>(badgeOf(BuildingKind::MilitarySchool, 5));
+    auto* school = dynamic_cast<SchoolQueueState*>(badgeOf(BuildingKind::SchoolField, 5));
     ASSERT_NE(school, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wounded << " wounded, " << c.escaped << " fled");
@@ -109,7 +109,7 @@ TEST_F(QueueStateTest, TheMilitarySchoolCountsTheWoundedBeforeTheFled) {
 }
 
 TEST_F(QueueStateTest, TheEmbassyShowsItsTroopsOnlyWhileThereAreAny) {
-    BuildingQueueState* embassy = badgeOf(BuildingKind::Embassy, 4);
+    BuildingQueueState* embassy = badgeOf(BuildingKind::HongluTemple, 4);
     states().unionTroop.troopNum = 3;
     poll();
     EXPECT_TRUE(embassy->isShowing());

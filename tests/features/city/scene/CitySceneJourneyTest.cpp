@@ -53,7 +53,7 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
     EXPECT_FLOAT_EQ(inner->scale(), 2);
 
     // Out to the fields, as the bottom bar does it, and in again through the gate.
-    routes::loadGround(GroundType::OutCity);
+    routes::loadGround(CitySceneType::OutCity);
     game.sleep(1);
     auto* outer = dynamic_cast<OutCityGround*>(&groundOf(game));
     ASSERT_NE(outer, nullptr);
@@ -70,7 +70,7 @@ TEST_F(CitySceneJourney, ThePlayerLooksAroundTheCityAndGoesOutThroughTheGateAndB
     game.sleep(2);
     game.tap(gateOnScreen());
     game.sleep(1);
-    EXPECT_EQ(routes::currentGround(), GroundType::InCity);
+    EXPECT_EQ(routes::currentGround(), CitySceneType::InCity);
     EXPECT_NE(dynamic_cast<InCityGround*>(&groundOf(game)), nullptr);
 }
 

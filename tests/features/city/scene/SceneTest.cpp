@@ -9,6 +9,7 @@
 #include "features/city/scene/SceneBaseCity.h"
 #include "support/game/HandlerTest.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/guide/ScoreLayer.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -64,16 +65,17 @@ protected:
 TEST_F(SceneTest, TheBundleChoosesTheFirstGround) {
     struct Case {
         std::optional<int> value;
-        GroundType ground;
+        CitySceneType ground;
     };
-    for (const Case& c : {Case{{}, GroundType::InCity}, Case{1, GroundType::InCity}, Case{2, GroundType::OutCity},
-                          Case{3, GroundType::World}, Case{4, GroundType::CrossBattle}, Case{5, GroundType::InCity},
-                          Case{-1, GroundType::InCity}}) {
+    for (const Case& c :
+         {Case{{}, CitySceneType::InCity}, Case{1, CitySceneType::InCity}, Case{2, CitySceneType::OutCity},
+          Case{3, CitySceneType::World}, Case{4, CitySceneType::CrossBattle}, Case{5, CitySceneType::InCity},
+          Case{-1, CitySceneType::InCity}}) {
         const SceneBaseCity* scene = enter(c.value);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->currentGround(), c.ground) << c.value.value_or(0);
         EXPECT_EQ(routes::currentGround(), c.ground);
-        const bool cityGround = c.ground == GroundType::InCity || c.ground == GroundType::OutCity;
+        const bool cityGround = c.ground == CitySceneType::InCity || c.ground == CitySceneType::OutCity;
         EXPECT_EQ(scene->cityGround() != nullptr, cityGround) << c.value.value_or(0);
     }
     EXPECT_NE(dynamic_cast<OutCityGround*>(enter(2)->cityGround()), nullptr);
@@ -84,7 +86,7 @@ TEST_F(SceneTest, AGroundThatIsShownStays) {
     SceneBaseCity* scene = enter(1);
     const CityGround* inner = scene->cityGround();
     record<InCityLoaded, OutCityLoaded, WorldLoaded, WorldTroopsChanged>();
-    routes::loadGround(GroundType::InCity);
+    routes::loadGround(CitySceneType::InCity);
     EXPECT_EQ(scene->cityGround(), inner);
     scene->loadWorld();
     scene->loadWorld();
@@ -107,6 +109,18 @@ TEST_F(SceneTest, EachSwitchNamesItsGroundAndANewOneTakesThePlaceOfTheLast) {
 
     advance(CitySceneSwitchBanner::kStaySeconds + CitySceneSwitchBanner::kFadeSeconds + 0.2f);
     EXPECT_EQ(scene->switchBanner(), nullptr);
+}
+
+TEST_F(SceneTest, TheInnerCityTakesTheRatingPromptsAwayWhileATutorialRuns) {
+    SceneBaseCity* scene = enter(2);
+    GuideManager::getInstance().showGuideType(GuideType::SecondCity);
+    ASSERT_TRUE(GuideManager::getInstance().isGuideState());
+    scene->getUILayer()->addChild(engine::create<ScoreLayer>());
+    step();
+    ASSERT_TRUE(isAnyScoreLayerExist());
+    scene->loadInner();
+    step();
+    EXPECT_FALSE(isAnyScoreLayerExist());
 }
 
 TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
@@ -199,7 +213,7 @@ TEST_F(SceneTest, MaintenanceLeavesForTheLogonSceneAndOtherRefusalsStay) {
 
 TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
     const SceneBaseCity* first = enter(1);
-    const auto switchTo = [&](GroundType ground, std::optional<bool> throughLoading, const char* reply = "{}") {
+    const auto switchTo = [&](CitySceneType ground, std::optional<bool> throughLoading, const char* reply = "{}") {
         forget();
         trigger<CitySwitched>(CitySwitch{.cityId = kCityId, .ground = ground, .throughLoading = throughLoading});
         EXPECT_THAT(requests, Contains("User/getCityInfo"));
@@ -208,21 +222,21 @@ TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
     };
 
     // A refused switch changes nothing, but a switch that does not say goes the way of the last one: here at once.
-    switchTo(GroundType::World, false, R"({"ret": 5, "msg": "No"})");
+    switchTo(CitySceneType::World, false, R"({"ret": 5, "msg": "No"})");
     EXPECT_EQ(SceneBaseCity::running(), first);
-    switchTo(GroundType::OutCity, std::nullopt);
+    switchTo(CitySceneType::OutCity, std::nullopt);
     const SceneBaseCity* second = SceneBaseCity::running();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     // The outer city's switch lands in the inner city.
-    EXPECT_EQ(second->currentGround(), GroundType::InCity);
+    EXPECT_EQ(second->currentGround(), CitySceneType::InCity);
 
     // A new scene goes through the loading scene again; the cross-server map's switch lands on the world map.
-    switchTo(GroundType::CrossBattle, std::nullopt);
+    switchTo(CitySceneType::CrossBattle, std::nullopt);
     EXPECT_TRUE(view().isInScene(SubSceneType::Loading));
     for (int frame = 0; frame < 600 && !isInCity(); ++frame) step();
     ASSERT_NE(SceneBaseCity::running(), nullptr);
-    EXPECT_EQ(SceneBaseCity::running()->currentGround(), GroundType::World);
+    EXPECT_EQ(SceneBaseCity::running()->currentGround(), CitySceneType::World);
 }
 
 TEST_F(SceneTest, ACityOffTheMapAsksForAPlaceOnceTheTutorialIsDone) {

@@ -56,7 +56,7 @@ protected:
     void tapBuilding(int buildingId) {
         const MemBuilding* building = data().getBuilding(buildingId);
         ASSERT_NE(building, nullptr);
-        const GroundType ground = building->inner ? GroundType::InCity : GroundType::OutCity;
+        const CitySceneType ground = building->inner ? CitySceneType::InCity : CitySceneType::OutCity;
         if (routes::currentGround() != ground) {
             routes::loadGround(ground);
             game.sleep(1);
@@ -144,7 +144,7 @@ namespace {
 using EmbassyJourneyTest = BuildingJourneyTest;
 
 TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
-    const MemBuilding embassy = *data().getFirstBuildingInCity(BuildingKind::Embassy);
+    const MemBuilding embassy = *data().getFirstBuildingInCity(BuildingKind::HongluTemple);
     ASSERT_GE(embassy.level, 5) << "the window opens on its troops";
     tapBuilding(embassy.id);
     game.wait("UnionTroopPanel/UnionTroopItem");

@@ -112,12 +112,12 @@ TEST(BuildingRulesTest, AWindowOpensOnTheTabThatSuitsTheLevel) {
 
 TEST(BuildingRulesTest, TheConstructionListPutsWhatCannotBeBuiltLast) {
     std::vector<BuildingInfo> kinds;
-    for (const auto& [kind, standing] : {std::pair{BuildingKind::Barracks, 2}, std::pair{BuildingKind::House, 0},
+    for (const auto& [kind, standing] : {std::pair{BuildingKind::Barrack, 2}, std::pair{BuildingKind::House, 0},
                                          std::pair{BuildingKind::College, 2}, std::pair{BuildingKind::Market, 1}})
         kinds.push_back({.bid = kind, .canUpgrade = standing});
     EXPECT_THAT(constructOrder(kinds), ElementsAre(Field(&BuildingInfo::bid, BuildingKind::House),
                                                    Field(&BuildingInfo::bid, BuildingKind::Market),
-                                                   Field(&BuildingInfo::bid, BuildingKind::Barracks),
+                                                   Field(&BuildingInfo::bid, BuildingKind::Barrack),
                                                    Field(&BuildingInfo::bid, BuildingKind::College)));
 }
 

@@ -43,7 +43,7 @@ protected:
         data().addBuilding(
             {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
         data().addBuilding(
-            {.bid = BuildingKind::Embassy, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
+            {.bid = BuildingKind::HongluTemple, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
         data().addBuilding(
             {.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
         data().cityResource = {.cid = kCityId, .food = 5000, .rock = 120, .wood = 5000};
@@ -188,9 +188,9 @@ TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
     const std::string alliance =
         R"(, "allowTroop": 1, "union": {"unionName": "Order", "unionTag": "TWR", "unionFlag": 1203,
               "unionTroops": [{"id": 31, "username": "Isolde"}, {"id": 32, "username": "Aldric"}]})";
-    receiveInfo(kEmbassy, BuildingKind::Embassy, alliance);
+    receiveInfo(kEmbassy, BuildingKind::HongluTemple, alliance);
     embassy->switchToTab(EmbassyDialog::Tab::Troops);
-    receiveInfo(kEmbassy, BuildingKind::Embassy, alliance);
+    receiveInfo(kEmbassy, BuildingKind::HongluTemple, alliance);
     advance(0.1f);
 
     std::vector<Widget*> tabs = at(*embassy, "pnl_tab").widgetChildren();
@@ -279,7 +279,7 @@ TEST_F(BuildingWindowsTest, TheConstructionListShowsWhatCanBeBuiltFirst) {
     for (Widget* row : view().getDialog<ConstructDialog>()->find<ListView>("listview_buildings")->items())
         shown.push_back(dynamic_cast<BuildItem&>(*row).info().bid);
     EXPECT_THAT(shown,
-                ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barracks, BuildingKind::College));
+                ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barrack, BuildingKind::College));
 }
 
 TEST_F(BuildingWindowsTest, ConditionsAreListedOnceInWords) {
