@@ -35,8 +35,8 @@ void GetNobilityInfoRespons::onDecode(const Json::Value& object) {
     if (!json::has(object, "nextNobility")) nextNobility = nobilityInfo;
     hasNobilityBuffer = json::has(object, "nobilityBuffer");
     if (!hasNobilityBuffer) {
-        nobilityBuffer.endtime = -1;
-        nobilityBuffer.gid = -1;
+        nobilityBuffer.endtime = kNoBuffer;
+        nobilityBuffer.gid = kNoBuffer;
     }
 }
 

@@ -359,8 +359,9 @@ struct GetNobilityInfoRespons : Response<"User", "getNobilityInfo"> {
     std::vector<MemNobilityRequireInfo> requireList;
     bool couldGetReward = false;
     bool hasNobilityBuffer = false;
-    /// When there is none, its end time and goods id are -1.
+    /// When there is none, its end time and goods id are `kNoBuffer`.
     MemBuffer nobilityBuffer;
+    static constexpr int kNoBuffer = -1;
     VT_FIELDS(nobilityInfo, realNobilityInfo, nextNobility, rewardList, nextRewardList, kingRewardList, requireList,
               couldGetReward, nobilityBuffer);
 
