@@ -47,14 +47,17 @@ struct Literal {
         for (std::size_t i = 0; i < Size; ++i) text[i] = literal[i];
     }
 
+    /// Without the closing null.
+    constexpr std::string_view view() const { return {text, Size - 1}; }
+
     char text[Size]{};
 };
 
 /// A reply to a request.
 template <Literal Type, Literal Action, class Base = AppMessage>
 struct Response : Base {
-    static constexpr std::string_view kType{Type.text, sizeof Type.text - 1};
-    static constexpr std::string_view kAction{Action.text, sizeof Action.text - 1};
+    static constexpr std::string_view kType = Type.view();
+    static constexpr std::string_view kAction = Action.view();
 
     Response() : Base(kType, kAction) {}
 };
@@ -87,8 +90,8 @@ struct RequestFor {
 template <Literal Type, Literal Action>
 struct Request {
     using Reply = void;
-    static constexpr std::string_view kType{Type.text, sizeof Type.text - 1};
-    static constexpr std::string_view kAction{Action.text, sizeof Action.text - 1};
+    static constexpr std::string_view kType = Type.view();
+    static constexpr std::string_view kAction = Action.view();
 };
 
 template <class T>
