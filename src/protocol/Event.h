@@ -97,18 +97,17 @@ struct GetKingdomRoadInfoRequest : RequestFor<GetKingdomRoadInfoRespons> {
 
 // Rankings
 
-struct GetNewComerRewardListRespons : Response<"Event", "getNewComerRewardList"> {
+/// The rewards of a ranking, and the player's place in it.
+struct RankRewards {
     std::vector<MemRankRewardItem> rewardList;
     int rank = 0;
     VT_FIELDS(rewardList, rank);
 };
+
+struct GetNewComerRewardListRespons : Response<"Event", "getNewComerRewardList">, RankRewards {};
 struct GetNewComerRewardListRequest : RequestFor<GetNewComerRewardListRespons> {};
 
-struct GetSoldierForceRewardListRespons : Response<"Event", "getSoldierForceRewardList"> {
-    std::vector<MemRankRewardItem> rewardList;
-    int rank = 0;
-    VT_FIELDS(rewardList, rank);
-};
+struct GetSoldierForceRewardListRespons : Response<"Event", "getSoldierForceRewardList">, RankRewards {};
 struct GetSoldierForceRewardListRequest : RequestFor<GetSoldierForceRewardListRespons> {};
 
 struct GetUserWarPrestigeRewardListRespons : Response<"Event", "getUserWarPrestigeRewardList"> {
@@ -168,18 +167,17 @@ struct GetSharePacketRankRequest : RequestFor<GetSharePacketRankRespons> {
 
 // Captures, achievements and quests
 
-struct GetCapture34HeroInfoRespons : Response<"Event", "getCapture34HeroInfo"> {
+/// The heroes that an event asks to capture, and what capturing them brings.
+struct CaptureHeroes {
     std::vector<MemCaptureEventHeroInfo> heroList;
     std::vector<MemCaptureEventRewardDetail> rewardList;
     VT_FIELDS(heroList, rewardList);
 };
+
+struct GetCapture34HeroInfoRespons : Response<"Event", "getCapture34HeroInfo">, CaptureHeroes {};
 struct GetCapture34HeroInfoRequest : RequestFor<GetCapture34HeroInfoRespons> {};
 
-struct GetCapture5HeroInfoRespons : Response<"Event", "getCapture5HeroInfo"> {
-    std::vector<MemCaptureEventHeroInfo> heroList;
-    std::vector<MemCaptureEventRewardDetail> rewardList;
-    VT_FIELDS(heroList, rewardList);
-};
+struct GetCapture5HeroInfoRespons : Response<"Event", "getCapture5HeroInfo">, CaptureHeroes {};
 struct GetCapture5HeroInfoRequest : RequestFor<GetCapture5HeroInfoRespons> {};
 
 struct GetTargetListRespons : Response<"Event", "getTargetList"> {

@@ -25,6 +25,17 @@
 ///
 /// Requests are aggregates, built by name: `City::LevyResourceRequest{.cityId = id, .resourceId = kind}`.
 ///
+/// Replies that carry the same body share it as a base, which brings its VT_FIELDS along; one that adds fields of its
+/// own lists the base among them with `json::base`:
+///
+///     struct GiftLevel { int currentLevel = 0; VT_FIELDS(currentLevel); };
+///     struct OpenAllUnionGiftRespons : Response<"Union", "openAllUnionGift">, GiftLevel {
+///         std::vector<MemUnionGift> openedGiftList;
+///         VT_FIELDS(json::base<GiftLevel>(*this), openedGiftList);
+///     };
+///
+/// Requests hold all their fields themselves, even where several are alike, so that they can still be built by name.
+///
 /// Each namespace has a header, and a source file with its hand-written bodies and its `replyClasses()`, the list from
 /// which the factory learns what to build (ReplyClass.h).
 namespace VTProtocol {
@@ -36,14 +47,17 @@ struct Literal {
         for (std::size_t i = 0; i < Size; ++i) text[i] = literal[i];
     }
 
+    /// Without the closing null.
+    constexpr std::string_view view() const { return {text, Size - 1}; }
+
     char text[Size]{};
 };
 
 /// A reply to a request.
 template <Literal Type, Literal Action, class Base = AppMessage>
 struct Response : Base {
-    static constexpr std::string_view kType{Type.text, sizeof Type.text - 1};
-    static constexpr std::string_view kAction{Action.text, sizeof Action.text - 1};
+    static constexpr std::string_view kType = Type.view();
+    static constexpr std::string_view kAction = Action.view();
 
     Response() : Base(kType, kAction) {}
 };
@@ -76,8 +90,8 @@ struct RequestFor {
 template <Literal Type, Literal Action>
 struct Request {
     using Reply = void;
-    static constexpr std::string_view kType{Type.text, sizeof Type.text - 1};
-    static constexpr std::string_view kAction{Action.text, sizeof Action.text - 1};
+    static constexpr std::string_view kType = Type.view();
+    static constexpr std::string_view kAction = Action.view();
 };
 
 template <class T>

@@ -6,7 +6,8 @@ namespace VTProtocol::Union {
 
 void AllowTroopsResponse::onDecode(const Json::Value& object) {
     // Only the integer counts: true and 1.0 do not.
-    allowTroops = json::member(object, "allowTroops") == Json::Value(1);
+    constexpr int kAllowed = 1;
+    allowTroops = json::member(object, "allowTroops") == Json::Value(kAllowed);
 }
 
 void GetUnionRelationRespons::onDecode(const Json::Value&) {

@@ -106,35 +106,28 @@ struct RejectInviteRequest : RequestFor<RejectInviteRespons> {
 
 // Applications and invitations
 
-struct GetApplyListRespons : Response<"Union", "getApplyList"> {
+/// A page of the players who asked to join, as it stands after the request.
+struct ApplyPage {
     int page = 0;
     int pageCount = 0;
     std::vector<MemUnionApplyListItem> applyList;
     VT_FIELDS(page, pageCount, applyList);
 };
+
+struct GetApplyListRespons : Response<"Union", "getApplyList">, ApplyPage {};
 struct GetApplyListRequest : RequestFor<GetApplyListRespons> {
     int page = 0;
     VT_FIELDS(page);
 };
 
-struct AcceptApplyRespons : Response<"Union", "acceptApply"> {
-    int page = 0;
-    int pageCount = 0;
-    std::vector<MemUnionApplyListItem> applyList;
-    VT_FIELDS(page, pageCount, applyList);
-};
+struct AcceptApplyRespons : Response<"Union", "acceptApply">, ApplyPage {};
 struct AcceptApplyRequest : RequestFor<AcceptApplyRespons> {
     int page = 0;
     int applyUId = 0;
     VT_FIELDS(page, applyUId);
 };
 
-struct RejectApplyRespons : Response<"Union", "rejectApply"> {
-    int page = 0;
-    int pageCount = 0;
-    std::vector<MemUnionApplyListItem> applyList;
-    VT_FIELDS(page, pageCount, applyList);
-};
+struct RejectApplyRespons : Response<"Union", "rejectApply">, ApplyPage {};
 struct RejectApplyRequest : RequestFor<RejectApplyRespons> {
     int page = 0;
     int applyUId = 0;
@@ -438,14 +431,19 @@ struct ClearOneUnionShopReserveRequest : RequestFor<ClearOneUnionShopReserveResp
 
 // Gifts
 
-struct GetUnionGiftListRespons : Response<"Union", "getUnionGiftList"> {
-    /// The next window starts behind this position.
-    int lastItemIndex = 0;
+/// The level of the alliance's gifts, which opening them raises.
+struct GiftLevel {
     int currentLevel = 0;
     int upgradeExp = 0;
     int currentLeftExp = 0;
+    VT_FIELDS(currentLevel, upgradeExp, currentLeftExp);
+};
+
+struct GetUnionGiftListRespons : Response<"Union", "getUnionGiftList">, GiftLevel {
+    /// The next window starts behind this position.
+    int lastItemIndex = 0;
     std::vector<MemUnionGift> giftList;
-    VT_FIELDS(lastItemIndex, currentLevel, upgradeExp, currentLeftExp, giftList);
+    VT_FIELDS(lastItemIndex, json::base<GiftLevel>(*this), giftList);
 };
 struct GetUnionGiftListRequest : RequestFor<GetUnionGiftListRespons> {
     int startIndex = 0;
@@ -463,12 +461,9 @@ struct DeleteUnionGiftRequest : RequestFor<DeleteUnionGiftRespons> {
     VT_FIELDS(giftId);
 };
 
-struct OpenUnionGiftRespons : Response<"Union", "openUnionGift"> {
+struct OpenUnionGiftRespons : Response<"Union", "openUnionGift">, GiftLevel {
     MemUnionGift openedGift;
-    int currentLevel = 0;
-    int upgradeExp = 0;
-    int currentLeftExp = 0;
-    VT_FIELDS(openedGift, currentLevel, upgradeExp, currentLeftExp);
+    VT_FIELDS(openedGift, json::base<GiftLevel>(*this));
 };
 struct OpenUnionGiftRequest : RequestFor<OpenUnionGiftRespons> {
     int giftId = 0;
@@ -481,12 +476,9 @@ struct DeleteAllExpireGiftRequest : RequestFor<DeleteAllExpireGiftRespons> {
     VT_FIELDS(json::text(giftIds));
 };
 
-struct OpenAllUnionGiftRespons : Response<"Union", "openAllUnionGift"> {
-    int currentLevel = 0;
-    int upgradeExp = 0;
-    int currentLeftExp = 0;
+struct OpenAllUnionGiftRespons : Response<"Union", "openAllUnionGift">, GiftLevel {
     std::vector<MemUnionGift> openedGiftList;
-    VT_FIELDS(currentLevel, upgradeExp, currentLeftExp, openedGiftList);
+    VT_FIELDS(json::base<GiftLevel>(*this), openedGiftList);
 };
 struct OpenAllUnionGiftRequest : RequestFor<OpenAllUnionGiftRespons> {
     std::vector<int> giftIds;

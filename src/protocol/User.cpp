@@ -1,5 +1,7 @@
 #include "protocol/User.h"
 
+#include <spdlog/spdlog.h>
+
 #include "protocol/ReplyClass.h"
 #include "util/json/Parse.h"
 
@@ -7,8 +9,8 @@ namespace VTProtocol::User {
 namespace {
 
 /// The publisher's answer, which the server passes on as a text. Empty unless it is JSON and has a balance.
-std::optional<Json::Value> midasAnswer(const Json::Value& reply) {
-    auto answer = json::parse(json::get<std::string>(reply, "getResp"));
+std::optional<Json::Value> midasAnswer(const std::string& text) {
+    auto answer = json::parse(text);
     if (answer && !json::has(*answer, "balance")) answer.reset();
     return answer;
 }
@@ -16,11 +18,14 @@ std::optional<Json::Value> midasAnswer(const Json::Value& reply) {
 }  // namespace
 
 void MidasBalanceRespons::onDecode(const Json::Value& object) {
-    if (const auto answer = midasAnswer(object)) balance = json::get<int>(*answer, "balance");
+    const auto text = json::get<std::string>(object, "getResp");
+    // A balance and a return code: nothing that would be secret.
+    spdlog::debug("xxxpppxxx getResp: {}", text);
+    if (const auto answer = midasAnswer(text)) balance = json::get<int>(*answer, "balance");
 }
 
 void MidasPayRespons::onDecode(const Json::Value& object) {
-    if (const auto answer = midasAnswer(object)) {
+    if (const auto answer = midasAnswer(json::get<std::string>(object, "getResp"))) {
         balance = json::get<int>(*answer, "balance");
         retCode = json::get<int>(*answer, "ret");
     }
@@ -30,8 +35,8 @@ void GetNobilityInfoRespons::onDecode(const Json::Value& object) {
     if (!json::has(object, "nextNobility")) nextNobility = nobilityInfo;
     hasNobilityBuffer = json::has(object, "nobilityBuffer");
     if (!hasNobilityBuffer) {
-        nobilityBuffer.endtime = -1;
-        nobilityBuffer.gid = -1;
+        nobilityBuffer.endtime = kNoBuffer;
+        nobilityBuffer.gid = kNoBuffer;
     }
 }
 

@@ -18,12 +18,15 @@
 /// Logging in, the account and its purchases, a city's whole state, and the player's own profile.
 namespace VTProtocol::User {
 
-/// The version check before logging in.
-struct GetCnServerVersionResponse : Response<"User", "getCnServerVersion"> {
+/// The server's client version, and where to fetch it.
+struct ServerVersion {
     int version = 0;
     std::string marketApkUrl;
     VT_FIELDS(version, marketApkUrl);
 };
+
+/// The version check before logging in.
+struct GetCnServerVersionResponse : Response<"User", "getCnServerVersion">, ServerVersion {};
 struct GetCnServerVersionRequest : RequestFor<GetCnServerVersionResponse> {
     std::string phoneOs;
     std::string packageChannel;
@@ -31,11 +34,7 @@ struct GetCnServerVersionRequest : RequestFor<GetCnServerVersionResponse> {
     VT_FIELDS(phoneOs, packageChannel, marketId);
 };
 
-struct GetServerVersionResponse : Response<"User", "getServerVersion"> {
-    int version = 0;
-    std::string marketApkUrl;
-    VT_FIELDS(version, marketApkUrl);
-};
+struct GetServerVersionResponse : Response<"User", "getServerVersion">, ServerVersion {};
 struct GetServerVersionRequest : RequestFor<GetServerVersionResponse> {
     std::string phoneOs;
     std::string packageChannel;
@@ -359,8 +358,9 @@ struct GetNobilityInfoRespons : Response<"User", "getNobilityInfo"> {
     std::vector<MemNobilityRequireInfo> requireList;
     bool couldGetReward = false;
     bool hasNobilityBuffer = false;
-    /// When there is none, its end time and goods id are -1.
+    /// When there is none, its end time and goods id are `kNoBuffer`.
     MemBuffer nobilityBuffer;
+    static constexpr int kNoBuffer = -1;
     VT_FIELDS(nobilityInfo, realNobilityInfo, nextNobility, rewardList, nextRewardList, kingRewardList, requireList,
               couldGetReward, nobilityBuffer);
 

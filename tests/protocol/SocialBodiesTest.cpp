@@ -66,6 +66,17 @@ TEST(UnionReplies, RelationsTakeTheirTypeFromTheReplyAndFriendsAreASet) {
     EXPECT_THAT(replyWith<Friends>(R"({"friendList":{"id":7}})").friendList, ElementsAre());
 }
 
+TEST(UnionReplies, ASharedBodyIsReadBesideTheReplysOwnFields) {
+    const auto gifts = replyWith<Union::GetUnionGiftListRespons>(
+        R"({"lastItemIndex":9,"currentLevel":3,"currentLeftExp":40,"giftList":[{},{}]})");
+    EXPECT_EQ(gifts.lastItemIndex, 9);
+    EXPECT_EQ(gifts.currentLevel, 3);
+    EXPECT_EQ(gifts.currentLeftExp, 40);
+    EXPECT_EQ(gifts.giftList.size(), 2u);
+
+    EXPECT_EQ(replyWith<Union::RejectApplyRespons>(R"({"pageCount":4,"applyList":[{}]})").pageCount, 4);
+}
+
 TEST(ChatReplies, ACrossServerReplyTellsAMissingNameFromAnEmptyOne) {
     EXPECT_TRUE(replyWith<Chat::CrossServerChatResponse>("{}").lacksUserName);
 

@@ -11,7 +11,8 @@
 /// `operator[]`, which convert differently and throw on what a server may well send.
 namespace json {
 
-/// A value that cannot be read as the wanted type. Whoever starts reading a message catches it and drops the message.
+/// A value that cannot be read as the wanted type. Whoever starts reading catches it: the socket's thread ends the
+/// connection that brought the message; elsewhere the message is dropped.
 class TypeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
