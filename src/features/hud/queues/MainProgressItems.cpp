@@ -12,6 +12,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -135,7 +136,7 @@ template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
     const double remaining = static_cast<double>(queue_.stateEndtime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStarttime)), remaining);
+    advance(progressPercent(remaining, difference(queue_.originalEndtime, queue_.stateStarttime)), remaining);
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -257,7 +258,7 @@ void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
 template <class Queue>
 void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
     const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(queue_.originalEndtime - queue_.stateStartTime)), remaining);
+    advance(progressPercent(remaining, difference(queue_.originalEndtime, queue_.stateStartTime)), remaining);
 }
 
 template class MainTrainingProgressItem<MemBarrackQueue>;
@@ -317,8 +318,8 @@ void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
     const double remaining = static_cast<double>(queue_.stateEndTime) - nowSeconds();
-    setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
-    advance(progressPercent(remaining, static_cast<double>(queue_.stateEndTime - queue_.stateStartTime)), remaining);
+    setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(saturatedInt64(remaining))));
+    advance(progressPercent(remaining, difference(queue_.stateEndTime, queue_.stateStartTime)), remaining);
 }
 
 template <class Queue>
@@ -380,8 +381,8 @@ void MainTroopProgressItem::refreshView() {
     }
     const double now = nowSeconds();
     const double remaining = static_cast<double>(troop_.endtime) - now;
-    const auto span = static_cast<int>(troop_.originalEndtime - troop_.starttime);
-    setProgressBarPercent(span <= 0 ? 100 : static_cast<int>(progressPercent(remaining, span)));
+    const double span = difference(troop_.originalEndtime, troop_.starttime);
+    setProgressBarPercent(span <= 0 ? 100 : saturatedInt(progressPercent(remaining, span)));
     view_->setTitleText(tr(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
 
     const std::string stateWord = StringUtil::getTroopStateString(troop_.state);
