@@ -7,6 +7,7 @@
 // picks another sample, and HOSTILE_DROPS how many bodies that end the connection travel over the socket (2).
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,6 +27,7 @@
 
 #include "app/GameController.h"
 #include "app/Subscriber.h"
+#include "data/DataManager.h"
 #include "engine/base/Missing.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "net/NetMessageController.h"
@@ -166,6 +169,29 @@ void collectVariations(const Json::Value* body, const Json::Value& value, Path& 
     }
 }
 
+bool endsWith(std::string key, std::string_view end) {
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key.ends_with(end);
+}
+
+/// An example names the player's own city and the player, so that what it carries is not passed over as another's.
+void makeOwn(Json::Value& value) {
+    const DataManager& data = DataManager::getInstance();
+    if (value.isArray()) {
+        for (Json::Value& element : value) makeOwn(element);
+    }
+    if (!value.isObject()) return;
+    for (const std::string& key : value.getMemberNames()) {
+        Json::Value& member = value[key];
+        if (member.isIntegral() && (endsWith(key, "cid") || endsWith(key, "cityid"))) {
+            member = data.getCurrentCityId();
+        } else if (member.isIntegral() && (endsWith(key, "uid") || endsWith(key, "userid"))) {
+            member = data.user.uid;
+        }
+        makeOwn(member);
+    }
+}
+
 Json::Value withEnvelope(const ReplyClass& entry, Json::Value body) {
     body["type"] = std::string(entry.type);
     body["action"] = std::string(entry.action);
@@ -247,8 +273,9 @@ protected:
     /// Sends the varied bodies of one class, and looks that the game is still in the city and still answers.
     void attack(const ReplyClass& entry) {
         const std::string name = nameOf(entry);
-        const Json::Value example = entry.example();
+        Json::Value example = entry.example();
         std::vector<Json::Value> bodies = capturedBodies(entry, example);
+        makeOwn(example);
         bodies.push_back(example);
         bodies.emplace_back(Json::objectValue);
 

@@ -1,6 +1,7 @@
 // The ways into the game, logged at the most talkative level by client and sandbox alike: no password, passport or
 // token may stand in any line.
 
+#include <cctype>
 #include <optional>
 #include <set>
 #include <sstream>
