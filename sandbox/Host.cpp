@@ -18,6 +18,7 @@ namespace {
 /// How often the loop looks at the clock when no socket wakes it.
 constexpr int kTickMillis = 25;
 constexpr std::size_t kRecordedRequests = 4096;
+constexpr std::size_t kRecordedReplies = 4096;
 
 }  // namespace
 
@@ -90,7 +91,7 @@ void Host::serve(Client& client, const Json::Value& request) {
     const Mishap mishap = takeMishap(pairOf(request));
     const Json::Value reply = mishap.body ? replyTo(request, *mishap.body, mishap.code) : carryOut(client, request);
     if (mishap.drop) return client.connection.close();
-    if (!mishap.swallow) client.connection.send(reply, mishap.delayMillis > 0 ? nowMillis() + mishap.delayMillis : 0);
+    if (!mishap.swallow) send(client, reply, mishap.delayMillis > 0 ? nowMillis() + mishap.delayMillis : 0);
     sendPushes(client);
 }
 
@@ -124,7 +125,13 @@ void Host::sendPushes(Client& client) {
     if (const int finished = finishedTaskCount(*player); finished != std::exchange(client.finishedTasks, finished)) {
         push(*player, Push::TasksFinished, object({{"taskComplete", finished}}));
     }
-    for (const Json::Value& message : std::exchange(player->pushes, {})) client.connection.send(message);
+    for (const Json::Value& message : std::exchange(player->pushes, {})) send(client, message);
+}
+
+void Host::send(Client& client, const Json::Value& message, std::int64_t dueMillis) {
+    client.connection.send(message, dueMillis);
+    replies.push_back(message);
+    if (replies.size() > kRecordedReplies) replies.pop_front();
 }
 
 void Host::displace(Client& client) {

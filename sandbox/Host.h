@@ -66,6 +66,8 @@ public:
     std::map<std::string, std::deque<Mishap>> mishaps;
     std::map<std::string, WebReply> files;
     std::deque<Json::Value> requests;
+    /// The replies and pushes that the game sent, oldest first; not what a test sent.
+    std::deque<Json::Value> replies;
     Server::Traffic traffic;
 
 private:
@@ -76,6 +78,7 @@ private:
     Mishap takeMishap(const std::string& pair);
     void sendPushes(Client& client);
     void record(Json::Value request);
+    void send(Client& client, const Json::Value& message, std::int64_t dueMillis = 0);
     WebReply serveWeb(const WebRequest& request);
 
     StateFile stateFile_;

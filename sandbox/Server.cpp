@@ -140,6 +140,12 @@ void Server::clearRequests() {
     change(*host_, [&] { host_->requests.clear(); });
 }
 
+std::vector<Json::Value> Server::replies() const {
+    std::vector<Json::Value> sent;
+    change(*host_, [&] { sent.assign(host_->replies.begin(), host_->replies.end()); });
+    return sent;
+}
+
 Server::Traffic Server::settle() {
     const std::lock_guard lock(host_->mutex);
     host_->pump();

@@ -71,6 +71,8 @@ public:
     /// request has the type "Http", its path as the action, and its parameters.
     std::vector<Json::Value> requests(const std::string& pair = {}) const;
     void clearRequests();
+    /// The replies and pushes sent so far, oldest first and with their envelopes; not those of `push` and `send`.
+    std::vector<Json::Value> replies() const;
 
     /// Frames on the game socket since the start, over all connections.
     struct Traffic {

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kHexBase = 16;
+
 bool isUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("-_.~").find(c) != std::string_view::npos;
@@ -13,7 +15,7 @@ bool isUnreserved(char c) {
 
 int hexDigitAt(std::string_view text, std::size_t index) {
     int digit = 0;
-    if (index < text.size()) std::from_chars(text.data() + index, text.data() + index + 1, digit, 16);
+    if (index < text.size()) std::from_chars(text.data() + index, text.data() + index + 1, digit, kHexBase);
     return digit;
 }
 
@@ -35,7 +37,7 @@ std::string UrlEncodeUtil::UrlDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%') {
-            decoded += static_cast<char>(hexDigitAt(text, i + 1) * 16 + hexDigitAt(text, i + 2));
+            decoded += static_cast<char>(hexDigitAt(text, i + 1) * kHexBase + hexDigitAt(text, i + 2));
             i += 2;
         } else {
             decoded += text[i] == '+' ? ' ' : text[i];

@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "protocol/Message.h"
+#include "util/json/Example.h"
 
 namespace VTProtocol {
 
@@ -19,6 +20,8 @@ struct ReplyClass {
     /// The code of a push.
     std::optional<int> notifyType;
     AppMessagePtr (*build)(Json::Value&& body);
+    /// A body with a value of the right kind under each listed key (`json::example`).
+    Json::Value (*example)();
 };
 
 /// Every class that the game server's messages can become.
@@ -36,9 +39,9 @@ AppMessagePtr buildReply(Json::Value&& body) {
 template <class Reply>
 constexpr ReplyClass replyClassOf() {
     if constexpr (requires { Reply::kNotifyType; }) {
-        return {Reply::kType, Reply::kAction, Reply::kNotifyType, &buildReply<Reply>};
+        return {Reply::kType, Reply::kAction, Reply::kNotifyType, &buildReply<Reply>, &json::example<Reply>};
     } else {
-        return {Reply::kType, Reply::kAction, std::nullopt, &buildReply<Reply>};
+        return {Reply::kType, Reply::kAction, std::nullopt, &buildReply<Reply>, &json::example<Reply>};
     }
 }
 

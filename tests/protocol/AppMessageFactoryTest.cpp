@@ -96,7 +96,7 @@ TEST(AppMessageFactory, AnErrorHasTheFailedReplysPairButIsNotThatReply) {
     EXPECT_EQ(message->as<User::DoLoginResponse>(), nullptr);
 }
 
-TEST(AppMessageFactory, EveryListedClassIsUniqueAndBuiltFromItsBareEnvelope) {
+TEST(AppMessageFactory, EveryListedClassIsUniqueAndBuiltFromItsBareEnvelopeAndReadsItsExample) {
     std::set<std::tuple<std::string_view, std::string_view, std::optional<int>>> seen;
     for (const ReplyClass& entry : allReplyClasses()) {
         Json::Value envelope;
@@ -112,5 +112,6 @@ TEST(AppMessageFactory, EveryListedClassIsUniqueAndBuiltFromItsBareEnvelope) {
         EXPECT_EQ(message->getAction(), entry.action);
         const auto* push = message->as<Notify::NotifyResponse>();
         EXPECT_EQ(push ? std::optional(push->notifyType) : std::nullopt, entry.notifyType);
+        EXPECT_NO_THROW(entry.build(entry.example()));
     }
 }

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "util/BundleData.h"
 #include "util/CheckedFormat.h"
 #include "util/MD5.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -99,6 +102,20 @@ TEST(TimeUtil, PricesMatchTheServers) {
         {TimeUtil::getResourceValueByType(ResourceType::None, 14), 0},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Saturate, StopsAtTheEndsOfSixtyFourBits) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    const std::pair<double, std::int64_t> cases[] = {
+        {-2.7, -2},
+        {0x1p63, Limits::max()},
+        {1e300, Limits::max()},
+        {-0x1p63, Limits::min()},
+        {-1e300, Limits::min()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [value, saturated] : cases) EXPECT_EQ(saturatedInt64(value), saturated) << value;
+    EXPECT_EQ(difference(Limits::max(), Limits::min()), 0x1p64);
 }
 
 TEST(MD5, MatchesTheStandardAndReadsFiles) {

@@ -145,10 +145,10 @@ private:
 
     void onResolved(const error_code& error, const tcp::resolver::results_type& endpoints) {
         if (error || endpoints.empty()) return fail("could not resolve: ", error);
-        connection_->socket.async_connect(*endpoints.begin(), then(&Worker::onConnect));
+        connection_->socket.async_connect(*endpoints.begin(), then(&Worker::OnConnect));
     }
 
-    void onConnect(const error_code& error) {
+    void OnConnect(const error_code& error) {
         if (error) return fail("could not connect: ", error);
         spdlog::info("Successful connection");
         // Requests are small and a player waits for each, so none is held back to fill a packet.
@@ -163,10 +163,10 @@ private:
 
     void receive() {
         const auto space = connection_->cutter.freeSpace();
-        connection_->socket.async_receive(asio::buffer(space.data(), space.size()), then(&Worker::onRecv));
+        connection_->socket.async_receive(asio::buffer(space.data(), space.size()), then(&Worker::OnRecv));
     }
 
-    void onRecv(const error_code& error, std::size_t count) {
+    void OnRecv(const error_code& error, std::size_t count) {
         if (error == asio::error::eof) return close(Ending::Normal);
         if (error) return fail("OnRecv() error:", error);
         const auto deliver = [this](ByteView frame) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "util/json/Example.h"
 #include "util/json/Fields.h"
 #include "util/json/JsonPlainWriter.h"
 #include "util/json/Parse.h"
@@ -105,6 +106,21 @@ TEST(JsonFields, EveryFormIsReadAndWrittenBack) {
     Json::Value written;
     json::encode(sample, written);
     EXPECT_EQ(JsonPlainWriter::write(written), text);
+}
+
+struct Branch {
+    int id = 0;
+    std::vector<Branch> twigs;
+    VT_FIELDS(id, twigs);
+};
+
+TEST(JsonFields, AnExampleHasEveryKeyWithAValueOfItsKind) {
+    EXPECT_EQ(JsonPlainWriter::write(json::example<Sample>()),
+              R"({"colour":1,"extra":{"id":1},"flag":1,"head":[{"id":1}],"id":1,"ids":"1,1","items":[{"id":1}],)"
+              R"("kind_list":"1,1","lastAction":1,"narrow":1,"soldiers":"1,1,1","union":{"name":"1"}})");
+    // A record that holds its own kind ends.
+    EXPECT_EQ(JsonPlainWriter::write(json::example<Branch>()),
+              R"({"id":1,"twigs":[{"id":1,"twigs":[{"id":1,"twigs":[{"id":1,"twigs":[{"id":1,"twigs":[{}]}]}]}]}]})");
 }
 
 TEST(JsonFields, AbsentAndOddValues) {

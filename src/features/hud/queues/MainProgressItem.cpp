@@ -56,9 +56,9 @@ void MainProgressItem::advance(double percent, double remaining) {
     setTimeLeft(remaining);
 }
 
-double MainProgressItem::advanceTowards(std::int64_t end, std::int64_t span) {
+double MainProgressItem::advanceTowards(std::int64_t end, double span) {
     const double remaining = static_cast<double>(end) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(span)), remaining);
+    advance(progressPercent(remaining, span), remaining);
     return remaining;
 }
 

@@ -30,7 +30,7 @@ protected:
     /// the end later leaves the row as it is until the time catches up.
     void advance(double percent, double remaining);
     /// `advance` for a queue that ends at `end` after `span` seconds in all; answers the seconds left.
-    double advanceTowards(std::int64_t end, std::int64_t span);
+    double advanceTowards(std::int64_t end, double span);
     void setTimeLeft(double remaining);
 
     engine::Label* name_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -135,7 +136,7 @@ bool MainHelpQueueItem<Queue>::checkHelpState() const {
 template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    advanceTowards(queue_.stateEndtime, queue_.originalEndtime - queue_.stateStarttime);
+    advanceTowards(queue_.stateEndtime, difference(queue_.originalEndtime, queue_.stateStarttime));
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -291,7 +292,7 @@ void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
 template <class Queue>
 void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
     const Queue& queue = this->queue_;
-    this->advanceTowards(queue.stateEndTime, queue.originalEndtime - queue.stateStartTime);
+    this->advanceTowards(queue.stateEndTime, difference(queue.originalEndtime, queue.stateStartTime));
 }
 
 template class MainTrainingProgressItem<MemBarrackQueue>;
@@ -314,15 +315,15 @@ void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
     const Queue& queue = this->queue_;
-    const double remaining = this->advanceTowards(queue.stateEndTime, queue.stateEndTime - queue.stateStartTime);
-    this->setText("btn_wounded_boost/lbl_cost",
-                  std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
+    const double remaining =
+        this->advanceTowards(queue.stateEndTime, difference(queue.stateEndTime, queue.stateStartTime));
+    this->setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(saturatedInt64(remaining))));
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::finishNow() {
     const Queue& queue = this->queue_;
-    const auto remaining = static_cast<std::int64_t>(static_cast<double>(queue.stateEndTime) - nowSeconds());
+    const auto remaining = saturatedInt64(static_cast<double>(queue.stateEndTime) - nowSeconds());
     sendRequest(typename QidRow<Queue>::Finish{.qid = queue.qid, .money = soldierFinishPrice(remaining)});
 }
 
@@ -381,8 +382,8 @@ void MainTroopProgressItem::refreshView() {
     }
     const double now = nowSeconds();
     const double remaining = static_cast<double>(troop_.endtime) - now;
-    const auto span = static_cast<int>(troop_.originalEndtime - troop_.starttime);
-    setProgressBarPercent(span <= 0 ? kFullBar : static_cast<int>(progressPercent(remaining, span)));
+    const double span = difference(troop_.originalEndtime, troop_.starttime);
+    setProgressBarPercent(span <= 0 ? kFullBar : saturatedInt(progressPercent(remaining, span)));
     view_->setTitleText(tr(isCommandable() ? "progress_btn_command" : "progress_btn_view"));
 
     const std::string stateWord = StringUtil::getTroopStateString(troop_.state);
@@ -415,7 +416,7 @@ void MainTroopProgressItem::refreshView() {
             speedup_->setEnabled(false);
             extra_->setText(targetText());
             if (troop_.isGather != 0) {
-                const auto elapsed = static_cast<std::int64_t>(now) - troop_.gatherStartTime;
+                const auto elapsed = saturatedInt64(now - static_cast<double>(troop_.gatherStartTime));
                 name_->setText(tr("progress_troop_in_gather"));
                 time_->setText(TimeUtil::getDurationStringSeconds(elapsed));
                 setProgressBarPercent(gatherPercent(elapsed));

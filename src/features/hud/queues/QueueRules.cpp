@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -31,13 +32,14 @@ int gatherPercent(std::int64_t elapsed) {
 
 int boostBarPercent(std::int64_t now, std::int64_t start, std::int64_t end, std::int64_t plannedEnd) {
     // Single precision, as the server's figures are; a queue that was planned to take no time is simply done.
-    const auto span = static_cast<float>(std::max<std::int64_t>(plannedEnd - start, 1));
-    const auto percent = static_cast<int>((1.0f - static_cast<float>(end - now) / span) * static_cast<float>(kFull));
+    const auto span = static_cast<float>(std::max(difference(plannedEnd, start), 1.0));
+    const auto percent =
+        saturatedInt((1.0f - static_cast<float>(difference(end, now)) / span) * static_cast<float>(kFull));
     return std::max(percent, 1);
 }
 
 bool offersUnionHelp(std::int64_t end, std::int64_t now, int unionId, int helpId) {
-    return end - now >= kUnionHelpSeconds && unionId >= 1 && helpId == 0;
+    return difference(end, now) >= kUnionHelpSeconds && unionId >= 1 && helpId == 0;
 }
 
 int soldierFinishPrice(std::int64_t remaining) {

@@ -1,8 +1,14 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "features/hud/queues/QueueRules.h"
 
 namespace {
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 
 TEST(QueueRulesTest, ProgressCountsUpToTheEndAndAQueueOfNoLengthIsDone) {
     struct Case {
@@ -32,7 +38,10 @@ TEST(QueueRulesTest, TheSpeedUpBarShowsAtLeastOnePercent) {
                          {1999, 1000, 2000, 2000, 99},
                          // A queue that was planned to take no time does not divide by 0.
                          {1000, 1000, 1000, 1000, 100},
-                         {500, 1000, 1000, 1000, 1}}) {
+                         {500, 1000, 1000, 1000, 1},
+                         // Whatever the server's times, nothing overflows.
+                         {0, kLowest, kHighest, kHighest, 50},
+                         {kLowest, 0, kHighest, 1, 1}}) {
         EXPECT_EQ(boostBarPercent(c.now, c.start, c.end, c.plannedEnd), c.percent) << c.now << " in " << c.start;
     }
 }
@@ -52,6 +61,8 @@ TEST(QueueRulesTest, AllianceHelpIsOfferedForLongQueuesOfAMemberWhoHasNotAsked) 
         EXPECT_EQ(offersUnionHelp(c.end, kNow, c.unionId, c.helpId), c.help)
             << c.end - kNow << " s, alliance " << c.unionId << ", help " << c.helpId;
     }
+    EXPECT_TRUE(offersUnionHelp(kHighest, kLowest, 4, 0));
+    EXPECT_FALSE(offersUnionHelp(kLowest, kHighest, 4, 0));
 }
 
 TEST(QueueRulesTest, SoldiersAreFinishedForAtLeastOneGold) {
