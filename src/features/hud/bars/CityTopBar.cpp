@@ -59,10 +59,6 @@ constexpr Varied kSnowLife{20, 10};
 constexpr Varied kSnowSpeed{25, 10};
 constexpr Varied kSnowSize{13, 5};
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 /// The capital has tasks; another city has its government instead.
 bool isCapital() {
     return data().city.type < 1;

@@ -32,10 +32,6 @@ constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 std::string levelStep(int from, int to) {
     return fmt::format("(Lv.{}->Lv.{})", from, to);
 }

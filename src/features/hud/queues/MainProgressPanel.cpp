@@ -51,10 +51,6 @@ constexpr ProgressType kTrainingKinds[] = {ProgressType::Barrack, ProgressType::
 /// The panel on stage, which the route into the building queues opens.
 MainProgressPanel* shownPanel = nullptr;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 }  // namespace
 
 MainProgressPanel::MainProgressPanel() : GameWidget(skin().layout) {}

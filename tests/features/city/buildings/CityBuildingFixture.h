@@ -42,7 +42,6 @@ protected:
         return made;
     }
 
-    static DataManager& data() { return DataManager::getInstance(); }
     static engine::SpriteFrame* frame(std::string_view name) {
         return engine::Director::get().spriteFrames().frame(name);
     }
