@@ -2,7 +2,6 @@
 #include "data/DataManager.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
@@ -10,6 +9,7 @@
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
 #include "tour/Tour.h"
+#include "ui/OnStage.h"
 #include "ui/ViewController.h"
 #include "util/ServerClock.h"
 

@@ -2,11 +2,11 @@
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
 #include "support/game/JourneyTest.h"
+#include "ui/OnStage.h"
 #include "ui/ViewController.h"
 #include "util/ServerClock.h"
 
