@@ -8,10 +8,10 @@
 #include "routes/City.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
+#include "support/game/HudPushes.h"
 #include "tour/Tour.h"
 #include "ui/OnStage.h"
 #include "ui/ViewController.h"
-#include "util/ServerClock.h"
 
 namespace {
 
@@ -30,19 +30,12 @@ void ensureBar(GameDriver& game, GameWidget* (*create)()) {
 void showCityBars(GameDriver& game) {
     ensureBar<CityTopBar>(game, routes::createCityTopBar);
     ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
-    game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
+    hudPushes::waitForLoginShowInfo(game);
 }
 
 void showAlarm(GameDriver& game) {
     showCityBars(game);
-    const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
-    Json::Value march(Json::objectValue);
-    march["troopId"] = 77;
-    march["endtime"] = now + 600;
-    march["soldierCount"] = 900;
-    march["task"] = 3;
-    march["cityId"] = DataManager::getInstance().getCurrentCityId();
-    game.sandbox().push(kEnemyTroopPush, march);
+    game.sandbox().push(kEnemyTroopPush, hudPushes::enemyMarch(77, 900, 600));
     game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() > 0; });
 }
 
@@ -55,13 +48,10 @@ void showHungryCity(GameDriver& game) {
 
 void showNews(GameDriver& game) {
     showCityBars(game);
-    Json::Value news(Json::objectValue);
-    Json::Value item(Json::objectValue);
-    item["content"] = "<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!";
-    item["round"] = 3;
-    item["priority"] = 2;
-    news["announceList"].append(item);
-    game.sandbox().push(kAnnouncementPush, news);
+    game.sandbox().push(
+        kAnnouncementPush,
+        hudPushes::announcement("<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!",
+                                3, 2));
     game.sleep(4);
 }
 
