@@ -15,7 +15,7 @@
 #include "features/hud/bars/WorldTopBar.h"
 #include "protocol/Notify.h"
 #include "sandbox/game/Player.h"
-#include "support/game/HudPushes.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -108,10 +108,10 @@ class CityNewsJourney : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        hudPushes::waitForLoginShowInfo(game);
+        hudJourney::waitForLoginShowInfo(game);
     }
 
-    static Json::Value march(int troopId) { return hudPushes::enemyMarch(troopId, 1200, kMarchSeconds); }
+    static Json::Value march(int troopId) { return hudJourney::enemyMarch(troopId, 1200, kMarchSeconds); }
 
     static constexpr int kMarchSeconds = 600;
 };
@@ -154,7 +154,7 @@ TEST_F(CityNewsJourney, AnAnnouncementScrollsThroughTheNewsLineAndLeavesIt) {
         "the greeting to end", [&] { return !news.isShowing(); }, 120);
 
     constexpr std::string_view kNews = "The king holds a tournament at noon.";
-    game.sandbox().push(SysAnnounceResponse::kNotifyType, hudPushes::announcement(kNews, 1, 5));
+    game.sandbox().push(SysAnnounceResponse::kNotifyType, hudJourney::announcement(kNews, 1, 5));
 
     game.waitUntil("the announcement", [&] { return game.text("lbl_news") == kNews; });
     float x = game.find<engine::Node>("lbl_news").position().x;
@@ -181,12 +181,12 @@ TEST_F(CityNewsJourney, EnemyMarchesLightTheAlarmUntilTheLastOneTurnsBack) {
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
     EXPECT_TRUE(city.isGlowing());
 
-    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudPushes::marchTurnedBack(31));
+    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudJourney::marchTurnedBack(31));
     game.sleep(1);
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy) << "one march still comes";
     EXPECT_TRUE(city.isGlowing());
 
-    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudPushes::marchTurnedBack(32));
+    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudJourney::marchTurnedBack(32));
     game.waitUntil("the alarm to end", [&] { return alarm.look() == bars::EnemyAlarmLook::Quiet; });
     game.waitGone("pnl_enemy");
     EXPECT_FALSE(city.isGlowing());

@@ -8,7 +8,7 @@
 #include "routes/City.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
-#include "support/game/HudPushes.h"
+#include "support/game/HudJourney.h"
 #include "tour/Tour.h"
 #include "ui/OnStage.h"
 #include "ui/ViewController.h"
@@ -18,24 +18,12 @@ namespace {
 constexpr int kEnemyTroopPush = 2006;
 constexpr int kAnnouncementPush = 1008;
 
-/// Puts a bar on the scene unless the scene shows one of its kind already.
-template <class Bar>
-void ensureBar(GameDriver& game, GameWidget* (*create)()) {
-    game.step();
-    if (OnStage<Bar>::get()) return;
-    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
-}
-
-/// The city's two bars as the scene holds them, once the login's show information has come.
-void showCityBars(GameDriver& game) {
-    ensureBar<CityTopBar>(game, routes::createCityTopBar);
-    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
-    hudPushes::waitForLoginShowInfo(game);
-}
+using hudJourney::ensureBar;
+using hudJourney::showCityBars;
 
 void showAlarm(GameDriver& game) {
     showCityBars(game);
-    game.sandbox().push(kEnemyTroopPush, hudPushes::enemyMarch(77, 900, 600));
+    game.sandbox().push(kEnemyTroopPush, hudJourney::enemyMarch(77, 900, 600));
     game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() > 0; });
 }
 
@@ -50,8 +38,8 @@ void showNews(GameDriver& game) {
     showCityBars(game);
     game.sandbox().push(
         kAnnouncementPush,
-        hudPushes::announcement("<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!",
-                                3, 2));
+        hudJourney::announcement(
+            "<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!", 3, 2));
     game.sleep(4);
 }
 

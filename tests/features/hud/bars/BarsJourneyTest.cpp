@@ -5,7 +5,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
-#include "support/game/HudPushes.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/OnStage.h"
 #include "ui/ViewController.h"
@@ -21,16 +21,9 @@ class BarsJourney : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        // Until the city scene holds them, the bars go on the scene by hand.
-        game.step();
-        if (!OnStage<CityTopBar>::get()) addToScene(routes::createCityTopBar());
-        if (!OnStage<MainBottomBar>::get()) addToScene(routes::createMainBottomBar());
-        hudPushes::waitForLoginShowInfo(game);
-    }
-
-    static void addToScene(GameWidget* bar) {
-        ASSERT_NE(bar, nullptr);
-        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+        hudJourney::showCityBars(game);
+        ASSERT_NE(OnStage<CityTopBar>::get(), nullptr);
+        ASSERT_NE(OnStage<MainBottomBar>::get(), nullptr);
     }
 };
 
@@ -48,7 +41,7 @@ TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
     game.waitUntil(
         "the greeting to end", [&] { return !news.isShowing(); }, 120);
 
-    game.sandbox().push(kAnnouncementPush, hudPushes::announcement(kNews, 1, 5));
+    game.sandbox().push(kAnnouncementPush, hudJourney::announcement(kNews, 1, 5));
     game.waitUntil("the announcement", [&] { return game.text("lbl_news") == kNews; });
     const float start = game.find<engine::Node>("lbl_news").position().x;
     game.sleep(2);
@@ -57,11 +50,11 @@ TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
 
 TEST_F(BarsJourney, AnEnemyMarchRaisesTheAlarmUntilItTurnsBack) {
     EXPECT_FALSE(game.isShown("pnl_enemy"));
-    game.sandbox().push(kEnemyComingPush, hudPushes::enemyMarch(31, 1200, 600));
+    game.sandbox().push(kEnemyComingPush, hudJourney::enemyMarch(31, 1200, 600));
     auto& alarm = game.find<EnemyInfoEntryPanel>("pnl_enemy/EnemyInfoEntryPanel");
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
 
-    game.sandbox().push(kEnemyTurnedBackPush, hudPushes::marchTurnedBack(31));
+    game.sandbox().push(kEnemyTurnedBackPush, hudJourney::marchTurnedBack(31));
     game.waitUntil("the alarm to end", [&] { return alarm.look() == bars::EnemyAlarmLook::Quiet; });
     game.waitGone("pnl_enemy");
 }

@@ -5,11 +5,17 @@
 #include <json/json.h>
 
 #include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "routes/Hud.h"
 #include "support/game/GameDriver.h"
+#include "ui/GameWidget.h"
+#include "ui/OnStage.h"
+#include "ui/ViewController.h"
 #include "util/ServerClock.h"
 
-/// The bodies of the pushes that the bars answer, and the wait before they are sure to be heard.
-namespace hudPushes {
+/// The bars on the scene, and the bodies of the pushes that they answer.
+namespace hudJourney {
 
 /// An enemy march on the current city, arriving in `seconds`.
 inline Json::Value enemyMarch(int troopId, int soldiers, int seconds) {
@@ -45,4 +51,20 @@ inline void waitForLoginShowInfo(GameDriver& game) {
     game.waitUntil("the login's show information", [] { return !data().loginShowInfoPending; });
 }
 
-}  // namespace hudPushes
+/// Puts a bar on the scene unless the scene shows one of its kind already.
+template <class Bar>
+void ensureBar(GameDriver& game, GameWidget* (*create)()) {
+    game.step();
+    if (OnStage<Bar>::get()) return;
+    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+}
+
+/// The city's two bars as the scene holds them, once the login's show information has come. Until the city scene
+/// holds them, they go on the scene by hand.
+inline void showCityBars(GameDriver& game) {
+    ensureBar<CityTopBar>(game, routes::createCityTopBar);
+    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
+    waitForLoginShowInfo(game);
+}
+
+}  // namespace hudJourney
