@@ -56,9 +56,9 @@ void MainProgressItem::advance(double percent, double remaining) {
     setTimeLeft(remaining);
 }
 
-double MainProgressItem::advanceTowards(std::int64_t end, std::int64_t span) {
-    const double remaining = static_cast<double>(end) - nowSeconds();
-    advance(progressPercent(remaining, static_cast<double>(span)), remaining);
+double MainProgressItem::advanceTowards(const QueueTimes& times) {
+    const double remaining = static_cast<double>(times.end) - nowSeconds();
+    advance(progressPercent(remaining, static_cast<double>(times.plannedEnd - times.start)), remaining);
     return remaining;
 }
 

@@ -131,7 +131,7 @@ bool MainHelpQueueItem<Queue>::checkHelpState() const {
 template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    advanceTowards(queue_.stateEndtime, queue_.originalEndtime - queue_.stateStarttime);
+    advanceTowards(timesOf(queue_));
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -286,8 +286,7 @@ void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
 
 template <class Queue>
 void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
-    const Queue& queue = this->queue_;
-    this->advanceTowards(queue.stateEndTime, queue.originalEndtime - queue.stateStartTime);
+    this->advanceTowards(timesOf(this->queue_));
 }
 
 template class MainTrainingProgressItem<MemBarrackQueue>;
@@ -309,8 +308,7 @@ void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
-    const Queue& queue = this->queue_;
-    const double remaining = this->advanceTowards(queue.stateEndTime, queue.stateEndTime - queue.stateStartTime);
+    const double remaining = this->advanceTowards(timesOf(this->queue_));
     this->setText("btn_wounded_boost/lbl_cost",
                   std::to_string(soldierFinishPrice(static_cast<std::int64_t>(remaining))));
 }
