@@ -3,12 +3,10 @@
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
-#include "routes/Hud.h"
 #include "sandbox/Server.h"
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/OnStage.h"
-#include "ui/ViewController.h"
 
 namespace {
 
