@@ -18,10 +18,6 @@ namespace {
 constexpr int kFirstRatingLevel = 3;
 constexpr int kSecondRatingLevel = 5;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 /// The buildings' badges count the queues that run in them.
 void reloadBuildingState() {
     sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = data().getCurrentCityId()});

@@ -221,3 +221,8 @@ private:
     void dealTranslateUrl();
     bool isFirstInItsQueue(const MemTaskItemInfo& task) const;
 };
+
+/// The game's state, for the code that reads or changes it.
+inline DataManager& data() {
+    return DataManager::getInstance();
+}

@@ -19,10 +19,6 @@
 ///     announce<AddFavouritesResponse, FavoriteAdded>,
 namespace handlers {
 
-inline DataManager& data() {
-    return DataManager::getInstance();
-}
-
 ProgressQueueController& queues();
 
 template <class... Args>

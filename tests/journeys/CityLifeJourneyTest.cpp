@@ -15,10 +15,10 @@
 #include "features/hud/bars/WorldTopBar.h"
 #include "protocol/Notify.h"
 #include "sandbox/game/Player.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
-#include "util/ServerClock.h"
 
 namespace {
 
@@ -108,23 +108,10 @@ class CityNewsJourney : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
+        hudJourney::waitForLoginShowInfo(game);
     }
 
-    static Json::Value march(int troopId) {
-        Json::Value body(Json::objectValue);
-        body["troopId"] = troopId;
-        body["endtime"] = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + kMarchSeconds;
-        body["soldierCount"] = 1200;
-        body["task"] = 3;
-        body["cityId"] = DataManager::getInstance().getCurrentCityId();
-        return body;
-    }
-    static Json::Value turnedBack(int troopId) {
-        Json::Value body(Json::objectValue);
-        body["troopId"] = troopId;
-        return body;
-    }
+    static Json::Value march(int troopId) { return hudJourney::enemyMarch(troopId, 1200, kMarchSeconds); }
 
     static constexpr int kMarchSeconds = 600;
 };
@@ -166,15 +153,10 @@ TEST_F(CityNewsJourney, AnAnnouncementScrollsThroughTheNewsLineAndLeavesIt) {
     game.waitUntil(
         "the greeting to end", [&] { return !news.isShowing(); }, 120);
 
-    Json::Value announcement(Json::objectValue);
-    announcement["content"] = "The king holds a tournament at noon.";
-    announcement["round"] = 1;
-    announcement["priority"] = 5;
-    Json::Value push(Json::objectValue);
-    push["announceList"].append(announcement);
-    game.sandbox().push(SysAnnounceResponse::kNotifyType, push);
+    constexpr std::string_view kNews = "The king holds a tournament at noon.";
+    game.sandbox().push(SysAnnounceResponse::kNotifyType, hudJourney::announcement(kNews, 1, 5));
 
-    game.waitUntil("the announcement", [&] { return game.text("lbl_news") == announcement["content"].asString(); });
+    game.waitUntil("the announcement", [&] { return game.text("lbl_news") == kNews; });
     float x = game.find<engine::Node>("lbl_news").position().x;
     for (int second = 0; second < 3; ++second) {
         game.sleep(1);
@@ -199,12 +181,12 @@ TEST_F(CityNewsJourney, EnemyMarchesLightTheAlarmUntilTheLastOneTurnsBack) {
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
     EXPECT_TRUE(city.isGlowing());
 
-    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, turnedBack(31));
+    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudJourney::marchTurnedBack(31));
     game.sleep(1);
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy) << "one march still comes";
     EXPECT_TRUE(city.isGlowing());
 
-    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, turnedBack(32));
+    game.sandbox().push(EnemyTroopBackResponse::kNotifyType, hudJourney::marchTurnedBack(32));
     game.waitUntil("the alarm to end", [&] { return alarm.look() == bars::EnemyAlarmLook::Quiet; });
     game.waitGone("pnl_enemy");
     EXPECT_FALSE(city.isGlowing());

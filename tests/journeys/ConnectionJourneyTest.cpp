@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kCityLostPush = 2009;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 GameController& controller() {
     return GameController::getInstance();
 }

@@ -24,10 +24,6 @@ constexpr int kOpenedByATownHallLevel = 3;
 /// Long enough for any first level.
 constexpr double kBuildingWait = 2 * 60 * 60;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 class GroundJourneyTest : public JourneyTest {
 protected:
     using JourneyTest::JourneyTest;

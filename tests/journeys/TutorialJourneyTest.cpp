@@ -49,10 +49,6 @@ GuideManager& guide() {
     return GuideManager::getInstance();
 }
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 class TutorialJourneyTest : public JourneyTest {
 protected:
     TutorialJourneyTest() : JourneyTest(sandbox::Start::New) {}

@@ -2,47 +2,28 @@
 #include "data/DataManager.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "routes/City.h"
 #include "routes/Hud.h"
 #include "sandbox/Server.h"
+#include "support/game/HudJourney.h"
 #include "tour/Tour.h"
+#include "ui/OnStage.h"
 #include "ui/ViewController.h"
-#include "util/ServerClock.h"
 
 namespace {
 
 constexpr int kEnemyTroopPush = 2006;
 constexpr int kAnnouncementPush = 1008;
 
-/// Puts a bar on the scene unless the scene shows one of its kind already.
-template <class Bar>
-void ensureBar(GameDriver& game, GameWidget* (*create)()) {
-    game.step();
-    if (OnStage<Bar>::get()) return;
-    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
-}
-
-/// The city's two bars as the scene holds them, once the login's show information has come.
-void showCityBars(GameDriver& game) {
-    ensureBar<CityTopBar>(game, routes::createCityTopBar);
-    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
-    game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
-}
+using hudJourney::ensureBar;
+using hudJourney::showCityBars;
 
 void showAlarm(GameDriver& game) {
     showCityBars(game);
-    const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
-    Json::Value march(Json::objectValue);
-    march["troopId"] = 77;
-    march["endtime"] = now + 600;
-    march["soldierCount"] = 900;
-    march["task"] = 3;
-    march["cityId"] = DataManager::getInstance().getCurrentCityId();
-    game.sandbox().push(kEnemyTroopPush, march);
+    game.sandbox().push(kEnemyTroopPush, hudJourney::enemyMarch(77, 900, 600));
     game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() > 0; });
 }
 
@@ -55,13 +36,10 @@ void showHungryCity(GameDriver& game) {
 
 void showNews(GameDriver& game) {
     showCityBars(game);
-    Json::Value news(Json::objectValue);
-    Json::Value item(Json::objectValue);
-    item["content"] = "<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!";
-    item["round"] = 3;
-    item["priority"] = 2;
-    news["announceList"].append(item);
-    game.sandbox().push(kAnnouncementPush, news);
+    game.sandbox().push(
+        kAnnouncementPush,
+        hudJourney::announcement(
+            "<font color='#f3d98b'>Sir Bertram</font> has taken the <b>iron peak</b> of the north!", 3, 2));
     game.sleep(4);
 }
 

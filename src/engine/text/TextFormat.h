@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
 
@@ -23,6 +24,29 @@ struct TextFormat {
     float characterSpacing = 0;
 
     bool operator==(const TextFormat&) const = default;
+};
+
+/// The setters of single settings for a text that keeps a whole format: `Owner` has `format()` and `setFormat`, and
+/// every setter goes through the latter.
+template <class Owner>
+class TextFormatSetters {
+public:
+    void setFontName(std::string_view name) { change(&TextFormat::fontName, std::string(name)); }
+    void setFontSize(float points) { change(&TextFormat::fontSize, points); }
+    void setFontStyle(FontStyle style) { change(&TextFormat::style, style); }
+    void setHorizontalAlignment(HorizontalAlignment alignment) { change(&TextFormat::horizontal, alignment); }
+    void setVerticalAlignment(VerticalAlignment alignment) { change(&TextFormat::vertical, alignment); }
+    void setWrap(bool wrap) { change(&TextFormat::wrap, wrap); }
+    void setLineSpacing(float spacing) { change(&TextFormat::lineSpacing, spacing); }
+
+protected:
+    template <class Value>
+    void change(Value TextFormat::*member, const Value& value) {
+        auto& owner = static_cast<Owner&>(*this);
+        TextFormat format = owner.format();
+        format.*member = value;
+        owner.setFormat(format);
+    }
 };
 
 }  // namespace engine

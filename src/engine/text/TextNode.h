@@ -11,7 +11,7 @@ namespace engine {
 
 /// Shows a text in the node's colour, anchored at its centre. Colours given by markup ignore that colour and follow
 /// only the opacity. The content size is the layout's box, and is right straight after every change.
-class TextNode : public Node {
+class TextNode : public Node, public TextFormatSetters<TextNode> {
 public:
     explicit TextNode(std::string_view text = {}, const TextFormat& format = {});
 
@@ -24,14 +24,7 @@ public:
     /// Every change lays the text out again, so `setFormat` is the cheap way to make several.
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
-    void setFontName(std::string_view name) { change(&TextFormat::fontName, std::string(name)); }
-    void setFontSize(float size) { change(&TextFormat::fontSize, size); }
-    void setFontStyle(FontStyle style) { change(&TextFormat::style, style); }
-    void setHorizontalAlignment(HorizontalAlignment alignment) { change(&TextFormat::horizontal, alignment); }
-    void setVerticalAlignment(VerticalAlignment alignment) { change(&TextFormat::vertical, alignment); }
     void setArea(Size area) { change(&TextFormat::area, area); }
-    void setWrap(bool wrap) { change(&TextFormat::wrap, wrap); }
-    void setLineSpacing(float spacing) { change(&TextFormat::lineSpacing, spacing); }
     void setCharacterSpacing(float spacing) { change(&TextFormat::characterSpacing, spacing); }
 
     /// Of the outline or the shadow; black at first.
@@ -51,13 +44,6 @@ protected:
     void copyFrom(const Node& source) override;
 
 private:
-    template <class Value>
-    void change(Value TextFormat::*member, const Value& value) {
-        TextFormat format = format_;
-        format.*member = value;
-        setFormat(format);
-    }
-
     void parse();
     void layOut();
 

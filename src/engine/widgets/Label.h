@@ -12,7 +12,8 @@ class TextNode;
 
 /// A text. It is as large as the text until it is given a size, which is then the area that the text is wrapped and
 /// aligned in; a side of 0 goes on following the text. Its colour is the text's alone and does not tint its children.
-class Label : public Widget {
+/// Wrapping is on at first; off, a text that is wider than the area shrinks, within limits, to fit it.
+class Label : public Widget, public TextFormatSetters<Label> {
 public:
     static constexpr float kDefaultFontSize = 24;
 
@@ -26,15 +27,7 @@ public:
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
     float fontSize() const { return format_.fontSize; }
-    void setFontSize(float points) { change(&TextFormat::fontSize, points); }
-    void setFontName(std::string_view name) { change(&TextFormat::fontName, std::string(name)); }
-    void setFontStyle(FontStyle style) { change(&TextFormat::style, style); }
-    void setHorizontalAlignment(HorizontalAlignment alignment) { change(&TextFormat::horizontal, alignment); }
-    void setVerticalAlignment(VerticalAlignment alignment) { change(&TextFormat::vertical, alignment); }
     void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
-    void setLineSpacing(float spacing) { change(&TextFormat::lineSpacing, spacing); }
-    /// On at first. Off, a text that is wider than the area shrinks, within limits, to fit it.
-    void setWrap(bool wrap) { change(&TextFormat::wrap, wrap); }
 
     Color3 color() const override;
     void setColor(Color3 color) override;
@@ -58,13 +51,6 @@ protected:
     void copyFrom(const Node& source) override;
 
 private:
-    template <class Value>
-    void change(Value TextFormat::*member, const Value& value) {
-        TextFormat format = format_;
-        format.*member = value;
-        setFormat(format);
-    }
-
     void fit();
 
     TextNode* const node_;

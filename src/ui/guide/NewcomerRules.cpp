@@ -15,10 +15,6 @@ constexpr int kFirstFieldTask = 386;
 constexpr int kLastFieldTask = 389;
 constexpr int kUpgrading = 1;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 const MemBuilding* buildingAt(CityRegion region, int yx) {
     for (const MemBuilding& building : data().buildings) {
         if (building.inner == static_cast<int>(region) && building.y * 10 + building.x == yx) return &building;

@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
+#include "ui/OnStage.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -19,18 +20,15 @@ constexpr int kTestParts = 3;
 constexpr const char* kStar = "KarthaneUI/recruit_ui/recruit_hero_star.png";
 constexpr const char* kNoStar = "KarthaneUI/recruit_ui/recruit_hero_star_bg.png";
 
-ScoreLayer* shownScoreLayer = nullptr;
-ScoreConfirmLayer* shownConfirmLayer = nullptr;
-
 }  // namespace
 
 bool isAnyScoreLayerExist() {
-    return shownScoreLayer || shownConfirmLayer;
+    return OnStage<ScoreLayer>::get() || OnStage<ScoreConfirmLayer>::get();
 }
 
 void removeScoreLayers() {
-    if (shownScoreLayer) shownScoreLayer->removeFromParent();
-    if (shownConfirmLayer) shownConfirmLayer->removeFromParent();
+    if (auto* layer = OnStage<ScoreLayer>::get()) layer->removeFromParent();
+    if (auto* layer = OnStage<ScoreConfirmLayer>::get()) layer->removeFromParent();
 }
 
 // ---- The first prompt
@@ -68,12 +66,7 @@ void ScoreLayer::bind() {
 
 void ScoreLayer::onEnter() {
     GameWidget::onEnter();
-    shownScoreLayer = this;
-}
-
-void ScoreLayer::onExit() {
-    if (shownScoreLayer == this) shownScoreLayer = nullptr;
-    GameWidget::onExit();
+    OnStage<ScoreLayer>::enter(*this);
 }
 
 void ScoreLayer::fullStar(int stars) {
@@ -109,12 +102,7 @@ void ScoreConfirmLayer::bind() {
 
 void ScoreConfirmLayer::onEnter() {
     GameWidget::onEnter();
-    shownConfirmLayer = this;
-}
-
-void ScoreConfirmLayer::onExit() {
-    if (shownConfirmLayer == this) shownConfirmLayer = nullptr;
-    GameWidget::onExit();
+    OnStage<ScoreConfirmLayer>::enter(*this);
 }
 
 void ScoreConfirmLayer::prepareShow(int kind) {

@@ -17,7 +17,6 @@ public:
     int stars() const { return stars_; }
 
     void onEnter() override;
-    void onExit() override;
 
 protected:
     void bind() override;
@@ -40,7 +39,6 @@ public:
     void prepareShow(int kind);
 
     void onEnter() override;
-    void onExit() override;
 
 protected:
     void bind() override;

@@ -98,7 +98,6 @@ protected:
     }
 
     static GuideManager& guide() { return GuideManager::getInstance(); }
-    static DataManager& data() { return DataManager::getInstance(); }
     static std::vector<GuideLayer*> overlays() {
         std::vector<GuideLayer*> found;
         for (const auto& node : view().getCurrentSubScene()->getUILayer()->children()) {

@@ -62,10 +62,6 @@ SkeletonNode* clip(const Clip& clip) {
     return node;
 }
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 double now() {
     return ServerClock::getInstance().getCurrentTimeSeconds();
 }

@@ -25,10 +25,6 @@ constexpr int kHelpDemolishing = 2;
 /// The goods that rent a further building queue.
 constexpr int kExtraBuildingQueueGoods = 56;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 }  // namespace
 
 BuildingBoostDialog::BuildingBoostDialog()

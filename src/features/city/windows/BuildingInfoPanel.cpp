@@ -39,10 +39,6 @@ State stateOf(const MemBuilding& building) {
     return static_cast<State>(building.state);
 }
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 }  // namespace
 
 BuildingInfoPanel::BuildingInfoPanel() : BuildingInfoPanel(kLayout) {}

@@ -46,27 +46,27 @@ constexpr WallParts::Part kHeavyWall[] = {
 };
 
 #define VT_SCAFFOLD(name) "inbuilding_wall_construct_" name ".png"
-constexpr WallParts::Part kLightScaffolding[] = {
-    {VT_SCAFFOLD("1"), {0, 524}},     {VT_SCAFFOLD("2"), {133, 557}},   {VT_SCAFFOLD("a"), {294, 592}},
-    {VT_SCAFFOLD("4"), {245, 410}},   {VT_SCAFFOLD("5"), {361, 447}},   {VT_SCAFFOLD("5"), {482, 412}},
-    {VT_SCAFFOLD("5"), {539, 380}},   {VT_SCAFFOLD("5"), {766, 265}},   {VT_SCAFFOLD("6"), {283, 345}},
-    {VT_SCAFFOLD("7"), {431, 324}},   {VT_SCAFFOLD("7"), {469, 305}},   {VT_SCAFFOLD("7"), {508, 286}},
-    {VT_SCAFFOLD("8"), {603, 202}},   {VT_SCAFFOLD("7"), {710, 176}},   {VT_SCAFFOLD("7"), {749, 157}},
-    {VT_SCAFFOLD("8"), {894, 54}},    {VT_SCAFFOLD("10"), {989, 60}},   {VT_SCAFFOLD("11"), {1211, 59}},
-    {VT_SCAFFOLD("12"), {1325, 61}},  {VT_SCAFFOLD("13"), {1565, 179}}, {VT_SCAFFOLD("11"), {1762, 178}},
-    {VT_SCAFFOLD("15"), {1894, 179}}, {VT_SCAFFOLD("9"), {1001, 211}},  {VT_SCAFFOLD("9"), {1624, 332}},
-};
+/// Both walls stand in the same scaffolding but for three parts, the third and the last two.
+constexpr std::array<WallParts::Part, 24> scaffoldingWith(WallParts::Part third, WallParts::Part lastButOne,
+                                                          WallParts::Part last) {
+    // clang-format off
+    return {{
+        {VT_SCAFFOLD("1"), {0, 524}},     {VT_SCAFFOLD("2"), {133, 557}},   third,
+        {VT_SCAFFOLD("4"), {245, 410}},   {VT_SCAFFOLD("5"), {361, 447}},   {VT_SCAFFOLD("5"), {482, 412}},
+        {VT_SCAFFOLD("5"), {539, 380}},   {VT_SCAFFOLD("5"), {766, 265}},   {VT_SCAFFOLD("6"), {283, 345}},
+        {VT_SCAFFOLD("7"), {431, 324}},   {VT_SCAFFOLD("7"), {469, 305}},   {VT_SCAFFOLD("7"), {508, 286}},
+        {VT_SCAFFOLD("8"), {603, 202}},   {VT_SCAFFOLD("7"), {710, 176}},   {VT_SCAFFOLD("7"), {749, 157}},
+        {VT_SCAFFOLD("8"), {894, 54}},    {VT_SCAFFOLD("10"), {989, 60}},   {VT_SCAFFOLD("11"), {1211, 59}},
+        {VT_SCAFFOLD("12"), {1325, 61}},  {VT_SCAFFOLD("13"), {1565, 179}}, {VT_SCAFFOLD("11"), {1762, 178}},
+        {VT_SCAFFOLD("15"), {1894, 179}}, lastButOne,                       last,
+    }};
+    // clang-format on
+}
 
-constexpr WallParts::Part kHeavyScaffolding[] = {
-    {VT_SCAFFOLD("1"), {0, 524}},     {VT_SCAFFOLD("2"), {133, 557}},   {VT_SCAFFOLD("3"), {176, 647}},
-    {VT_SCAFFOLD("4"), {245, 410}},   {VT_SCAFFOLD("5"), {361, 447}},   {VT_SCAFFOLD("5"), {482, 412}},
-    {VT_SCAFFOLD("5"), {539, 380}},   {VT_SCAFFOLD("5"), {766, 265}},   {VT_SCAFFOLD("6"), {283, 345}},
-    {VT_SCAFFOLD("7"), {431, 324}},   {VT_SCAFFOLD("7"), {469, 305}},   {VT_SCAFFOLD("7"), {508, 286}},
-    {VT_SCAFFOLD("8"), {603, 202}},   {VT_SCAFFOLD("7"), {710, 176}},   {VT_SCAFFOLD("7"), {749, 157}},
-    {VT_SCAFFOLD("8"), {894, 54}},    {VT_SCAFFOLD("10"), {989, 60}},   {VT_SCAFFOLD("11"), {1211, 59}},
-    {VT_SCAFFOLD("12"), {1325, 61}},  {VT_SCAFFOLD("13"), {1565, 179}}, {VT_SCAFFOLD("11"), {1762, 178}},
-    {VT_SCAFFOLD("15"), {1894, 179}}, {VT_SCAFFOLD("14"), {1001, 238}}, {VT_SCAFFOLD("14"), {1621, 364}},
-};
+constexpr auto kLightScaffolding =
+    scaffoldingWith({VT_SCAFFOLD("a"), {294, 592}}, {VT_SCAFFOLD("9"), {1001, 211}}, {VT_SCAFFOLD("9"), {1624, 332}});
+constexpr auto kHeavyScaffolding =
+    scaffoldingWith({VT_SCAFFOLD("3"), {176, 647}}, {VT_SCAFFOLD("14"), {1001, 238}}, {VT_SCAFFOLD("14"), {1621, 364}});
 #undef VT_SCAFFOLD
 
 constexpr std::array<Vec2, 13> kSmokeCorners{{{0, 486},

@@ -8,7 +8,6 @@
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "platform/GPServiceManager.h"
@@ -21,6 +20,7 @@
 #include "routes/Shop.h"
 #include "routes/Union.h"
 #include "routes/World.h"
+#include "ui/OnStage.h"
 #include "ui/ResourceUtil.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
@@ -58,10 +58,6 @@ constexpr float kSnowRate = 7;
 constexpr Varied kSnowLife{20, 10};
 constexpr Varied kSnowSpeed{25, 10};
 constexpr Varied kSnowSize{13, 5};
-
-DataManager& data() {
-    return DataManager::getInstance();
-}
 
 /// The capital has tasks; another city has its government instead.
 bool isCapital() {

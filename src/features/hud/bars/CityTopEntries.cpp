@@ -88,10 +88,6 @@ struct EntrySpine {
     SpineButton* CityTopEntries::*kept = nullptr;
 };
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 std::string left(std::string_view entry) {
     return "pnl_left_btns/" + std::string(entry);
 }

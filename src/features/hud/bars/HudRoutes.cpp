@@ -2,9 +2,9 @@
 
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "routes/Hud.h"
+#include "ui/OnStage.h"
 
 GameWidget* routes::createCityTopBar() {
     auto* bar = engine::create<CityTopBar>();

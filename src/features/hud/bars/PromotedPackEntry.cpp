@@ -34,10 +34,6 @@ constexpr int kRenameAfterGuideStep = 15;
 constexpr const char* kFallbackSkeleton = "huodong";
 constexpr int kFallbackConfig = 1;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 /// A tutorial or a rating prompt holds the screen: the promotion waits.
 bool isInGuideOrScoreState() {
     return GuideManager::getInstance().isGuideState() || isAnyScoreLayerExist();

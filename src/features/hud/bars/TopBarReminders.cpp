@@ -28,10 +28,6 @@ constexpr std::int64_t kNationalAfterEnd = 7200;
 /// A hero in this state or later is away, and has no points to assign here.
 constexpr int kBusyHeroState = 2;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 }  // namespace
 
 void TopBarReminders::build(GameWidget& bar) {

@@ -35,10 +35,6 @@ constexpr int kTaskTagSetting = 1;
 /// Guide steps on which a touch on the recommended task belongs to the tutorial.
 constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 /// The button shows the city's food use in place of the tasks.
 bool showsFoodUse() {
     return data().taskIcon != 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 
@@ -56,9 +57,9 @@ void MainProgressItem::advance(double percent, double remaining) {
     setTimeLeft(remaining);
 }
 
-double MainProgressItem::advanceTowards(std::int64_t end, double span) {
-    const double remaining = static_cast<double>(end) - nowSeconds();
-    advance(progressPercent(remaining, span), remaining);
+double MainProgressItem::advanceTowards(const QueueTimes& times) {
+    const double remaining = static_cast<double>(times.end) - nowSeconds();
+    advance(progressPercent(remaining, difference(times.plannedEnd, times.start)), remaining);
     return remaining;
 }
 

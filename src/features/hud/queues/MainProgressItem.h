@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/hud/queues/QueueRules.h"
+#include "features/hud/queues/QueueTimes.h"
 #include "ui/GameWidget.h"
 
 /// One running queue in the queue panel: a name, an extra line, a countdown, a bar and a button. Each kind keeps its
@@ -29,8 +30,8 @@ protected:
     /// Moves the bar to `percent` and writes the time left, only when that brings the bar forward: a change that puts
     /// the end later leaves the row as it is until the time catches up.
     void advance(double percent, double remaining);
-    /// `advance` for a queue that ends at `end` after `span` seconds in all; answers the seconds left.
-    double advanceTowards(std::int64_t end, double span);
+    /// `advance` for a queue of these times, whose bar spans its start to its planned end; answers the seconds left.
+    double advanceTowards(const QueueTimes& times);
     void setTimeLeft(double remaining);
 
     engine::Label* name_ = nullptr;

@@ -33,10 +33,6 @@ constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
 
-DataManager& data() {
-    return DataManager::getInstance();
-}
-
 std::string levelStep(int from, int to) {
     return fmt::format("(Lv.{}->Lv.{})", from, to);
 }
@@ -136,7 +132,7 @@ bool MainHelpQueueItem<Queue>::checkHelpState() const {
 template <class Queue>
 void MainHelpQueueItem<Queue>::update(float /*dt*/) {
     if (speedup_->isTouchEnabled()) dressButton(checkHelpState());
-    advanceTowards(queue_.stateEndtime, difference(queue_.originalEndtime, queue_.stateStarttime));
+    advanceTowards(timesOf(queue_));
 }
 
 template class MainHelpQueueItem<MemBuilding>;
@@ -291,8 +287,7 @@ void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
 
 template <class Queue>
 void MainTrainingProgressItem<Queue>::update(float /*dt*/) {
-    const Queue& queue = this->queue_;
-    this->advanceTowards(queue.stateEndTime, difference(queue.originalEndtime, queue.stateStartTime));
+    this->advanceTowards(timesOf(this->queue_));
 }
 
 template class MainTrainingProgressItem<MemBarrackQueue>;
@@ -314,9 +309,7 @@ void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
-    const Queue& queue = this->queue_;
-    const double remaining =
-        this->advanceTowards(queue.stateEndTime, difference(queue.stateEndTime, queue.stateStartTime));
+    const double remaining = this->advanceTowards(timesOf(this->queue_));
     this->setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(saturatedInt64(remaining))));
 }
 

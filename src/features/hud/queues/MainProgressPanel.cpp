@@ -8,6 +8,7 @@
 #include "features/hud/queues/BuildingQueueInfoPanel.h"
 #include "features/hud/queues/MainProgressItems.h"
 #include "routes/Hud.h"
+#include "ui/OnStage.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/layout/UISoundButton.h"
 #include "util/SpecialUIUtil.h"
@@ -47,13 +48,6 @@ constexpr const char* kCounters[] = {"text_troop_progress_count", "text_draft_pr
 
 constexpr ProgressType kTrainingKinds[] = {ProgressType::Barrack, ProgressType::Defence, ProgressType::Escape,
                                            ProgressType::Wounded};
-
-/// The panel on stage, which the route into the building queues opens.
-MainProgressPanel* shownPanel = nullptr;
-
-DataManager& data() {
-    return DataManager::getInstance();
-}
 
 }  // namespace
 
@@ -144,12 +138,8 @@ void MainProgressPanel::onQueueRemoved(ProgressType kind) {
 
 void MainProgressPanel::onEnter() {
     GameWidget::onEnter();
-    shownPanel = this;
-}
-
-void MainProgressPanel::onExit() {
-    if (shownPanel == this) shownPanel = nullptr;
-    GameWidget::onExit();
+    // The route into the building queues opens the panel on stage.
+    OnStage<MainProgressPanel>::enter(*this);
 }
 
 void MainProgressPanel::prepareShow() {
@@ -402,7 +392,8 @@ void MainProgressPanel::turnArrow(bool down) {
 }
 
 void routes::openBuildingQueues() {
-    if (!shownPanel) return;
-    if (shownPanel->isShown() && shownPanel->currentCategory() == ProgressCatType::Building) return;
-    shownPanel->buttonClickSwitchTo(ProgressCatType::Building);
+    MainProgressPanel* shown = OnStage<MainProgressPanel>::get();
+    if (!shown) return;
+    if (shown->isShown() && shown->currentCategory() == ProgressCatType::Building) return;
+    shown->buttonClickSwitchTo(ProgressCatType::Building);
 }

@@ -46,7 +46,6 @@ public:
     MainProgressEmptyItem* emptyItem() const { return emptyItem_; }
 
     void onEnter() override;
-    void onExit() override;
 
 protected:
     void bind() override;

@@ -150,15 +150,15 @@ TEST_F(BuildingPartsTest, SmokeRisesInsideItsSiteAndEachPuffSoonGoes) {
 
 namespace {
 
+/// Cells four to a row, far enough apart for buildings not to overlap.
+Vec2 gridCell(int cell) {
+    return {90.f + 180 * static_cast<float>(cell % 4), 100.f + 240 * static_cast<float>(cell / 4)};
+}
+
 TEST_F(BuildingPartsTest, MoreBuildingsWithTheirLabelsCostNoMoreDrawCalls) {
     // Houses of one record, each with its figure and level label, apart from each other.
     const MemBuilding& house = record(BuildingKind::House, 3);
-    const auto put = [&](int cell) {
-        BaseBuilding* building = BaseBuilding::create(static_cast<int>(BuildingKind::House), ground, labels);
-        ground->addChild(building);
-        building->setPosition({90.f + 180 * static_cast<float>(cell % 4), 100.f + 240 * static_cast<float>(cell / 4)});
-        building->initBuilding(house);
-    };
+    const auto put = [&](int cell) { return place(house, gridCell(cell)); };
     put(0);
     advance(0.5f);
     const int one = draw();
@@ -169,13 +169,7 @@ TEST_F(BuildingPartsTest, MoreBuildingsWithTheirLabelsCostNoMoreDrawCalls) {
 
 TEST_F(BuildingPartsTest, NamesThatHaveSlidOutCostNoMoreDrawCallsForMoreBuildings) {
     const MemBuilding& house = record(BuildingKind::House, 3);
-    const auto put = [&](int cell) {
-        BaseBuilding* building = BaseBuilding::create(static_cast<int>(BuildingKind::House), ground, labels);
-        ground->addChild(building);
-        building->setPosition({90.f + 180 * static_cast<float>(cell % 4), 100.f + 240 * static_cast<float>(cell / 4)});
-        building->initBuilding(house);
-        return building;
-    };
+    const auto put = [&](int cell) { return place(house, gridCell(cell)); };
     // Far enough in for the names, and each name clear of its neighbours.
     labels->setScale(1.2f);
     ground->setScale(1.2f);

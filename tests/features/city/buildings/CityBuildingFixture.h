@@ -34,15 +34,18 @@ protected:
     }
 
     BaseBuilding* build(BuildingKind kind, int level, int state = 0, int endsIn = 0) {
-        const MemBuilding& building = record(kind, level, state, endsIn);
-        BaseBuilding* made = BaseBuilding::create(static_cast<int>(kind), ground, labels);
+        return place(record(kind, level, state, endsIn), kPlace);
+    }
+
+    /// A building of a record already in the city, on the ground at a point.
+    BaseBuilding* place(const MemBuilding& building, engine::Vec2 at) {
+        BaseBuilding* made = BaseBuilding::create(static_cast<int>(building.bid), ground, labels);
         ground->addChild(made);
-        made->setPosition(kPlace);
+        made->setPosition(at);
         made->initBuilding(building);
         return made;
     }
 
-    static DataManager& data() { return DataManager::getInstance(); }
     static engine::SpriteFrame* frame(std::string_view name) {
         return engine::Director::get().spriteFrames().frame(name);
     }

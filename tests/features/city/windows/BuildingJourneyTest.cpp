@@ -23,8 +23,6 @@ namespace {
 
 class BuildingJourneyTest : public CityJourneyTest {
 protected:
-    static DataManager& data() { return DataManager::getInstance(); }
-
     static const MemBuilding* buildingAt(const MemBuildingPos& place) {
         for (const MemBuilding& building : data().buildings) {
             if (MemBuildingPos::of(building) == place) return &building;

@@ -2,13 +2,11 @@
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
-#include "features/hud/bars/OnStage.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
-#include "routes/Hud.h"
 #include "sandbox/Server.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
-#include "ui/ViewController.h"
-#include "util/ServerClock.h"
+#include "ui/OnStage.h"
 
 namespace {
 
@@ -21,26 +19,9 @@ class BarsJourney : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        // Until the city scene holds them, the bars go on the scene by hand.
-        game.step();
-        if (!OnStage<CityTopBar>::get()) addToScene(routes::createCityTopBar());
-        if (!OnStage<MainBottomBar>::get()) addToScene(routes::createMainBottomBar());
-        game.waitUntil("the login's show information", [] { return !DataManager::getInstance().loginShowInfoPending; });
-    }
-
-    static void addToScene(GameWidget* bar) {
-        ASSERT_NE(bar, nullptr);
-        ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
-    }
-
-    static Json::Value march(int troopId) {
-        Json::Value body(Json::objectValue);
-        body["troopId"] = troopId;
-        body["endtime"] = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + 600;
-        body["soldierCount"] = 1200;
-        body["task"] = 3;
-        body["cityId"] = DataManager::getInstance().getCurrentCityId();
-        return body;
+        hudJourney::showCityBars(game);
+        ASSERT_NE(OnStage<CityTopBar>::get(), nullptr);
+        ASSERT_NE(OnStage<MainBottomBar>::get(), nullptr);
     }
 };
 
@@ -53,18 +34,13 @@ TEST_F(BarsJourney, TheResourcesGrowOnTheBar) {
 }
 
 TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
-    Json::Value announcement(Json::objectValue);
-    announcement["content"] = "The king holds a tournament at noon.";
-    announcement["round"] = 1;
-    announcement["priority"] = 5;
-    Json::Value push(Json::objectValue);
-    push["announceList"].append(announcement);
+    constexpr std::string_view kNews = "The king holds a tournament at noon.";
     auto& news = game.find<ScrollNewsTopBar>("ScrollNewsTopBar");
     game.waitUntil(
         "the greeting to end", [&] { return !news.isShowing(); }, 120);
 
-    game.sandbox().push(kAnnouncementPush, push);
-    game.waitUntil("the announcement", [&] { return game.text("lbl_news") == announcement["content"].asString(); });
+    game.sandbox().push(kAnnouncementPush, hudJourney::announcement(kNews, 1, 5));
+    game.waitUntil("the announcement", [&] { return game.text("lbl_news") == kNews; });
     const float start = game.find<engine::Node>("lbl_news").position().x;
     game.sleep(2);
     EXPECT_LT(game.find<engine::Node>("lbl_news").position().x, start) << "it moves to the left";
@@ -72,13 +48,11 @@ TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
 
 TEST_F(BarsJourney, AnEnemyMarchRaisesTheAlarmUntilItTurnsBack) {
     EXPECT_FALSE(game.isShown("pnl_enemy"));
-    game.sandbox().push(kEnemyComingPush, march(31));
+    game.sandbox().push(kEnemyComingPush, hudJourney::enemyMarch(31, 1200, 600));
     auto& alarm = game.find<EnemyInfoEntryPanel>("pnl_enemy/EnemyInfoEntryPanel");
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
 
-    Json::Value back(Json::objectValue);
-    back["troopId"] = 31;
-    game.sandbox().push(kEnemyTurnedBackPush, back);
+    game.sandbox().push(kEnemyTurnedBackPush, hudJourney::marchTurnedBack(31));
     game.waitUntil("the alarm to end", [&] { return alarm.look() == bars::EnemyAlarmLook::Quiet; });
     game.waitGone("pnl_enemy");
 }

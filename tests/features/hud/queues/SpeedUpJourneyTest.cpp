@@ -20,8 +20,6 @@ protected:
         game.waitUntil("the queues", [] { return !data().buildingQueues.empty(); });
     }
 
-    static DataManager& data() { return DataManager::getInstance(); }
-
     /// Taps a building of the inner city, and waits for its window to come to rest.
     void openWindowOf(BuildingKind kind) {
         journeys::tapPlace(game, journeys::placeOf(game, kind));

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include <json/json.h>
+
+#include "data/DataManager.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/MainBottomBar.h"
+#include "routes/Hud.h"
+#include "support/game/GameDriver.h"
+#include "ui/GameWidget.h"
+#include "ui/OnStage.h"
+#include "ui/ViewController.h"
+#include "util/ServerClock.h"
+
+/// The bars on the scene, and the bodies of the pushes that they answer.
+namespace hudJourney {
+
+/// An enemy march on the current city, arriving in `seconds`.
+inline Json::Value enemyMarch(int troopId, int soldiers, int seconds) {
+    constexpr int kAttack = 3;
+    Json::Value body(Json::objectValue);
+    body["troopId"] = troopId;
+    body["endtime"] = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + seconds;
+    body["soldierCount"] = soldiers;
+    body["task"] = kAttack;
+    body["cityId"] = data().getCurrentCityId();
+    return body;
+}
+
+inline Json::Value marchTurnedBack(int troopId) {
+    Json::Value body(Json::objectValue);
+    body["troopId"] = troopId;
+    return body;
+}
+
+/// One announcement, shown `rounds` times.
+inline Json::Value announcement(std::string_view content, int rounds, int priority) {
+    Json::Value item(Json::objectValue);
+    item["content"] = std::string(content);
+    item["round"] = rounds;
+    item["priority"] = priority;
+    Json::Value body(Json::objectValue);
+    body["announceList"].append(item);
+    return body;
+}
+
+/// The bars hear the city's pushes once the login's show information has come.
+inline void waitForLoginShowInfo(GameDriver& game) {
+    game.waitUntil("the login's show information", [] { return !data().loginShowInfoPending; });
+}
+
+/// Puts a bar on the scene unless the scene shows one of its kind already.
+template <class Bar>
+void ensureBar(GameDriver& game, GameWidget* (*create)()) {
+    game.step();
+    if (OnStage<Bar>::get()) return;
+    if (GameWidget* bar = create()) ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(bar);
+}
+
+/// The city's two bars as the scene holds them, once the login's show information has come. Until the city scene
+/// holds them, they go on the scene by hand.
+inline void showCityBars(GameDriver& game) {
+    ensureBar<CityTopBar>(game, routes::createCityTopBar);
+    ensureBar<MainBottomBar>(game, routes::createMainBottomBar);
+    waitForLoginShowInfo(game);
+}
+
+}  // namespace hudJourney
