@@ -113,6 +113,15 @@ void CityGround::addSlot(int key, BuildSlot* slot, int z) {
     slots_[key] = slot;
 }
 
+BuildSlot* CityGround::addSlotAt(const ground_table::Slot& place, bool outside) {
+    auto* slot = create<BuildSlot>();
+    slot->setOutType(outside);
+    slot->setPlace({getRegion(), place.column, place.row});
+    slot->setPosition(ground_table::onGround(place.at));
+    addSlot(slot->place().yx(), slot, 0);
+    return slot;
+}
+
 BuildSlot* CityGround::slotAt(int key) const {
     const auto found = slots_.find(key);
     return found == slots_.end() ? nullptr : found->second;

@@ -90,6 +90,8 @@ protected:
     void setUpPanZoom(engine::Vec2 viewCentre, engine::Size groundSize, engine::Size viewSize,
                       engine::Vec2 groundAnchor);
     void addSlot(int key, BuildSlot* slot, int z);
+    /// Makes the empty slot of a table's place in this ground's region, and adds it.
+    BuildSlot* addSlotAt(const ground_table::Slot& place, bool outside);
     /// Makes the building of a record, when its slot exists, and puts it there.
     BaseBuilding* placeBuilding(const MemBuilding& building);
 

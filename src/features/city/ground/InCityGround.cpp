@@ -56,13 +56,7 @@ bool InCityGround::init() {
 }
 
 void InCityGround::initBuildSlots() {
-    for (const ground_table::Slot& place : table_.slots) {
-        auto* slot = create<BuildSlot>();
-        slot->setOutType(false);
-        slot->setPlace({kRegion, place.column, place.row});
-        slot->setPosition(onGround(place.at));
-        addSlot(slot->place().yx(), slot, 0);
-    }
+    for (const ground_table::Slot& place : table_.slots) addSlotAt(place, false);
     wall_ = create<WallBuildSlot>();
     wall_->setPlace(MemBuildingPos::wall());
     wall_->setPosition(kWallPosition);

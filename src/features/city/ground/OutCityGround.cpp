@@ -65,12 +65,7 @@ bool OutCityGround::init() {
 
 void OutCityGround::initBuildSlots() {
     for (const ground_table::Slot& field : table_.slots) {
-        auto* slot = create<BuildSlot>();
-        slot->setOutType(true);
-        slot->setPlace({kRegion, field.column, field.row});
-        slot->setPosition(onGround(field.at));
-        addSlot(slot->place().yx(), slot, 0);
-        openingLevels_[slot->place().yx()] = field.level;
+        openingLevels_[addSlotAt(field, true)->place().yx()] = field.level;
     }
 }
 
