@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
@@ -41,6 +42,7 @@ Host::~Host() {
 /// Returns the game port of the last run.
 std::uint16_t Host::loadRealm() {
     stateFile_.load([this](const Json::Value& saved) { realm = readRealm(saved); });
+    completeRealm(realm, now());
     return static_cast<std::uint16_t>(realm.gamePort);
 }
 
@@ -75,6 +77,7 @@ void Host::pump() {
         Client& client = clients.emplace_back(Client{{std::move(socket), options.transportKey}});
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
+    if (takeBotTurns(realm, now(), switches.botPaceSeconds)) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);

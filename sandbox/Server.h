@@ -17,6 +17,7 @@ namespace sandbox {
 
 class Host;
 class Player;
+struct Realm;
 
 class Server {
 public:
@@ -88,6 +89,16 @@ public:
     Json::Value playerState();
     /// Reads or alters that player (sandbox/game/Player.h). Throws std::logic_error when nobody has logged in.
     void withPlayer(const std::function<void(Player&)>& alter);
+
+    /// Reads or alters the whole realm: every account, bot and city, and each feature's part (sandbox/game/Realm.h).
+    void withRealm(const std::function<void(Realm&)>& alter);
+    /// What a bot tried on its turn, and whether the rules allowed it.
+    struct BotTurn {
+        std::string action;
+        bool done = false;
+    };
+    /// The bot of that name takes its next turn now, whatever the pace. Throws std::logic_error when there is none.
+    BotTurn botTurn(const std::string& name);
 
 private:
     std::unique_ptr<Host> host_;

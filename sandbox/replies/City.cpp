@@ -5,6 +5,7 @@
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -16,7 +17,7 @@ Json::Value synchCityResource(Call& call) {
 
 Json::Value dummyChangePosition(Call& call) {
     City& city = call.city();
-    city.formerCid = std::exchange(city.cid, homeTile(call.player()));
+    city.formerCid = std::exchange(city.cid, freeTileNear(call.realm, homeTile(call.player())));
     return object({{"targetCid", city.cid}});
 }
 
