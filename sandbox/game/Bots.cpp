@@ -56,6 +56,7 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
     bot.now = now;
     bot.city = newCity(bot, freeTileNear(realm, tileAt(seed.x, seed.y)), seed.city);
     buildingOf(bot.city, Bid::TownHall).level = seed.townHall;
+    bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Wall, .xy = kWallPlace, .level = seed.townHall});
     bot.city.stock = bot.city.stock * 20;
     for (const UnitKind& kind : soldierKinds()) bot.city.soldiers[kind.id] = 400 / kind.size;
     bot.heroes = {{1, seed.hero, uid % 10, 1, 3, 10 + seed.townHall, 60, 60, 60, 60}};
