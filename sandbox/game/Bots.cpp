@@ -91,15 +91,11 @@ void askHelp(Realm&, Player& bot) {
 /// Sends a tenth of its strongest soldiers to the nearest city of another player.
 void march(Realm& realm, Player& bot) {
     const City* nearest = nullptr;
-    const auto distance = [&](const City& city) {
-        const int dx = city.cid % kTileRow - bot.city.cid % kTileRow;
-        const int dy = city.cid / kTileRow - bot.city.cid / kTileRow;
-        return dx * dx + dy * dy;
-    };
+    const auto away = [&](const City& city) { return distance(bot.city.cid, city.cid); };
     for (const Player& other : realm.players) {
         if (&other == &bot) continue;
         for (const City* city : citiesOf(other)) {
-            if (isOnMap(city->cid) && (!nearest || distance(*city) < distance(*nearest))) nearest = city;
+            if (isOnMap(city->cid) && (!nearest || away(*city) < away(*nearest))) nearest = city;
         }
     }
     require(nearest, Code::NotFound, "There is nobody to visit.");

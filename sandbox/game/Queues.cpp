@@ -1,7 +1,6 @@
 #include "sandbox/game/Queues.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include <fmt/format.h>
@@ -162,9 +161,7 @@ March& startMarch(Player& player, March::Task task, const City& target, const Co
         home.soldiers[sid] -= count;
     }
     const Hero* hero = hid == 0 ? nullptr : &getBy(player.heroes, &Hero::hid, hid, "hero");
-    const int dx = home.cid % kTileRow - target.cid % kTileRow;
-    const int dy = home.cid / kTileRow - target.cid / kTileRow;
-    const int seconds = kSecondsToStart + static_cast<int>(std::hypot(dx, dy) * kSecondsPerTile);
+    const int seconds = kSecondsToStart + static_cast<int>(distance(home.cid, target.cid) * kSecondsPerTile);
     return player.marches.emplace_back(March{.id = player.nextId(),
                                              .task = task,
                                              .uid = player.user.uid,

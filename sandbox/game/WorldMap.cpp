@@ -1,6 +1,7 @@
 #include "sandbox/game/WorldMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "sandbox/base/Refusal.h"
@@ -31,6 +32,10 @@ bool isOnMap(int tile) {
     const int x = tile % kTileRow;
     const int y = tile / kTileRow;
     return x >= 1 && x <= kMapSize && y >= 1 && y <= kMapSize;
+}
+
+double distance(int fromTile, int toTile) {
+    return std::hypot(fromTile % kTileRow - toTile % kTileRow, fromTile / kTileRow - toTile / kTileRow);
 }
 
 Terrain terrainOf(const Realm& realm, int tile) {

@@ -19,6 +19,8 @@ constexpr int tileAt(int x, int y) {
     return y * kTileRow + x;
 }
 bool isOnMap(int tile);
+/// In tiles, as the crow flies.
+double distance(int fromTile, int toTile);
 /// What the seed made of the tile.
 Terrain terrainOf(const Realm& realm, int tile);
 /// On the map, on ground that bears a city, with no city and no change on it.
