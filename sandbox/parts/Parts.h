@@ -10,27 +10,27 @@
 #include "sandbox/parts/Events.h"
 #include "sandbox/parts/Heroes.h"
 #include "sandbox/parts/NationalWar.h"
-#include "sandbox/parts/Profile.h"
+#include "sandbox/parts/Player.h"
 #include "sandbox/parts/Shop.h"
 #include "sandbox/parts/Troops.h"
 #include "sandbox/parts/World.h"
 
 namespace sandbox {
 
-#define SANDBOX_PARTS(Of)                                                                                        \
-    parts::cityAdmin::Of cityAdmin;                                                                              \
-    parts::troops::Of troops;                                                                                    \
-    parts::world::Of world;                                                                                      \
-    parts::heroes::Of heroes;                                                                                    \
-    parts::battle::Of battle;                                                                                    \
-    parts::alliance::Of alliance;                                                                                \
-    parts::chat::Of chat;                                                                                        \
-    parts::shop::Of shop;                                                                                        \
-    parts::events::Of events;                                                                                    \
-    parts::profile::Of profile;                                                                                  \
-    parts::crossBattle::Of crossBattle;                                                                          \
-    parts::nationalWar::Of nationalWar;                                                                          \
-    SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, profile, crossBattle, \
+#define SANDBOX_PARTS(Of)                                                                                       \
+    parts::cityAdmin::Of cityAdmin;                                                                             \
+    parts::troops::Of troops;                                                                                   \
+    parts::world::Of world;                                                                                     \
+    parts::heroes::Of heroes;                                                                                   \
+    parts::battle::Of battle;                                                                                   \
+    parts::alliance::Of alliance;                                                                               \
+    parts::chat::Of chat;                                                                                       \
+    parts::shop::Of shop;                                                                                       \
+    parts::events::Of events;                                                                                   \
+    parts::player::Of player;                                                                                   \
+    parts::crossBattle::Of crossBattle;                                                                         \
+    parts::nationalWar::Of nationalWar;                                                                         \
+    SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
                    nationalWar)
 
 struct PlayerParts {

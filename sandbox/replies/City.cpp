@@ -1,5 +1,9 @@
 // A city's resources, its garrison and its place on the map.
 
+#include <algorithm>
+#include <vector>
+
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
@@ -27,15 +31,20 @@ Json::Value garrison(Call& call) {
                    {"cityRes", describeResources(call.player())}});
 }
 
+/// The current city first, then the others in the order of their founding.
 Json::Value getCityList(Call& call) {
-    const City& city = call.city();
-    const Hero* chief = findBy(call.player().heroes, &Hero::hid, city.chiefhid);
-    const Json::Value entry =
-        with(describeResources(call.player()), {{"name", city.name},
-                                                {"chiefname", chief ? chief->name : ""},
-                                                {"province", 1},
-                                                {"govermentLevel", levelOf(city, Bid::TownHall)}});
-    return object({{"citys", array({entry})}});
+    Player& player = call.player();
+    std::vector<Json::Value> entries;
+    forEachCityInTurn(player, [&](bool) {
+        const City& city = player.city;
+        const Hero* chief = findBy(player.heroes, &Hero::hid, city.chiefhid);
+        entries.push_back(with(describeResources(player), {{"name", city.name},
+                                                           {"chiefname", chief ? chief->name : ""},
+                                                           {"province", 1},
+                                                           {"govermentLevel", levelOf(city, Bid::TownHall)}}));
+    });
+    std::rotate(entries.rbegin(), entries.rbegin() + 1, entries.rend());
+    return object({{"citys", arrayOf(entries, [](const Json::Value& entry) { return entry; })}});
 }
 
 Json::Value kickBackFieldTroop(Call& call) {

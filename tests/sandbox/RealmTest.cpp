@@ -140,6 +140,11 @@ TEST_F(SandboxRealm, ACityNamedByARequestBecomesCurrentAndEachGoesOnWorking) {
         EXPECT_THROW(foundCityAt(realm, player, freeTileNear(realm, tileAt(100, 100)), "Beyond"), Refusal);
     });
     EXPECT_EQ(cityOnMap(*client, second)["cityName"], "Eastmarch");
+    EXPECT_EQ(get("User.getCityInfo")["cityList"].size(), 2u);
+    const Json::Value listed = get("City.getCityList")["citys"];
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["cid"], home);
+    EXPECT_EQ(listed[1]["name"], "Eastmarch");
 
     get("Building.upgrade",
         {{"cityId", second}, {"inner", 1}, {"x", 2}, {"y", 0}, {"buildingId", toJson(Bid::TownHall)}});

@@ -3,7 +3,7 @@
 
 #include "sandbox/base/Json.h"
 
-namespace sandbox::parts::profile {
+namespace sandbox::parts::player {
 
 /// What one player keeps.
 struct OfPlayer {
@@ -15,4 +15,4 @@ struct OfRealm {
     SANDBOX_NO_FIELDS();
 };
 
-}  // namespace sandbox::parts::profile
+}  // namespace sandbox::parts::player
