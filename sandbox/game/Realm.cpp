@@ -42,8 +42,8 @@ Realm::Found Realm::findCity(int cid) {
     return {};
 }
 
-const Realm::Found Realm::findCity(int cid) const {
-    return const_cast<Realm&>(*this).findCity(cid);
+bool Realm::holdsCity(int cid) const {
+    return const_cast<Realm&>(*this).findCity(cid).city != nullptr;
 }
 
 /// Players are numbered in the order in which they came, around the bots' numbers.
@@ -68,7 +68,7 @@ Realm readRealm(const Json::Value& saved) {
     if (!saved.isMember("players")) throw std::runtime_error("it has no players");
     Realm realm;
     fromJson(saved, realm);
-    for (Player& player : realm.players) {
+    for (const Player& player : realm.players) {
         // Describing a game looks up every id in it.
         describeGame(player, {});
         for (const City* city : citiesOf(player)) {

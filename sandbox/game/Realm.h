@@ -32,7 +32,7 @@ struct Realm {
         City* city = nullptr;
     };
     Found findCity(int cid);
-    const Found findCity(int cid) const;
+    bool holdsCity(int cid) const;
 
     /// A developed city has a free tile of its own; a new one waits off the map.
     Player& addPlayer(const std::string& passport, Start start, Time now);

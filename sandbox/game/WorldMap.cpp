@@ -49,7 +49,7 @@ Terrain terrainOf(const Realm& realm, int tile) {
 
 bool isFree(const Realm& realm, int tile) {
     return isOnMap(tile) && bearsCity(terrainOf(realm, tile)) && !realm.parts.world.changed.contains(tile) &&
-           !realm.findCity(tile).city;
+           !realm.holdsCity(tile);
 }
 
 int freeTileNear(const Realm& realm, int tile) {
