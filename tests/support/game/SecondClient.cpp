@@ -31,6 +31,7 @@ SecondClient::SecondClient(const sandbox::Server& server, const std::filesystem:
     // A game that has ended reads no more commands, and the test should hear of it from `read`.
     std::signal(SIGPIPE, SIG_IGN);
     const std::string program = driveProgram().string();
+    if (!std::filesystem::exists(program)) throw std::runtime_error(program + " is not built");
     const std::string serverList = fmt::format("127.0.0.1:{}", server.httpPort());
     const std::string data = dataFolder.string();
     int toGame[2];
