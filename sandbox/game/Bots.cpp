@@ -17,6 +17,11 @@ namespace {
 using parts::alliance::Alliance;
 
 constexpr int kFirstBotUid = 901;
+/// A bot's stock is that of a new city this many times over.
+constexpr double kStockFactor = 20;
+/// How many people's room each kind of soldier takes in a bot's army.
+constexpr int kArmyRoomPerKind = 400;
+constexpr int kHeroAbility = 60;
 
 struct BotSeed {
     const char* name;
@@ -57,10 +62,19 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
     bot.city = newCity(bot, freeTileNear(realm, tileAt(seed.x, seed.y)), seed.city);
     buildingOf(bot.city, Bid::TownHall).level = seed.townHall;
     bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Wall, .xy = kWallPlace, .level = seed.townHall});
-    bot.city.stock = bot.city.stock * 20;
-    for (const UnitKind& kind : soldierKinds()) bot.city.soldiers[kind.id] = 400 / kind.size;
-    bot.heroes = {{1, seed.hero, uid % 10, 1, 3, 10 + seed.townHall, 60, 60, 60, 60}};
-    bot.city.chiefhid = 1;
+    bot.city.stock = bot.city.stock * kStockFactor;
+    for (const UnitKind& kind : soldierKinds()) bot.city.soldiers[kind.id] = kArmyRoomPerKind / kind.size;
+    bot.heroes = {{.hid = 1,
+                   .name = seed.hero,
+                   .face = uid % 10,
+                   .sex = 1,
+                   .star = 3,
+                   .level = 10 + seed.townHall,
+                   .commandBase = kHeroAbility,
+                   .affairsBase = kHeroAbility,
+                   .braveryBase = kHeroAbility,
+                   .wisdomBase = kHeroAbility}};
+    bot.city.chiefhid = bot.heroes.front().hid;
 }
 
 void chat(Realm& realm, Player& bot) {
