@@ -150,7 +150,7 @@ std::vector<Json::Value> Server::replies() const {
 Server::Traffic Server::settle() {
     const std::lock_guard lock(host_->mutex);
     host_->pump();
-    return host_->traffic;
+    return host_->countedTraffic();
 }
 
 Json::Value Server::playerState() {
@@ -169,6 +169,10 @@ void Server::withPlayer(const std::function<void(Player&)>& alter) {
         alter(*player);
         host_->save();
     });
+}
+
+void Server::leaveOutOfTraffic(int uid) {
+    change(*host_, [&] { host_->leftOutUids.insert(uid); });
 }
 
 void Server::withRealm(const std::function<void(Realm&)>& alter) {

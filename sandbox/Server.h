@@ -84,6 +84,9 @@ public:
     /// Returns once all that has reached the server's sockets is answered and written (delayed replies only when they
     /// are due). A client that has written `received` frames and read `sent` frames has nothing in flight.
     Traffic settle();
+    /// From now on `settle` leaves out the frames of every connection that logs in to this account, from its first,
+    /// so that the traffic of a client in another process does not stand in the way of the one in this process.
+    void leaveOutOfTraffic(int uid);
 
     /// A copy of the saved state of the player who logged in last; null when nobody has.
     Json::Value playerState();

@@ -20,10 +20,10 @@ protected:
 TEST_F(TwoPlayersJourneyTest, EachPlayerSeesTheOthersCityOnTheMap) {
     const int first = game.sandbox().playerState()["city"]["cid"].asInt();
     SecondClient other(game.sandbox(), otherFolder);
-    other.run("login");
+    const int uid = other.logIn();
     int second = 0;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        const sandbox::Player& newcomer = *realm.find(realm.lastLoginUid);
+        const sandbox::Player& newcomer = *realm.find(uid);
         EXPECT_EQ(newcomer.user.name, "Edmund2");
         second = newcomer.city.cid;
     });

@@ -89,6 +89,15 @@ TEST_F(SandboxRealm, TwoPlayersAtOnceEachKeepTheirOwnCityAndSeeTheOther) {
     EXPECT_EQ(cityOnMap(other, first)["userName"], "Edmund");
     EXPECT_EQ(cityOnMap(other, first)["unionTag"], "TWR");
     EXPECT_TRUE(cityOnMap(other, tileAt(1, 1)).isNull());
+
+    // The first client's frames alone: its login, its upgrade and its look at the map.
+    server->leaveOutOfTraffic(second["user"]["uid"].asInt());
+    askAs(other, "City.synchCityResource");
+    const Server::Traffic counted = server->settle();
+    EXPECT_EQ(counted.received, 3u);
+    EXPECT_EQ(counted.connections, 1);
+    server->dropConnections();
+    EXPECT_EQ(server->settle().received, 3u);
 }
 
 TEST_F(SandboxRealm, EveryCityOnTheMapHasAFreeTileOfItsOwnAndTheWorldIsTheSameEachTime) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "sandbox/Server.h"
+#include "sandbox/game/Realm.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void closePipe(int (&ends)[2]) {
 
 }  // namespace
 
-SecondClient::SecondClient(const sandbox::Server& server, const std::filesystem::path& dataFolder)
-    : log_(dataFolder / "drive.log") {
+SecondClient::SecondClient(sandbox::Server& server, const std::filesystem::path& dataFolder)
+    : server_(server), log_(dataFolder / "drive.log") {
     std::filesystem::create_directories(dataFolder);
     // A game that has ended reads no more commands, and the test should hear of it from `read`.
     std::signal(SIGPIPE, SIG_IGN);
@@ -59,6 +60,14 @@ SecondClient::~SecondClient() {
     std::fclose(answers_);
     int status = 0;
     ::waitpid(process_, &status, 0);
+}
+
+int SecondClient::logIn() {
+    run("login");
+    int uid = 0;
+    server_.withRealm([&](const sandbox::Realm& realm) { uid = realm.lastLoginUid; });
+    server_.leaveOutOfTraffic(uid);
+    return uid;
 }
 
 void SecondClient::run(std::string_view command) {

@@ -17,10 +17,13 @@ class Server;
 /// It takes the driver's commands (docs/testing.md) and fails the test when one of them fails.
 class SecondClient {
 public:
-    /// Starts the game; `login` waits until it is in.
-    SecondClient(const sandbox::Server& server, const std::filesystem::path& dataFolder);
+    /// Starts the game; `logIn` waits until it is in.
+    SecondClient(sandbox::Server& server, const std::filesystem::path& dataFolder);
     ~SecondClient();
 
+    /// Launches again and waits until the player is in, on an account of his own. From then on the sandbox leaves this
+    /// client's frames out of those that the first client's driver waits for. Returns the account's uid.
+    int logIn();
     /// A command of `valtorre-drive`, which has been carried out when this returns. Throws, with what the game said,
     /// when it fails.
     void run(std::string_view command);
@@ -32,6 +35,7 @@ private:
     [[noreturn]] void fail(std::string_view command);
     std::string readLine();
 
+    sandbox::Server& server_;
     std::filesystem::path log_;
     pid_t process_ = 0;
     FILE* commands_ = nullptr;
