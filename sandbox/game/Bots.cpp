@@ -16,6 +16,7 @@ namespace {
 
 using parts::alliance::Alliance;
 
+/// The guests and the greetings of the developed city are theirs, by these numbers.
 constexpr int kFirstBotUid = 901;
 /// A bot's stock is that of a new city this many times over.
 constexpr double kStockFactor = 20;
@@ -34,8 +35,8 @@ struct BotSeed {
 };
 
 constexpr BotSeed kBots[] = {
-    {"Godric", "Thornfield", 240, 236, 1, 9, "Gareth"},  {"Sibyl", "Ravenmoor", 247, 231, 1, 7, "Elowen"},
-    {"Isolde", "Whitewater", 229, 244, 1, 10, "Alaric"}, {"Hrothgar", "Coldharbour", 270, 262, 2, 8, "Bram"},
+    {"Godric", "Thornfield", 240, 236, 1, 9, "Gareth"},  {"Sibyl", "Ravenmoor", 247, 231, 1, 7, "Alaric"},
+    {"Isolde", "Whitewater", 229, 244, 1, 10, "Elowen"}, {"Hrothgar", "Coldharbour", 270, 262, 2, 8, "Bram"},
     {"Wynn", "Fenwick", 262, 270, 2, 6, "Tamsin"},       {"Morwen", "Briarholt", 255, 250, 0, 5, "Cadoc"},
 };
 

@@ -91,8 +91,8 @@ Json::Value describeChat(const Player& player) {
                        {"chatMessage", text},
                        {"chatTime", player.user.regtime + number - 10}});
     };
-    Json::Value chat = array({line(1, 0, "Aldric", "Fair weather to all the lords of Valtorre!"),
-                              line(2, 0, "Maren", "Build farms early. An army eats a lot.")});
+    Json::Value chat = array({line(1, 0, "Godric", "Fair weather to all the lords of Valtorre!"),
+                              line(2, 0, "Sibyl", "Build farms early. An army eats a lot.")});
     if (player.user.unionId != 0) chat.append(line(3, 1, "Isolde", "Ask if your builders need a hand."));
     return chat;
 }

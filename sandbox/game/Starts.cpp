@@ -112,7 +112,7 @@ void sendMarches(Player& player) {
                                .pathtime = kMinute,
                                .work = Work::lasting(player.now - (minutesAgo + 1) * kMinute, kMinute)});
     };
-    host(901, "Aldric", "Thornfield", "Gareth", 95);
+    host(901, "Godric", "Thornfield", "Gareth", 95);
     host(903, "Isolde", "Whitewater", "Elowen", 20);
 }
 
