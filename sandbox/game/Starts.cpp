@@ -130,7 +130,7 @@ void foundCity(Player& player, const std::string& name) {
     player.user.state = 0;
     player.user.money = 500;
     player.user.rank = 1000 + player.user.uid;
-    player.goods = {{67, 5}, {68, 2}, {71, 2}, {202, 1}, {203, 1}};
+    player.goods = {{67, 5}, {68, 2}, {71, 2}, {20002, 1}, {20003, 1}};
     player.city = newCity(player, kOffMapRow * kTileRow + player.user.uid, name);
 }
 
@@ -152,7 +152,8 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
+    player.parts.shop.things = {{1, 2}, {2, 1}};
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

@@ -3,6 +3,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
@@ -32,11 +33,20 @@ Json::Value getMapGridCityInfo(Call& call) {
     return object({{"blocks", arrayOf(call.numbers("cids"), onTile)}});
 }
 
+/// The provinces that a city may move to.
+Json::Value getProvinceInfoList(Call&) {
+    const auto entry = [](const Province& province) {
+        return object({{"province", province.id}, {"name", province.name}});
+    };
+    return object({{"provinceList", arrayOf(provinces(), entry)}});
+}
+
 }  // namespace
 
 Replies repliesOfWorld() {
     return {
         {"getMapGridCityInfo", getMapGridCityInfo},
+        {"getProvinceInfoList", getProvinceInfoList},
     };
 }
 

@@ -15,6 +15,8 @@ void showSwitchCityGuideEffect();
 void showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin);
 
 void showCityInfo();
+/// Renames the current city: the first time for free, later with the rename goods.
+void showChangeCityName(bool again);
 void showFoodUse();
 void showSwitchCity();
 void showCitySummary();

@@ -29,5 +29,9 @@ void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 
 /// The player's goods.
 void showGoods();
+/// Moves the city to the tile (x, y) of the world map with either relocation goods.
+void showMoveCityToTile(int x, int y);
+/// Uses or buys an honour medal.
+void showHonorMedals();
 
 }  // namespace routes

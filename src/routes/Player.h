@@ -10,6 +10,10 @@ void showMainInfo();
 void showNobility();
 /// The first renaming, which the player is offered once.
 void showChangeUserName();
+/// A later renaming, which spends the rename goods.
+void showChangeUserNameAgain();
+/// The peace shield of goods `gid`.
+void showPeaceShield(int gid);
 void showHelp();
 void showRank();
 void showMainSetting();

@@ -1,0 +1,99 @@
+#include "features/shop/special/ChooseHonorMedalDialog.h"
+
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "features/shop/NobilityToast.h"
+#include "features/shop/special/OfferBlock.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+#include "routes/Goods.h"
+#include "routes/Toast.h"
+#include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/Shop.h"
+#include "util/LocalizationManager.h"
+
+using namespace VTProtocol;
+
+namespace {
+
+constexpr int kAtFullPrice = 1;
+
+struct MedalPanel {
+    int gid;
+    const char* panel;
+};
+constexpr MedalPanel kPanels[] = {{GoodsIds::kFirstMedal, "panel_movecity_two"},
+                                  {GoodsIds::kSecondMedal, "panel_movecity_three"}};
+
+std::string in(const char* panel, std::string_view part) {
+    return std::string(panel) + "/" + std::string(part);
+}
+
+}  // namespace
+
+ChooseHonorMedalDialog::ChooseHonorMedalDialog()
+    : SlideDialog(DialogType::ChooseHonorMedalDialog, "KarthaneUI/goods_special_choose_honor_medal_item_dialog.json") {}
+
+void ChooseHonorMedalDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Top);
+    closeOn("panel_header/btn_close");
+    child<engine::Label>("lbl_description")->setMarkupEnabled(true);
+    for (const MedalPanel& medal : kPanels) {
+        GoodsUtil::loadGoodsIcon(child<engine::ImageView>(in(medal.panel, "imageview_icon")), medal.gid);
+        setShown(in(medal.panel, "btn_use"), false);
+        setShown(in(medal.panel, "btn_buy"), false);
+        child(in(medal.panel, "btn_buy/imageview_cost/text_cost"));
+        onTap(in(medal.panel, "btn_use"), [this, gid = medal.gid] { use(gid); });
+        onTap(in(medal.panel, "btn_buy"),
+              [this, gid = medal.gid] { gid == GoodsIds::kSecondMedal ? buySecondUnlessFirstRuns() : buyAndUse(gid); });
+    }
+}
+
+void ChooseHonorMedalDialog::prepareShow() {
+    medals_.refresh();
+}
+
+void ChooseHonorMedalDialog::show(const GoodsOffer& offer) {
+    for (const MedalPanel& medal : kPanels) {
+        const std::string count = in(medal.panel, "imageview_own_count/text_count");
+        const std::string buy = in(medal.panel, "btn_buy");
+        const std::string cost = in(medal.panel, "btn_buy/imageview_cost/text_cost");
+        const std::string use = in(medal.panel, "btn_use");
+        const std::string name = in(medal.panel, "text_name");
+        shop::showOfferBlock(*this, offer, medal.gid,
+                             {.count = count, .buy = buy, .cost = cost, .use = use, .name = name});
+        setText(in(medal.panel, "text_description"), offer.good(medal.gid).description);
+    }
+}
+
+// The medal's own id goes out, so that an owned medal can be used even when the shop does not sell it.
+void ChooseHonorMedalDialog::use(int gid) {
+    request(Goods::UseGoodsRequest{.gid = gid, .cityId = 0}, [this](const Goods::UseGoodsResponse& reply) {
+        shop::announceNobility(reply.data, reply.goods, true);
+        hideDialog();
+    });
+}
+
+void ChooseHonorMedalDialog::buyAndUse(int gid) {
+    const auto& offer = medals_.offer(gid);
+    if (!offer) return;
+    request(Shop::BuyGoodsAndUseRequest{.id = offer->id, .count = 1, .buyType = kAtFullPrice, .cityId = 0, .hid = 0},
+            [this](const Shop::BuyGoodsAndUseResponse& reply) {
+                shop::announceNobility(reply.data, reply.goods, false);
+                hideDialog();
+            });
+}
+
+/// The first medal's rank would be cut short, so the server's word on its end comes first.
+void ChooseHonorMedalDialog::buySecondUnlessFirstRuns() {
+    request(Goods::GetSingleGoodsRequest{.gid = GoodsIds::kFirstMedal},
+            [this](const Goods::GetSingleGoodsResponse& reply) {
+                if (reply.goods.endtime > 0) return showToast(ToastType::Fail, tr("toast_cannot_use_medal_one"));
+                buyAndUse(GoodsIds::kSecondMedal);
+            });
+}
+
+void routes::showHonorMedals() {
+    openDialog<ChooseHonorMedalDialog>();
+}
