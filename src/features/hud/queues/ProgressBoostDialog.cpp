@@ -41,6 +41,7 @@ public:
         setText("imageview_own_count/text_count", StringUtil::formatIntWithComma(good.count));
         GoodsUtil::loadGoodsIcon(icon_, good.gid, true);
         const bool owned = good.count >= 1;
+        setShown("imageview_own_count", owned);
         setShown("btn_use", owned);
         setShown("btn_buy", !owned && offer);
         if (!owned && offer)
