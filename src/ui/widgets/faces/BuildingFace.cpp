@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-/// Where the building stands in its picture, most of which is clear.
+/// Where the building stands in its picture, most of which is clear: its box and centre, from the lower left. Where
+/// tents, fences or yards reach out beside the building, the box takes in all that is drawn, so that none of it
+/// spills out of the face.
 struct Outline {
     Size box;
     Vec2 centre;
@@ -32,9 +34,9 @@ constexpr std::pair<BuildingKind, Framing> kFramings[] = {
     {BuildingKind::House, {{{273, 145}, {160, 85}}, {{265, 173}, {153, 93}}, 300}},
     {BuildingKind::Government, {{{593, 357}, {426, 232}}, {{610, 442}, {434, 280}}, 780}},
     {BuildingKind::College, {{{290, 212}, {150, 108}}, {{277, 226}, {148, 121}}, 300}},
-    {BuildingKind::SchoolField, {{{271, 203}, {159, 132}}, {{276, 235}, {153, 120}}, 300}},
-    {BuildingKind::Barrack, {{{245, 173}, {162, 99}}, {{234, 198}, {162, 114}}, 300}},
-    {BuildingKind::Hotel, {{{247, 171}, {163, 99}}, {{254, 209}, {158, 120}}, 300}},
+    {BuildingKind::SchoolField, {{{292, 239}, {150, 119.5f}}, {{293, 257}, {150.5f, 128.5f}}, 300}},
+    {BuildingKind::Barrack, {{{292, 215}, {150, 107.5f}}, {{292, 237}, {150, 118.5f}}, 300}},
+    {BuildingKind::Hotel, {{{292, 197}, {150, 98.5f}}, {{293, 205}, {150.5f, 102.5f}}, 300}},
     {BuildingKind::Office, {{{267, 194}, {155, 100}}, {{300, 202}, {150, 101}}, 300}},
     {BuildingKind::HongluTemple, {{{300, 209}, {150, 104}}, {{300, 254}, {150, 127}}, 300}},
     {BuildingKind::Market, {{{279, 175}, {154, 100}}, {{288, 197}, {152, 104}}, 300}},
