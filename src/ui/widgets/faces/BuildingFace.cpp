@@ -1,5 +1,8 @@
 #include "ui/widgets/faces/BuildingFace.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
@@ -69,7 +72,13 @@ void BuildingFace::refresh(BuildingKind kind, int level) {
     level_ = level;
     // Dialogs show buildings also where no city has loaded them.
     Director::get().spriteFrames().loadSheet(sheetOf(kind_));
-    image_->loadTexture(kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level));
+    const std::string frameName =
+        kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level);
+    image_->loadTexture(frameName);
+    const SpriteFrame* frame = Director::get().spriteFrames().frame(frameName);
+    drawn_ = frame ? Rect({frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height},
+                          frame->rect().size())
+                   : Rect();
     layoutRenderers();
 }
 
@@ -83,12 +92,18 @@ void BuildingFace::layoutRenderers() {
     const Vec2 centre = outline.centre * resolution;
     image_->setAnchorPoint({centre.x / picture.width, centre.y / picture.height});
     image_->setPosition(localBounds().center());
-    image_->setScale(scaleToFit(outline.box * resolution, size()));
+    float scale = scaleToFit(outline.box * resolution, size());
+    const float reachX = std::max(centre.x - drawn_.minX(), drawn_.maxX() - centre.x);
+    const float reachY = std::max(centre.y - drawn_.minY(), drawn_.maxY() - centre.y);
+    if (reachX > 0) scale = std::min(scale, size().width / 2 / reachX);
+    if (reachY > 0) scale = std::min(scale, size().height / 2 / reachY);
+    image_->setScale(scale);
 }
 
 void BuildingFace::copyFrom(const Node& source) {
     const auto& face = static_cast<const BuildingFace&>(source);
     kind_ = face.kind_;
     level_ = face.level_;
+    drawn_ = face.drawn_;
     Layout::copyFrom(source);
 }
