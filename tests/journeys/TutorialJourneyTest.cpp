@@ -274,6 +274,31 @@ TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfter
     }
 }
 
+TEST_F(NewcomerJourneyTest, AQuitAtEveryStepComesBackToAStepThatCanGoOn) {
+    // Long enough for the work under way to finish while the game is closed.
+    constexpr auto kAway = std::chrono::minutes(10);
+    createRole();
+    std::vector<int> quitAt;
+    while (guide().isGuideState()) {
+        const int step = guide().getCurrentStep();
+        if (std::ranges::find(quitAt, step) == quitAt.end()) {
+            quitAt.push_back(step);
+            game.shutDown();
+            game.sandbox().advanceClock(kAway);
+            game.launchAndLogIn();
+            game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+            game.sleep(2);
+            if (!guide().isGuideState()) break;
+        }
+        followWhile([step] { return guide().getCurrentStep() == step; });
+    }
+    report();
+    std::cout << "Quit at steps: " << fmt::format("{}", fmt::join(quitAt, " ")) << std::endl;
+    EXPECT_EQ(guide().getSavedStep(), kLastCommonStep);
+    EXPECT_FALSE(game.isShown("GuideLayer"));
+    game.tap(kTaskButton);
+}
+
 TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) {
     createRole();
     followWhile([] { return true; });
