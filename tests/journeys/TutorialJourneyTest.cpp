@@ -89,6 +89,29 @@ protected:
             << ", " << rect.height << ")";
     }
 
+    /// Checks that the arrow's tip, which stands in the middle of one side of the rectangle, touches what the player
+    /// is asked to touch, and not something beside it.
+    void expectArrowOn(const Rect& target, std::string_view what) {
+        constexpr float kReach = 24;
+        const MemGuideSubStep& sub = guide().getCurrentSubStep();
+        const Rect rect = sub.touchRect();
+        const Vec2 tip = arrowTip(rect, sub.arrowRotation);
+        const Rect near{target.origin() - Vec2{kReach, kReach},
+                        {target.width + 2 * kReach, target.height + 2 * kReach}};
+        EXPECT_TRUE(near.contains(tip)) << where() << ": the arrow's tip at (" << tip.x << ", " << tip.y << ") misses "
+                                        << what << " at (" << target.x << ", " << target.y << ", " << target.width
+                                        << ", " << target.height << ")";
+    }
+
+    static Vec2 arrowTip(const Rect& rect, int rotation) {
+        switch (rotation) {
+            case 90: return {rect.maxX(), rect.center().y};
+            case 180: return {rect.center().x, rect.y};
+            case 270: return {rect.x, rect.center().y};
+            default: return {rect.center().x, rect.maxY()};
+        }
+    }
+
     /// Finds what the arrow points at and checks it against the rectangle.
     void expectPointedAt(std::string_view query) {
         game.wait(query);
@@ -97,6 +120,7 @@ protected:
         const auto found = screen.findAll(query);
         ASSERT_FALSE(found.empty()) << query;
         expectCovered(found.front()->visibleArea, query);
+        expectArrowOn(found.front()->visibleArea, query);
     }
 
     /// Finds the button that the arrow points at, checks it against the rectangle and taps it.
@@ -147,7 +171,7 @@ protected:
             << where() << ": the arrow covers the way back";
     }
 
-    /// Taps the picture of the building's row, which is what the arrow points at.
+    /// Taps the name of the building in its row, which takes the touch as the picture does.
     void tapBuildItem(BuildingKind kind) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
@@ -156,10 +180,11 @@ protected:
         for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
             const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
             if (!row || row->info().bid != kind) continue;
-            const Widget* face = row->childByName("pnl_face");
-            ASSERT_NE(face, nullptr);
-            const Vec2 point = face->toWorld().bounds(face->localBounds()).center();
-            expectInRectangle(point, "the picture of the building");
+            const auto* name = dynamic_cast<const Label*>(row->childByName("text_building_name"));
+            ASSERT_NE(name, nullptr);
+            const Rect box = name->toWorld().bounds(name->localBounds());
+            const Vec2 point{box.x + name->textSize().width / 2, box.center().y};
+            expectInRectangle(point, "the name of the building");
             return game.tap(point);
         }
         game.fail(where() + ": the construction list has no row for the building");
@@ -169,6 +194,10 @@ protected:
         game.sleep(1.5);  // the ground glides to the place
         const Vec2 point = faceOf(game, key);
         expectInRectangle(point, "the place " + std::to_string(key));
+        const BuildSlot& slot = *cityGround(game).slotAt(key);
+        const BaseBuilding* building = slot.getBaseBuilding();
+        const Node& face = building ? *building->buildingImage() : *slot.marker();
+        expectArrowOn(face.toWorld().bounds(face.localBounds()), "the place " + std::to_string(key));
         game.tap(point);
     }
 
