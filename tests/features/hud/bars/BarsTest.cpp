@@ -1,3 +1,4 @@
+#include "app/events/App.h"
 #include "app/events/Chat.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
