@@ -378,8 +378,7 @@ void CityTopBar::updateTime() {
 }
 
 void CityTopBar::requestLoginShowInfo(bool busy) {
-    request(VTProtocol::Event::GetLoginShowInfoRequest{}, [this] { refreshShowLogin(); },
-            {.busy = busy, .timesOut = true});
+    request(VTProtocol::Event::GetLoginShowInfoRequest{}, [this] { refreshShowLogin(); }, {.busy = busy});
 }
 
 // ---- The tutorial
