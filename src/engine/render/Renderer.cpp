@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
-/// How many runs wait at most. A polygon looks back through them all for one of its material, so that a label between
-/// two pictures of one sheet does not split them.
-constexpr std::size_t kMaxOpenRuns = 16;
+/// How many runs wait at most. A polygon looks back through them for one of its material, so that a label between two
+/// pictures of one sheet does not split them, and a frame of bars and a crowded ground fits in before a flush.
+constexpr std::size_t kMaxOpenRuns = 64;
 
 Rect boundsOf(std::span<const Vertex> corners) {
     Vec2 low = corners.front().position;
@@ -29,6 +29,11 @@ Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
     const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
     return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+/// Sharing only an edge, two polygons cover no pixel in common.
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x < other.maxX() && other.x < one.maxX() && one.y < other.maxY() && other.y < one.maxY();
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
@@ -68,10 +73,9 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const std::span<const Vertex> shown = clips_.cut(corners);
     if (shown.size() < 3) return;
     const Rect box = boundsOf(shown);
-    Run* run = runFor(material, box, shown.size());
-    if (!run) run = &openRun(material);
+    Run& run = runFor(material, box, shown.size());
 
-    Batch& batch = run->batch;
+    Batch& batch = run.batch;
     const std::size_t first = batch.vertices.size();
     for (const Vertex& corner : shown) {
         batch.vertices.push_back(corner);
@@ -81,27 +85,36 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     for (std::size_t i = first + 2; i < batch.vertices.size(); ++i) {
         for (const std::size_t index : {first, i - 1, i}) batch.indices.push_back(static_cast<std::uint16_t>(index));
     }
-    run->bounds = run->boxes.empty() ? box : enclosing(run->bounds, box);
-    run->boxes.push_back(box);
+    run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
+    run.boxes.push_back(box);
 }
 
-Renderer::Run* Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
-    for (std::size_t i = openRuns_; i-- > 0;) {
-        Run& run = runs_[i];
-        if (run.batch.material == material)
-            return run.batch.vertices.size() + vertexCount <= kMaxBatchVertices ? &run : nullptr;
-        // Drawn before this run, the polygon would show beneath something that came before it.
-        if (run.bounds.intersects(box) &&
-            std::ranges::any_of(run.boxes, [&box](const Rect& other) { return other.intersects(box); }))
-            return nullptr;
+Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+    std::size_t i = openRuns_;
+    for (; i > 0; --i) {
+        Run& run = runs_[i - 1];
+        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices) return run;
+        if (run.covers(box)) break;
     }
-    return nullptr;
+    return openRun(material, i);
 }
 
-Renderer::Run& Renderer::openRun(const Material& material) {
-    if (openRuns_ == kMaxOpenRuns) flush();
+bool Renderer::Run::covers(const Rect& box) const {
+    return overlap(bounds, box) &&
+           std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
+}
+
+Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
+    if (openRuns_ == kMaxOpenRuns) {
+        flush();
+        at = 0;
+    }
     if (openRuns_ == runs_.size()) runs_.emplace_back();
-    Run& run = runs_[openRuns_++];
+    // The spare run moves to its place, and those after it move up by one, keeping their storage.
+    std::rotate(runs_.begin() + static_cast<std::ptrdiff_t>(at), runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_),
+                runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_) + 1);
+    ++openRuns_;
+    Run& run = runs_[at];
     run.batch.material = material;
     run.texture = material.texture;
     return run;
