@@ -138,9 +138,11 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
     data().cityResource.food = 999;
+    data().user.money = 5'000;
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
+    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "5,000") << "from the start, not a second on";
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "1.5k");
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_food"), "999");
     EXPECT_EQ(text(bar, "imageview_top/btn_switchcity/text_citylocation"), "(34, 120)");
