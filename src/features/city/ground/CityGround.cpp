@@ -96,13 +96,13 @@ void CityGround::setMap(std::string_view frame, std::string_view festiveFrame) {
     map_ = map;
 }
 
-void CityGround::setUpPanZoom(Vec2 viewCentre, Size groundSize, Size viewSize, Vec2 groundAnchor) {
+void CityGround::setUpPanZoom() {
     constexpr float kMinimumScale = 0.8f;
     constexpr float kMaximumScale = 2;
     panZoom_ = create<MoveScaleNode>();
     panZoom_->setDelegate(this);
     panZoom_->setScaleRect(kMinimumScale, kMaximumScale);
-    panZoom_->setPositionRect(viewCentre, groundSize, viewSize, groundAnchor);
+    panZoom_->setFrame(frameShowing(kShownArea, ground_table::kMapSide));
     setScale(kFirstScale);
     addChild(panZoom_);
 }

@@ -40,8 +40,7 @@ public:
 
     void setScaleRect(float minimum, float maximum) { range_ = {minimum, maximum}; }
     ScaleRange scaleRange() const { return range_; }
-    void setPositionRect(engine::Vec2 viewCentre, engine::Size groundSize, engine::Size viewSize,
-                         engine::Vec2 groundAnchor);
+    void setFrame(const PanZoomFrame& frame) { frame_ = frame; }
     const PanZoomFrame& frame() const { return frame_; }
     void setDelegate(MoveScaleNodeProtocol* delegate) { delegate_ = delegate; }
     /// For a ground that keeps itself in bounds.
