@@ -120,6 +120,20 @@ TEST_F(RendererTest, BarsOnBackdropsOfTheirOwnShareTheirLabelsDrawCalls) {
     EXPECT_EQ(pixel({50, 45}), kRed);
 }
 
+TEST_F(RendererTest, ARunThatCameTooEarlyMovesDownToTheRestOfItsSheet) {
+    // A label away from a backdrop goes before it, and a label on the backdrop after it: the first moves down to the
+    // second, past the backdrop that it does not cover.
+    addPicture("backdrop.png", 100, 40, kBlue);
+    addPicture("label.png", 20, 10, kRed);
+    addSprite("backdrop.png", {200, 20});
+    addSprite("label.png", {50, 20});
+    addSprite("label.png", {200, 20});
+    EXPECT_EQ(draw(), 2);
+    EXPECT_EQ(pixel({50, 20}), kRed);
+    EXPECT_EQ(pixel({200, 20}), kRed);
+    EXPECT_EQ(pixel({170, 20}), kBlue);
+}
+
 TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {
     addPicture("dot.png", 2, 2);
     for (int i = 0; i < 17'000; ++i) addSprite("dot.png", {10, 10});

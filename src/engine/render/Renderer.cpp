@@ -120,7 +120,76 @@ Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
     return run;
 }
 
+bool Renderer::Run::overlaps(const Run& other) const {
+    return overlap(bounds, other.bounds) && std::ranges::any_of(boxes, [&other](const Rect& box) {
+               return overlap(box, other.bounds) && other.covers(box);
+           });
+}
+
+void Renderer::Run::take(Run& other) {
+    const auto offset = static_cast<std::uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), other.batch.vertices.begin(), other.batch.vertices.end());
+    for (const std::uint16_t index : other.batch.indices) batch.indices.push_back(offset + index);
+    batch.tinted |= other.batch.tinted;
+    batch.translucent |= other.batch.translucent;
+    boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
+    bounds = enclosing(bounds, other.bounds);
+    other.clear();
+}
+
+void Renderer::Run::clear() {
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.tinted = batch.translucent = false;
+    boxes.clear();
+    texture = nullptr;
+}
+
+bool Renderer::mergeOnePair() {
+    const auto begin = runs_.begin();
+    for (std::size_t later = 1; later < openRuns_; ++later) {
+        for (std::size_t earlier = later; earlier-- > 0;) {
+            Run& first = runs_[earlier];
+            Run& second = runs_[later];
+            if (first.batch.material != second.batch.material ||
+                first.batch.vertices.size() + second.batch.vertices.size() > kMaxBatchVertices)
+                continue;
+            const auto between = std::span(runs_).subspan(earlier + 1, later - earlier - 1);
+            const auto overlapsOneBetween = [&between](const Run& run) {
+                return std::ranges::any_of(between, [&run](const Run& other) { return run.overlaps(other); });
+            };
+            // The later run moves up to the earlier, or the earlier down to the later, past runs that it does not
+            // overlap; either way the two are drawn one after the other, and then as one.
+            if (!overlapsOneBetween(second)) {
+                std::rotate(begin + static_cast<std::ptrdiff_t>(earlier) + 1,
+                            begin + static_cast<std::ptrdiff_t>(later), begin + static_cast<std::ptrdiff_t>(later) + 1);
+                runs_[earlier].take(runs_[earlier + 1]);
+                dropRun(earlier + 1);
+            } else if (!overlapsOneBetween(first)) {
+                std::rotate(begin + static_cast<std::ptrdiff_t>(earlier),
+                            begin + static_cast<std::ptrdiff_t>(earlier) + 1,
+                            begin + static_cast<std::ptrdiff_t>(later));
+                runs_[later - 1].take(runs_[later]);
+                dropRun(later);
+            } else {
+                continue;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Renderer::dropRun(std::size_t at) {
+    const auto begin = runs_.begin();
+    std::rotate(begin + static_cast<std::ptrdiff_t>(at), begin + static_cast<std::ptrdiff_t>(at) + 1,
+                begin + static_cast<std::ptrdiff_t>(openRuns_));
+    --openRuns_;
+}
+
 void Renderer::flush() {
+    while (mergeOnePair()) {
+    }
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
         const auto started = std::chrono::steady_clock::now();
@@ -128,11 +197,7 @@ void Renderer::flush() {
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
-        run.batch.vertices.clear();
-        run.batch.indices.clear();
-        run.batch.tinted = run.batch.translucent = false;
-        run.boxes.clear();
-        run.texture = nullptr;
+        run.clear();
     }
     openRuns_ = 0;
 }
