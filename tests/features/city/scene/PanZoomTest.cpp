@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/Subscriber.h"
+#include "app/events/City.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "features/city/ground/CityGround.h"
