@@ -104,7 +104,8 @@ void CityGround::setUpPanZoom() {
     panZoom_ = create<MoveScaleNode>();
     panZoom_->setDelegate(this);
     panZoom_->setScaleRect(kMinimumScale, kMaximumScale);
-    panZoom_->setFrame(frameShowing(kShownArea, ground_table::kMapSide));
+    const PanZoomFrame frame = frameShowing(kShownArea, ground_table::kMapSide);
+    panZoom_->setPositionRect(frame.viewCentre, frame.groundSize, frame.viewSize, frame.groundAnchor);
     setScale(kFirstScale);
     addChild(panZoom_);
 }

@@ -47,6 +47,10 @@ MoveScaleNode::MoveScaleNode()
       tap_(delayedCall([this] { onTap(); })),
       release_(delayedCall([this] { onRelease(); })) {}
 
+void MoveScaleNode::setPositionRect(Vec2 viewCentre, Size groundSize, Size viewSize, Vec2 groundAnchor) {
+    frame_ = {viewCentre, viewSize, groundSize, groundAnchor};
+}
+
 Vec2 MoveScaleNode::dealBorderPosition(Vec2 position, float scale) const {
     return dealMoveByTarget_ ? position : clampToView(position, scale, frame_);
 }

@@ -40,7 +40,8 @@ public:
 
     void setScaleRect(float minimum, float maximum) { range_ = {minimum, maximum}; }
     ScaleRange scaleRange() const { return range_; }
-    void setFrame(const PanZoomFrame& frame) { frame_ = frame; }
+    void setPositionRect(engine::Vec2 viewCentre, engine::Size groundSize, engine::Size viewSize,
+                         engine::Vec2 groundAnchor);
     const PanZoomFrame& frame() const { return frame_; }
     void setDelegate(MoveScaleNodeProtocol* delegate) { delegate_ = delegate; }
     /// For a ground that keeps itself in bounds.

@@ -147,7 +147,8 @@ protected:
         node = create<MoveScaleNode>();
         node->setDelegate(&recorder);
         node->setScaleRect(kRange.minimum, kRange.maximum);
-        node->setFrame(kOffCentre);
+        node->setPositionRect(kOffCentre.viewCentre, kOffCentre.groundSize, kOffCentre.viewSize,
+                              kOffCentre.groundAnchor);
         ground->addChild(node);
         frames(1);
     }
