@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -132,6 +133,28 @@ TEST_F(RendererTest, ARunThatCameTooEarlyMovesDownToTheRestOfItsSheet) {
     EXPECT_EQ(pixel({50, 20}), kRed);
     EXPECT_EQ(pixel({200, 20}), kRed);
     EXPECT_EQ(pixel({170, 20}), kBlue);
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
+    // A colour and a picture, then a backdrop over the whole screen: what it hides costs nothing unless some of it
+    // shows through, because the backdrop is translucent or leaves a corner uncovered.
+    struct Case {
+        int opacity;
+        float rotation;
+        int drawCalls;
+    };
+    const Size screen = Director::kDefaultDesignSize;
+    addPicture("backdrop.png", static_cast<int>(screen.width), static_cast<int>(screen.height), kGreen);
+    for (const Case& shown : {Case{255, 0, 1}, Case{200, 0, 3}, Case{255, 1, 3}}) {
+        scene->removeAllChildren();
+        add<ColorLayer>(Color4(kRed));
+        addSprite("blue.png", {100, 100});
+        Sprite* backdrop = addSprite("backdrop.png", screen.center());
+        backdrop->setOpacity(shown.opacity);
+        backdrop->setRotation(shown.rotation);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.opacity << " at " << shown.rotation;
+        if (shown.opacity == 255) EXPECT_EQ(pixel({100, 100}), kGreen);
+    }
 }
 
 TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {

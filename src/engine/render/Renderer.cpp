@@ -36,6 +36,22 @@ bool overlap(const Rect& one, const Rect& other) {
     return one.x < other.maxX() && other.x < one.maxX() && one.y < other.maxY() && other.y < one.maxY();
 }
 
+/// Whether the polygon is the whole of a rectangle that takes in the surface, so that nothing drawn before it shows.
+bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surface) {
+    const auto onCorner = [&box](const Vertex& corner) {
+        return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
+               (corner.position.y == box.y || corner.position.y == box.maxY());
+    };
+    return corners.size() == 4 && std::ranges::all_of(corners, onCorner) && box.x <= 0 && box.y <= 0 &&
+           box.maxX() >= surface.width && box.maxY() >= surface.height;
+}
+
+bool isOpaque(const Material& material, std::span<const Vertex> corners) {
+    return material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
+           material.blend == kNormalBlend &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.color, vertex.uv};
 }
@@ -73,6 +89,8 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const std::span<const Vertex> shown = clips_.cut(corners);
     if (shown.size() < 3) return;
     const Rect box = boundsOf(shown);
+    // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
+    if (isOpaque(material, shown) && coversSurface(shown, box, worldSize_)) discardRuns();
     Run& run = runFor(material, box, shown.size());
 
     Batch& batch = run.batch;
@@ -185,6 +203,11 @@ void Renderer::dropRun(std::size_t at) {
     std::rotate(begin + static_cast<std::ptrdiff_t>(at), begin + static_cast<std::ptrdiff_t>(at) + 1,
                 begin + static_cast<std::ptrdiff_t>(openRuns_));
     --openRuns_;
+}
+
+void Renderer::discardRuns() {
+    for (std::size_t i = 0; i < openRuns_; ++i) runs_[i].clear();
+    openRuns_ = 0;
 }
 
 void Renderer::flush() {

@@ -87,6 +87,8 @@ private:
     Run& openRun(const Material& material, std::size_t at);
     /// Joins two open runs of one material when one of them can move to the other past what it does not overlap.
     bool mergeOnePair();
+    /// Closes the open runs without drawing them.
+    void discardRuns();
     /// Closes an empty open run, keeping its storage.
     void dropRun(std::size_t at);
 
