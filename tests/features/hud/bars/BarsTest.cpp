@@ -145,9 +145,11 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
     data().cityResource.food = 999;
+    data().user.money = 5'000;
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
+    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "5,000") << "from the start, not a second on";
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "1.5k");
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_food"), "999");
     EXPECT_EQ(text(bar, "imageview_top/btn_switchcity/text_citylocation"), "(34, 120)");
@@ -330,9 +332,9 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
 }
 
 TEST_F(BarsTest, TheCityBarsDrawInAFewCalls) {
-    // Their labels lie between pictures of one sheet; a label must not split the sheet's run where it covers none of
-    // the pictures after it.
-    constexpr int kMostDrawCalls = 29;
+    // Their labels lie between pictures of one sheet, and each bar lies on a backdrop of its own: a label must not
+    // split the sheet's run where it covers none of the pictures after it, nor a backdrop the runs of the bars beside.
+    constexpr int kMostDrawCalls = 15;
     auto* top = addWidget<CityTopBar>();
     auto* bottom = addWidget<MainBottomBar>();
     ASSERT_NE(top, nullptr);
