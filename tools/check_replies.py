@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails on a reply class that its namespace's `replyClasses()` leaves out, which the game would never build."""
+"""Fails on a reply class that its namespace's `Replies` leaves out, which the game would never build."""
 
 import pathlib
 import re
@@ -13,12 +13,12 @@ REPLY = re.compile(r"^(template\s*<[^>]*>\s*)?struct\s+(\w+)\s*:\s*(?:(?:Whole)?
 # A request of this form is answered by nothing that the game builds, so its reply's struct is only a name.
 UNANSWERED = re.compile(r"\bRequest<(\"\w+\", \"\w+\")>")
 ALIAS = re.compile(r"^using\s+(\w+)\s*=\s*(?:\w+::)*(\w+)<", re.MULTILINE)
-LISTED = re.compile(r"listReplies<([^;]*)>\(\)", re.DOTALL)
+LISTED = re.compile(r"using\s+Replies\s*=\s*ReplyList<([^;]*)>;", re.DOTALL)
 
 
 def declared(headers):
     """The reply classes that each namespace with a list declares, by the stem of its header."""
-    headers = [header for header in headers if "ReplyClasses replyClasses();" in header.read_text(encoding="utf-8")]
+    headers = [header for header in headers if "using Replies = ReplyList<" in header.read_text(encoding="utf-8")]
     classes, templates = {}, set()
     for header in headers:
         text = header.read_text(encoding="utf-8")
@@ -36,11 +36,8 @@ def declared(headers):
 
 
 def listed(namespace):
-    source = PROTOCOL / f"{namespace}.cpp"
-    if not source.exists():
-        return set()
     names = set()
-    for body in LISTED.findall(source.read_text(encoding="utf-8")):
+    for body in LISTED.findall((PROTOCOL / f"{namespace}.h").read_text(encoding="utf-8")):
         names.update(name.strip().split("::")[-1] for name in body.split(","))
     return names
 
@@ -49,7 +46,7 @@ def main():
     faults = []
     for namespace, classes in sorted(declared(sorted(PROTOCOL.glob("*.h"))).items()):
         names = listed(namespace)
-        faults += [f"src/protocol/{namespace}.h: {name} is missing from {namespace}::replyClasses()"
+        faults += [f"src/protocol/{namespace}.h: {name} is missing from {namespace}::Replies"
                    for name in classes if name not in names]
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -35,12 +35,13 @@
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
 #include "support/game/JourneyTest.h"
+#include "support/protocol/ReplyExamples.h"
 #include "ui/ViewController.h"
 #include "util/json/Convert.h"
 
 namespace {
 
-using VTProtocol::ReplyClass;
+using VTProtocol::ReplyExample;
 
 constexpr int kDefaultVariants = 24;
 constexpr int kDefaultDrops = 2;
@@ -92,7 +93,7 @@ std::vector<Json::Value> hostileTexts() {
     return {"", "-1", "987654321", "99999999999999999999", "1,2", "-5,-1,-1,", "{}%s%n<font color='", "a,b,c"};
 }
 
-std::string nameOf(const ReplyClass& entry) {
+std::string nameOf(const ReplyExample& entry) {
     return entry.notifyType ? fmt::format("Notify.{}", *entry.notifyType)
                             : fmt::format("{}.{}", entry.type, entry.action);
 }
@@ -192,7 +193,7 @@ void makeOwn(Json::Value& value) {
     }
 }
 
-Json::Value withEnvelope(const ReplyClass& entry, Json::Value body) {
+Json::Value withEnvelope(const ReplyExample& entry, Json::Value body) {
     body["type"] = std::string(entry.type);
     body["action"] = std::string(entry.action);
     body["ret"] = 0;
@@ -258,7 +259,7 @@ protected:
 
     /// What the sandbox sent of this class. A class that is read by hand, and so has no example, borrows what was
     /// sent of the other classes of its type, as the replies of the several logins are alike.
-    std::vector<Json::Value> capturedBodies(const ReplyClass& entry, const Json::Value& example) {
+    std::vector<Json::Value> capturedBodies(const ReplyExample& entry, const Json::Value& example) {
         std::vector<Json::Value> bodies = captured_[nameOf(entry)];
         if (!bodies.empty() || !example.empty()) return bodies;
         const std::string type = std::string(entry.type) + ".";
@@ -271,9 +272,9 @@ protected:
     }
 
     /// Sends the varied bodies of one class, and looks that the game is still in the city and still answers.
-    void attack(const ReplyClass& entry) {
+    void attack(const ReplyExample& entry) {
         const std::string name = nameOf(entry);
-        Json::Value example = entry.example();
+        Json::Value example = entry.body();
         std::vector<Json::Value> bodies = capturedBodies(entry, example);
         makeOwn(example);
         bodies.push_back(example);
@@ -397,7 +398,7 @@ TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
     captureBodies();
     ASSERT_FALSE(captured_.empty());
     deliver(hostileEnvelopes(), false);
-    for (const ReplyClass& entry : VTProtocol::allReplyClasses()) attack(entry);
+    for (const ReplyExample& entry : VTProtocol::allReplyExamples()) attack(entry);
     report(std::chrono::steady_clock::now() - started);
 
     EXPECT_EQ(figures_.classes, static_cast<int>(VTProtocol::allReplyClasses().size()));
