@@ -17,22 +17,22 @@ LISTED = re.compile(r"using\s+Replies\s*=\s*ReplyList<([^;]*)>;", re.DOTALL)
 
 
 def declared(headers):
-    """The reply classes that each namespace with a list declares, by the stem of its header."""
-    headers = [header for header in headers if "using Replies = ReplyList<" in header.read_text(encoding="utf-8")]
+    """The reply classes that each namespace with a list declares, by the stem of its header. A template, shared by
+    several namespaces, counts where an alias names it."""
+    texts = {header.stem: header.read_text(encoding="utf-8") for header in headers}
     classes, templates = {}, set()
-    for header in headers:
-        text = header.read_text(encoding="utf-8")
+    for namespace, text in texts.items():
         unanswered = set(UNANSWERED.findall(text))
         for match in REPLY.finditer(text):
             if match.group(1):
                 templates.add(match.group(2))
             elif match.group(3) not in unanswered:
-                classes.setdefault(header.stem, []).append(match.group(2))
-    for header in headers:
-        for alias, template in ALIAS.findall(header.read_text(encoding="utf-8")):
+                classes.setdefault(namespace, []).append(match.group(2))
+    for namespace, text in texts.items():
+        for alias, template in ALIAS.findall(text):
             if template in templates:
-                classes.setdefault(header.stem, []).append(alias)
-    return classes
+                classes.setdefault(namespace, []).append(alias)
+    return {namespace: names for namespace, names in classes.items() if LISTED.search(texts[namespace])}
 
 
 def listed(namespace):
