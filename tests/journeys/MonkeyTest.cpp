@@ -91,8 +91,9 @@ constexpr int kTutorialActionsWithoutProgress = 600;
 constexpr double kSecondsAfterFollowing = 1;
 /// The tutorial's signals of a touch on a place of the ground.
 constexpr std::string_view kPlaceTriggers[] = {"touch_empey_slot", "touch_building_slot"};
-/// Launches before a login that the server spoils is a fault of the game.
-constexpr int kLaunchesToLogIn = 3;
+/// The button of a failed login, and how long the monkey tries before that is a fault of the game.
+constexpr std::string_view kTryAgain = "btn_retry";
+constexpr double kSecondsToLogIn = 300;
 constexpr std::string_view kNextButton = "GuideLayer/btn_next";
 constexpr std::string_view kConfirmRole = "SceneCreateRole/TextButtonConfirm";
 /// The new player's answers on the form that names a lord.
@@ -125,6 +126,12 @@ std::string whatIsInTheWay() {
     if (mask && mask->isConnectingShown()) said += ", connecting";
     if (mask && mask->isRequestingShown()) said += ", waiting for a reply";
     return said;
+}
+
+bool isPastTheLogin() {
+    const auto& view = ViewController::getInstance();
+    return GameController::getInstance().isOnline() && view.getCurrentSubScene() &&
+           !view.isInScene(SubSceneType::Logon) && !view.isInScene(SubSceneType::Loading);
 }
 
 bool isBareCity() {
@@ -188,16 +195,16 @@ protected:
     void relaunch() {
         ++relaunches;
         note("quit and launch again");
-        // A mishap that the server still held for a login spoils the first; a player starts the game once more.
-        for (int launch = 1;; ++launch) {
-            try {
-                game.launchAndLogIn();
-                break;
-            } catch (const DriverError&) {
-                if (launch == kLaunchesToLogIn) throw;
-                note("  the login failed; quit and launch again");
-            }
-        }
+        // A mishap that the server still holds for a login spoils it, and the player tries again.
+        game.launch();
+        game.waitUntil(
+            "the login, tried again where it fails",
+            [this] {
+                if (game.isShown(kTryAgain)) game.tap(kTryAgain);
+                return isPastTheLogin();
+            },
+            kSecondsToLogIn);
+        game.sleep(1);
         // A launch seeds the random source afresh, which would play an earlier game again.
         engine::seedRandom(seed + static_cast<std::uint64_t>(++launches_));
     }
