@@ -316,6 +316,12 @@ private:
         try {
             tour::open(game, *screen.stop);
             screensOpened.insert(screen.id);
+            // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and
+            // take every touch by design; the tutorial's own monkey plays the tutorial.
+            if (guide().isGuideState()) {
+                note("  put the tutorial's script away");
+                guide().forceHideNewerGuide();
+            }
         } catch (const DriverError& error) {
             const std::string why = error.what();
             note("  " + why.substr(0, why.find('\n')));
