@@ -450,6 +450,8 @@ protected:
 private:
     void begin() {
         game.launchAndLogIn();
+        // The launch seeded the random source afresh.
+        engine::seedRandom(seed);
         nameTheLordIfAsked();
     }
 
