@@ -39,6 +39,8 @@ using engine::Vec2;
 
 constexpr int kDefaultActions = 300;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
+/// Spreads the seeds of later launches, so that two seeds do not play the same game a launch apart.
+constexpr std::uint64_t kSeedSpread = 0x9E37'79B9'7F4A'7C15;
 constexpr int kActionsBetweenReturns = 40;
 constexpr int kStepsToReturn = 30;
 constexpr std::size_t kActionsRemembered = 80;
@@ -205,9 +207,12 @@ protected:
             },
             kSecondsToLogIn);
         game.sleep(1);
-        // A launch seeds the random source afresh, which would play an earlier game again.
-        engine::seedRandom(seed + static_cast<std::uint64_t>(++launches_));
+        reseed();
     }
+
+    /// A launch, and the first entry to the city, seed the random source afresh, which would play an earlier game
+    /// again.
+    void reseed() { engine::seedRandom(seed ^ (kSeedSpread * static_cast<std::uint64_t>(++launches_))); }
 
     void tapAt(Vec2 point) {
         if (isQuitButton(Screen().widgetAt(point))) return;
@@ -312,6 +317,7 @@ private:
     void openNextScreen() {
         if (screens.empty()) return;
         const tour::NamedStop& screen = screens[nextScreen_++ % screens.size()];
+        roundBegan_ = screen.id;
         note("open " + screen.id);
         try {
             tour::open(game, *screen.stop);
@@ -359,8 +365,8 @@ private:
         }
         findings.push_back(
             fmt::format("After {} actions, back keys and close buttons do not lead back to the city "
-                        "from {}; the last actions were:{}\n{}",
-                        done, whatIsInTheWay(), lastActions(), Screen().describe()));
+                        "from {}, in a round that began on {}; the last actions were:{}\n{}",
+                        done, whatIsInTheWay(), roundBegan_, lastActions(), Screen().describe()));
         forgetActions();
         relaunch();
     }
@@ -387,6 +393,7 @@ private:
 
     std::set<std::string> pairs_;
     std::size_t nextScreen_ = 0;
+    std::string roundBegan_ = "the city";
 };
 
 TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity) {
@@ -450,9 +457,8 @@ protected:
 private:
     void begin() {
         game.launchAndLogIn();
-        // The launch seeded the random source afresh.
-        engine::seedRandom(seed);
         nameTheLordIfAsked();
+        reseed();
     }
 
     /// Each step that the tutorial showed, and each quit, with the number of the action.
@@ -468,6 +474,7 @@ private:
         note("name the lord");
         game.tap(kConfirmRole);
         game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+        reseed();
     }
 
     /// The button that leads on, or a touch in the middle of the place that the tutorial lets touches through, or
