@@ -3,6 +3,7 @@
 #include "app/ProgressQueueController.h"
 #include "app/ResourceIncreaseController.h"
 #include "app/audio/AudioManager.h"
+#include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"

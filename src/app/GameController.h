@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/App.h"
 #include "engine/scene/Scheduler.h"
 #include "net/ConcurrentQueue.h"
 #include "net/transport/SocketHandlers.h"

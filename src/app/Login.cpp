@@ -3,6 +3,7 @@
 #include "app/AccountManager.h"
 #include "app/GameController.h"
 #include "app/events/LogicMessageController.h"
+#include "app/events/Login.h"
 #include "net/NetSocketManager.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/RetCode.h"

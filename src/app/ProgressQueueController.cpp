@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "app/Subscriber.h"
+#include "app/events/City.h"
+#include "app/events/Queues.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "protocol/Building.h"

@@ -6,7 +6,14 @@
 #include <json/forwards.h>
 
 #include "app/CompletionPoller.h"
-#include "app/events/LogicTriggerEvent.h"
+
+struct MemBarrackQueue;
+struct MemBuilding;
+struct MemDefenceQueue;
+struct MemEscapeQueue;
+struct MemReportTroop;
+struct MemTechnicQueue;
+struct MemWoundedQueue;
 
 /// Watches the end times of the running queues, which the server never announces by itself, and applies their
 /// completion. All other changes to queues go through here too, so that each is announced the same way.

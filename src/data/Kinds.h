@@ -119,3 +119,6 @@ enum class ChatChannelType {
     /// A group room's own input, and the player's group messages until they are confirmed.
     GroupInput = 5,
 };
+
+/// The grounds of the city scene.
+enum class CitySceneType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };

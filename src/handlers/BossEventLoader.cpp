@@ -1,6 +1,6 @@
 #include "handlers/BossEventLoader.h"
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "protocol/Boss.h"
 

@@ -1,4 +1,5 @@
 #include "app/audio/AudioManager.h"
+#include "app/events/City.h"
 #include "app/settings/Settings.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

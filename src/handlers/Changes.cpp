@@ -4,6 +4,8 @@
 
 #include "app/ChatUtil.h"
 #include "app/audio/AudioManager.h"
+#include "app/events/Chat.h"
+#include "app/events/Shop.h"
 #include "data/EventUtil.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/CountlyPlatform.h"

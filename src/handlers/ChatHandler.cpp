@@ -1,5 +1,7 @@
 #include "app/AccountManager.h"
 #include "app/ChatUtil.h"
+#include "app/events/Chat.h"
+#include "app/events/Shop.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

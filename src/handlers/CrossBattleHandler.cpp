@@ -1,3 +1,5 @@
+#include "app/events/Chat.h"
+#include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"

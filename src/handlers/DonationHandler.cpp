@@ -1,3 +1,4 @@
+#include "app/events/City.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/events/Alliance.h"
+#include "app/events/Events.h"
+#include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"

@@ -1,5 +1,7 @@
 #include "handlers/GoodsEffects.h"
 
+#include "app/events/Heroes.h"
+#include "app/events/Troops.h"
 #include "data/EquipmentSynthStuffDataManager.h"
 #include "handlers/HandlerSupport.h"
 #include "routes/Equipment.h"

@@ -1,3 +1,7 @@
+#include "app/events/City.h"
+#include "app/events/Player.h"
+#include "app/events/Queues.h"
+#include "app/events/Shop.h"
 #include "data/GoodsIds.h"
 #include "data/PacketGoodsManager.h"
 #include "handlers/GoodsEffects.h"

@@ -1,3 +1,4 @@
+#include "app/events/Chat.h"
 #include "app/events/LogicMessageController.h"
 #include "handlers/Handlers.h"
 #include "protocol/Http.h"

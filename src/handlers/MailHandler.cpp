@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "app/events/Chat.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

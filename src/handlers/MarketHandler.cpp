@@ -1,3 +1,4 @@
+#include "app/events/CityAdmin.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Market.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/events/Heroes.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

@@ -5,6 +5,8 @@
 #include "handlers/Handlers.h"
 #include "protocol/School.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Events.h"
+#include "ui/dialog/types/World.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
 

@@ -1,3 +1,5 @@
+#include "app/events/Player.h"
+#include "app/events/Shop.h"
 #include "data/GoodsIds.h"
 #include "handlers/GoodsEffects.h"
 #include "handlers/HandlerSupport.h"
@@ -7,6 +9,7 @@
 #include "protocol/Shop.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Player.h"
 #include "util/Saturate.h"
 
 using namespace handlers;

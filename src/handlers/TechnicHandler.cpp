@@ -1,4 +1,5 @@
 #include "app/audio/AudioManager.h"
+#include "app/events/CityAdmin.h"
 #include "data/CollegeUtil.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

@@ -1,3 +1,4 @@
+#include "app/events/Troops.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

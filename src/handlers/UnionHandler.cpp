@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/events/Alliance.h"
+#include "app/events/Queues.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"

@@ -1,3 +1,4 @@
+#include "app/events/World.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/World.h"

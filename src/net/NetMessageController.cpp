@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
 #include "engine/base/Clock.h"
 #include "util/json/Convert.h"

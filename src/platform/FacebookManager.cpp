@@ -1,6 +1,6 @@
 #include "platform/FacebookManager.h"
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/Login.h"
 #include "platform/Shell.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/events/LogicMessageController.h"
+#include "app/events/Login.h"
 #include "platform/Shell.h"
 
 namespace {

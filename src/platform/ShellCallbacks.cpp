@@ -1,7 +1,9 @@
 #include "platform/ShellCallbacks.h"
 
 #include "app/assets/UITexMemoryManager.h"
+#include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
+#include "app/events/Login.h"
 #include "platform/EditTextManager.h"
 #include "platform/GCMManager.h"
 #include "platform/GPQuestManager.h"

@@ -2,18 +2,25 @@
 
 #include <optional>
 
+#include "app/assets/ResourceManager.h"
+#include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
 struct MemBuildingPos;
 class BaseBuilding;
+class BaseSubScene;
 class CityGroundOtherNode;
 class IsometryNode;
 
-/// The grounds of the city scene.
-enum class CitySceneType { InCity = 1, OutCity = 2, World = 3, CrossBattle = 4 };
-
 /// The ways into the city scene. Outside that scene they do nothing.
 namespace routes {
+
+/// The sub-scenes of the city, and what each wants loaded before it is made.
+BaseSubScene* createCityScene();
+ResourceSetting citySceneResources();
+BaseSubScene* createCreateRoleScene();
+BaseSubScene* createCityLostScene();
+ResourceSetting cityLostSceneResources();
 
 std::optional<CitySceneType> currentGround();
 /// The scene waits, behind the busy overlay, for the reply to a "dummyChangePosition" that has just been sent.

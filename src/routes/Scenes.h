@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/assets/ResourceManager.h"
-
-class BaseSubScene;
-class BundleData;
-
+/// The sub-scenes of the game scene. Each feature declares the way into its own in its routes, and switching between
+/// them goes through `ViewController`.
 enum class SubSceneType {
     City = 1,
     CreateRole = 2,
@@ -15,29 +12,3 @@ enum class SubSceneType {
     Download = 8,
     Test = 9
 };
-
-/// The sub-scenes, and what each wants loaded before it is made. Switch between them through `ViewController`.
-namespace routes {
-
-BaseSubScene* createCityScene();
-ResourceSetting citySceneResources();
-
-BaseSubScene* createCreateRoleScene();
-
-BaseSubScene* createCityLostScene();
-ResourceSetting cityLostSceneResources();
-
-BaseSubScene* createLogonScene();
-ResourceSetting logonSceneResources();
-
-/// It loads what `to` wants, and then switches there with the bundle.
-BaseSubScene* createLoadingScene(SubSceneType from, SubSceneType to, const BundleData& bundle);
-
-BaseSubScene* createUnpackScene();
-BaseSubScene* createDownloadScene();
-ResourceSetting unpackSceneResources();
-
-BaseSubScene* createTestScene();
-ResourceSetting testSceneResources();
-
-}  // namespace routes

@@ -7,6 +7,7 @@
 #include "net/NetMessageController.h"
 #include "platform/EditTextManager.h"
 #include "platform/QuitConfirmAndroid.h"
+#include "routes/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
@@ -87,13 +88,13 @@ void ViewController::showPopupDialogWithOrigin(PopupDialog* dialog, const Node& 
     showDialog(dialog, parent);
 }
 
-void ViewController::hideDialog(DialogType type) {
+void ViewController::hideDialog(DialogKind type) {
     for (BaseDialog* dialog : dialogsTopFirst()) {
         if (dialog->getDialogType() == type) dialog->hideDialog();
     }
 }
 
-void ViewController::removeDialog(DialogType type) {
+void ViewController::removeDialog(DialogKind type) {
     for (const BaseDialog* dialog : dialogsTopFirst()) {
         if (dialog->getDialogType() == type) removeDialog(dialog);
     }
@@ -107,7 +108,7 @@ void ViewController::removeAllDialogs() {
     tell(dialogs(), &DialogStack::removeAll);
 }
 
-BaseDialog* ViewController::getDialog(DialogType type) const {
+BaseDialog* ViewController::getDialog(DialogKind type) const {
     const auto open = dialogsTopFirst();
     const auto found = std::ranges::find(open, type, &BaseDialog::getDialogType);
     return found == open.end() ? nullptr : *found;

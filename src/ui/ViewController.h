@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routes/City.h"
+#include "data/Kinds.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/overlay/ToastManager.h"
 #include "ui/scene/GameScene.h"
@@ -35,13 +35,13 @@ public:
     /// The pop-up grows out of the lower left corner of `origin`, and shrinks back into it.
     void showPopupDialogWithOrigin(PopupDialog* dialog, const engine::Node& origin, const BaseDialog* parent = nullptr);
     /// All of that type, with their animations.
-    void hideDialog(DialogType type);
-    void removeDialog(DialogType type);
+    void hideDialog(DialogKind type);
+    void removeDialog(DialogKind type);
     void removeDialog(const BaseDialog* dialog);
     void removeAllDialogs();
 
     /// The topmost of a type, or of a class.
-    BaseDialog* getDialog(DialogType type) const;
+    BaseDialog* getDialog(DialogKind type) const;
     template <std::derived_from<BaseDialog> Dialog>
     Dialog* getDialog() const {
         for (BaseDialog* dialog : dialogsTopFirst()) {

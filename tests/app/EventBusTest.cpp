@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/events/City.h"
 #include "support/game/UiTest.h"
 
 using namespace LogicTriggerEvent;

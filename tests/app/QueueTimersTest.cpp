@@ -3,6 +3,8 @@
 #include "app/GameController.h"
 #include "app/ProgressQueueController.h"
 #include "app/ResourceIncreaseController.h"
+#include "app/events/City.h"
+#include "app/events/Queues.h"
 #include "data/DataManager.h"
 #include "support/game/UiTest.h"
 

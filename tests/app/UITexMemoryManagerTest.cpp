@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "support/game/UiTest.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/dialog/types/Common.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "support/game/Screen.h"
 #include "support/game/UiTest.h"
 #include "ui/dialog/DialogStack.h"
+#include "ui/dialog/types/Login.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,8 @@
 #include <vector>
 
+#include "app/events/Alliance.h"
+#include "app/events/Chat.h"
+#include "app/events/Heroes.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

@@ -1,3 +1,5 @@
+#include "app/events/City.h"
+#include "app/events/Queues.h"
 #include "support/game/HandlerTest.h"
 
 using namespace LogicTriggerEvent;

@@ -1,4 +1,6 @@
 #include "app/AccountManager.h"
+#include "app/events/Chat.h"
+#include "app/events/Shop.h"
 #include "protocol/GroupChat.h"
 #include "support/game/HandlerTest.h"
 

@@ -1,3 +1,8 @@
+#include "app/events/City.h"
+#include "app/events/CityAdmin.h"
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "support/game/HandlerTest.h"
 #include "util/ServerClock.h"
 

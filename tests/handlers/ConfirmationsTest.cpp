@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events/World.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 

@@ -1,5 +1,9 @@
 #include <vector>
 
+#include "app/events/Alliance.h"
+#include "app/events/Chat.h"
+#include "app/events/Heroes.h"
+#include "app/events/Troops.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"

@@ -1,5 +1,10 @@
 #include <vector>
 
+#include "app/events/Events.h"
+#include "app/events/Heroes.h"
+#include "app/events/Player.h"
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
 #include "data/NationalWarDataManager.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"

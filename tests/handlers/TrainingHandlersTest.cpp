@@ -1,3 +1,4 @@
+#include "app/events/Queues.h"
 #include "support/game/HandlerTest.h"
 
 using namespace LogicTriggerEvent;

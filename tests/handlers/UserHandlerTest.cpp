@@ -1,5 +1,8 @@
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "app/events/App.h"
+#include "app/events/Player.h"
+#include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "data/EventUtil.h"
 #include "net/NetMessageController.h"

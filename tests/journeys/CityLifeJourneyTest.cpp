@@ -14,6 +14,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "protocol/Notify.h"
+#include "routes/City.h"
 #include "sandbox/game/Player.h"
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"

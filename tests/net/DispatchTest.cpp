@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameController.h"
+#include "app/events/App.h"
 #include "engine/base/Clock.h"
 #include "net/NetMessageController.h"
 #include "protocol/Test.h"

@@ -1,5 +1,6 @@
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "app/events/Login.h"
 #include "app/settings/Settings.h"
 #include "net/NetMessageController.h"
 #include "platform/CountlyPlatform.h"

@@ -5,6 +5,8 @@
 #include "platform/WebView.h"
 #include "routes/Toast.h"
 #include "support/game/UiTest.h"
+#include "ui/dialog/types/Common.h"
+#include "ui/dialog/types/Login.h"
 #include "ui/overlay/Toast.h"
 
 using namespace engine;

@@ -1,6 +1,9 @@
+#include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
+#include "app/events/Troops.h"
 #include "data/DataManager.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "routes/City.h"
 #include "tour/Tour.h"
 
 using tour::From;

@@ -1,3 +1,5 @@
+#include "app/events/Chat.h"
+#include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/hud/bars/CityTopBar.h"

@@ -2,6 +2,7 @@
 #include "support/game/UiTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/types/Common.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/overlay/Toast.h"
 #include "util/LocalizationManager.h"

@@ -4,6 +4,7 @@
 #include "support/game/Screen.h"
 #include "support/game/UiTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/Common.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "app/events/LogicTriggerEvent.h"
 #include "engine/base/Lifetime.h"
 #include "util/Singleton.h"
 

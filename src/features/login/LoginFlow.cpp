@@ -5,6 +5,8 @@
 #include "app/GameController.h"
 #include "app/Login.h"
 #include "app/ResourceIncreaseController.h"
+#include "app/events/App.h"
+#include "app/events/Login.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/login/dialogs/CommonLoginFailDialog.h"

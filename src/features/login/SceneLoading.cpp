@@ -5,6 +5,8 @@
 #include "app/assets/UITexMemoryManager.h"
 #include "engine/base/Random.h"
 #include "features/login/TitlePanel.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/Tweens.h"
 #include "util/LocalizationManager.h"

@@ -8,6 +8,8 @@
 #include "features/login/dialogs/LoginVacationDialog.h"
 #include "features/login/dialogs/ServerInMaintenanceDialog.h"
 #include "features/login/dialogs/WelcomeZKDialog.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 
 using namespace engine;

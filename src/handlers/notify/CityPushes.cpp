@@ -1,5 +1,7 @@
 #include <string>
 
+#include "app/events/City.h"
+#include "app/events/Queues.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "app/events/App.h"
+#include "app/events/Chat.h"
 #include "data/GroupChatManager.h"
 #include "data/ScrollNewsManager.h"
 #include "handlers/HandlerSupport.h"

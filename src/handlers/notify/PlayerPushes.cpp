@@ -2,6 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/events/App.h"
+#include "app/events/Events.h"
+#include "app/events/Heroes.h"
+#include "app/events/Player.h"
+#include "app/events/Troops.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"

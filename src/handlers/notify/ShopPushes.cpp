@@ -1,9 +1,11 @@
+#include "app/events/Shop.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Events.h"
 
 using namespace handlers;
 using namespace LogicTriggerEvent;

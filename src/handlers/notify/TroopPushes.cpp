@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/events/Battle.h"
+#include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"

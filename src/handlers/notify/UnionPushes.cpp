@@ -1,3 +1,5 @@
+#include "app/events/Alliance.h"
+#include "app/events/Queues.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -5,6 +7,7 @@
 #include "protocol/Union.h"
 #include "routes/Union.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Alliance.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
 

@@ -1,4 +1,5 @@
 #include "app/audio/AudioManager.h"
+#include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "handlers/Changes.h"
@@ -6,6 +7,7 @@
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/NationalWar.h"
 #include "ui/guide/GuideManager.h"
 
 using namespace handlers;

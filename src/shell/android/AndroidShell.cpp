@@ -1,5 +1,6 @@
 #include "shell/android/AndroidShell.h"
 
+#include "app/events/Login.h"
 #include "shell/android/JavaClasses.h"
 
 using namespace java;

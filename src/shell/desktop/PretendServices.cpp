@@ -6,6 +6,7 @@
 #include <json/value.h>
 #include <spdlog/spdlog.h>
 
+#include "app/events/Login.h"
 #include "engine/scene/Director.h"
 #include "platform/ShellCallbacks.h"
 #include "util/MD5.h"

@@ -32,7 +32,7 @@ UITexMemoryManager* textureMemory() {
 
 }  // namespace
 
-BaseDialog::BaseDialog(DialogType type, std::string layoutFile, DialogTraits traits)
+BaseDialog::BaseDialog(DialogKind type, std::string layoutFile, DialogTraits traits)
     : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
 
 bool BaseDialog::init() {

@@ -21,9 +21,9 @@ struct DialogTraits {
 /// motion. Open one with `openDialog` (ViewController.h).
 class BaseDialog : public UnvisitableWidget {
 public:
-    BaseDialog(DialogType type, std::string layoutFile, DialogTraits traits = {});
+    BaseDialog(DialogKind type, std::string layoutFile, DialogTraits traits = {});
 
-    DialogType getDialogType() const { return type_; }
+    DialogKind getDialogType() const { return type_; }
     DialogShowState getDialogShowState() const { return state_; }
     virtual bool isBackable() const { return traits_.backable; }
     bool isNeedMask() const { return traits_.needsMask; }
@@ -61,7 +61,7 @@ private:
     void onShowAnimate();
     void play(engine::Action* animation, std::function<void()> then);
 
-    DialogType type_;
+    DialogKind type_;
     DialogTraits traits_;
     DialogShowState state_ = DialogShowState::Hidden;
     bool opaque_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Common.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -2,7 +2,9 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "routes/City.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Events.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/NewcomerRules.h"
 #include "util/json/TryRead.h"

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Battle.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/overlay/Toast.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "ui/dialog/types/Common.h"
 #include "ui/guide/GuideManager.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialog/types/Common.h"
 #include "ui/rewards/RewardDialog.h"
 
 /// The taller reward list, for a large pack from the money shop. A tap above or below it closes it.

@@ -1,6 +1,9 @@
 #include "ui/scene/BaseSubScene.h"
 
 #include "engine/scene/Director.h"
+#include "routes/City.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "ui/overlay/BottomMask.h"
 
 using namespace engine;

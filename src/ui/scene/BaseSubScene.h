@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameNode.h"
+#include "app/assets/ResourceManager.h"
 #include "engine/widgets/WidgetGroup.h"
 #include "routes/Scenes.h"
 #include "ui/dialog/DialogStack.h"

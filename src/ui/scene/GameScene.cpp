@@ -7,6 +7,8 @@
 #include "app/settings/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "ui/overlay/BottomMask.h"
 #include "ui/overlay/EditMaskLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/City.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "routes/CityAdmin.h"

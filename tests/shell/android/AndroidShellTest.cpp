@@ -5,6 +5,8 @@
 
 #include "app/AccountManager.h"
 #include "app/Subscriber.h"
+#include "app/events/App.h"
+#include "app/events/Login.h"
 #include "data/DataManager.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"

@@ -1,6 +1,7 @@
 #include <SDL_clipboard.h>
 
 #include "app/Subscriber.h"
+#include "app/events/App.h"
 #include "app/settings/Settings.h"
 #include "engine/text/TextNode.h"
 #include "platform/EditTextManager.h"

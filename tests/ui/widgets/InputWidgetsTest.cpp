@@ -1,5 +1,5 @@
+#include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
-#include "app/events/LogicTriggerEvent.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"

@@ -1,4 +1,4 @@
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/City.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "support/game/UiTest.h"

@@ -1,6 +1,7 @@
 #include "features/city/ground/BuildSlot.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/events/City.h"
 #include "app/settings/Settings.h"
 #include "engine/actions/Actions.h"
 #include "features/city/buildings/BaseBuilding.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/events/App.h"
+#include "app/events/City.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/BatchNode.h"

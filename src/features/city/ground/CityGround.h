@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameNode.h"
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/City.h"
 #include "engine/scene/Node.h"
 #include "features/city/ground/GroundTable.h"
 #include "features/city/ground/MoveScaleNode.h"

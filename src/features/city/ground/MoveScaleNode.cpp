@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
+#include "app/events/City.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"

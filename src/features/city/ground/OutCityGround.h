@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "app/events/City.h"
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/GroundTable.h"
 

@@ -1,12 +1,15 @@
 #include "features/city/role/SceneCityLost.h"
 
+#include "routes/City.h"
+#include "routes/Scenes.h"
 #include "routes/Screen.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 
 namespace {
 
 struct LostTraits {
-    DialogType type;
+    DialogKind type;
     const char* layout;
 };
 

@@ -1,6 +1,8 @@
 #include "features/city/role/SceneCreateRole.h"
 
 #include "protocol/User.h"
+#include "routes/City.h"
+#include "routes/Scenes.h"
 
 using namespace engine;
 namespace User = VTProtocol::User;

@@ -11,6 +11,7 @@
 #include "features/city/scene/LevelUpRules.h"
 #include "platform/WebView.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Battle.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

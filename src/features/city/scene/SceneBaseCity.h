@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/City.h"
 #include "routes/City.h"
 #include "ui/scene/BaseSubScene.h"
 

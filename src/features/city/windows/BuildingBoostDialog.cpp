@@ -1,5 +1,7 @@
 #include "features/city/windows/BuildingBoostDialog.h"
 
+#include "app/events/Queues.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/WindowSupport.h"
@@ -8,6 +10,7 @@
 #include "routes/Hud.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"

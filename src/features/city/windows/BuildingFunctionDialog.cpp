@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/events/City.h"
 #include "data/DataManager.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -20,7 +21,7 @@ constexpr int kNextTab = 1;
 
 }  // namespace
 
-BuildingFunctionDialog::BuildingFunctionDialog(DialogType type) : SlideDialog(type, kLayout, {.needsMask = false}) {}
+BuildingFunctionDialog::BuildingFunctionDialog(DialogKind type) : SlideDialog(type, kLayout, {.needsMask = false}) {}
 
 void BuildingFunctionDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);

@@ -6,8 +6,10 @@
 
 #include <json/value.h>
 
+#include "app/events/City.h"
 #include "features/city/windows/BuildingInfoPanel.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/types/City.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
@@ -33,7 +35,7 @@ public:
     void update(float dt) override;
 
 protected:
-    explicit BuildingFunctionDialog(DialogType type);
+    explicit BuildingFunctionDialog(DialogKind type);
 
     void bind() override;
     /// Asks for the building's levels again.

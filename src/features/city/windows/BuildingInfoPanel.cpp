@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/events/Queues.h"
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
+#include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

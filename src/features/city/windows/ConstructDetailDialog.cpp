@@ -5,6 +5,7 @@
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "app/events/City.h"
 #include "data/DataManager.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/faces/BuildingFace.h"
 #include "util/LocalizationManager.h"

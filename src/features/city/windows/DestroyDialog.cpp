@@ -5,6 +5,7 @@
 #include "protocol/Building.h"
 #include "protocol/Goods.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 #include "ui/layout/UISoundButton.h"
 #include "util/LocalizationManager.h"
 #include "util/TimeUtil.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Troops.h"
 #include "data/DataManager.h"
 #include "protocol/City.h"
 #include "protocol/Union.h"
@@ -9,6 +10,7 @@
 #include "routes/Union.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/City.h"
 #include "ui/widgets/faces/FlagFace.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

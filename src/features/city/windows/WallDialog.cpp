@@ -1,8 +1,10 @@
 #include "features/city/windows/WallDialog.h"
 
+#include "app/events/Queues.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "routes/Troops.h"
+#include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
 #include "util/json/TryRead.h"
 

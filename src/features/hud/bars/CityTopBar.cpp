@@ -1,5 +1,12 @@
 #include "features/hud/bars/CityTopBar.h"
 
+#include "app/events/App.h"
+#include "app/events/City.h"
+#include "app/events/Events.h"
+#include "app/events/Player.h"
+#include "app/events/Queues.h"
+#include "app/events/Shop.h"
+#include "app/events/Troops.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/VipUtil.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/events/Events.h"
+#include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "engine/actions/Actions.h"

@@ -1,5 +1,6 @@
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 
+#include "app/events/Troops.h"
 #include "data/DataManager.h"
 #include "routes/Troops.h"
 #include "ui/widgets/SpineButton.h"

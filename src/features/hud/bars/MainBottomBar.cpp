@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "app/events/Alliance.h"
+#include "app/events/Chat.h"
+#include "app/events/City.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
@@ -10,6 +14,7 @@
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "routes/Chat.h"
+#include "routes/City.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -18,6 +23,7 @@
 #include "routes/Union.h"
 #include "ui/OnStage.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
 #include "ui/layout/UISoundButton.h"
@@ -187,7 +193,7 @@ void MainBottomBar::bindButtons() {
     onTap("btn_open_dialog", routes::showMoreButtons);
 }
 
-void MainBottomBar::openBuildingOf(BuildingKind kind, DialogType open, const char* missing, void (*show)(int)) {
+void MainBottomBar::openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(int)) {
     clearDialogs();
     MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind);
     if (!building || building->level < 1) return showToast(ToastType::Fail, tr(missing));

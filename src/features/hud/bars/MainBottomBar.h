@@ -36,7 +36,7 @@ protected:
 private:
     void bindButtons();
     void onSwitch();
-    void openBuildingOf(BuildingKind kind, DialogType open, const char* missing, void (*show)(int buildingId));
+    void openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(int buildingId));
     void checkVisibleButtons();
     void updatePerSecond();
     void setBadge(std::string_view button, std::optional<int> count);

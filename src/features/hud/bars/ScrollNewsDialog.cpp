@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
+#include "ui/dialog/types/Hud.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/TabGroup.h"

@@ -1,5 +1,6 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 
+#include "app/events/App.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/BitmapLabel.h"

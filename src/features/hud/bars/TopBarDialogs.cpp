@@ -4,6 +4,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/dialog/types/Hud.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "features/hud/bars/TopBarReminders.h"
 
+#include "app/events/Heroes.h"
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "engine/actions/Actions.h"

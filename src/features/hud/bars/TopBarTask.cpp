@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/events/App.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"

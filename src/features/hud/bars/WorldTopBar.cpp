@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/events/City.h"
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"

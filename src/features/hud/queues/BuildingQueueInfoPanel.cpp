@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Queues.h"
 #include "data/DataManager.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "ui/ViewController.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/events/Queues.h"
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
 #include "data/TilePosition.h"

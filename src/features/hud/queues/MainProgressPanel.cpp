@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Queues.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"

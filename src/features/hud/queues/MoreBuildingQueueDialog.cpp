@@ -6,6 +6,7 @@
 #include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Hud.h"
 #include "util/LocalizationManager.h"
 
 using namespace VTProtocol;

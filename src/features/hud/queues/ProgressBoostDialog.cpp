@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "app/events/Queues.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -14,6 +16,7 @@
 #include "routes/Shop.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Hud.h"
 #include "ui/guide/GuideManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

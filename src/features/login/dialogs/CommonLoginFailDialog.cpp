@@ -1,6 +1,7 @@
 #include "features/login/dialogs/CommonLoginFailDialog.h"
 
 #include "app/Login.h"
+#include "ui/dialog/types/Login.h"
 
 CommonLoginFailDialog::CommonLoginFailDialog()
     : PopupDialog(DialogType::CommonLoginFailDialog, "KarthaneUI/game_common_login_fail_dlg.json",

@@ -2,6 +2,7 @@
 
 #include "routes/Login.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Login.h"
 
 ExplainAccountDialog::ExplainAccountDialog()
     : PopupDialog(DialogType::ExplainAccountDialog, "KarthaneUI/game_explain_open_account_dlg.json") {}

@@ -1,7 +1,9 @@
 #include "features/login/dialogs/FirstOpenWelcomeDialog.h"
 
+#include "app/events/Login.h"
 #include "features/login/dialogs/LoginDialog.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Login.h"
 #include "util/LocalizationManager.h"
 
 namespace {

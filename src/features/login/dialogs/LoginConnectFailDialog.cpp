@@ -3,6 +3,7 @@
 #include "app/Login.h"
 #include "platform/SupportPlatform.h"
 #include "routes/Toast.h"
+#include "ui/dialog/types/Login.h"
 #include "util/LocalizationManager.h"
 
 LoginConnectFailDialog::LoginConnectFailDialog()

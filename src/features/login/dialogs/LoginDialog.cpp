@@ -1,9 +1,12 @@
 #include "features/login/dialogs/LoginDialog.h"
 
+#include "app/events/App.h"
+#include "app/events/Login.h"
 #include "platform/FacebookManager.h"
 #include "platform/GPServiceManager.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Login.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -2,6 +2,7 @@
 
 #include "features/login/dialogs/LoginDialog.h"
 #include "platform/SupportPlatform.h"
+#include "ui/dialog/types/Login.h"
 
 LoginPasswordInvalidDialog::LoginPasswordInvalidDialog()
     : PopupDialog(DialogType::LoginPasswordInvalidDialog, "KarthaneUI/game_login_password_invalid_dlg.json") {}

@@ -4,6 +4,7 @@
 #include "protocol/User.h"
 #include "routes/Player.h"
 #include "routes/Screen.h"
+#include "ui/dialog/types/Login.h"
 #include "util/LocalizationManager.h"
 #include "util/TimeUtil.h"
 

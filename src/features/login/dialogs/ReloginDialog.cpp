@@ -2,6 +2,8 @@
 
 #include "app/AccountManager.h"
 #include "app/Login.h"
+#include "app/events/App.h"
+#include "ui/dialog/types/Login.h"
 
 using namespace LogicTriggerEvent;
 

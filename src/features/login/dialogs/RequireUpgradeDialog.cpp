@@ -3,6 +3,7 @@
 #include "app/AccountManager.h"
 #include "app/Login.h"
 #include "platform/SupportPlatform.h"
+#include "ui/dialog/types/Login.h"
 #include "util/LocalizationManager.h"
 
 namespace {

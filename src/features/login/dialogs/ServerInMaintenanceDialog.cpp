@@ -4,6 +4,7 @@
 #include "net/NetHttpManager.h"
 #include "platform/SupportPlatform.h"
 #include "platform/WebView.h"
+#include "ui/dialog/types/Login.h"
 #include "util/StringUtil.h"
 
 ServerInMaintenanceDialog::ServerInMaintenanceDialog()

@@ -1,8 +1,11 @@
 #include "features/login/dialogs/TestLoginDialog.h"
 
 #include "app/AccountManager.h"
+#include "app/events/App.h"
+#include "app/events/Login.h"
 #include "features/login/dialogs/LoginDialog.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Login.h"
 #include "util/StringUtil.h"
 
 using namespace LogicTriggerEvent;

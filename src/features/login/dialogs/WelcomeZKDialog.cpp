@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/events/Login.h"
 #include "platform/ZKSDKManager.h"
+#include "ui/dialog/types/Login.h"
 
 using namespace LogicTriggerEvent;
 

@@ -9,6 +9,8 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Slider.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "util/json/Convert.h"
 
 using namespace engine;

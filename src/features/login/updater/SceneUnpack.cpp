@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "features/login/updater/ZipAssetErrorDialog.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 

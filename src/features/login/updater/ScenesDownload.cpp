@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/Director.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"

@@ -1,6 +1,7 @@
 #include "features/login/updater/ZipAssetErrorDialog.h"
 
 #include "app/GameController.h"
+#include "ui/dialog/types/Login.h"
 
 ZipAssetErrorDialog::ZipAssetErrorDialog()
     : PopupDialog(DialogType::ZipAssetErrorDialog, "KarthaneUI/game_zipasset_fail_dlg.json", {.backable = false}) {}

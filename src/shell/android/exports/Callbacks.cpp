@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/events/Login.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "platform/HelpShiftUtil.h"
 #include "platform/ShellCallbacks.h"

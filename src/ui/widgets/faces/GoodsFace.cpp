@@ -1,6 +1,7 @@
 #include "ui/widgets/faces/GoodsFace.h"
 
 #include "engine/widgets/ImageView.h"
+#include "routes/Goods.h"
 #include "ui/GoodsUtil.h"
 #include "ui/widgets/faces/FaceBase.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/events/LogicTriggerEvent.h"
+#include "app/events/App.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"

@@ -3,6 +3,7 @@
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "routes/City.h"
 #include "support/EngineTest.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"

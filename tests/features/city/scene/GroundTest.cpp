@@ -1,4 +1,5 @@
 #include "app/assets/ResourceManager.h"
+#include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
@@ -8,6 +9,7 @@
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/ground/SlotRules.h"
 #include "features/city/ground/WallBuildSlot.h"
+#include "routes/City.h"
 #include "routes/Scenes.h"
 #include "support/game/HandlerTest.h"
 

@@ -1,4 +1,5 @@
 #include "app/Subscriber.h"
+#include "app/events/City.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "features/city/ground/MoveScaleNode.h"

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "app/events/City.h"
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"

@@ -1,3 +1,6 @@
+#include "app/events/Chat.h"
+#include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
 #include "engine/particles/ParticleEmitter.h"

@@ -1,5 +1,6 @@
 #include "app/GameController.h"
 #include "app/ProgressQueueController.h"
+#include "app/events/Queues.h"
 #include "features/hud/queues/MainProgressItems.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "routes/Hud.h"

@@ -1,6 +1,7 @@
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Hud.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/ServerClock.h"
 

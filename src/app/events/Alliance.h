@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/events/BusEvent.h"
+
+/// The events of the alliance. Values are lent for the call only, and a pointer may be null.
+namespace LogicTriggerEvent {
+
+using UnionFlagChanged = BusEvent<81, void(int unionId, int flagId)>;
+using UnionApplicationWithdrawn = BusEvent<121, void(int unionId)>;
+using UnionApplicationSent = BusEvent<122, void(int unionId)>;
+using UnionLeaderChosen = BusEvent<123>;
+using UnionLeaderChanged = BusEvent<124>;
+using UnionApplicationsChanged = BusEvent<173>;
+using UnionInfoLoaded = BusEvent<187, void(int giftCount, int64_t minGiftTime)>;
+
+}  // namespace LogicTriggerEvent

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/events/BusEvent.h"
+
+struct MemGood;
+
+/// The events of goods, the shop and payments. Values are lent for the call only, and a pointer may be null.
+namespace LogicTriggerEvent {
+
+using GoodsUsed = BusEvent<54, void(const MemGood* goods)>;
+using GoodsBought = BusEvent<55, void(const MemGood&, int count)>;
+using GoodsBoughtAndUsed = BusEvent<56, void(int spinCount)>;
+using PaymentConfirmed = BusEvent<188>;
+using MonthCardChanged = BusEvent<192>;
+using ShopItemsArrived = BusEvent<195>;
+using ShopDiscountChanged = BusEvent<196, void(bool marked)>;
+using MultiGoodsUsed = BusEvent<201, void(const MemGood&)>;
+using ZKPurchaseSucceeded = BusEvent<216>;
+
+}  // namespace LogicTriggerEvent

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/dialog/DialogType.h"
+
+/// The dialog framework's own kinds: the warning, the help page, the introduction and the rewards. Kinds that share a
+/// number are found by either name.
+namespace DialogType {
+
+inline constexpr DialogKind CommonWarningDialog{-132};
+inline constexpr DialogKind CommonWorningDialog{-132};
+inline constexpr DialogKind HelpDialog{-164};
+inline constexpr DialogKind IntroductionDialog{-187};
+inline constexpr DialogKind GetGoodsDialog{-197};
+inline constexpr DialogKind LongGetGoodsDialog{-296};
+
+}  // namespace DialogType
