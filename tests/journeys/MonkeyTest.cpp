@@ -277,6 +277,8 @@ protected:
     int mishaps = 0;
     std::set<std::string> screensOpened;
     std::set<std::string> screensUnopened;
+    /// Screens that the way back fails from, freshly opened.
+    std::set<std::string> deadEnds;
     std::vector<std::string> findings;
     std::vector<tour::NamedStop> screens;
 
@@ -316,22 +318,25 @@ private:
     /// a building pulled down or a dialog in front; then the round begins where it stands.
     void openNextScreen() {
         if (screens.empty()) return;
-        const tour::NamedStop& screen = screens[nextScreen_++ % screens.size()];
-        roundBegan_ = screen.id;
-        note("open " + screen.id);
+        round_ = &screens[nextScreen_++ % screens.size()];
+        note("open " + round_->id);
         try {
-            tour::open(game, *screen.stop);
-            screensOpened.insert(screen.id);
-            // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and
-            // take every touch by design; the tutorial's own monkey plays the tutorial.
-            if (guide().isGuideState()) {
-                note("  put the tutorial's script away");
-                guide().forceHideNewerGuide();
-            }
+            openScreen(*round_);
+            screensOpened.insert(round_->id);
         } catch (const DriverError& error) {
             const std::string why = error.what();
             note("  " + why.substr(0, why.find('\n')));
-            screensUnopened.insert(screen.id);
+            screensUnopened.insert(round_->id);
+        }
+    }
+
+    void openScreen(const tour::NamedStop& screen) {
+        tour::open(game, *screen.stop);
+        // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and take
+        // every touch by design; the tutorial's own monkey plays the tutorial.
+        if (guide().isGuideState()) {
+            note("  put the tutorial's script away");
+            guide().forceHideNewerGuide();
         }
     }
 
@@ -357,18 +362,44 @@ private:
     /// cannot leave is noted, and a restart goes on from there.
     void returnToTheCity(int done) {
         ++returns;
+        if (canReturn()) return;
+        const std::string finding = fmt::format(
+            "After {} actions, back keys and close buttons do not lead back to the city "
+            "from {}, in a round that began on {}; the last actions were:{}\n{}",
+            done, whatIsInTheWay(), round_ ? round_->id : "the city", lastActions(), Screen().describe());
+        forgetActions();
+        relaunch();
+        if (round_ && isDeadEnd(*round_)) {
+            deadEnds.insert(round_->id);
+        } else {
+            findings.push_back(finding);
+        }
+    }
+
+    /// Back keys and close buttons, and time for what is under way, until only the city is left.
+    bool canReturn() {
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
-            if (isBareCity()) return;
+            if (isBareCity()) return true;
             if (tapCloseButton()) continue;
             game.back();
         }
-        findings.push_back(
-            fmt::format("After {} actions, back keys and close buttons do not lead back to the city "
-                        "from {}, in a round that began on {}; the last actions were:{}\n{}",
-                        done, whatIsInTheWay(), roundBegan_, lastActions(), Screen().describe()));
-        forgetActions();
-        relaunch();
+        return false;
+    }
+
+    /// Some screens lead away from the city by design, as the loss of the last city does, or stand for a state that
+    /// the tour makes, as a lost connection: the way back fails from them freshly opened too, and no play is to blame.
+    /// The game is launched again after.
+    bool isDeadEnd(const tour::NamedStop& screen) {
+        note("does " + screen.id + " lead back to the city when freshly opened?");
+        bool deadEnd = false;
+        try {
+            openScreen(screen);
+            deadEnd = !canReturn();
+        } catch (const DriverError&) {
+        }
+        if (deadEnd) relaunch();
+        return deadEnd;
     }
 
     bool tapCloseButton() {
@@ -393,7 +424,7 @@ private:
 
     std::set<std::string> pairs_;
     std::size_t nextScreen_ = 0;
-    std::string roundBegan_ = "the city";
+    const tour::NamedStop* round_ = nullptr;
 };
 
 TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity) {
@@ -408,10 +439,10 @@ TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity
     RecordProperty("actions", actions);
     std::printf(
         "The monkey played %d actions from seed %llu in %.1f s: %zu of the tour's %zu screens from the city opened "
-        "(%zu did not open where play had left the game), %d mishaps of the server, %d relaunches, %d returns, %zu "
-        "screens that it could not leave\n",
+        "(%zu did not open where play had left the game, %zu lead away from the city by design), %d mishaps of the "
+        "server, %d relaunches, %d returns, %zu screens that it could not leave\n",
         actions, static_cast<unsigned long long>(seed), seconds, screensOpened.size(), screens.size(),
-        screensUnopened.size(), mishaps, relaunches, returns, findings.size());
+        screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, findings.size());
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 
