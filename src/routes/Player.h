@@ -8,10 +8,10 @@ void showSelectServerFullDialog();
 // From the main screen's bars
 void showMainInfo();
 void showNobility();
-/// The first renaming, which the player is offered once.
-void showChangeUserName();
-/// A later renaming, which spends the rename goods.
-void showChangeUserNameAgain();
+/// Offers the first renaming, once and unasked. False when it did not open.
+bool offerChangeUserName();
+/// Renames the player: the first time for free, later with the rename goods.
+void showChangeUserName(bool again);
 /// The peace shield of goods `gid`.
 void showPeaceShield(int gid);
 void showHelp();

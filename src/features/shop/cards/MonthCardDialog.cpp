@@ -47,7 +47,7 @@ void MonthCardDialog::bind() {
                     refreshLeftDays();
                     trigger<MonthCardChanged>();
                 },
-                {.busy = false, .timesOut = true});
+                {.busy = false});
     });
     listen<ZKPurchaseSucceeded>([this] {
         if (buying_) onPayment(true);

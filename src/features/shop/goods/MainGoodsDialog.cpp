@@ -350,8 +350,7 @@ void MainGoodsDialog::use(const MemGood& good) {
         case GoodsUse::PointRelocation: openDialog<MoveCityAdvancedDialog>()->enterFrom(1, 1); return;
         case GoodsUse::FreeRelocation: openDialog<MoveCityAdvancedNoLimitDialog>(); return;
         case GoodsUse::MoreBuildingQueue: return routes::showMoreBuildingQueue();
-        case GoodsUse::PlayerRename:
-            return data().userRenamed ? routes::showChangeUserNameAgain() : routes::showChangeUserName();
+        case GoodsUse::PlayerRename: return routes::showChangeUserName(data().userRenamed);
         case GoodsUse::CityRename: return routes::showChangeCityName(data().cityRenamed);
         case GoodsUse::PeaceShield: return routes::showPeaceShield(good.gid);
         case GoodsUse::DonationRefresh:
