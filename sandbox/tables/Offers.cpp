@@ -9,10 +9,10 @@ constexpr OfferTerms kTerms[] = {
     {43, 150, false, 3},   // a discount, limited
     {56, 100, true, -1},   // hot
     {12, 150, true, -1},
-    {84, 500, true, -1},
+    {84, 1000, true, -1},
     {20002, 20, false, 5},   // limited
     {68, 10, false, 10},
-    {124, 400, false, 1},
+    {124, 500, false, 1},
 };
 
 constexpr VipOffer kVipOffers[] = {
