@@ -2,7 +2,10 @@
 
 #include "data/DataManager.h"
 #include "features/shop/GoodsIntroductionDialog.h"
+#include "features/shop/cards/FirstTopupDialog.h"
+#include "features/shop/cards/MonthCardDialog.h"
 #include "features/shop/goods/MainGoodsDialog.h"
+#include "routes/City.h"
 #include "sandbox/Server.h"
 #include "sandbox/game/Player.h"
 #include "support/game/HudJourney.h"
@@ -25,6 +28,9 @@ protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
         hudJourney::showCityBars(game);
+    }
+
+    void openGoods() {
         game.tap("btn_btm_props");
         dialog_ = &game.find<MainGoodsDialog>("MainGoodsDialog");
         settle();
@@ -79,6 +85,7 @@ protected:
 };
 
 TEST_F(ShopJourney, TheShopsTabsOfferItsGoodsAndBuyingSpendsGemsAndTheLimit) {
+    openGoods();
     // Discounts, then hot offers, then limited ones; the VIP shop's open offers above them.
     EXPECT_THAT(offerGids(), ElementsAre(70, 43, 56, 12, 84, 20002, 68, 124));
     EXPECT_EQ(dialog().vipOffers().size(), 4U);
@@ -115,6 +122,7 @@ TEST_F(ShopJourney, TheShopsTabsOfferItsGoodsAndBuyingSpendsGemsAndTheLimit) {
 }
 
 TEST_F(ShopJourney, TheOwnGoodsAreUsedOneAtATimeInABatchOrBoughtAndUsed) {
+    openGoods();
     game.tap("MainGoodsDialog/btn_tab_2");
     settle();
     EXPECT_EQ(dialog().tab(), GoodsTab::Mine);
@@ -173,6 +181,108 @@ TEST_F(ShopJourney, TheOwnGoodsAreUsedOneAtATimeInABatchOrBoughtAndUsed) {
     settle();
     EXPECT_EQ(money(), before - 150);
     EXPECT_EQ(ownedOf(36), 5);
+}
+
+TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
+    openGoods();
+    game.tap("MainGoodsDialog/btn_tab_2");
+    settle();
+    show("btn_resource");
+    const auto rowOf = [&](int gid) {
+        const auto& goods = dialog().ownedGoods();
+        const auto found = std::ranges::find(goods, gid, &MemGood::gid);
+        if (found == goods.end()) game.fail(fmt::format("no row of {}", gid));
+        return static_cast<int>(found - goods.begin());
+    };
+
+    // Into a province: the warning, then the new place.
+    const int from = DataManager::getInstance().getCurrentCityId();
+    tapRow(rowOf(24), "btn_use");
+    settle();
+    game.tap("MoveCityNormalDialog/img_back/spinner_btn");
+    game.sleep(1);
+    game.tap("MoveCityNormalDialog/spinner_item_13");
+    game.sleep(1);
+    EXPECT_EQ(game.text("MoveCityNormalDialog/item_show_lbl"), "Thornwood");
+    game.tap("MoveCityNormalDialog/btn_confirm");
+    game.tap("CommonWarningDialog/btn_ok");
+    game.waitGone("MoveCityNormalDialog");
+    game.waitUntil("the city in its new place", [&] { return DataManager::getInstance().getCurrentCityId() != from; });
+    const int moved = DataManager::getInstance().getCurrentCityId();
+    EXPECT_GE(moved % 1000, 376);
+    EXPECT_EQ(ownedOf(24), 2);
+
+    // To typed coordinates, which the field keeps on the map.
+    openGoods();
+    game.tap("MainGoodsDialog/btn_tab_2");
+    settle();
+    show("btn_resource");
+    tapRow(rowOf(82), "btn_use");
+    settle();
+    const int x = moved % 1000 - 3;
+    const int y = moved / 1000 - 2;
+    game.fill("MoveCityAdvancedDialog/panel_num_x/EditText", std::to_string(x));
+    game.fill("MoveCityAdvancedDialog/panel_num_y/EditText", std::to_string(y));
+    game.tap("MoveCityAdvancedDialog/btn_confirm");
+    game.tap("CommonWarningDialog/btn_ok");
+    game.waitUntil("the city at the place typed",
+                   [&] { return DataManager::getInstance().getCurrentCityId() == y * 1000 + x; });
+
+    // The honour medal makes the player a noble, and says so.
+    openGoods();
+    game.tap("MainGoodsDialog/btn_tab_2");
+    settle();
+    show("btn_hero");
+    tapRow(rowOf(117), "btn_use");
+    settle();
+    ASSERT_TRUE(DataManager::getInstance().realNobilityInfo.has_value());
+    EXPECT_EQ(DataManager::getInstance().realNobilityInfo->name, "Baron");
+}
+
+TEST_F(ShopJourney, AFieldBecomesAnotherKindWithGoodsBoughtForIt) {
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods.erase(131); });
+    const MemBuilding* farm = nullptr;
+    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+        if (building.bid == BuildingKind::Farmland && building.level <= 9) farm = &building;
+    }
+    ASSERT_NE(farm, nullptr);
+    const int id = farm->id;
+    routes::showBuildingWindow(id);
+    game.tap("BuildingFunctionDialog/img_changeType");
+    game.tap("ChangeResourceBuildingDialog/btn_buy");
+    settle();
+    EXPECT_EQ(ownedOf(131), 1);
+    game.tap("ChangeResourceBuildingDialog/btn_spinner");
+    game.sleep(1);
+    game.tap("ChangeResourceBuildingDialog/img_item_2");
+    game.tap("ChangeResourceBuildingDialog/btn_confirm");
+    game.waitGone("ChangeResourceBuildingDialog");
+    game.waitGone("BuildingFunctionDialog");
+    EXPECT_EQ(DataManager::getInstance().getBuilding(id)->bid, BuildingKind::IronMine);
+    EXPECT_EQ(ownedOf(131), 0);
+}
+
+TEST_F(ShopJourney, TheMonthCardIsBoughtInTheStoreAndPaysItsDay) {
+    game.tap("pnl_month_card/SpineButton");
+    game.find<MonthCardDialog>("MonthCardDialog");
+    settle();
+    game.tap("MonthCardDialog/btn_buy");
+    game.waitUntil("the card bought", [] { return DataManager::getInstance().isBuyMonthCard; });
+    settle();
+    EXPECT_EQ(game.find<MonthCardDialog>("MonthCardDialog").leftDays(), 30);
+    const int before = money();
+    game.tap("MonthCardDialog/btn_getgold");
+    settle();
+    EXPECT_EQ(money(), before + 100);
+    game.tap("MonthCardDialog/btn_close");
+    game.waitGone("MonthCardDialog");
+
+    game.tap("pnl_first_topup/SpineButton");
+    game.find<FirstTopupDialog>("FirstTopupDialog");
+    settle();
+    EXPECT_TRUE(game.isShown("FirstTopupDialog/cell_0/img_picture"));
+    EXPECT_TRUE(game.isShown("FirstTopupDialog/cell_4/face_goods"));
+    EXPECT_FALSE(game.isShown("FirstTopupDialog/cell_4/img_picture"));
 }
 
 }  // namespace
