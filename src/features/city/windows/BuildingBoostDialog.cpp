@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kBuilding = 1;
 constexpr int kDemolishing = 2;
-constexpr int kHelpBuilding = 1;
-constexpr int kHelpDemolishing = 2;
 /// The goods that rent a further building queue.
 constexpr int kExtraBuildingQueueGoods = 56;
 
@@ -62,8 +60,8 @@ void BuildingBoostDialog::bind() {
     listen<GoodsUsed>([this](const MemGood* goods) {
         if (goods && goods->gid == kExtraBuildingQueueGoods) hideDialog();
     });
-    listen<UnionHelpAsked>([this](int helpType, int queueId, int helpId) {
-        if ((helpType != kHelpBuilding && helpType != kHelpDemolishing) || queueId != building_.id) return;
+    listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
+        if (!isBuildingHelp(type) || queueId != building_.id) return;
         if (helpId > 0) building_.helpId = helpId;
         helpAsked_ = false;
         boost_->setTouchEnabled(true);
@@ -110,7 +108,7 @@ void BuildingBoostDialog::update(float) {
 void BuildingBoostDialog::boost() {
     if (!checkHelpState()) return routes::showBuildingSpeedUp(building_);
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = building_.state == kBuilding ? kHelpBuilding : kHelpDemolishing,
+        .helpType = building_.state == kBuilding ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building_.id,
         .cityId = data().getCurrentCityId()});
     helpAsked_ = true;

@@ -100,7 +100,7 @@ void BuildingInfoPanel::bind() {
               routes::showChangeResourceBuilding(building.id, building.bid, building.level);
           }));
 
-    listen<LogicTriggerEvent::UnionHelpAsked>([this](int, int queueId, int) {
+    listen<LogicTriggerEvent::UnionHelpAsked>([this](UnionHelpType, int queueId, int) {
         if (queueId != buildingId_) return;
         boostButton_->setTouchEnabled(true);
         boostButton_->setBright(true);
@@ -332,10 +332,8 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
 
 void BuildingInfoPanel::boost(MemBuilding& building) {
     if (!helpAskable_) return routes::showBuildingSpeedUp(building);
-    constexpr int kHelpBuilding = 1;
-    constexpr int kHelpDemolishing = 2;
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = stateOf(building) == State::Building ? kHelpBuilding : kHelpDemolishing,
+        .helpType = stateOf(building) == State::Building ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building.id,
         .cityId = data().getCurrentCityId()});
     boostButton_->setTouchEnabled(false);

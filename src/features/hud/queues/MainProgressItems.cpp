@@ -27,7 +27,6 @@ constexpr const char* kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_s
 constexpr const char* kGatherBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar.png";
 constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
 
-enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
 constexpr int kBuildingWorks = 1;
 constexpr int kBuildingDemolishes = 2;
 constexpr int kFullBar = 100;
@@ -57,7 +56,7 @@ void MainHelpProgressItem::dressButton(bool help) {
     speedup_->loadTextureNormal(help ? kHelpPicture : kSpeedUpPicture);
 }
 
-void MainHelpProgressItem::askUnionHelp(int type) {
+void MainHelpProgressItem::askUnionHelp(UnionHelpType type) {
     speedup_->setTouchEnabled(false);
     speedup_->setBright(false);
     // The alliance's answer comes as an event. Should it be refused, or not come at all, the button must not stay dead;
@@ -109,7 +108,7 @@ void MainHelpQueueItem<Queue>::bind() {
         queue_ = queue;
         if (helpId > 0) queue_.helpId = helpId;
     });
-    listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
+    listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
         if (!answersHelp(type) || queueId != queue_.id) return;
         queue_.helpId = helpId;
         onHelpAnswered();
@@ -156,12 +155,12 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     showQueue(building);
 }
 
-int MainBuildingProgressItem::helpType() const {
-    return queue_.state == kBuildingWorks ? kHelpBuilding : kHelpDemolition;
+UnionHelpType MainBuildingProgressItem::helpType() const {
+    return queue_.state == kBuildingWorks ? UnionHelpType::Building : UnionHelpType::Demolition;
 }
 
-bool MainBuildingProgressItem::answersHelp(int type) const {
-    return type == kHelpBuilding || type == kHelpDemolition;
+bool MainBuildingProgressItem::answersHelp(UnionHelpType type) const {
+    return isBuildingHelp(type);
 }
 
 void MainBuildingProgressItem::speedUp() {
@@ -179,12 +178,12 @@ void MainTechnicProgressItem::prepareShow(const MemTechnicQueue& queue) {
     showQueue(queue);
 }
 
-int MainTechnicProgressItem::helpType() const {
-    return kHelpResearch;
+UnionHelpType MainTechnicProgressItem::helpType() const {
+    return UnionHelpType::Research;
 }
 
-bool MainTechnicProgressItem::answersHelp(int type) const {
-    return type == kHelpResearch;
+bool MainTechnicProgressItem::answersHelp(UnionHelpType type) const {
+    return type == UnionHelpType::Research;
 }
 
 void MainTechnicProgressItem::speedUp() {

@@ -413,7 +413,7 @@ TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
     EXPECT_THAT(requests, ElementsAre("Union/askUnionHelp"));
     EXPECT_EQ(lastRequest["helpType"].asInt(), 1);
     EXPECT_FALSE(help.isTouchEnabled());
-    trigger<UnionHelpAsked>(1, kHouse, 44);
+    trigger<UnionHelpAsked>(UnionHelpType::Building, kHouse, 44);
     EXPECT_TRUE(help.isTouchEnabled());
     EXPECT_EQ(boost->building().helpId, 44);
     advance(0.1f);
