@@ -3,6 +3,7 @@
 #include "app/events/Queues.h"
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -87,7 +88,7 @@ void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::st
 }
 
 bool BuildingBoostDialog::checkHelpState() const {
-    return buildingRules::canAskHelp(data().user.unionId, building_.helpId, building_.stateEndtime - serverSeconds());
+    return offersUnionHelp(building_.stateEndtime, serverSeconds(), data().user.unionId, building_.helpId);
 }
 
 void BuildingBoostDialog::showHelpState() {
@@ -100,8 +101,8 @@ void BuildingBoostDialog::showHelpState() {
 void BuildingBoostDialog::update(float) {
     const std::int64_t now = serverSeconds();
     barTime_->setText(TimeUtil::getDurationFullStringSeconds(building_.stateEndtime - now));
-    bar_->setPercent(buildingRules::progressPercent(building_.stateStarttime, building_.originalEndtime,
-                                                    building_.stateEndtime, now));
+    bar_->setPercent(
+        buildingRules::barPercent(building_.stateStarttime, building_.originalEndtime, building_.stateEndtime, now));
     showHelpState();
 }
 

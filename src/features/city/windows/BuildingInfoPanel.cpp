@@ -4,6 +4,7 @@
 
 #include "app/events/Queues.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/WindowSupport.h"
@@ -251,18 +252,16 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
     checkHelpState(*data().getBuilding(building.id));
     dealHelpBtn();
     const std::int64_t now = serverSeconds();
-    bar_->setPercent(progressPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
+    bar_->setPercent(barPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
     timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(building.stateEndtime - now));
 }
 
 void BuildingInfoPanel::checkHelpState(MemBuilding& building) {
-    helpAskable_ = false;
-    if (data().user.unionId <= 0) return;
-    if (const MemBuilding* queue = data().getBuildingQueue(building.id)) {
-        if (queue->stateEndtime - serverSeconds() < kLastHelpSeconds) return;
-        building.helpId = queue->helpId;
-    }
-    helpAskable_ = building.helpId == 0;
+    // The queue holds the help asked since the window's copy of the building was made.
+    const MemBuilding* queue = data().getBuildingQueue(building.id);
+    if (queue) building.helpId = queue->helpId;
+    helpAskable_ = offersUnionHelp((queue ? queue : &building)->stateEndtime, serverSeconds(), data().user.unionId,
+                                   building.helpId);
 }
 
 void BuildingInfoPanel::dealHelpBtn() {

@@ -5,6 +5,7 @@
 #include "app/events/Queues.h"
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "data/TilePosition.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
