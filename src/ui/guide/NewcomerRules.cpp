@@ -13,7 +13,6 @@ constexpr int kSecondHouseTask = 399;
 /// The tasks for a second farm, lumber mill, quarry and mine, in that order.
 constexpr int kFirstFieldTask = 386;
 constexpr int kLastFieldTask = 389;
-constexpr int kUpgrading = 1;
 
 const MemBuilding* buildingAt(CityRegion region, int yx) {
     for (const MemBuilding& building : data().buildings) {
@@ -38,7 +37,8 @@ bool canStart(BuildingKind kind, int owned, int yx) {
 bool onlyAHouseIsUpgrading() {
     int weight = 0;
     for (const MemBuilding& building : data().buildings) {
-        if (building.state == kUpgrading) weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
+        if (building.state == BuildingState::Upgrading)
+            weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
     }
     return weight == 1;
 }

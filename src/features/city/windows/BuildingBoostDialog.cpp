@@ -22,8 +22,6 @@ namespace Building = VTProtocol::Building;
 
 namespace {
 
-constexpr int kBuilding = 1;
-constexpr int kDemolishing = 2;
 /// The goods that rent a further building queue.
 constexpr int kExtraBuildingQueueGoods = 56;
 
@@ -71,13 +69,13 @@ void BuildingBoostDialog::bind() {
     });
 }
 
-void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, int state) {
+void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, BuildingState state) {
     building_ = building;
     showHelpState();
     addQueue_->setEnabled(data().buildingQueueEndtime <= serverSeconds());
     setText("img_back/lbl_name", name);
     setText("img_back/lbl_level_now", tr("wild_txt_level") + " " + std::to_string(building.level));
-    if (state == kBuilding) {
+    if (state == BuildingState::Upgrading) {
         setText("img_back/lbl_level_next", tr("wild_txt_level") + " " + std::to_string(building.level + 1));
     } else {
         setText("img_back/lbl_level_next", tr("wild_txt_level") + " " + std::to_string(building.level - 1));
@@ -109,7 +107,7 @@ void BuildingBoostDialog::update(float) {
 void BuildingBoostDialog::boost() {
     if (!checkHelpState()) return routes::showBuildingSpeedUp(building_);
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = building_.state == kBuilding ? UnionHelpType::Building : UnionHelpType::Demolition,
+        .helpType = building_.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building_.id,
         .cityId = data().getCurrentCityId()});
     helpAsked_ = true;
@@ -118,7 +116,7 @@ void BuildingBoostDialog::boost() {
 }
 
 void BuildingBoostDialog::stop() {
-    const bool building = building_.state == kBuilding;
+    const bool building = building_.state == BuildingState::Upgrading;
     showWarning(*this, {.title = tr(building ? "building_queue_construct_title" : "building_queue_destroy_title"),
                         .content = tr(building ? "building_queue_construct_content" : "building_queue_destroy_content"),
                         .plainText = true,
@@ -128,9 +126,9 @@ void BuildingBoostDialog::stop() {
                                 unscheduleUpdate();
                                 hideDialog();
                             };
-                            if (at.state == kBuilding) {
+                            if (at.state == BuildingState::Upgrading) {
                                 request(windows::requestFor<Building::StopUpgradeRequest>(at), stopped);
-                            } else if (at.state == kDemolishing) {
+                            } else if (at.state == BuildingState::Demolishing) {
                                 request(windows::requestFor<Building::StopDestroyRequest>(at), stopped);
                             }
                             hideDialog();

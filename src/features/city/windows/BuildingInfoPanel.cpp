@@ -35,12 +35,6 @@ constexpr int kGrandFieldLevel = 9;
 constexpr int kProtectedGovernmentLevel = 4;
 constexpr int kProtectedUserState = 1;
 
-enum class State { Normal = 0, Building = 1, Demolishing = 2 };
-
-State stateOf(const MemBuilding& building) {
-    return static_cast<State>(building.state);
-}
-
 }  // namespace
 
 BuildingInfoPanel::BuildingInfoPanel() : BuildingInfoPanel(kLayout) {}
@@ -200,12 +194,12 @@ void BuildingInfoPanel::setReady(Widget* button, bool ready) {
 void BuildingInfoPanel::update(float) {
     if (MemBuilding* building = data().getBuilding(buildingId_)) {
         const std::string name = windows::kindName(building->bid);
-        switch (stateOf(*building)) {
-            case State::Building:
+        switch (building->state) {
+            case BuildingState::Upgrading:
                 showWork(*building, tr(building->level > 0 ? "common_txt_upgrade" : "common_txt_construct", name,
                                        building->level, building->level + 1));
                 break;
-            case State::Demolishing:
+            case BuildingState::Demolishing:
                 showWork(*building, tr("common_txt_destroy", name, building->level, building->level - 1));
                 break;
             default: showNormal(*building, name);
@@ -238,7 +232,7 @@ void BuildingInfoPanel::showNormal(const MemBuilding& building, const std::strin
 }
 
 void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string& title) {
-    const bool demolishing = stateOf(building) == State::Demolishing;
+    const bool demolishing = building.state == BuildingState::Demolishing;
     scroll_->setVisible(!demolishing);
     nextTitle_->setText(title);
     hammer_->setVisible(true);
@@ -272,7 +266,7 @@ void BuildingInfoPanel::dealHelpBtn() {
 
 bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOnce) {
     if (building.bid != BuildingKind::Government || building.level != kProtectedGovernmentLevel ||
-        stateOf(building) != State::Normal || data().user.state != kProtectedUserState) {
+        building.state != BuildingState::Idle || data().user.state != kProtectedUserState) {
         return false;
     }
     const int id = building.id;
@@ -281,7 +275,7 @@ bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOn
                         .plainText = true,
                         .onConfirm = [this, id, atOnce] {
                             MemBuilding* confirmed = data().getBuilding(id);
-                            if (!confirmed || stateOf(*confirmed) != State::Normal) return;
+                            if (!confirmed || confirmed->state != BuildingState::Idle) return;
                             atOnce ? sendUpgradeAtOnce(*confirmed) : sendUpgrade(*confirmed);
                         }});
     return true;
@@ -294,7 +288,7 @@ void BuildingInfoPanel::upgrade(bool atOnce) {
         if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
         return;
     }
-    if (asksBeforeUpgrade(*building, atOnce) || stateOf(*building) != State::Normal) return;
+    if (asksBeforeUpgrade(*building, atOnce) || building->state != BuildingState::Idle) return;
     atOnce ? sendUpgradeAtOnce(*building) : sendUpgrade(*building);
 }
 
@@ -310,7 +304,7 @@ void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
 }
 
 void BuildingInfoPanel::cancel(const MemBuilding& building) {
-    const bool building_ = stateOf(building) == State::Building;
+    const bool building_ = building.state == BuildingState::Upgrading;
     const int id = building.id;
     showWarning(*this,
                 {.title = tr(building_ ? "building_queue_construct_title" : "building_queue_destroy_title"),
@@ -319,11 +313,11 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
                  .onConfirm = [this, id] {
                      const MemBuilding* confirmed = data().getBuilding(id);
                      if (!confirmed) return;
-                     if (stateOf(*confirmed) == State::Building) {
+                     if (confirmed->state == BuildingState::Upgrading) {
                          sendRequest(windows::requestFor<Building::StopUpgradeRequest>(*confirmed));
                          if (confirmed->level != 0) return;
                          if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
-                     } else if (stateOf(*confirmed) == State::Demolishing) {
+                     } else if (confirmed->state == BuildingState::Demolishing) {
                          sendRequest(windows::requestFor<Building::StopDestroyRequest>(*confirmed));
                      }
                  }});
@@ -332,7 +326,7 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
 void BuildingInfoPanel::boost(MemBuilding& building) {
     if (!helpAskable_) return routes::showBuildingSpeedUp(building);
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = stateOf(building) == State::Building ? UnionHelpType::Building : UnionHelpType::Demolition,
+        .helpType = building.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building.id,
         .cityId = data().getCurrentCityId()});
     boostButton_->setTouchEnabled(false);

@@ -28,8 +28,6 @@ constexpr const char* kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_s
 constexpr const char* kGatherBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar.png";
 constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
 
-constexpr int kBuildingWorks = 1;
-constexpr int kBuildingDemolishes = 2;
 constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
@@ -143,11 +141,11 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(building.bid);
     const std::string name = config ? config->name : StringUtil::getBuildingNameString(building.bid);
     const int level = building.level;
-    if (building.state == kBuildingWorks) {
+    if (building.state == BuildingState::Upgrading) {
         name_->setText(tr(level > 0 ? "progress_building_in_upgrade" : "progress_building_in_construct"));
         extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1)
                                   : fmt::format("{} (Lv.{})", name, level + 1));
-    } else if (building.state == kBuildingDemolishes) {
+    } else if (building.state == BuildingState::Demolishing) {
         name_->setText(tr("progress_building_in_destroy"));
         extra_->setText(level == 1 ? fmt::format("{} (Lv.{})", name, level) : name + " " + levelStep(level, level - 1));
     } else {
@@ -157,7 +155,7 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
 }
 
 UnionHelpType MainBuildingProgressItem::helpType() const {
-    return queue_.state == kBuildingWorks ? UnionHelpType::Building : UnionHelpType::Demolition;
+    return queue_.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition;
 }
 
 bool MainBuildingProgressItem::answersHelp(UnionHelpType type) const {
