@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
@@ -41,6 +42,7 @@ Host::~Host() {
 /// Returns the game port of the last run.
 std::uint16_t Host::loadRealm() {
     stateFile_.load([this](const Json::Value& saved) { realm = readRealm(saved); });
+    completeRealm(realm, now());
     return static_cast<std::uint16_t>(realm.gamePort);
 }
 
@@ -75,18 +77,45 @@ void Host::pump() {
         Client& client = clients.emplace_back(Client{{std::move(socket), options.transportKey}});
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
+    if (takeBotTurns(realm, now(), switches.botPaceSeconds)) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);
         while (const auto request = client.connection.receive()) serve(client, *request);
     }
-    for (Client& client : clients) traffic.sent += client.connection.flush(nowMillis());
-    clients.remove_if([](const Client& client) { return !client.connection.isOpen(); });
+    for (Client& client : clients) {
+        const std::uint64_t written = client.connection.flush(nowMillis());
+        traffic.sent += written;
+        client.traffic.sent += written;
+        client.isLeftOut = client.isLeftOut || leftOutUids.contains(client.session.uid);
+    }
+    clients.remove_if([this](const Client& client) {
+        if (client.connection.isOpen()) return false;
+        if (client.isLeftOut) {
+            leftOutGone.received += client.traffic.received;
+            leftOutGone.sent += client.traffic.sent;
+        }
+        return true;
+    });
     traffic.connections = static_cast<int>(clients.size());
+}
+
+Server::Traffic Host::countedTraffic() {
+    Server::Traffic counted = traffic;
+    counted.received -= leftOutGone.received;
+    counted.sent -= leftOutGone.sent;
+    for (const Client& client : clients) {
+        if (!client.isLeftOut) continue;
+        counted.received -= client.traffic.received;
+        counted.sent -= client.traffic.sent;
+        --counted.connections;
+    }
+    return counted;
 }
 
 void Host::serve(Client& client, const Json::Value& request) {
     ++traffic.received;
+    ++client.traffic.received;
     record(request);
     const Mishap mishap = takeMishap(pairOf(request));
     const Json::Value reply = mishap.body ? replyTo(request, *mishap.body, mishap.code) : carryOut(client, request);

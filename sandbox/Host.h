@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,9 @@ public:
         Session session{};
         /// The number of finished tasks that it knows of.
         int finishedTasks = 0;
+        Server::Traffic traffic{};
+        /// It has logged in to an account whose traffic is left out.
+        bool isLeftOut = false;
     };
 
     /// What a test has arranged for one request.
@@ -69,6 +73,11 @@ public:
     /// The replies and pushes that the game sent, oldest first; not what a test sent.
     std::deque<Json::Value> replies;
     Server::Traffic traffic;
+    std::set<int> leftOutUids;
+    /// The traffic of the connections that have been left out and have closed.
+    Server::Traffic leftOutGone;
+    /// `traffic` without what is left out.
+    Server::Traffic countedTraffic();
 
 private:
     std::uint16_t loadRealm();

@@ -43,6 +43,8 @@ struct Switches {
     int vacationSeconds = 0;
     /// When false, every HTTP request is answered with status 503.
     bool httpAvailable = true;
+    /// Each bot takes a turn this often, on the server's clock; 0 stops them.
+    int botPaceSeconds = 300;
 };
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include "sandbox/Host.h"
 #include "sandbox/base/Secrets.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Dispatch.h"
@@ -149,7 +150,7 @@ std::vector<Json::Value> Server::replies() const {
 Server::Traffic Server::settle() {
     const std::lock_guard lock(host_->mutex);
     host_->pump();
-    return host_->traffic;
+    return host_->countedTraffic();
 }
 
 Json::Value Server::playerState() {
@@ -168,6 +169,29 @@ void Server::withPlayer(const std::function<void(Player&)>& alter) {
         alter(*player);
         host_->save();
     });
+}
+
+void Server::leaveOutOfTraffic(int uid) {
+    change(*host_, [&] { host_->leftOutUids.insert(uid); });
+}
+
+void Server::withRealm(const std::function<void(Realm&)>& alter) {
+    change(*host_, [&] {
+        alter(host_->realm);
+        host_->save();
+    });
+}
+
+Server::BotTurn Server::botTurn(const std::string& name) {
+    BotTurn turn;
+    change(*host_, [&] {
+        Player* bot = host_->realm.findByName(name);
+        if (!bot || !bot->bot.isBot) throw std::logic_error("the sandbox has no bot called " + name);
+        const Turn taken = takeTurn(host_->realm, *bot, host_->now());
+        turn = {taken.action, taken.done};
+        host_->save();
+    });
+    return turn;
 }
 
 }  // namespace sandbox

@@ -17,6 +17,7 @@ namespace sandbox {
 
 class Host;
 class Player;
+struct Realm;
 
 class Server {
 public:
@@ -83,11 +84,24 @@ public:
     /// Returns once all that has reached the server's sockets is answered and written (delayed replies only when they
     /// are due). A client that has written `received` frames and read `sent` frames has nothing in flight.
     Traffic settle();
+    /// From now on `settle` leaves out the frames of every connection that logs in to this account, from its first,
+    /// so that the traffic of a client in another process does not stand in the way of the one in this process.
+    void leaveOutOfTraffic(int uid);
 
     /// A copy of the saved state of the player who logged in last; null when nobody has.
     Json::Value playerState();
     /// Reads or alters that player (sandbox/game/Player.h). Throws std::logic_error when nobody has logged in.
     void withPlayer(const std::function<void(Player&)>& alter);
+
+    /// Reads or alters the whole realm: every account, bot and city, and each feature's part (sandbox/game/Realm.h).
+    void withRealm(const std::function<void(Realm&)>& alter);
+    /// What a bot tried on its turn, and whether the rules allowed it.
+    struct BotTurn {
+        std::string action;
+        bool done = false;
+    };
+    /// The bot of that name takes its next turn now, whatever the pace. Throws std::logic_error when there is none.
+    BotTurn botTurn(const std::string& name);
 
 private:
     std::unique_ptr<Host> host_;

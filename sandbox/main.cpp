@@ -15,7 +15,7 @@ namespace {
 /// Where clients look for the server list unless they are told otherwise.
 constexpr int kUsualHttpPort = 8090;
 
-void serveUntilInterrupted(const sandbox::Options& options) {
+void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds) {
     // Blocked before the server's threads start, so that they inherit it.
     sigset_t signals;
     sigemptyset(&signals);
@@ -23,7 +23,8 @@ void serveUntilInterrupted(const sandbox::Options& options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const sandbox::Server server(options);
+    sandbox::Server server(options);
+    server.setSwitches({.botPaceSeconds = botPaceSeconds});
     fmt::print("Serving the game on port {}. Connect with: valtorre --server-list {}:{}\n", server.gamePort(),
                options.address, server.httpPort());
     std::fflush(stdout);
@@ -44,12 +45,16 @@ int main(int argc, char** argv) {
     app.add_option("--address", options.address, "The IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.httpPort, "The server list's port; 0 takes a free one")->capture_default_str();
     app.add_option("--game-port", options.gamePort, "The game's port; 0 takes a free one")->capture_default_str();
+    int botPace = sandbox::Switches().botPaceSeconds;
+    app.add_option("--bot-pace", botPace, "Seconds between two turns of each bot; 0 stops them")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.stateFolder = folder;
     options.start = start == "new" ? sandbox::Start::New : sandbox::Start::Developed;
 
     try {
-        serveUntilInterrupted(options);
+        serveUntilInterrupted(options, botPace);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

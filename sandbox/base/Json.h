@@ -23,6 +23,12 @@
     }                                                             \
     using HasFields = void
 
+/// For a struct that keeps nothing yet, but is saved as an object all the same.
+#define SANDBOX_NO_FIELDS()          \
+    void forEachField(auto) {}       \
+    void forEachField(auto) const {} \
+    using HasFields = void
+
 namespace sandbox {
 
 using Members = std::initializer_list<std::pair<const char*, Json::Value>>;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
 
 namespace sandbox {
@@ -78,6 +79,21 @@ Building& siteForUpgrade(Player& player, int xy, Bid bid) {
     require(meetsConditions(player.city, kind, site.level + 1), Code::ConditionsNotMet,
             "Other buildings must come first.");
     return site;
+}
+
+void startWork(Player& player, Building& building, Building::State state, int seconds) {
+    requireFreeBuildingQueue(player);
+    building.state = state;
+    building.work = Work::lasting(player.now, seconds);
+}
+
+Building& startUpgrade(Player& player, int xy, Bid bid) {
+    Building& building = siteForUpgrade(player, xy, bid);
+    const BuildingKind& kind = kindOf(building.bid);
+    startWork(player, building, Building::State::Upgrading, kind.secondsOf(building.level + 1));
+    require(idlePeople(player.city) >= kind.workersPerLevel(), Code::NotEnoughResources, "Not enough idle people.");
+    spend(player.city, kind.costOf(building.level + 1));
+    return building;
 }
 
 void raiseLevel(Player& player, Building& building) {

@@ -20,6 +20,10 @@ void requireFreeBuildingQueue(const Player& player);
 /// when the place, the kind or the conditions forbid it.
 Building& siteForUpgrade(Player& player, int xy, Bid bid);
 void raiseLevel(Player& player, Building& building);
+/// Takes a builder, or refuses when none is free.
+void startWork(Player& player, Building& building, Building::State state, int seconds);
+/// Starts the next level of the building at this place, or of a new one, paying for it.
+Building& startUpgrade(Player& player, int xy, Bid bid);
 /// Removes the building, with the orders that it was carrying out.
 void removeBuilding(City& city, int id);
 /// Applies the upgrade or demolition whose time is up.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/parts/Parts.h"
 #include "sandbox/tables/Buildings.h"
 
 namespace sandbox {
@@ -155,6 +156,15 @@ struct City {
                    defences, guests, allowsGuests, rentedQueueEnd);
 };
 
+/// What drives a player who has no connection.
+struct Bot {
+    bool isBot = false;
+    /// When it acts next, on the realm's clock; 0 until its first turn is set.
+    Time nextTurn = 0;
+    int turns = 0;
+    SANDBOX_FIELDS(isBot, nextTurn, turns);
+};
+
 class Player {
 public:
     User user;
@@ -164,7 +174,10 @@ public:
     Time vacationEnd = 0;
     int vipPoints = 0;
     Time vipEnd = 0;
+    /// The current city: the one that the client named last.
     City city;
+    /// The player's other cities, in the order of their founding.
+    std::vector<City> otherCities;
     Counts goods;
     /// The level of each technology.
     Counts technics;
@@ -176,8 +189,10 @@ public:
     int lastId = 0;
     /// The time up to which everything has been brought.
     Time now = 0;
-    SANDBOX_FIELDS(user, bindings, passwordHash, vacationStart, vacationEnd, vipPoints, vipEnd, city, goods, technics,
-                   heroes, marches, rewardedTasks, receipts, lastId, now);
+    Bot bot;
+    PlayerParts parts;
+    SANDBOX_FIELDS(user, bindings, passwordHash, vacationStart, vacationEnd, vipPoints, vipEnd, city, otherCities,
+                   goods, technics, heroes, marches, rewardedTasks, receipts, lastId, now, bot, parts);
 
     /// The pushes that have not been sent yet.
     std::vector<Json::Value> pushes;

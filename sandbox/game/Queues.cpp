@@ -6,15 +6,19 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
 namespace {
 
 constexpr Time kSecondsOfHelp = 60;
+constexpr int kSecondsToStart = 30;
+constexpr double kSecondsPerTile = 20;
 constexpr const char* kHelpfulAlly = "Isolde";
 
 /// "count,id,number,id,number..."
@@ -39,14 +43,15 @@ void finishOrder(Player& player, const Order& order) {
     removeOrder(player, order.id);
 }
 
-/// A march turns round at its goal, and its soldiers rejoin the city when it is back.
+/// A march turns round at its goal, and its soldiers rejoin their city when it is back.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
         march.state = March::State::Back;
         march.work = Work::lasting(player.now, march.pathtime);
         return;
     }
-    for (const auto& [sid, count] : march.soldiers) player.city.soldiers[sid] += count;
+    City* home = ownCity(player, march.cid);
+    for (const auto& [sid, count] : march.soldiers) (home ? *home : player.city).soldiers[sid] += count;
     std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
 }
 
@@ -61,8 +66,9 @@ struct Event {
     std::function<void()> happen{};
 };
 
-/// The earliest thing that is due by `limit`; without `happen` when there is none.
-Event nextEvent(Player& player, Time limit) {
+/// The earliest thing that is due by `limit` in the current city, or in the player's marches when `withMarches`;
+/// without `happen` when there is none.
+Event nextEvent(Player& player, Time limit, bool withMarches) {
     Event next{limit + 1};
     const auto consider = [&](Time time, auto happen) {
         if (time != 0 && time < next.time) next = {time, happen};
@@ -79,7 +85,9 @@ Event nextEvent(Player& player, Time limit) {
                  [&] { receiveHelp(player, order.work, "technicList", [&] { return describe(player, order); }); });
     }
     for (March& march : player.marches) {
-        if (march.state != March::State::Staying) consider(march.work.end, [&] { arrive(player, march); });
+        if (withMarches && march.state != March::State::Staying) {
+            consider(march.work.end, [&] { arrive(player, march); });
+        }
     }
     return next;
 }
@@ -104,12 +112,18 @@ Json::Value describeResearch(const Player& player, const Order& order) {
 
 }  // namespace
 
+/// Each city takes its turn from the same moment; the marches go with the current city, which is last.
 void catchUp(Player& player, Time now) {
-    for (Event event = nextEvent(player, now); event.happen; event = nextEvent(player, now)) {
-        passTime(player, event.time);
-        event.happen();
-    }
-    passTime(player, now);
+    const Time from = player.now;
+    forEachCityInTurn(player, [&](bool withMarches) {
+        player.now = from;
+        for (Event event = nextEvent(player, now, withMarches); event.happen;
+             event = nextEvent(player, now, withMarches)) {
+            passTime(player, event.time);
+            event.happen();
+        }
+        passTime(player, now);
+    });
 }
 
 Order& addOrder(Player& player, Order order) {
@@ -136,6 +150,31 @@ Order& orderOf(City& city, QueueKind kind, int id) {
 void hasten(const Player& player, Work& work, Time seconds) {
     require(work.end != 0, Code::NotAllowed, "No work is going on here.");
     work.end = std::max(player.now, work.end - seconds);
+}
+
+March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid) {
+    City& home = player.city;
+    require(target.cid != home.cid, Code::NotAllowed, "Your soldiers are there already.");
+    require(!soldiers.empty(), Code::NotAllowed, "Send some soldiers.");
+    for (const auto& [sid, count] : soldiers) {
+        require(count > 0 && countOf(home.soldiers, sid) >= count, Code::NotAllowed, "You do not have that many.");
+        home.soldiers[sid] -= count;
+    }
+    const Hero* hero = hid == 0 ? nullptr : &getBy(player.heroes, &Hero::hid, hid, "hero");
+    const int seconds = kSecondsToStart + static_cast<int>(distance(home.cid, target.cid) * kSecondsPerTile);
+    return player.marches.emplace_back(March{.id = player.nextId(),
+                                             .task = task,
+                                             .uid = player.user.uid,
+                                             .username = player.user.name,
+                                             .cid = home.cid,
+                                             .fromcity = home.name,
+                                             .targetcid = target.cid,
+                                             .targetcity = target.name,
+                                             .hid = hid,
+                                             .heroname = hero ? hero->name : "",
+                                             .soldiers = soldiers,
+                                             .pathtime = seconds,
+                                             .work = Work::lasting(player.now, seconds)});
 }
 
 Json::Value describe(const Player& player, const Order& order) {

@@ -16,6 +16,9 @@ Order& orderOf(City& city, QueueKind kind, int id);
 /// Work that has no time left ends with the next `catchUp`, so that the client learns of it in the usual way.
 void hasten(const Player& player, Work& work, Time seconds);
 
+/// Sends soldiers of the current city, led by a hero or by none (0), to another city. They turn round there.
+March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid);
+
 Json::Value describe(const Player& player, const Order& order);
 Json::Value describe(const March& march);
 Json::Value describeMarches(const std::vector<March>& marches);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "sandbox/game/Bots.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
+#include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
 
@@ -30,12 +33,35 @@ Player* Realm::findByBinding(std::string Bindings::*binding, const std::string& 
     return findIf([&](const Player& player) { return !name.empty() && player.bindings.*binding == name; });
 }
 
+Realm::Found Realm::findCity(int cid) {
+    for (Player& player : players) {
+        for (City* city : citiesOf(player)) {
+            if (city->cid == cid) return {&player, city};
+        }
+    }
+    return {};
+}
+
+bool Realm::holdsCity(int cid) const {
+    return const_cast<Realm&>(*this).findCity(cid).city != nullptr;
+}
+
+/// Players are numbered in the order in which they came, around the bots' numbers.
 Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
+    const auto humans =
+        std::count_if(players.begin(), players.end(), [](const Player& player) { return !player.bot.isBot; });
+    int uid = static_cast<int>(humans) + 1;
+    while (find(uid)) ++uid;
     Player& player = players.emplace_back();
-    player.user = {.uid = static_cast<int>(players.size()), .passport = passport, .regtime = now};
+    player.user = {.uid = uid, .passport = passport, .regtime = now};
     player.now = now;
-    if (start == Start::Developed) foundDevelopedCity(player);
+    if (start == Start::Developed) foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
     return player;
+}
+
+void completeRealm(Realm& realm, Time now) {
+    if (realm.parts.world.seed == 0) realm.parts.world.seed = kWorldSeed;
+    seedBots(realm, now);
 }
 
 Realm readRealm(const Json::Value& saved) {
@@ -45,7 +71,9 @@ Realm readRealm(const Json::Value& saved) {
     for (const Player& player : realm.players) {
         // Describing a game looks up every id in it.
         describeGame(player, {});
-        for (const Order& order : player.city.orders) describe(player, order);
+        for (const City* city : citiesOf(player)) {
+            for (const Order& order : city->orders) describe(player, order);
+        }
     }
     return realm;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Tasks.h"
@@ -90,28 +91,32 @@ Json::Value describeChat(const Player& player) {
                        {"chatMessage", text},
                        {"chatTime", player.user.regtime + number - 10}});
     };
-    Json::Value chat = array({line(1, 0, "Aldric", "Fair weather to all the lords of Valtorre!"),
-                              line(2, 0, "Maren", "Build farms early. An army eats a lot.")});
+    Json::Value chat = array({line(1, 0, "Godric", "Fair weather to all the lords of Valtorre!"),
+                              line(2, 0, "Sibyl", "Build farms early. An army eats a lot.")});
     if (player.user.unionId != 0) chat.append(line(3, 1, "Isolde", "Ask if your builders need a hand."));
     return chat;
 }
 
+Json::Value describeCityRecord(const Player& player, const City& city) {
+    return object({{"cid", city.cid},
+                   {"uid", player.user.uid},
+                   {"name", city.name},
+                   {"type", 0},
+                   {"state", 0},
+                   {"province", 1},
+                   {"chiefhid", city.chiefhid},
+                   {"currentCityHeroCount", player.heroes.size()}});
+}
+
 Json::Value describeCity(const Player& player) {
     const City& city = player.city;
-    const Json::Value record = object({{"cid", city.cid},
-                                       {"uid", player.user.uid},
-                                       {"name", city.name},
-                                       {"type", 0},
-                                       {"state", 0},
-                                       {"province", 1},
-                                       {"chiefhid", city.chiefhid},
-                                       {"currentCityHeroCount", player.heroes.size()}});
+    const auto record = [&](const City* each) { return describeCityRecord(player, *each); };
     const auto technic = [&](const auto& entry) {
         return object({{"id", entry.first}, {"tid", entry.first}, {"level", entry.second}, {"cid", city.cid}});
     };
     return object({
-        {"city", record},
-        {"cityList", array({record})},
+        {"city", record(&city)},
+        {"cityList", arrayOf(citiesOf(player), record)},
         {"memCityResource", describeResources(player)},
         {"sysBuildings", arrayOf(city.buildings, [&](const Building& building) { return describe(city, building); })},
         {"sysCitySoldiers", describeSoldiers(city)},

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Tasks.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 #include "sandbox/tables/Goods.h"
 
@@ -17,7 +19,6 @@ namespace {
 using enum Bid;
 constexpr int kMinute = 60;
 constexpr int kDay = 24 * 60 * kMinute;
-constexpr int kTileRow = 1000;
 constexpr int kOffMapRow = 600;
 
 /// The inner places are filled with these in order, and the last one stays empty.
@@ -111,7 +112,7 @@ void sendMarches(Player& player) {
                                .pathtime = kMinute,
                                .work = Work::lasting(player.now - (minutesAgo + 1) * kMinute, kMinute)});
     };
-    host(901, "Aldric", "Thornfield", "Gareth", 95);
+    host(901, "Godric", "Thornfield", "Gareth", 95);
     host(903, "Isolde", "Whitewater", "Elowen", 20);
 }
 
@@ -130,16 +131,10 @@ void foundCity(Player& player, const std::string& name) {
     player.user.money = 500;
     player.user.rank = 1000 + player.user.uid;
     player.goods = {{67, 5}, {68, 2}, {71, 2}, {202, 1}, {203, 1}};
-    City& city = player.city;
-    city.cid = kOffMapRow * kTileRow + player.user.uid;
-    city.name = name;
-    city.stock = {2000, 8000, 12000, 10000, 6000};
-    city.people = peopleLimit(city);
-    city.grownUntil = player.now;
-    place(player, TownHall, kTownHallPlace, 1);
+    player.city = newCity(player, kOffMapRow * kTileRow + player.user.uid, name);
 }
 
-void foundDevelopedCity(Player& player) {
+void foundDevelopedCity(Player& player, int tile) {
     foundCity(player, "Highgarth");
     User& user = player.user;
     user.name = user.uid == 1 ? "Edmund" : fmt::format("Edmund{}", user.uid);
@@ -153,7 +148,7 @@ void foundDevelopedCity(Player& player) {
     user.unionPos = 4;
     player.vipPoints = 1200;
     player.vipEnd = player.now + 7 * kDay;
-    player.city.cid = homeTile(player);
+    player.city.cid = tile;
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.

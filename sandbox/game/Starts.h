@@ -9,10 +9,10 @@ namespace sandbox {
 
 /// Gives a player without a role a town hall and a first purse. The city lies off the map until the tutorial ends.
 void foundCity(Player& player, const std::string& name);
-/// Gives a player without a role a name and a developed city, with every kind of queue running.
-void foundDevelopedCity(Player& player);
+/// Gives a player without a role a name and a developed city on that tile, with every kind of queue running.
+void foundDevelopedCity(Player& player, int tile);
 
-/// The tile that is kept for this player's city.
+/// Where this player's city would be, if the tile is free.
 int homeTile(const Player& player);
 
 }  // namespace sandbox

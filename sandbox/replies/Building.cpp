@@ -44,12 +44,6 @@ Building& buildingIn(Call& call, State state) {
     return building;
 }
 
-void startWork(Call& call, Building& building, State state, int seconds) {
-    requireFreeBuildingQueue(call.player());
-    building.state = state;
-    building.work = Work::lasting(call.player().now, seconds);
-}
-
 void stopWork(Building& building) {
     building.state = State::Idle;
     building.work = {};
@@ -64,12 +58,7 @@ Json::Value allValid(Call& call) {
 }
 
 Json::Value upgrade(Call& call) {
-    Building& building = site(call);
-    const BuildingKind& kind = kindOf(building.bid);
-    startWork(call, building, State::Upgrading, kind.secondsOf(building.level + 1));
-    require(idlePeople(call.city()) >= kind.workersPerLevel(), Code::NotEnoughResources, "Not enough idle people.");
-    spend(call.city(), kind.costOf(building.level + 1));
-    return outcome(call, building);
+    return outcome(call, startUpgrade(call.player(), call.place(), static_cast<Bid>(call.number("buildingId"))));
 }
 
 template <bool buysShortfall>
@@ -100,7 +89,7 @@ Json::Value stopUpgrade(Call& call) {
 Json::Value destroy(Call& call) {
     Building& building = buildingIn(call, State::Idle);
     require(building.bid != Bid::TownHall || building.level > 1, Code::NotAllowed, "A city needs its Town Hall.");
-    startWork(call, building, State::Demolishing, kindOf(building.bid).secondsOf(building.level) / 2);
+    startWork(call.player(), building, State::Demolishing, kindOf(building.bid).secondsOf(building.level) / 2);
     return outcome(call, building);
 }
 

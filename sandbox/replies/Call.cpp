@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/game/Cities.h"
+
 namespace sandbox {
 namespace {
 
@@ -22,10 +24,8 @@ Player& Call::player() const {
 }
 
 City& Call::city() const {
-    City& own = player().city;
-    const int named = request.isMember("cityId") ? number("cityId") : own.cid;
-    require(named == own.cid || named == own.formerCid, Code::NotAllowed, "That is not your city.");
-    return own;
+    Player& own = player();
+    return request.isMember("cityId") ? makeCurrent(own, number("cityId")) : own.city;
 }
 
 int Call::number(const char* key, int least, int most) const {

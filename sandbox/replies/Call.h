@@ -31,7 +31,8 @@ struct Call {
 
     /// The player who is logged in, brought up to `now`.
     Player& player() const;
-    /// The player's city. A request whose "cityId" names another is refused.
+    /// The city that "cityId" names, which becomes the current one; the current one when it names none. A request
+    /// that names a city of another is refused.
     City& city() const;
 
     // Members of the request. One that is missing, of another type or out of range refuses it.

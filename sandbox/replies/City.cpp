@@ -1,10 +1,15 @@
 // A city's resources, its garrison and its place on the map.
 
+#include <algorithm>
+#include <vector>
+
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -16,7 +21,7 @@ Json::Value synchCityResource(Call& call) {
 
 Json::Value dummyChangePosition(Call& call) {
     City& city = call.city();
-    city.formerCid = std::exchange(city.cid, homeTile(call.player()));
+    city.formerCid = std::exchange(city.cid, freeTileNear(call.realm, homeTile(call.player())));
     return object({{"targetCid", city.cid}});
 }
 
@@ -26,15 +31,20 @@ Json::Value garrison(Call& call) {
                    {"cityRes", describeResources(call.player())}});
 }
 
+/// The current city first, then the others in the order of their founding.
 Json::Value getCityList(Call& call) {
-    const City& city = call.city();
-    const Hero* chief = findBy(call.player().heroes, &Hero::hid, city.chiefhid);
-    const Json::Value entry =
-        with(describeResources(call.player()), {{"name", city.name},
-                                                {"chiefname", chief ? chief->name : ""},
-                                                {"province", 1},
-                                                {"govermentLevel", levelOf(city, Bid::TownHall)}});
-    return object({{"citys", array({entry})}});
+    Player& player = call.player();
+    std::vector<Json::Value> entries;
+    forEachCityInTurn(player, [&](bool) {
+        const City& city = player.city;
+        const Hero* chief = findBy(player.heroes, &Hero::hid, city.chiefhid);
+        entries.push_back(with(describeResources(player), {{"name", city.name},
+                                                           {"chiefname", chief ? chief->name : ""},
+                                                           {"province", 1},
+                                                           {"govermentLevel", levelOf(city, Bid::TownHall)}}));
+    });
+    std::rotate(entries.rbegin(), entries.rbegin() + 1, entries.rend());
+    return object({{"citys", arrayOf(entries, [](const Json::Value& entry) { return entry; })}});
 }
 
 Json::Value kickBackFieldTroop(Call& call) {

@@ -10,13 +10,17 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/base/Clock.h"
+#include "protocol/World.h"
+#include "support/game/Ask.h"
 #include "support/game/GameDriver.h"
+#include "util/json/Fields.h"
 
 namespace {
 
 constexpr const char* kDescription = R"(Plays Valtorre with no display, by one command a line from standard input:
   wait NAME [SECONDS]    tap NAME | tap X Y    drag X1 Y1 X2 Y2    type TEXT    back
   sleep SECONDS          tree                  shot FILE.png
+  login                  city CID...
 Without --data-dir nothing is kept.)";
 
 /// Exactly `count` numbers, or nothing.
@@ -54,11 +58,25 @@ void drag(GameDriver& game, const std::string& arguments) {
     game.drag({ends[0], ends[1]}, {ends[2], ends[3]});
 }
 
-void tree(GameDriver&, const std::string&) {
+void printLine(const Json::Value& value) {
     Json::StreamWriterBuilder oneLine;
     oneLine["indentation"] = "";
     oneLine["emitUTF8"] = true;
-    std::cout << Json::writeString(oneLine, Screen().toJson()) << std::endl;
+    std::cout << Json::writeString(oneLine, value) << std::endl;
+}
+
+void tree(GameDriver&, const std::string&) {
+    printLine(Screen().toJson());
+}
+
+/// What the world map knows of the cities on these tiles, as the server sent it.
+void city(GameDriver& game, const std::string& arguments) {
+    VTProtocol::World::GetMapGridCityInfoRequest request;
+    std::istringstream tiles(require(arguments));
+    for (int tile = 0; tiles >> tile;) request.cids.push_back(tile);
+    Json::Value reply = Json::objectValue;
+    json::encode(ask(game, request), reply);
+    printLine(reply);
 }
 
 const std::map<std::string, void (*)(GameDriver&, const std::string&)> kCommands{
@@ -69,6 +87,8 @@ const std::map<std::string, void (*)(GameDriver&, const std::string&)> kCommands
     {"back", [](GameDriver& game, const std::string&) { game.back(); }},
     {"sleep", [](GameDriver& game, const std::string& seconds) { game.sleep(requireNumbers(seconds, 1)[0]); }},
     {"tree", tree},
+    {"login", [](GameDriver& game, const std::string&) { game.launchAndLogIn(); }},
+    {"city", city},
     {"shot", [](GameDriver& game, const std::string& file) { game.shot(require(file)); }},
 };
 

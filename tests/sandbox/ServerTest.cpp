@@ -68,7 +68,9 @@ TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
     EXPECT_LE(get("City.dummyChangePosition")["targetCid"].asInt() / 1000, 500);
     get("City.synchCityResource", {{"cityId", game["city"]["cid"]}});
     EXPECT_EQ(refusal("City.synchCityResource", {{"cityId", 1001}}), Code::NotAllowed);
-    EXPECT_EQ(refusal("City.nothing"), Code::NotServed);
+    const Json::Value unserved = ask("City.nothing");
+    EXPECT_EQ(unserved["ret"], toJson(Code::NotServed));
+    EXPECT_EQ(unserved["msg"], "The sandbox does not serve City.nothing.");
 
     login("another");
     EXPECT_EQ(createRole()["ret"], toJson(Code::NameTaken));

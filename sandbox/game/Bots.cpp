@@ -1,0 +1,178 @@
+#include "sandbox/game/Bots.h"
+
+#include <algorithm>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Alliances.h"
+#include "sandbox/game/Chat.h"
+#include "sandbox/game/Cities.h"
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldMap.h"
+#include "sandbox/tables/Army.h"
+
+namespace sandbox {
+namespace {
+
+using parts::alliance::Alliance;
+
+/// The guests and the greetings of the developed city are theirs, by these numbers.
+constexpr int kFirstBotUid = 901;
+/// A bot's stock is that of a new city this many times over.
+constexpr double kStockFactor = 20;
+/// How many people's room each kind of soldier takes in a bot's army.
+constexpr int kArmyRoomPerKind = 400;
+constexpr int kHeroAbility = 60;
+
+struct BotSeed {
+    const char* name;
+    const char* city;
+    /// Where on the map it would like to be.
+    int x, y;
+    int unionId;
+    int townHall;
+    const char* hero;
+};
+
+constexpr BotSeed kBots[] = {
+    {"Godric", "Thornfield", 240, 236, 1, 9, "Gareth"},  {"Sibyl", "Ravenmoor", 247, 231, 1, 7, "Alaric"},
+    {"Isolde", "Whitewater", 229, 244, 1, 10, "Elowen"}, {"Hrothgar", "Coldharbour", 270, 262, 2, 8, "Bram"},
+    {"Wynn", "Fenwick", 262, 270, 2, 6, "Tamsin"},       {"Morwen", "Briarholt", 255, 250, 0, 5, "Cadoc"},
+};
+
+/// Isolde leads the first, Hrothgar the second.
+const Alliance kAlliances[] = {
+    {1, "Order of the Tower", "TWR", 1, kFirstBotUid + 2, "We hold the valley together."},
+    {2, "Ravens of the North", "RVN", 2, kFirstBotUid + 3, "Strength in the cold."},
+};
+
+constexpr const char* kSayings[] = {
+    "Fair weather to all the lords of Valtorre!",
+    "Build farms early. An army eats a lot.",
+    "Who trades iron for stone?",
+    "The roads to the east are safe again.",
+};
+
+void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
+    Player& bot = realm.players.emplace_back();
+    bot.bot.isBot = true;
+    bot.user = {.uid = uid, .state = 0, .name = seed.name, .flagchar = std::string(1, seed.name[0]), .regtime = now};
+    bot.user.unionId = seed.unionId;
+    bot.user.face = uid % 10;
+    bot.now = now;
+    bot.city = newCity(bot, freeTileNear(realm, tileAt(seed.x, seed.y)), seed.city);
+    buildingOf(bot.city, Bid::TownHall).level = seed.townHall;
+    bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Wall, .xy = kWallPlace, .level = seed.townHall});
+    bot.city.stock = bot.city.stock * kStockFactor;
+    for (const UnitKind& kind : soldierKinds()) bot.city.soldiers[kind.id] = kArmyRoomPerKind / kind.size;
+    bot.heroes = {{.hid = 1,
+                   .name = seed.hero,
+                   .face = uid % 10,
+                   .sex = 1,
+                   .star = 3,
+                   .level = 10 + seed.townHall,
+                   .commandBase = kHeroAbility,
+                   .affairsBase = kHeroAbility,
+                   .braveryBase = kHeroAbility,
+                   .wisdomBase = kHeroAbility}};
+    bot.city.chiefhid = bot.heroes.front().hid;
+}
+
+void chat(Realm& realm, Player& bot) {
+    using parts::chat::Channel;
+    const Channel channel = bot.user.unionId != 0 && bot.bot.turns % 2 == 1 ? Channel::Alliance : Channel::World;
+    say(realm, bot, channel, kSayings[static_cast<std::size_t>(bot.bot.turns) % std::size(kSayings)]);
+}
+
+/// Without an alliance it applies to one; a leader takes in whoever has applied to his.
+void apply(Realm& realm, Player& bot) {
+    if (bot.user.unionId == 0) return applyTo(realm, bot, kAlliances[bot.bot.turns % std::size(kAlliances)].id);
+    for (const auto& application : realm.parts.alliance.applications) {
+        if (application.unionId != bot.user.unionId) continue;
+        if (Player* applicant = realm.find(application.uid)) return accept(realm, bot, *applicant);
+    }
+    throw Refusal(Code::NotFound, "Nobody has applied.");
+}
+
+/// Raises its town hall if nothing is being built, and calls its allies to the work.
+void askHelp(Realm&, Player& bot) {
+    const auto busy = [](const Building& building) { return building.state != Building::State::Idle; };
+    auto& buildings = bot.city.buildings;
+    auto working = std::find_if(buildings.begin(), buildings.end(), busy);
+    const Building& building = working != buildings.end() ? *working : startUpgrade(bot, kTownHallPlace, Bid::TownHall);
+    askForHelp(bot, 1, building.id);
+}
+
+/// Sends a tenth of its strongest soldiers to the nearest city of another player.
+void march(Realm& realm, Player& bot) {
+    const City* nearest = nullptr;
+    const auto away = [&](const City& city) { return distance(bot.city.cid, city.cid); };
+    for (const Player& other : realm.players) {
+        if (&other == &bot) continue;
+        for (const City* city : citiesOf(other)) {
+            if (isOnMap(city->cid) && (!nearest || away(*city) < away(*nearest))) nearest = city;
+        }
+    }
+    require(nearest, Code::NotFound, "There is nobody to visit.");
+    const auto strongest = std::max_element(bot.city.soldiers.begin(), bot.city.soldiers.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    require(strongest != bot.city.soldiers.end(), Code::NotAllowed, "There is nobody to send.");
+    startMarch(bot, March::Task::Dispatch, *nearest, {{strongest->first, std::max(1, strongest->second / 10)}},
+               bot.heroes.empty() ? 0 : bot.heroes.front().hid);
+}
+
+constexpr struct {
+    const char* name;
+    void (*take)(Realm&, Player&);
+} kActions[] = {{"chat", chat}, {"apply", apply}, {"help", askHelp}, {"march", march}};
+
+}  // namespace
+
+void seedBots(Realm& realm, Time now) {
+    if (std::any_of(realm.players.begin(), realm.players.end(), [](const Player& p) { return p.bot.isBot; })) return;
+    for (const Alliance& alliance : kAlliances) {
+        if (!findAlliance(realm, alliance.id)) realm.parts.alliance.alliances.push_back(alliance);
+    }
+    for (std::size_t i = 0; i < std::size(kBots); ++i) {
+        const int uid = kFirstBotUid + static_cast<int>(i);
+        if (!realm.find(uid)) seedBot(realm, kBots[i], uid, now);
+    }
+}
+
+Turn takeTurn(Realm& realm, Player& bot, Time now) {
+    catchUp(bot, now);
+    const auto& action = kActions[static_cast<std::size_t>(bot.user.uid + bot.bot.turns) % std::size(kActions)];
+    const Player before = bot;
+    const parts::chat::OfRealm chatBefore = realm.parts.chat;
+    const parts::alliance::OfRealm alliancesBefore = realm.parts.alliance;
+    Turn turn{action.name, true};
+    try {
+        action.take(realm, bot);
+    } catch (const Refusal&) {
+        bot = before;
+        realm.parts.chat = chatBefore;
+        realm.parts.alliance = alliancesBefore;
+        turn.done = false;
+    }
+    ++bot.bot.turns;
+    // Nobody reads a bot's pushes.
+    bot.pushes.clear();
+    return turn;
+}
+
+bool takeBotTurns(Realm& realm, Time now, Time pace) {
+    if (pace <= 0) return false;
+    bool any = false;
+    for (Player& bot : realm.players) {
+        if (!bot.bot.isBot) continue;
+        // The first turns are spread over one pace, so that the bots do not all speak at once.
+        if (bot.bot.nextTurn == 0) bot.bot.nextTurn = now + 1 + bot.user.uid % pace;
+        if (bot.bot.nextTurn > now) continue;
+        takeTurn(realm, bot, now);
+        bot.bot.nextTurn = now + pace;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,22 @@
+/// Bots: players without a connection, seeded with the realm, who take a turn now and then. A turn calls the same
+/// rules as a player's request, and a refusal leaves the bot as it was.
+#pragma once
+
+#include <string>
+
+#include "sandbox/game/Realm.h"
+
+namespace sandbox {
+
+/// Seeds the bots, their cities and their alliances, unless the realm has them already.
+void seedBots(Realm& realm, Time now);
+/// Lets each bot whose time has come take a turn, one every `pace` seconds. Returns whether any did.
+bool takeBotTurns(Realm& realm, Time now, Time pace);
+/// The bot takes its next turn at once. Returns what it tried, as in "chat", and whether the rules allowed it.
+struct Turn {
+    std::string action;
+    bool done = false;
+};
+Turn takeTurn(Realm& realm, Player& bot, Time now);
+
+}  // namespace sandbox

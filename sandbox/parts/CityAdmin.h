@@ -1,0 +1,18 @@
+/// The running of a player's cities: taxes, officials, the cities' own orders. Empty until the feature keeps something.
+#pragma once
+
+#include "sandbox/base/Json.h"
+
+namespace sandbox::parts::cityAdmin {
+
+/// What one player keeps.
+struct OfPlayer {
+    SANDBOX_NO_FIELDS();
+};
+
+/// What the realm keeps for everyone.
+struct OfRealm {
+    SANDBOX_NO_FIELDS();
+};
+
+}  // namespace sandbox::parts::cityAdmin
