@@ -13,12 +13,12 @@
 #include "tour/Tour.h"
 #include "ui/goods/GoodsCountDialog.h"
 
-using shop::CatalogTab;
-using shop::GoodsTab;
+using shop::GoodsCatalogTabIndex;
+using shop::GoodsTabIndex;
 
 namespace {
 
-void showGoods(GoodsTab tab, CatalogTab catalog) {
+void showGoods(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) {
     openDialog<MainGoodsDialog>(tab, catalog);
 }
 
@@ -31,16 +31,16 @@ MemShopInfo boxes() {
 const tour::Feature feature(
     "shop",
     {
-        {"goods-offers", [] { showGoods(GoodsTab::Shop, CatalogTab::Offers); }},
-        {"goods-boost", [] { showGoods(GoodsTab::Shop, CatalogTab::Boost); }},
-        {"goods-resource", [] { showGoods(GoodsTab::Shop, CatalogTab::Resource); }},
-        {"goods-war", [] { showGoods(GoodsTab::Shop, CatalogTab::War); }},
-        {"goods-hero", [] { showGoods(GoodsTab::Shop, CatalogTab::Hero); }},
-        {"goods-treasure", [] { showGoods(GoodsTab::Shop, CatalogTab::Treasure); }},
-        {"mine-boost", [] { showGoods(GoodsTab::Mine, CatalogTab::Boost); }},
-        {"mine-resource", [] { showGoods(GoodsTab::Mine, CatalogTab::Resource); }},
-        {"mine-treasure", [] { showGoods(GoodsTab::Mine, CatalogTab::Treasure); }},
-        {"mine-quest", [] { showGoods(GoodsTab::Mine, CatalogTab::Quest); }},
+        {"goods-offers", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Offers); }},
+        {"goods-boost", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Boost); }},
+        {"goods-resource", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Resource); }},
+        {"goods-war", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::War); }},
+        {"goods-hero", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Hero); }},
+        {"goods-treasure", [] { showGoods(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Treasure); }},
+        {"mine-boost", [] { showGoods(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Boost); }},
+        {"mine-resource", [] { showGoods(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Resource); }},
+        {"mine-treasure", [] { showGoods(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Treasure); }},
+        {"mine-quest", [] { showGoods(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Quest); }},
         {"goods-introduction",
          [] {
              routes::showGoodsIntroduction(

@@ -90,7 +90,7 @@ TEST_F(GoodsDialogTest, TheShopListsLiveVipOffersFirstThenTheOffersInTheirOrderW
 
 TEST_F(GoodsDialogTest, AReplyForATabNoLongerShownIsDropped) {
     MainGoodsDialog* dialog = open();
-    dialog->switchTo(GoodsTab::Mine, CatalogTab::Boost);
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Boost);
     receive("Shop/getShopInfoByType", offersReply());
     EXPECT_TRUE(dialog->shopRows().empty());
     receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 68, "count": 2, "directUse": 0}]})");
@@ -100,7 +100,7 @@ TEST_F(GoodsDialogTest, AReplyForATabNoLongerShownIsDropped) {
 
 TEST_F(GoodsDialogTest, UsingTheLastPieceTakesItsRowAndOneOfSeveralLowersTheCount) {
     MainGoodsDialog* dialog = open();
-    dialog->switchTo(GoodsTab::Mine, CatalogTab::Treasure);
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Treasure);
     receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 160, "count": 1, "directUse": 1},
                                                          {"gid": 170, "count": 3, "directUse": 1}]})");
     ASSERT_EQ(listOf(*dialog).getItemCount(), 2);
@@ -115,7 +115,7 @@ TEST_F(GoodsDialogTest, UsingTheLastPieceTakesItsRowAndOneOfSeveralLowersTheCoun
     EXPECT_EQ(dialog->ownedGoods()[0].count, 2);
 
     // A city named for the first time spends no charter.
-    dialog->switchTo(GoodsTab::Mine, CatalogTab::Resource);
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Resource);
     receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 73, "count": 2, "directUse": 2}]})");
     trigger<LogicTriggerEvent::CityRenamed>(false);
     EXPECT_EQ(dialog->ownedGoods()[0].count, 2);
@@ -125,7 +125,7 @@ TEST_F(GoodsDialogTest, UsingTheLastPieceTakesItsRowAndOneOfSeveralLowersTheCoun
 
 TEST_F(GoodsDialogTest, ResourcePacksAreUsedInABatchOfAtMostWhatIsOwned) {
     MainGoodsDialog* dialog = open();
-    dialog->switchTo(GoodsTab::Mine, CatalogTab::Resource);
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Resource);
     receive("User/loadUserGoodsByType",
             R"({"goodList": [{"gid": 20002, "count": 7, "directUse": 1, "name": "Grain"}]})");
     press(rowAt(*dialog, 0), "btn_use");
@@ -163,6 +163,26 @@ TEST_F(GoodsDialogTest, TheSecondMedalWaitsForTheFirstToRunOut) {
     receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {{"gid": 117, "endtime": {}}}}})", serverSeconds() + 60));
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_cannot_use_medal_one")));
+}
+
+TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnOffer) {
+    auto* medals = openDialog<ChooseHonorMedalDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 1}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 124, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    forget();
+    tapOn(medals, "panel_movecity_three/btn_buy");
+    EXPECT_TRUE(requests.empty());
+    tapOn(medals, "panel_movecity_two/btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"], 117);
+    receive("Goods/useGoods", fmt::format(R"({{"itemType": 1, "value": 0, "goods": {{"gid": 117, "name": "Silver Medal",
+                                              "endtime": {}}}, "nobilityInfo": {{"id": 3, "name": "Baron"}}}})",
+                                          serverSeconds() + 3 * 86'400));
+    ASSERT_TRUE(data().realNobilityInfo.has_value());
+    EXPECT_EQ(data().realNobilityInfo->name, "Baron");
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Baron")));
 }
 
 TEST_F(GoodsDialogTest, AMoveWithoutAChosenProvinceLeavesItToTheServer) {

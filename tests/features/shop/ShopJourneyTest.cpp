@@ -118,15 +118,15 @@ TEST_F(ShopJourney, TheShopsTabsOfferItsGoodsAndBuyingSpendsGemsAndTheLimit) {
         show(tab);
         EXPECT_FALSE(dialog().shopRows().empty()) << tab;
     }
-    EXPECT_EQ(dialog().catalog(), CatalogTab::Treasure);
+    EXPECT_EQ(dialog().catalog(), GoodsCatalogTabIndex::Treasure);
 }
 
 TEST_F(ShopJourney, TheOwnGoodsAreUsedOneAtATimeInABatchOrBoughtAndUsed) {
     openGoods();
     game.tap("MainGoodsDialog/btn_tab_2");
     settle();
-    EXPECT_EQ(dialog().tab(), GoodsTab::Mine);
-    EXPECT_EQ(dialog().catalog(), CatalogTab::Boost);
+    EXPECT_EQ(dialog().tab(), GoodsTabIndex::Mine);
+    EXPECT_EQ(dialog().catalog(), GoodsCatalogTabIndex::Boost);
 
     // A box opens, and the treasure tab is read again with its gems.
     show("btn_treasure");

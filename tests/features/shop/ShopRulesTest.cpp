@@ -24,32 +24,33 @@ std::vector<int> gidsOf(const std::vector<MemShopInfo>& offers) {
 TEST(ShopRules, TheOffersTabPutsDiscountsThenHotThenLimitedAndLeavesTheRestOut) {
     const std::vector<MemShopInfo> offers = {offer(1, 100, 100), offer(2, 100, 100, true), offer(3, 80, 100),
                                              offer(4, 100, 100, false, 5), offer(5, 50, 60, true)};
-    EXPECT_THAT(gidsOf(arrangeOffers(offers, CatalogTab::Offers)), ElementsAre(3, 5, 2, 4));
-    EXPECT_THAT(gidsOf(arrangeOffers(offers, CatalogTab::War)), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(gidsOf(arrangeOffers(offers, GoodsCatalogTabIndex::Offers)), ElementsAre(3, 5, 2, 4));
+    EXPECT_THAT(gidsOf(arrangeOffers(offers, GoodsCatalogTabIndex::War)), ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST(ShopRules, BadgesAndPricesBelongToTheOffersTab) {
-    EXPECT_EQ(offerBadge(offer(1, 80, 100), CatalogTab::Offers), OfferBadge::Sale);
+    EXPECT_EQ(offerBadge(offer(1, 80, 100), GoodsCatalogTabIndex::Offers), OfferBadge::Sale);
     EXPECT_EQ(percentOff(80, 100), 20);
     EXPECT_EQ(percentOff(1, 3), 66);
-    EXPECT_EQ(offerBadge(offer(1, 80, 100), CatalogTab::Boost), OfferBadge::None);
-    EXPECT_EQ(shownPrice(offer(1, 80, 100), CatalogTab::Boost), 100);
-    EXPECT_EQ(shownPrice(offer(1, 80, 100), CatalogTab::Offers), 80);
-    EXPECT_EQ(offerBadge(offer(1, 100, 100, true, 3), CatalogTab::Offers), OfferBadge::Hot);
-    EXPECT_EQ(offerBadge(offer(1, 100, 100, false, 0), CatalogTab::Offers), OfferBadge::Limit);
+    EXPECT_EQ(offerBadge(offer(1, 80, 100), GoodsCatalogTabIndex::Boost), OfferBadge::None);
+    EXPECT_EQ(shownPrice(offer(1, 80, 100), GoodsCatalogTabIndex::Boost), 100);
+    EXPECT_EQ(shownPrice(offer(1, 80, 100), GoodsCatalogTabIndex::Offers), 80);
+    EXPECT_EQ(offerBadge(offer(1, 100, 100, true, 3), GoodsCatalogTabIndex::Offers), OfferBadge::Hot);
+    EXPECT_EQ(offerBadge(offer(1, 100, 100, false, 0), GoodsCatalogTabIndex::Offers), OfferBadge::Limit);
     // An original price of 0 gives no percent to show, rather than a division by it.
     EXPECT_EQ(percentOff(5, 0), std::nullopt);
-    EXPECT_EQ(offerBadge(offer(1, 5, 0), CatalogTab::Offers), OfferBadge::None);
+    EXPECT_EQ(offerBadge(offer(1, 5, 0), GoodsCatalogTabIndex::Offers), OfferBadge::None);
 }
 
 TEST(ShopRules, TabsAskForTheirTypesAndTheMainTabsLackOneEach) {
-    const std::pair<CatalogTab, int> types[] = {
-        {CatalogTab::Offers, 0}, {CatalogTab::Boost, 1},    {CatalogTab::Resource, 2}, {CatalogTab::War, 3},
-        {CatalogTab::Hero, 5},   {CatalogTab::Treasure, 4}, {CatalogTab::Quest, 1}};
+    const std::pair<GoodsCatalogTabIndex, int> types[] = {
+        {GoodsCatalogTabIndex::Offers, 0}, {GoodsCatalogTabIndex::Boost, 1}, {GoodsCatalogTabIndex::Resource, 2},
+        {GoodsCatalogTabIndex::War, 3},    {GoodsCatalogTabIndex::Hero, 5},  {GoodsCatalogTabIndex::Treasure, 4},
+        {GoodsCatalogTabIndex::Quest, 1}};
     for (const auto& [tab, type] : types) EXPECT_EQ(catalogGoodsType(tab), type) << static_cast<int>(tab);
-    EXPECT_EQ(shownCatalogTab(GoodsTab::Mine, CatalogTab::Offers), CatalogTab::Boost);
-    EXPECT_EQ(shownCatalogTab(GoodsTab::Shop, CatalogTab::Quest), CatalogTab::Offers);
-    EXPECT_EQ(shownCatalogTab(GoodsTab::Mine, CatalogTab::Quest), CatalogTab::Quest);
+    EXPECT_EQ(shownCatalogTab(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Offers), GoodsCatalogTabIndex::Boost);
+    EXPECT_EQ(shownCatalogTab(GoodsTabIndex::Shop, GoodsCatalogTabIndex::Quest), GoodsCatalogTabIndex::Offers);
+    EXPECT_EQ(shownCatalogTab(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Quest), GoodsCatalogTabIndex::Quest);
 }
 
 TEST(ShopRules, LiveVipOffersAreThoseWhoseWindowHoldsNow) {

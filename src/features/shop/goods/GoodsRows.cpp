@@ -13,7 +13,7 @@
 #include "util/TimeUtil.h"
 
 using namespace engine;
-using shop::CatalogTab;
+using shop::GoodsCatalogTabIndex;
 using shop::OfferBadge;
 
 namespace {
@@ -116,7 +116,7 @@ void MainShopGoodsItem::bind() {
     });
 }
 
-void MainShopGoodsItem::prepareShow(const MemShopInfo& offer, CatalogTab tab, Buy buy) {
+void MainShopGoodsItem::prepareShow(const MemShopInfo& offer, GoodsCatalogTabIndex tab, Buy buy) {
     unschedule("countdown");
     offer_ = offer;
     vipOffer_ = {};

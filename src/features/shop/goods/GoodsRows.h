@@ -57,14 +57,14 @@ class MainShopGoodsItem : public MainGoodsItem {
 public:
     using Buy = std::function<void(const MainShopGoodsItem&)>;
 
-    void prepareShow(const MemShopInfo& offer, shop::CatalogTab tab, Buy buy);
+    void prepareShow(const MemShopInfo& offer, shop::GoodsCatalogTabIndex tab, Buy buy);
     void prepareShow(const MemVipShopInfo& offer, Buy buy);
     void setOwnCount(int count);
 
     bool isVip() const { return offer_.gid == kVipRow && vipOffer_.sid > 0; }
     const MemShopInfo& offer() const { return offer_; }
     const MemVipShopInfo& vipOffer() const { return vipOffer_; }
-    shop::CatalogTab catalogTab() const { return tab_; }
+    shop::GoodsCatalogTabIndex catalogTab() const { return tab_; }
 
 private:
     static constexpr int kVipRow = -1;
@@ -76,7 +76,7 @@ private:
 
     MemShopInfo offer_;
     MemVipShopInfo vipOffer_;
-    shop::CatalogTab tab_ = shop::CatalogTab::Offers;
+    shop::GoodsCatalogTabIndex tab_ = shop::GoodsCatalogTabIndex::Offers;
     int ownedCount_ = 0;
     Buy buy_;
 };

@@ -45,27 +45,27 @@ constexpr UseRange kUses[] = {
 
 }  // namespace
 
-int catalogGoodsType(CatalogTab tab) {
+int catalogGoodsType(GoodsCatalogTabIndex tab) {
     switch (tab) {
-        case CatalogTab::Offers: return 0;
-        case CatalogTab::Boost: return 1;
-        case CatalogTab::Resource: return 2;
-        case CatalogTab::War: return 3;
-        case CatalogTab::Hero: return 5;
-        case CatalogTab::Treasure: return 4;
-        case CatalogTab::Quest: break;
+        case GoodsCatalogTabIndex::Offers: return 0;
+        case GoodsCatalogTabIndex::Boost: return 1;
+        case GoodsCatalogTabIndex::Resource: return 2;
+        case GoodsCatalogTabIndex::War: return 3;
+        case GoodsCatalogTabIndex::Hero: return 5;
+        case GoodsCatalogTabIndex::Treasure: return 4;
+        case GoodsCatalogTabIndex::Quest: break;
     }
     return 1;
 }
 
-CatalogTab shownCatalogTab(GoodsTab tab, CatalogTab asked) {
-    if (tab == GoodsTab::Mine && asked == CatalogTab::Offers) return CatalogTab::Boost;
-    if (tab == GoodsTab::Shop && asked == CatalogTab::Quest) return CatalogTab::Offers;
+GoodsCatalogTabIndex shownCatalogTab(GoodsTabIndex tab, GoodsCatalogTabIndex asked) {
+    if (tab == GoodsTabIndex::Mine && asked == GoodsCatalogTabIndex::Offers) return GoodsCatalogTabIndex::Boost;
+    if (tab == GoodsTabIndex::Shop && asked == GoodsCatalogTabIndex::Quest) return GoodsCatalogTabIndex::Offers;
     return asked;
 }
 
-std::vector<MemShopInfo> arrangeOffers(const std::vector<MemShopInfo>& offers, CatalogTab tab) {
-    if (tab != CatalogTab::Offers) return offers;
+std::vector<MemShopInfo> arrangeOffers(const std::vector<MemShopInfo>& offers, GoodsCatalogTabIndex tab) {
+    if (tab != GoodsCatalogTabIndex::Offers) return offers;
     std::vector<MemShopInfo> arranged;
     const auto take = [&](auto&& belongs) { std::ranges::copy_if(offers, std::back_inserter(arranged), belongs); };
     take(isDiscounted);
@@ -79,8 +79,8 @@ std::vector<MemVipShopInfo> liveVipOffers(std::vector<MemVipShopInfo> offers, st
     return offers;
 }
 
-OfferBadge offerBadge(const MemShopInfo& offer, CatalogTab tab) {
-    if (tab != CatalogTab::Offers) return OfferBadge::None;
+OfferBadge offerBadge(const MemShopInfo& offer, GoodsCatalogTabIndex tab) {
+    if (tab != GoodsCatalogTabIndex::Offers) return OfferBadge::None;
     if (isDiscounted(offer)) return percentOff(offer.price, offer.oriPrice) ? OfferBadge::Sale : OfferBadge::None;
     if (offer.hot) return OfferBadge::Hot;
     return isLimited(offer) ? OfferBadge::Limit : OfferBadge::None;
@@ -92,8 +92,8 @@ std::optional<int> percentOff(int price, int oriPrice) {
     return static_cast<int>(off);
 }
 
-int shownPrice(const MemShopInfo& offer, CatalogTab tab) {
-    return tab == CatalogTab::Offers ? offer.price : offer.oriPrice;
+int shownPrice(const MemShopInfo& offer, GoodsCatalogTabIndex tab) {
+    return tab == GoodsCatalogTabIndex::Offers ? offer.price : offer.oriPrice;
 }
 
 BuyWay buyWayOf(int gid) {

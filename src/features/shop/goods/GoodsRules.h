@@ -12,31 +12,31 @@
 
 namespace shop {
 
-enum class GoodsTab { Shop, Mine };
+enum class GoodsTabIndex { Shop, Mine };
 /// The tabs below the main ones, which sort the goods by type.
-enum class CatalogTab { Offers, Boost, Resource, War, Hero, Treasure, Quest };
+enum class GoodsCatalogTabIndex { Offers, Boost, Resource, War, Hero, Treasure, Quest };
 inline constexpr int kCatalogTabCount = 7;
 
 /// The goods type that the server lists under a tab. The hero and treasure tabs ask for each other's number.
-int catalogGoodsType(CatalogTab tab);
+int catalogGoodsType(GoodsCatalogTabIndex tab);
 /// The tab that a main tab shows for the one asked: the player's own goods have no offers tab, and the shop no quest
 /// goods.
-CatalogTab shownCatalogTab(GoodsTab tab, CatalogTab asked);
+GoodsCatalogTabIndex shownCatalogTab(GoodsTabIndex tab, GoodsCatalogTabIndex asked);
 
 /// The offers tab lists discounts, then hot offers, then the limited ones, and leaves out the rest; the other tabs
 /// keep the server's order.
-std::vector<MemShopInfo> arrangeOffers(const std::vector<MemShopInfo>& offers, CatalogTab tab);
+std::vector<MemShopInfo> arrangeOffers(const std::vector<MemShopInfo>& offers, GoodsCatalogTabIndex tab);
 /// The VIP offers whose window holds `now`, in their order.
 std::vector<MemVipShopInfo> liveVipOffers(std::vector<MemVipShopInfo> offers, std::int64_t now);
 
 /// What marks an offer's row.
 enum class OfferBadge { None, Sale, Hot, Limit };
 /// Only the offers tab marks them; elsewhere every offer is sold at its original price.
-OfferBadge offerBadge(const MemShopInfo& offer, CatalogTab tab);
+OfferBadge offerBadge(const MemShopInfo& offer, GoodsCatalogTabIndex tab);
 /// The whole percent off an original price; nothing when that price is not above 0.
 std::optional<int> percentOff(int price, int oriPrice);
 /// The price that a row asks and the server charges for a purchase from that tab.
-int shownPrice(const MemShopInfo& offer, CatalogTab tab);
+int shownPrice(const MemShopInfo& offer, GoodsCatalogTabIndex tab);
 
 /// How a shop row buys.
 enum class BuyWay {

@@ -136,8 +136,8 @@ void MainGoodsDialog::bindTabs() {
     addChild(mainTabs_);
     mainTabs_->setText({tr("goods_txt_shop"), tr("goods_txt_mine")});
     mainTabs_->addSwitchTabEventLisntener([this](int, int index) {
-        const auto tab = static_cast<GoodsTab>(index);
-        if (tab == GoodsTab::Mine) guideSignal("touch_my_goods_tab_button");
+        const auto tab = static_cast<GoodsTabIndex>(index);
+        if (tab == GoodsTabIndex::Mine) guideSignal("touch_my_goods_tab_button");
         switchTo(tab, catalog_);
     });
 
@@ -154,15 +154,15 @@ void MainGoodsDialog::bindTabs() {
         }
     }
     catalogTabs_->addSwitchTabEventLisntener([this](int, int index) {
-        const auto catalog = static_cast<CatalogTab>(index);
-        if (catalog == CatalogTab::Treasure) guideSignal("touch_box_good_sub_tab_button");
+        const auto catalog = static_cast<GoodsCatalogTabIndex>(index);
+        if (catalog == GoodsCatalogTabIndex::Treasure) guideSignal("touch_box_good_sub_tab_button");
         switchTo(tab_, catalog);
     });
 }
 
 // ---- Tabs
 
-void MainGoodsDialog::prepareShow(GoodsTab tab, CatalogTab catalog) {
+void MainGoodsDialog::prepareShow(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) {
     switchTo(tab, catalog);
     markDiscountsSeen();
 }
@@ -175,16 +175,16 @@ void MainGoodsDialog::markDiscountsSeen() {
     trigger<ShopDiscountChanged>(false);
 }
 
-void MainGoodsDialog::switchTo(GoodsTab tab, CatalogTab catalog) {
+void MainGoodsDialog::switchTo(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) {
     list_->stopScroll();
     jumpToTop_ = true;
     tab_ = tab;
     catalog_ = shownCatalogTab(tab, catalog);
     mainTabs_->selectButton(static_cast<int>(tab_));
     catalogTabs_->selectButton(static_cast<int>(catalog_));
-    const bool mine = tab_ == GoodsTab::Mine;
-    catalogTabs_->getButtonAt(static_cast<int>(CatalogTab::Offers))->setEnabled(!mine);
-    catalogTabs_->getButtonAt(static_cast<int>(CatalogTab::Quest))->setEnabled(mine);
+    const bool mine = tab_ == GoodsTabIndex::Mine;
+    catalogTabs_->getButtonAt(static_cast<int>(GoodsCatalogTabIndex::Offers))->setEnabled(!mine);
+    catalogTabs_->getButtonAt(static_cast<int>(GoodsCatalogTabIndex::Quest))->setEnabled(mine);
     placeCatalogTabs();
     list_->setEmptyPanelEnabled(false);
     banner_->setEnabled(mine);
@@ -205,21 +205,21 @@ void MainGoodsDialog::placeCatalogTabs() {
     }
 }
 
-bool MainGoodsDialog::stillShown(GoodsTab tab, CatalogTab catalog) const {
+bool MainGoodsDialog::stillShown(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) const {
     return tab == tab_ && catalog == catalog_;
 }
 
 void MainGoodsDialog::requestTab() {
-    const GoodsTab tab = tab_;
-    const CatalogTab catalog = catalog_;
+    const GoodsTabIndex tab = tab_;
+    const GoodsCatalogTabIndex catalog = catalog_;
     const auto shown = [this, tab, catalog] { return stillShown(tab, catalog); };
-    if (tab == GoodsTab::Shop) {
+    if (tab == GoodsTabIndex::Shop) {
         return request(Shop::GetShopInfoByTypeRequest{.goodsType = catalogGoodsType(catalog)},
                        [this, shown](const Shop::GetShopInfoByTypeResponse& reply) {
                            if (shown()) showOffers(reply.goodsList, reply.vipShopList);
                        });
     }
-    if (catalog == CatalogTab::Quest) {
+    if (catalog == GoodsCatalogTabIndex::Quest) {
         return request(User::LoadUserTaskGoodsRequest{}, [this, shown](const User::LoadUserTaskGoodsResponse& reply) {
             if (shown()) showThings(reply.thingList);
         });
@@ -239,7 +239,7 @@ void MainGoodsDialog::showOwned(std::vector<MemGood> goods) {
     vipOffers_.clear();
     rebuild(Rows::Owned);
     guideSignal("to_my_goods_tab_page");
-    if (catalog_ != CatalogTab::Treasure) return;
+    if (catalog_ != GoodsCatalogTabIndex::Treasure) return;
     guideSignal("to_box_good_sub_tab_page");
     if (boxGuideReached_) return;
     if (!goods_.empty() && goods_.front().gid == kFirstBox) {
@@ -264,11 +264,11 @@ void MainGoodsDialog::showOffers(const std::vector<MemShopInfo>& offers, std::ve
     offers_.clear();
     for (const MemShopInfo& offer : arrangeOffers(offers, catalog_)) offers_.push_back({offer});
     rebuild(Rows::Offers);
-    if (catalog_ == CatalogTab::Quest) return;
+    if (catalog_ == GoodsCatalogTabIndex::Quest) return;
     std::vector<int> gids;
     for (const ShopInfoHolder& row : offers_) gids.push_back(row.offer.gid);
-    const GoodsTab tab = tab_;
-    const CatalogTab catalog = catalog_;
+    const GoodsTabIndex tab = tab_;
+    const GoodsCatalogTabIndex catalog = catalog_;
     request(Goods::GetGoodsByGidsRequest{.gids = gids},
             [this, tab, catalog](const Goods::GetGoodsByGidsRespons& reply) {
                 if (stillShown(tab, catalog)) countOwned(reply.goodsList);
@@ -383,14 +383,14 @@ void MainGoodsDialog::buy(const MainShopGoodsItem& row) {
 }
 
 void MainGoodsDialog::onOfferBought(int gid) {
-    if (catalog_ != CatalogTab::Offers) return;
+    if (catalog_ != GoodsCatalogTabIndex::Offers) return;
     const auto found = firstWith(offers_, gid, [](const ShopInfoHolder& row) { return row.offer.gid; });
     if (found) offers_[*found].offer.buycnt -= 1;
     list_->refreshItems();
 }
 
 void MainGoodsDialog::onVipOfferBought(int sid) {
-    if (catalog_ != CatalogTab::Offers) return;
+    if (catalog_ != GoodsCatalogTabIndex::Offers) return;
     const auto found = firstWith(vipOffers_, sid, [](const MemVipShopInfo& offer) { return offer.sid; });
     if (found) vipOffers_[*found].buycnt -= 1;
     list_->refreshItems();
@@ -416,12 +416,12 @@ void MainGoodsDialog::onBought(const MemGood& bought, int count) {
 
 void MainGoodsDialog::onUsed(const MemGood* used) {
     if (!used) return;
-    if (GoodsUtil::isNeedOpenGoods(used->gid) && catalog_ == CatalogTab::Treasure) {
-        const GoodsTab tab = tab_;
-        return request(User::LoadUserGoodsByTypeRequest{.goodsType = catalogGoodsType(CatalogTab::Treasure)},
+    if (GoodsUtil::isNeedOpenGoods(used->gid) && catalog_ == GoodsCatalogTabIndex::Treasure) {
+        const GoodsTabIndex tab = tab_;
+        return request(User::LoadUserGoodsByTypeRequest{.goodsType = catalogGoodsType(GoodsCatalogTabIndex::Treasure)},
                        [this, tab](const User::LoadUserGoodsByTypeResponse& reply) {
-                           if (!stillShown(tab, CatalogTab::Treasure)) return;
-                           tab == GoodsTab::Mine ? showOwned(reply.goodList) : countOwned(reply.goodList);
+                           if (!stillShown(tab, GoodsCatalogTabIndex::Treasure)) return;
+                           tab == GoodsTabIndex::Mine ? showOwned(reply.goodList) : countOwned(reply.goodList);
                        },
                        {.busy = false});
     }

@@ -24,11 +24,12 @@ public:
 
     MainGoodsDialog();
 
-    void prepareShow(shop::GoodsTab tab = shop::GoodsTab::Shop, shop::CatalogTab catalog = shop::CatalogTab::Offers);
-    void switchTo(shop::GoodsTab tab, shop::CatalogTab catalog);
+    void prepareShow(shop::GoodsTabIndex tab = shop::GoodsTabIndex::Shop,
+                     shop::GoodsCatalogTabIndex catalog = shop::GoodsCatalogTabIndex::Offers);
+    void switchTo(shop::GoodsTabIndex tab, shop::GoodsCatalogTabIndex catalog);
 
-    shop::GoodsTab tab() const { return tab_; }
-    shop::CatalogTab catalog() const { return catalog_; }
+    shop::GoodsTabIndex tab() const { return tab_; }
+    shop::GoodsCatalogTabIndex catalog() const { return catalog_; }
     const std::vector<MemGood>& ownedGoods() const { return goods_; }
     const std::vector<ShopInfoHolder>& shopRows() const { return offers_; }
     const std::vector<MemVipShopInfo>& vipOffers() const { return vipOffers_; }
@@ -47,7 +48,7 @@ private:
     void placeCatalogTabs();
     void requestTab();
     /// Whether a reply that was asked for `tab` and `catalog` still fits what is shown.
-    bool stillShown(shop::GoodsTab tab, shop::CatalogTab catalog) const;
+    bool stillShown(shop::GoodsTabIndex tab, shop::GoodsCatalogTabIndex catalog) const;
 
     void showOwned(std::vector<MemGood> goods);
     void showThings(std::vector<MemThing> things);
@@ -67,8 +68,8 @@ private:
     void onOfferBought(int gid);
     void onVipOfferBought(int sid);
 
-    shop::GoodsTab tab_ = shop::GoodsTab::Shop;
-    shop::CatalogTab catalog_ = shop::CatalogTab::Offers;
+    shop::GoodsTabIndex tab_ = shop::GoodsTabIndex::Shop;
+    shop::GoodsCatalogTabIndex catalog_ = shop::GoodsCatalogTabIndex::Offers;
     Rows rows_ = Rows::Offers;
     bool jumpToTop_ = false;
     bool boxGuideReached_ = false;

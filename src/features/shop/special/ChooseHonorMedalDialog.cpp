@@ -1,6 +1,5 @@
 #include "features/shop/special/ChooseHonorMedalDialog.h"
 
-#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/shop/NobilityToast.h"
 #include "features/shop/special/OfferBlock.h"
@@ -8,7 +7,6 @@
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
 #include "routes/Toast.h"
-#include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "util/LocalizationManager.h"
@@ -26,10 +24,6 @@ struct MedalPanel {
 constexpr MedalPanel kPanels[] = {{GoodsIds::kFirstMedal, "panel_movecity_two"},
                                   {GoodsIds::kSecondMedal, "panel_movecity_three"}};
 
-std::string in(const char* panel, std::string_view part) {
-    return std::string(panel) + "/" + std::string(part);
-}
-
 }  // namespace
 
 ChooseHonorMedalDialog::ChooseHonorMedalDialog()
@@ -40,13 +34,11 @@ void ChooseHonorMedalDialog::bind() {
     closeOn("panel_header/btn_close");
     child<engine::Label>("lbl_description")->setMarkupEnabled(true);
     for (const MedalPanel& medal : kPanels) {
-        GoodsUtil::loadGoodsIcon(child<engine::ImageView>(in(medal.panel, "imageview_icon")), medal.gid);
-        setShown(in(medal.panel, "btn_use"), false);
-        setShown(in(medal.panel, "btn_buy"), false);
-        child(in(medal.panel, "btn_buy/imageview_cost/text_cost"));
-        onTap(in(medal.panel, "btn_use"), [this, gid = medal.gid] { use(gid); });
-        onTap(in(medal.panel, "btn_buy"),
-              [this, gid = medal.gid] { gid == GoodsIds::kSecondMedal ? buySecondUnlessFirstRuns() : buyAndUse(gid); });
+        const int gid = medal.gid;
+        shop::bindPanelBlock(
+            *this, medal.panel, gid,
+            [this, gid] { gid == GoodsIds::kSecondMedal ? buySecondUnlessFirstRuns() : buyAndUse(gid); },
+            [this, gid] { use(gid); });
     }
 }
 
@@ -56,14 +48,8 @@ void ChooseHonorMedalDialog::prepareShow() {
 
 void ChooseHonorMedalDialog::show(const GoodsOffer& offer) {
     for (const MedalPanel& medal : kPanels) {
-        const std::string count = in(medal.panel, "imageview_own_count/text_count");
-        const std::string buy = in(medal.panel, "btn_buy");
-        const std::string cost = in(medal.panel, "btn_buy/imageview_cost/text_cost");
-        const std::string use = in(medal.panel, "btn_use");
-        const std::string name = in(medal.panel, "text_name");
-        shop::showOfferBlock(*this, offer, medal.gid,
-                             {.count = count, .buy = buy, .cost = cost, .use = use, .name = name});
-        setText(in(medal.panel, "text_description"), offer.good(medal.gid).description);
+        shop::showPanelBlock(*this, offer, medal.gid, medal.panel);
+        setText(shop::inPanel(medal.panel, "text_description"), offer.good(medal.gid).description);
     }
 }
 

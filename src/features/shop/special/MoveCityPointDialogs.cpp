@@ -33,10 +33,6 @@ constexpr ChoicePanel kChoices[] = {
     {GoodsIds::kFreeRelocation, "panel_movecity_three", "goods_choose_movecity_item_third_short"},
 };
 
-std::string in(const char* panel, std::string_view part) {
-    return std::string(panel) + "/" + std::string(part);
-}
-
 }  // namespace
 
 // ---- The fields and the warning
@@ -135,13 +131,10 @@ MoveCityChooseItemDialog::MoveCityChooseItemDialog()
 void MoveCityChooseItemDialog::bind() {
     PointRelocationDialog::bind();
     for (const ChoicePanel& choice : kChoices) {
-        GoodsUtil::loadGoodsIcon(child<ImageView>(in(choice.panel, "imageview_icon")), choice.gid);
-        setShown(in(choice.panel, "btn_use"), false);
-        setShown(in(choice.panel, "btn_buy"), false);
-        child(in(choice.panel, "btn_buy/imageview_cost/text_cost"));
-        setText(in(choice.panel, "text_description"), tr(choice.descriptionKey));
-        onTap(in(choice.panel, "btn_buy"), [this, gid = choice.gid] { offer_.buy(gid); });
-        onTap(in(choice.panel, "btn_use"), [this, gid = choice.gid] { confirmWith(gid); });
+        const int gid = choice.gid;
+        shop::bindPanelBlock(
+            *this, choice.panel, gid, [this, gid] { offer_.buy(gid); }, [this, gid] { confirmWith(gid); });
+        setText(shop::inPanel(choice.panel, "text_description"), tr(choice.descriptionKey));
     }
 }
 
@@ -150,15 +143,7 @@ void MoveCityChooseItemDialog::prepareShow() {
 }
 
 void MoveCityChooseItemDialog::show(const GoodsOffer& offer) {
-    for (const ChoicePanel& choice : kChoices) {
-        const std::string count = in(choice.panel, "imageview_own_count/text_count");
-        const std::string buy = in(choice.panel, "btn_buy");
-        const std::string cost = in(choice.panel, "btn_buy/imageview_cost/text_cost");
-        const std::string use = in(choice.panel, "btn_use");
-        const std::string name = in(choice.panel, "text_name");
-        shop::showOfferBlock(*this, offer, choice.gid,
-                             {.count = count, .buy = buy, .cost = cost, .use = use, .name = name});
-    }
+    for (const ChoicePanel& choice : kChoices) shop::showPanelBlock(*this, offer, choice.gid, choice.panel);
 }
 
 void routes::showMoveCityToTile(int x, int y) {
