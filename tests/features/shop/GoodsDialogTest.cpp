@@ -2,6 +2,7 @@
 
 #include "app/events/CityAdmin.h"
 #include "app/events/Shop.h"
+#include "app/settings/Settings.h"
 #include "features/shop/cards/MonthCardDialog.h"
 #include "features/shop/goods/GoodsRows.h"
 #include "features/shop/goods/MainGoodsDialog.h"
@@ -86,6 +87,19 @@ TEST_F(GoodsDialogTest, TheShopListsLiveVipOffersFirstThenTheOffersInTheirOrderW
     receive("Shop/buyGoods", R"({"moneyCost": 300, "buyCount": 3, "goods": {"gid": 56, "name": "Guild", "count": 3}})");
     EXPECT_EQ(dialog->shopRows()[1].ownedCount, 7);
     EXPECT_EQ(data().user.money, kMoney - 300);
+}
+
+TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {
+    data().hasNewShopDiscount = true;
+    data().discountGidList = {70, 43};
+    record<LogicTriggerEvent::ShopDiscountChanged>();
+    open();
+    EXPECT_FALSE(data().hasNewShopDiscount);
+    EXPECT_EQ(Settings::kDiscountGoodsIds.get(), "70,43");
+    EXPECT_THAT(events, Are<LogicTriggerEvent::ShopDiscountChanged>());
+    forget();
+    open();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(GoodsDialogTest, AReplyForATabNoLongerShownIsDropped) {

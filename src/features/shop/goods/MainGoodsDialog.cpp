@@ -188,6 +188,7 @@ void MainGoodsDialog::switchTo(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) 
     placeCatalogTabs();
     list_->setEmptyPanelEnabled(false);
     banner_->setEnabled(mine);
+    setShown("pnl_discount/lbl_banner", !mine);
     if (mine) setImage("pnl_discount/imageview_discount", kMineBanner);
     bannerGlow_->setVisible(!mine);
     bannerSparks_->setVisible(!mine);
