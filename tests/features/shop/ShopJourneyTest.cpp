@@ -237,6 +237,16 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     settle();
     ASSERT_TRUE(DataManager::getInstance().realNobilityInfo.has_value());
     EXPECT_EQ(DataManager::getInstance().realNobilityInfo->name, "Baron");
+
+    // The donation refresh leads to the task dialog, and the builders' guild to the extra queue.
+    tapRow(rowOf(50), "btn_use");
+    game.waitGone("MainGoodsDialog");
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[56] = 1; });
+    openGoods();
+    game.tap("MainGoodsDialog/btn_tab_2");
+    settle();
+    tapRow(rowOf(56), "btn_use");
+    game.wait("MoreBuildingQueueDialog");
 }
 
 TEST_F(ShopJourney, AFieldBecomesAnotherKindWithGoodsBoughtForIt) {
