@@ -1,6 +1,5 @@
 #include "ui/goods/GoodsCountDialog.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -14,6 +13,7 @@
 #include "ui/dialog/types/Shop.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -25,19 +25,12 @@ constexpr float kFieldFontSize = 22;
 constexpr int kAtFullPrice = 1;
 constexpr int kAtDiscount = 0;
 
-/// The leading digits of a text; 0 when there are none.
-int leadingNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 }  // namespace
 
 namespace goodsCount {
 
 int corrected(std::string_view text, CountPurpose purpose, int gid, int largest) {
-    int number = std::max(leadingNumber(text), 1);
+    int number = std::max(StringUtil::toInt(text), 1);
     if (purpose == CountPurpose::BuyAndUse && GoodsIds::kGemBoxes.contains(gid)) {
         number = std::min(number, kMostGemBoxesAtOnce);
     }

@@ -38,6 +38,7 @@
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -70,10 +71,6 @@ constexpr int kSparksZ = 7;
 int governmentLevel() {
     const MemBuilding* government = data().getFirstBuildingInCity(BuildingKind::Government);
     return government ? government->level : 0;
-}
-
-std::string joined(const std::vector<int>& ids) {
-    return fmt::format("{}", fmt::join(ids, ","));
 }
 
 /// The first index whose record has `gid`.
@@ -171,7 +168,7 @@ void MainGoodsDialog::markDiscountsSeen() {
     DataManager& state = data();
     if (!state.hasNewShopDiscount) return;
     state.hasNewShopDiscount = false;
-    Settings::kDiscountGoodsIds.set(joined(state.discountGidList));
+    Settings::kDiscountGoodsIds.set(StringUtil::getConcatString(state.discountGidList));
     trigger<ShopDiscountChanged>(false);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Shop.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -25,10 +26,6 @@ constexpr auto kButtonUp = "KarthaneUI/school_ui/school_ui_combo_btn_up.png";
 constexpr const char* kItemLabels[] = {"pnl_item/spinner_back/img_item_1/lbl_itemname_1",
                                        "pnl_item/spinner_back/img_item_2/lbl_itemname_2"};
 constexpr const char* kItems[] = {"pnl_item/spinner_back/img_item_1", "pnl_item/spinner_back/img_item_2"};
-
-std::string kindName(BuildingKind kind) {
-    return trAt("common_building_name", static_cast<int>(kind) - 1);
-}
 
 }  // namespace
 
@@ -70,8 +67,8 @@ void ChangeResourceBuildingDialog::prepareShow(int buildingId, BuildingKind kind
 void ChangeResourceBuildingDialog::setItemName(BuildingKind target) {
     target_ = target;
     others_ = shop::otherFieldKinds(target, current_);
-    setText("spinner_back_img/item_show_lbl", kindName(target));
-    for (int item = 0; item < 2; ++item) setText(kItemLabels[item], kindName(others_[item]));
+    setText("spinner_back_img/item_show_lbl", StringUtil::getBuildingNameString(target));
+    for (int item = 0; item < 2; ++item) setText(kItemLabels[item], StringUtil::getBuildingNameString(others_[item]));
 }
 
 void ChangeResourceBuildingDialog::toggleList() {

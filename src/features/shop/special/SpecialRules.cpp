@@ -1,10 +1,10 @@
 #include "features/shop/special/SpecialRules.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/GoodsIds.h"
 #include "data/TilePosition.h"
+#include "util/StringUtil.h"
 
 namespace shop {
 namespace {
@@ -16,9 +16,7 @@ constexpr BuildingKind kFieldKinds[] = {BuildingKind::Farmland, BuildingKind::Lu
 }  // namespace
 
 int typedCoordinate(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::clamp(value, 0, TilePosition::kWorldSize);
+    return std::clamp(StringUtil::toInt(text), 0, TilePosition::kWorldSize);
 }
 
 std::string provinceName(const std::vector<MemProvinceInfo>& provinces, int id) {
