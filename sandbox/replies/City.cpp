@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
@@ -56,6 +57,10 @@ Json::Value kickBackFieldTroop(Call& call) {
     return object({{"troop", describe(march)}});
 }
 
+Json::Value getCityProduct(Call& call) {
+    return object({{"productInfo", describeProduct(call.player())}});
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -66,6 +71,7 @@ Replies repliesOfCity() {
         {"getCitySoldierAndResInfo", garrison},
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
+        {"getCityProduct", getCityProduct},
     };
 }
 

@@ -45,7 +45,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
@@ -78,11 +77,11 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showCityInfo() { unavailable(__func__); }
 void routes::showFoodUse() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showCitySummary() { unavailable(__func__); }
 void routes::showGoods() { unavailable(__func__); }
+void routes::showUseMultiGoods(const MemGood&, int, bool) { unavailable(__func__); }
 void routes::showMonthCard() { unavailable(__func__); }
 void routes::showFirstTopup() { unavailable(__func__); }
 void routes::showOneYearSaleHero() { unavailable(__func__); }

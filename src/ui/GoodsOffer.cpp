@@ -26,6 +26,13 @@ void GoodsOffer::buy() {
                      [this] { requestCount(); });
 }
 
+void GoodsOffer::assign(const MemGood& good, const MemShopInfo* offer) {
+    gid_ = good.gid;
+    good_ = good;
+    counted_ = true;
+    offer_ = offer && offer->gid == gid_ ? std::optional(*offer) : std::nullopt;
+}
+
 void GoodsOffer::requestCount() {
     replies_.request(VTProtocol::Goods::GetSingleGoodsRequest{.gid = gid_},
                      [this](const VTProtocol::Goods::GetSingleGoodsResponse& reply) {

@@ -20,6 +20,9 @@ public:
     void refresh();
     /// Buys one with money, and then asks for the count again. Without an offer there is nothing to buy.
     void buy();
+    /// Takes what a list has told of a good, in place of asking: the offer only when it is for that very good, so
+    /// nothing of an earlier good stays. Tells no one.
+    void assign(const MemGood& good, const MemShopInfo* offer);
 
     int gid() const { return gid_; }
     /// With its count, name and description once the server has answered.

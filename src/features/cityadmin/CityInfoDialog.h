@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/Kinds.h"
+#include "features/cityadmin/ResourcePanel.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// The city's resources on the whole screen: opened from the top bar to see what the city makes, or from a need that
+/// is short, on that resource's tab with its packs alone.
+class CityInfoDialog : public SlideDialog {
+public:
+    enum class ShowType { Inspect = 0, TopUp = 1 };
+
+    CityInfoDialog();
+
+    void prepareShow(ShowType type);
+    /// After `prepareShow`.
+    void switchResourcePanel(resourceRules::ResourceTab tab);
+    NewResourcePanel* panel() const { return panel_; }
+
+    void onShowDidEnd() override;
+    void onHideDidEnd() override;
+
+protected:
+    void bind() override;
+
+private:
+    ShowType type_ = ShowType::Inspect;
+    engine::Widget* content_ = nullptr;
+    NewResourcePanel* panel_ = nullptr;
+};
+
+/// A page that explains the figures of the city's people.
+class IntroductionDialog : public SlideDialog {
+public:
+    IntroductionDialog();
+
+protected:
+    void bind() override;
+};

@@ -1,0 +1,31 @@
+#include "routes/CityAdmin.h"
+
+#include "data/DataManager.h"
+#include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/IncreaseMoraleDialog.h"
+#include "features/cityadmin/ResourceBoosts.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+void openBreakdown(resourceRules::ResourceTab tab) {
+    routes::showCityInfo();
+    if (auto* info = ViewController::getInstance().getDialog<CityInfoDialog>()) info->switchResourcePanel(tab);
+}
+
+const tour::Feature feature("cityadmin",
+                            {
+                                {"resources", [] { routes::showCityInfo(); }},
+                                {"resources-wood", [] { routes::showCityInfo(); }, {"btn_wood"}},
+                                {"resources-silver", [] { routes::showCityInfo(); }, {"btn_silver"}},
+                                {"resources-short-iron", [] { routes::showCityResource(ResourceType::Iron); }},
+                                {"breakdown",
+                                 [] { openBreakdown(resourceRules::ResourceTab::Food); },
+                                 {"listview_stats/ResourceDetailInfoItem/btn_add_buff"}},
+                                {"boosts", [] { openDialog<ResourceBoostDialog>(ResourceType::Food); }},
+                                {"morale", [] { openDialog<IncreaseMoraleDialog>(); }},
+                                {"introduction", [] { openDialog<IntroductionDialog>(); }},
+                            });
+
+}  // namespace
