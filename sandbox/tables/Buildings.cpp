@@ -1,6 +1,7 @@
 #include "sandbox/tables/Buildings.h"
 
 #include <cmath>
+#include <locale>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -67,6 +68,17 @@ const std::vector<std::string_view> kInnerPlaces = {"11. 11", "11  11", "111111"
 const std::vector<std::string_view> kOuterPlaces = {" 1    12", "511111124", "951111247", " 9533347",
                                                     "  96667",  "   X888",   "    XX"};
 
+/// Digits in threes with commas, as the client writes every count: "66,000".
+struct GroupedDigits : std::numpunct<char> {
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+std::string grouped(int value) {
+    static const std::locale locale(std::locale::classic(), new GroupedDigits);
+    return fmt::format(locale, "{:L}", value);
+}
+
 bool isOpen(char cell, int townHallLevel) {
     if (cell == 'X') return townHallLevel >= kTopLevel;
     return cell >= '1' && cell - '0' <= townHallLevel;
@@ -87,7 +99,7 @@ int BuildingKind::effectOf(int level) const {
 }
 
 std::string BuildingKind::effectText(int level) const {
-    return fmt::format(fmt::runtime(effect), effectOf(level));
+    return fmt::format(fmt::runtime(effect), grouped(effectOf(level)));
 }
 
 int BuildingKind::workersPerLevel() const {

@@ -24,7 +24,7 @@ constexpr GoodsKind kGoods[] = {
     {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
     {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
     {83, "Fire Barrel", Resource, Use::Raze, 0, 40, "Razes a building at once."},
-    {201, "Purse of Silver", Resource, Use::Gold, 5000, 40, "Holds 5,000 silver."},
+    {201, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},
     {202, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
     {203, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
     {204, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
@@ -48,8 +48,8 @@ constexpr GoodsKind kGoods[] = {
 // clang-format on
 
 constexpr MoneyPack kPacks[] = {
-    {1, "gold_1", "Pouch of Gold", 600, 600, 67, 5},      {2, "gold_2", "Purse of Gold", 3000, 3200, 68, 5},
-    {3, "gold_3", "Casket of Gold", 6000, 6600, 69, 5},   {4, "gold_4", "Chest of Gold", 8800, 9900, 70, 5},
+    {1, "gold_1", "Pouch of Gems", 600, 600, 67, 5},      {2, "gold_2", "Purse of Gems", 3000, 3200, 68, 5},
+    {3, "gold_3", "Casket of Gems", 6000, 6600, 69, 5},   {4, "gold_4", "Chest of Gems", 8800, 9900, 70, 5},
     {5, "gold_5", "Royal Treasury", 19800, 23000, 43, 5},
 };
 

@@ -25,6 +25,13 @@ protected:
     Json::Value resources() { return get("City.synchCityResource")["cityRes"]; }
 };
 
+TEST(SandboxBuildings, EffectsWriteTheirCountsInThreesWithCommas) {
+    EXPECT_EQ(kindOf(Bid::Farm).effectText(10), "Food per hour: 66,000");
+    EXPECT_EQ(kindOf(Bid::Warehouse).effectText(20), "Resources kept safe: 2,100,000");
+    EXPECT_EQ(kindOf(Bid::TownHall).effectText(2), "Wild fields you may hold: 2");
+    EXPECT_EQ(kindOf(Bid::Inn).effectText(20), "Speed between friendly cities: +1,000%");
+}
+
 TEST_F(SandboxCity, ABuildingCostsEndsOnTimeAndProducesFromThen) {
     startNew();
     const Json::Value before = resources();

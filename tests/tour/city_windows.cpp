@@ -54,6 +54,16 @@ const tour::Feature feature(
     "city_windows",
     {
         {"government", [] { showWindow(BuildingKind::Government); }},
+        {"government-upgrade",
+         [](GameDriver& game) {
+             game.sandbox().withPlayer([](sandbox::Player& player) {
+                 for (sandbox::Building& building : player.city.buildings) {
+                     if (building.bid == sandbox::Bid::TownHall) building.level = 9;
+                 }
+             });
+             game.launchAndLogIn();
+             showWindow(BuildingKind::Government);
+         }},
         {"farm", [] { showWindow(BuildingKind::Farmland); }},
         {"at-work", [] { routes::showBuildingWindow(busyBuilding().id); }},
         {"construct-inner", [] { routes::showConstruct(emptyPlace(1)); }},

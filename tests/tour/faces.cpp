@@ -45,7 +45,7 @@ void showNeeds() {
     const KTNeedPanel::Amounts amounts{
         {"Food", 2400, 0, NeedKind::Food},         {"Wood", 3600, 0, NeedKind::Wood},
         {"Stone", 42'000'000, 0, NeedKind::Stone}, {"Iron", 960, 0, NeedKind::Iron},
-        {"Silver", 500, 0, NeedKind::Gold},        {"Idle population", 90'000, 0, NeedKind::FreePeople}};
+        {"Gold", 500, 0, NeedKind::Gold},          {"Idle population", 90'000, 0, NeedKind::FreePeople}};
     page.find<KTNeedPanel>("pnl_all")->refreshItems(amounts,
                                                     {{"Government", "Level 7", "Level 6", false, NeedKind::Building},
                                                      {"Architecture", "Level 2", "Level 3", true, NeedKind::Technology},

@@ -46,7 +46,7 @@ picture("theme/gem.png", gem().resized(SMALL))
 common("icon_buy_now.png", gem().resized(SMALL))
 
 pictures(icons("KarthaneUI/%s.png", """
-    common_ui/common_resource_need_building    house            wood
+    common_ui/common_resource_need_building    castle           wood
     common_ui/common_resource_need_tech        spell-book       blue
     common_ui/common_resource_need_paper       scroll-unfurled  ivory
     common_ui/common_resource_wall_space       brick-wall       stone

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -23,7 +24,8 @@ Action* pop(float seconds, Vec2 peak, Vec2 rest) {
 }  // namespace
 
 ScrollToUp::ScrollToUp(std::string_view name, int amount, int order)
-    : Label(fmt::format("{} {:+}", name, amount), kFontSize), order_(order) {
+    : Label(fmt::format("{} {}{}", name, amount >= 0 ? "+" : "", StringUtil::formatIntWithComma(amount)), kFontSize),
+      order_(order) {
     setColor(amount >= 0 ? kGain : kLoss);
     setFontStyle(FontStyle::Shadow);
 }

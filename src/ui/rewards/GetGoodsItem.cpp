@@ -1,11 +1,10 @@
 #include "ui/rewards/GetGoodsItem.h"
 
-#include <fmt/format.h>
-
 #include "data/EquipmentUtil.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 void GetGoodsItem::bind() {
     icon_ = child<engine::ImageView>("good_icon");
@@ -53,7 +52,7 @@ void GetGoodsItem::prepareShowExperience(int amount) {
 
 void GetGoodsItem::describe(std::string_view name, int count) {
     setText("good_name", name);
-    setText("good_num", fmt::format("x{}", count));
+    setText("good_num", "x" + StringUtil::formatIntWithComma(count));
 }
 
 void GetGoodsItem::showBorder(int colour) {

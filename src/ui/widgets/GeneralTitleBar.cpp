@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -37,5 +38,5 @@ void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
 
 void GeneralTitleBar::update(float) {
     const int money = DataManager::getInstance().user.money;
-    if (std::exchange(shownMoney_, money) != money) amount_->setText(std::to_string(money));
+    if (std::exchange(shownMoney_, money) != money) amount_->setText(StringUtil::formatIntWithComma(money));
 }

@@ -1,6 +1,9 @@
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ImageView.h"
 #include "support/game/UiTest.h"
+#include "ui/BuildingFrames.h"
+#include "ui/widgets/faces/BuildingFace.h"
 #include "ui/widgets/faces/FlagFace.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/faces/UserFace.h"
@@ -26,6 +29,33 @@ TEST_F(FacesTest, APortraitStaysCachedOnlyWhileItIsShown) {
     EXPECT_TRUE(director.textures().find(second));
     face->removeFromParent();
     EXPECT_FALSE(director.textures().find(second));
+}
+
+TEST_F(FacesTest, NothingOfABuildingReachesOutOfItsFace) {
+    for (const Size size : {Size{272, 272}, Size{176, 156}}) {
+        auto* face = addWidget<BuildingFace>();
+        face->setFaceSize(size);
+        const Rect bounds{face->convertToWorldSpace(face->localBounds().origin()), size};
+        for (int kind = 1; kind <= kBuildingKindCount; ++kind) {
+            for (const int level : {1, kGrandBuildingLevel}) {
+                face->refresh(static_cast<BuildingKind>(kind), level);
+                const auto& image = static_cast<const ImageView&>(*face->children().front());
+                const SpriteFrame* frame = director.spriteFrames().frame(image.pictureName());
+                ASSERT_NE(frame, nullptr) << image.pictureName();
+                // The drawn part of the picture, in its own points from the lower left.
+                const Vec2 low{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height};
+                const Vec2 high = low + Vec2{frame->rect().width, frame->rect().height};
+                constexpr float kRounding = 0.5f;
+                for (const Vec2 corner : {low, high}) {
+                    const Vec2 at = image.convertToWorldSpace(image.localBounds().origin() + corner);
+                    EXPECT_GE(at.x, bounds.minX() - kRounding) << image.pictureName();
+                    EXPECT_LE(at.x, bounds.maxX() + kRounding) << image.pictureName();
+                    EXPECT_GE(at.y, bounds.minY() - kRounding) << image.pictureName();
+                    EXPECT_LE(at.y, bounds.maxY() + kRounding) << image.pictureName();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(FacesTest, AStillAvatarComesBackAfterAnimatedOnes) {

@@ -121,6 +121,8 @@ TEST_F(InputWidgetsTest, TheSeekBarKeepsEveryInputInRangeAndSaysWhatMovedIt) {
     EXPECT_EQ(field->getStringValue(), "30");
     EXPECT_EQ(bar->find<Label>("img_seek_bar_back/lbl_max_value")->text(), "30");
     EXPECT_EQ(bar->find<Slider>("img_seek_bar_back/sld_bar")->percent(), 100);
+    bar->setMaxValue(24'000);
+    EXPECT_EQ(bar->find<Label>("img_seek_bar_back/lbl_max_value")->text(), "24,000");
 }
 
 TEST_F(InputWidgetsTest, TheSideButtonsMoveTheSeekBarByATenthOfItsTotal) {

@@ -76,6 +76,8 @@ void BuildingInfoPanel::bind() {
     introBack_ = child("pnl_back/img_intro_back");
     needPlace_ = child("pnl_back/pnl_need");
     detailButton_ = child(next + "btn_detail_info");
+    upgradeX_ = upgradeButton_->position().x;
+    upgradeNowX_ = upgradeNowButton_->position().x;
 
     needs_ = require<KTNeedPanel>();
     needs_->setHight(needPlace_->size().height);
@@ -129,6 +131,7 @@ void BuildingInfoPanel::prepareShow(int buildingId) {
     if (!building) return;
     demolishable_ = building->bid != BuildingKind::Government;
     destroyButton_->setEnabled(demolishable_);
+    centreUpgradeButtons();
     if (building->bid >= BuildingKind::Farmland && building->bid <= BuildingKind::IronMine) {
         changeType_->setEnabled(true);
         if (auto* icon = dynamic_cast<ImageView*>(changeType_)) {
@@ -137,6 +140,14 @@ void BuildingInfoPanel::prepareShow(int buildingId) {
         }
     }
     intro_->setText(windows::kindDescription(building->bid));
+}
+
+void BuildingInfoPanel::centreUpgradeButtons() {
+    const auto rightEdge = [](const Widget& button) { return button.position().x + button.size().width / 2; };
+    const float shift =
+        demolishable_ ? 0 : (rightEdge(*destroyButton_) - (upgradeX_ + upgradeButton_->size().width / 2)) / 2;
+    upgradeButton_->setPositionX(upgradeX_ + shift);
+    upgradeNowButton_->setPositionX(upgradeNowX_ + shift);
 }
 
 void BuildingInfoPanel::moveTabOffset() {

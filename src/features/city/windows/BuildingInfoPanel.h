@@ -72,6 +72,8 @@ private:
     void cancel(const MemBuilding& building);
     void boost(MemBuilding& building);
     void showLevelDetail(const MemBuilding& building);
+    /// The upgrade buttons stand about the middle, with or without the demolish button beside them.
+    void centreUpgradeButtons();
     /// The warning that upgrading the government to its fifth level ends the newcomer's protection.
     bool asksBeforeUpgrade(const MemBuilding& building, bool atOnce);
 
@@ -92,6 +94,8 @@ private:
     double halfCurrentSeconds_ = 0;
     int maxLevel_ = 0;
     bool demolishable_ = true;
+    /// Where the layout places the two upgrade buttons, beside the demolish button.
+    float upgradeX_ = 0, upgradeNowX_ = 0;
     bool helpAsked_ = false;
     bool helpAskable_ = false;
     std::optional<int> shownPrice_;

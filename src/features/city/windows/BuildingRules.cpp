@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
@@ -182,7 +184,15 @@ std::vector<ConditionLine> conditionLines(const std::vector<UpgradeCondition>& c
 }
 
 std::string shownDescription(std::string text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
     std::ranges::replace(text, '|', '\n');
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const bool sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-');
+        const std::size_t digit = at + (sign ? 2 : 1);
+        if (digit < text.size() && std::isdigit(static_cast<unsigned char>(text[digit]))) {
+            text.replace(at, 1, kNoBreakSpace);
+        }
+    }
     return text;
 }
 

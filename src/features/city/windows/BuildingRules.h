@@ -80,7 +80,7 @@ struct ConditionLine {
 };
 std::vector<ConditionLine> conditionLines(const std::vector<UpgradeCondition>& conditions);
 
-/// The description of a level as shown: its "|" are line breaks.
+/// The description of a level as shown: its "|" are line breaks, and a number never wraps away from the word before it.
 std::string shownDescription(std::string text);
 
 }  // namespace buildingRules

@@ -8,6 +8,7 @@
 #include "ui/dialog/types/City.h"
 #include "ui/layout/UISoundButton.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -57,7 +58,8 @@ void DestroyDialog::show(const GoodsOffer& barrel) {
     number_->setPosition(barrel.isOwned() ? kCountBesideRaze : kCountBesideBuy);
     destroy_->setEnabled(barrel.isOwned());
     buy_->setEnabled(!barrel.isOwned());
-    if (barrel.offer()) setText("btn_buy/imageview_cost/lbl_cost", std::to_string(barrel.offer()->oriPrice));
+    if (barrel.offer())
+        setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(barrel.offer()->oriPrice));
 }
 
 void DestroyDialog::decrease() {

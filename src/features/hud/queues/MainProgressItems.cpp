@@ -65,7 +65,7 @@ void MainHelpProgressItem::askUnionHelp(int type) {
     request(
         VTProtocol::Union::AskUnionHelpRequest{
             .helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
-        [] {}, {.busy = false, .timesOut = false, .onFailure = [this] { onHelpAnswered(); }});
+        [] {}, {.busy = false, .onFailure = [this] { onHelpAnswered(); }});
     scheduleOnce("help", kHelpWaitSeconds, [this](float) { onHelpAnswered(); });
 }
 
@@ -282,7 +282,8 @@ void MainTrainingProgressItem<Queue>::bind() {
 
 template <class Queue>
 void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
-    this->extra_->setText(fmt::format("{}({})", QidRow<Queue>::unitName(queue), queue.count));
+    this->extra_->setText(
+        fmt::format("{} ({})", QidRow<Queue>::unitName(queue), StringUtil::formatIntWithComma(queue.count)));
     this->showQueue(queue);
 }
 
@@ -304,14 +305,15 @@ void MainSoldierProgressItem<Queue>::bind() {
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::prepareShow(const Queue& queue) {
-    this->extra_->setText(std::to_string(soldierCount(queue.soldiers)));
+    this->extra_->setText(StringUtil::formatIntWithComma(soldierCount(queue.soldiers)));
     this->showQueue(queue);
 }
 
 template <class Queue>
 void MainSoldierProgressItem<Queue>::update(float /*dt*/) {
     const double remaining = this->advanceTowards(timesOf(this->queue_));
-    this->setText("btn_wounded_boost/lbl_cost", std::to_string(soldierFinishPrice(saturatedInt64(remaining))));
+    this->setText("btn_wounded_boost/lbl_cost",
+                  StringUtil::formatIntWithComma(soldierFinishPrice(saturatedInt64(remaining))));
 }
 
 template <class Queue>

@@ -125,7 +125,7 @@ void MainProgressPanel::bind() {
     onQueueRemoved<TechnicQueueRemoved>(ProgressType::Technic);
     listenToAll<QueuesReloaded, TroopQueuesReloaded>([this] { prepareShow(); });
 
-    placeBar(0);
+    stackOverBar();
     focusButton(ProgressCatType::Auto);
 }
 
@@ -242,10 +242,7 @@ void MainProgressPanel::refreshView() {
 void MainProgressPanel::showCategory(ProgressCatType category) {
     focusButton(category);
     showInfoPanel(shown_ && category == ProgressCatType::Building);
-    if (!shown_) {
-        placeBar(0);
-        return turnArrow(false);
-    }
+    if (!shown_) return turnArrow(false);
     if (isEmpty(category)) {
         addEmptyProgressItem(category);
     } else {
@@ -339,7 +336,6 @@ void MainProgressPanel::layoutItems() {
     const float width = size().width;
     list_->setSize({width, std::min(total, kMaxListHeight)});
     list_->setInnerSize({width, total});
-    placeBar(list_->size().height);
 }
 
 void MainProgressPanel::addEmptyProgressItem(ProgressCatType category) {
@@ -352,7 +348,6 @@ void MainProgressPanel::addEmptyProgressItem(ProgressCatType category) {
     list_->setSize(size);
     list_->setInnerSize(size);
     emptyItem_->setPosition({0, 0});
-    placeBar(size.height);
 }
 
 void MainProgressPanel::removeEmptyItem() {
@@ -361,22 +356,22 @@ void MainProgressPanel::removeEmptyItem() {
     const Size none{size().width, 0};
     list_->setSize(none);
     list_->setInnerSize(none);
-    placeBar(0);
 }
 
-void MainProgressPanel::placeBar(float listHeight) {
-    float top = listHeight;
+void MainProgressPanel::stackOverBar() {
+    // The strip never moves, so that a second tap on a category finds it where the first one did.
+    float bottom = bar_->position().y + bar_->size().height;
     if (infoPanel_->isEnabled()) {
-        infoPanel_->setPosition({0, top});
-        top += infoPanel_->size().height;
+        infoPanel_->setPosition({0, bottom});
+        bottom += infoPanel_->size().height;
     }
-    bar_->setPosition({0, top});
+    list_->setPosition({0, bottom});
 }
 
 void MainProgressPanel::showInfoPanel(bool shown) {
     infoPanel_->setEnabled(shown);
     if (shown) infoPanel_->prepareShow();
-    placeBar(list_->size().height);
+    stackOverBar();
 }
 
 void MainProgressPanel::focusButton(ProgressCatType category) {

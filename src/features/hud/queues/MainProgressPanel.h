@@ -16,7 +16,7 @@ struct MemEscapeQueue;
 struct MemWoundedQueue;
 class BuildingQueueInfoPanel;
 
-/// The running queues of the current city: marches, training, research and building, one category at a time, under a
+/// The running queues of the current city: marches, training, research and building, one category at a time, over a
 /// strip of four category buttons with their counts. The list folds away; a new queue unfolds it on its category.
 class MainProgressPanel : public GameWidget {
 public:
@@ -65,7 +65,7 @@ private:
     void layoutItems();
     void addEmptyProgressItem(ProgressCatType category);
     void removeEmptyItem();
-    void placeBar(float listHeight);
+    void stackOverBar();
     void showInfoPanel(bool shown);
 
     void focusButton(ProgressCatType category);

@@ -8,6 +8,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Hud.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace VTProtocol;
 
@@ -41,11 +42,12 @@ void MoreBuildingQueueDialog::prepareShow() {
 void MoreBuildingQueueDialog::show(const GoodsOffer& extraQueue) {
     const MemGood& good = extraQueue.good();
     setText("lbl_introduction", good.description);
-    setText("imageview_content_bg/imageview_own_bg/text_own_count", std::to_string(good.count));
+    setText("imageview_content_bg/imageview_own_bg/text_own_count", StringUtil::formatIntWithComma(good.count));
     setText("imageview_content_bg/text_requirement", tr("goods_special_txt_use") + " " + good.name + " x 1");
     setShown("btn_confirm", extraQueue.isOwned());
     setShown("btn_buy", !extraQueue.isOwned());
-    if (extraQueue.offer()) setText("btn_buy/imageview_cost/lbl_cost", std::to_string(extraQueue.offer()->oriPrice));
+    if (extraQueue.offer())
+        setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(extraQueue.offer()->oriPrice));
 }
 
 void routes::showMoreBuildingQueue() {

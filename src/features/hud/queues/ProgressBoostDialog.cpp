@@ -41,12 +41,14 @@ public:
                      std::function<void()> buy) {
         setText("text_name", good.name);
         setText("text_description", good.description);
-        setText("imageview_own_count/text_count", std::to_string(good.count));
+        setText("imageview_own_count/text_count", StringUtil::formatIntWithComma(good.count));
         GoodsUtil::loadGoodsIcon(icon_, good.gid, true);
         const bool owned = good.count >= 1;
+        setShown("imageview_own_count", owned);
         setShown("btn_use", owned);
         setShown("btn_buy", !owned && offer);
-        if (!owned && offer) setText("btn_buy/imageview_cost/text_cost", std::to_string(offer->oriPrice));
+        if (!owned && offer)
+            setText("btn_buy/imageview_cost/text_cost", StringUtil::formatIntWithComma(offer->oriPrice));
         use_ = std::move(use);
         buy_ = std::move(buy);
     }

@@ -1,5 +1,8 @@
 #include "ui/widgets/faces/BuildingFace.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
@@ -11,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-/// Where the building stands in its picture, most of which is clear.
+/// Where the building stands in its picture, most of which is clear: its box and centre, from the lower left. Where
+/// tents, fences or yards reach out beside the building, the box takes in all that is drawn, so that none of it
+/// spills out of the face.
 struct Outline {
     Size box;
     Vec2 centre;
@@ -32,9 +37,9 @@ constexpr std::pair<BuildingKind, Framing> kFramings[] = {
     {BuildingKind::House, {{{273, 145}, {160, 85}}, {{265, 173}, {153, 93}}, 300}},
     {BuildingKind::Government, {{{593, 357}, {426, 232}}, {{610, 442}, {434, 280}}, 780}},
     {BuildingKind::College, {{{290, 212}, {150, 108}}, {{277, 226}, {148, 121}}, 300}},
-    {BuildingKind::SchoolField, {{{271, 203}, {159, 132}}, {{276, 235}, {153, 120}}, 300}},
-    {BuildingKind::Barrack, {{{245, 173}, {162, 99}}, {{234, 198}, {162, 114}}, 300}},
-    {BuildingKind::Hotel, {{{247, 171}, {163, 99}}, {{254, 209}, {158, 120}}, 300}},
+    {BuildingKind::SchoolField, {{{292, 239}, {150, 119.5f}}, {{293, 257}, {150.5f, 128.5f}}, 300}},
+    {BuildingKind::Barrack, {{{292, 215}, {150, 107.5f}}, {{292, 237}, {150, 118.5f}}, 300}},
+    {BuildingKind::Hotel, {{{292, 197}, {150, 98.5f}}, {{293, 205}, {150.5f, 102.5f}}, 300}},
     {BuildingKind::Office, {{{267, 194}, {155, 100}}, {{300, 202}, {150, 101}}, 300}},
     {BuildingKind::HongluTemple, {{{300, 209}, {150, 104}}, {{300, 254}, {150, 127}}, 300}},
     {BuildingKind::Market, {{{279, 175}, {154, 100}}, {{288, 197}, {152, 104}}, 300}},
@@ -67,7 +72,13 @@ void BuildingFace::refresh(BuildingKind kind, int level) {
     level_ = level;
     // Dialogs show buildings also where no city has loaded them.
     Director::get().spriteFrames().loadSheet(sheetOf(kind_));
-    image_->loadTexture(kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level));
+    const std::string frameName =
+        kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level);
+    image_->loadTexture(frameName);
+    const SpriteFrame* frame = Director::get().spriteFrames().frame(frameName);
+    drawn_ = frame ? Rect({frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height},
+                          frame->rect().size())
+                   : Rect();
     layoutRenderers();
 }
 
@@ -81,12 +92,18 @@ void BuildingFace::layoutRenderers() {
     const Vec2 centre = outline.centre * resolution;
     image_->setAnchorPoint({centre.x / picture.width, centre.y / picture.height});
     image_->setPosition(localBounds().center());
-    image_->setScale(scaleToFit(outline.box * resolution, size()));
+    float scale = scaleToFit(outline.box * resolution, size());
+    const float reachX = std::max(centre.x - drawn_.minX(), drawn_.maxX() - centre.x);
+    const float reachY = std::max(centre.y - drawn_.minY(), drawn_.maxY() - centre.y);
+    if (reachX > 0) scale = std::min(scale, size().width / 2 / reachX);
+    if (reachY > 0) scale = std::min(scale, size().height / 2 / reachY);
+    image_->setScale(scale);
 }
 
 void BuildingFace::copyFrom(const Node& source) {
     const auto& face = static_cast<const BuildingFace&>(source);
     kind_ = face.kind_;
     level_ = face.level_;
+    drawn_ = face.drawn_;
     Layout::copyFrom(source);
 }

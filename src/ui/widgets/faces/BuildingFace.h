@@ -7,7 +7,8 @@ namespace engine {
 class ImageView;
 }
 
-/// A building as it stands in the city, scaled so that the building itself, not its picture, fills the face.
+/// A building as it stands in the city, scaled so that the building itself, not its picture, fills the face, and so
+/// that nothing drawn around it reaches outside.
 class BuildingFace : public engine::Layout {
 public:
     /// `None`, or a negative kind, hides the building.
@@ -21,6 +22,8 @@ protected:
 
 private:
     engine::ImageView* image_ = nullptr;
+    /// What the picture draws, without its clear margins: in its pixels, from the lower left.
+    engine::Rect drawn_;
     BuildingKind kind_ = BuildingKind::House;
     int level_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "ui/widgets/input/CustomUISlider.h"
 #include "ui/widgets/input/EditText.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -72,8 +73,8 @@ void KTSeekBar2::refresh() {
     const double fraction = maximum_ > kMinValue ? static_cast<double>(value_) / maximum_ : 0;
     slider_->setPercent(static_cast<float>(kFullPercent * fraction));
     field_->setText(std::to_string(value_));
-    setText("img_seek_bar_back/lbl_min_value", std::to_string(kMinValue));
-    setText("img_seek_bar_back/lbl_max_value", std::to_string(maximum_));
+    setText("img_seek_bar_back/lbl_min_value", StringUtil::formatIntWithComma(kMinValue));
+    setText("img_seek_bar_back/lbl_max_value", StringUtil::formatIntWithComma(maximum_));
 }
 
 void KTSeekBar2::setInputEnabled(bool enabled) {

@@ -121,8 +121,12 @@ TEST(BuildingRulesTest, TheConstructionListPutsWhatCannotBeBuiltLast) {
                                                    Field(&BuildingInfo::bid, BuildingKind::College)));
 }
 
-TEST(BuildingRulesTest, DescriptionsBreakWhereTheyAreMarked) {
+TEST(BuildingRulesTest, DescriptionsBreakWhereTheyAreMarkedAndNeverBeforeANumber) {
     EXPECT_EQ(shownDescription("One|two||three"), "One\ntwo\n\nthree");
+    EXPECT_EQ(shownDescription("Level 10.|Wild fields you may hold: 2"),
+              "Level\u00a010.\nWild fields you may hold:\u00a02");
+    EXPECT_EQ(shownDescription("Speed: +50% and -3 on 4 "), "Speed:\u00a0+50% and\u00a0-3 on\u00a04 ");
+    EXPECT_EQ(shownDescription("A + B"), "A + B");
 }
 
 }  // namespace

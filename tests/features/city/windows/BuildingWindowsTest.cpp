@@ -390,6 +390,13 @@ TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProte
     EXPECT_FALSE(
         window->infoPanel()->find<Widget>("pnl_back/img_option_back/pnl_upgrade_btns/btn_destroy")->isEnabled())
         << "a city keeps its government";
+    const auto middle = [window](std::string_view name) {
+        const Widget& widget = at(*window->infoPanel(), "pnl_back/img_option_back/" + std::string(name));
+        return widget.convertToWorldSpace(widget.localBounds().center()).x;
+    };
+    EXPECT_FLOAT_EQ((middle("pnl_upgrade_btns/btn_upgrade_now") + middle("pnl_upgrade_btns/btn_upgrade")) / 2,
+                    middle("pnl_upgrade_btns"))
+        << "without it the two buttons stand about the middle";
 
     advance(0.3f);
     tapOn(warning, "img_back/btn_ok");

@@ -164,14 +164,34 @@ TEST_F(MainProgressPanelTest, ACategoryButtonFoldsWhatItShowsAndUnfoldsAnother) 
     EXPECT_TRUE(panel->isShown());
 }
 
-TEST_F(MainProgressPanelTest, ALongListScrollsBelowTheStrip) {
-    panel->buttonClickSwitchTo(ProgressCatType::Research);
-    for (int id = 1; id <= 9; ++id) queues.refreshTechnicQueue({.id = id, .stateEndtime = now() + 90, .tid = id}, true);
-    auto* list = panel->rows().front()->parentWidget();
-    ASSERT_NE(list, nullptr);
-    const float rowHeight = panel->rows().front()->size().height;
-    ASSERT_GT(9 * rowHeight, 592);
-    EXPECT_FLOAT_EQ(panel->find<engine::Widget>("pnl_bar")->position().y, 592);
+TEST_F(MainProgressPanelTest, TheStripStaysWhereItIsSoThatASecondTapFoldsWhatTheFirstOpened) {
+    data().buildingQueues.put(building(5));
+    for (int id = 1; id <= 9; ++id) data().technicQueues.put({.id = id, .stateEndtime = now() + 90, .tid = id});
+    panel->prepareShow();
+    const auto centre = [this](const char* button) {
+        const auto* widget = panel->find<engine::Widget>(std::string("pnl_bar/") + button);
+        return widget->convertToWorldSpace(widget->localBounds().center());
+    };
+    const engine::Vec2 build = centre("btn_btm_construct_progress");
+    const engine::Vec2 research = centre("btn_btm_research_progress");
+
+    tap(build);
+    EXPECT_THAT(shownIds(), ElementsAre(5));
+    tap(build);
+    EXPECT_FALSE(panel->isShown());
+    tap(research);
+    ASSERT_EQ(panel->rows().size(), 9u);
+    EXPECT_EQ(panel->currentCategory(), ProgressCatType::Research);
+    tap(research);
+    EXPECT_FALSE(panel->isShown());
+
+    // A long list scrolls, above the strip.
+    panel->showQueues();
+    const auto* strip = panel->find<engine::Widget>("pnl_bar");
+    const auto* list = panel->rows().front()->parentWidget()->parentWidget();  // the scroll view, not its inside
+    EXPECT_FLOAT_EQ(list->size().height, 592);
+    EXPECT_GE(list->position().y, strip->position().y + strip->size().height);
+    EXPECT_EQ(centre("btn_btm_research_progress"), research);
 }
 
 TEST_F(MainProgressPanelTest, AReloadRebuildsTheListFromTheStore) {

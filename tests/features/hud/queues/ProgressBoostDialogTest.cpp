@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+
+#include "engine/widgets/Label.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "support/game/HandlerTest.h"
@@ -32,6 +36,17 @@ protected:
         for (const MemGood& good : dialog.goods()) shown.push_back(good.gid);
         return shown;
     }
+    /// The counts that the rows show beside their goods, in the order of the rows.
+    static std::vector<std::string> shownCounts(const engine::Node& node) {
+        std::vector<std::string> counts;
+        for (const auto& child : node.children()) {
+            const auto* widget = dynamic_cast<const engine::Widget*>(child.get());
+            if (widget && !widget->isShown()) continue;
+            if (child->name() == "text_count") counts.push_back(static_cast<const engine::Label&>(*child).text());
+            std::ranges::copy(shownCounts(*child), std::back_inserter(counts));
+        }
+        return counts;
+    }
     static int rowCount(ProgressBoostDialog& dialog) {
         auto* list = dialog.find<DynamicVListView>("panel_listview_goods/list_goods");
         return list ? list->getItemCount() : -1;
@@ -46,8 +61,9 @@ TEST_F(ProgressBoostDialogTest, GoodsThatCanNeitherBeUsedNorBoughtLeaveTheList) 
     EXPECT_EQ(lastRequest["gids"].asString(), "67,68,69,70");
     receive("Shop/getShopInfoByGids", kOffers);
     EXPECT_THAT(gids(*dialog), ElementsAre(67, 68, 70));
-    // No row is left over for the good that went.
+    // No row is left over for the good that went, and one that is not owned shows no count.
     EXPECT_EQ(rowCount(*dialog), 3);
+    EXPECT_THAT(shownCounts(*dialog), UnorderedElementsAre("2", "1"));
 }
 
 TEST_F(ProgressBoostDialogTest, UsingAGoodShortensTheQueueAndCountsItOff) {
