@@ -1,0 +1,67 @@
+// Running the city with real touches against the sandbox: its resources, what they come from, and the goods that
+// boost or top them up.
+
+#include "data/DataManager.h"
+#include "engine/widgets/Label.h"
+#include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/ResourceBoosts.h"
+#include "sandbox/game/Player.h"
+#include "support/game/JourneyTest.h"
+#include "util/StringUtil.h"
+
+namespace {
+
+constexpr int kHarvestCharm = 602;
+constexpr const char* kTotalBonus = "CityInfoDialog/listview_stats/ResourceDetailInfoItem/btn_add_buff";
+
+int goodsHeld(GameDriver& game, int gid) {
+    int held = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { held = player.goods[gid]; });
+    return held;
+}
+
+using CityAdminJourneyTest = CityJourneyTest;
+
+TEST_F(CityAdminJourneyTest, TheTopBarShowsWhereEachResourceComesFromAndABoughtBoostAddsToFood) {
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[kHarvestCharm] = 0; });
+    game.tap("CityTopBar/panel_resource_detail");
+    game.wait("CityInfoDialog/text_final_add");
+    game.sleep(1);
+    const CityInfoDialog& info = game.find<CityInfoDialog>("CityInfoDialog");
+    const ProductInfo food = info.panel()->product();
+    EXPECT_GT(food.foodAddFinal, 0);
+    EXPECT_EQ(game.text("CityInfoDialog/text_final_add"),
+              "Gain: " + StringUtil::formatIntWithComma(food.foodAddFinal - food.foodArmyUse) + "/h");
+
+    for (const char* tab : {"btn_wood", "btn_stone", "btn_iron", "btn_silver", "btn_food"}) {
+        game.tap(std::string("CityInfoDialog/") + tab);
+        game.sleep(0.2);
+        EXPECT_NE(game.text("CityInfoDialog/text_final_add"), "Gain: 0/h") << tab;
+    }
+    EXPECT_EQ(info.panel()->selectedTab(), resourceRules::ResourceTab::Food);
+
+    game.tap(kTotalBonus);
+    game.wait("NewResourceBuffDetailDialog/btn_boost");
+    game.sleep(1);
+    const auto& breakdown = game.find<NewResourceBuffDetailDialog>("NewResourceBuffDetailDialog");
+    EXPECT_EQ(breakdown.rows()[3].percent, 0) << "no goods boost food yet";
+
+    game.tap("NewResourceBuffDetailDialog/btn_boost");
+    game.wait("ResourceBoostDialog/ResourceBoostItem/btn_buy");
+    game.sleep(1);
+    const int money = DataManager::getInstance().user.money;
+    game.tap("ResourceBoostDialog/ResourceBoostItem/btn_buy");
+    game.sleep(1);
+    EXPECT_LT(DataManager::getInstance().user.money, money);
+    EXPECT_EQ(goodsHeld(game, kHarvestCharm), 0) << "bought and used at once";
+
+    game.tap("ResourceBoostDialog/btn_close");
+    game.waitGone("ResourceBoostDialog");
+    game.waitUntil("the boost in the breakdown", [&] { return breakdown.rows()[3].percent == 25; });
+    game.waitUntil("the boost's time", [&] {
+        return !game.text("NewResourceBuffDetailDialog/text_left_time").empty();
+    });
+    EXPECT_GT(info.panel()->product().foodAddFinal, food.foodAddFinal);
+}
+
+}  // namespace
