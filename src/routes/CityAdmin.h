@@ -3,6 +3,8 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
+class BuildingTabPanel;
+
 /// The ways into the city's administration.
 namespace routes {
 
@@ -13,6 +15,9 @@ void showAddPopulation();
 void showSwitchCityGuideEffect();
 /// The table of what each level of a kind gives, growing out of a world point.
 void showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin);
+
+/// The warehouse window's tab of storage shares.
+BuildingTabPanel* createStorageTab();
 
 void showCityInfo();
 void showFoodUse();

@@ -5,6 +5,8 @@
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
+#include "features/cityadmin/StoragePanel.h"
+#include "journeys/CityTouches.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "util/StringUtil.h"
@@ -58,10 +60,37 @@ TEST_F(CityAdminJourneyTest, TheTopBarShowsWhereEachResourceComesFromAndABoughtB
     game.tap("ResourceBoostDialog/btn_close");
     game.waitGone("ResourceBoostDialog");
     game.waitUntil("the boost in the breakdown", [&] { return breakdown.rows()[3].percent == 25; });
-    game.waitUntil("the boost's time", [&] {
-        return !game.text("NewResourceBuffDetailDialog/text_left_time").empty();
-    });
+    game.waitUntil("the boost's time",
+                   [&] { return !game.text("NewResourceBuffDetailDialog/text_left_time").empty(); });
     EXPECT_GT(info.panel()->product().foodAddFinal, food.foodAddFinal);
+}
+
+TEST_F(CityAdminJourneyTest, TheWarehouseSharesStayAsSetAfterTheWindowIsLeftAndOpenedAgain) {
+    const auto openStorage = [&] {
+        journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::Barn));
+        game.wait("StoreManagePanel/ModifyStoreRateItem/btn_rate_up");
+        game.sleep(1);
+    };
+    openStorage();
+    const Screen screen;
+    const auto rows = screen.findAll("StoreManagePanel/ModifyStoreRateItem");
+    ASSERT_EQ(rows.size(), 4u);
+    auto& foodRow = dynamic_cast<ModifyStoreRateItem&>(*rows.front()->node);
+    const int food = foodRow.getRate();
+    for (int i = 0; i < 3; ++i) game.tap(*foodRow.find<engine::Widget>("btn_rate_down"));
+    game.tap("FeatureTabsDialog/pnl_title/btn_back_Clone");
+    game.waitGone("FeatureTabsDialog");
+    game.sleep(1);
+    int saved = -1;
+    game.sandbox().withPlayer(
+        [&](sandbox::Player& player) { saved = player.parts.cityAdmin.cities[player.city.cid].shares.foodRate; });
+    EXPECT_EQ(saved, food - 3);
+
+    openStorage();
+    const Screen reopened;
+    const auto again = reopened.findAll("StoreManagePanel/ModifyStoreRateItem");
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(dynamic_cast<const ModifyStoreRateItem&>(*again.front()->node).getRate(), food - 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
+#include "routes/City.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 
@@ -12,6 +13,11 @@ namespace {
 void openBreakdown(resourceRules::ResourceTab tab) {
     routes::showCityInfo();
     if (auto* info = ViewController::getInstance().getDialog<CityInfoDialog>()) info->switchResourcePanel(tab);
+}
+
+void openWarehouse() {
+    if (const MemBuilding* warehouse = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Barn))
+        routes::showBuildingWindow(warehouse->id);
 }
 
 const tour::Feature feature("cityadmin",
@@ -26,6 +32,8 @@ const tour::Feature feature("cityadmin",
                                 {"boosts", [] { openDialog<ResourceBoostDialog>(ResourceType::Food); }},
                                 {"morale", [] { openDialog<IncreaseMoraleDialog>(); }},
                                 {"introduction", [] { openDialog<IntroductionDialog>(); }},
+                                {"warehouse", openWarehouse},
+                                {"warehouse-info", openWarehouse, {"btn_tab_1"}},
                             });
 
 }  // namespace
