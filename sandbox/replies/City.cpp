@@ -57,6 +57,26 @@ Json::Value kickBackFieldTroop(Call& call) {
     return object({{"troop", describe(march)}});
 }
 
+/// The city's own soldiers and defences, those of its marches, and the allies' who stay.
+Json::Value getMilitaryOfCity(Call& call) {
+    const City& city = call.city();
+    Json::Value out = array();
+    for (const March& march : call.player().marches) {
+        if (march.cid != city.cid) continue;
+        for (const auto& [sid, count] : march.soldiers)
+            out.append(object({{"cid", city.cid}, {"id", march.id}, {"sid", sid}, {"count", count}}));
+    }
+    Json::Value allies = array();
+    for (const March& guest : city.guests) {
+        for (const auto& [sid, count] : guest.soldiers)
+            allies.append(object({{"cid", city.cid}, {"id", guest.id}, {"sid", sid}, {"count", count}}));
+    }
+    return object({{"soldierList", describeSoldiers(city)},
+                   {"defenceList", describeDefences(city)},
+                   {"myOutTroopList", out},
+                   {"unionStayTroopList", allies}});
+}
+
 Json::Value getCityProduct(Call& call) {
     return object({{"productInfo", describeProduct(call.player())}});
 }
@@ -72,6 +92,7 @@ Replies repliesOfCity() {
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
         {"getCityProduct", getCityProduct},
+        {"getMilitaryOfCity", getMilitaryOfCity},
     };
 }
 

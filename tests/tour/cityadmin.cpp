@@ -32,6 +32,17 @@ const tour::Feature feature("cityadmin",
                                 {"boosts", [] { openDialog<ResourceBoostDialog>(ResourceType::Food); }},
                                 {"morale", [] { openDialog<IncreaseMoraleDialog>(); }},
                                 {"introduction", [] { openDialog<IntroductionDialog>(); }},
+                                {"summary", routes::showCitySummary},
+                                {"summary-heroes", routes::showCitySummary, {"img_page_1"}},
+                                {"summary-army", routes::showCitySummary, {"img_page_2"}},
+                                {"levels",
+                                 [] {
+                                     routes::showLevelDetail(BuildingKind::Government, 7, {360, 640});
+                                 }},
+                                {"levels-tower",
+                                 [] {
+                                     routes::showTowerLevelDetail({360, 640});
+                                 }},
                                 {"warehouse", openWarehouse},
                                 {"warehouse-info", openWarehouse, {"btn_tab_1"}},
                             });

@@ -30,3 +30,13 @@ pictures(plates("KarthaneUI/buffer_ui/buffer_icon_subtype_%s.jpg", """
 # The goods that boost production, by the resource they boost.
 for gid, resource in zip(range(601, 606), (coins, wheat, logs, stone, ingots)):
     picture(GOODS % gid, plate(resource(), "purple"))
+
+# The table of levels: the stripe, the current level, and the looks a city takes as it grows.
+picture("KarthaneUI/mail_ui/mail_ui_attach_top_banner.png", Drawing(600, 60, rect(0, 0, 600, 60, mix(PAPER, BRASS, 0.18))))
+picture("KarthaneUI/main_ui/building_level_detail.png", Drawing(600, 60, rect(0, 0, 600, 60, mix(PAPER, CONFIRM, 0.35))))
+pictures(icons("KarthaneUI/world_ui/world_ui_city_icon_%s.png", """
+    littlecity    house          wood
+    shirecounty   village        stone
+    province      castle         silver
+    capital       crown          gold
+""", size=40))

@@ -1,7 +1,9 @@
 // The ways into the city's administration.
 
 #include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
+#include "features/cityadmin/LevelDetailDialog.h"
 #include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 
@@ -15,6 +17,14 @@ CityInfoDialog* showCityInfoDialog(CityInfoDialog::ShowType type) {
     return dialog;
 }
 
+void showLevels(int id, int level, LevelDetailDialog::Of of, engine::Vec2 origin) {
+    auto* dialog = engine::create<LevelDetailDialog>();
+    if (!dialog) return;
+    dialog->prepareShow(id, level, of);
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}
+
 }  // namespace
 
 void routes::showCityInfo() {
@@ -24,4 +34,20 @@ void routes::showCityInfo() {
 void routes::showCityResource(ResourceType resource) {
     if (CityInfoDialog* dialog = showCityInfoDialog(CityInfoDialog::ShowType::TopUp))
         dialog->switchResourcePanel(resourceRules::tabOf(resource));
+}
+
+void routes::showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin) {
+    showLevels(static_cast<int>(kind), level, LevelDetailDialog::Of::Building, origin);
+}
+
+void routes::showTechnicLevelDetail(int tid, int level, engine::Vec2 origin) {
+    showLevels(tid, level, LevelDetailDialog::Of::Technology, origin);
+}
+
+void routes::showTowerLevelDetail(engine::Vec2 origin) {
+    showLevels(static_cast<int>(BuildingKind::Tower), 0, LevelDetailDialog::Of::Tower, origin);
+}
+
+void routes::showCitySummary() {
+    ViewController::getInstance().showDialog(engine::create<CitySummaryInfoDialog>());
 }
