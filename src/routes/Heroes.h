@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 struct MemHero;
+struct MemStuff;
 
-/// The ways into the heroes' screens.
+/// The ways into the screens of heroes and their equipment.
 namespace routes {
 
 /// A hero's details, growing from the world point `origin`.
@@ -17,5 +20,7 @@ void showBlacksmithCraft(int buildingId);
 void showAppointHero(int cityId, const MemHero* official, bool fromSummary);
 /// The recruit hall's window, on its information or on its heroes.
 void showRecruitHall(int buildingId, bool heroes);
+/// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
+void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 
 }  // namespace routes
