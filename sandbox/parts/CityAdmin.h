@@ -33,7 +33,9 @@ struct OfPlayer {
     std::map<int, OfCity> cities;
     /// The end of each resource's production boost, by resource type (0 silver, 1 food ... 4 iron).
     std::map<int, std::int64_t> boosts;
-    SANDBOX_FIELDS(cities, boosts);
+    /// 1 when the task button of the top bar shows the food use.
+    int taskIcon = 0;
+    SANDBOX_FIELDS(cities, boosts, taskIcon);
 };
 
 /// What the realm keeps for everyone.

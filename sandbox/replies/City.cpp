@@ -12,6 +12,7 @@
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Army.h"
 
 namespace sandbox {
 namespace {
@@ -77,6 +78,51 @@ Json::Value getMilitaryOfCity(Call& call) {
                    {"unionStayTroopList", allies}});
 }
 
+/// A march and the food that it eats in an hour.
+Json::Value eating(const March& march) {
+    double food = 0;
+    for (const auto& [sid, count] : march.soldiers) food += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return object(
+        {{"id", march.id}, {"cid", march.cid}, {"targetcid", march.targetcid}, {"fooduse", static_cast<int>(food)}});
+}
+
+double eaten(const Json::Value& marches) {
+    double total = 0;
+    for (const Json::Value& march : marches) total += march["fooduse"].asDouble();
+    return total;
+}
+
+/// Each city's food in an hour: what it makes, less what its army eats at home and on the march.
+Json::Value getCityFoodInfo(Call& call) {
+    Player& player = call.player();
+    Json::Value cities = array();
+    forEachCityInTurn(player, [&](bool) {
+        const City& city = player.city;
+        Json::Value out = array();
+        for (const March& march : player.marches) {
+            if (march.cid == city.cid) out.append(eating(march));
+        }
+        Json::Value allies = array();
+        for (const March& guest : city.guests) allies.append(eating(guest));
+        const double home = armyFoodUse(city);
+        int government = 0;
+        for (const Building& building : city.buildings) {
+            if (building.bid == Bid::TownHall) government = std::max(government, building.level);
+        }
+        cities.append(object({{"cid", city.cid},
+                              {"cityName", city.name},
+                              {"type", 0},
+                              {"govermentLevel", government},
+                              {"foodAdd", production(player, kResources[1]) - home - eaten(out)},
+                              {"cityArmyFoodUse", home},
+                              {"myTroopFoodUse", eaten(out)},
+                              {"unionTroopFoodUse", eaten(allies)},
+                              {"myTroops", out},
+                              {"unionTroops", allies}}));
+    });
+    return object({{"foodInfoList", cities}});
+}
+
 Json::Value getCityProduct(Call& call) {
     return object({{"productInfo", describeProduct(call.player())}});
 }
@@ -92,6 +138,7 @@ Replies repliesOfCity() {
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
         {"getCityProduct", getCityProduct},
+        {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},
     };
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Geometry.h"
 
 class BuildingTabPanel;
+struct MemBuffer;
+struct MemTrickInfo;
 
 /// The ways into the city's administration.
 namespace routes {
@@ -24,6 +26,10 @@ BuildingTabPanel* createStorageTab();
 
 /// The government's window on its tab of the city's people and taxes.
 void showGovernmentCity();
+
+/// A stratagem that can act on a city, and one in effect on it.
+void showCityTrickDetail(const MemTrickInfo& trick);
+void showCityTrickDetail(const MemBuffer& buffer);
 
 void showCityInfo();
 void showFoodUse();

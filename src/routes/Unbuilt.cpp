@@ -76,7 +76,6 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showFoodUse() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showGoods() { unavailable(__func__); }
 void routes::showUseMultiGoods(const MemGood&, int, bool) { unavailable(__func__); }

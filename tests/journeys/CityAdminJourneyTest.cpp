@@ -4,9 +4,12 @@
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/CitySummaryInfoDialog.h"
+#include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
 #include "features/cityadmin/StoragePanel.h"
 #include "journeys/CityTouches.h"
+#include "routes/CityAdmin.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "util/StringUtil.h"
@@ -91,6 +94,50 @@ TEST_F(CityAdminJourneyTest, TheWarehouseSharesStayAsSetAfterTheWindowIsLeftAndO
     const auto again = reopened.findAll("StoreManagePanel/ModifyStoreRateItem");
     ASSERT_EQ(again.size(), 4u);
     EXPECT_EQ(dynamic_cast<const ModifyStoreRateItem&>(*again.front()->node).getRate(), food - 3);
+}
+
+TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndTheFoodUseSplitsByCity) {
+    game.tap("ScrollNewsTopBar/btn_city_summary");
+    game.wait("CitySummaryInfoDialog/text_population");
+    game.sleep(1);
+    const MemCityResource& city = DataManager::getInstance().cityResource;
+    EXPECT_EQ(game.text("CitySummaryInfoDialog/text_population"), std::to_string(city.people));
+    EXPECT_EQ(game.text("CitySummaryInfoDialog/text_tax_rate"), std::to_string(city.tax) + "%");
+    const int morale = city.morale;
+
+    const auto& summary = game.find<CitySummaryInfoDialog>("CitySummaryInfoDialog");
+    game.drag({560, 700}, {300, 700});
+    game.sleep(1);
+    EXPECT_EQ(summary.page(), summaryRules::Page::Heroes);
+    game.drag({200, 700}, {460, 700});
+    game.sleep(1);
+    EXPECT_EQ(summary.page(), summaryRules::Page::City);
+
+    game.tap("CitySummaryInfoDialog/btn_pacify_people");
+    game.wait("IncreaseMoraleDialog/btn_use");
+    game.sleep(1);
+    game.tap("IncreaseMoraleDialog/btn_use");
+    game.waitGone("IncreaseMoraleDialog");
+    game.waitUntil("the morale risen", [&] { return DataManager::getInstance().cityResource.morale > morale; });
+    game.waitUntil("the summary following", [&] {
+        return game.text("CitySummaryInfoDialog/text_happiness") ==
+               std::to_string(DataManager::getInstance().cityResource.morale);
+    });
+    game.tap("CitySummaryInfoDialog/btn_close");
+    game.waitGone("CitySummaryInfoDialog");
+
+    routes::showFoodUse();
+    game.wait("FoodUseDetailDialog/FoodUseCityItem/lbl_cityname");
+    game.sleep(1);
+    const auto& food = game.find<FoodUseDetailDialog>("FoodUseDetailDialog");
+    ASSERT_EQ(food.entries().size(), 8u);
+    EXPECT_THAT(food.entries(),
+                testing::Contains(testing::Field(&MemFoodInfo::cityName, DataManager::getInstance().city.name)));
+    game.tap("FoodUseDetailDialog/FoodUseCityItem/lbl_cityname");
+    game.wait("FoodUseDetailDialog/lbl_total_use");
+    game.sleep(1);
+    EXPECT_NE(food.detailPanel(), nullptr);
+    EXPECT_THAT(game.text("FoodUseDetailDialog/lbl_incity_use"), testing::StartsWith("Eaten in the city:"));
 }
 
 }  // namespace

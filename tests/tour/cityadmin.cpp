@@ -2,17 +2,30 @@
 
 #include "data/DataManager.h"
 #include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
 #include "routes/City.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
+#include "util/ServerClock.h"
 
 namespace {
 
 void openBreakdown(resourceRules::ResourceTab tab) {
     routes::showCityInfo();
     if (auto* info = ViewController::getInstance().getDialog<CityInfoDialog>()) info->switchResourcePanel(tab);
+}
+
+MemBuffer trickInEffect() {
+    constexpr int kMoreResources = 4;
+    return {.name = "Bountiful Harvest",
+            .cost = 2,
+            .description = "Blesses the fields and mines of a city.",
+            .buftype = kMoreResources,
+            .bufparam = 20,
+            .endtime = serverSeconds() + 5400,
+            .trickId = 3};
 }
 
 void openWarehouse() {
@@ -43,6 +56,18 @@ const tour::Feature feature("cityadmin",
                                  [] {
                                      routes::showTowerLevelDetail({360, 640});
                                  }},
+                                {"food-use", routes::showFoodUse},
+                                {"food-use-detail", routes::showFoodUse, {"FoodUseCityItem/btn_detail"}},
+                                {"food-use-task-icon", [] { openDialog<FoodUseChangeTaskIconDialog>(); }},
+                                {"trick",
+                                 [] {
+                                     routes::showCityTrickDetail(
+                                         MemTrickInfo{.cost = 2,
+                                                      .description = "Blesses the fields and mines of a city.",
+                                                      .id = 3,
+                                                      .name = "Bountiful Harvest"});
+                                 }},
+                                {"trick-in-effect", [] { routes::showCityTrickDetail(trickInEffect()); }},
                                 {"warehouse", openWarehouse},
                                 {"warehouse-info", openWarehouse, {"btn_tab_1"}},
                             });

@@ -30,3 +30,19 @@ for level in range(1, 6):
 flame = Drawing(24, 24, circle(12, 12, 11, glow("#ff9a30")))
 particles("Images/Particles/huopeng1.plist", flame, rate=2, life=(1.6, 0.4), speed=(30, 8), startColor="#ff7a20", additive=True)
 particles("Images/Particles/huopen.plist", flame, rate=12, life=(0.8, 0.2), speed=(40, 10), startColor="#ffd060", additive=True)
+
+# The cities on the world's tiles, as their lists show them.
+WORLD = "KarthaneUI/world_ui/%s.png"
+CITIES = {
+    "world_tile_city_player_lv1": ("house", "wood"), "world_tile_city_player_lv2": ("village", "wood"),
+    "world_tile_city_player_lv3": ("castle", "stone"), "world_tile_city_player_lv4": ("castle", "silver"),
+    "world_tile_city_player_lv5": ("castle", "gold"), "world_tile_city_county": ("tower-flag", "stone"),
+    "world_tile_city_shire": ("tower-flag", "silver"), "world_little_city_province": ("crown", "silver"),
+    "world_little_city_capital": ("crown", "gold"), "world_tile_city_npc": ("castle-ruins", "stone"),
+    "world_tile_city_babarian": ("barbarian", "red"),
+}
+for name, (glyph, tint) in CITIES.items():
+    picture(WORLD % name, Drawing(150, 110, ellipse(75, 88, 66, 18, "#6f8f3f"), icon(glyph, tint, size=96).centred(75, 52)))
+picture("KarthaneUI/switchcity_ui/switchcity_ui_empty_city.png", Drawing(150, 110, ellipse(75, 88, 66, 18, "#b9a777", stroke=BRASS, stroke_width=2, stroke_dasharray="8 6")))
+for number, colour in {1: mix(PAPER, BRASS, 0.1), 2: mix(PAPER, BRASS, 0.25)}.items():
+    picture(f"KarthaneUI/nobility_ui/nobility_ui_need_back_{number}.png", Drawing(520, 42, rect(0, 0, 520, 42, colour, 6)))

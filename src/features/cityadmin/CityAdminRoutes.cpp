@@ -2,6 +2,8 @@
 
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
+#include "features/cityadmin/CityTrickDetailDialog.h"
+#include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/LevelDetailDialog.h"
 #include "routes/CityAdmin.h"
@@ -50,4 +52,16 @@ void routes::showTowerLevelDetail(engine::Vec2 origin) {
 
 void routes::showCitySummary() {
     ViewController::getInstance().showDialog(engine::create<CitySummaryInfoDialog>());
+}
+
+void routes::showFoodUse() {
+    openDialog<FoodUseDetailDialog>();
+}
+
+void routes::showCityTrickDetail(const MemTrickInfo& trick) {
+    openDialog<CityTrickDetailDialog>(trick);
+}
+
+void routes::showCityTrickDetail(const MemBuffer& buffer) {
+    openDialog<CityTrickDetailDialog>(buffer);
 }
