@@ -43,7 +43,7 @@ TEST_F(CityAdminJourneyTest, TheTopBarShowsWhereEachResourceComesFromAndABoughtB
         game.sleep(0.2);
         EXPECT_NE(game.text("CityInfoDialog/text_final_add"), "Gain: 0/h") << tab;
     }
-    EXPECT_EQ(info.panel()->selectedTab(), resourceRules::ResourceTab::Food);
+    EXPECT_EQ(info.panel()->selectedTab(), resourceRules::NewResourceTabIndex::Food);
 
     game.tap(kTotalBonus);
     game.wait("NewResourceBuffDetailDialog/btn_boost");
@@ -108,10 +108,10 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     const auto& summary = game.find<CitySummaryInfoDialog>("CitySummaryInfoDialog");
     game.drag({560, 700}, {300, 700});
     game.sleep(1);
-    EXPECT_EQ(summary.page(), summaryRules::Page::Heroes);
+    EXPECT_EQ(summary.page(), summaryRules::CitySummaryInfoPanelIndex::Heroes);
     game.drag({200, 700}, {460, 700});
     game.sleep(1);
-    EXPECT_EQ(summary.page(), summaryRules::Page::City);
+    EXPECT_EQ(summary.page(), summaryRules::CitySummaryInfoPanelIndex::City);
 
     game.tap("CitySummaryInfoDialog/btn_pacify_people");
     game.wait("IncreaseMoraleDialog/btn_use");

@@ -12,7 +12,7 @@
 
 namespace {
 
-void openBreakdown(resourceRules::ResourceTab tab) {
+void openBreakdown(resourceRules::NewResourceTabIndex tab) {
     routes::showCityInfo();
     if (auto* info = ViewController::getInstance().getDialog<CityInfoDialog>()) info->switchResourcePanel(tab);
 }
@@ -40,7 +40,7 @@ const tour::Feature feature("cityadmin",
                                 {"resources-silver", [] { routes::showCityInfo(); }, {"btn_silver"}},
                                 {"resources-short-iron", [] { routes::showCityResource(ResourceType::Iron); }},
                                 {"breakdown",
-                                 [] { openBreakdown(resourceRules::ResourceTab::Food); },
+                                 [] { openBreakdown(resourceRules::NewResourceTabIndex::Food); },
                                  {"listview_stats/ResourceDetailInfoItem/btn_add_buff"}},
                                 {"boosts", [] { openDialog<ResourceBoostDialog>(ResourceType::Food); }},
                                 {"morale", [] { openDialog<IncreaseMoraleDialog>(); }},

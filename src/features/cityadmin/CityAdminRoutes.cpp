@@ -11,7 +11,7 @@
 
 namespace {
 
-CityInfoDialog* showCityInfoDialog(CityInfoDialog::ShowType type) {
+CityInfoDialog* showCityInfoDialog(CityInfoShowType type) {
     auto* dialog = engine::create<CityInfoDialog>();
     if (!dialog) return nullptr;
     ViewController::getInstance().showDialog(dialog);
@@ -30,11 +30,11 @@ void showLevels(int id, int level, LevelDetailDialog::Of of, engine::Vec2 origin
 }  // namespace
 
 void routes::showCityInfo() {
-    showCityInfoDialog(CityInfoDialog::ShowType::Inspect);
+    showCityInfoDialog(CityInfoShowType::Inspect);
 }
 
 void routes::showCityResource(ResourceType resource) {
-    if (CityInfoDialog* dialog = showCityInfoDialog(CityInfoDialog::ShowType::TopUp))
+    if (CityInfoDialog* dialog = showCityInfoDialog(CityInfoShowType::TopUp))
         dialog->switchResourcePanel(resourceRules::tabOf(resource));
 }
 

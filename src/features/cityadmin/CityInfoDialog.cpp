@@ -46,19 +46,19 @@ void CityInfoDialog::bind() {
     });
 }
 
-void CityInfoDialog::prepareShow(ShowType type) {
+void CityInfoDialog::prepareShow(CityInfoShowType type) {
     type_ = type;
     if (panel_) panel_->removeFromParent();
     panel_ = create<NewResourcePanel>();
     if (!panel_) return;
     content_->addChild(panel_);
     switch (type) {
-        case ShowType::Inspect: return panel_->prepareShow(NewResourcePanel::ShowType::FiguresAndPacks);
-        case ShowType::TopUp: return panel_->prepareShow(NewResourcePanel::ShowType::PacksOnly);
+        case CityInfoShowType::Inspect: return panel_->prepareShow(NewResourceShowType::FiguresAndPacks);
+        case CityInfoShowType::TopUp: return panel_->prepareShow(NewResourceShowType::PacksOnly);
     }
 }
 
-void CityInfoDialog::switchResourcePanel(resourceRules::ResourceTab tab) {
+void CityInfoDialog::switchResourcePanel(resourceRules::NewResourceTabIndex tab) {
     if (panel_) panel_->switchTo(tab);
 }
 

@@ -4,17 +4,19 @@
 #include "features/cityadmin/ResourcePanel.h"
 #include "ui/dialog/SlideDialog.h"
 
+enum class CityInfoShowType { Inspect = 0, TopUp = 1 };
+/// The dialog's tabs: the resources are its only one.
+enum class CityInfoTabIndex { Resources = 0 };
+
 /// The city's resources on the whole screen: opened from the top bar to see what the city makes, or from a need that
 /// is short, on that resource's tab with its packs alone.
 class CityInfoDialog : public SlideDialog {
 public:
-    enum class ShowType { Inspect = 0, TopUp = 1 };
-
     CityInfoDialog();
 
-    void prepareShow(ShowType type);
+    void prepareShow(CityInfoShowType type);
     /// After `prepareShow`.
-    void switchResourcePanel(resourceRules::ResourceTab tab);
+    void switchResourcePanel(resourceRules::NewResourceTabIndex tab);
     NewResourcePanel* panel() const { return panel_; }
 
     void onShowDidEnd() override;
@@ -24,7 +26,7 @@ protected:
     void bind() override;
 
 private:
-    ShowType type_ = ShowType::Inspect;
+    CityInfoShowType type_ = CityInfoShowType::Inspect;
     engine::Widget* content_ = nullptr;
     NewResourcePanel* panel_ = nullptr;
 };

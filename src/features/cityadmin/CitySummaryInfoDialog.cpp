@@ -165,17 +165,21 @@ public:
 
 // ---- Pages
 
-void CitySummaryInfoPanelBase::onShow(Direction direction) {
+void CitySummaryInfoPanelBase::onShow(CitySummaryInfoPanelDirection direction) {
     stopAllActions();
     const float width = size().width;
-    setPosition({direction == Direction::Forward ? width : direction == Direction::Back ? -width : 0, 0});
+    setPosition({direction == CitySummaryInfoPanelDirection::Forward ? width
+                 : direction == CitySummaryInfoPanelDirection::Back  ? -width
+                                                                     : 0,
+                 0});
     runAction(easeExponentialOut(moveTo(kSlideSeconds, {0, 0})));
 }
 
-void CitySummaryInfoPanelBase::onHide(Direction direction) {
+void CitySummaryInfoPanelBase::onHide(CitySummaryInfoPanelDirection direction) {
     stopAllActions();
     const float width = size().width;
-    runAction(sequence(easeExponentialOut(moveTo(kSlideSeconds, {direction == Direction::Back ? width : -width, 0})),
+    runAction(sequence(easeExponentialOut(moveTo(
+                           kSlideSeconds, {direction == CitySummaryInfoPanelDirection::Back ? width : -width, 0})),
                        removeSelf()));
 }
 
@@ -353,8 +357,9 @@ void CitySummaryInfoDialog::bind() {
         hideDialog();
     });
     for (int page = 0; page < 3; ++page)
-        onTap(fmt::format("img_back/img_page_{}", page), [this, page] { switchToPanel(static_cast<Page>(page)); });
-    switchToPanel(Page::City);
+        onTap(fmt::format("img_back/img_page_{}", page),
+              [this, page] { switchToPanel(static_cast<CitySummaryInfoPanelIndex>(page)); });
+    switchToPanel(CitySummaryInfoPanelIndex::City);
 }
 
 void CitySummaryInfoDialog::onShowDidEnd() {
@@ -387,16 +392,18 @@ void CitySummaryInfoDialog::prepareShow() {
             });
 }
 
-void CitySummaryInfoDialog::switchToPanel(Page page) {
+void CitySummaryInfoDialog::switchToPanel(CitySummaryInfoPanelIndex page) {
     if (page_ == page) return;
-    using Direction = CitySummaryInfoPanelBase::Direction;
-    const Direction direction = !page_ ? Direction::None : *page_ < page ? Direction::Forward : Direction::Back;
+    using CitySummaryInfoPanelDirection = CitySummaryInfoPanelBase::CitySummaryInfoPanelDirection;
+    const CitySummaryInfoPanelDirection direction = !page_          ? CitySummaryInfoPanelDirection::None
+                                                    : *page_ < page ? CitySummaryInfoPanelDirection::Forward
+                                                                    : CitySummaryInfoPanelDirection::Back;
     if (panel_) panel_->onHide(direction);
     page_ = page;
     switch (page) {
-        case Page::City: panel_ = create<CitySummaryInfoOfficialPanel>(); break;
-        case Page::Heroes: panel_ = create<CitySummaryInfoHeroPanel>(); break;
-        case Page::Army: panel_ = create<CitySummaryInfoSoldierPanel>(); break;
+        case CitySummaryInfoPanelIndex::City: panel_ = create<CitySummaryInfoOfficialPanel>(); break;
+        case CitySummaryInfoPanelIndex::Heroes: panel_ = create<CitySummaryInfoHeroPanel>(); break;
+        case CitySummaryInfoPanelIndex::Army: panel_ = create<CitySummaryInfoSoldierPanel>(); break;
     }
     if (panel_) {
         pages_->addChild(panel_);

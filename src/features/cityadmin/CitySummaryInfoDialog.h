@@ -20,12 +20,12 @@ struct CityTroops {
 /// A page of the summary, which slides in from the side that it comes from and out to the other.
 class CitySummaryInfoPanelBase : public GameWidget {
 public:
-    enum class Direction { Forward, Back, None };
+    enum class CitySummaryInfoPanelDirection { Forward, Back, None };
 
     using GameWidget::GameWidget;
 
-    void onShow(Direction direction);
-    void onHide(Direction direction);
+    void onShow(CitySummaryInfoPanelDirection direction);
+    void onHide(CitySummaryInfoPanelDirection direction);
 };
 
 /// The city's official and its people.
@@ -66,13 +66,13 @@ public:
 /// The current city in three pages that the player swipes or picks by their dots: its people, its heroes, its army.
 class CitySummaryInfoDialog : public SlideDialog {
 public:
-    using Page = summaryRules::Page;
+    using CitySummaryInfoPanelIndex = summaryRules::CitySummaryInfoPanelIndex;
 
     CitySummaryInfoDialog();
 
     void prepareShow();
-    void switchToPanel(Page page);
-    std::optional<Page> page() const { return page_; }
+    void switchToPanel(CitySummaryInfoPanelIndex page);
+    std::optional<CitySummaryInfoPanelIndex> page() const { return page_; }
     const std::optional<MemHero>& official() const { return official_; }
 
     void onShowDidEnd() override;
@@ -85,7 +85,7 @@ protected:
 private:
     void refresh();
 
-    std::optional<Page> page_;
+    std::optional<CitySummaryInfoPanelIndex> page_;
     CitySummaryInfoPanelBase* panel_ = nullptr;
     engine::Widget* pages_ = nullptr;
     CityTroops troops_;

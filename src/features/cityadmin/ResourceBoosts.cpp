@@ -89,7 +89,7 @@ void NewResourceBuffDetailDialog::bind() {
     child("panel_boost")->addChild(buffer_);
 }
 
-void NewResourceBuffDetailDialog::prepareShow(ResourceTab tab, const ProductInfo& product) {
+void NewResourceBuffDetailDialog::prepareShow(NewResourceTabIndex tab, const ProductInfo& product) {
     product_ = product;
     rows_ = bonusesOf(tab, product_);
     list_->setRows<NewResourceBuffDetailItemPanel>(

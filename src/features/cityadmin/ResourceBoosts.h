@@ -48,7 +48,7 @@ public:
     NewResourceBuffDetailDialog();
 
     /// May be called again while it is open.
-    void prepareShow(resourceRules::ResourceTab tab, const ProductInfo& product);
+    void prepareShow(resourceRules::NewResourceTabIndex tab, const ProductInfo& product);
     const std::vector<resourceRules::BonusRow>& rows() const { return rows_; }
 
 protected:

@@ -81,7 +81,7 @@ void NewResourceTabGroup::bind() {
     }
 }
 
-void NewResourceTabGroup::setCount(ResourceTab tab, int count) {
+void NewResourceTabGroup::setCount(NewResourceTabIndex tab, int count) {
     setText(std::string(kTabButtons[static_cast<int>(tab)]) + "/text_count", StringUtil::formatIntWithComma(count));
 }
 
@@ -95,9 +95,9 @@ void ResourceDetailInfoItem::prepareShow(const FigureRow& row, std::function<voi
     setText("label_name", tr(row.key));
     setText("text_value", valueText(row));
     setTextColor("text_value", colourOf(row.tone));
-    button_->setEnabled(row.button != RowButton::None);
-    if (row.button == RowButton::None) return;
-    button_->loadTextureNormal(row.button == RowButton::Breakdown ? kAddButton : kNoticeButton);
+    button_->setEnabled(row.button != ShowButtonType::None);
+    if (row.button == ShowButtonType::None) return;
+    button_->loadTextureNormal(row.button == ShowButtonType::Breakdown ? kAddButton : kNoticeButton);
     button_->setTapListener(std::move(onButton));
 }
 
@@ -113,7 +113,7 @@ void NewResourcePanel::bind() {
     tabs_ = require<NewResourceTabGroup>();
     child("panel_content/panel_tabs")->addChild(tabs_);
     tabs_->addSwitchTabEventLisntener([this](int, int index) {
-        if (index >= 0 && index < kTabCount) switchTo(static_cast<ResourceTab>(index));
+        if (index >= 0 && index < kTabCount) switchTo(static_cast<NewResourceTabIndex>(index));
     });
     auto* back = CommonDialogBack::createWithImgAndHeight(kPacksBack, kBelowFigures.items);
     items_->addChild(back, 0);
@@ -127,7 +127,7 @@ void NewResourcePanel::bind() {
     schedule("counts", 1, [this](float) { refreshTabResourceCounts(); });
 }
 
-void NewResourcePanel::prepareShow(ShowType type) {
+void NewResourcePanel::prepareShow(NewResourceShowType type) {
     type_ = type;
     requestProduct();
     refreshTabResourceCounts();
@@ -155,11 +155,11 @@ void NewResourcePanel::refreshTabResourceCounts() {
     const MemCityResource& city = DataManager::getInstance().cityResource;
     const float amounts[kTabCount] = {city.food, city.wood, city.rock, city.iron, city.gold};
     for (int tab = 0; tab < kTabCount; ++tab)
-        tabs_->setCount(static_cast<ResourceTab>(tab), static_cast<int>(amounts[tab]));
+        tabs_->setCount(static_cast<NewResourceTabIndex>(tab), static_cast<int>(amounts[tab]));
 }
 
 void NewResourcePanel::changeTypeLayout() {
-    const bool figures = type_ == ShowType::FiguresAndPacks;
+    const bool figures = type_ == NewResourceShowType::FiguresAndPacks;
     const PackArea area = figures ? kBelowFigures : kWholePanel;
     stats_->setEnabled(figures);
     items_->setContentSize({items_->contentSize().width, area.items});
@@ -179,7 +179,7 @@ void NewResourcePanel::changeTypeLayout() {
     }
 }
 
-void NewResourcePanel::switchTo(ResourceTab tab) {
+void NewResourcePanel::switchTo(NewResourceTabIndex tab) {
     tab_ = tab;
     refreshFigures();
     refreshResourcePackItems();
@@ -193,7 +193,7 @@ void NewResourcePanel::refreshFigures() {
     figureList_->setRows<ResourceDetailInfoItem>(figures_.rows.size(), [this](ResourceDetailInfoItem& row, int index) {
         const FigureRow& figure = figures_.rows[static_cast<std::size_t>(index)];
         row.prepareShow(figure, [this, button = figure.button] {
-            if (button == RowButton::Breakdown) return openBreakdown();
+            if (button == ShowButtonType::Breakdown) return openBreakdown();
             showWarning(*this, {.title = tr("main_resource_detail_txt_buff_detail"),
                                 .content = tr("main_resource_detail_low_produce_effect"),
                                 .plainText = true,

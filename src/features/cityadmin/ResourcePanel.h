@@ -18,7 +18,7 @@ class NewResourceTabGroup : public TabGroup {
 public:
     NewResourceTabGroup() : TabGroup("KarthaneUI/game_cityinfo_ui_resource_tabs.json") {}
 
-    void setCount(resourceRules::ResourceTab tab, int count);
+    void setCount(resourceRules::NewResourceTabIndex tab, int count);
 
 protected:
     void bind() override;
@@ -44,18 +44,18 @@ public:
     NewResourcePackItem() : GoodsOfferRow("KarthaneUI/game_cityinfo_ui_resource_pnl_pack_item.json") {}
 };
 
+enum class NewResourceShowType { PacksOnly = 0, FiguresAndPacks = 1 };
+
 /// The city's resources, one tab each: the gain in an hour, where it comes from, and the packs of that resource. It can
 /// show the packs alone, for topping a resource up.
 class NewResourcePanel : public GameWidget {
 public:
-    enum class ShowType { PacksOnly = 0, FiguresAndPacks = 1 };
-
     NewResourcePanel() : GameWidget("KarthaneUI/game_cityinfo_ui_resource_pnl.json") {}
 
-    void prepareShow(ShowType type);
-    void switchTo(resourceRules::ResourceTab tab);
+    void prepareShow(NewResourceShowType type);
+    void switchTo(resourceRules::NewResourceTabIndex tab);
 
-    resourceRules::ResourceTab selectedTab() const { return tab_; }
+    resourceRules::NewResourceTabIndex selectedTab() const { return tab_; }
     const ProductInfo& product() const { return product_; }
     const std::vector<MemGood>& shownPacks() const { return shown_; }
     /// The first offer of the last pack list for that good, or null.
@@ -74,8 +74,8 @@ private:
     void openBreakdown() const;
     void buy(const MemShopInfo& offer);
 
-    ShowType type_ = ShowType::FiguresAndPacks;
-    resourceRules::ResourceTab tab_ = resourceRules::ResourceTab::Food;
+    NewResourceShowType type_ = NewResourceShowType::FiguresAndPacks;
+    resourceRules::NewResourceTabIndex tab_ = resourceRules::NewResourceTabIndex::Food;
     ProductInfo product_;
     std::vector<MemGood> packs_;
     std::vector<MemShopInfo> offers_;

@@ -36,7 +36,7 @@ constexpr std::array<Produced, 4> kProduced{{
      &ProductInfo::ironAddRateVip, &CityResAdd::fieldIronAdd, &CityResAdd::goodsIronAdd, &MemCityResource::ironMax},
 }};
 
-const Produced& producedOf(ResourceTab tab) {
+const Produced& producedOf(NewResourceTabIndex tab) {
     return kProduced.at(static_cast<std::size_t>(tab));
 }
 
@@ -50,15 +50,15 @@ std::vector<FigureRow> producedRows(const Produced& produced, const ProductInfo&
     const bool reduced = product.produceEffect < kFullEfficiency;
     return {
         {"main_resource_detail_txt_base", product.*produced.base, Figure::PerHour,
-         reduced ? Tone::Reduced : Tone::Plain, reduced ? RowButton::Notice : RowButton::None},
+         reduced ? Tone::Reduced : Tone::Plain, reduced ? ShowButtonType::Notice : ShowButtonType::None},
         {"main_resource_item_txt_capacitylimit", static_cast<std::int64_t>(city.*produced.limit), Figure::Limit},
         {"main_resource_detail_txt_totaladd", totalBonus(produced, product), Figure::Percent, Tone::Plain,
-         RowButton::Breakdown},
+         ShowButtonType::Breakdown},
     };
 }
 
 Figures foodFigures(const ProductInfo& product, const MemCityResource& city) {
-    const Produced& food = producedOf(ResourceTab::Food);
+    const Produced& food = producedOf(NewResourceTabIndex::Food);
     const float charged = static_cast<float>(product.foodArmyUseRate) / 100.0f;
     Figures figures{static_cast<std::int64_t>(static_cast<float>(product.foodAddFinal) -
                                               static_cast<float>(product.foodArmyUse) * charged),
@@ -86,24 +86,25 @@ Figures silverFigures(const ProductInfo& product, const MemCityResource& city) {
                 {"main_resource_detail_txt_base", base, Figure::PerHour},
                 {"main_resource_item_txt_capacitylimit", static_cast<std::int64_t>(city.goldMax), Figure::Limit},
                 {"main_resource_detail_txt_totaladd", product.goldRate - kPlainSilverRate, Figure::Percent, Tone::Plain,
-                 RowButton::Breakdown},
+                 ShowButtonType::Breakdown},
                 {"main_resource_detail_txt_herofee", static_cast<std::int64_t>(city.heroFee), Figure::PerHour},
             }};
 }
 
 }  // namespace
 
-ResourceTab tabOf(ResourceType type) {
+NewResourceTabIndex tabOf(ResourceType type) {
     const int value = static_cast<int>(type);
-    return value >= 1 && value < kTabCount ? static_cast<ResourceTab>(value - 1) : ResourceTab::Silver;
+    return value >= 1 && value < kTabCount ? static_cast<NewResourceTabIndex>(value - 1) : NewResourceTabIndex::Silver;
 }
 
-ResourceType resourceOf(ResourceTab tab) {
-    return tab == ResourceTab::Silver ? ResourceType::Gold : static_cast<ResourceType>(static_cast<int>(tab) + 1);
+ResourceType resourceOf(NewResourceTabIndex tab) {
+    return tab == NewResourceTabIndex::Silver ? ResourceType::Gold
+                                              : static_cast<ResourceType>(static_cast<int>(tab) + 1);
 }
 
-int packCode(ResourceTab tab) {
-    return tab == ResourceTab::Silver ? kSilverPack : kSilverPack + 1 + static_cast<int>(tab);
+int packCode(NewResourceTabIndex tab) {
+    return tab == NewResourceTabIndex::Silver ? kSilverPack : kSilverPack + 1 + static_cast<int>(tab);
 }
 
 int speedTypeOf(ResourceType type) {
@@ -135,10 +136,10 @@ int buffGoodsIcon(int buffType) {
     return 0;
 }
 
-Figures figuresOf(ResourceTab tab, const ProductInfo& product, const MemCityResource& city) {
+Figures figuresOf(NewResourceTabIndex tab, const ProductInfo& product, const MemCityResource& city) {
     switch (tab) {
-        case ResourceTab::Food: return foodFigures(product, city);
-        case ResourceTab::Silver: return silverFigures(product, city);
+        case NewResourceTabIndex::Food: return foodFigures(product, city);
+        case NewResourceTabIndex::Silver: return silverFigures(product, city);
         default: {
             const Produced& produced = producedOf(tab);
             return {product.*produced.final, producedRows(produced, product, city)};
@@ -146,8 +147,8 @@ Figures figuresOf(ResourceTab tab, const ProductInfo& product, const MemCityReso
     }
 }
 
-std::vector<BonusRow> bonusesOf(ResourceTab tab, const ProductInfo& product) {
-    if (tab == ResourceTab::Silver) {
+std::vector<BonusRow> bonusesOf(NewResourceTabIndex tab, const ProductInfo& product) {
+    if (tab == NewResourceTabIndex::Silver) {
         return {{"main_resource_detail_txt_itemadd", product.goldRate - product.goldAddRateVip - kPlainSilverRate},
                 {"main_resource_detail_txt_vipadd", product.goldAddRateVip}};
     }

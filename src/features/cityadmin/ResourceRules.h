@@ -12,14 +12,14 @@
 namespace resourceRules {
 
 /// The tabs of the resource panel, in their order.
-enum class ResourceTab { Food = 0, Wood = 1, Stone = 2, Iron = 3, Silver = 4 };
+enum class NewResourceTabIndex { Food = 0, Wood = 1, Stone = 2, Iron = 3, Silver = 4 };
 inline constexpr int kTabCount = 5;
 
-ResourceTab tabOf(ResourceType type);
-ResourceType resourceOf(ResourceTab tab);
+NewResourceTabIndex tabOf(ResourceType type);
+ResourceType resourceOf(NewResourceTabIndex tab);
 
 /// The "subType" of the resource packs of a tab.
-int packCode(ResourceTab tab);
+int packCode(NewResourceTabIndex tab);
 /// The "speedType" of the goods that boost a resource: 0 food ... 3 iron, 5 silver; 0 for another type.
 int speedTypeOf(ResourceType type);
 /// The "bufType" of a resource's production buff: its type, and 15 for silver.
@@ -32,14 +32,14 @@ int buffGoodsIcon(int buffType);
 enum class Figure { PerHour, Percent, Limit };
 /// How a row's value is coloured: as usual, short of what it could be, or below the full charge.
 enum class Tone { Plain, Reduced, Spared };
-enum class RowButton { None, Breakdown, Notice };
+enum class ShowButtonType { None, Breakdown, Notice };
 
 struct FigureRow {
     std::string key;
     std::int64_t value = 0;
     Figure figure = Figure::PerHour;
     Tone tone = Tone::Plain;
-    RowButton button = RowButton::None;
+    ShowButtonType button = ShowButtonType::None;
 
     bool operator==(const FigureRow&) const = default;
 };
@@ -51,7 +51,7 @@ struct Figures {
 };
 
 /// A tab's title and rows, in their order.
-Figures figuresOf(ResourceTab tab, const ProductInfo& product, const MemCityResource& city);
+Figures figuresOf(NewResourceTabIndex tab, const ProductInfo& product, const MemCityResource& city);
 
 struct BonusRow {
     std::string key;
@@ -61,6 +61,6 @@ struct BonusRow {
 };
 
 /// The sources of a tab's total bonus, which add up to it.
-std::vector<BonusRow> bonusesOf(ResourceTab tab, const ProductInfo& product);
+std::vector<BonusRow> bonusesOf(NewResourceTabIndex tab, const ProductInfo& product);
 
 }  // namespace resourceRules

@@ -47,12 +47,12 @@ std::vector<Slot> heroSlots(int heroes, int recruitHallLevel) {
     return slots;
 }
 
-std::optional<Page> swipedTo(Page current, float startX, float endX) {
+std::optional<CitySummaryInfoPanelIndex> swipedTo(CitySummaryInfoPanelIndex current, float startX, float endX) {
     const float moved = startX - endX;
     if (std::abs(moved) < kShortestSwipe) return std::nullopt;
     const int next = static_cast<int>(current) + (moved > 0 ? 1 : -1);
     if (next < 0 || next > kLastPage) return std::nullopt;
-    return static_cast<Page>(next);
+    return static_cast<CitySummaryInfoPanelIndex>(next);
 }
 
 float groupHeight(int cells) {

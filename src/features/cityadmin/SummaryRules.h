@@ -23,10 +23,10 @@ inline constexpr int kHeroSlots = 10;
 /// Heroes fill the first slots; the recruit hall's level opens the others up to it.
 std::vector<Slot> heroSlots(int heroes, int recruitHallLevel);
 
-enum class Page { City = 0, Heroes = 1, Army = 2 };
+enum class CitySummaryInfoPanelIndex { City = 0, Heroes = 1, Army = 2 };
 /// The page that a swipe from one x to another leads to: the next when the finger moved left, the one before when it
 /// moved right, none for a short move or beyond the ends.
-std::optional<Page> swipedTo(Page current, float startX, float endX);
+std::optional<CitySummaryInfoPanelIndex> swipedTo(CitySummaryInfoPanelIndex current, float startX, float endX);
 
 /// The height of a group of soldier cells, four to a row.
 float groupHeight(int cells);

@@ -34,12 +34,14 @@ ProductInfo foodProduct() {
 TEST(ResourceRulesTest, TheTabsNameTheirResourcePacksBoostsAndBuffs) {
     const struct {
         ResourceType type;
-        ResourceTab tab;
+        NewResourceTabIndex tab;
         int pack, speed, buff;
     } cases[] = {
-        {ResourceType::Food, ResourceTab::Food, 2002, 0, 1},    {ResourceType::Wood, ResourceTab::Wood, 2003, 1, 2},
-        {ResourceType::Stone, ResourceTab::Stone, 2004, 2, 3},  {ResourceType::Iron, ResourceTab::Iron, 2005, 3, 4},
-        {ResourceType::Gold, ResourceTab::Silver, 2001, 5, 15},
+        {ResourceType::Food, NewResourceTabIndex::Food, 2002, 0, 1},
+        {ResourceType::Wood, NewResourceTabIndex::Wood, 2003, 1, 2},
+        {ResourceType::Stone, NewResourceTabIndex::Stone, 2004, 2, 3},
+        {ResourceType::Iron, NewResourceTabIndex::Iron, 2005, 3, 4},
+        {ResourceType::Gold, NewResourceTabIndex::Silver, 2001, 5, 15},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(tabOf(c.type), c.tab);
@@ -58,18 +60,18 @@ TEST(ResourceRulesTest, TheTabsNameTheirResourcePacksBoostsAndBuffs) {
 TEST(ResourceRulesTest, FoodGainsWhatIsMadeLessWhatTheTroopsAreChargedAndSplitsTheirUse) {
     ProductInfo product = foodProduct();
     MemCityResource city{.foodMax = 123456.0f};
-    Figures figures = figuresOf(ResourceTab::Food, product, city);
+    Figures figures = figuresOf(NewResourceTabIndex::Food, product, city);
     EXPECT_EQ(figures.gain, 2400 - 500);
     EXPECT_THAT(figures.rows, ElementsAre(FigureRow{"main_resource_detail_txt_base", 1800},
                                           FigureRow{"main_resource_item_txt_capacitylimit", 123456, Figure::Limit},
                                           FigureRow{"main_resource_detail_txt_totaladd", 20 + 5 + 3 + 2 + 25,
-                                                    Figure::Percent, Tone::Plain, RowButton::Breakdown},
+                                                    Figure::Percent, Tone::Plain, ShowButtonType::Breakdown},
                                           FigureRow{"main_resource_detail_txt_selfuse", 380},
                                           FigureRow{"main_resource_detail_txt_unionuse", 120}));
 
     // Troops charged less than in full eat in green, and the gain counts only what they are charged.
     product.foodArmyUseRate = 99;
-    figures = figuresOf(ResourceTab::Food, product, city);
+    figures = figuresOf(NewResourceTabIndex::Food, product, city);
     EXPECT_EQ(figures.gain, 2400 - 495);
     EXPECT_EQ(rowOf(figures, "main_resource_detail_txt_selfuse").tone, Tone::Spared);
     EXPECT_EQ(rowOf(figures, "main_resource_detail_txt_selfuse").value, 376);
@@ -77,14 +79,15 @@ TEST(ResourceRulesTest, FoodGainsWhatIsMadeLessWhatTheTroopsAreChargedAndSplitsT
 }
 
 TEST(ResourceRulesTest, ABaseBelowFullEfficiencyIsRedWithItsNotice) {
-    for (const ResourceTab tab : {ResourceTab::Food, ResourceTab::Wood, ResourceTab::Stone, ResourceTab::Iron}) {
+    for (const NewResourceTabIndex tab : {NewResourceTabIndex::Food, NewResourceTabIndex::Wood,
+                                          NewResourceTabIndex::Stone, NewResourceTabIndex::Iron}) {
         ProductInfo product = foodProduct();
         product.produceEffect = 100.0f;
         EXPECT_EQ(figuresOf(tab, product, {}).rows[0].tone, Tone::Plain);
-        EXPECT_EQ(figuresOf(tab, product, {}).rows[0].button, RowButton::None);
+        EXPECT_EQ(figuresOf(tab, product, {}).rows[0].button, ShowButtonType::None);
         product.produceEffect = 99.9f;
         EXPECT_EQ(figuresOf(tab, product, {}).rows[0].tone, Tone::Reduced);
-        EXPECT_EQ(figuresOf(tab, product, {}).rows[0].button, RowButton::Notice);
+        EXPECT_EQ(figuresOf(tab, product, {}).rows[0].button, ShowButtonType::Notice);
     }
 }
 
@@ -93,13 +96,14 @@ TEST(ResourceRulesTest, SilverComesFromTaxAndPeopleLessTheHeroesPay) {
     product.goldRate = 120;
     product.goldAddRateVip = 5;
     const MemCityResource city{.goldMax = 2500000.0f, .heroFee = 40.5f, .people = 12345, .tax = 5};
-    const Figures figures = figuresOf(ResourceTab::Silver, product, city);
+    const Figures figures = figuresOf(NewResourceTabIndex::Silver, product, city);
     EXPECT_EQ(figures.rows[0].value, 617);
     EXPECT_EQ(figures.gain, 699);
     EXPECT_EQ(rowOf(figures, "main_resource_detail_txt_totaladd").value, 20);
     EXPECT_EQ(rowOf(figures, "main_resource_detail_txt_herofee").value, 40);
-    EXPECT_THAT(bonusesOf(ResourceTab::Silver, product), ElementsAre(BonusRow{"main_resource_detail_txt_itemadd", 15},
-                                                                     BonusRow{"main_resource_detail_txt_vipadd", 5}));
+    EXPECT_THAT(
+        bonusesOf(NewResourceTabIndex::Silver, product),
+        ElementsAre(BonusRow{"main_resource_detail_txt_itemadd", 15}, BonusRow{"main_resource_detail_txt_vipadd", 5}));
 }
 
 TEST(ResourceRulesTest, TheSourcesOfABonusAddUpToItsTotalAndKeepTheirSign) {
@@ -107,12 +111,13 @@ TEST(ResourceRulesTest, TheSourcesOfABonusAddUpToItsTotalAndKeepTheirSign) {
     product.woodAddRateTechnic = 30;
     product.cityResAdd.fieldWoodAdd = -10;
     product.cityResAdd.goodsWoodAdd = 25;
-    for (const ResourceTab tab : {ResourceTab::Food, ResourceTab::Wood, ResourceTab::Silver}) {
+    for (const NewResourceTabIndex tab :
+         {NewResourceTabIndex::Food, NewResourceTabIndex::Wood, NewResourceTabIndex::Silver}) {
         int sum = 0;
         for (const BonusRow& row : bonusesOf(tab, product)) sum += row.percent;
         EXPECT_EQ(sum, rowOf(figuresOf(tab, product, {}), "main_resource_detail_txt_totaladd").value);
     }
-    EXPECT_EQ(bonusesOf(ResourceTab::Wood, product)[2], (BonusRow{"main_resource_detail_txt_fieldadd", -10}));
+    EXPECT_EQ(bonusesOf(NewResourceTabIndex::Wood, product)[2], (BonusRow{"main_resource_detail_txt_fieldadd", -10}));
 }
 
 }  // namespace

@@ -55,11 +55,11 @@ TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPack
     ASSERT_NE(dialog, nullptr);
     NewResourcePanel& panel = *dialog->panel();
     EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList"));
-    EXPECT_EQ(panel.selectedTab(), ResourceTab::Food);
+    EXPECT_EQ(panel.selectedTab(), NewResourceTabIndex::Food);
     EXPECT_TRUE(panel.find<Widget>("panel_content/panel_stats")->isEnabled());
 
     // Before the figures come, a tab shows zeros; they fill in with the reply.
-    panel.switchTo(ResourceTab::Wood);
+    panel.switchTo(NewResourceTabIndex::Wood);
     auto* title = panel.find<Label>("panel_content/panel_stats/text_final_add");
     EXPECT_EQ(title->text(), "Gain: 0/h");
     receive("City/getCityProduct", kProduct);
@@ -72,7 +72,7 @@ TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPack
     EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
     EXPECT_FALSE(rowAt(list, 0, "btn_use").isEnabled());
 
-    panel.switchTo(ResourceTab::Iron);
+    panel.switchTo(NewResourceTabIndex::Iron);
     ASSERT_EQ(list.getItemCount(), 2);
     EXPECT_TRUE(rowAt(list, 0, "btn_use").isEnabled());
     EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
@@ -80,13 +80,13 @@ TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPack
     EXPECT_EQ(dynamic_cast<Label&>(rowAt(list, 1, "btn_buy/imageview_cost/text_cost")).text(), "45");
 
     // The row that showed the sold pack is used again for the wood pack, and must not sell it.
-    panel.switchTo(ResourceTab::Wood);
+    panel.switchTo(NewResourceTabIndex::Wood);
     EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
-    panel.switchTo(ResourceTab::Stone);
+    panel.switchTo(NewResourceTabIndex::Stone);
     EXPECT_EQ(list.getItemCount(), 0);
     EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList")) << "no new request";
 
-    panel.switchTo(ResourceTab::Iron);
+    panel.switchTo(NewResourceTabIndex::Iron);
     forget();
     record<NeedsChanged>();
     tapOn(&rowAt(list, 1, "btn_buy"));
@@ -102,7 +102,7 @@ TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPack
 TEST_F(ResourceScreensTest, APackUsedSeveralAtOnceCountsDownInItsRow) {
     CityInfoDialog* dialog = openPanel(true);
     NewResourcePanel& panel = *dialog->panel();
-    EXPECT_EQ(panel.selectedTab(), ResourceTab::Iron);
+    EXPECT_EQ(panel.selectedTab(), NewResourceTabIndex::Iron);
     EXPECT_FALSE(panel.find<Widget>("panel_content/panel_stats")->isEnabled()) << "packs only";
     receive("Goods/getResourcePackList", kPacks);
     forget();
@@ -124,7 +124,7 @@ TEST_F(ResourceScreensTest, TheBreakdownFollowsNewFiguresAndItsBoostsAskForUnown
     NewResourcePanel& panel = *dialog->panel();
     receive("City/getCityProduct", kProduct);
     receive("Goods/getResourcePackList", kPacks);
-    panel.switchTo(ResourceTab::Wood);
+    panel.switchTo(NewResourceTabIndex::Wood);
     forget();
     auto& totals = *panel.find<DynamicVListView>("panel_content/panel_stats/listview_stats");
     tapOn(&rowAt(totals, 2, "btn_add_buff"));

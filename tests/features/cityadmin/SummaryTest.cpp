@@ -42,11 +42,11 @@ TEST(SummaryRulesTest, HeroesFillTheFirstPlacesAndTheHallOpensTheRest) {
 }
 
 TEST(SummaryRulesTest, ASwipeOfFiftyPointsTurnsThePageWithinItsEnds) {
-    EXPECT_EQ(swipedTo(Page::City, 400, 350), Page::Heroes);
-    EXPECT_EQ(swipedTo(Page::City, 400, 351), std::nullopt);
-    EXPECT_EQ(swipedTo(Page::Heroes, 300, 350), Page::City);
-    EXPECT_EQ(swipedTo(Page::City, 300, 500), std::nullopt);
-    EXPECT_EQ(swipedTo(Page::Army, 500, 300), std::nullopt);
+    EXPECT_EQ(swipedTo(CitySummaryInfoPanelIndex::City, 400, 350), CitySummaryInfoPanelIndex::Heroes);
+    EXPECT_EQ(swipedTo(CitySummaryInfoPanelIndex::City, 400, 351), std::nullopt);
+    EXPECT_EQ(swipedTo(CitySummaryInfoPanelIndex::Heroes, 300, 350), CitySummaryInfoPanelIndex::City);
+    EXPECT_EQ(swipedTo(CitySummaryInfoPanelIndex::City, 300, 500), std::nullopt);
+    EXPECT_EQ(swipedTo(CitySummaryInfoPanelIndex::Army, 500, 300), std::nullopt);
 }
 
 using SummaryTest = HandlerTest;
@@ -71,12 +71,12 @@ TEST_F(SummaryTest, TheOfficialIsTheHeroInOfficeAndDismissedHeroesAreLeftOut) {
     EXPECT_EQ(city->find<engine::Label>("pnl_official_info/lbl_name")->text(),
               engine::escapeMarkup("<b>Rowan</b>") + "(Lv. 4)");
 
-    summary->switchToPanel(Page::Heroes);
-    EXPECT_EQ(summary->page(), Page::Heroes);
+    summary->switchToPanel(CitySummaryInfoPanelIndex::Heroes);
+    EXPECT_EQ(summary->page(), CitySummaryInfoPanelIndex::Heroes);
     drag({500, 600}, {440, 600});
-    EXPECT_EQ(summary->page(), Page::Army) << "a swipe to the left turns to the next page";
+    EXPECT_EQ(summary->page(), CitySummaryInfoPanelIndex::Army) << "a swipe to the left turns to the next page";
     drag({300, 600}, {340, 600});
-    EXPECT_EQ(summary->page(), Page::Army) << "too short";
+    EXPECT_EQ(summary->page(), CitySummaryInfoPanelIndex::Army) << "too short";
 }
 
 }  // namespace
