@@ -6,6 +6,15 @@
 #include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+
+/// The first offer of a list for that good, or null.
+const MemShopInfo* offerFor(const std::vector<MemShopInfo>& offers, int gid);
+/// Buys one of an offer with money and uses it at once, in the current city.
+VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer);
+/// Uses one of a good that the player owns, in the current city.
+VTProtocol::Goods::UseGoodsRequest useOne(int gid);
 
 /// One good that a screen lets the player use, or buy from the shop while none is owned: it asks for the count owned
 /// and for the shop's offer, and buys one at a time. Its requests end with it, so a screen keeps it as a member.

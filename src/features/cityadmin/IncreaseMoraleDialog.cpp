@@ -13,14 +13,6 @@
 namespace Goods = VTProtocol::Goods;
 namespace Shop = VTProtocol::Shop;
 
-namespace {
-
-constexpr int kBuyOne = 1;
-constexpr int kWithMoney = 1;
-constexpr int kCurrentCity = 0;
-
-}  // namespace
-
 IncreaseMoraleDialog::IncreaseMoraleDialog()
     : SlideDialog(DialogType::IncreaseMoraleDialog, "KarthaneUI/game_cityinfo_ui_increase_morale.json") {}
 
@@ -32,10 +24,8 @@ void IncreaseMoraleDialog::bind() {
     closeOn("btn_close");
     GoodsUtil::loadGoodsIcon(child<engine::ImageView>("panel/imageview_icon"), kMoraleGoods, true);
     // Always the morale goods, whether or not an offer has come.
-    onTap("panel/btn_use", [this] {
-        request(Goods::UseGoodsRequest{.gid = kMoraleGoods, .cityId = kCurrentCity},
-                [this](const Goods::UseGoodsResponse&) { hideDialog(); });
-    });
+    onTap("panel/btn_use",
+          [this] { request(useOne(kMoraleGoods), [this](const Goods::UseGoodsResponse&) { hideDialog(); }); });
     onTap("panel/btn_buy", [this] { buyAfterCooldown(); });
 }
 
@@ -62,9 +52,6 @@ void IncreaseMoraleDialog::buyAfterCooldown() {
                                      tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
                 }
                 if (!morale_.offer()) return;
-                request(
-                    Shop::BuyGoodsAndUseRequest{
-                        .id = morale_.offer()->id, .count = kBuyOne, .buyType = kWithMoney, .cityId = kCurrentCity},
-                    [this](const Shop::BuyGoodsAndUseResponse&) { hideDialog(); });
+                request(buyOneAndUse(*morale_.offer()), [this](const Shop::BuyGoodsAndUseResponse&) { hideDialog(); });
             });
 }

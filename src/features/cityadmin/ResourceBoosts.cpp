@@ -9,6 +9,7 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Shop.h"
+#include "ui/GoodsOffer.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -21,15 +22,6 @@ using namespace engine;
 using namespace resourceRules;
 namespace Goods = VTProtocol::Goods;
 namespace Shop = VTProtocol::Shop;
-
-namespace {
-
-constexpr int kBuyOne = 1;
-constexpr int kWithMoney = 1;
-/// The server takes 0 for the current city.
-constexpr int kCurrentCity = 0;
-
-}  // namespace
 
 // ---- A source of the bonus
 
@@ -142,26 +134,17 @@ void ResourceBoostDialog::requestGoods() {
             });
 }
 
-const MemShopInfo* ResourceBoostDialog::offerFor(int gid) const {
-    const auto found = std::ranges::find(offers_, gid, &MemShopInfo::gid);
-    return found == offers_.end() ? nullptr : &*found;
-}
-
 void ResourceBoostDialog::fillList() {
     list_->setRows<ResourceBoostItem>(goods_.size(), [this](ResourceBoostItem& row, int index) {
         const MemGood& good = goods_[static_cast<std::size_t>(index)];
-        row.show(good, offerFor(good.gid),
+        row.show(good, offerFor(offers_, good.gid),
                  {.use =
                       [this](const MemGood& used) {
-                          request(Goods::UseGoodsRequest{.gid = used.gid, .cityId = kCurrentCity},
-                                  [this](const Goods::UseGoodsResponse&) { requestGoods(); });
+                          request(useOne(used.gid), [this](const Goods::UseGoodsResponse&) { requestGoods(); });
                       },
                   .buy =
                       [this](const MemShopInfo& offer) {
-                          request(
-                              Shop::BuyGoodsAndUseRequest{
-                                  .id = offer.id, .count = kBuyOne, .buyType = kWithMoney, .cityId = kCurrentCity},
-                              [](const Shop::BuyGoodsAndUseResponse&) {});
+                          request(buyOneAndUse(offer), [](const Shop::BuyGoodsAndUseResponse&) {});
                       }});
     });
 }

@@ -83,7 +83,6 @@ protected:
 private:
     void requestGoods();
     void fillList();
-    const MemShopInfo* offerFor(int gid) const;
 
     int speedType_ = 0;
     std::vector<MemGood> goods_;

@@ -13,6 +13,7 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
+#include "ui/GoodsOffer.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -41,8 +42,6 @@ struct PackArea {
 };
 constexpr PackArea kBelowFigures{744, 704};
 constexpr PackArea kWholePanel{1006, 966};
-constexpr int kBuyOne = 1;
-constexpr int kWithMoney = 1;
 
 std::string valueText(const FigureRow& row) {
     switch (row.figure) {
@@ -221,13 +220,11 @@ void NewResourcePanel::refreshResourcePackItems() {
 }
 
 const MemShopInfo* NewResourcePanel::getCorrespondingShopInfo(int gid) const {
-    const auto found = std::ranges::find(offers_, gid, &MemShopInfo::gid);
-    return found == offers_.end() ? nullptr : &*found;
+    return offerFor(offers_, gid);
 }
 
 void NewResourcePanel::buy(const MemShopInfo& offer) {
-    request(VTProtocol::Shop::BuyGoodsAndUseRequest{.id = offer.id, .count = kBuyOne, .buyType = kWithMoney},
-            [](const VTProtocol::Shop::BuyGoodsAndUseResponse&) { resourcesChanged(); });
+    request(buyOneAndUse(offer), [](const VTProtocol::Shop::BuyGoodsAndUseResponse&) { resourcesChanged(); });
 }
 
 void NewResourcePanel::onPacksUsed(const MemGood& used) {
