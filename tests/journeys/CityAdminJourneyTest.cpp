@@ -12,6 +12,7 @@
 #include "routes/CityAdmin.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
+#include "ui/widgets/KTNeedItem.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -138,6 +139,38 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     game.sleep(1);
     EXPECT_NE(food.detailPanel(), nullptr);
     EXPECT_THAT(game.text("FoodUseDetailDialog/lbl_incity_use"), testing::StartsWith("Eaten in the city:"));
+}
+
+TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtOneMeetsIt) {
+    static constexpr int kIronPack = 205;
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        player.city.stock.iron = 0;
+        player.goods[kIronPack] = 0;
+    });
+    // The city's resources are synchronised at least once in this time.
+    game.sleep(50);
+    journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::Market));
+    game.wait("BuildingFunctionDialog/KTNeedItem");
+    game.sleep(1);
+    const auto ironRow = [] {
+        const Screen screen;
+        for (const Screen::Item* item : screen.findAll("BuildingFunctionDialog/KTNeedItem")) {
+            auto& row = dynamic_cast<KTNeedItem&>(*item->node);
+            if (row.getNeedType() == NeedKind::Iron) return &row;
+        }
+        return static_cast<KTNeedItem*>(nullptr);
+    };
+    KTNeedItem* iron = ironRow();
+    ASSERT_NE(iron, nullptr);
+    ASSERT_FALSE(iron->isMet());
+    game.tap(*iron->find<engine::Widget>("pnl_lackRes"));
+    game.wait("CityInfoDialog/NewResourcePackItem/btn_buy");
+    game.sleep(1);
+    const auto& info = game.find<CityInfoDialog>("CityInfoDialog");
+    EXPECT_EQ(info.panel()->selectedTab(), resourceRules::NewResourceTabIndex::Iron);
+    game.tap("CityInfoDialog/NewResourcePackItem/btn_buy");
+    game.waitUntil("the iron", [] { return DataManager::getInstance().cityResource.iron >= 20000; });
+    game.waitUntil("the need row met", [&] { return ironRow() && ironRow()->isMet(); });
 }
 
 }  // namespace
