@@ -99,17 +99,21 @@ Json::Value getKingdomRoadInfo(Call& call) {
     return object({{"myScore", 0}, {"eventList", array()}, {"rewardList", array({reward})}});
 }
 
+/// Whether the top bar's task button shows the food use.
+Json::Value setTaskIcon(Call& call) {
+    int& icon = call.player().parts.cityAdmin.taskIcon;
+    icon = call.number("taskIcon", 0, 1);
+    return object({{"taskIcon", icon}});
+}
+
 }  // namespace
 
 Replies repliesOfEvent() {
     return {
-        {"getLoginShowInfo", getLoginShowInfo},
-        {"getQuestEvent", getQuestEvent},
-        {"getKingdomRoadInfo", getKingdomRoadInfo},
-        {"getGameNews", getGameNews},
-        {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge},
-        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"setTaskIcon", setTaskIcon},         {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},     {"getKingdomRoadInfo", getKingdomRoadInfo},
+        {"getGameNews", getGameNews},         {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge}, {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
     };
 }
 

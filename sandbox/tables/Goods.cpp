@@ -24,11 +24,17 @@ constexpr GoodsKind kGoods[] = {
     {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
     {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
     {83, "Fire Barrel", Resource, Use::Raze, 0, 40, "Razes a building at once."},
-    {20001, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},
-    {20002, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
-    {20003, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
-    {20004, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
-    {20005, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    {201, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},
+    {202, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
+    {203, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
+    {204, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
+    {205, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    {58, "Festival Wine", Resource, Use::Morale, 10, 25, "Raises the city's morale by 10. Once an hour."},
+    {601, "Tax Ledger", Resource, Use::BoostGold, kDay, 40, "Silver income +25% for a day."},
+    {602, "Harvest Charm", Resource, Use::BoostFood, kDay, 30, "Food production +25% for a day."},
+    {603, "Woodsman's Charm", Resource, Use::BoostWood, kDay, 30, "Wood production +25% for a day."},
+    {604, "Mason's Charm", Resource, Use::BoostRock, kDay, 35, "Stone production +25% for a day."},
+    {605, "Smith's Charm", Resource, Use::BoostIron, kDay, 40, "Iron production +25% for a day."},
     {24, "Wayfarer's Compass", Resource, Use::Relocate, 0, 300, "Moves your city into a province of your choice."},
     {82, "Surveyor's Map", Resource, Use::Relocate, 0, 600, "Moves your city to a free place within your province."},
     {84, "Portal Stone", Resource, Use::Relocate, 0, 1000, "Moves your city to any free place on the map."},
@@ -37,6 +43,7 @@ constexpr GoodsKind kGoods[] = {
     {63, "Herald's Seal", Resource, Use::OwnScreen, 0, 100, "Gives you a new name."},
     {73, "City Charter", Resource, Use::OwnScreen, 0, 100, "Gives your city a new name."},
     {150, "Camp Supplies", Resource, Use::People, 200, 10, "Brings 200 people to the city."},
+    {20001, "Provision Crate", Resource, Use::Food, 5000, 15, "Holds 5,000 food, and opens in numbers."},
     {12, "Peace Treaty", War, Use::Peace, 0, 150, "Turns back every enemy that marches on you."},
     {120, "Long Truce", War, Use::OwnScreen, 0, 400, "Keeps every enemy away for three days."},
     {13, "Drill Manual", War, Use::Nothing, 0, 30, "Teaches a hero's soldiers a new drill."},
@@ -74,6 +81,17 @@ std::span<const GoodsKind> goodsKinds() {
 
 const GoodsKind& goodsKind(int gid) {
     return getBy(kGoods, &GoodsKind::gid, gid, "item");
+}
+
+int boostedResource(Use use) {
+    const int step = static_cast<int>(use) - static_cast<int>(Use::BoostGold);
+    return step >= 0 && use <= Use::BoostIron ? step : -1;
+}
+
+int packCode(Use use) {
+    constexpr int kSilverPack = 2001;
+    const int step = static_cast<int>(use) - static_cast<int>(Use::Gold);
+    return step >= 0 && use <= Use::Iron ? kSilverPack + step : 0;
 }
 
 std::span<const MoneyPack> moneyPacks() {

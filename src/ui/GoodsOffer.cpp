@@ -10,11 +10,26 @@ namespace {
 
 constexpr int kBuyOne = 1;
 constexpr int kBuyWithMoney = 1;
+/// The server takes 0 for the current city.
+constexpr int kCurrentCity = 0;
 
 const MemGood kNoGood;
 const std::optional<MemShopInfo> kNoOffer;
 
 }  // namespace
+
+const MemShopInfo* offerFor(const std::vector<MemShopInfo>& offers, int gid) {
+    const auto found = std::ranges::find(offers, gid, &MemShopInfo::gid);
+    return found == offers.end() ? nullptr : &*found;
+}
+
+VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer) {
+    return {.id = offer.id, .count = kBuyOne, .buyType = kBuyWithMoney, .cityId = kCurrentCity};
+}
+
+VTProtocol::Goods::UseGoodsRequest useOne(int gid) {
+    return {.gid = gid, .cityId = kCurrentCity};
+}
 
 GoodsOffer::GoodsOffer(std::vector<int> gids, Changed onChanged) : onChanged_(std::move(onChanged)) {
     for (int gid : gids) entries_.push_back({.gid = gid});
@@ -27,8 +42,7 @@ void GoodsOffer::refresh() {
     replies_.request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = gids},
                      [this](const VTProtocol::Shop::GetShopInfoByGidsResponse& reply) {
                          for (Entry& entry : entries_) {
-                             const auto found = std::ranges::find(reply.goodsList, entry.gid, &MemShopInfo::gid);
-                             if (found != reply.goodsList.end()) entry.offer = *found;
+                             if (const MemShopInfo* offer = offerFor(reply.goodsList, entry.gid)) entry.offer = *offer;
                          }
                          tellIfCounted();
                      });
@@ -42,6 +56,13 @@ void GoodsOffer::buy(int gid) {
         [this, gid] {
             if (Entry* bought = entryOf(gid)) requestCount(*bought);
         });
+}
+
+void GoodsOffer::assign(const MemGood& good, const MemShopInfo* offer) {
+    entries_ = {{.gid = good.gid,
+                 .good = good,
+                 .counted = true,
+                 .offer = offer && offer->gid == good.gid ? std::optional(*offer) : std::nullopt}};
 }
 
 const MemGood& GoodsOffer::good(int gid) const {

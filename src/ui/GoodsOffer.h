@@ -7,6 +7,15 @@
 #include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+
+/// The first offer of a list for that good, or null.
+const MemShopInfo* offerFor(const std::vector<MemShopInfo>& offers, int gid);
+/// Buys one of an offer with money and uses it at once, in the current city.
+VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer);
+/// Uses one of a good that the player owns, in the current city.
+VTProtocol::Goods::UseGoodsRequest useOne(int gid);
 
 /// One good that a screen lets the player use, or buy from the shop while none is owned, or two such goods side by
 /// side: it asks for the counts owned and, in one question, for the shop's offers, and buys one at a time. Its
@@ -26,6 +35,9 @@ public:
     /// Buys one with money, and then asks for its count again. Without an offer there is nothing to buy.
     void buy(int gid);
     void buy() { buy(gid()); }
+    /// Takes what a list has told of one good, in place of asking: the offer only when it is for that very good, so
+    /// nothing of an earlier good stays. Tells no one.
+    void assign(const MemGood& good, const MemShopInfo* offer);
 
     /// The first good's id.
     int gid() const { return entries_.front().gid; }

@@ -50,7 +50,7 @@ const tour::Feature feature(
         {"buy-in-numbers", [] { openDialog<BuyMultiGoodsDialog>(boxes())->setDefaultNumber(12); }},
         {"use-in-numbers",
          [] {
-             openDialog<UseMultiGoodsDialog>(MemGood{.name = "Sack of Grain", .gid = 20002, .count = 7})
+             openDialog<UseMultiGoodsDialog>(MemGood{.name = "Provision Crate", .gid = 20001, .count = 7})
                  ->setDefaultNumber(7);
          }},
         {"move-province", [] { openDialog<MoveCityNormalDialog>(); }},

@@ -87,7 +87,7 @@ protected:
 TEST_F(ShopJourney, TheShopsTabsOfferItsGoodsAndBuyingSpendsGemsAndTheLimit) {
     openGoods();
     // Discounts, then hot offers, then limited ones; the VIP shop's open offers above them.
-    EXPECT_THAT(offerGids(), ElementsAre(70, 43, 56, 12, 84, 20002, 68, 124));
+    EXPECT_THAT(offerGids(), ElementsAre(70, 43, 56, 12, 84, 202, 68, 124));
     EXPECT_EQ(dialog().vipOffers().size(), 4U);
     for (const auto& offer : dialog().vipOffers()) EXPECT_LT(offer.sid, 5) << "an offer out of its window";
     const int vips = static_cast<int>(dialog().vipOffers().size());
@@ -158,17 +158,17 @@ TEST_F(ShopJourney, TheOwnGoodsAreUsedOneAtATimeInABatchOrBoughtAndUsed) {
     game.back();
     game.waitGone("GoodsIntroductionDialog");
 
-    // Grain is used in a batch of all that is owned, and its row goes.
+    // Provisions are used in a batch of all that are owned, and their row goes.
     show("btn_resource");
     const auto& resources = dialog().ownedGoods();
-    const auto grain = std::ranges::find(resources, 20002, &MemGood::gid);
+    const auto grain = std::ranges::find(resources, 20001, &MemGood::gid);
     ASSERT_NE(grain, resources.end());
     tapRow(static_cast<int>(grain - resources.begin()), "btn_use");
     EXPECT_EQ(game.find<UseMultiGoodsDialog>("UseMultiGoodsDialog").number(), 3);
     game.tap("UseMultiGoodsDialog/btn_buy");
     settle();
-    EXPECT_EQ(ownedOf(20002), 0);
-    EXPECT_TRUE(std::ranges::none_of(dialog().ownedGoods(), [](const MemGood& good) { return good.gid == 20002; }));
+    EXPECT_EQ(ownedOf(20001), 0);
+    EXPECT_TRUE(std::ranges::none_of(dialog().ownedGoods(), [](const MemGood& good) { return good.gid == 20001; }));
 
     // Boxes from the shop are bought and opened at once.
     game.tap("MainGoodsDialog/btn_tab_1");

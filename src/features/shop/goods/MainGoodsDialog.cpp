@@ -27,6 +27,7 @@
 #include "routes/Hud.h"
 #include "routes/Player.h"
 #include "routes/Toast.h"
+#include "ui/GoodsOffer.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
@@ -337,12 +338,11 @@ void MainGoodsDialog::use(const MemGood& good) {
         case GoodsUse::Nothing: return;
         case GoodsUse::Direct:
             guideSignal("touch_open_box_button");
-            return request(
-                Goods::UseGoodsRequest{.gid = good.gid, .cityId = 0}, [](const Goods::UseGoodsResponse& reply) {
-                    if (reply.goods.gid == GoodsIds::kFirstMedal || reply.goods.gid == GoodsIds::kSecondMedal) {
-                        announceNobility(reply.data, reply.goods, true);
-                    }
-                });
+            return request(useOne(good.gid), [](const Goods::UseGoodsResponse& reply) {
+                if (reply.goods.gid == GoodsIds::kFirstMedal || reply.goods.gid == GoodsIds::kSecondMedal) {
+                    announceNobility(reply.data, reply.goods, true);
+                }
+            });
         case GoodsUse::InNumbers: openDialog<UseMultiGoodsDialog>(good)->setDefaultNumber(good.count); return;
         case GoodsUse::ProvinceRelocation: openDialog<MoveCityNormalDialog>(); return;
         case GoodsUse::PointRelocation: openDialog<MoveCityAdvancedDialog>()->enterFrom(1, 1); return;

@@ -15,8 +15,6 @@ using namespace VTProtocol;
 
 namespace {
 
-constexpr int kAtFullPrice = 1;
-
 struct MedalPanel {
     int gid;
     const char* panel;
@@ -55,7 +53,7 @@ void ChooseHonorMedalDialog::show(const GoodsOffer& offer) {
 
 // The medal's own id goes out, so that an owned medal can be used even when the shop does not sell it.
 void ChooseHonorMedalDialog::use(int gid) {
-    request(Goods::UseGoodsRequest{.gid = gid, .cityId = 0}, [this](const Goods::UseGoodsResponse& reply) {
+    request(useOne(gid), [this](const Goods::UseGoodsResponse& reply) {
         shop::announceNobility(reply.data, reply.goods, true);
         hideDialog();
     });
@@ -64,11 +62,10 @@ void ChooseHonorMedalDialog::use(int gid) {
 void ChooseHonorMedalDialog::buyAndUse(int gid) {
     const auto& offer = medals_.offer(gid);
     if (!offer) return;
-    request(Shop::BuyGoodsAndUseRequest{.id = offer->id, .count = 1, .buyType = kAtFullPrice, .cityId = 0, .hid = 0},
-            [this](const Shop::BuyGoodsAndUseResponse& reply) {
-                shop::announceNobility(reply.data, reply.goods, false);
-                hideDialog();
-            });
+    request(buyOneAndUse(*offer), [this](const Shop::BuyGoodsAndUseResponse& reply) {
+        shop::announceNobility(reply.data, reply.goods, false);
+        hideDialog();
+    });
 }
 
 /// The first medal's rank would be cut short, so the server's word on its end comes first.
