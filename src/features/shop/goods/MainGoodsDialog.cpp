@@ -186,7 +186,7 @@ void MainGoodsDialog::switchTo(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) 
     placeCatalogTabs();
     list_->setEmptyPanelEnabled(false);
     banner_->setEnabled(mine);
-    setShown("pnl_discount/lbl_banner", !mine);
+    setText("pnl_discount/lbl_banner", tr(mine ? "goods_banner_mine" : "goods_banner"));
     if (mine) setImage("pnl_discount/imageview_discount", kMineBanner);
     bannerGlow_->setVisible(!mine);
     bannerSparks_->setVisible(!mine);
