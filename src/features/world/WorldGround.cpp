@@ -267,7 +267,7 @@ void WorldGround::counted(const Request& message, OnReply onReply) {
                 responseReceived();
                 onReply(reply);
             },
-            {.busy = false, .timesOut = true, .onFailure = [this] { responseReceived(); }});
+            {.busy = false, .onFailure = [this] { responseReceived(); }});
     requestSent();
 }
 
@@ -587,6 +587,8 @@ bool WorldGround::isInView(Vec2 point) const {
 void WorldGround::onTouchesBegan(Touches touches) {
     for (const Touch* touch : touches) {
         if (!isInView(touch->location)) continue;
+        // A finger that comes down stops the glide of the last throw.
+        content_->stopActionByTag(kThrowTag);
         if (!first_ && !second_ && !tapTouch_) {
             tapTouch_ = touch;
             tapStart_ = touch->location;
