@@ -131,6 +131,20 @@ TileInfo tileInfo(Realm& realm, int tile) {
     return info;
 }
 
+Json::Value monsterTable() {
+    static constexpr std::array<const char*, 4> kBands{"Brigands", "Raiders", "Marauders", "Renegade Knights"};
+    constexpr int kLevelsPerFace = 5;
+    Json::Value table = array();
+    for (int level = 1; level <= kMonsterLevels; ++level) {
+        const int face = 1 + (level - 1) / kLevelsPerFace;
+        table.append(object({{"level", level},
+                             {"face", face},
+                             {"name", kBands[static_cast<std::size_t>(face - 1)]},
+                             {"des", "They hold the road and rob whoever passes."}}));
+    }
+    return table;
+}
+
 int relationCode(const Player& viewer, const Player& owner) {
     if (viewer.user.uid == owner.user.uid) return 0;
     if (owner.user.uid <= kSystemUid + 1) return 5;

@@ -43,6 +43,8 @@ std::optional<NpcCity> npcCityAt(int tile);
 /// The system's city that stands on the tile or covers it: provinces and the capital cover four.
 std::optional<NpcCity> npcCityOver(int tile);
 std::optional<Monster> monsterAt(const Realm& realm, int tile);
+/// The monsters of each level as the login's tables name them: four faces, five levels each.
+Json::Value monsterTable();
 /// How the city's owner stands to `viewer`: 0 his own, 1 an ally, 5 the system's, else a rival's standing.
 int relationCode(const Player& viewer, const Player& owner);
 

@@ -19,6 +19,7 @@
 #include "engine/render/BatchNode.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
+#include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
@@ -40,6 +41,9 @@ constexpr Size kView = world_view::kViewSize;
 /// Labels and badges stand this far below a tile's picture point, on the diamond's centre.
 constexpr Vec2 kOnDiamond{0, -geometry::kPictureRise};
 constexpr Vec2 kLocationBelow{0, -95};
+constexpr Vec2 kMonsterBadge{-60, -65};
+/// Monsters stand a little behind and left of the tile's picture point.
+constexpr Vec2 kMonsterOffset{-10, 10};
 constexpr Vec2 kBadgeLift{0, 20};
 constexpr float kLocationSize = 20;
 constexpr float kTapReach = 4;
@@ -72,6 +76,7 @@ bool WorldGround::init() {
     Director::get().spriteFrames().loadSheet(world_pictures::kTileSheet);
     Director::get().spriteFrames().loadSheet("Images/common_misc.plist");
     Director::get().spriteFrames().loadSheet("Images/world_union_flag.plist");
+    Director::get().spriteFrames().loadSheet("Images/world_monsters.plist");
     setPosition(kPosition);
     createLayers();
     showInfo_ = Settings::kShowWorldInfo.get();
@@ -96,6 +101,7 @@ void WorldGround::createLayers() {
         return layer;
     };
     layers_.tiles = batch("Images/world_tilemap.png");
+    layers_.monsters = batch("Images/world_monsters.png");
     layers_.cityLabels = plain();
     layers_.wildLabels = batch("Images/common_misc.png");
     layers_.monsterLabels = batch("Images/common_misc.png");
@@ -243,6 +249,7 @@ void WorldGround::update(float dt) {
     const int built = static_cast<int>(std::min<std::size_t>(pendingGrids_.size(), kMaxTilesPerFrame));
     buildTiles();
     sendCityIds(dt, built);
+    addPendingMonsters();
 }
 
 void WorldGround::visit(Renderer& renderer, const Transform& parentToWorld) {
@@ -296,6 +303,7 @@ void WorldGround::refreshBlocks() {
             return true;
         });
     }
+    refreshMonsters();
     for (const int block : change.added) {
         counted(World::GetMapRawBlockDataRequest{.blockData = {block}},
                 [this](const World::GetMapRawBlockDataResponse& reply) { onBlock(reply); });
@@ -307,7 +315,72 @@ void WorldGround::onBlock(const World::GetMapRawBlockDataResponse& reply) {
         pendingGrids_.try_emplace(widToTileId(grid.wid), grid);
         loadedBlocks_.insert(blockOfGridId(grid.wid));
     }
-    if (!reply.blocks.empty() && blockOfGridId(reply.blocks.front().wid) == forcedBlock_) forcedBlock_ = -1;
+    if (!reply.blocks.empty()) {
+        const int block = blockOfGridId(reply.blocks.front().wid);
+        if (block == forcedBlock_) forcedBlock_ = -1;
+        const auto listed = [&](int wid) {
+            return std::ranges::any_of(reply.monsters, [wid](const auto& monster) { return monster.wid == wid; });
+        };
+        std::erase_if(pendingMonsters_, [&](const MemWorldGridMonsters& monster) {
+            return blockOfGridId(monster.wid) == block && !listed(monster.wid);
+        });
+        std::vector<int> gone;
+        for (const auto& [tileId, monster] : monsterData_) {
+            if (blockOfGridId(monster.wid) == block && !listed(monster.wid)) gone.push_back(tileId);
+        }
+        for (const int tileId : gone) removeMonster(tileId);
+    }
+    pendingMonsters_.insert(pendingMonsters_.end(), reply.monsters.begin(), reply.monsters.end());
+}
+
+bool WorldGround::isMonsterWid(int gridId) const {
+    return monsterData_.contains(widToTileId(gridId)) ||
+           std::ranges::any_of(pendingMonsters_, [gridId](const auto& monster) { return monster.wid == gridId; });
+}
+
+WildLevelLabel* WorldGround::levelBadgeOf(int tileId) const {
+    const auto found = wildLabels_.find(tileId);
+    return found == wildLabels_.end() ? nullptr : dynamic_cast<WildLevelLabel*>(found->second);
+}
+
+GroundMonster* WorldGround::monsterAt(int tileId) const {
+    const auto found = monsterNodes_.find(tileId);
+    return found == monsterNodes_.end() ? nullptr : found->second;
+}
+
+void WorldGround::addPendingMonsters() {
+    for (const MemWorldGridMonsters& monster : pendingMonsters_) {
+        const int tileId = widToTileId(monster.wid);
+        if (GroundMonster* node = monsterAt(tileId)) {
+            node->refreshMonsterInfo(monster);
+        } else if (auto* added = create<GroundMonster>(monster)) {
+            const TilePosition position = added->getTilePosition();
+            added->setPosition(picturePoint(position) + kMonsterOffset);
+            layers_.monsters->addChild(added, tileDepth(position));
+            monsterNodes_[tileId] = added;
+        }
+        // A reply may bring a monster of another level to the same tile: the badge shows the newest.
+        const bool changed = monsterData_.contains(tileId) && monsterData_[tileId].level != monster.level;
+        monsterData_[tileId] = monster;
+        if (changed) removeTileInfo(tileId);
+        if (GroundTile* tile = getLoadedTile(tileId); tile && showInfo_ && isTileCanBeSeen(*tile)) showTileInfo(*tile);
+    }
+    pendingMonsters_.clear();
+}
+
+void WorldGround::removeMonster(int tileId) {
+    if (GroundMonster* node = monsterAt(tileId)) node->removeFromParent();
+    monsterNodes_.erase(tileId);
+    if (monsterData_.erase(tileId)) removeTileInfo(tileId);
+}
+
+void WorldGround::refreshMonsters() {
+    std::vector<int> gone;
+    for (const auto& [tileId, monster] : monsterData_) {
+        const int block = blockOfGridId(monster.wid);
+        if (!loadedBlocks_.contains(block) && block != forcedBlock_) gone.push_back(tileId);
+    }
+    for (const int tileId : gone) removeMonster(tileId);
 }
 
 void WorldGround::buildTiles() {
@@ -321,7 +394,7 @@ void WorldGround::buildTiles() {
 
 void WorldGround::buildTile(const MemWorldGridInfo& grid) {
     const int tileId = widToTileId(grid.wid);
-    auto* tile = create<GroundTile>(grid, false);
+    auto* tile = create<GroundTile>(grid, isMonsterWid(grid.wid));
     if (!tile) return;
     if (tiles_.contains(tileId)) removeTile(tileId);
     addTile(tile);
@@ -497,6 +570,14 @@ void WorldGround::showTileInfo(GroundTile& tile) {
         label->setPosition(at);
         layers_.cityLabels->addChild(label, depth);
         cityLabels_[id] = label;
+        return;
+    }
+    if (const auto monster = monsterData_.find(id); monster != monsterData_.end()) {
+        auto* label = create<WildLevelLabel>(tile.getTileType(), monster->second.level, true);
+        if (!label) return;
+        label->setPosition(tile.position() + kMonsterBadge);
+        layers_.monsterLabels->addChild(label, depth);
+        wildLabels_[id] = label;
         return;
     }
     // Plain land and the tiles under a city's picture are no fields, and carry no level.
@@ -704,5 +785,12 @@ void WorldGround::handleClick(Vec2 point) {
 }
 
 void WorldGround::onClickTile(GroundTile& tile) {
+    if (monsterData_.contains(tile.getTileId())) {
+        if (GroundMonster* monster = monsterAt(tile.getTileId())) {
+            monster->onClick();
+            tile.onShowClick();
+        }
+        return;
+    }
     tile.onClick();
 }

@@ -15,7 +15,9 @@
 #include "routes/World.h"
 
 class CityLabel;
+class GroundMonster;
 class GroundTile;
+class WildLevelLabel;
 class WildStateLabel;
 namespace engine {
 class BatchNode;
@@ -51,6 +53,11 @@ public:
     GroundTile* getLoadedTile(int tileId) const;
     WildStateLabel* getLoadedStateLabel(int gridId) const;
     CityLabel* cityLabelOf(int tileId) const;
+    GroundMonster* monsterAt(int tileId) const;
+    /// The level badge over a field, a camp or a monster.
+    WildLevelLabel* levelBadgeOf(int tileId) const;
+    /// The monster that the map knows of on a tile, shown or still waiting.
+    bool isMonsterWid(int gridId) const;
     const std::set<int>& loadedBlocks() const { return loadedBlocks_; }
     std::size_t loadedTileCount() const { return tiles_.size(); }
     std::size_t pendingRecordCount() const { return pendingGrids_.size(); }
@@ -80,6 +87,7 @@ public:
 private:
     struct Layers {
         engine::BatchNode* tiles = nullptr;
+        engine::BatchNode* monsters = nullptr;
         engine::Node* cityLabels = nullptr;
         engine::BatchNode* wildLabels = nullptr;
         engine::BatchNode* monsterLabels = nullptr;
@@ -105,6 +113,9 @@ private:
     void onCities(const VTProtocol::World::GetMapGridCityInfoResponse& reply);
     void onCity(GroundTile& tile, const MemWorldCityInfo& city);
     void onFieldStates(const std::vector<MemFieldState>& states);
+    void addPendingMonsters();
+    void removeMonster(int tileId);
+    void refreshMonsters();
     void requestSent();
     void responseReceived();
     template <class Request, class OnReply>
@@ -146,6 +157,9 @@ private:
     std::unordered_map<int, engine::Node*> wildLabels_;
     std::unordered_map<int, engine::TextNode*> locations_;
     std::unordered_map<int, WildStateLabel*> fieldBadges_;
+    std::unordered_map<int, MemWorldGridMonsters> monsterData_;
+    std::unordered_map<int, GroundMonster*> monsterNodes_;
+    std::vector<MemWorldGridMonsters> pendingMonsters_;
     int outstanding_ = 0;
     bool showInfo_ = true;
     bool showLocation_ = false;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
+#include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
@@ -23,7 +24,7 @@ constexpr const char* kFriends = "Union/getMyUnionFriendRelation";
 constexpr const char* kFields = "World/getMyFieldState";
 
 /// The 100 tiles of a block; the first `cities` of them hold a player's city each, the rest are free fields.
-std::string blockReply(int block, int cities = 0, int kind = 4) {
+std::string blockReply(int block, int cities = 0, int kind = 4, std::string_view monsters = "[]") {
     std::string grids;
     for (int i = 0; i < 100; ++i) {
         const int wid = block * 100 + i;
@@ -31,7 +32,7 @@ std::string blockReply(int block, int cities = 0, int kind = 4) {
         grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 5}})", i ? "," : "", wid,
                              city ? 0 : kind, city ? widToTileId(wid) : 0);
     }
-    return fmt::format(R"({{"blocks": [{}], "monsters": []}})", grids);
+    return fmt::format(R"({{"blocks": [{}], "monsters": {}}})", grids, monsters);
 }
 
 int count(const std::vector<std::string>& requests, std::string_view what) {
@@ -183,6 +184,47 @@ TEST_F(WorldGroundTest, TheOwnFieldsShowTheirBadgeAndBorder) {
     receive(kFields, R"({"fieldStateList": []})");
     EXPECT_EQ(ground->getLoadedStateLabel(wid), nullptr);
     EXPECT_FALSE(ground->getLoadedTile(widToTileId(wid))->hasBorder());
+}
+
+TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    const int wid = block * 100 + 42;
+    const int other = block * 100 + 43;
+    receive(
+        kBlock,
+        blockReply(block, 0, 4,
+                   fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}, {{"wid": {}, "sid": 1001, "level": 1}}])",
+                               wid, other)));
+    step(4);
+    const int tileId = widToTileId(wid);
+    ASSERT_NE(ground->monsterAt(tileId), nullptr);
+    EXPECT_EQ(ground->monsterAt(tileId)->monster().level, 3);
+    ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
+    EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 3);
+    // The tile under a monster shows plain ground.
+    EXPECT_EQ(ground->getLoadedTile(tileId)->grid().type, 4);
+
+    // The block again: one monster has grown, the other has gone.
+    ground->forceUpdate(block);
+    rest();
+    receive(kBlock, blockReply(block, 0, 4, fmt::format(R"([{{"wid": {}, "sid": 1007, "level": 7}}])", wid)));
+    EXPECT_EQ(ground->monsterAt(widToTileId(other)), nullptr);
+    step(4);
+    ASSERT_NE(ground->monsterAt(tileId), nullptr);
+    EXPECT_EQ(ground->monsterAt(tileId)->monster().level, 7);
+    ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
+    EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 7);
+    EXPECT_TRUE(ground->isMonsterWid(wid));
+    EXPECT_FALSE(ground->isMonsterWid(other));
+}
+
+TEST(GroundMonsterManager, AFaceThatTheTableLacksTakesTheDefault) {
+    const MemMonsterAnimateConfig entry = GroundMonsterManager::getInstance().getConfigByFaceId(77);
+    EXPECT_EQ(entry.faceId, 1);
+    EXPECT_FLOAT_EQ(entry.interval, 0.25f);
+    EXPECT_EQ(entry.frameArray, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(GroundMonsterManager::getInstance().getBossConfigByFaceId(77).faceId, 9002);
 }
 
 TEST(WorldPictures, TilesAndCitiesArePicturedByKindAndLevel) {
