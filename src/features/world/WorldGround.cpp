@@ -23,6 +23,7 @@
 #include "features/world/GroundTile.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
+#include "features/world/WorldTroopNode.h"
 #include "protocol/Union.h"
 #include "protocol/World.h"
 #include "ui/ViewController.h"
@@ -42,6 +43,8 @@ constexpr Size kView = world_view::kViewSize;
 constexpr Vec2 kOnDiamond{0, -geometry::kPictureRise};
 constexpr Vec2 kLocationBelow{0, -95};
 constexpr Vec2 kMonsterBadge{-60, -65};
+/// Marches are asked for this many tiles about the view centre.
+constexpr int kTroopRadius = 5;
 /// Monsters stand a little behind and left of the tile's picture point.
 constexpr Vec2 kMonsterOffset{-10, 10};
 constexpr Vec2 kBadgeLift{0, 20};
@@ -77,6 +80,7 @@ bool WorldGround::init() {
     Director::get().spriteFrames().loadSheet("Images/common_misc.plist");
     Director::get().spriteFrames().loadSheet("Images/world_union_flag.plist");
     Director::get().spriteFrames().loadSheet("Images/world_monsters.plist");
+    Director::get().spriteFrames().loadSheet("Images/world_troop_info.plist");
     setPosition(kPosition);
     createLayers();
     showInfo_ = Settings::kShowWorldInfo.get();
@@ -107,7 +111,8 @@ void WorldGround::createLayers() {
     layers_.monsterLabels = batch("Images/common_misc.png");
     layers_.fieldBadges = batch("Images/world_tilemap.png");
     layers_.locations = plain();
-    layers_.troops = plain();
+    layers_.troops = create<WorldTroopNode>();
+    content_->addChild(layers_.troops);
 }
 
 void WorldGround::listenToEvents() {
@@ -156,6 +161,13 @@ void WorldGround::listenToEvents() {
     listen<DisplaySettingSwitched>([this](int setting, bool) {
         constexpr int kTroopPaths = 5;
         if (setting == kTroopPaths) troopsDirty_ = true;
+    });
+    listen<WorldTroopChanged>([this](const MemTroopInWorld& troop) {
+        constexpr float kNear = 5;
+        if (troop.task == StartTroopOrder::Scout) return;
+        const float away = distanceToLine(getViewCenterTilePos(), TilePosition::fromTileId(troop.cid),
+                                          TilePosition::fromTileId(troop.targetcid));
+        if (away <= kNear) troopsDirty_ = true;
     });
     listen<MonsterKilled>([this](int gridId) {
         if (loadedBlocks_.contains(blockOfGridId(gridId))) forceUpdate(blockOfGridId(gridId));
@@ -235,7 +247,7 @@ void WorldGround::update(float dt) {
             relax();
         } else {
             if (blocksDirty_ && (stillTime_ += dt) > kStillBeforeBlocks) refreshBlocks();
-            if (troopsDirty_) troopsDirty_ = false;
+            if (troopsDirty_) updateTroops();
             if (infoDirty_) refreshInfoLabels();
             if (fieldStatesDirty_) {
                 fieldStatesDirty_ = false;
@@ -249,7 +261,27 @@ void WorldGround::update(float dt) {
     const int built = static_cast<int>(std::min<std::size_t>(pendingGrids_.size(), kMaxTilesPerFrame));
     buildTiles();
     sendCityIds(dt, built);
+    layers_.troops->updatePerFrame(dt);
     addPendingMonsters();
+}
+
+void WorldGround::updateTroops() {
+    troopsDirty_ = false;
+    const TilePosition centre = getViewCenterTilePos();
+    counted(
+        World::GetTroopsInWorldRequest{.centerX = centre.x, .centerY = centre.y, .radius = kTroopRadius},
+        [this](const World::GetTroopsInWorldResponse& reply) {
+            const DataManager& data = DataManager::getInstance();
+            const bool ownOnly = Settings::kHideTroopPaths.get();
+            std::vector<MemTroopInWorld> kept;
+            std::ranges::copy_if(reply.troops, std::back_inserter(kept),
+                                 [&](const MemTroopInWorld& troop) { return !ownOnly || troop.uid == data.user.uid; });
+            layers_.troops->setTroops(
+                kept, {.uid = data.user.uid,
+                       .unionId = data.user.unionId,
+                       .friendlyUnions = friendlyUnions_,
+                       .ownsCity = [](int cid) { return DataManager::getInstance().cityList.find(cid) != nullptr; }});
+        });
 }
 
 void WorldGround::visit(Renderer& renderer, const Transform& parentToWorld) {

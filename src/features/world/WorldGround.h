@@ -18,6 +18,7 @@ class CityLabel;
 class GroundMonster;
 class GroundTile;
 class WildLevelLabel;
+class WorldTroopNode;
 class WildStateLabel;
 namespace engine {
 class BatchNode;
@@ -67,6 +68,7 @@ public:
     bool isShowLocation() const { return showLocation_; }
 
     engine::Node* content() const { return content_; }
+    WorldTroopNode* troops() const { return layers_.troops; }
     float scale() const;
     TilePosition getViewCenterTilePos() const;
     /// The tile under a point of the screen.
@@ -93,7 +95,7 @@ private:
         engine::BatchNode* monsterLabels = nullptr;
         engine::BatchNode* fieldBadges = nullptr;
         engine::Node* locations = nullptr;
-        engine::Node* troops = nullptr;
+        WorldTroopNode* troops = nullptr;
     };
     void createLayers();
     void listenToEvents();
@@ -114,6 +116,7 @@ private:
     void onCity(GroundTile& tile, const MemWorldCityInfo& city);
     void onFieldStates(const std::vector<MemFieldState>& states);
     void addPendingMonsters();
+    void updateTroops();
     void removeMonster(int tileId);
     void refreshMonsters();
     void requestSent();

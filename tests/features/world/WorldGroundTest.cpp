@@ -78,7 +78,8 @@ TEST_F(WorldGroundTest, BlocksAreAskedOneARequestOnlyOnceTheViewHasRested) {
     EXPECT_EQ(count(requests, kBlock), static_cast<int>(visible.size()));
     ASSERT_FALSE(events.empty());
     EXPECT_THAT(events, Each(WorldBlocksRequested::kNumber));
-    EXPECT_EQ(ground->outstandingRequests(), static_cast<int>(visible.size()) + 1);
+    // With the friends of the alliance and the marches about the centre.
+    EXPECT_EQ(ground->outstandingRequests(), static_cast<int>(visible.size()) + 2);
 
     // A drag that keeps moving asks for nothing; the view that comes to rest asks for what it has not had.
     forget();
@@ -117,7 +118,8 @@ TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForI
 
 TEST_F(WorldGroundTest, TheBusyCountFallsForEveryRequestThatRaisedItAlsoWhenRefused) {
     rest();
-    const int blocks = ground->outstandingRequests() - 1;
+    const int blocks = ground->outstandingRequests() - 2;
+    receive("World/getTroopsInWorld", R"({"troops": []})");
     receive(kFriends, R"({"ret": 1, "msg": "No."})");
     EXPECT_EQ(ground->outstandingRequests(), blocks);
     // The field states were never counted, and their reply leaves the count alone.

@@ -9,8 +9,11 @@
 #include "features/world/GroundTile.h"
 #include "features/world/TileLabels.h"
 #include "features/world/WorldGround.h"
+#include "features/world/WorldTroopNode.h"
 #include "routes/City.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/game/Realm.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/JourneyTest.h"
 
@@ -106,6 +109,57 @@ TEST_F(WorldJourney, OtherLordsCitiesShowTheirRelationInTheColourOfTheirName) {
         codes.insert(city.flag);
     }
     EXPECT_GE(codes.size(), 3u);
+}
+
+TEST_F(WorldJourney, AMarchWalksItsLineComesBackReversedAndGoesWhenItEnds) {
+    int marchId = 0;
+    int target = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player* me = realm.find(DataManager::getInstance().user.uid);
+        ASSERT_NE(me, nullptr);
+        const sandbox::Player* nearest = nullptr;
+        for (const sandbox::Player& other : realm.players) {
+            if (other.bot.isBot && (!nearest || sandbox::distance(me->city.cid, other.city.cid) <
+                                                    sandbox::distance(me->city.cid, nearest->city.cid))) {
+                nearest = &other;
+            }
+        }
+        ASSERT_NE(nearest, nullptr);
+        const auto soldiers =
+            std::ranges::find_if(me->city.soldiers, [](const auto& entry) { return entry.second >= 5; });
+        ASSERT_NE(soldiers, me->city.soldiers.end());
+        target = nearest->city.cid;
+        marchId = sandbox::startMarch(*me, sandbox::March::Task::Dispatch, nearest->city, {{soldiers->first, 5}}, 0).id;
+    });
+    WorldGround& world = enterWorld();
+    trigger<LogicTriggerEvent::WorldTroopsChanged>();
+    game.waitUntil("the march on the map", [&] { return world.troops()->pathOf(marchId) != nullptr; });
+    const GroundTroopPath* path = world.troops()->pathOf(marchId);
+    const engine::Vec2 home =
+        tile_geometry::layerPoint(TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()));
+    EXPECT_EQ(path->position(), home);
+    const float first = world.troops()->travelledBy(marchId);
+    game.sleep(4);
+    EXPECT_GT(world.troops()->travelledBy(marchId), first);
+
+    // At its target it turns round, and the map draws it from there.
+    game.waitUntil(
+        "the turn",
+        [&] {
+            trigger<LogicTriggerEvent::WorldTroopsChanged>();
+            game.sleep(2);
+            const GroundTroopPath* back = world.troops()->pathOf(marchId);
+            return back && back->position() == tile_geometry::layerPoint(TilePosition::fromTileId(target));
+        },
+        600);
+    // Home again, it leaves the map.
+    game.waitUntil(
+        "the end",
+        [&] {
+            game.sleep(5);
+            return world.troops()->pathOf(marchId) == nullptr;
+        },
+        900);
 }
 
 TEST_F(WorldJourney, APanFromCornerToCornerLeavesOnlyTheBlocksInView) {
