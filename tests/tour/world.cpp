@@ -18,6 +18,12 @@ void showCapital() {
     trigger<LogicTriggerEvent::WorldMovedToTile>(250'250);
 }
 
+/// Away from home, with the arrow at the edge that points back.
+void showAway() {
+    showWorld();
+    trigger<LogicTriggerEvent::WorldMovedToTile>(185'190);
+}
+
 void showLocations() {
     showWorld();
     trigger<LogicTriggerEvent::WorldLocationsToggled>();
@@ -28,6 +34,7 @@ const tour::Feature feature("world", {
     {"ground", showWorld, {}, From::City, 4},
     {"capital", showCapital, {}, From::City, 4},
     {"locations", showLocations, {}, From::City, 4},
+    {"away", showAway, {}, From::City, 4},
 });
 // clang-format on
 

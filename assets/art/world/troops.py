@@ -38,3 +38,27 @@ sheet(SHEET, figures | {
     "world_troop_path_seg.png": Drawing(20, 8, '<rect x="2" y="2" width="16" height="4" rx="2" fill="#ffffff"/>'),
     "world_troop_halo.png": Drawing(48, 48, circle(24, 24, 22, glow(WHITE))),
 }, trim=False)
+
+
+def arrow(fill):
+    """The arrow at the edge of the view, pointing up before the game turns it."""
+    return Drawing(56, 64, '<path d="M28 4 L52 40 H38 V60 H18 V40 H4 Z" fill="%s" stroke="#33231a" stroke-width="3" '
+                           'stroke-linejoin="round"/>' % fill)
+
+
+sheet(SHEET, {"world_direction_arrow.png": arrow("#f2c04a"), "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
+
+
+def wisp(seed):
+    """A soft cloud of a few overlapping puffs, white and thin."""
+    import random
+    dice = random.Random(seed)
+    puffs = "".join(f'<ellipse cx="{dice.uniform(70, 230):.0f}" cy="{dice.uniform(55, 95):.0f}" '
+                    f'rx="{dice.uniform(40, 80):.0f}" ry="{dice.uniform(18, 32):.0f}" fill="url(#w{seed})"/>'
+                    for _ in range(6))
+    gradient = (f'<defs><radialGradient id="w{seed}"><stop stop-color="#ffffff" stop-opacity=".55"/>'
+                f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>')
+    return Drawing(300, 150, gradient + puffs)
+
+
+sheet("Images/world_sky.plist", {f"sky_wind_{n}.png": wisp(n) for n in (1, 2, 3)}, trim=False)

@@ -19,10 +19,12 @@
 #include "engine/render/BatchNode.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
+#include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
+#include "features/world/WorldSky.h"
 #include "features/world/WorldTroopNode.h"
 #include "protocol/Union.h"
 #include "protocol/World.h"
@@ -81,8 +83,13 @@ bool WorldGround::init() {
     Director::get().spriteFrames().loadSheet("Images/world_union_flag.plist");
     Director::get().spriteFrames().loadSheet("Images/world_monsters.plist");
     Director::get().spriteFrames().loadSheet("Images/world_troop_info.plist");
+    Director::get().spriteFrames().loadSheet("Images/world_sky.plist");
     setPosition(kPosition);
     createLayers();
+    arrow_ = create<CurrentCityArrow>();
+    arrow_->setScale(world_view::kFirstScale);
+    arrow_->prepareShow({-kView.width / 2, -kView.height / 2, kView.width, kView.height});
+    addChild(arrow_);
     showInfo_ = Settings::kShowWorldInfo.get();
     showLocation_ = Settings::kShowWorldLocations.get();
     scheduleUpdate();
@@ -113,6 +120,9 @@ void WorldGround::createLayers() {
     layers_.locations = plain();
     layers_.troops = create<WorldTroopNode>();
     content_->addChild(layers_.troops);
+    plain();  // the govern region's square comes with the tile dialogs
+    sky_ = create<WorldSky>();
+    content_->addChild(sky_);
 }
 
 void WorldGround::listenToEvents() {
@@ -198,6 +208,8 @@ void WorldGround::load(int tileId) {
         blocksDirty_ = infoDirty_ = troopsDirty_ = fieldStatesDirty_ = true;
         stillTime_ = 0;
     }
+    updateSky(true);
+    updateCurrentCityArrow();
     request(Union::GetMyUnionFriendRelationRequest{},
             [this](const Union::GetMyUnionFriendRelationRespons& reply) {
                 responseReceived();
@@ -236,8 +248,29 @@ void WorldGround::markMoved() {
     stillTime_ = 0;
 }
 
+void WorldGround::updateCurrentCityArrow() {
+    const TilePosition home = TilePosition::fromTileId(currentCityId());
+    const MemCity& city = DataManager::getInstance().city;
+    const bool big = world_pictures::isBigCity(city.type);
+    const Vec2 point = Vec2{home.x, home.y} - (big ? Vec2{0.5f, 0.5f} : Vec2{});
+    const Vec2 onScreen = content_->convertToWorldSpace(geometry::layerPoint(point) + kOnDiamond);
+    const Vec2 offset = onScreen - convertToWorldSpace({});
+    const TilePosition centre = getViewCenterTilePos();
+    const float away = std::hypot(point.x - static_cast<float>(centre.x), point.y - static_cast<float>(centre.y));
+    arrow_->pointTo(offset, static_cast<int>(away + 0.5f), scale());
+}
+
+void WorldGround::updateSky(bool prepare) {
+    const float s = scale();
+    const Vec2 origin = content_->position() * (-1 / s);
+    const Size size{kView.width / s, kView.height / s};
+    prepare ? sky_->prepareVisibleRegion(origin, size, s, s) : sky_->updateVisibleRegion(origin, size, s, s);
+}
+
 void WorldGround::update(float dt) {
     tellMoved();
+    updateSky(false);
+    updateCurrentCityArrow();
     if (mode_ == Mode::Pinch) {
         pinch();
     } else if (mode_ == Mode::Drag && first_) {
@@ -808,6 +841,10 @@ TilePosition WorldGround::tileAtScreenPoint(Vec2 point) const {
 }
 
 void WorldGround::handleClick(Vec2 point) {
+    if (arrow_->getIsTouchArrowByPoint(point, arrow_->convertToWorldSpace({}))) {
+        trigger<WorldMovedToTile>(currentCityId());
+        return;
+    }
     const int tileId = tileAtScreenPoint(point).tileId();
     if (GroundTile* tile = getLoadedTile(tileId); tile && tile->grid().ownercid != -1) return onClickTile(*tile);
     // A province or capital spreads over the tiles in front of it.

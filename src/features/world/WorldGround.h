@@ -15,9 +15,11 @@
 #include "routes/World.h"
 
 class CityLabel;
+class CurrentCityArrow;
 class GroundMonster;
 class GroundTile;
 class WildLevelLabel;
+class WorldSky;
 class WorldTroopNode;
 class WildStateLabel;
 namespace engine {
@@ -69,6 +71,8 @@ public:
 
     engine::Node* content() const { return content_; }
     WorldTroopNode* troops() const { return layers_.troops; }
+    CurrentCityArrow* arrow() const { return arrow_; }
+    WorldSky* sky() const { return sky_; }
     float scale() const;
     TilePosition getViewCenterTilePos() const;
     /// The tile under a point of the screen.
@@ -117,6 +121,9 @@ private:
     void onFieldStates(const std::vector<MemFieldState>& states);
     void addPendingMonsters();
     void updateTroops();
+    void updateCurrentCityArrow();
+    /// The view in the content layer's own space, for the sky.
+    void updateSky(bool prepare);
     void removeMonster(int tileId);
     void refreshMonsters();
     void requestSent();
@@ -148,6 +155,8 @@ private:
 
     engine::Node* content_ = nullptr;
     Layers layers_;
+    CurrentCityArrow* arrow_ = nullptr;
+    WorldSky* sky_ = nullptr;
 
     std::unordered_map<int, GroundTile*> tiles_;
     std::map<int, MemWorldGridInfo> pendingGrids_;
