@@ -42,6 +42,8 @@ bool GroundTroopPath::init() {
     setAnchorPoint({0, 0});
     holder_ = create<Node>();
     addChild(holder_);
+    strip_ = create<Node>();
+    holder_->addChild(strip_);
     halo_ = Sprite::withFrameName("world_troop_halo.png");
     if (!halo_) halo_ = create<Sprite>();
     halo_->setBlendFunc(kAdditiveBlend);
@@ -56,6 +58,8 @@ void GroundTroopPath::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& t
     length_ = distance(start, end);
     fullCount_ = static_cast<int>(std::floor(length_ / kSpacing));
     partial_ = !allFeet && fullCount_ > kPartialCount;
+    flow_ = 0;
+    strip_->setPosition({});
     resizePathSegs(static_cast<std::size_t>(partial_ ? kPartialCount : fullCount_));
     holder_->setRotation(-GraphicsUtil::calculateAngle(start, end));
     setVisible(isShownState(troop.state));
@@ -71,7 +75,7 @@ void GroundTroopPath::resizePathSegs(std::size_t count) {
     while (segments_.size() < count) {
         Sprite* segment = Sprite::withFrameName("world_troop_path_seg.png");
         if (!segment) segment = create<Sprite>();
-        holder_->addChild(segment);
+        strip_->addChild(segment);
         segments_.push_back(segment);
     }
     const float first = segments_.empty() ? 0 : segments_.front()->position().x;
@@ -85,6 +89,13 @@ void GroundTroopPath::resizePathSegs(std::size_t count) {
 }
 
 void GroundTroopPath::moveSegs(float dt) {
+    if (!partial_) {
+        // Every dash shows, fully opaque, so the flow is the strip's alone: a dash that passes the end is the same
+        // picture as one that comes in at the start.
+        flow_ = std::fmod(flow_ + kSpeed * dt, kSpacing);
+        strip_->setPositionX(flow_ - (flow_ > 0 ? kSpacing : 0));
+        return;
+    }
     for (Sprite* segment : segments_) segment->setPositionX(segment->position().x + kSpeed * dt);
     if (segments_.size() >= 2) {
         while (segments_.back()->position().x > length_) {

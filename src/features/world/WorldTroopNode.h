@@ -37,6 +37,9 @@ private:
     int fullCount_ = 0;
     bool partial_ = false;
     engine::Node* holder_ = nullptr;
+    /// Along the holder: a full path's dashes flow by moving this strip, a dash's length at most.
+    engine::Node* strip_ = nullptr;
+    float flow_ = 0;
     std::vector<engine::Sprite*> segments_;
     engine::Sprite* halo_ = nullptr;
 };
