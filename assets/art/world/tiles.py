@@ -208,3 +208,43 @@ def border(colour):
 
 sheet(SHEET, {"field_tile_border_red.png": border("#e0412f"), "field_tile_border_green.png": border("#6fe05a"),
               "field_tile_border_white.png": border("#fbf1d8")}, trim=False)
+
+
+# What moves on the tiles: fire over a city under attack, the shield of a protected one, the glint of lakes and the
+# bubbles of swamps.
+
+import math as _math
+
+
+def fire(frame):
+    s = Scene(frame)
+    for index, (x, y) in enumerate(((-8, 0), (6, -4), (0, 6))):
+        flicker = 0.8 + 0.3 * _math.sin((frame + index * 4) / 12 * _math.tau)
+        s.add(group(flame(flicker), *project(x, y)))
+    return canvas(48, 64, s, origin=(24, 16))
+
+
+def shelter(colour):
+    s = Scene()
+    s.add(ellipse(0, -40, 120, 70, colour, colour, 2, 0.22))
+    return canvas(250, 173, s, origin=(125, 50))
+
+
+def glint(frame):
+    t = frame / 24
+    bright = max(0.0, _math.sin(t * _math.pi))
+    return Drawing(24, 10, f'<ellipse cx="12" cy="5" rx="{4 + 7 * bright:.1f}" ry="1.6" fill="#ffffff" '
+                           f'fill-opacity="{0.75 * bright:.2f}"/>')
+
+
+def bubble(frame):
+    t = frame / 29
+    radius = 1.5 + 4 * t
+    return Drawing(16, 16, f'<circle cx="8" cy="{12 - 6 * t:.1f}" r="{radius:.1f}" fill="none" stroke="#d8efc4" '
+                           f'stroke-width="1.2" stroke-opacity="{1 - t:.2f}"/>')
+
+
+sheet(SHEET, {f"tile_fire_{n}.png": fire(n) for n in range(12)} |
+      {"tile_shelter.png": shelter("#8fd3ff"), "tile_shelter_super.png": shelter("#ffd35a")} |
+      {f"world_tile_lake_shine_{n}.jpg": glint(n) for n in range(1, 25)} |
+      {f"world_tile_swamp_bubble_{n}.png": bubble(n) for n in range(30)}, trim=False)

@@ -22,6 +22,7 @@
 #include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
+#include "features/world/GroundTileEffect.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldSky.h"
@@ -31,6 +32,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "ui/widgets/world/WorldPictures.h"
+#include "util/ServerClock.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -45,6 +47,10 @@ constexpr Size kView = world_view::kViewSize;
 constexpr Vec2 kOnDiamond{0, -geometry::kPictureRise};
 constexpr Vec2 kLocationBelow{0, -95};
 constexpr Vec2 kMonsterBadge{-60, -65};
+constexpr float kEffectUpkeepSeconds = 5;
+/// City states under a shield: of a player's city alone, and of any city but the greatest.
+constexpr int kPlayerShieldStates[] = {1, 2, 8};
+constexpr int kTownShieldStates[] = {6, 7};
 /// Marches are asked for this many tiles about the view centre.
 constexpr int kTroopRadius = 5;
 /// Monsters stand a little behind and left of the tile's picture point.
@@ -93,6 +99,7 @@ bool WorldGround::init() {
     showInfo_ = Settings::kShowWorldInfo.get();
     showLocation_ = Settings::kShowWorldLocations.get();
     scheduleUpdate();
+    schedule("tileEffects", kEffectUpkeepSeconds, [this](float) { updateTileEffects(); });
     listenToEvents();
     return true;
 }
@@ -113,6 +120,7 @@ void WorldGround::createLayers() {
     };
     layers_.tiles = batch("Images/world_tilemap.png");
     layers_.monsters = batch("Images/world_monsters.png");
+    layers_.effects = plain();
     layers_.cityLabels = plain();
     layers_.wildLabels = batch("Images/common_misc.png");
     layers_.monsterLabels = batch("Images/common_misc.png");
@@ -481,6 +489,7 @@ void WorldGround::addTile(GroundTile* tile) {
         showTileInfo(*tile);
     }
     if (showLocation_ && isTileCanBeSeen(*tile)) showTileLocation(*tile);
+    showTileEffect(*tile);
     const auto badge = fieldBadges_.find(tile->grid().wid);
     tile->refreshWithFieldState(badge == fieldBadges_.end() ? nullptr : &badge->second->getFieldState(),
                                 currentCityId());
@@ -490,6 +499,7 @@ void WorldGround::removeTile(int tileId) {
     const auto found = tiles_.find(tileId);
     if (found == tiles_.end()) return;
     removeTileInfo(tileId);
+    removeTileEffect(tileId);
     found->second->removeFromParent();
     tiles_.erase(found);
 }
@@ -539,7 +549,58 @@ void WorldGround::onCity(GroundTile& tile, const MemWorldCityInfo& city) {
     if ((tile.getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(tile)) {
         showTileInfo(tile);
     }
+    showTileEffect(tile);
     tile.setZOrder(tileDepth(tile.getTilePosition()));
+}
+
+GroundTileEffect* WorldGround::effectOf(int tileId) const {
+    const auto found = effects_.find(tileId);
+    return found == effects_.end() ? nullptr : found->second;
+}
+
+void WorldGround::showTileEffect(const GroundTile& tile) {
+    const int id = tile.getTileId();
+    GroundTileEffect*& effect = effects_[id];
+    if (!effect) {
+        effect = create<GroundTileEffect>();
+        effect->setPosition(tile.position() + kOnDiamond);
+        layers_.effects->addChild(effect, tileDepth(tile.getTilePosition()));
+    }
+    const MemWorldGridInfo& grid = tile.grid();
+    if (!isMonsterWid(grid.wid)) {
+        if (grid.type == static_cast<int>(TileKind::Lake)) effect->showLakeShineEffect(grid.level);
+        if (grid.type == static_cast<int>(TileKind::Swamp)) effect->showSwampBubbleEffect(grid.level);
+    }
+    if (const auto& city = tile.city(); city && grid.type == static_cast<int>(TileKind::City)) {
+        const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+        if (static_cast<double>(city->attackedShowEndTime) >= now) effect->showAttackedEffect(city->type);
+        const auto holds = [&](const auto& states) {
+            return std::ranges::find(states, city->state) != std::end(states);
+        };
+        const bool shielded =
+            (holds(kPlayerShieldStates) && city->type == 0) || (holds(kTownShieldStates) && city->type <= 2);
+        if (tile.isMainTileOfCity() && shielded) effect->showProtectEffect(city->type, city->state);
+    }
+    if (!effect->isEffectShown()) removeTileEffect(id);
+}
+
+void WorldGround::removeTileEffect(int tileId) {
+    const auto found = effects_.find(tileId);
+    if (found == effects_.end()) return;
+    found->second->removeFromParent();
+    effects_.erase(found);
+}
+
+void WorldGround::updateTileEffects() {
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+    std::vector<int> empty;
+    for (const auto& [id, effect] : effects_) {
+        const GroundTile* tile = getLoadedTile(id);
+        if (tile && tile->city() && static_cast<double>(tile->city()->attackedShowEndTime) >= now) continue;
+        effect->hideAttackedEffect();
+        if (!effect->isEffectShown()) empty.push_back(id);
+    }
+    for (const int id : empty) removeTileEffect(id);
 }
 
 void WorldGround::onFieldStates(const std::vector<MemFieldState>& states) {

@@ -17,6 +17,7 @@
 class CityLabel;
 class CurrentCityArrow;
 class GroundMonster;
+class GroundTileEffect;
 class GroundTile;
 class WildLevelLabel;
 class WorldSky;
@@ -59,6 +60,7 @@ public:
     GroundMonster* monsterAt(int tileId) const;
     /// The level badge over a field, a camp or a monster.
     WildLevelLabel* levelBadgeOf(int tileId) const;
+    GroundTileEffect* effectOf(int tileId) const;
     /// The monster that the map knows of on a tile, shown or still waiting.
     bool isMonsterWid(int gridId) const;
     const std::set<int>& loadedBlocks() const { return loadedBlocks_; }
@@ -94,6 +96,7 @@ private:
     struct Layers {
         engine::BatchNode* tiles = nullptr;
         engine::BatchNode* monsters = nullptr;
+        engine::Node* effects = nullptr;
         engine::Node* cityLabels = nullptr;
         engine::BatchNode* wildLabels = nullptr;
         engine::BatchNode* monsterLabels = nullptr;
@@ -121,6 +124,9 @@ private:
     void onFieldStates(const std::vector<MemFieldState>& states);
     void addPendingMonsters();
     void updateTroops();
+    void showTileEffect(const GroundTile& tile);
+    void removeTileEffect(int tileId);
+    void updateTileEffects();
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
@@ -169,6 +175,7 @@ private:
     std::unordered_map<int, engine::Node*> wildLabels_;
     std::unordered_map<int, engine::TextNode*> locations_;
     std::unordered_map<int, WildStateLabel*> fieldBadges_;
+    std::unordered_map<int, GroundTileEffect*> effects_;
     std::unordered_map<int, MemWorldGridMonsters> monsterData_;
     std::unordered_map<int, GroundMonster*> monsterNodes_;
     std::vector<MemWorldGridMonsters> pendingMonsters_;

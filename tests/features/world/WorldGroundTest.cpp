@@ -3,12 +3,14 @@
 #include "app/events/World.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
+#include "features/world/GroundTileEffect.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
+#include "util/ServerClock.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -219,6 +221,30 @@ TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
     EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 7);
     EXPECT_TRUE(ground->isMonsterWid(wid));
     EXPECT_FALSE(ground->isMonsterWid(other));
+}
+
+TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block, 1, 6));
+    step(4);
+    const int lake = widToTileId(block * 100 + 50);
+    ASSERT_NE(ground->effectOf(lake), nullptr);
+    EXPECT_GT(ground->effectOf(lake)->decorationCount(), 0u);
+
+    const int city = widToTileId(block * 100);
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    advance(0.3f);
+    receive(kCities, fmt::format(R"({{"blocks": [{{"cid": {}, "cityName": "Ash", "uid": 950, "type": 0, "state": 1,
+                                      "attackedShowEndTime": {}}}]}})",
+                                 city, now + 3));
+    ASSERT_NE(ground->effectOf(city), nullptr);
+    EXPECT_TRUE(ground->effectOf(city)->hasFire());
+    EXPECT_TRUE(ground->effectOf(city)->hasShield());
+    advance(10);
+    ASSERT_NE(ground->effectOf(city), nullptr);
+    EXPECT_FALSE(ground->effectOf(city)->hasFire());
+    EXPECT_TRUE(ground->effectOf(city)->hasShield());
 }
 
 TEST(GroundMonsterManager, AFaceThatTheTableLacksTakesTheDefault) {
