@@ -248,3 +248,23 @@ sheet(SHEET, {f"tile_fire_{n}.png": fire(n) for n in range(12)} |
       {"tile_shelter.png": shelter("#8fd3ff"), "tile_shelter_super.png": shelter("#ffd35a")} |
       {f"world_tile_lake_shine_{n}.jpg": glint(n) for n in range(1, 25)} |
       {f"world_tile_swamp_bubble_{n}.png": bubble(n) for n in range(30)}, trim=False)
+
+
+# The capital while the national war is open, with the box of its state; and the square that a town governs.
+from content.art import picture as _picture
+
+_picture("KarthaneUI/world_ui/world_groud_roma.png", big_seat(GOLD_TILES if "GOLD_TILES" in globals() else RED_TILES, 130),
+         packed=False)
+_picture("KarthaneUI/world_ui/world_groud_roma_title_back.png",
+         Drawing(220, 100, '<rect x="4" y="4" width="212" height="92" rx="14" fill="#2a2433" fill-opacity=".88" '
+                           'stroke="#f2c04a" stroke-width="3"/>'))
+
+
+def govern_mask():
+    outline = [project(*point) for point in corners(around(0, 0, 100))]
+    s = Scene()
+    s.add(polygon(outline, "#f2c04a", "#f2c04a", 4, 0.25))
+    return canvas(400, 200, s, origin=(200, 100))
+
+
+sheet(SHEET, {"world_tile_govern_region_mask.png": govern_mask()}, trim=False)

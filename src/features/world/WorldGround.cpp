@@ -23,6 +23,7 @@
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/GroundTileEffect.h"
+#include "features/world/RomaMarker.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldSky.h"
@@ -119,6 +120,8 @@ void WorldGround::createLayers() {
         return layer;
     };
     layers_.tiles = batch("Images/world_tilemap.png");
+    roma_ = create<RomaMarker>();
+    content_->addChild(roma_);
     layers_.monsters = batch("Images/world_monsters.png");
     layers_.effects = plain();
     layers_.cityLabels = plain();
@@ -128,7 +131,7 @@ void WorldGround::createLayers() {
     layers_.locations = plain();
     layers_.troops = create<WorldTroopNode>();
     content_->addChild(layers_.troops);
-    plain();  // the govern region's square comes with the tile dialogs
+    governLayer_ = plain();
     sky_ = create<WorldSky>();
     content_->addChild(sky_);
 }
@@ -180,6 +183,8 @@ void WorldGround::listenToEvents() {
         constexpr int kTroopPaths = 5;
         if (setting == kTroopPaths) troopsDirty_ = true;
     });
+    listen<GovernedRegionShown>([this](int cityId, int cityType) { showCityGovernRegion(cityId, cityType); });
+    listen<GovernedRegionHidden>([this] { hideCityGovernRegion(); });
     listen<WorldTroopChanged>([this](const MemTroopInWorld& troop) {
         constexpr float kNear = 5;
         if (troop.task == StartTroopOrder::Scout) return;
@@ -500,6 +505,7 @@ void WorldGround::removeTile(int tileId) {
     if (found == tiles_.end()) return;
     removeTileInfo(tileId);
     removeTileEffect(tileId);
+    if (tileId == romaCid_) roma_->setVisible(false);
     found->second->removeFromParent();
     tiles_.erase(found);
 }
@@ -532,7 +538,10 @@ void WorldGround::sendCityIds(float dt, int built) {
 
 void WorldGround::onCities(const World::GetMapGridCityInfoResponse& reply) {
     for (const MemWorldCityInfo& city : reply.blocks) {
-        if (GroundTile* tile = getLoadedTile(city.cid)) onCity(*tile, city);
+        if (GroundTile* tile = getLoadedTile(city.cid)) {
+            onCity(*tile, city);
+            if (city.type == static_cast<int>(world_pictures::CityType::Capital)) showRomaCity(*tile);
+        }
         std::erase_if(bigCityTiles_, [&](const auto& entry) {
             if (entry.second != city.cid) return false;
             GroundTile* part = getLoadedTile(entry.first);
@@ -907,6 +916,9 @@ void WorldGround::handleClick(Vec2 point) {
         return;
     }
     const int tileId = tileAtScreenPoint(point).tileId();
+    if (isCidInRomaRegionCids(tileId)) {
+        if (GroundTile* capital = getLoadedTile(romaCid_)) return onClickTile(*capital);
+    }
     if (GroundTile* tile = getLoadedTile(tileId); tile && tile->grid().ownercid != -1) return onClickTile(*tile);
     // A province or capital spreads over the tiles in front of it.
     for (const int behind : {tileId + 1, tileId + 1001, tileId + 1000}) {
@@ -923,4 +935,51 @@ void WorldGround::onClickTile(GroundTile& tile) {
         return;
     }
     tile.onClick();
+    if (warOpen() && tile.getTileId() == romaCid_ && roma_->isVisible()) MapTap::flash(*roma_);
+}
+
+void WorldGround::showRomaCity(const GroundTile& tile) {
+    romaCid_ = tile.getTileId();
+    const TilePosition at = tile.getTilePosition();
+    romaRegion_.clear();
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) romaRegion_.insert(TilePosition{at.x + dx, at.y + dy}.tileId());
+    }
+    romaRegion_.insert(TilePosition{at.x - 1, at.y - 2}.tileId());
+    romaRegion_.insert(TilePosition{at.x, at.y - 2}.tileId());
+    if (!warOpen()) return;
+    roma_->setPosition(tile.position());
+    roma_->setVisible(true);
+    roma_->updateRomaTime();
+}
+
+bool WorldGround::isCidInRomaRegionCids(int tileId) const {
+    return warOpen() && romaRegion_.contains(tileId);
+}
+
+void WorldGround::showCityGovernRegion(int tileId, int cityType) {
+    // A county governs the ten tiles about it each way, a shire the fifty.
+    int reach = 0;
+    if (cityType == static_cast<int>(world_pictures::CityType::County)) reach = 5;
+    if (cityType == static_cast<int>(world_pictures::CityType::Shire)) reach = 25;
+    if (reach == 0) return;
+    if (!governMask_) {
+        governMask_ = Sprite::withFrameName("world_tile_govern_region_mask.png");
+        if (!governMask_) return;
+        governLayer_->addChild(governMask_);
+    }
+    const TilePosition city = TilePosition::fromTileId(tileId);
+    const Vec2 first{city.x - reach + 1 - 0.5f, city.y - reach + 1 - 0.5f};
+    const Vec2 last{city.x + reach + 0.5f, city.y + reach + 0.5f};
+    const Size size = governMask_->contentSize();
+    governMask_->setPosition(geometry::layerPoint((first + last) / 2));
+    governMask_->setScaleX(
+        (geometry::layerPoint(Vec2{last.x, first.y}).x - geometry::layerPoint(Vec2{first.x, last.y}).x) / size.width);
+    governMask_->setScaleY((geometry::layerPoint(Vec2{first.x, first.y}).y - geometry::layerPoint(last).y) /
+                           size.height);
+    governMask_->setVisible(true);
+}
+
+void WorldGround::hideCityGovernRegion() {
+    if (governMask_) governMask_->setVisible(false);
 }

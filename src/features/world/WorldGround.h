@@ -18,6 +18,7 @@ class CityLabel;
 class CurrentCityArrow;
 class GroundMonster;
 class GroundTileEffect;
+class RomaMarker;
 class GroundTile;
 class WildLevelLabel;
 class WorldSky;
@@ -25,6 +26,7 @@ class WorldTroopNode;
 class WildStateLabel;
 namespace engine {
 class BatchNode;
+class Sprite;
 class TextNode;
 }  // namespace engine
 namespace VTProtocol::World {
@@ -74,6 +76,9 @@ public:
     engine::Node* content() const { return content_; }
     WorldTroopNode* troops() const { return layers_.troops; }
     CurrentCityArrow* arrow() const { return arrow_; }
+    RomaMarker* romaMarker() const { return roma_; }
+    engine::Sprite* governRegion() const { return governMask_; }
+    bool isCidInRomaRegionCids(int tileId) const;
     WorldSky* sky() const { return sky_; }
     float scale() const;
     TilePosition getViewCenterTilePos() const;
@@ -127,6 +132,9 @@ private:
     void showTileEffect(const GroundTile& tile);
     void removeTileEffect(int tileId);
     void updateTileEffects();
+    void showRomaCity(const GroundTile& tile);
+    void showCityGovernRegion(int tileId, int cityType);
+    void hideCityGovernRegion();
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
@@ -163,6 +171,11 @@ private:
     Layers layers_;
     CurrentCityArrow* arrow_ = nullptr;
     WorldSky* sky_ = nullptr;
+    RomaMarker* roma_ = nullptr;
+    engine::Node* governLayer_ = nullptr;
+    engine::Sprite* governMask_ = nullptr;
+    std::set<int> romaRegion_;
+    int romaCid_ = 0;
 
     std::unordered_map<int, GroundTile*> tiles_;
     std::map<int, MemWorldGridInfo> pendingGrids_;

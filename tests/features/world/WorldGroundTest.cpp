@@ -4,6 +4,7 @@
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/GroundTileEffect.h"
+#include "features/world/RomaMarker.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
@@ -11,6 +12,8 @@
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
 #include "util/ServerClock.h"
+#include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -245,6 +248,31 @@ TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
     ASSERT_NE(ground->effectOf(city), nullptr);
     EXPECT_FALSE(ground->effectOf(city)->hasFire());
     EXPECT_TRUE(ground->effectOf(city)->hasShield());
+}
+
+TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
+    trigger<GovernedRegionShown>(kMiddle, 0);
+    EXPECT_EQ(ground->governRegion(), nullptr);
+    trigger<GovernedRegionShown>(kMiddle, 1);
+    ASSERT_NE(ground->governRegion(), nullptr);
+    EXPECT_TRUE(ground->governRegion()->isVisible());
+    const float county = ground->governRegion()->scaleX();
+    trigger<GovernedRegionShown>(kMiddle, 2);
+    EXPECT_FLOAT_EQ(ground->governRegion()->scaleX(), county * 5);
+    trigger<GovernedRegionHidden>();
+    EXPECT_FALSE(ground->governRegion()->isVisible());
+}
+
+TEST(RomaMarker, TheWarsStateAndItsCountdownFollowItsTimes) {
+    EXPECT_EQ(RomaMarker::stateAt(100, 200, 300, 400).textKey, "national_war_roma_city_state_protect");
+    EXPECT_EQ(RomaMarker::stateAt(100, 200, 300, 400).remaining, 100);
+    EXPECT_EQ(RomaMarker::stateAt(250, 200, 300, 400).textKey, "national_war_roma_city_state_battle");
+    EXPECT_EQ(RomaMarker::stateAt(250, 200, 300, 400).colour, (Color3{255, 0, 0}));
+    EXPECT_EQ(RomaMarker::stateAt(350, 200, 300, 400).remaining, 50);
+    EXPECT_EQ(RomaMarker::stateAt(450, 200, 300, 400).remaining, 0);
+    EXPECT_EQ(RomaMarker::countdownText(172'800), TimeUtil::formatTimeSecondsToHMS(172'800));
+    EXPECT_EQ(RomaMarker::countdownText(172'801), TimeUtil::getDurationStringSeconds(172'801));
+    EXPECT_EQ(RomaMarker::countdownText(0), tr("nationalwar_roma_city_coming_soon"));
 }
 
 TEST(GroundMonsterManager, AFaceThatTheTableLacksTakesTheDefault) {
