@@ -494,7 +494,9 @@ void WorldGround::addTile(GroundTile* tile) {
         showTileInfo(*tile);
     }
     if (showLocation_ && isTileCanBeSeen(*tile)) showTileLocation(*tile);
-    showTileEffect(*tile);
+    // Like the labels, the moving extras are there only for what can be seen, so that a wide view does not animate
+    // the lakes of blocks beyond it.
+    if (isTileCanBeSeen(*tile)) showTileEffect(*tile);
     const auto badge = fieldBadges_.find(tile->grid().wid);
     tile->refreshWithFieldState(badge == fieldBadges_.end() ? nullptr : &badge->second->getFieldState(),
                                 currentCityId());
@@ -558,7 +560,7 @@ void WorldGround::onCity(GroundTile& tile, const MemWorldCityInfo& city) {
     if ((tile.getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(tile)) {
         showTileInfo(tile);
     }
-    showTileEffect(tile);
+    if (isTileCanBeSeen(tile)) showTileEffect(tile);
     tile.setZOrder(tileDepth(tile.getTilePosition()));
 }
 
@@ -570,13 +572,14 @@ GroundTileEffect* WorldGround::effectOf(int tileId) const {
 void WorldGround::showTileEffect(const GroundTile& tile) {
     const int id = tile.getTileId();
     GroundTileEffect*& effect = effects_[id];
-    if (!effect) {
+    const bool fresh = !effect;
+    if (fresh) {
         effect = create<GroundTileEffect>();
         effect->setPosition(tile.position() + kOnDiamond);
         layers_.effects->addChild(effect, tileDepth(tile.getTilePosition()));
     }
     const MemWorldGridInfo& grid = tile.grid();
-    if (!isMonsterWid(grid.wid)) {
+    if (fresh && !isMonsterWid(grid.wid)) {
         if (grid.type == static_cast<int>(TileKind::Lake)) effect->showLakeShineEffect(grid.level);
         if (grid.type == static_cast<int>(TileKind::Swamp)) effect->showSwampBubbleEffect(grid.level);
     }
@@ -678,6 +681,7 @@ void WorldGround::refreshInfoLabels() {
         } else if (!seen) {
             removeTileInfo(id);
         }
+        seen ? showTileEffect(*tile) : removeTileEffect(id);
     }
 }
 
