@@ -231,7 +231,7 @@ TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
     const int block = blockOfTileId(kMiddle);
     receive(kBlock, blockReply(block, 1, 6));
     step(4);
-    const int lake = widToTileId(block * 100 + 50);
+    const int lake = widToTileId(block * 100 + 1);
     ASSERT_NE(ground->effectOf(lake), nullptr);
     EXPECT_GT(ground->effectOf(lake)->decorationCount(), 0u);
 
