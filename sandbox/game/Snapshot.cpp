@@ -7,6 +7,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Tasks.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -70,6 +71,7 @@ Json::Value describeTables() {
     return object({{"cfgBuilding", arrayOf(buildingKinds(), building)},
                    {"cfgHeroLevel", heroLevelTable()},
                    {"cfgTrick", trickTable()},
+                   {"cfgMonsterInfoList", monsterTable()},
                    {"cfgBarracksLimitList", barracksLimitTable()},
                    {"cfgSoldier", unitTable(soldierKinds(), "sid", "peopleNeed")},
                    {"cfgDefence", unitTable(defenceKinds(), "did", "areaNeed")},
