@@ -100,13 +100,18 @@ void WallDialog::refreshLists(const Json::Value& reply, bool withQueues) {
         leftArea_ = json::toInt(json::member(area, "leftArea"));
         allArea_ = json::toInt(json::member(area, "allArea"));
     }
+    if (auto* tab = dynamic_cast<DraftingTab*>(defencePanel_)) tab->refill();
 }
 
-void WallDialog::onWallReply(std::string_view action, const Json::Value& reply) {
+void WallDialog::applyOrder(std::string_view action, const Json::Value& reply) {
     const bool atOnce = action == Wall::ReinforceQueueImmediatelyRespons::kAction ||
                         action == Wall::ReinforceQueueImmediatelyByGoldWhenLackResRespons::kAction;
     refreshLists(reply, !atOnce);
     if (action == Wall::StartReinforceQueueRespons::kAction && panel_ != Panel::Queue) switchToPanel(Panel::Queue);
+    if (action == Wall::DissolveDefenceRespons::kAction && panel_ == Panel::Build) {
+        defencePanel_ = nullptr;
+        switchToPanel(Panel::Build);
+    }
 }
 
 void WallDialog::update(float dt) {
