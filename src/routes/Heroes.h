@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 struct MemHero;
+struct MemStuff;
 
-/// The ways into the heroes' screens.
+/// The ways into the screens of heroes and their equipment.
 namespace routes {
 
 /// A hero's details, growing from the world point `origin`.
@@ -13,5 +16,7 @@ void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 void showWorkshopBooks(int buildingId);
 void showBlacksmithCraft(int buildingId);
+/// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
+void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 
 }  // namespace routes
