@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Barracks.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -40,11 +41,15 @@ Batch requestedBatch(Call& call) {
     return {kind, count, secondsToTrain(call.player(), kind) * count};
 }
 
-Batch trainableBatch(Call& call, const Building& barracks) {
-    const Batch batch = requestedBatch(call);
+void requireTrainable(const Building& barracks, const Batch& batch) {
     require(barracks.level >= batch.kind.level, Code::ConditionsNotMet, "The barracks is too low for that.");
     require(batch.count <= kindOf(Bid::Barracks).effectOf(barracks.level), Code::NotAllowed,
             "The barracks cannot train that many at once.");
+}
+
+Batch trainableBatch(Call& call, const Building& barracks) {
+    const Batch batch = requestedBatch(call);
+    requireTrainable(barracks, batch);
     return batch;
 }
 
@@ -52,11 +57,10 @@ Json::Value describeAll(Call& call, const Building& barracks) {
     return with(describeBarracks(call.player(), barracks), {{"memCityRes", describeResources(call.player())}});
 }
 
-Json::Value startDraftQueue(Call& call) {
-    Player& player = call.player();
+/// Checks the order against the barracks' level, queues and the city's people, then pays and queues it.
+void queueBatch(Player& player, const Building& barracks, const Batch& batch) {
     City& city = player.city;
-    const Building& barracks = barracksOf(call);
-    const Batch batch = trainableBatch(call, barracks);
+    requireTrainable(barracks, batch);
     const auto inLine = std::count_if(city.orders.begin(), city.orders.end(), [&](const Order& order) {
         return order.kind == QueueKind::Training && order.xy == barracks.xy;
     });
@@ -69,7 +73,30 @@ Json::Value startDraftQueue(Call& call) {
                       .subject = batch.kind.id,
                       .count = batch.count,
                       .seconds = batch.seconds});
+}
+
+Json::Value startDraftQueue(Call& call) {
+    const Building& barracks = barracksOf(call);
+    queueBatch(call.player(), barracks, requestedBatch(call));
     return describeAll(call, barracks);
+}
+
+/// "count,xy,soldiers,xy,soldiers...": one order in each barracks named, which must all be the city's and the VIP's.
+Json::Value startDraftQueueBatch(Call& call) {
+    Player& player = call.player();
+    require(player.vipEnd > player.now && vipLevel(player) >= kFirstVipOfBatchDraft, Code::NotAllowed,
+            "Training in all barracks at once is a right of VIP.");
+    const std::vector<int> plan = call.numbers("xyAndCount");
+    require(!plan.empty() && plan.size() == 1 + 2 * static_cast<std::size_t>(std::max(plan[0], 0)), Code::NotAllowed,
+            "The plan does not add up.");
+    const UnitKind& kind = soldierKind(call.number("sid"));
+    for (std::size_t at = 1; at + 1 < plan.size(); at += 2) {
+        Building& barracks = buildingAt(call.city(), plan[at]);
+        require(barracks.bid == Bid::Barracks, Code::NotAllowed, "That is not a barracks.");
+        require(plan[at + 1] >= 1 && plan[at + 1] <= kLargestOrder, Code::NotAllowed, "No soldiers in that order.");
+        queueBatch(player, barracks, {kind, plan[at + 1], secondsToTrain(player, kind) * plan[at + 1]});
+    }
+    return describeAll(call, buildingAt(call.city(), call.number("curXy")));
 }
 
 template <bool buysShortfall>
@@ -120,6 +147,7 @@ Json::Value dissolveSoldier(Call& call) {
 Replies repliesOfArmy() {
     return {
         {"startDraftQueue", startDraftQueue},
+        {"startDraftQueueBatch", startDraftQueueBatch},
         {"draftQueueImmediately", draftImmediately<false>},
         {"draftQueueImmediatelyByGoldWhenLackRes", draftImmediately<true>},
         {"stopDraftQueue", stopDraftQueue},

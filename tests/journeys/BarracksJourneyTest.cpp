@@ -2,10 +2,13 @@
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/city/windows/BarrackDialog.h"
+#include "features/city/windows/WallDialog.h"
 #include "features/troops/DraftArmyDialog.h"
+#include "features/troops/VipDraftDialog.h"
 #include "journeys/CityTouches.h"
 #include "protocol/City.h"
 #include "routes/City.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
@@ -105,6 +108,87 @@ TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
     EXPECT_LT(data().user.money, moneyBefore);
     game.waitGone("DraftGoldWarningDialog");
     EXPECT_TRUE(Settings::kNeverShowDraftWarning.get());
+}
+
+TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndStepOn) {
+    const MemBuilding* barracks = data().getFirstBuildingInCity(BuildingKind::Barrack);
+    ASSERT_NE(barracks, nullptr);
+    routes::loadGround(CitySceneType::InCity);
+    game.sleep(1);
+    tapPlace(game, placeOfBuilding(game, barracks->id));
+    game.wait("BarrackDialog/DraftPanel/ArmyItem");
+
+    // Short of people: a good brings them, and the draft can go ahead.
+    // Five idle people, fewer than ten soldiers need.
+    game.sandbox().withPlayer(
+        [](sandbox::Player& player) { player.city.people -= sandbox::idlePeople(player.city) - 5; });
+    Subscriber sync;
+    sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()}, [] {});
+    game.step(2);
+    openDraft();
+    EXPECT_TRUE(game.find<Widget>("DraftArmyDialog/btn_add_idle").isBright());
+    EXPECT_FALSE(game.find<Widget>("DraftArmyDialog/btn_build").isBright());
+    const int peopleBefore = data().cityResource.people;
+    game.tap("DraftArmyDialog/btn_add_idle");
+    game.tap(game.wait("AddDraftPopulationGoodItem/btn_use"));
+    game.waitGone("AddDraftPopulationDialog");
+    game.waitUntil("the new people", [&] { return data().cityResource.people > peopleBefore; });
+    game.sleep(1);
+    EXPECT_TRUE(game.find<Widget>("DraftArmyDialog/btn_build").isBright());
+    game.tap("DraftArmyDialog/btn_close");
+    game.waitGone("DraftArmyDialog");
+
+    // Dismiss them all: the detail closes with the fresh tab.
+    const int sid = window()->armies().front().sid;
+    const int ownedBefore = owned(sid);
+    game.tap("ArmyDetailDialog/btn_dissolve");
+    game.tap(game.wait("DissolveArmyDialog/btn_add"));
+    game.tap("DissolveArmyDialog/btn_dissolve");
+    game.tap(game.wait("CommonWarningDialog/btn_ok"));
+    game.waitUntil("the soldiers gone", [&] { return owned(sid) == 0; });
+    EXPECT_GT(ownedBefore, 0);
+    game.waitGone("ArmyDetailDialog");
+
+    // With the VIP right, one order trains in every barracks that can.
+    const auto queuesInAll = [&] {
+        int used = 0;
+        for (const MemBarrackArmyBuildingInfo& one : window()->armies().front().armyBuildings) used += one.usedQueue;
+        return used;
+    };
+    const int queuesBefore = queuesInAll();
+    game.tap(game.wait("DraftPanel/ArmyItem/img_check_lock"));
+    game.tap(game.wait("ArmyDetailDialog/btn_train_vip"));
+    game.wait("VipDraftDialog/btn_build");
+    game.sleep(0.6);
+    const auto& batch = *ViewController::getInstance().getDialog<VipDraftDialog>();
+    EXPECT_GE(batch.plan().size(), 3u) << "spread over three barracks or more";
+    game.tap("VipDraftDialog/btn_build");
+    game.waitUntil("the queues of the batch", [&] { return queuesInAll() >= queuesBefore + 3; });
+
+    // Step on to the next barracks: its draft tab, and its own count.
+    game.tap("BarrackDialog/btn_next");
+    game.waitUntil("the next barracks", [&] { return window()->buildingId() != barracks->id; });
+    EXPECT_EQ(window()->currentPanel(), BarrackDialog::Panel::Draft);
+    EXPECT_EQ(game.text("BarrackDialog/lbl_count").substr(0, 2), "2/");
+    game.tap("BarrackDialog/btn_pre");
+    game.waitUntil("the first barracks again", [&] { return window()->buildingId() == barracks->id; });
+
+    // The wall raises defences from the same tabs, and its queue tab shows the new order.
+    game.back();
+    game.waitGone("BarrackDialog");
+    const MemBuilding* wall = data().getFirstBuildingInCity(BuildingKind::Wall);
+    ASSERT_NE(wall, nullptr);
+    routes::showBuildingWindow(wall->id);
+    game.tap(game.wait("WallDialog/DraftPanel/ArmyItem/img_check_lock"));
+    game.tap(game.wait("ArmyDetailDialog/btn_train"));
+    game.wait("DraftArmyDialog/btn_build");
+    game.sleep(0.6);
+    auto* walls = ViewController::getInstance().getDialog<WallDialog>();
+    const std::size_t defenceQueues = walls->draftQueues().size();
+    game.tap("DraftArmyDialog/btn_build");
+    game.waitUntil("the defences' queue", [&] { return walls->draftQueues().size() == defenceQueues + 1; });
+    EXPECT_EQ(walls->currentPanel(), WallDialog::Panel::Queue);
+    game.wait("WallDialog/QueuePanel/QueueItem");
 }
 
 }  // namespace
