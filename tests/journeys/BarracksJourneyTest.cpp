@@ -168,7 +168,7 @@ TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndS
     // Step on to the next barracks: its draft tab, and its own count.
     game.tap("BarrackDialog/btn_next");
     game.waitUntil("the next barracks", [&] { return window()->buildingId() != barracks->id; });
-    EXPECT_EQ(window()->currentPanel(), BarrackDialog::Panel::Draft);
+    EXPECT_EQ(window()->currentPanel(), BarrackDialog::Panel::Build);
     EXPECT_EQ(game.text("BarrackDialog/lbl_count").substr(0, 2), "2/");
     game.tap("BarrackDialog/btn_pre");
     game.waitUntil("the first barracks again", [&] { return window()->buildingId() == barracks->id; });

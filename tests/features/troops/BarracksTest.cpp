@@ -69,7 +69,7 @@ TEST_F(BarracksTest, TheWindowKeepsOnlyItsOwnQueuesAndFollowsOnlyTheirSpeedUps) 
     ASSERT_NE(window, nullptr);
     receiveInfo(queue(1, kOurQueues, 1, 300) + "," + queue(2, kOtherQueues, 1, 900) + "," +
                 queue(3, kOurQueues, 0, 600));
-    EXPECT_EQ(window->currentPanel(), BarrackDialog::Panel::Draft) << "a barracks of level 5 opens on its soldiers";
+    EXPECT_EQ(window->currentPanel(), BarrackDialog::Panel::Build) << "a barracks of level 5 opens on its soldiers";
     ASSERT_EQ(window->draftQueues().size(), 2u);
     EXPECT_EQ(window->draftQueues()[1].qid, 3);
     EXPECT_FLOAT_EQ(window->secondsLeft(), 300);

@@ -7,13 +7,9 @@
 #include "app/events/Queues.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/widgets/ImageView.h"
 #include "protocol/Army.h"
 #include "routes/Troops.h"
 #include "ui/dialog/types/City.h"
-#include "ui/widgets/tabs/GeneralTabGroup.h"
-#include "util/LocalizationManager.h"
-#include "util/json/TryRead.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -21,8 +17,6 @@ namespace Army = VTProtocol::Army;
 
 namespace {
 
-constexpr Vec2 kBadgePosition{667, 942};
-constexpr float kBadgeFontSize = 16;
 // Below the tabs, in the strip above the bottom bar.
 constexpr Vec2 kSwitchBarPosition{260, -82};
 /// The tabs of the next barracks come in from that side.
@@ -41,87 +35,47 @@ std::vector<int> cityBarracks() {
     return ids;
 }
 
-template <class Record>
-std::vector<Record> readList(const Json::Value& list, std::string_view what) {
-    std::vector<Record> records;
-    for (const Json::Value& element : json::elements(list)) {
-        if (auto record = json::tryRead<Record>(element, what)) records.push_back(std::move(*record));
-    }
-    return records;
-}
-
 }  // namespace
 
-BarrackDialog::BarrackDialog() : BuildingFunctionDialog(DialogType::BarrackDialog) {}
+BarrackDialog::BarrackDialog()
+    : DraftingBuildingDialog(DialogType::BarrackDialog, "barrack_tab_btn_draft", "barrack_tab_btn_queue") {}
 
 void BarrackDialog::bind() {
-    BuildingFunctionDialog::bind();
-    TabGroup* tabs = addTabs<General3TabGroup>(
-        {tr("common_building_tab_info"), tr("barrack_tab_btn_draft"), tr("barrack_tab_btn_queue")});
-
-    auto* badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
-    badgeCount_ = require<Label>("", kBadgeFontSize);
-    badgeCount_->setColor(kWhite);
-    badgeCount_->setPosition({0, 0});
-    badge->addChild(badgeCount_);
-    badge->setPosition(kBadgePosition);
-    badge->setEnabled(false);
-    badge_ = badge;
-    addChild(badge, tabs->zOrder() + 1);
-
+    DraftingBuildingDialog::bind();
     auto* bar = require<GameWidget>(kSwitchBar);
     bar->setPosition(kSwitchBarPosition);
     switchCount_ = bar->child<Label>("lbl_count");
     bar->onTap("btn_pre", [this] { goPreBarrack(); });
     bar->onTap("btn_next", [this] { goNextBarrack(); });
     switchBar_ = bar;
-    addChild(bar, tabs->zOrder() + 1);
-
+    addChild(bar, tabGroup()->zOrder() + 1);
     tabOrigin_ = tabPlace()->position();
 
     listen<BarrackQueueCompleted>([this] { requestInfo(); });
     // Goods hasten any barracks' queue; only this one's counts here.
     listen<BarrackQueueSpedUp>([this](const MemBarrackQueue& queue) {
-        const bool ours = std::any_of(queues_.begin(), queues_.end(),
-                                      [&](const MemBarrackQueue& own) { return own.qid == queue.qid; });
-        if (ours && queue.state == kQueueRunning) secondsLeft_ = static_cast<float>(queue.timeLeft);
+        const auto& own = draftQueues();
+        const bool ours =
+            std::any_of(own.begin(), own.end(), [&](const MemBarrackQueue& one) { return one.qid == queue.qid; });
+        if (ours && queue.state == kQueueRunning) setCountdown(static_cast<float>(queue.timeLeft));
     });
 }
 
+GameWidget* BarrackDialog::createTab(Panel panel) {
+    return panel == Panel::Build ? routes::createBarrackDraftPanel(buildingId())
+                                 : routes::createBarrackQueuePanel(buildingId());
+}
+
 void BarrackDialog::prepareShow(int buildingId, bool showInformationTab) {
-    BuildingFunctionDialog::prepareShow(buildingId, showInformationTab);
+    DraftingBuildingDialog::prepareShow(buildingId, showInformationTab);
     refreshSwitchCount();
-}
-
-void BarrackDialog::switchToPanel(Panel panel) {
-    const bool current = panel == Panel::Information ? infoPanel() != nullptr : panel_ == panel && draftingPanel_;
-    if (!current) {
-        tabPlace()->removeAllChildren();
-        forgetInfoPanel();
-        draftingPanel_ = nullptr;
-        if (panel == Panel::Information) addInfoPanel();
-    }
-    panel_ = panel;
-    if (!current && panel != Panel::Information) {
-        draftingPanel_ = panel == Panel::Draft ? routes::createBarrackDraftPanel(buildingId())
-                                               : routes::createBarrackQueuePanel(buildingId());
-        if (draftingPanel_) tabPlace()->addChild(draftingPanel_);
-    }
-    if (current) refreshPanel();
-    tabGroup()->selectButton(static_cast<int>(panel) - 1);
-}
-
-void BarrackDialog::toBuildPanel() {
-    if (panel_ != Panel::Draft || !draftingPanel_) switchToPanel(Panel::Draft);
 }
 
 void BarrackDialog::switchToBarrack(int buildingId, Panel panel) {
     // The window's tabs are made anew for the other barracks.
-    tabPlace()->removeAllChildren();
-    forgetInfoPanel();
-    draftingPanel_ = nullptr;
+    forgetTabs();
     armies_.clear();
-    queues_.clear();
+    keepQueues({}, {});
     prepareShow(buildingId, true);
     switchToPanel(panel);
 }
@@ -131,7 +85,7 @@ void BarrackDialog::stepBarrack(int step) {
     if (at == barracks_.end() || barracks_.size() < 2) return;
     const auto count = static_cast<int>(barracks_.size());
     const int index = (static_cast<int>(at - barracks_.begin()) + step + count) % count;
-    switchToBarrack(barracks_[index], panel_ == Panel::Queue ? Panel::Draft : panel_);
+    switchToBarrack(barracks_[index], currentPanel() == Panel::Queue ? Panel::Build : currentPanel());
     Node* tab = tabPlace();
     tab->stopAllActions();
     tab->setPositionX(tabOrigin_.x + (step < 0 ? -kSlideWidth : kSlideWidth));
@@ -147,27 +101,16 @@ void BarrackDialog::refreshSwitchCount() {
 }
 
 void BarrackDialog::refreshLists(const Json::Value& reply, bool withQueues) {
-    armies_ = readList<MemBarrackArmy>(json::member(reply, "armys"), "a soldier of the barracks");
+    armies_ = readRecords<MemBarrackArmy>(json::member(reply, "armys"), "a soldier of the barracks");
     if (withQueues) {
-        chief_.reset();
-        if (json::has(reply, "chiefHero"))
-            chief_ = json::tryRead<MemChiefHero>(json::member(reply, "chiefHero"), "the barracks' chief");
-        queues_.clear();
         const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId());
         const int code = building ? draftQueueCode(*building) : -1;
-        for (MemBarrackQueue& queue : readList<MemBarrackQueue>(json::member(reply, "queues"), "a barracks' queue")) {
-            if (queue.xy != code) continue;
-            if (queue.state == kQueueRunning) secondsLeft_ = static_cast<float>(queue.timeLeft);
-            queues_.push_back(std::move(queue));
-        }
-        badgeCount_->setText(std::to_string(queues_.size()));
-        badge_->setEnabled(!queues_.empty());
+        std::vector<MemBarrackQueue> queues =
+            readRecords<MemBarrackQueue>(json::member(reply, "queues"), "a barracks' queue");
+        std::erase_if(queues, [code](const MemBarrackQueue& queue) { return queue.xy != code; });
+        keepQueues(reply, std::move(queues));
     }
     refreshPanel();
-}
-
-void BarrackDialog::refreshPanel() {
-    if (auto* tab = dynamic_cast<DraftingTab*>(draftingPanel_)) tab->refill();
 }
 
 void BarrackDialog::applyOrder(std::string_view action, const Json::Value& reply) {
@@ -176,15 +119,7 @@ void BarrackDialog::applyOrder(std::string_view action, const Json::Value& reply
     refreshLists(reply, !atOnce);
     const bool started =
         action == Army::StartDraftQueueRespons::kAction || action == Army::StartDraftQueueBatchRespons::kAction;
-    if (started && panel_ != Panel::Queue) switchToPanel(Panel::Queue);
-    // Dissolving closes an open soldier detail with a fresh draft tab.
-    if (action == Army::DissolveSoldierRespons::kAction && panel_ == Panel::Draft) {
-        draftingPanel_ = nullptr;
-        switchToPanel(Panel::Draft);
-    }
-}
-
-void BarrackDialog::update(float dt) {
-    BuildingFunctionDialog::update(dt);
-    secondsLeft_ = secondsLeft_ > 0 ? std::max(0.0f, secondsLeft_ - dt) : 0;
+    if (started && currentPanel() != Panel::Queue) switchToPanel(Panel::Queue);
+    // Dismissing closes an open soldier detail with a fresh draft tab.
+    if (action == Army::DissolveSoldierRespons::kAction && currentPanel() == Panel::Build) reopenBuildPanel();
 }
