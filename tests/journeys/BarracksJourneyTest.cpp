@@ -36,6 +36,17 @@ protected:
             std::count_if(queues.begin(), queues.end(), [](const MemBarrackQueue& queue) { return queue.state == 0; }));
     }
 
+    /// Taps the first barracks in the city, whose window opens on its soldiers.
+    const MemBuilding* tapBarracks() {
+        const MemBuilding* barracks = data().getFirstBuildingInCity(BuildingKind::Barrack);
+        if (!barracks) return nullptr;
+        routes::loadGround(CitySceneType::InCity);
+        game.sleep(1);
+        tapPlace(game, placeOfBuilding(game, barracks->id));
+        game.wait("BarrackDialog/DraftPanel/ArmyItem");
+        return barracks;
+    }
+
     /// The first soldier's draft dialog, from its detail, which stays open over the draft tab.
     DraftArmyDialog& openDraft() {
         if (!game.isShown("ArmyDetailDialog/btn_train")) {
@@ -43,27 +54,23 @@ protected:
             game.tap(game.wait("DraftPanel/ArmyItem/img_check_lock"));
         }
         game.tap(game.wait("ArmyDetailDialog/btn_train"));
-        game.wait("DraftArmyDialog/btn_build");
+        game.wait("DraftArmyDialogWithAdd/btn_build");
         game.sleep(0.6);
         return *ViewController::getInstance().getDialog<DraftArmyDialog>();
     }
 };
 
 TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
-    const MemBuilding* barracks = data().getFirstBuildingInCity(BuildingKind::Barrack);
+    const MemBuilding* barracks = tapBarracks();
     ASSERT_NE(barracks, nullptr);
-    routes::loadGround(CitySceneType::InCity);
-    game.sleep(1);
-    tapPlace(game, placeOfBuilding(game, barracks->id));
-    game.wait("BarrackDialog/DraftPanel/ArmyItem");
 
     // Train ten: the window turns to its queue, where the running queue counts down.
     const int queuesBefore = static_cast<int>(window()->draftQueues().size());
     DraftArmyDialog& draft = openDraft();
     EXPECT_EQ(draft.count(), 10);
-    game.tap("DraftArmyDialog/btn_build");
+    game.tap("DraftArmyDialogWithAdd/btn_build");
     game.waitUntil("the new queue", [&] { return window()->draftQueues().size() == queuesBefore + 1u; });
-    game.waitGone("DraftArmyDialog");
+    game.waitGone("DraftArmyDialogWithAdd");
     EXPECT_EQ(window()->currentPanel(), BarrackDialog::Panel::Queue);
     const std::string before = game.text("QueuePanel/pnl_building_pos/QueueItem/lbl_time");
     game.sleep(2);
@@ -85,7 +92,7 @@ TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
     const int sid = window()->armies().front().sid;
     const int ownedBefore = owned(sid);
     openDraft();
-    game.tap("DraftArmyDialog/btn_build_now");
+    game.tap("DraftArmyDialogWithAdd/btn_build_now");
     game.waitUntil("the soldiers trained at once", [&] { return owned(sid) == ownedBefore + 10; });
 
     // Short of food, gold buys it: the question over 1,000 gold, ticked never to come again.
@@ -95,28 +102,24 @@ TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
     game.step(2);
     Settings::kNeverShowDraftWarning.set(false);
     DraftArmyDialog& dear = openDraft();
-    for (int press = 0; press < 10; ++press) game.tap("DraftArmyDialog/btn_add");
+    for (int press = 0; press < 10; ++press) game.tap("DraftArmyDialogWithAdd/btn_add");
     game.sleep(0.6);
     ASSERT_GE(dear.nowGold(), 1000);
     ASSERT_TRUE(dear.isLackRes());
     const int count = dear.count();
     const int moneyBefore = data().user.money;
-    game.tap("DraftArmyDialog/btn_build_now");
-    game.tap(game.wait("DraftGoldWarningDialog/chk_never_show"));
-    game.tap("DraftGoldWarningDialog/btn_ok");
+    game.tap("DraftArmyDialogWithAdd/btn_build_now");
+    game.tap(game.wait("BarrackDraftGoldWarningDialog/chk_never_show"));
+    game.tap("BarrackDraftGoldWarningDialog/btn_ok");
     game.waitUntil("the soldiers bought", [&] { return owned(sid) == ownedBefore + 10 + count; });
     EXPECT_LT(data().user.money, moneyBefore);
-    game.waitGone("DraftGoldWarningDialog");
+    game.waitGone("BarrackDraftGoldWarningDialog");
     EXPECT_TRUE(Settings::kNeverShowDraftWarning.get());
 }
 
 TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndStepOn) {
-    const MemBuilding* barracks = data().getFirstBuildingInCity(BuildingKind::Barrack);
+    const MemBuilding* barracks = tapBarracks();
     ASSERT_NE(barracks, nullptr);
-    routes::loadGround(CitySceneType::InCity);
-    game.sleep(1);
-    tapPlace(game, placeOfBuilding(game, barracks->id));
-    game.wait("BarrackDialog/DraftPanel/ArmyItem");
 
     // Short of people: a good brings them, and the draft can go ahead.
     // Five idle people, fewer than ten soldiers need.
@@ -126,17 +129,17 @@ TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndS
     sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()}, [] {});
     game.step(2);
     openDraft();
-    EXPECT_TRUE(game.find<Widget>("DraftArmyDialog/btn_add_idle").isBright());
-    EXPECT_FALSE(game.find<Widget>("DraftArmyDialog/btn_build").isBright());
+    EXPECT_TRUE(game.find<Widget>("DraftArmyDialogWithAdd/btn_add_idle").isBright());
+    EXPECT_FALSE(game.find<Widget>("DraftArmyDialogWithAdd/btn_build").isBright());
     const int peopleBefore = data().cityResource.people;
-    game.tap("DraftArmyDialog/btn_add_idle");
+    game.tap("DraftArmyDialogWithAdd/btn_add_idle");
     game.tap(game.wait("AddDraftPopulationGoodItem/btn_use"));
     game.waitGone("AddDraftPopulationDialog");
     game.waitUntil("the new people", [&] { return data().cityResource.people > peopleBefore; });
     game.sleep(1);
-    EXPECT_TRUE(game.find<Widget>("DraftArmyDialog/btn_build").isBright());
-    game.tap("DraftArmyDialog/btn_close");
-    game.waitGone("DraftArmyDialog");
+    EXPECT_TRUE(game.find<Widget>("DraftArmyDialogWithAdd/btn_build").isBright());
+    game.tap("DraftArmyDialogWithAdd/btn_close");
+    game.waitGone("DraftArmyDialogWithAdd");
 
     // Dismiss them all: the detail closes with the fresh tab.
     const int sid = window()->armies().front().sid;

@@ -21,51 +21,53 @@ void openDetail(GameDriver& game) {
     game.wait("ArmyDetailDialog/btn_train");
 }
 
-const tour::Feature feature(
-    "troops", {
-                  {"barracks", openBarracks},
-                  {"barracks-queue", openBarracks, {"btn_tab_3"}},
-                  {"soldier", openDetail},
-                  {"draft",
-                   [](GameDriver& game) {
-                       openDetail(game);
-                       game.tap("ArmyDetailDialog/btn_train");
-                       game.wait("DraftArmyDialog/btn_build");
-                   }},
-                  {"draft-warning",
-                   [](GameDriver& game) {
-                       openDetail(game);
-                       game.tap("ArmyDetailDialog/btn_train");
-                       game.wait("DraftArmyDialog/btn_build_now");
-                   },
-                   {"DraftArmyDialog/btn_add", "DraftArmyDialog/btn_add", "DraftArmyDialog/btn_build_now"}},
-                  {"add-people",
-                   [](GameDriver& game) {
-                       game.sandbox().withPlayer([](sandbox::Player& player) { player.city.people = 0; });
-                       openDetail(game);
-                       game.tap("ArmyDetailDialog/btn_train");
-                       game.wait("DraftArmyDialog/btn_add_idle");
-                   },
-                   {"DraftArmyDialog/btn_add_idle"}},
-                  {"dissolve",
-                   [](GameDriver& game) {
-                       openDetail(game);
-                       game.tap("ArmyDetailDialog/btn_dissolve");
-                       game.wait("DissolveArmyDialog/btn_dissolve");
-                   }},
-                  {"batch",
-                   [](GameDriver& game) {
-                       openDetail(game);
-                       game.tap("ArmyDetailDialog/btn_train_vip");
-                       game.wait("VipDraftDialog/btn_build");
-                   }},
-                  {"wall-draft",
-                   [](GameDriver& game) {
-                       game.launchAndLogIn();
-                       const MemBuilding* wall = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Wall);
-                       routes::showBuildingWindow(wall ? wall->id : 0);
-                       game.wait("WallDialog/DraftPanel/ArmyItem");
-                   }},
-              });
+const tour::Feature feature("troops",
+                            {
+                                {"barracks", openBarracks},
+                                {"barracks-queue", openBarracks, {"btn_tab_3"}},
+                                {"soldier", openDetail},
+                                {"draft",
+                                 [](GameDriver& game) {
+                                     openDetail(game);
+                                     game.tap("ArmyDetailDialog/btn_train");
+                                     game.wait("DraftArmyDialogWithAdd/btn_build");
+                                 }},
+                                {"draft-warning",
+                                 [](GameDriver& game) {
+                                     openDetail(game);
+                                     game.tap("ArmyDetailDialog/btn_train");
+                                     game.wait("DraftArmyDialogWithAdd/btn_build_now");
+                                 },
+                                 {"DraftArmyDialogWithAdd/btn_add", "DraftArmyDialogWithAdd/btn_add",
+                                  "DraftArmyDialogWithAdd/btn_build_now"}},
+                                {"add-people",
+                                 [](GameDriver& game) {
+                                     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.people = 0; });
+                                     openDetail(game);
+                                     game.tap("ArmyDetailDialog/btn_train");
+                                     game.wait("DraftArmyDialogWithAdd/btn_add_idle");
+                                 },
+                                 {"DraftArmyDialogWithAdd/btn_add_idle"}},
+                                {"dissolve",
+                                 [](GameDriver& game) {
+                                     openDetail(game);
+                                     game.tap("ArmyDetailDialog/btn_dissolve");
+                                     game.wait("DissolveArmyDialog/btn_dissolve");
+                                 }},
+                                {"batch",
+                                 [](GameDriver& game) {
+                                     openDetail(game);
+                                     game.tap("ArmyDetailDialog/btn_train_vip");
+                                     game.wait("VipDraftDialog/btn_build");
+                                 }},
+                                {"wall-draft",
+                                 [](GameDriver& game) {
+                                     game.launchAndLogIn();
+                                     const MemBuilding* wall =
+                                         DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Wall);
+                                     routes::showBuildingWindow(wall ? wall->id : 0);
+                                     game.wait("WallDialog/DraftPanel/ArmyItem");
+                                 }},
+                            });
 
 }  // namespace

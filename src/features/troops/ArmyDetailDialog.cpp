@@ -260,8 +260,11 @@ int limitOf(int buildingId) {
 }  // namespace
 
 void ArmyDetailDialog::train() {
-    if (auto* dialog = openDialog<DraftArmyDialog>())
-        dialog->prepareShow(buildingId_, army_, limitOf(buildingId_), wall_);
+    if (wall_) {
+        openDialog<DraftArmyDialog>(buildingId_, army_, limitOf(buildingId_), true);
+    } else {
+        openDialog<DraftArmyDialogWithAdd>(buildingId_, army_, limitOf(buildingId_), false);
+    }
 }
 
 void ArmyDetailDialog::trainInBatch() {
@@ -271,10 +274,10 @@ void ArmyDetailDialog::trainInBatch() {
             draftRules::lowestVipLevelWith(kBatchPrivilege, ConfigManager::getInstance().getVipPrivilegeList());
         return showToast(ToastType::Fail, tr("barrack_draft_batch_invalid_toast", level));
     }
-    if (auto* dialog = openDialog<VipDraftDialog>()) dialog->prepareShow(buildingId_, army_, limitOf(buildingId_));
+    openDialog<VipDraftDialog>(buildingId_, army_, limitOf(buildingId_), false);
 }
 
 void ArmyDetailDialog::dissolve() {
     if (army_.count < 1) return showToast(ToastType::Fail, tr("army_toast_info_no_left"));
-    if (auto* dialog = openDialog<DissolveArmyDialog>()) dialog->prepareShow(buildingId_, army_, wall_);
+    openDialog<DissolveArmyDialog>(buildingId_, army_, wall_);
 }

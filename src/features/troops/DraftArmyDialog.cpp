@@ -151,11 +151,6 @@ void DraftArmyDialog::bind() {
         setCount(step.count, false);
         slider_->setPercent(static_cast<float>(step.percent));
     });
-    idle_ = child<Label>("img_back/img_need_back/lbl_idle");
-    pulse(*child("img_back/img_need_back/btn_add_idle"));
-    const auto addPeople = [] { openDialog<AddDraftPopulationDialog>(); };
-    onTap("img_back/img_need_back/btn_add_idle", addPeople);
-    onTap("img_back/img_need_back/pnl_add_idle", addPeople);
     closeOn("img_back/img_close_back/btn_close");
     onTap("img_back/btn_build", [this] { train(); });
     onTap("img_back/btn_build_now", [this] { trainNow(); });
@@ -194,11 +189,6 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
     setText("img_back/btn_build_now/lbl_build_now_title",
             key("barrack_draft_btn_train_now", "wall_draft_btn_build_now"));
     setText("img_back/btn_build/lbl_build_title", key("barrack_draft_btn_train", "wall_draft_btn_build"));
-    setShown("img_back/img_need_back/lbl_idle_title", !wall);
-    setShown("img_back/img_need_back/img_idle_icon", !wall);
-    setShown("img_back/img_need_back/lbl_idle", !wall);
-    setShown("img_back/img_need_back/btn_add_idle", !wall);
-    setShown("img_back/img_need_back/pnl_add_idle", !wall);
     setCount(count_, true);
 }
 
@@ -227,10 +217,9 @@ int DraftArmyDialog::seconds() const {
     return static_cast<int>(static_cast<float>(count_) * army_.draftTime);
 }
 
-int DraftArmyDialog::missingPeople() const {
-    if (wall_) return 0;
+int DraftArmyDialogWithAdd::missingPeople() const {
     const int idle = std::max(0, heldOf(NeedKind::FreePeople));
-    return std::max(0, count_ * army_.peopleNeed - idle);
+    return std::max(0, count() * army().peopleNeed - idle);
 }
 
 bool DraftArmyDialog::isLackRes() const {
@@ -256,15 +245,7 @@ void DraftArmyDialog::updateNeedItems() {
     setUsable("img_back/btn_add", countable);
     setUsable("img_back/btn_reduce", countable);
     if (!countable) input_->setText("0");
-    if (!wall_) {
-        const int needed = count_ * army_.peopleNeed;
-        const int idle = heldOf(NeedKind::FreePeople);
-        const bool short_ = idle < needed;
-        idle_->setText(short_ ? fmt::format("{} / ", needed) + fmt::format(fmt::runtime(kShortTemplate), idle)
-                              : fmt::format("{} / {}", needed, idle));
-        setUsable("img_back/img_need_back/btn_add_idle", short_);
-        held = held && !short_;
-    }
+    held = refreshPeople() && held;
     setUsable("img_back/btn_build", held);
     setText("img_back/btn_build_now/lbl_cost", StringUtil::formatIntWithComma(nowGold()));
 }
@@ -286,8 +267,7 @@ void DraftArmyDialog::train() {
 void DraftArmyDialog::trainNow() {
     if (count_ <= 0) return;
     if (nowGold() >= kWarnedPrice && !Settings::kNeverShowDraftWarning.get()) {
-        if (auto* warning = openDialog<DraftGoldWarningDialog>())
-            warning->prepareShow(*this, nowGold(), [this] { draftNow(); });
+        openDialog<BarrackDraftGoldWarningDialog>(*this, nowGold(), [this] { draftNow(); });
         return;
     }
     draftNow();
@@ -322,14 +302,35 @@ void DraftArmyDialog::draftNow() {
     hideDialog();
 }
 
+// ---- The barracks' form, with the people line
+
+void DraftArmyDialogWithAdd::bind() {
+    DraftArmyDialog::bind();
+    idle_ = child<Label>("img_back/img_need_back/lbl_idle");
+    pulse(*child("img_back/img_need_back/btn_add_idle"));
+    const auto addPeople = [] { openDialog<AddDraftPopulationDialog>(); };
+    onTap("img_back/img_need_back/btn_add_idle", addPeople);
+    onTap("img_back/img_need_back/pnl_add_idle", addPeople);
+}
+
+bool DraftArmyDialogWithAdd::refreshPeople() {
+    const int needed = count() * army().peopleNeed;
+    const int idle = heldOf(NeedKind::FreePeople);
+    const bool short_ = idle < needed;
+    idle_->setText(short_ ? fmt::format("{} / ", needed) + fmt::format(fmt::runtime(kShortTemplate), idle)
+                          : fmt::format("{} / {}", needed, idle));
+    setUsable("img_back/img_need_back/btn_add_idle", short_);
+    return !short_;
+}
+
 // ---- The question before a dear order
 
-void DraftGoldWarningDialog::bind() {
+void BarrackDraftGoldWarningDialog::bind() {
     CommonWarningDialog::bind();
     neverShow_ = child<CheckBox>("img_back/chk_never_show");
 }
 
-void DraftGoldWarningDialog::prepareShow(const Node& owner, int gold, std::function<void()> onConfirm) {
+void BarrackDraftGoldWarningDialog::prepareShow(const Node& owner, int gold, std::function<void()> onConfirm) {
     setText("img_back/lbl_money", StringUtil::formatIntWithComma(gold));
     CommonWarningDialog::prepareShow(owner, {.title = tr("union_ui_shop_clear_book_worning_title"),
                                              .content = tr("barrack_ui_draft_gold_warning"),
@@ -338,7 +339,7 @@ void DraftGoldWarningDialog::prepareShow(const Node& owner, int gold, std::funct
                                              .onConfirm = std::move(onConfirm)});
 }
 
-void DraftGoldWarningDialog::onHideDidEnd() {
+void BarrackDraftGoldWarningDialog::onHideDidEnd() {
     CommonWarningDialog::onHideDidEnd();
     if (neverShow_->isSelected()) Settings::kNeverShowDraftWarning.set(true);
 }

@@ -66,6 +66,9 @@ protected:
     virtual void afterCountChanged() {}
     virtual int shownSeconds() const { return seconds(); }
     virtual void train();
+    /// The barracks' form shows the people needed against the idle ones, and answers whether they suffice.
+    virtual bool refreshPeople() { return true; }
+    virtual int missingPeople() const { return 0; }
     int seconds() const;
     int buildingId() const { return buildingId_; }
     const MemBarrackArmy& army() const { return army_; }
@@ -74,14 +77,12 @@ private:
     void setCount(int count, bool moveSlider = true);
     void updateNeedItems();
     void layoutNeedItems();
-    int missingPeople() const;
     void trainNow();
     void draftNow();
 
     engine::Widget* back_ = nullptr;
     EditText* input_ = nullptr;
     engine::Slider* slider_ = nullptr;
-    engine::Label* idle_ = nullptr;
     std::map<NeedKind, ArmyDraftNeedItem*> needs_;
     MemBarrackArmy army_;
     int buildingId_ = 0;
@@ -90,10 +91,25 @@ private:
     int count_ = 0;
 };
 
-/// The question before finishing at once for much gold, with a box that stops it for good.
-class DraftGoldWarningDialog : public CommonWarningDialog {
+/// The form for soldiers in a barracks: people are a need too, and gold buys those that are missing.
+class DraftArmyDialogWithAdd : public DraftArmyDialog {
 public:
-    DraftGoldWarningDialog() : CommonWarningDialog("KarthaneUI/barrack_dlg_draft_warning_dlg.json") {}
+    explicit DraftArmyDialogWithAdd(std::string layoutFile = "KarthaneUI/barrack_dlg_draft_dlg_add_people.json")
+        : DraftArmyDialog(std::move(layoutFile)) {}
+
+protected:
+    void bind() override;
+    bool refreshPeople() override;
+    int missingPeople() const override;
+
+private:
+    engine::Label* idle_ = nullptr;
+};
+
+/// The question before finishing at once for much gold, with a box that stops it for good.
+class BarrackDraftGoldWarningDialog : public CommonWarningDialog {
+public:
+    BarrackDraftGoldWarningDialog() : CommonWarningDialog("KarthaneUI/barrack_dlg_draft_warning_dlg.json") {}
 
     void prepareShow(const engine::Node& owner, int gold, std::function<void()> onConfirm);
 

@@ -146,19 +146,19 @@ int batchMaximum(const std::vector<MemBarrackArmyBuildingInfo>& barracks, const 
     return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
-std::vector<PlannedBarracks> batchPlan(const std::vector<MemBarrackArmyBuildingInfo>& barracks, float draftTime,
-                                       int count, const LimitOfLevel& limit) {
-    std::vector<PlannedBarracks> working;
+std::vector<MemVipBarrackQueueInfo> batchPlan(const std::vector<MemBarrackArmyBuildingInfo>& barracks, float draftTime,
+                                              int count, const LimitOfLevel& limit) {
+    std::vector<MemVipBarrackQueueInfo> working;
     std::set<std::int64_t> levels;
     for (const MemBarrackArmyBuildingInfo& one : barracks) {
         const int free = freeQueues(one.level, one.usedQueue);
         if (free <= 0) continue;
         const int backlog = draftTime > 0 ? static_cast<int>(static_cast<float>(one.totalTimeLeft) / draftTime) : 0;
-        PlannedBarracks planned{.xy = one.xy,
-                                .level = one.level,
-                                .usedQueue = one.usedQueue,
-                                .capacity = free * limit(one.level),
-                                .backlog = backlog};
+        MemVipBarrackQueueInfo planned{.xy = one.xy,
+                                       .level = one.level,
+                                       .usedQueue = one.usedQueue,
+                                       .capacity = free * limit(one.level),
+                                       .backlog = backlog};
         if (backlog > 0) levels.insert(backlog);
         levels.insert(std::int64_t{backlog} + planned.capacity);
         working.push_back(planned);
@@ -167,8 +167,8 @@ std::vector<PlannedBarracks> batchPlan(const std::vector<MemBarrackArmyBuildingI
     std::int64_t previous = 0;
     for (const std::int64_t level : levels) {
         if (left <= 0) break;
-        std::vector<PlannedBarracks*> eligible;
-        for (PlannedBarracks& one : working) {
+        std::vector<MemVipBarrackQueueInfo*> eligible;
+        for (MemVipBarrackQueueInfo& one : working) {
             if (one.backlog + one.assigned < level && one.assigned < one.capacity) eligible.push_back(&one);
         }
         if (eligible.empty()) {
@@ -182,23 +182,23 @@ std::vector<PlannedBarracks> batchPlan(const std::vector<MemBarrackArmyBuildingI
             step = left / c;
             extra = left % c;
         }
-        for (PlannedBarracks* one : eligible) {
+        for (MemVipBarrackQueueInfo* one : eligible) {
             const std::int64_t given = step + (extra-- > 0 ? 1 : 0);
             one->assigned += static_cast<int>(given);
             left -= given;
         }
         previous = level;
     }
-    std::erase_if(working, [](const PlannedBarracks& one) { return one.assigned <= 0; });
+    std::erase_if(working, [](const MemVipBarrackQueueInfo& one) { return one.assigned <= 0; });
     return working;
 }
 
 namespace {
 
 /// Each barracks' soldiers cut into queues of at most its limit.
-void forEachQueue(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& limit,
+void forEachQueue(const std::vector<MemVipBarrackQueueInfo>& plan, const LimitOfLevel& limit,
                   const std::function<void(int xy, int count)>& queue) {
-    for (const PlannedBarracks& one : plan) {
+    for (const MemVipBarrackQueueInfo& one : plan) {
         const int most = std::max(1, limit(one.level));
         for (int given = 0; given < one.assigned; given += most) queue(one.xy, std::min(most, one.assigned - given));
     }
@@ -206,13 +206,13 @@ void forEachQueue(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& 
 
 }  // namespace
 
-int queuesOfPlan(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& limit) {
+int queuesOfPlan(const std::vector<MemVipBarrackQueueInfo>& plan, const LimitOfLevel& limit) {
     int queues = 0;
     forEachQueue(plan, limit, [&](int, int) { ++queues; });
     return queues;
 }
 
-std::string planText(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& limit) {
+std::string planText(const std::vector<MemVipBarrackQueueInfo>& plan, const LimitOfLevel& limit) {
     std::string pairs;
     int queues = 0;
     forEachQueue(plan, limit, [&](int xy, int count) {

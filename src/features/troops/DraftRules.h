@@ -53,7 +53,7 @@ float progressPercent(float secondsLeft, int totalSeconds);
 using LimitOfLevel = std::function<int(int level)>;
 
 /// One barracks in a batch draft's plan.
-struct PlannedBarracks {
+struct MemVipBarrackQueueInfo {
     int xy = 0;
     int level = 0;
     int usedQueue = 0;
@@ -68,11 +68,11 @@ struct PlannedBarracks {
 int batchMaximum(const std::vector<MemBarrackArmyBuildingInfo>& barracks, const LimitOfLevel& limit);
 /// Spreads `count` soldiers over the barracks so that they finish as evenly as they can: each is filled up to the
 /// level of the next one's backlog in turn. What does not fit is dropped. Only barracks given some are listed.
-std::vector<PlannedBarracks> batchPlan(const std::vector<MemBarrackArmyBuildingInfo>& barracks, float draftTime,
-                                       int count, const LimitOfLevel& limit);
+std::vector<MemVipBarrackQueueInfo> batchPlan(const std::vector<MemBarrackArmyBuildingInfo>& barracks, float draftTime,
+                                              int count, const LimitOfLevel& limit);
 /// The queues that the plan makes, each no larger than its barracks' limit.
-int queuesOfPlan(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& limit);
+int queuesOfPlan(const std::vector<MemVipBarrackQueueInfo>& plan, const LimitOfLevel& limit);
 /// "count,xy,soldiers,xy,soldiers...", one pair for each queue.
-std::string planText(const std::vector<PlannedBarracks>& plan, const LimitOfLevel& limit);
+std::string planText(const std::vector<MemVipBarrackQueueInfo>& plan, const LimitOfLevel& limit);
 
 }  // namespace draftRules

@@ -34,7 +34,7 @@ int barracksInCity() {
 }  // namespace
 
 void VipDraftDialog::bind() {
-    DraftArmyDialog::bind();
+    DraftArmyDialogWithAdd::bind();
     onTap(std::string(kInfo) + "btn_info", [] { openDialog<VipDraftInfoDialog>(); });
 }
 
@@ -47,7 +47,7 @@ void VipDraftDialog::afterCountChanged() {
     int assigned = 0;
     int freeQueues = 0;
     longest_ = 0;
-    for (const draftRules::PlannedBarracks& one : plan_) {
+    for (const draftRules::MemVipBarrackQueueInfo& one : plan_) {
         assigned += one.assigned;
         freeQueues += std::max(0, one.level + 1 - one.usedQueue);
         longest_ = std::max(longest_, static_cast<int>(static_cast<float>(one.assigned) * army().draftTime));

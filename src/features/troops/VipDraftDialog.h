@@ -8,13 +8,13 @@
 
 /// The barracks' draft over all the city's barracks at once, a VIP's right: the count is spread so that they finish
 /// as evenly as they can, and sent as one order.
-class VipDraftDialog : public DraftArmyDialog {
+class VipDraftDialog : public DraftArmyDialogWithAdd {
 public:
-    VipDraftDialog() : DraftArmyDialog("KarthaneUI/barrack_dlg_draft_dlg_add_people_vip.json") {}
+    VipDraftDialog() : DraftArmyDialogWithAdd("KarthaneUI/barrack_dlg_draft_dlg_add_people_vip.json") {}
 
     /// The limit that the caller gives is that of one barracks; the batch's own maximum takes its place.
     void prepareShow(int buildingId, const MemBarrackArmy& army, int limit, bool wall = false) override;
-    const std::vector<draftRules::PlannedBarracks>& plan() const { return plan_; }
+    const std::vector<draftRules::MemVipBarrackQueueInfo>& plan() const { return plan_; }
 
 protected:
     void bind() override;
@@ -23,7 +23,7 @@ protected:
     void train() override;
 
 private:
-    std::vector<draftRules::PlannedBarracks> plan_;
+    std::vector<draftRules::MemVipBarrackQueueInfo> plan_;
     int longest_ = 0;
 };
 

@@ -124,9 +124,8 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
     Settings::kNeverShowDraftWarning.set(false);
     MemBarrackArmy militia = window->armies().front();
     militia.draftTime = 600;
-    auto* dialog = openDialog<DraftArmyDialog>();
+    auto* dialog = openDialog<DraftArmyDialogWithAdd>(kBarracks, militia, 400, false);
     ASSERT_NE(dialog, nullptr);
-    dialog->prepareShow(kBarracks, militia, 400, false);
     EXPECT_EQ(dialog->count(), 10) << "cautious until ten queues have been started";
     advance(0.6f);
     for (int press = 0; press < 10; ++press) tapOn(dialog, "img_back/btn_add");
@@ -140,7 +139,7 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
     forget();
     tapOn(dialog, "img_back/btn_build_now");
     advance(0.6f);
-    auto* warning = view().getDialog<DraftGoldWarningDialog>();
+    auto* warning = view().getDialog<BarrackDraftGoldWarningDialog>();
     ASSERT_NE(warning, nullptr);
     tapOn(warning, "img_back/chk_never_show");
     tapOn(warning, "img_back/btn_cancel");

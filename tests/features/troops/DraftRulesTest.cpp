@@ -95,16 +95,18 @@ protected:
 TEST_F(BatchPlanTest, SpreadsSoldiersSoThatTheBarracksFinishTogether) {
     EXPECT_EQ(batchMaximum(barracks, limit), 600);
     const auto plan = batchPlan(barracks, 10, 300, limit);
-    EXPECT_THAT(plan, ElementsAre(Field(&PlannedBarracks::assigned, 120), Field(&PlannedBarracks::assigned, 180)));
+    EXPECT_THAT(plan, ElementsAre(Field(&MemVipBarrackQueueInfo::assigned, 120),
+                                  Field(&MemVipBarrackQueueInfo::assigned, 180)));
     EXPECT_EQ(planText(plan, limit), "3,111,120,112,100,112,80");
     EXPECT_EQ(queuesOfPlan(plan, limit), 3);
-    EXPECT_THAT(batchPlan(barracks, 10, 301, limit),
-                ElementsAre(Field(&PlannedBarracks::assigned, 121), Field(&PlannedBarracks::assigned, 180)));
+    EXPECT_THAT(batchPlan(barracks, 10, 301, limit), ElementsAre(Field(&MemVipBarrackQueueInfo::assigned, 121),
+                                                                 Field(&MemVipBarrackQueueInfo::assigned, 180)));
 }
 
 TEST_F(BatchPlanTest, DropsWhatDoesNotFitAndPlansNothingWithoutRoom) {
     const auto plan = batchPlan(barracks, 10, 5000, limit);
-    EXPECT_THAT(plan, ElementsAre(Field(&PlannedBarracks::assigned, 400), Field(&PlannedBarracks::assigned, 200)));
+    EXPECT_THAT(plan, ElementsAre(Field(&MemVipBarrackQueueInfo::assigned, 400),
+                                  Field(&MemVipBarrackQueueInfo::assigned, 200)));
     const std::vector<MemBarrackArmyBuildingInfo> full{{.level = 1, .usedQueue = 2, .xy = 111}};
     EXPECT_EQ(batchMaximum(full, limit), 0);
     EXPECT_EQ(planText(batchPlan(full, 10, 10, limit), limit), "0");

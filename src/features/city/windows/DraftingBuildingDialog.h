@@ -16,6 +16,7 @@
 class DraftingBuildingDialog : public BuildingFunctionDialog, public DraftingWindow {
 public:
     enum class Panel { Information = 1, Build = 2, Queue = 3 };
+    using BarrackTabIndex = Panel;
 
     void switchToPanel(Panel panel);
     void toBuildPanel();
