@@ -7,11 +7,8 @@
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "data/DataManager.h"
-#include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
-#include "ui/GoodsUtil.h"
-#include "ui/ViewController.h"
 #include "ui/dialog/types/Troops.h"
 #include "util/LocalizationManager.h"
 
@@ -26,38 +23,6 @@ const std::vector<int> kPeopleGoods{59, 57};
 constexpr int kBuyWithMoney = 1;
 
 }  // namespace
-
-void AddDraftPopulationGoodItem::bind() {
-    onTap("btn_use", [this] {
-        auto* dialog = ViewController::getInstance().getDialog<AddDraftPopulationDialog>();
-        const Goods::UseGoodsRequest use{.gid = good_.gid, .cityId = DataManager::getInstance().getCurrentCityId()};
-        if (!dialog) return sendRequest(use);
-        dialog->request(use, [dialog](const Goods::UseGoodsResponse&) { dialog->onPeopleAdded(); });
-    });
-    onTap("btn_buy", [this] {
-        // Without an offer there is nothing that the shop could sell.
-        if (!offer_) return;
-        auto* dialog = ViewController::getInstance().getDialog<AddDraftPopulationDialog>();
-        const Shop::BuyGoodsAndUseRequest buy{.id = offer_->id,
-                                              .count = 1,
-                                              .buyType = kBuyWithMoney,
-                                              .cityId = DataManager::getInstance().getCurrentCityId()};
-        if (!dialog) return sendRequest(buy);
-        dialog->request(buy, [dialog](const Shop::BuyGoodsAndUseResponse&) { dialog->onPeopleAdded(); });
-    });
-}
-
-void AddDraftPopulationGoodItem::prepareShow(const MemGood& good, const MemShopInfo* offer) {
-    good_ = good;
-    offer_ = offer ? std::optional(*offer) : std::nullopt;
-    GoodsUtil::loadGoodsIcon(find<ImageView>("imageview_icon"), good.gid);
-    setText("text_name", good.name);
-    setText("text_description", good.description);
-    setText("imageview_own_count/text_count", std::to_string(good.count));
-    setText("btn_buy/imageview_cost/text_cost", offer ? std::to_string(offer->oriPrice) : "-");
-    setUsable("btn_use", good.count >= 1);
-    setUsable("btn_buy", good.count < 1 && offer_.has_value());
-}
 
 AddDraftPopulationDialog::AddDraftPopulationDialog()
     : SlideDialog(DialogType::AddDraftPopulationDialog, "KarthaneUI/barrack_dlg_draft_dlg_add_people_dlg.json") {}
@@ -87,10 +52,26 @@ void AddDraftPopulationDialog::prepareShow() {
 void AddDraftPopulationDialog::fill() {
     list_->setRows<AddDraftPopulationGoodItem>(goods_.size(), [this](AddDraftPopulationGoodItem& row, int index) {
         const MemGood& good = goods_[index];
+        // An offer without an id could not be bought.
         const auto offer = std::find_if(offers_.begin(), offers_.end(),
                                         [&](const MemShopInfo& one) { return one.gid == good.gid && one.id != 0; });
-        row.prepareShow(good, offer == offers_.end() ? nullptr : &*offer);
+        row.show(good, offer == offers_.end() ? nullptr : &*offer,
+                 {.use = [this](const MemGood& owned) { use(owned); },
+                  .buy = [this](const MemShopInfo& sold) { buy(sold); }});
     });
+}
+
+void AddDraftPopulationDialog::use(const MemGood& good) {
+    request(Goods::UseGoodsRequest{.gid = good.gid, .cityId = DataManager::getInstance().getCurrentCityId()},
+            [this](const Goods::UseGoodsResponse&) { onPeopleAdded(); });
+}
+
+void AddDraftPopulationDialog::buy(const MemShopInfo& offer) {
+    request(Shop::BuyGoodsAndUseRequest{.id = offer.id,
+                                        .count = 1,
+                                        .buyType = kBuyWithMoney,
+                                        .cityId = DataManager::getInstance().getCurrentCityId()},
+            [this](const Shop::BuyGoodsAndUseResponse&) { onPeopleAdded(); });
 }
 
 void AddDraftPopulationDialog::onPeopleAdded() {

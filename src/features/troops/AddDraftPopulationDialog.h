@@ -6,21 +6,12 @@
 #include "data/records/Shop.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/GoodsOfferRow.h"
 
-/// One good that brings people: used while some are owned, else bought and used at once. Each fill starts it afresh,
-/// without the offer of the good that the row showed before.
-class AddDraftPopulationGoodItem : public GameWidget {
+/// One good that brings people: used while some are owned, else bought and used at once.
+class AddDraftPopulationGoodItem : public GoodsOfferRow {
 public:
-    AddDraftPopulationGoodItem() : GameWidget("KarthaneUI/barrack_dlg_draft_dlg_add_people_good_item.json") {}
-
-    void prepareShow(const MemGood& good, const MemShopInfo* offer);
-
-protected:
-    void bind() override;
-
-private:
-    MemGood good_;
-    std::optional<MemShopInfo> offer_;
+    AddDraftPopulationGoodItem() : GoodsOfferRow("KarthaneUI/barrack_dlg_draft_dlg_add_people_good_item.json") {}
 };
 
 /// The goods that bring people to the city, for a draft that lacks them. It closes after the first use or purchase.
@@ -29,14 +20,16 @@ public:
     AddDraftPopulationDialog();
 
     void prepareShow();
-    /// A use or purchase went through.
-    void onPeopleAdded();
 
 protected:
     void bind() override;
 
 private:
     void fill();
+    void use(const MemGood& good);
+    void buy(const MemShopInfo& offer);
+    /// A use or purchase went through.
+    void onPeopleAdded();
 
     DynamicVListView* list_ = nullptr;
     std::vector<MemGood> goods_;

@@ -3,6 +3,7 @@
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
 #include "features/city/windows/BarrackDialog.h"
+#include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyDetailDialog.h"
 #include "features/troops/DraftArmyDialog.h"
 #include "features/troops/DraftPanel.h"
@@ -155,6 +156,31 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
     EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes"));
     EXPECT_EQ(lastRequest["moneyCost"].asInt(), price);
     EXPECT_EQ(lastRequest["soldierCount"].asInt(), 400);
+}
+
+TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCome) {
+    auto* dialog = openDialog<AddDraftPopulationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "59,57");
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 57, "count": 0}, {"gid": 59, "count": 0}]})");
+    // The shop sells 57 only, and names an offer of 59 with no id.
+    receive("Shop/getShopInfoByGids",
+            R"({"goodsList": [{"id": 0, "gid": 59, "oriPrice": 10}, {"id": 41, "gid": 57, "oriPrice": 30}]})");
+    advance(0.6f);
+    auto* list = dialog->find<DynamicVListView>("img_back/list_back");
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* charter = list->getCreatedWidgetAt(0);
+    auto* drum = list->getCreatedWidgetAt(1);
+    EXPECT_FALSE(drum->find<Widget>("btn_buy")->isEnabled()) << "an offer without an id would buy nothing";
+    forget();
+    tapOn(charter, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 41);
+
+    receive("Shop/buyGoodsAndUse", R"({"gid": 57, "count": 1, "addPeople": 500})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<AddDraftPopulationDialog>(), nullptr);
 }
 
 }  // namespace
