@@ -29,6 +29,8 @@ constexpr auto kAttributes = "pnl_container/img_attr_back/";
 constexpr auto kTimes = "pnl_container/img_buf_v/";
 constexpr auto kBonus = "{}<font color='#18ff00'>+{}</font>";
 constexpr int kBatchPrivilege = 24;
+constexpr float kWallDissolveX = 218;
+constexpr float kWallBuildX = 502;
 constexpr int kDraftSpeedPrivilege = 8;
 constexpr int kWallSpeedPrivilege = 10;
 constexpr int kPercentPerLevel = 10;
@@ -62,6 +64,8 @@ struct Attribute {
     Technic technic;
     float factor;
     bool (*applies)(int id);
+    /// One of two rows of an attribute, each for its own kinds: only the one that applies shows.
+    bool shared = false;
 };
 
 bool always(int) {
@@ -89,8 +93,8 @@ bool tower(int did) {
 const Attribute kSoldierAttributes[] = {
     {"img_attr_icon_hp", "lbl_attr_hp", &MemBarrackArmy::hp, Technic::Health, 0.05f, always},
     {"img_attr_icon_def", "lbl_attr_def", &MemBarrackArmy::dp, Technic::Defence, 0.05f, always},
-    {"img_attr_icon_spd", "lbl_attr_spd", &MemBarrackArmy::speed, Technic::FootSpeed, 0.1f, footSpeed},
-    {"img_attr_icon_spd", "lbl_attr_spd", &MemBarrackArmy::speed, Technic::HorseSpeed, 0.05f, horseSpeed},
+    {"img_attr_icon_spd", "lbl_attr_spd", &MemBarrackArmy::speed, Technic::FootSpeed, 0.1f, footSpeed, true},
+    {"img_attr_icon_spd", "lbl_attr_spd", &MemBarrackArmy::speed, Technic::HorseSpeed, 0.05f, horseSpeed, true},
     {"img_attr_icon_load", "lbl_attr_load", &MemBarrackArmy::carry, Technic::Load, 0.1f, always},
     {"img_attr_icon_atk", "lbl_attr_atk", &MemBarrackArmy::ap, Technic::Attack, 0.05f, always},
     {"img_attr_icon_rng", "lbl_attr_rng", &MemBarrackArmy::range, Technic::Range, 0.05f, shootsFar},
@@ -136,11 +140,6 @@ void ArmyDetailDialog::bind() {
     setText(path(kOption, "btn_dissolve"), tr(wall_ ? "defence_destroy" : "army_destroy"));
     setText(path(kAttributes, "img_attr_icon_hp/lbl_hp_title"),
             tr(wall_ ? "army_attribute_value_hp_wall" : "army_attribute_value_hp"));
-    setShown(path(kOption, "btn_train_vip"), !wall_);
-    setUsable(path(kOption, "btn_train_vip"), !wall_);
-    if (Widget* batch = find<Widget>(path(kOption, "btn_train_vip")))
-        batch->setBright(VipUtil::getVipValueByType(kBatchPrivilege) >= 1);
-
     avatar_->prepareShow(army_, wall_);
     setText("pnl_container/img_intro_back/lbl_name", armyName(army_, wall_));
     setText("pnl_container/img_intro_back/lbl_intro", army_.description);
@@ -148,6 +147,16 @@ void ArmyDetailDialog::bind() {
     fillAttributes();
     fillConditions();
     fillTimes();
+    // After the options are shown, which shows all of them.
+    setShown(path(kOption, "btn_train_vip"), !wall_);
+    setUsable(path(kOption, "btn_train_vip"), !wall_);
+    if (Widget* batch = find<Widget>(path(kOption, "btn_train_vip")))
+        batch->setBright(VipUtil::getVipValueByType(kBatchPrivilege) >= 1);
+    // Without the batch button the wall's two stand closer.
+    if (wall_) {
+        if (Widget* dissolve = find<Widget>(path(kOption, "btn_dissolve"))) dissolve->setPositionX(kWallDissolveX);
+        if (Widget* build = find<Widget>(path(kOption, "btn_train"))) build->setPositionX(kWallBuildX);
+    }
 }
 
 void ArmyDetailDialog::refreshCount(const MemBarrackArmy& army) {
@@ -159,7 +168,7 @@ void ArmyDetailDialog::fillAttributes() {
     for (const char* icon : kAllIcons) setShown(path(kAttributes, icon), false);
     const auto attributes = wall_ ? std::span<const Attribute>(kDefenceAttributes) : kSoldierAttributes;
     for (const Attribute& attribute : attributes) {
-        if (!attribute.applies(army_.sid) && attribute.factor > 0) continue;
+        if (attribute.shared && !attribute.applies(army_.sid)) continue;
         const int value = army_.*attribute.field;
         const int bonus = attribute.applies(army_.sid)
                               ? draftRules::technicBonus(value, levelOf(attribute.technic), attribute.factor)

@@ -34,6 +34,8 @@ constexpr float kRefreshSeconds = 0.5f;
 constexpr float kIconWidth = 47;
 constexpr int kMaxDigits = 9;
 constexpr float kPulseSeconds = 0.5f;
+constexpr std::size_t kNeedsInRow = 3;
+constexpr float kNeedRowHeight = 48;
 constexpr float kPulseScale = 0.8f;
 /// From this price on the player is asked first.
 constexpr int kWarnedPrice = 1000;
@@ -193,14 +195,17 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
 }
 
 void DraftArmyDialog::layoutNeedItems() {
-    // The lines share the place evenly, cheapest kind first.
+    // The lines share the place evenly, cheapest kind first, up to three in a row.
     const Widget* place = child("img_back/img_need_back/pnl_need_pos");
     if (needs_.empty()) return;
-    const float slot = place->contentSize().width / static_cast<float>(needs_.size());
-    float x = place->position().x;
+    const auto columns = static_cast<int>(std::min<std::size_t>(needs_.size(), kNeedsInRow));
+    const float slot = place->contentSize().width / static_cast<float>(columns);
+    int index = 0;
     for (auto& [kind, line] : needs_) {
-        line->setPosition({x + (slot - line->contentSize().width) / 2, place->position().y});
-        x += slot;
+        const float x = place->position().x + static_cast<float>(index % columns) * slot;
+        const float y = place->position().y - static_cast<float>(index / columns) * kNeedRowHeight;
+        line->setPosition({x + (slot - line->contentSize().width) / 2, y});
+        ++index;
     }
 }
 

@@ -108,6 +108,9 @@ void QueuePanel::refill() {
                  [](const MemBarrackQueue& queue) { return queue.state != kQueueRunning; });
     const auto running = std::find_if(queues.begin(), queues.end(),
                                       [](const MemBarrackQueue& queue) { return queue.state == kQueueRunning; });
+    // Showing a section shows all within it, so the rows are filled after.
+    setShown("img_building_title_back", !queues.empty());
+    setShown("img_wait_title_back", !waitingQueues_.empty());
     // A running queue that has gone leaves no row behind, whose cancel would name it still.
     if (running == queues.end() && running_) {
         running_->removeFromParent();
@@ -120,8 +123,6 @@ void QueuePanel::refill() {
         }
         if (running_) running_->prepareShow(buildingId_, *running, wall_);
     }
-    setShown("img_building_title_back", !queues.empty());
-    setShown("img_wait_title_back", !waitingQueues_.empty());
     waiting_->setRows<QueueItem>(waitingQueues_.size(), [this](QueueItem& row, int index) {
         row.prepareShow(buildingId_, waitingQueues_[index], wall_);
     });

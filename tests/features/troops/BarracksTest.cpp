@@ -93,6 +93,10 @@ TEST_F(BarracksTest, AQueueThatStopsRunningLeavesNoRowWhoseCancelNamesIt) {
     ASSERT_NE(tab, nullptr);
     ASSERT_NE(tab->runningRow(), nullptr);
     EXPECT_EQ(tab->runningRow()->queue().qid, 1);
+    const auto avatars = tab->runningRow()->find<Widget>("pnl_avatar_pos")->widgetChildren();
+    ASSERT_EQ(avatars.size(), 1u);
+    EXPECT_FALSE(avatars.front()->find<Widget>("img_lock_back")->isEnabled())
+        << "a soldier in training is no locked kind";
 
     // The running queue is done, and the window asks again.
     trigger<BarrackQueueCompleted>();
