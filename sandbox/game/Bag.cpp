@@ -16,7 +16,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kVipPointsPerLevel = 500;
-constexpr int kTopVipLevel = 10;
 constexpr Time kSecondsPerDay = 24 * 3600;
 
 /// How the client shows the outcome: the reply's "itemType".

@@ -115,5 +115,3 @@ void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
 void routes::showBattleControl(int) { unavailable(__func__); }
-GameWidget* routes::createWallDraftPanel(int) { return nullptr; }
-GameWidget* routes::createWallQueuePanel(int) { return nullptr; }
