@@ -9,12 +9,21 @@ Json::Value listBuffs(Call& call) {
     return object({{"bufferList", array()}, {"goodsList", array()}, {"nowTime", call.now}});
 }
 
+/// A hero's buffs, and when it may next be rewarded.
+Json::Value getHeroBuffer(Call& call) {
+    const int hid = call.number("hid");
+    return object({{"bufferList", array()},
+                   {"nowTime", call.now},
+                   {"heroOtherInfo", object({{"hid", hid}, {"largessCdTime", 0}, {"escapeCdTime", 0}})}});
+}
+
 }  // namespace
 
 Replies repliesOfBuffer() {
     return {
         {"getUserBuffer", listBuffs},
         {"getCityBuffer", listBuffs},
+        {"getHeroBuffer", getHeroBuffer},
         {"getMianzhanpaiBuffer", acknowledge},
     };
 }

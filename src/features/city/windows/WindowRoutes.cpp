@@ -7,7 +7,9 @@
 #include "features/city/windows/EmbassyDialog.h"
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
+#include "routes/Heroes.h"
 #include "ui/ViewController.h"
+#include "util/json/TryRead.h"
 
 namespace {
 
@@ -41,12 +43,28 @@ void routes::showBuildingWindow(int buildingId) {
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);
             if (window) window->prepareShow(buildingId, true);
         }
     }
+}
+
+GameWidget* routes::createBuildingInfoTab(int buildingId) {
+    auto* tab = engine::create<BuildingInfoPanel>();
+    if (!tab) return nullptr;
+    tab->prepareShow(buildingId);
+    tab->moveTabOffset();
+    return tab;
+}
+
+void routes::refreshBuildingInfoTab(GameWidget& tab, const Json::Value& reply) {
+    auto* info = dynamic_cast<BuildingInfoPanel*>(&tab);
+    const auto current = json::tryRead<BuildingInfo>(json::member(reply, "currBuilding"), "a building's level");
+    const auto next = json::tryRead<BuildingInfo>(json::member(reply, "nextBuilding"), "a building's next level");
+    if (info && current && next) info->refresh(*current, *next);
 }
 
 void routes::showConstruct(const MemBuildingPos& place) {

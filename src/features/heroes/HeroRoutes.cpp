@@ -1,0 +1,35 @@
+// The ways into the heroes' screens.
+
+#include "data/DataManager.h"
+#include "features/heroes/HeroRules.h"
+#include "features/heroes/RecruitHall.h"
+#include "routes/Heroes.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+/// A window opens on its second tab once the building is grand enough, and on its information before, with the other
+/// tabs locked while the building is still to be raised.
+template <class Window>
+void openWindow(const MemBuilding& building) {
+    auto* window = engine::create<Window>();
+    if (!window) return;
+    if (building.level >= heroRules::kHotelLevelOfAllTabs) {
+        window->prepareShow(building.id, false);
+        window->switchToNext();
+    } else {
+        window->prepareShow(building.id, true);
+        if (building.level > 0) {
+            window->tabGroup()->unlockTab();
+        } else {
+            window->tabGroup()->lockTab();
+        }
+    }
+    ViewController::getInstance().showDialog(window);
+}
+
+}  // namespace
+
+void routes::showHeroBuildingWindow(const MemBuilding& building) {
+    if (building.bid == BuildingKind::Office) openWindow<RecruitHallDialog>(building);
+}
