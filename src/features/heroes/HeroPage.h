@@ -43,6 +43,7 @@ public:
 
     void prepareShow(const MemHero& hero);
     const MemHero& hero() const { return hero_; }
+    HeroAttributesPanel* attributes() const { return attributes_; }
 
 protected:
     void bind() override;

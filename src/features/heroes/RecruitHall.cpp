@@ -120,6 +120,7 @@ void ManageHeroItem::touched() {
 void ManageHeroPanel::bind() {
     list_ = child<DynamicVListView>("panel_heros/list_heros");
     chief_ = require<ChiefBuffPanel>();
+    chief_->setName("chief_buff");
     child("panel_hero_manage/panel_chief_info")->addChild(chief_);
     if (EmptyListViewPanel* empty = list_->getEmptyPanel()) {
         empty->setStyle(EmptyListViewPanelStyle::Dark);
