@@ -17,15 +17,14 @@ void Subscriber::awaitMessage(std::string_view type, std::string_view action,
         if (options.onFailure && watch.alive()) options.onFailure();
     };
     mayBeAwaiting_ = true;
-    GameController::getInstance().messages().addResponseEventListener(
-        {.type = std::string(type),
-         .action = std::string(action),
-         .target = this,
-         .watch = replies_.watch(),
-         .callback = callback,
-         .onDropped = options.onFailure,
-         .showRequesting = options.busy,
-         .timeoutMillis = options.timesOut ? options.timeoutMillis : 0});
+    GameController::getInstance().messages().addResponseEventListener({.type = std::string(type),
+                                                                       .action = std::string(action),
+                                                                       .target = this,
+                                                                       .watch = replies_.watch(),
+                                                                       .callback = callback,
+                                                                       .onDropped = options.onFailure,
+                                                                       .showRequesting = options.busy,
+                                                                       .timeoutMillis = options.timeoutMillis});
 }
 
 void Subscriber::stopAwaitingReplies() {

@@ -12,8 +12,8 @@
 struct ReplyOptions {
     /// Whether the busy overlay blocks the screen meanwhile.
     bool busy = true;
-    /// A wait without the overlay lasts for as long as the connection, unless this is set.
-    bool timesOut = busy;
+    /// How long the overlay waits. A wait without it lasts for as long as the connection, so a button that must come
+    /// back after silence keeps a timer of its own.
     int64_t timeoutMillis = 20'000;
     /// The server refused.
     std::function<void(const VTProtocol::ErrorResponse&)> onError;

@@ -97,7 +97,8 @@ void NetMessageController::clearResponseEventListener() {
 void NetMessageController::checkForTimeoutResponseCallback() {
     const int64_t now = engine::wallClockMillis();
     const auto overdue = std::ranges::find_if(listeners_, [now](const ResponseCallBack& listener) {
-        return listener.timeoutMillis > 0 && now - listener.startMillis >= listener.timeoutMillis;
+        return listener.showRequesting && listener.timeoutMillis > 0 &&
+               now - listener.startMillis >= listener.timeoutMillis;
     });
     if (overdue == listeners_.end()) return;
     const std::string type = overdue->type;

@@ -23,7 +23,8 @@ struct ResponseCallBack {
     /// Called instead when a time-out or a new connection ends the wait.
     std::function<void()> onDropped;
     bool showRequesting = false;
-    /// 0 waits for ever.
+    /// Only a wait that shows the busy overlay expires, and none does with 0: waiting in the background costs nothing,
+    /// while the overlay must not stay for ever.
     int64_t timeoutMillis = 0;
     int64_t startMillis = 0;
 };
@@ -49,7 +50,7 @@ public:
     void addResponseEventListener(ResponseCallBack listener);
     void removeResponseEventListener(const void* target);
     void clearResponseEventListener();
-    /// One overdue listener ends every wait, and the event bus hears which request it was.
+    /// One overdue busy listener ends every wait, and the event bus hears which request it was.
     void checkForTimeoutResponseCallback();
     size_t listenerCount() const { return listeners_.size(); }
 

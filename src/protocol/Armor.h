@@ -235,6 +235,16 @@ struct BrokenDownHorseRequest : RequestFor<BrokenDownHorseRespons> {
     VT_FIELDS(aid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<GetUserArmorListRespons, GetUserHorseListRespons, GetUserFreeHorseListRespons, putOnArmorResponse,
+              takeOffArmorResponse, swapArmorResponse, BrokenDownRespons, SynthArmorRespons,
+              CheckArmorSynthAvailableRespons, GetArmorSynthProbabilityRespons, GetArmorStuffListResponse,
+              GetUserSpecialStuffRespons, synthStuffResponse, getStuffUpgradeInfoResponse, GetArmorListByPartRespons,
+              GetWhiteArmorListInCfgByPartRespons, GetSuitInfoListRespons, GetSuitArmorsByGroupRespons,
+              GetAllColorArmorListBySuitIdRespons, GetHorseTrainInfoRespons, StartTrainHorseQueueRespons,
+              CancelTrainHorseQueueRespons, TrainHorseImmediatelyRespons, EvolveHorseRespons, ReleaseHorseRespons,
+              BrokenDownHorseRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Armor

@@ -5,8 +5,7 @@
 namespace VTProtocol::Army {
 
 ReplyClasses replyClasses() {
-    return listReplies<StartDraftQueueRespons, StartDraftQueueBatchRespons, DraftQueueImmediatelyRespons,
-                       DraftQueueImmediatelyByGoldWhenLackResRespons, DissolveSoldierRespons, StopDraftQueueRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Army

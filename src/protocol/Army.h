@@ -77,6 +77,9 @@ struct StopDraftQueueRequest : RequestFor<StopDraftQueueRespons> {
     VT_FIELDS(cityId, x, y, qid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<StartDraftQueueRespons, StartDraftQueueBatchRespons, DraftQueueImmediatelyRespons,
+                          DraftQueueImmediatelyByGoldWhenLackResRespons, DissolveSoldierRespons, StopDraftQueueRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Army

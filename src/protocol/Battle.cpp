@@ -5,9 +5,7 @@
 namespace VTProtocol::Battle {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetBattleDataResponse, SetSoldierTacticsResponse, SetAllSoldierNextStepTacticsResponse,
-                       EndCurrentRoundCommandResponse, SetAllSoldierNextStepDiffrentTacticsResponse,
-                       EnterBattleByObserverResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Battle

@@ -25,6 +25,10 @@ struct LeaveBattleByObserverRequest : Request<"Battle", "leaveBattleByObserver">
     VT_FIELDS(battleId);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetBattleDataResponse, SetSoldierTacticsResponse, SetAllSoldierNextStepTacticsResponse,
+                          EndCurrentRoundCommandResponse, SetAllSoldierNextStepDiffrentTacticsResponse,
+                          EnterBattleByObserverResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Battle

@@ -5,8 +5,7 @@
 namespace VTProtocol::Boss {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetBossListRespons, GetBossRewardsRespons, GetAllBossUnionRankRespons, GetABossUnionRankRespons,
-                       GetUserRoundRankRespons, GetUserFinalBlowRankRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Boss

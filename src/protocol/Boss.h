@@ -67,6 +67,9 @@ struct GetUserFinalBlowRankRespons : Response<"Boss", "getUserFinalBlowRank"> {
 };
 struct GetUserFinalBlowRankRequest : RequestFor<GetUserFinalBlowRankRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetBossListRespons, GetBossRewardsRespons, GetAllBossUnionRankRespons,
+                          GetABossUnionRankRespons, GetUserRoundRankRespons, GetUserFinalBlowRankRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Boss

@@ -5,8 +5,7 @@
 namespace VTProtocol::Buffer {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetUserBufferResponse, GetCityBufferRespons, GetCityBufferByTypeResponse, GetHeroBufferResponse,
-                       GetMianzhanpaiBufferResponse, GetUserBufferByTypeResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Buffer

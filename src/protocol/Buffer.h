@@ -69,6 +69,9 @@ struct GetUserBufferByTypeRequest : RequestFor<GetUserBufferByTypeResponse> {
     VT_FIELDS(bufType);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetUserBufferResponse, GetCityBufferRespons, GetCityBufferByTypeResponse,
+                          GetHeroBufferResponse, GetMianzhanpaiBufferResponse, GetUserBufferByTypeResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Buffer

@@ -5,9 +5,7 @@
 namespace VTProtocol::Building {
 
 ReplyClasses replyClasses() {
-    return listReplies<AllValidResponse, UpgradeResponse, StopUpgradeResponse, DestroyResponse, StopDestroyResponse,
-                       GetBuildingInfoResponse, FinishBuildingResponse, UpgradeImmediatelyResponse,
-                       UpgradeImmediatelyLackResResponse, GetBuildingStateRespons, GetBuildingDetailInfoResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Building

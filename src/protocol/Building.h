@@ -144,6 +144,10 @@ struct GetBuildingDetailInfoRequest : RequestFor<GetBuildingDetailInfoResponse> 
     VT_FIELDS(bid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<AllValidResponse, UpgradeResponse, StopUpgradeResponse, DestroyResponse, StopDestroyResponse,
+                          GetBuildingInfoResponse, FinishBuildingResponse, UpgradeImmediatelyResponse,
+                          UpgradeImmediatelyLackResResponse, GetBuildingStateRespons, GetBuildingDetailInfoResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Building

@@ -22,8 +22,7 @@ void CrossServerChatResponse::onDecode(const Json::Value& object) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GlobalChatResponse, UnionChatResponse, PrivateChatResponse, ShareEthRespons,
-                       GetForbidInfoRespons, IsUserOnlineRespons, CrossServerChatResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Chat

@@ -100,6 +100,9 @@ struct CrossServerChatRequest : RequestFor<CrossServerChatResponse> {
     VT_FIELDS(message);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GlobalChatResponse, UnionChatResponse, PrivateChatResponse, ShareEthRespons,
+                          GetForbidInfoRespons, IsUserOnlineRespons, CrossServerChatResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Chat

@@ -306,6 +306,16 @@ struct GetCityFoodInfoRespons : Response<"City", "getCityFoodInfo"> {
 };
 struct GetCityFoodInfoRequest : RequestFor<GetCityFoodInfoRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<ChangeTaxResponse, LevyResourceResponse, PacifyPeopleResponse, ChangeCityNameResponse,
+              GetCityFieldResponse, GetFieldDetailResponse, GatherFieldStartResponse, GatherFieldEndResponse,
+              GatherAllFieldsStartResponse, GatherAllFieldsEndResponse, DiscardFieldResponse, DiscardCityResponse,
+              GetCityProductResponse, GetCityListResponse, CallBackFieldTroopResponse, KickBackFieldTroopResponse,
+              SynchCityResourceResponse, GetPacifyPeopleInfoRespons, GetLevyInfoRespons, SetGlobalSettingRespons,
+              GetGlobalSettingRespons, GetCitySoldierInfoRespons, GetCitySoldierAndResInfoResponse,
+              GetMilitaryOfCityRespons, GetCitySoldierRespons, DummyChangePositionRespons, SetBaleFireAlertRespons,
+              GetBaleFireAlertRespons, GetMonsterInfoRespons, GetCityFoodInfoRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::City

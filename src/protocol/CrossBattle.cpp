@@ -10,17 +10,7 @@ void CrossServerShareEthRequest::onEncode(Json::Value& object) const {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<EnterCrossBattleRespons, ExitBattleRespons, GetMapRawBlockDataResponse,
-                       GetMapGridCampInfoResponse, GetMapStrongpointInfoRespons, GetTroopsInWorldResponse,
-                       GetAllTroopQueueRespons, GetTroopQueueRespons, CheckTroopQueueRespons, StayNewTroopRespons,
-                       AddSoldier2TroopRespons, MoveTroopRespons, PlunderCampRespons, InvadeStroingPointRespons,
-                       GetStrongPointInfoRespons, CallBackTroopRespons, GetCrossBattleBackTroopInfoRespons,
-                       CallBackCrossBattleTroopRespons, GetCrossBattleMyInfoRespons, GetUserInfoShowRespons,
-                       CrossServerShareEthRespons, GetCrossBattleInfoRespons, GetRankRewardListRespons,
-                       GetKillRankListRespons, GetUnionKillRankListRespons, GetServerKillRankListRespons,
-                       GetReportResponse, ReadReportResponse, ReadReportInBatchResponse, GetReportHtmlContentResponse,
-                       GetUnreadCountRespons, DelReportResponse, GetReportDetailResponse, GetBattleOperationRespons,
-                       SetBattleOperationRespons, GetAttackTacticsRespons, SetAttackTacticsRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::CrossBattle

@@ -395,6 +395,18 @@ struct SetAttackTacticsRequest : RequestFor<SetAttackTacticsRespons> {
     VT_FIELDS(tacTics);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<EnterCrossBattleRespons, ExitBattleRespons, GetMapRawBlockDataResponse, GetMapGridCampInfoResponse,
+              GetMapStrongpointInfoRespons, GetTroopsInWorldResponse, GetAllTroopQueueRespons, GetTroopQueueRespons,
+              CheckTroopQueueRespons, StayNewTroopRespons, AddSoldier2TroopRespons, MoveTroopRespons,
+              PlunderCampRespons, InvadeStroingPointRespons, GetStrongPointInfoRespons, CallBackTroopRespons,
+              GetCrossBattleBackTroopInfoRespons, CallBackCrossBattleTroopRespons, GetCrossBattleMyInfoRespons,
+              GetUserInfoShowRespons, CrossServerShareEthRespons, GetCrossBattleInfoRespons, GetRankRewardListRespons,
+              GetKillRankListRespons, GetUnionKillRankListRespons, GetServerKillRankListRespons, GetReportResponse,
+              ReadReportResponse, ReadReportInBatchResponse, GetReportHtmlContentResponse, GetUnreadCountRespons,
+              DelReportResponse, GetReportDetailResponse, GetBattleOperationRespons, SetBattleOperationRespons,
+              GetAttackTacticsRespons, SetAttackTacticsRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::CrossBattle

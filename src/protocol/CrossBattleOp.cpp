@@ -5,9 +5,7 @@
 namespace VTProtocol::CrossBattleOp {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetBattleDataResponse, SetSoldierTacticsResponse, SetAllSoldierNextStepTacticsResponse,
-                       EndCurrentRoundCommandResponse, SetAllSoldierNextStepDiffrentTacticsResponse,
-                       EnterBattleByObserverResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::CrossBattleOp

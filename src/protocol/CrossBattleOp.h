@@ -20,6 +20,10 @@ using SetAllSoldierNextStepDiffrentTacticsRequest =
 using EnterBattleByObserverResponse = BattleControl::EnterBattleByObserverResponse<"CrossBattleOp">;
 using EnterBattleByObserverRequest = BattleControl::EnterBattleByObserverRequest<"CrossBattleOp">;
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetBattleDataResponse, SetSoldierTacticsResponse, SetAllSoldierNextStepTacticsResponse,
+                          EndCurrentRoundCommandResponse, SetAllSoldierNextStepDiffrentTacticsResponse,
+                          EnterBattleByObserverResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::CrossBattleOp

@@ -5,8 +5,7 @@
 namespace VTProtocol::Donation {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetDonationListResponse, DoDonationResponse, RefreshDonationResponse,
-                       GetDonationOwnerResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Donation

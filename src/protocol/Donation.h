@@ -53,6 +53,9 @@ struct GetDonationOwnerRequest : RequestFor<GetDonationOwnerResponse> {
     VT_FIELDS(cityId, typeId, donationType);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<GetDonationListResponse, DoDonationResponse, RefreshDonationResponse, GetDonationOwnerResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Donation

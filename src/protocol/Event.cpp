@@ -27,20 +27,7 @@ void GetLoginShowInfoResponse::onDecode(const Json::Value& object) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<
-        GetEventListRespons, GetOneYearEventListRespons, GetLoopEventsRespons, GameNewsResponse,
-        GetArtifactEventInfoRespons, GetPayConsumeInfoRespons, ReceivePayConsumeRewardRespons,
-        GetKingdomRoadInfoRespons, GetNewComerRewardListRespons, GetSoldierForceRewardListRespons,
-        GetUserWarPrestigeRewardListRespons, GetSoldierKillInfoRespons, GetUnionKillRankRespons, GetPvpUnionRankRespons,
-        GetSharePacketRankRespons, GetCapture34HeroInfoRespons, GetCapture5HeroInfoRespons, GetTargetListRespons,
-        GetTargetRewardRespons, GetQuestEventRespons, GetLoginShowInfoResponse, GetSignInfoResponse, SignTodayResponse,
-        GetSignTodayInfoResponse, GetSignCountRewardResponse, GetOnlineTimeResponse, GetOnlineRewardInfoResponse,
-        GetOnlineRewardResponse, GetTurnTableResponse, PlayTurnTableResponse, GetCollectEventsResponse,
-        GetExchangeListResponse, DoExchangeResponse, ExchangeLetterRespons, GetEventTreasureRespons,
-        GetEventBlackExchangeRespons, DoBlackExchangeRespons, GetMidAutumnAucumulateRespons, GetAccumulateRewardRespons,
-        GetFriendInviteInfoResponse, UseInviteCodeResponse, SendExchangeGiftCodeRespons, ReceivePacketRespons,
-        GetPacketInfoRespons, SendFlowerResponse, GetOldLegendHeroRespons, BuyOldLegendHeroRespons, SetTaskIconResponse,
-        SettingGcmRegResponse, GetGcmRegSettingResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Event

@@ -561,6 +561,22 @@ struct GetApkUpgradeRewardRequest : Request<"Event", "getApkUpgradeReward"> {
 
 struct AddGoldByGooglePlayScoreRequest : Request<"Event", "addGoldByGooglePlayScore"> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<GetEventListRespons, GetOneYearEventListRespons, GetLoopEventsRespons, GameNewsResponse,
+              GetArtifactEventInfoRespons, GetPayConsumeInfoRespons, ReceivePayConsumeRewardRespons,
+              GetKingdomRoadInfoRespons, GetNewComerRewardListRespons, GetSoldierForceRewardListRespons,
+              GetUserWarPrestigeRewardListRespons, GetSoldierKillInfoRespons, GetUnionKillRankRespons,
+              GetPvpUnionRankRespons, GetSharePacketRankRespons, GetCapture34HeroInfoRespons,
+              GetCapture5HeroInfoRespons, GetTargetListRespons, GetTargetRewardRespons, GetQuestEventRespons,
+              GetLoginShowInfoResponse, GetSignInfoResponse, SignTodayResponse, GetSignTodayInfoResponse,
+              GetSignCountRewardResponse, GetOnlineTimeResponse, GetOnlineRewardInfoResponse, GetOnlineRewardResponse,
+              GetTurnTableResponse, PlayTurnTableResponse, GetCollectEventsResponse, GetExchangeListResponse,
+              DoExchangeResponse, ExchangeLetterRespons, GetEventTreasureRespons, GetEventBlackExchangeRespons,
+              DoBlackExchangeRespons, GetMidAutumnAucumulateRespons, GetAccumulateRewardRespons,
+              GetFriendInviteInfoResponse, UseInviteCodeResponse, SendExchangeGiftCodeRespons, ReceivePacketRespons,
+              GetPacketInfoRespons, SendFlowerResponse, GetOldLegendHeroRespons, BuyOldLegendHeroRespons,
+              SetTaskIconResponse, SettingGcmRegResponse, GetGcmRegSettingResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Event

@@ -5,7 +5,7 @@
 namespace VTProtocol::Friend {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetUserRelationRespons, AddUserRelationRespons, RemoveRelationRespons, SearchUserRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Friend

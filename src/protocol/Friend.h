@@ -44,6 +44,8 @@ struct SearchUserRequest : RequestFor<SearchUserRespons> {
     VT_FIELDS(searchName);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetUserRelationRespons, AddUserRelationRespons, RemoveRelationRespons, SearchUserRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Friend

@@ -5,16 +5,7 @@
 namespace VTProtocol::Goods {
 
 ReplyClasses replyClasses() {
-    return listReplies<UseGoodsResponse, UseGoodsInBatchResponse, ThrowArtifactResponse, OpenListResponse,
-                       ChangeCityPositionResponse, ChangeCityPositionPointingResponse,
-                       ChangeCityPositionPointingNoLimitResponse, ChangeResourceBuildingResponse, UseFireBarrelResponse,
-                       UseMojiaGoodsResponse, UseTrainerResponse, UseRapidMarchResponse, UseTuiEnLingGoodsResponse,
-                       ChangeUserFlagCharResponse, UseAddHeroExpBookResponse, UseHeroBufferGoodsResponse,
-                       GetGoodsCdTimeResponse, BeerExchangeRespons, GetSingleGoodsResponse, GetSingleThingsResponse,
-                       GetGoodsByGidsRespons, GetMojiaGoodsResponse, GetRapidMarchResponse, GetTrainersResponse,
-                       GetProductSpeedGoodsResponse, GetTuiEnLingGoodsResponse, getArmorStuffGoodsResponse,
-                       GetArmorStuffGoodsByGroupRespons, GetHeroExpGoodsListResponse, GetVipGoodsListResponse,
-                       GetResourcePackListResponse, GetRedPacketGoodsRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Goods

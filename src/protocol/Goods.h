@@ -326,6 +326,17 @@ struct GetRedPacketGoodsRespons : Response<"Goods", "getRedPacketGoods"> {
 };
 struct GetRedPacketGoodsRequest : RequestFor<GetRedPacketGoodsRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<UseGoodsResponse, UseGoodsInBatchResponse, ThrowArtifactResponse, OpenListResponse,
+              ChangeCityPositionResponse, ChangeCityPositionPointingResponse, ChangeCityPositionPointingNoLimitResponse,
+              ChangeResourceBuildingResponse, UseFireBarrelResponse, UseMojiaGoodsResponse, UseTrainerResponse,
+              UseRapidMarchResponse, UseTuiEnLingGoodsResponse, ChangeUserFlagCharResponse, UseAddHeroExpBookResponse,
+              UseHeroBufferGoodsResponse, GetGoodsCdTimeResponse, BeerExchangeRespons, GetSingleGoodsResponse,
+              GetSingleThingsResponse, GetGoodsByGidsRespons, GetMojiaGoodsResponse, GetRapidMarchResponse,
+              GetTrainersResponse, GetProductSpeedGoodsResponse, GetTuiEnLingGoodsResponse, getArmorStuffGoodsResponse,
+              GetArmorStuffGoodsByGroupRespons, GetHeroExpGoodsListResponse, GetVipGoodsListResponse,
+              GetResourcePackListResponse, GetRedPacketGoodsRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Goods

@@ -5,10 +5,7 @@
 namespace VTProtocol::GroupChat {
 
 ReplyClasses replyClasses() {
-    return listReplies<CreateRoomRespons, GetMyRoomListRespons, LeaveRoomRespons, InviteUserRespons,
-                       KickOutMemberRespons, EnterRoomRespons, DeleteRoomRespons, JoinRoomRespons,
-                       ChangeRoomSettingRespons, GroupRoomChatRespons, GetRoomMemberListRespons,
-                       SearchCharRoomRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::GroupChat

@@ -113,6 +113,11 @@ struct SearchCharRoomRequest : RequestFor<SearchCharRoomRespons> {
     VT_FIELDS(searchKey);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<CreateRoomRespons, GetMyRoomListRespons, LeaveRoomRespons, InviteUserRespons, KickOutMemberRespons,
+              EnterRoomRespons, DeleteRoomRespons, JoinRoomRespons, ChangeRoomSettingRespons, GroupRoomChatRespons,
+              GetRoomMemberListRespons, SearchCharRoomRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::GroupChat

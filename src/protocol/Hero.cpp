@@ -5,9 +5,7 @@
 namespace VTProtocol::Hero {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetActiveTalentBookListRespons, PutOnTalentBookRespons, TakeOffTalentBookRespons,
-                       GetUserTalentBookListRespons, GetTalentUpgradeInfoRespons, UpgradeTalentBookRespons,
-                       GetTalentLevelInfoListRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Hero

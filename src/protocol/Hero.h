@@ -87,6 +87,10 @@ struct GetTalentLevelInfoListRequest : RequestFor<GetTalentLevelInfoListRespons>
     VT_FIELDS(talentId);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetActiveTalentBookListRespons, PutOnTalentBookRespons, TakeOffTalentBookRespons,
+                          GetUserTalentBookListRespons, GetTalentUpgradeInfoRespons, UpgradeTalentBookRespons,
+                          GetTalentLevelInfoListRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Hero

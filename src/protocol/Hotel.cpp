@@ -11,9 +11,7 @@ void GetRumorRespons::onDecode(const Json::Value&) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<RecruitHeroResponse, ResetRecruitHeroResponse, GetStarHeroRespons, ResetStarHeroRespons,
-                       RecruitStarHeroRespons, GetRumorListRespons, GetRumorRespons, AskDetailRespons,
-                       GetLegendHeroInfoRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Hotel

@@ -123,6 +123,10 @@ struct GetLegendHeroInfoRequest : RequestFor<GetLegendHeroInfoRespons> {
     VT_FIELDS(cityId);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<RecruitHeroResponse, ResetRecruitHeroResponse, GetStarHeroRespons, ResetStarHeroRespons,
+              RecruitStarHeroRespons, GetRumorListRespons, GetRumorRespons, AskDetailRespons, GetLegendHeroInfoRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Hotel

@@ -26,11 +26,7 @@ void DelFavouriteMailInBatchRequest::onEncode(Json::Value& object) const {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GetInboxMailResponse, GetOutboxMailResponse, ReadInboxMailResponse, GetMailAttachResponse,
-                       DeleteInboxMailResponse, DeleteOutboxMailResponse, AddFavouriteMailResponse,
-                       DelFavouriteMailResponse, GetFavouritesListResponse, DelFavouriteMailInBatchResponse,
-                       SendPersonMailResponse, SendUnionMailRespons, ShareSth2PersonMailRespons,
-                       GetUnreadMailCountRespons, ReadInboxMailInBatchResponse, ComplainSomeoneRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Mail

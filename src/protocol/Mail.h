@@ -169,6 +169,12 @@ struct ComplainSomeoneRequest : RequestFor<ComplainSomeoneRespons> {
     VT_FIELDS(toUid, reason);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetInboxMailResponse, GetOutboxMailResponse, ReadInboxMailResponse, GetMailAttachResponse,
+                          DeleteInboxMailResponse, DeleteOutboxMailResponse, AddFavouriteMailResponse,
+                          DelFavouriteMailResponse, GetFavouritesListResponse, DelFavouriteMailInBatchResponse,
+                          SendPersonMailResponse, SendUnionMailRespons, ShareSth2PersonMailRespons,
+                          GetUnreadMailCountRespons, ReadInboxMailInBatchResponse, ComplainSomeoneRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Mail

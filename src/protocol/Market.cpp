@@ -5,9 +5,7 @@
 namespace VTProtocol::Market {
 
 ReplyClasses replyClasses() {
-    return listReplies<BuyFromMerchantResponse, SellToMerchantResponse, DoGetCityTradeRespons, GetUserSellDataRespons,
-                       SellToUserRespons, GetUserBuyListRespons, BuyFromUserRespons, AccelerateSellRespons,
-                       CancelSellRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Market

@@ -106,6 +106,10 @@ struct CancelSellRequest : RequestFor<CancelSellRespons> {
     VT_FIELDS(cityId, tradeId);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<BuyFromMerchantResponse, SellToMerchantResponse, DoGetCityTradeRespons, GetUserSellDataRespons,
+              SellToUserRespons, GetUserBuyListRespons, BuyFromUserRespons, AccelerateSellRespons, CancelSellRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Market

@@ -36,8 +36,9 @@
 ///
 /// Requests hold all their fields themselves, even where several are alike, so that they can still be built by name.
 ///
-/// Each namespace has a header, and a source file with its hand-written bodies and its `replyClasses()`, the list from
-/// which the factory learns what to build (ReplyClass.h).
+/// Each namespace has a header, which ends with `Replies`, the list of every reply and push that the game builds, and a
+/// source file with its hand-written bodies and its `replyClasses()`, from which the factory learns what to build
+/// (ReplyClass.h). A reply left out of its list is never built; a test says which.
 namespace VTProtocol {
 
 /// A string literal as a template argument.
@@ -118,6 +119,10 @@ struct Push : NotifyResponse {
 };
 
 }  // namespace Notify
+
+/// A namespace's `Replies`.
+template <class... Replies>
+struct ReplyList {};
 
 struct ReplyClass;
 using ReplyClasses = std::span<const ReplyClass>;

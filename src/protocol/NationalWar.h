@@ -235,6 +235,15 @@ struct SendGiftsRequest : RequestFor<SendGiftsRespons> {
 struct ReceiveGiftsRespons : Response<"NationalWar", "receiveGifts"> {};
 struct ReceiveGiftsRequest : RequestFor<ReceiveGiftsRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<getNationalWarInfoResponse, getNationalWarScoreRuleResponse, joinTheWarResponse, setSupportCityResponse,
+              StartConveneRespons, GetConveneInfoRespons, SetCommandHeroRespons, StopConveneRespons,
+              CallBackConveneTroopRespons, StartConveneDispatchRespons, StartMarchingRespons, ReinforceRespons,
+              getUnionReinforceResponse, SendInReinforceRespons, getNationalWarRankResponse, getNationalWarLogResponse,
+              GetRomaInfoRespons, AppointKingRespons, GetOfficeListRespons, SearchUserByUUIDRespons,
+              AppointOfficeRespons, CancelAppointOfficeRespons, GetHallOfFameRespons, GetPrivilegeInfoRespons,
+              GetEventLogRespons, GetNobilityRangeCountRespons, SendGiftsRespons, ReceiveGiftsRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::NationalWar

@@ -405,6 +405,27 @@ struct EnemyTroopBackResponse : Push<20061> {
     VT_FIELDS(troopId, endtime);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<WarResponse, UseGoodResponse, InvadeResponse, UnionWarResponse, SysAnnounceResponse,
+              ShopDiscountChangeResponse, NewShopIconResponse, MonsterKilledRespons, MonsterRefreshRespons,
+              NewTroopOccurInMapRespons, TrickAccTroopSpeedRespons, BossListRefreshRespons, BossHpChangedRespons,
+              BossKilledRespons, EventTimeUpdateRespons, ChangeTurnTableUIRespons, GroupChatResponse,
+              GroupDeleteRoomResponse, CityAttackedResponse, TroopUseJiXingJunResponse, TaskResponse,
+              GoodsExpireResponse, ReportResponse, EmailResponse, QueueResponse, EnemyTroopResponse,
+              HeroLevelUpResponse, TrickUsedResponse, DefenceCityInvadedResponse, InvadeCitySuccessResponse,
+              TradeCompleteResponse, War2UserResponse, TroopKickBackResponse, TroopCombineResponse, UnionApplyResponse,
+              UnionInviteResponse, BattleStartResponse, BattleNewRoundResponse, BattleEndResponse,
+              BattleObserverChangeResponse, UserStateChangeResponse, FieldTroopDieResponse, RankChangeResponse,
+              HeroCountChangeResponse, ResistBattleTroopsResponse, MaxBuildingQueueResponse, TroopBackInMutinyResponse,
+              HeroExpChangeResponse, NewDayClearResponse, PrestigeChangedResponse, MoneyChangedResponse,
+              UnionRelationApplyCountRespons, UnionMemberApplyCountRespons, UnionEnterResponse, UnionKickedResponse,
+              BuildingLevelUpResponse, TroopAfterWaitBattleResponse, UnionHelpRespons, UnionHelpCountAddRespons,
+              UnionHelpCountDelRespons, TargetFinishRespons, ReceiveNewUnionGiftRespons, UnionPositionChangeRespons,
+              VipLevelChangeRespons, NationalWarStartNofityRespons, NationalWarStateChangedNofityRespons,
+              GroupInviteToNewRoomResponse, GroupKickedOutResponse, NobilityChangedRespons, ForbidChatResponse,
+              WoundedChangedResponse, UnionTroopChangedResponse, EscapeChangedResponse, ZKPurchaseSuccessRespons,
+              CrossServerReportResponse, EnemyTroopBackResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Notify

@@ -5,11 +5,7 @@
 namespace VTProtocol::Office {
 
 ReplyClasses replyClasses() {
-    return listReplies<SetCityChiefResponse, DismissHeroResponse, TrySummonHeroResponse, SureSummonHeroResponse,
-                       TryCallbackHeroResponse, SureCallbackHeroResponse, AddHeroPointResponse, ClearHeroPointResponse,
-                       ChangeHeroNameResponse, GetHeroDetailResponse, GetHeroListWithLargessRespons,
-                       GetCallbackHeroListResponse, LargessHeroResponse, ReleaseHeroResponse, GetLargessInfoResponse,
-                       GetHeroBufferGoodsResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Office

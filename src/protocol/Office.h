@@ -176,6 +176,12 @@ struct GetHeroBufferGoodsRequest : RequestFor<GetHeroBufferGoodsResponse> {
     VT_FIELDS(cityId, hid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<SetCityChiefResponse, DismissHeroResponse, TrySummonHeroResponse, SureSummonHeroResponse,
+              TryCallbackHeroResponse, SureCallbackHeroResponse, AddHeroPointResponse, ClearHeroPointResponse,
+              ChangeHeroNameResponse, GetHeroDetailResponse, GetHeroListWithLargessRespons, GetCallbackHeroListResponse,
+              LargessHeroResponse, ReleaseHeroResponse, GetLargessInfoResponse, GetHeroBufferGoodsResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Office

@@ -5,7 +5,7 @@
 namespace VTProtocol::Qa {
 
 ReplyClasses replyClasses() {
-    return listReplies<AddResourceResponse, AddAllGoodsResponse, CompleteTaskRespons, AddSoldierResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Qa

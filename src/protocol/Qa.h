@@ -30,6 +30,8 @@ struct AddSoldierRequest : RequestFor<AddSoldierResponse> {
     VT_FIELDS(cityId);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<AddResourceResponse, AddAllGoodsResponse, CompleteTaskRespons, AddSoldierResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Qa

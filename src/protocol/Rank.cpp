@@ -48,7 +48,7 @@ void GetMyRankRespons::onDecode(const Json::Value& object) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GetRankPageRespons, SearchRankRespons, GetMyRankRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Rank

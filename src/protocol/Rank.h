@@ -59,6 +59,8 @@ struct GetMyRankRequest : RequestFor<GetMyRankRespons> {
     VT_FIELDS(rankType, name);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetRankPageRespons, SearchRankRespons, GetMyRankRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Rank

@@ -9,7 +9,6 @@
 #include <json/json.h>
 
 #include "protocol/Message.h"
-#include "util/json/Example.h"
 
 namespace VTProtocol {
 
@@ -20,8 +19,6 @@ struct ReplyClass {
     /// The code of a push.
     std::optional<int> notifyType;
     AppMessagePtr (*build)(Json::Value&& body);
-    /// A body with a value of the right kind under each listed key (`json::example`).
-    Json::Value (*example)();
 };
 
 /// Every class that the game server's messages can become.
@@ -36,18 +33,24 @@ AppMessagePtr buildReply(Json::Value&& body) {
     return reply;
 }
 
+/// The code of a push, or nothing for a reply.
+template <class Reply>
+constexpr std::optional<int> notifyTypeOf() {
+    if constexpr (requires { Reply::kNotifyType; }) {
+        return Reply::kNotifyType;
+    } else {
+        return std::nullopt;
+    }
+}
+
 template <class Reply>
 constexpr ReplyClass replyClassOf() {
-    if constexpr (requires { Reply::kNotifyType; }) {
-        return {Reply::kType, Reply::kAction, Reply::kNotifyType, &buildReply<Reply>, &json::example<Reply>};
-    } else {
-        return {Reply::kType, Reply::kAction, std::nullopt, &buildReply<Reply>, &json::example<Reply>};
-    }
+    return {Reply::kType, Reply::kAction, notifyTypeOf<Reply>(), &buildReply<Reply>};
 }
 
 /// The body of a namespace's `replyClasses()`.
 template <class... Replies>
-ReplyClasses listReplies() {
+ReplyClasses listReplies(ReplyList<Replies...>) {
     static constexpr ReplyClass kClasses[] = {replyClassOf<Replies>()...};
     return kClasses;
 }

@@ -5,10 +5,7 @@
 namespace VTProtocol::Report {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetReportResponse, GetReportDetailResponse, GetGuideBattleReportResponse, DelReportResponse,
-                       ReadReportResponse, ReadReportInBatchResponse, AddFavouriteReportResponse, GetEnemyTroopResponse,
-                       GetUnionTroopsResponse, GetTroopDetailResponse, GetUserInWarResponse,
-                       GetReportHtmlContentResponse, GetReportContentByBattleIdResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Report

@@ -151,6 +151,11 @@ struct GetReportContentByBattleIdRequest : RequestFor<GetReportContentByBattleId
     VT_FIELDS(battleId, reportUid, reportType, locale, dpi, viewPlace);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetReportResponse, GetReportDetailResponse, GetGuideBattleReportResponse, DelReportResponse,
+                          ReadReportResponse, ReadReportInBatchResponse, AddFavouriteReportResponse,
+                          GetEnemyTroopResponse, GetUnionTroopsResponse, GetTroopDetailResponse, GetUserInWarResponse,
+                          GetReportHtmlContentResponse, GetReportContentByBattleIdResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Report

@@ -15,14 +15,7 @@ void StartTroopRequest::onEncode(Json::Value& object) const {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GetWoundedSoldireResponse, CureWoundedSoldierRespons, CureWoundedSoldierByGoldRespons,
-                       CureWoundedSoldierImmediatelyRespons, CancelCureWoundedSoldierRespons,
-                       DismissWoundedSoldierRespons, GetEscapeSoldierRespons, CallbackEscapeSoldierRespons,
-                       CallbackEscapeSoldierByGoldRespons, CallBackEscapeSoldierImmediatelyRespons,
-                       CancelCallBackEscapeSoldierRespons, DismissEscapeSoldierRespons, GetEscapeSoldierLogRespons,
-                       GetStartTroopInfoRespons, GetStartTroopIndoByXYRespons, StartTroopRespons,
-                       StartAttackMonsterRespons, GetResistTacticsRespons, GetAttackTacticsRespons,
-                       GetBattleOperationRespons, SetBattleOperationRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::School

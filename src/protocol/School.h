@@ -251,6 +251,15 @@ struct SetBattleOperationRequest : RequestFor<SetBattleOperationRespons> {
     VT_FIELDS(json::whole(operation));
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<GetWoundedSoldireResponse, CureWoundedSoldierRespons, CureWoundedSoldierByGoldRespons,
+              CureWoundedSoldierImmediatelyRespons, CancelCureWoundedSoldierRespons, DismissWoundedSoldierRespons,
+              GetEscapeSoldierRespons, CallbackEscapeSoldierRespons, CallbackEscapeSoldierByGoldRespons,
+              CallBackEscapeSoldierImmediatelyRespons, CancelCallBackEscapeSoldierRespons, DismissEscapeSoldierRespons,
+              GetEscapeSoldierLogRespons, GetStartTroopInfoRespons, GetStartTroopIndoByXYRespons, StartTroopRespons,
+              StartAttackMonsterRespons, GetResistTacticsRespons, GetAttackTacticsRespons, GetBattleOperationRespons,
+              SetBattleOperationRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::School

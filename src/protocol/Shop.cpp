@@ -5,9 +5,7 @@
 namespace VTProtocol::Shop {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetShopInfoByTypeResponse, BuyVipGoodsResponse, GetShopInfoByGidsResponse, BuyGoodsResponse,
-                       BuyGoodsAndUseResponse, GetGoldShopExpireTimeResponse, GetMonthCardInfoResponse,
-                       GetMonthCardRewardResponse, GetSaleHeroInfoResponse, GetProductKeyListRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Shop

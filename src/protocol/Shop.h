@@ -138,6 +138,10 @@ struct GetProductKeyListRespons : Response<"Shop", "getProductKeyList"> {
 };
 struct GetProductKeyListRequest : RequestFor<GetProductKeyListRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetShopInfoByTypeResponse, BuyVipGoodsResponse, GetShopInfoByGidsResponse, BuyGoodsResponse,
+                          BuyGoodsAndUseResponse, GetGoldShopExpireTimeResponse, GetMonthCardInfoResponse,
+                          GetMonthCardRewardResponse, GetSaleHeroInfoResponse, GetProductKeyListRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Shop

@@ -5,7 +5,7 @@
 namespace VTProtocol::Sign {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetSignInfoResponse, SignTodayResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Sign

@@ -23,6 +23,8 @@ struct SignTodayResponse : Response<"Sign", "signToday"> {
 };
 struct SignTodayRequest : RequestFor<SignTodayResponse> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetSignInfoResponse, SignTodayResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Sign

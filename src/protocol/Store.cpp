@@ -5,7 +5,7 @@
 namespace VTProtocol::Store {
 
 ReplyClasses replyClasses() {
-    return listReplies<ModifyStoreRateResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Store

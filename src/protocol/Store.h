@@ -21,6 +21,8 @@ struct ModifyStoreRateRequest : RequestFor<ModifyStoreRateResponse> {
     VT_FIELDS(cityId, x, y, foodRate, woodRate, rockRate, ironRate);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<ModifyStoreRateResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Store

@@ -5,7 +5,7 @@
 namespace VTProtocol::Target {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetTargetListResponse, GetTargetRewardResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Target

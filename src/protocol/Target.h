@@ -26,6 +26,8 @@ struct GetTargetRewardResponse : Response<"Target", "getTargetReward"> {
 };
 struct GetTargetRewardRequest : RequestFor<GetTargetRewardResponse> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetTargetListResponse, GetTargetRewardResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Target

@@ -11,8 +11,7 @@ void GetRecommendTaskRespons::onDecode(const Json::Value&) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GetTaskInfoListRespons, GetTaskDetailRespons, GetRewardRespons, GetTaskCompleteCountResponse,
-                       GetRecommendTaskRespons, GetGoogleAchievementRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Task

@@ -48,6 +48,9 @@ struct GetGoogleAchievementRespons : Response<"Task", "getGoogleAchievement"> {
 };
 struct GetGoogleAchievementRequest : RequestFor<GetGoogleAchievementRespons> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetTaskInfoListRespons, GetTaskDetailRespons, GetRewardRespons, GetTaskCompleteCountResponse,
+                          GetRecommendTaskRespons, GetGoogleAchievementRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Task

@@ -5,8 +5,7 @@
 namespace VTProtocol::Technic {
 
 ReplyClasses replyClasses() {
-    return listReplies<StartUpgradeTechnicRespons, StopUpgradeTechnicRespons, FinishTechnicResponse,
-                       GetTechnicDetailInfoRespons, UpgradeImmediatelyRespons, UpgradeImmediatelyLackResRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Technic

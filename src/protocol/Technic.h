@@ -58,6 +58,9 @@ struct UpgradeImmediatelyLackResRequest : RequestFor<UpgradeImmediatelyLackResRe
     VT_FIELDS(cid, tid, clientMoneyCost);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<StartUpgradeTechnicRespons, StopUpgradeTechnicRespons, FinishTechnicResponse,
+                          GetTechnicDetailInfoRespons, UpgradeImmediatelyRespons, UpgradeImmediatelyLackResRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Technic

@@ -5,7 +5,7 @@
 namespace VTProtocol::Test {
 
 ReplyClasses replyClasses() {
-    return listReplies<TestResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Test

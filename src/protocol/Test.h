@@ -17,6 +17,8 @@ struct TestResponse : Response<"Test", "test"> {
 };
 struct TestRequest : RequestFor<TestResponse> {};
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<TestResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Test

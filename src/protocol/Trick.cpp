@@ -5,7 +5,7 @@
 namespace VTProtocol::Trick {
 
 ReplyClasses replyClasses() {
-    return listReplies<GetTrickListRespons, UseTrickRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Trick

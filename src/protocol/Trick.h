@@ -27,6 +27,8 @@ struct UseTrickRequest : RequestFor<UseTrickRespons> {
     VT_FIELDS(hid, trickId, trickTarget);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetTrickListRespons, UseTrickRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Trick

@@ -15,22 +15,7 @@ void GetUnionRelationRespons::onDecode(const Json::Value&) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<
-        LoadUnionInfoRespons, LoadUnionDetailRespons, GetUnionIntroRespons, CreateUnionRespons, LeaveUnionRespons,
-        SearchUnionRespons, GetRecommendUnionListRespons, GetUnionApplyInviteRespons, ApplyJionRespons,
-        CancelApplyRespons, AcceptInviteRespons, RejectInviteRespons, GetApplyListRespons, AcceptApplyRespons,
-        RejectApplyRespons, GetInviteListRespons, InviteUserRespons, CancelInviteRespons, SearchUserRespons,
-        LoadUnionMemberListRespons, KickMemberRespons, ChangeLeaderRespons, SetUnionProvicyRespons,
-        DemissionUnionRespons, ModifyIntroRespons, ModifyFlagRespons, SetLeastPrestigeRespons,
-        ChangePrestigeSettingRespons, ChangeFreeAddSettingRespons, AllowTroopsResponse, KickUnionTroopRespons,
-        GetUnionRelationRespons, AddUnionRelationRespons, RemoveUnionRelationRespons, GetUnionRelationQueueListRespons,
-        AllowUnionRelationRespons, RejectUnionRelationRespons, CancelUnionRelationQueueRespons,
-        GetMyUnionFriendRelationRespons, GetUnionHelpListRespons, AskUnionHelpRespons, DoUnionHelpRespons,
-        DoUnionAllHelpRespons, GetUnionShopRespons, ReserveUnionShopGoodsRespons, StockUnionShopGoodsRespons,
-        BuyUnionShopGoodsRespons, GetUnionShopLogListRespons, ClearAllUnionShopReserveRespons,
-        ClearOneUnionShopReserveRespons, GetUnionGiftListRespons, DeleteUnionGiftRespons, OpenUnionGiftRespons,
-        DeleteAllExpireGiftRespons, OpenAllUnionGiftRespons, GetUnionEventRespons, GetUnionReportRespons,
-        GetUnionReportDetailRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Union

@@ -518,6 +518,23 @@ struct GetUnionReportDetailRequest : RequestFor<GetUnionReportDetailRespons> {
     VT_FIELDS(id);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<LoadUnionInfoRespons, LoadUnionDetailRespons, GetUnionIntroRespons, CreateUnionRespons, LeaveUnionRespons,
+              SearchUnionRespons, GetRecommendUnionListRespons, GetUnionApplyInviteRespons, ApplyJionRespons,
+              CancelApplyRespons, AcceptInviteRespons, RejectInviteRespons, GetApplyListRespons, AcceptApplyRespons,
+              RejectApplyRespons, GetInviteListRespons, InviteUserRespons, CancelInviteRespons, SearchUserRespons,
+              LoadUnionMemberListRespons, KickMemberRespons, ChangeLeaderRespons, SetUnionProvicyRespons,
+              DemissionUnionRespons, ModifyIntroRespons, ModifyFlagRespons, SetLeastPrestigeRespons,
+              ChangePrestigeSettingRespons, ChangeFreeAddSettingRespons, AllowTroopsResponse, KickUnionTroopRespons,
+              GetUnionRelationRespons, AddUnionRelationRespons, RemoveUnionRelationRespons,
+              GetUnionRelationQueueListRespons, AllowUnionRelationRespons, RejectUnionRelationRespons,
+              CancelUnionRelationQueueRespons, GetMyUnionFriendRelationRespons, GetUnionHelpListRespons,
+              AskUnionHelpRespons, DoUnionHelpRespons, DoUnionAllHelpRespons, GetUnionShopRespons,
+              ReserveUnionShopGoodsRespons, StockUnionShopGoodsRespons, BuyUnionShopGoodsRespons,
+              GetUnionShopLogListRespons, ClearAllUnionShopReserveRespons, ClearOneUnionShopReserveRespons,
+              GetUnionGiftListRespons, DeleteUnionGiftRespons, OpenUnionGiftRespons, DeleteAllExpireGiftRespons,
+              OpenAllUnionGiftRespons, GetUnionEventRespons, GetUnionReportRespons, GetUnionReportDetailRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Union

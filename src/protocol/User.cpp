@@ -41,18 +41,7 @@ void GetNobilityInfoRespons::onDecode(const Json::Value& object) {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<
-        GetCnServerVersionResponse, GetServerVersionResponse, DoLoginResponse, DoLogin2Response, LoginByEmailResponse,
-        LoginByFacebookResponse, LoginByGooglePlayResponse, LoginByZKAccountResponse, CreateRoleResponse,
-        SyncGame2LongWaitResponse, DuplicateLoginResponse, GetCityInfoResponse, GetAllQueueResponse,
-        GetAllTroopQueueResponse, CompleteQueueResponse, LoadUserGoodsByTypeResponse, LoadUserTaskGoodsResponse,
-        LoadUserDetailRespons, LoadUserDetailByNameRespons, LoadHeroDetailRespons, GetPayInfoResponse,
-        UserPayMoneyResponse, UserPaymoneyVerifyByMeRespons, UserPayMoneyVerifyAppleRespons, MidasBalanceRespons,
-        MidasPayRespons, CheckNameExistRespons, ChangeUserNameResponse, ChangeUserFaceResponse,
-        GetUserDynamicFaceResponse, UnlockUserDynamicFaceResponse, GetNobilityInfoRespons, GetNobilityRewardRespons,
-        LevelUpNobilityRespons, BindEmailResponse, BindFacebookResponse, BindGooglePlayResponse, getUserPhRespons,
-        recoverUserPhFullRespons, getUserVipInfoRespons, GetUserRankValueRespons, StartVacationRespons,
-        EndVacationRespons, GetUnionTroopCountWithMeResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::User

@@ -467,6 +467,19 @@ struct GetUnionTroopCountWithMeRequest : RequestFor<GetUnionTroopCountWithMeResp
     VT_FIELDS(uid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<GetCnServerVersionResponse, GetServerVersionResponse, DoLoginResponse, DoLogin2Response,
+              LoginByEmailResponse, LoginByFacebookResponse, LoginByGooglePlayResponse, LoginByZKAccountResponse,
+              CreateRoleResponse, SyncGame2LongWaitResponse, DuplicateLoginResponse, GetCityInfoResponse,
+              GetAllQueueResponse, GetAllTroopQueueResponse, CompleteQueueResponse, LoadUserGoodsByTypeResponse,
+              LoadUserTaskGoodsResponse, LoadUserDetailRespons, LoadUserDetailByNameRespons, LoadHeroDetailRespons,
+              GetPayInfoResponse, UserPayMoneyResponse, UserPaymoneyVerifyByMeRespons, UserPayMoneyVerifyAppleRespons,
+              MidasBalanceRespons, MidasPayRespons, CheckNameExistRespons, ChangeUserNameResponse,
+              ChangeUserFaceResponse, GetUserDynamicFaceResponse, UnlockUserDynamicFaceResponse, GetNobilityInfoRespons,
+              GetNobilityRewardRespons, LevelUpNobilityRespons, BindEmailResponse, BindFacebookResponse,
+              BindGooglePlayResponse, getUserPhRespons, recoverUserPhFullRespons, getUserVipInfoRespons,
+              GetUserRankValueRespons, StartVacationRespons, EndVacationRespons, GetUnionTroopCountWithMeResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::User

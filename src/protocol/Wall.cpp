@@ -5,9 +5,7 @@
 namespace VTProtocol::Wall {
 
 ReplyClasses replyClasses() {
-    return listReplies<StartReinforceQueueRespons, ReinforceQueueImmediatelyRespons,
-                       ReinforceQueueImmediatelyByGoldWhenLackResRespons, StopReinforceQueueRespons,
-                       DissolveDefenceRespons>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::Wall

@@ -59,6 +59,10 @@ struct DissolveDefenceRequest : RequestFor<DissolveDefenceRespons> {
     VT_FIELDS(cityId, did, defenceCount);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies =
+    ReplyList<StartReinforceQueueRespons, ReinforceQueueImmediatelyRespons,
+              ReinforceQueueImmediatelyByGoldWhenLackResRespons, StopReinforceQueueRespons, DissolveDefenceRespons>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::Wall

@@ -22,13 +22,7 @@ void SetFavouritesLabelsRequest::onEncode(Json::Value& object) const {
 }
 
 ReplyClasses replyClasses() {
-    return listReplies<GetMapRawBlockDataResponse, GetBlockDataResponse, GetMapGridCityInfoResponse,
-                       GetMyFieldStateResponse, GetTroopsInWorldResponse, GetWorldOwnerRelationRespons,
-                       FindAdjacentMonsterResponse, CreateCityFromLandResponse, StartWarResponse,
-                       GetFavouritesListResponse, AddFavouritesResponse, SetFavouritesNameResponse,
-                       DeleteFavouritesResponse, SetFavouritesLabelsResponse, GetWorldMapOverviewResponse,
-                       GetProvinceInfoResponse, GetUnionPowersResponse, GetGovernGeneralInfoResponse,
-                       GetGovernCityListResponse, GetGovernCountInfoResponse, GovernOthersResponse>();
+    return listReplies(Replies{});
 }
 
 }  // namespace VTProtocol::World

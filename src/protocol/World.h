@@ -217,6 +217,14 @@ struct GovernOthersRequest : RequestFor<GovernOthersResponse> {
     VT_FIELDS(cityId, governType, targetCid);
 };
 
+/// The replies and pushes that the game builds, from which the factory learns them (ReplyClass.h).
+using Replies = ReplyList<GetMapRawBlockDataResponse, GetBlockDataResponse, GetMapGridCityInfoResponse,
+                          GetMyFieldStateResponse, GetTroopsInWorldResponse, GetWorldOwnerRelationRespons,
+                          FindAdjacentMonsterResponse, CreateCityFromLandResponse, StartWarResponse,
+                          GetFavouritesListResponse, AddFavouritesResponse, SetFavouritesNameResponse,
+                          DeleteFavouritesResponse, SetFavouritesLabelsResponse, GetWorldMapOverviewResponse,
+                          GetProvinceInfoResponse, GetUnionPowersResponse, GetGovernGeneralInfoResponse,
+                          GetGovernCityListResponse, GetGovernCountInfoResponse, GovernOthersResponse>;
 ReplyClasses replyClasses();
 
 }  // namespace VTProtocol::World

@@ -8,8 +8,8 @@ void showSelectServerFullDialog();
 // From the main screen's bars
 void showMainInfo();
 void showNobility();
-/// The first renaming, which the player is offered once.
-void showChangeUserName();
+/// Offers the first renaming, once and unasked. False when it did not open.
+bool offerChangeUserName();
 void showHelp();
 void showRank();
 void showMainSetting();

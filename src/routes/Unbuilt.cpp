@@ -41,7 +41,8 @@ void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
 GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 
-// A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body.
+// A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
+// has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
@@ -59,7 +60,7 @@ void routes::showUnionJoin() { unavailable(__func__); }
 // The main screen's bars lead to these.
 void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
-void routes::showChangeUserName() { unavailable(__func__); }
+bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
 void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
@@ -98,6 +99,7 @@ void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showSaleHero(const MemSaleHero&) { unavailable(__func__); }
 void routes::showPromotedPack(const CfgMoneyShop&, engine::Vec2) { unavailable(__func__); }
+void routes::offerPromotedPack(const CfgMoneyShop&, engine::Vec2) {}
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -69,8 +70,8 @@ TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialCostsADrawCall) {
 }
 
 TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOverlap) {
-    // A label between two pictures of one sheet: the second picture joins the first where it does not touch the
-    // label, and stays after it where it covers the label.
+    // A label over one picture and between two pictures of one sheet: the second picture joins the first where it
+    // does not touch the label, and stays after it where it covers the label.
     struct Case {
         Vec2 secondPicture;
         int drawCalls;
@@ -78,16 +79,81 @@ TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOve
     };
     const Case cases[] = {
         {{200, 100}, 2, kBlue},
-        {{100, 100}, 3, kGreen},
+        {{45, 45}, 3, kGreen},
     };
     for (const Case& shown : cases) {
         scene->removeAllChildren();
         addSprite("marked.png", {30, 30});
-        addSprite("blue.png", {100, 100});
+        addSprite("blue.png", {40, 40});
         addSprite("marked.png", shown.secondPicture);
         EXPECT_EQ(draw(), shown.drawCalls) << shown.secondPicture.x;
-        EXPECT_EQ(pixel({105, 95}), shown.onTheLabel) << shown.secondPicture.x;
+        EXPECT_EQ(pixel({48, 42}), shown.onTheLabel) << shown.secondPicture.x;
+        EXPECT_EQ(pixel({33, 33}), kBlue) << shown.secondPicture.x;
         EXPECT_EQ(pixel({35, 25}), kGreen) << shown.secondPicture.x;
+    }
+}
+
+TEST_F(RendererTest, BarsOnBackdropsOfTheirOwnShareTheirLabelsDrawCalls) {
+    // Two bars side by side, each a backdrop of its own picture with a label of one sheet on it, and a last label
+    // that lies across both: a backdrop is drawn after nothing that it does not cover, so that the labels on the two
+    // are one call, while every label stays over its backdrop.
+    addPicture("left.png", 100, 40, kBlue);
+    addPicture("right.png", 100, 40, kWhite);
+    addPicture("label.png", 20, 10, kRed);
+    addSprite("left.png", {50, 20});
+    addSprite("label.png", {50, 20});
+    addSprite("right.png", {150, 20});
+    addSprite("label.png", {150, 20});
+    EXPECT_EQ(draw(), 3);
+    EXPECT_EQ(pixel({50, 20}), kRed);
+    EXPECT_EQ(pixel({150, 20}), kRed);
+    EXPECT_EQ(pixel({20, 20}), kBlue);
+    EXPECT_EQ(pixel({120, 20}), kWhite);
+
+    // Touching only at an edge is no overlap; a label across the seam must come after both backdrops.
+    addSprite("label.png", {100, 30});
+    EXPECT_EQ(draw(), 3);
+    EXPECT_EQ(pixel({95, 30}), kRed);
+    EXPECT_EQ(pixel({105, 30}), kRed);
+    addSprite("left.png", {50, 60});
+    addSprite("label.png", {50, 45});
+    EXPECT_EQ(draw(), 3);
+    EXPECT_EQ(pixel({50, 45}), kRed);
+}
+
+TEST_F(RendererTest, ARunThatCameTooEarlyMovesDownToTheRestOfItsSheet) {
+    // A label away from a backdrop goes before it, and a label on the backdrop after it: the first moves down to the
+    // second, past the backdrop that it does not cover.
+    addPicture("backdrop.png", 100, 40, kBlue);
+    addPicture("label.png", 20, 10, kRed);
+    addSprite("backdrop.png", {200, 20});
+    addSprite("label.png", {50, 20});
+    addSprite("label.png", {200, 20});
+    EXPECT_EQ(draw(), 2);
+    EXPECT_EQ(pixel({50, 20}), kRed);
+    EXPECT_EQ(pixel({200, 20}), kRed);
+    EXPECT_EQ(pixel({170, 20}), kBlue);
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
+    // A colour and a picture, then a backdrop over the whole screen: what it hides costs nothing unless some of it
+    // shows through, because the backdrop is translucent or leaves a corner uncovered.
+    struct Case {
+        int opacity;
+        float rotation;
+        int drawCalls;
+    };
+    const Size screen = Director::kDefaultDesignSize;
+    addPicture("backdrop.png", static_cast<int>(screen.width), static_cast<int>(screen.height), kGreen);
+    for (const Case& shown : {Case{255, 0, 1}, Case{200, 0, 3}, Case{255, 1, 3}}) {
+        scene->removeAllChildren();
+        add<ColorLayer>(Color4(kRed));
+        addSprite("blue.png", {100, 100});
+        Sprite* backdrop = addSprite("backdrop.png", screen.center());
+        backdrop->setOpacity(shown.opacity);
+        backdrop->setRotation(shown.rotation);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.opacity << " at " << shown.rotation;
+        if (shown.opacity == 255) EXPECT_EQ(pixel({100, 100}), kGreen);
     }
 }
 

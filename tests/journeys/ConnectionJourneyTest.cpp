@@ -1,16 +1,20 @@
-// The city when the world around it fails: a connection lost during an order, a second login elsewhere, a long time
-// in the background, and a city taken by an enemy.
+// The city when the world around it fails: a connection lost during an order, a second login elsewhere, a reply that
+// never comes, a long time in the background, and a city taken by an enemy.
 
 #include "app/GameController.h"
+#include "app/Subscriber.h"
 #include "data/DataManager.h"
 #include "engine/text/TextNode.h"
 #include "journeys/CityTouches.h"
+#include "protocol/City.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace journeys;
+using namespace testing;
 
 namespace {
 
@@ -73,6 +77,56 @@ TEST_F(ConnectionJourneyTest, ALoginElsewhereIsTakenBackOnceAndThenLeftToThePlay
     EXPECT_NE(controller().getNetState(), NetState::Connected);
     game.tap("ConnectAbortPanel/btn_retry");
     game.waitUntil("the city again", [] { return controller().isOnline(); });
+}
+
+/// The developed city before it is launched.
+class SilentServerJourneyTest : public JourneyTest {
+protected:
+    static bool saysNotOpenYet() { return std::ranges::count(toastTexts(), tr("screen_not_available")) > 0; }
+};
+
+TEST_F(SilentServerJourneyTest, ABackgroundRequestLeftUnansweredNeitherReconnectsNorEndsAnotherWait) {
+    game.sandbox().swallowNext("Event.getLoginShowInfo");
+    game.launchAndLogIn();
+    ASSERT_EQ(game.sandbox().requests("Event.getLoginShowInfo").size(), 1u);
+    const auto logins = [this] {
+        return std::ranges::count_if(game.sandbox().requests(), [](const Json::Value& request) {
+            return request["type"].asString() == "User" && request["action"].asString().starts_with("login");
+        });
+    };
+    const auto loggedIn = logins();
+    ASSERT_GT(loggedIn, 0);
+    std::vector<std::string> timedOut;
+    Subscriber screen;
+    screen.listen<LogicTriggerEvent::RequestTimedOut>(
+        [&timedOut](const std::string& type, const std::string& action) { timedOut.push_back(type + "/" + action); });
+
+    // Another screen's wait, behind the busy overlay, goes on over the moment at which the background request has
+    // waited for as long as a busy wait may.
+    game.sleep(12);
+    bool answered = false;
+    bool dropped = false;
+    game.sandbox().delayNext("City.getCityList", std::chrono::seconds(12));
+    screen.request(VTProtocol::City::GetCityListRequest{}, [&answered] { answered = true; },
+                   {.onFailure = [&dropped] { dropped = true; }});
+    game.sleep(48);
+
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(dropped);
+    EXPECT_THAT(timedOut, IsEmpty());
+    EXPECT_EQ(logins(), loggedIn) << "the game logged in again";
+    EXPECT_TRUE(controller().isOnline());
+}
+
+TEST_F(SilentServerJourneyTest, NeitherTheLoginNorAReconnectOpensAScreenThatIsNotThere) {
+    game.launchAndLogIn();
+    game.sleep(1);
+    EXPECT_FALSE(saysNotOpenYet()) << "after the login";
+    game.sandbox().dropConnections();
+    game.waitUntil("the connection lost", [] { return !controller().isOnline(); });
+    game.waitUntil("the city again", [] { return controller().isOnline(); });
+    game.sleep(1);
+    EXPECT_FALSE(saysNotOpenYet()) << "after the reconnect";
 }
 
 TEST_F(ConnectionJourneyTest, AfterLongInTheBackgroundTheCityHasMovedOn) {

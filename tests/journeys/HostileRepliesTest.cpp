@@ -3,8 +3,12 @@
 // game must drop or bear each one, and play on.
 //
 // The bodies begin as the sandbox's own replies and pushes of a short journey, and as each class's listed fields.
-// HOSTILE_VARIANTS sets how many varied bodies each class gets (24 by default; 0 sends every variation), HOSTILE_SEED
-// picks another sample, and HOSTILE_DROPS how many bodies that end the connection travel over the socket (2).
+// Then each screen of the tour that opens from the city is opened again with varied answers to the requests that it
+// makes as it opens, so that a screen reads what a hostile server says of its own.
+//
+// HOSTILE_VARIANTS sets how many varied bodies each class gets (24 by default; 0 sends every variation),
+// HOSTILE_SCREEN_ROUNDS how many times each screen is opened with varied answers (1), HOSTILE_SEED picks another
+// sample, and HOSTILE_DROPS how many bodies that end the connection travel over the socket (2).
 
 #include <algorithm>
 #include <cctype>
@@ -35,14 +39,17 @@
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
 #include "support/game/JourneyTest.h"
+#include "support/protocol/ReplyExamples.h"
+#include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "util/json/Convert.h"
 
 namespace {
 
-using VTProtocol::ReplyClass;
+using VTProtocol::ReplyExample;
 
 constexpr int kDefaultVariants = 24;
+constexpr int kDefaultScreenRounds = 1;
 constexpr int kDefaultDrops = 2;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
 /// Bodies that the sandbox sent, kept for each class.
@@ -55,6 +62,11 @@ constexpr double kChanceToSendAnEnding = 0.05;
 constexpr int kClassesPerProgressLine = 50;
 /// Game time for the journey whose replies are the first bodies.
 constexpr double kJourneySeconds = 20;
+
+/// The request whose answer shows that the game still plays (`checkTheGameAnswers`).
+constexpr std::string_view kProbe = "City.getCityList";
+
+constexpr std::string_view kLogins = "User.login";
 
 /// Arrive over the socket to end the session on purpose, so they are handed to the dispatcher directly.
 const std::set<std::string> kSessionEnders = {"User.duplicateLogin"};
@@ -92,7 +104,7 @@ std::vector<Json::Value> hostileTexts() {
     return {"", "-1", "987654321", "99999999999999999999", "1,2", "-5,-1,-1,", "{}%s%n<font color='", "a,b,c"};
 }
 
-std::string nameOf(const ReplyClass& entry) {
+std::string nameOf(const ReplyExample& entry) {
     return entry.notifyType ? fmt::format("Notify.{}", *entry.notifyType)
                             : fmt::format("{}.{}", entry.type, entry.action);
 }
@@ -192,7 +204,7 @@ void makeOwn(Json::Value& value) {
     }
 }
 
-Json::Value withEnvelope(const ReplyClass& entry, Json::Value body) {
+Json::Value withEnvelope(const ReplyExample& entry, Json::Value body) {
     body["type"] = std::string(entry.type);
     body["action"] = std::string(entry.action);
     body["ret"] = 0;
@@ -234,6 +246,10 @@ struct Figures {
     int ending = 0;
     int endingSent = 0;
     int direct = 0;
+    int screens = 0;
+    int screenAnswers = 0;
+    /// Screens whose way there failed with hostile answers, which is their right: a list may stay empty.
+    int screensRefused = 0;
     std::vector<std::string> leftTheCity;
 };
 
@@ -241,6 +257,7 @@ class HostileRepliesTest : public CityJourneyTest {
 protected:
     HostileRepliesTest()
         : variants_(fromEnvironment("HOSTILE_VARIANTS", kDefaultVariants)),
+          screenRounds_(fromEnvironment("HOSTILE_SCREEN_ROUNDS", kDefaultScreenRounds)),
           drops_(fromEnvironment("HOSTILE_DROPS", kDefaultDrops)),
           random_(static_cast<std::uint64_t>(fromEnvironment("HOSTILE_SEED", kDefaultSeed))) {}
 
@@ -258,7 +275,7 @@ protected:
 
     /// What the sandbox sent of this class. A class that is read by hand, and so has no example, borrows what was
     /// sent of the other classes of its type, as the replies of the several logins are alike.
-    std::vector<Json::Value> capturedBodies(const ReplyClass& entry, const Json::Value& example) {
+    std::vector<Json::Value> capturedBodies(const ReplyExample& entry, const Json::Value& example) {
         std::vector<Json::Value> bodies = captured_[nameOf(entry)];
         if (!bodies.empty() || !example.empty()) return bodies;
         const std::string type = std::string(entry.type) + ".";
@@ -270,10 +287,9 @@ protected:
         return bodies;
     }
 
-    /// Sends the varied bodies of one class, and looks that the game is still in the city and still answers.
-    void attack(const ReplyClass& entry) {
-        const std::string name = nameOf(entry);
-        Json::Value example = entry.example();
+    /// The varied bodies of one class, with their envelopes: `count` of them, or all when it is 0.
+    std::vector<Json::Value> variedMessages(const ReplyExample& entry, int count) {
+        Json::Value example = entry.body();
         std::vector<Json::Value> bodies = capturedBodies(entry, example);
         makeOwn(example);
         bodies.push_back(example);
@@ -285,16 +301,22 @@ protected:
             variations.push_back({&body, {}, std::nullopt});
             collectVariations(&body, body, path, variations);
         }
-        if (variants_ > 0 && variations.size() > static_cast<std::size_t>(variants_)) {
+        if (count > 0 && variations.size() > static_cast<std::size_t>(count)) {
             std::ranges::shuffle(variations, random_);
-            variations.resize(static_cast<std::size_t>(variants_));
+            variations.resize(static_cast<std::size_t>(count));
         }
 
         std::vector<Json::Value> messages;
         for (const Variation& variation : variations) {
             messages.push_back(withEnvelope(entry, variation.path.empty() ? *variation.body : applied(variation)));
         }
-        deliver(messages, kSessionEnders.contains(name));
+        return messages;
+    }
+
+    /// Sends the varied bodies of one class, and looks that the game is still in the city and still answers.
+    void attack(const ReplyExample& entry) {
+        const std::string name = nameOf(entry);
+        deliver(variedMessages(entry, variants_), kSessionEnders.contains(name));
         if (++figures_.classes % kClassesPerProgressLine == 0) {
             std::printf("[hostile] %d classes, %d frames so far\n", figures_.classes, figures_.frames);
             std::fflush(stdout);
@@ -375,21 +397,82 @@ protected:
         game.waitUntil("the answer to a real request after " + name, [&] { return answered; });
     }
 
+    /// Opens the screen as the tour does, and learns what it asks the server for; then opens it again with varied
+    /// answers to those requests, and looks that the game still answers.
+    void attackScreen(const tour::NamedStop& screen) {
+        ++figures_.screens;
+        game.sandbox().clearRequests();
+        if (!openScreen(screen)) return;
+        std::set<const ReplyExample*> asked;
+        for (const Json::Value& request : game.sandbox().requests()) {
+            const auto entry = byName_.find(nameOf(request));
+            // The probe's own answers stay true, so that it tells whether the game still answers.
+            // A screen that launches the game again has its logins answered truly, or it never gets to the city.
+            const bool logsIn = entry != byName_.end() && entry->first.starts_with(kLogins);
+            if (entry != byName_.end() && entry->first != kProbe && !logsIn) asked.insert(entry->second);
+        }
+        std::string names;
+        for (const ReplyExample* entry : asked) names += " " + nameOf(*entry);
+        std::printf("[hostile] %s asks for:%s\n", screen.id.c_str(), names.c_str());
+        std::fflush(stdout);
+        for (int round = 0; round < screenRounds_; ++round) {
+            ViewController::getInstance().removeAllDialogs();
+            game.sleep(1);
+            for (const ReplyExample* entry : asked) answerNextWithHarm(*entry);
+            openScreen(screen);
+            checkTheGameAnswers(screen.id);
+        }
+        ViewController::getInstance().removeAllDialogs();
+    }
+
+    bool openScreen(const tour::NamedStop& screen) {
+        try {
+            tour::open(game, *screen.stop);
+            return true;
+        } catch (const DriverError&) {
+            ++figures_.screensRefused;
+            return false;
+        }
+    }
+
+    /// The next request of the class is answered with one of its varied bodies, of those that the game reads.
+    void answerNextWithHarm(const ReplyExample& entry) {
+        for (Json::Value& message : variedMessages(entry, 0)) {
+            try {
+                AppMessageFactory::createFromJson(message);
+            } catch (const std::exception&) {
+                continue;  // would end the connection, which the sweep of the classes sees to
+            }
+            for (const char* key : {"type", "action", "ret", "notifyType"}) message.removeMember(key);
+            game.sandbox().answerNext(nameOf(entry), message);
+            ++figures_.screenAnswers;
+            return;
+        }
+    }
+
     void report(std::chrono::steady_clock::duration took) const {
         std::string left;
         for (const std::string& name : figures_.leftTheCity) left += " " + name;
         std::printf(
             "[hostile] %d classes, %d frames (%d delivered directly), %d read as nothing, %d would end the "
-            "connection (%d of them sent), %.1f s; out of the city after:%s\n",
+            "connection (%d of them sent); %d screens, answered %d times with varied bodies (%d of them did not "
+            "open with those), %.1f s; out of the city after:%s\n",
             figures_.classes, figures_.frames, figures_.direct, figures_.dropped, figures_.ending, figures_.endingSent,
+            figures_.screens, figures_.screenAnswers, figures_.screensRefused,
             std::chrono::duration<double>(took).count(), left.c_str());
     }
 
     const int variants_;
+    const int screenRounds_;
     const int drops_;
     std::mt19937_64 random_;
     std::map<std::string, std::vector<Json::Value>> captured_;
     Figures figures_;
+    std::map<std::string, const ReplyExample*> byName_ = [] {
+        std::map<std::string, const ReplyExample*> named;
+        for (const ReplyExample& entry : VTProtocol::allReplyExamples()) named.emplace(nameOf(entry), &entry);
+        return named;
+    }();
 };
 
 TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
@@ -397,10 +480,13 @@ TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
     captureBodies();
     ASSERT_FALSE(captured_.empty());
     deliver(hostileEnvelopes(), false);
-    for (const ReplyClass& entry : VTProtocol::allReplyClasses()) attack(entry);
+    for (const ReplyExample& entry : VTProtocol::allReplyExamples()) attack(entry);
+    const std::vector<tour::NamedStop> screens = tour::stopsFrom(tour::From::City);
+    for (const tour::NamedStop& screen : screens) attackScreen(screen);
     report(std::chrono::steady_clock::now() - started);
 
     EXPECT_EQ(figures_.classes, static_cast<int>(VTProtocol::allReplyClasses().size()));
+    EXPECT_EQ(figures_.screens, static_cast<int>(screens.size()));
     // Content that hostile ids ask for is missing by right.
     engine::clearMissingThings();
     game.sleep(2);

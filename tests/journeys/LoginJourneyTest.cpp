@@ -122,6 +122,20 @@ TEST_F(LoginJourneyTest, WithNoServerToBeFoundTheGameOffersToTryAgain) {
     waitForScene(SubSceneType::City);
 }
 
+TEST_F(LoginJourneyTest, AStepOfTheLoginThatIsNeverAnsweredOffersToTryAgain) {
+    // Neither waits behind the busy overlay, so each keeps a time of its own.
+    for (const char* step : {"User.getCnServerVersion", "User.loginByZKAccount"}) {
+        SCOPED_TRACE(step);
+        game.sandbox().swallowNext(step);
+        game.launch();
+        game.wait("LoginConnectFailDialog", 40);
+        EXPECT_EQ(game.sandbox().requests(step).size(), 1u);
+        game.tap("LoginConnectFailDialog/btn_retry");
+        waitForScene(SubSceneType::City);
+        game.sandbox().clearRequests();
+    }
+}
+
 TEST_F(LoginJourneyTest, APurchaseIsForwardedVerifiedAndDeliveredOnce) {
     game.launchAndLogIn();
     const sandbox::MoneyPack& pack = sandbox::moneyPacks().front();

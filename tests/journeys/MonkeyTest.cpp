@@ -1,25 +1,33 @@
 // A monkey plays the developed city: taps, drags and back keys at random, all over the screen, while the server
-// refuses, delays and drops at random. Every so often it must find its way back to the bare city with back keys and
-// close buttons alone.
+// refuses, delays and drops at random, and now and then it quits and launches the game again. Each of its rounds
+// begins on the next screen of the tour, and ends when it has found its way back to the bare city with back keys and
+// close buttons alone. Another monkey plays a new player through the tutorial, with stray touches and quits between.
 //
 // The run is set by the environment: MONKEY_ACTIONS (300 by default) and MONKEY_SEED. The same seed plays the same
 // game, so a run that fails can be played again.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "app/GameController.h"
+#include "app/settings/Settings.h"
 #include "engine/base/Random.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "journeys/CityTouches.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
+#include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/overlay/GlobalMaskLayer.h"
@@ -31,6 +39,8 @@ using engine::Vec2;
 
 constexpr int kDefaultActions = 300;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
+/// Spreads the seeds of later launches, so that two seeds do not play the same game a launch apart.
+constexpr std::uint64_t kSeedSpread = 0x9E37'79B9'7F4A'7C15;
 constexpr int kActionsBetweenReturns = 40;
 constexpr int kStepsToReturn = 30;
 constexpr std::size_t kActionsRemembered = 80;
@@ -50,23 +60,50 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 /// Chances out of a hundred of each kind of action.
-enum class Action { Tap, TapWidget, Drag, Back, Wait, Refuse, Delay, DropAtNext, DropAll };
+enum class Action { Tap, TapWidget, Drag, Back, Wait, Refuse, Delay, DropAtNext, DropAll, Relaunch, Follow };
+template <class Kind>
 struct Weight {
-    Action action;
+    Kind action;
     int chance;
 };
-constexpr Weight kWeights[] = {
-    {Action::Tap, 30},   {Action::TapWidget, 30}, {Action::Drag, 10},      {Action::Back, 10},   {Action::Wait, 8},
-    {Action::Refuse, 6}, {Action::Delay, 3},      {Action::DropAtNext, 2}, {Action::DropAll, 1},
+constexpr Weight<Action> kWeights[] = {
+    {Action::Tap, 30},   {Action::TapWidget, 30}, {Action::Drag, 10},      {Action::Back, 10},   {Action::Wait, 7},
+    {Action::Refuse, 6}, {Action::Delay, 3},      {Action::DropAtNext, 2}, {Action::DropAll, 1}, {Action::Relaunch, 1},
+};
+/// In the tutorial, most touches go where its arrow points, as a new player's do.
+constexpr Weight<Action> kTutorialWeights[] = {
+    {Action::Follow, 70}, {Action::Tap, 12}, {Action::Drag, 5},
+    {Action::Back, 5},    {Action::Wait, 5}, {Action::Relaunch, 3},
 };
 
-Action pickAction() {
+template <std::size_t Kinds>
+Action pickAction(const Weight<Action> (&weights)[Kinds]) {
     int roll = engine::randomInt(1, 100);
-    for (const Weight& weight : kWeights) {
+    for (const Weight<Action>& weight : weights) {
         if ((roll -= weight.chance) <= 0) return weight.action;
     }
     return Action::Wait;
 }
+
+/// The tutorial's script must end within this many actions, and move on within the second figure: the longest wait
+/// of its steps, for a house to rise, takes some 300 of them.
+constexpr int kTutorialActions = 3000;
+constexpr int kTutorialActionsWithoutProgress = 600;
+/// The game time that a touch on the tutorial's mark is given to take effect.
+constexpr double kSecondsAfterFollowing = 1;
+/// The tutorial's signals of a touch on a place of the ground.
+constexpr std::string_view kPlaceTriggers[] = {"touch_empey_slot", "touch_building_slot"};
+/// The button of a failed login, and how long the monkey tries before that is a fault of the game.
+constexpr std::string_view kTryAgain = "btn_retry";
+constexpr double kSecondsToLogIn = 300;
+constexpr std::string_view kNextButton = "GuideLayer/btn_next";
+constexpr std::string_view kConfirmRole = "SceneCreateRole/TextButtonConfirm";
+/// The new player's answers on the form that names a lord.
+constexpr std::pair<std::string_view, std::string_view> kRoleFields[] = {
+    {"SceneCreateRole/TextFieldPlayerName", "Aldric"},
+    {"SceneCreateRole/TextFieldFlagName", "AL"},
+    {"SceneCreateRole/TextFieldCityName", "Highmoor"},
+};
 
 Vec2 anywhere() {
     return {engine::randomFloat(0, kScreen.x), engine::randomFloat(0, kScreen.y)};
@@ -93,6 +130,12 @@ std::string whatIsInTheWay() {
     return said;
 }
 
+bool isPastTheLogin() {
+    const auto& view = ViewController::getInstance();
+    return GameController::getInstance().isOnline() && view.getCurrentSubScene() &&
+           !view.isInScene(SubSceneType::Logon) && !view.isInScene(SubSceneType::Loading);
+}
+
 bool isBareCity() {
     auto& view = ViewController::getInstance();
     const GameScene* scene = view.getRunningScene();
@@ -104,13 +147,96 @@ bool isBareCity() {
            !ShellViews::get().editBox() && shown.findAll(kQuitButton).empty();
 }
 
-class MonkeyTest : public CityJourneyTest {
+GuideManager& guide() {
+    return GuideManager::getInstance();
+}
+
+/// "step 3.2", or "no step" when the tutorial shows none.
+std::string tutorialStep() {
+    if (!guide().isGuideState()) return "no step";
+    return fmt::format("step {}.{}", guide().getCurrentStep(), guide().getCurrentSubStep().id);
+}
+
+bool tutorialFinished() {
+    return Settings::kTutorialFinished.get() && !guide().isGuideState();
+}
+
+/// What one action of either monkey does, and what it did last.
+class MonkeyJourneyTest : public JourneyTest {
 protected:
-    void play(int actions) {
-        for (int done = 1; done <= actions; ++done) {
-            act();
-            if (done % kActionsBetweenReturns == 0 || done == actions) returnToTheCity(done);
+    using JourneyTest::JourneyTest;
+
+    /// Takes one action of the common kinds; false for the others, which the caller takes.
+    bool act(Action action) {
+        switch (action) {
+            case Action::Tap: tapAt(anywhere()); return true;
+            case Action::TapWidget: tapWidget(); return true;
+            case Action::Drag: {
+                const Vec2 from = anywhere();
+                const Vec2 to = anywhere();
+                note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
+                game.drag(from, to, engine::randomFloat(0.05f, 0.6f));
+                return true;
+            }
+            case Action::Back:
+                note("back");
+                game.back();
+                return true;
+            case Action::Wait: {
+                const float seconds = engine::randomFloat(0.1f, 3);
+                note(fmt::format("wait {:.1f} s", seconds));
+                game.sleep(seconds);
+                return true;
+            }
+            case Action::Relaunch: relaunch(); return true;
+            default: return false;
         }
+    }
+
+    /// Quits at once, whatever is under way, and launches the game again, as a player does.
+    void relaunch() {
+        ++relaunches;
+        note("quit and launch again");
+        // A mishap that the server still holds for a login spoils it, and the player tries again.
+        game.launch();
+        game.waitUntil(
+            "the login, tried again where it fails",
+            [this] {
+                if (game.isShown(kTryAgain)) game.tap(kTryAgain);
+                return isPastTheLogin();
+            },
+            kSecondsToLogIn);
+        game.sleep(1);
+        reseed();
+    }
+
+    /// A launch, and the first entry to the city, seed the random source afresh, which would play an earlier game
+    /// again.
+    void reseed() { engine::seedRandom(seed ^ (kSeedSpread * static_cast<std::uint64_t>(++launches_))); }
+
+    void tapAt(Vec2 point) {
+        if (isQuitButton(Screen().widgetAt(point))) return;
+        note(fmt::format("tap {:.0f},{:.0f}", point.x, point.y));
+        game.tap(point);
+    }
+
+    /// A tap in the middle of something shown, which reaches more than a tap anywhere.
+    void tapWidget() {
+        const Screen screen;
+        std::vector<const Screen::Item*> shown;
+        for (const Screen::Item& item : screen.items()) {
+            const bool quits = !item.steps.empty() && item.steps.back().name == kQuitButton;
+            if (item.visibleArea.width > 0 && item.visibleArea.height > 0 && !quits) shown.push_back(&item);
+        }
+        if (shown.empty()) return tapAt(anywhere());
+        const Screen::Item& item = *shown[engine::randomInt(0, static_cast<int>(shown.size()) - 1)];
+        note("tap " + item.path());
+        tapAt(item.visibleArea.center());
+    }
+
+    void note(std::string action) {
+        log_.push_back(std::move(action));
+        if (log_.size() > kActionsRemembered) log_.pop_front();
     }
 
     /// What the monkey did last, for a failure's message.
@@ -120,29 +246,48 @@ protected:
         return said;
     }
 
+    void forgetActions() { log_.clear(); }
+
     std::uint64_t seed = kDefaultSeed;
+    int relaunches = 0;
+
+private:
+    std::deque<std::string> log_;
+    int launches_ = 0;
+};
+
+class MonkeyTest : public MonkeyJourneyTest {
+protected:
+    MonkeyTest() : MonkeyJourneyTest(sandbox::Start::Developed) {}
+
+    void SetUp() override { game.launchAndLogIn(); }
+
+    /// Rounds of actions, each from the next screen of the tour that opens from the city, in an order of the seed's.
+    void play(int actions) {
+        screens = tour::stopsFrom(tour::From::City);
+        std::ranges::shuffle(screens, std::mt19937_64(seed));
+        for (int done = 0; done < actions; ++done) {
+            if (done % kActionsBetweenReturns == 0) openNextScreen();
+            act();
+            if ((done + 1) % kActionsBetweenReturns == 0 || done + 1 == actions) returnToTheCity(done + 1);
+        }
+    }
+
     int returns = 0;
     int mishaps = 0;
+    std::set<std::string> screensOpened;
+    std::set<std::string> screensUnopened;
+    /// Screens that the way back fails from, freshly opened.
+    std::set<std::string> deadEnds;
     std::vector<std::string> findings;
+    std::vector<tour::NamedStop> screens;
 
 private:
     void act() {
         learnPairs();
-        switch (pickAction()) {
-            case Action::Tap: return tapAt(anywhere());
-            case Action::TapWidget: return tapWidget();
-            case Action::Drag: {
-                const Vec2 from = anywhere();
-                const Vec2 to = anywhere();
-                note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-                return game.drag(from, to, engine::randomFloat(0.05f, 0.6f));
-            }
-            case Action::Back: note("back"); return game.back();
-            case Action::Wait: {
-                const float seconds = engine::randomFloat(0.1f, 3);
-                note(fmt::format("wait {:.1f} s", seconds));
-                return game.sleep(seconds);
-            }
+        const Action action = pickAction(kWeights);
+        if (MonkeyJourneyTest::act(action)) return;
+        switch (action) {
             case Action::Refuse:
                 return mishap("refuse", [&](const std::string& pair) {
                     // Refused to log in again, the city stays as it is, logged out: that is no way to go on playing.
@@ -165,27 +310,34 @@ private:
                 ++mishaps;
                 note("drop the connections");
                 return game.sandbox().dropConnections();
+            default: return;
         }
     }
 
-    void tapAt(Vec2 point) {
-        if (isQuitButton(Screen().widgetAt(point))) return;
-        note(fmt::format("tap {:.0f},{:.0f}", point.x, point.y));
-        game.tap(point);
+    /// The screen's own way there, as the tour takes it. Play may have left the city where the way no longer leads,
+    /// a building pulled down or a dialog in front; then the round begins where it stands.
+    void openNextScreen() {
+        if (screens.empty()) return;
+        round_ = &screens[nextScreen_++ % screens.size()];
+        note("open " + round_->id);
+        try {
+            openScreen(*round_);
+            screensOpened.insert(round_->id);
+        } catch (const DriverError& error) {
+            const std::string why = error.what();
+            note("  " + why.substr(0, why.find('\n')));
+            screensUnopened.insert(round_->id);
+        }
     }
 
-    /// A tap in the middle of something shown, which reaches more than a tap anywhere.
-    void tapWidget() {
-        const Screen screen;
-        std::vector<const Screen::Item*> shown;
-        for (const Screen::Item& item : screen.items()) {
-            const bool quits = !item.steps.empty() && item.steps.back().name == kQuitButton;
-            if (item.visibleArea.width > 0 && item.visibleArea.height > 0 && !quits) shown.push_back(&item);
+    void openScreen(const tour::NamedStop& screen) {
+        tour::open(game, *screen.stop);
+        // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and take
+        // every touch by design; the tutorial's own monkey plays the tutorial.
+        if (guide().isGuideState()) {
+            note("  put the tutorial's script away");
+            guide().forceHideNewerGuide();
         }
-        if (shown.empty()) return tapAt(anywhere());
-        const Screen::Item& item = *shown[engine::randomInt(0, static_cast<int>(shown.size()) - 1)];
-        note("tap " + item.path());
-        tapAt(item.visibleArea.center());
     }
 
     template <class Arrange>
@@ -210,20 +362,44 @@ private:
     /// cannot leave is noted, and a restart goes on from there.
     void returnToTheCity(int done) {
         ++returns;
+        if (canReturn()) return;
+        const std::string finding = fmt::format(
+            "After {} actions, back keys and close buttons do not lead back to the city "
+            "from {}, in a round that began on {}; the last actions were:{}\n{}",
+            done, whatIsInTheWay(), round_ ? round_->id : "the city", lastActions(), Screen().describe());
+        forgetActions();
+        relaunch();
+        if (round_ && isDeadEnd(*round_)) {
+            deadEnds.insert(round_->id);
+        } else {
+            findings.push_back(finding);
+        }
+    }
+
+    /// Back keys and close buttons, and time for what is under way, until only the city is left.
+    bool canReturn() {
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
-            if (isBareCity()) return;
+            if (isBareCity()) return true;
             if (tapCloseButton()) continue;
             game.back();
         }
-        findings.push_back(
-            fmt::format("After {} actions, back keys and close buttons do not lead back to the city "
-                        "from {}; the last actions were:{}\n{}",
-                        done, whatIsInTheWay(), lastActions(), Screen().describe()));
-        log_.clear();
-        game.launchAndLogIn();
-        // A launch seeds the random source afresh, which would play an earlier game again.
-        engine::seedRandom(seed + static_cast<std::uint64_t>(done));
+        return false;
+    }
+
+    /// Some screens lead away from the city by design, as the loss of the last city does, or stand for a state that
+    /// the tour makes, as a lost connection: the way back fails from them freshly opened too, and no play is to blame.
+    /// The game is launched again after.
+    bool isDeadEnd(const tour::NamedStop& screen) {
+        note("does " + screen.id + " lead back to the city when freshly opened?");
+        bool deadEnd = false;
+        try {
+            openScreen(screen);
+            deadEnd = !canReturn();
+        } catch (const DriverError&) {
+        }
+        if (deadEnd) relaunch();
+        return deadEnd;
     }
 
     bool tapCloseButton() {
@@ -246,16 +422,12 @@ private:
         return false;
     }
 
-    void note(std::string action) {
-        log_.push_back(std::move(action));
-        if (log_.size() > kActionsRemembered) log_.pop_front();
-    }
-
     std::set<std::string> pairs_;
-    std::deque<std::string> log_;
+    std::size_t nextScreen_ = 0;
+    const tour::NamedStop* round_ = nullptr;
 };
 
-TEST_F(MonkeyTest, PlaysAtRandomAndAlwaysFindsTheWayBackToTheCity) {
+TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity) {
     const int actions = fromEnvironment("MONKEY_ACTIONS", kDefaultActions);
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
     engine::seedRandom(seed);
@@ -266,10 +438,157 @@ TEST_F(MonkeyTest, PlaysAtRandomAndAlwaysFindsTheWayBackToTheCity) {
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("actions", actions);
     std::printf(
-        "The monkey played %d actions from seed %llu in %.1f s: %d mishaps of the server, %d returns, %zu "
-        "screens that it could not leave\n",
-        actions, static_cast<unsigned long long>(seed), seconds, mishaps, returns, findings.size());
+        "The monkey played %d actions from seed %llu in %.1f s: %zu of the tour's %zu screens from the city opened "
+        "(%zu did not open where play had left the game, %zu lead away from the city by design), %d mishaps of the "
+        "server, %d relaunches, %d returns, %zu screens that it could not leave\n",
+        actions, static_cast<unsigned long long>(seed), seconds, screensOpened.size(), screens.size(),
+        screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, findings.size());
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+/// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses
+/// back and quits.
+class TutorialMonkeyTest : public MonkeyJourneyTest {
+protected:
+    TutorialMonkeyTest() : MonkeyJourneyTest(sandbox::Start::New) {}
+
+    /// Plays until the script has ended; fails where it stops moving on, with what stood in the way.
+    void playTheTutorial() {
+        begin();
+        std::string reached = tutorialStep();
+        int progressAt = 0;
+        std::string lastRelaunch = "none";
+        for (actions = 1; !tutorialFinished(); ++actions) {
+            if (actions > kTutorialActions) return stuck(fmt::format("the script did not end in {} actions", actions));
+            const Action action = pickAction(kTutorialWeights);
+            if (action == Action::Relaunch) {
+                lastRelaunch = fmt::format("at {} after action {}", tutorialStep(), actions);
+                relaunch();
+                nameTheLordIfAsked();
+                history_ += fmt::format(" (quit at {})", actions);
+            } else if (action == Action::Follow || !MonkeyJourneyTest::act(action)) {
+                follow();
+            }
+            if (tutorialStep() != reached) {
+                reached = tutorialStep();
+                history_ += fmt::format(", {} at {}", reached, actions);
+                actionsToTheStep_ = lastActions();
+                stepsSeen.insert(reached);
+                progressAt = actions;
+            } else if (actions - progressAt > kTutorialActionsWithoutProgress) {
+                return stuck(fmt::format("the tutorial has stood at {} for {} actions; the last quit and launch was {}",
+                                         reached, actions - progressAt, lastRelaunch));
+            }
+        }
+    }
+
+    int actions = 0;
+    std::set<std::string> stepsSeen;
+
+private:
+    void begin() {
+        game.launchAndLogIn();
+        nameTheLordIfAsked();
+        reseed();
+    }
+
+    /// Each step that the tutorial showed, and each quit, with the number of the action.
+    std::string history_ = "begun";
+    std::string actionsToTheStep_;
+
+    void nameTheLordIfAsked() {
+        game.waitUntil("the form that names a lord, or the city", [this] {
+            return ViewController::getInstance().isInScene(SubSceneType::City) || game.isShown(kConfirmRole);
+        });
+        if (ViewController::getInstance().isInScene(SubSceneType::City)) return;
+        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
+        note("name the lord");
+        game.tap(kConfirmRole);
+        game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+        reseed();
+    }
+
+    /// The button that leads on, or a touch in the middle of the place that the tutorial lets touches through, or
+    /// time for what it waits for.
+    void follow() {
+        const engine::Rect rect = guide().getCurrentSubStep().touchRect();
+        if (game.isShown(kNextButton)) {
+            note(fmt::format("follow {}: tap the button that leads on", tutorialStep()));
+            tapFollowing(kNextButton);
+        } else if (!guide().isGuideState() || rect.width <= 0 || rect.height <= 0) {
+            note("wait for the tutorial");
+        } else {
+            const Vec2 point = pointToFollow(rect);
+            note(fmt::format("follow {}: tap {:.0f},{:.0f}", tutorialStep(), point.x, point.y));
+            tapFollowing(point);
+        }
+        game.sleep(kSecondsAfterFollowing);
+    }
+
+    /// Where a player touches: the place on the ground that the step names, which the ground has glided to, or else
+    /// something inside what the tutorial lets through.
+    Vec2 pointToFollow(const engine::Rect& rect) {
+        const MemGuideSubStep& step = guide().getCurrentSubStep();
+        const bool onTheGround = std::ranges::find(kPlaceTriggers, step.endTrigger) != std::end(kPlaceTriggers);
+        if (!onTheGround) return somethingToPressIn(rect);
+        try {
+            return journeys::faceOf(game, step.moveGroundInfo.yx);
+        } catch (const DriverError&) {
+            return rect.center();
+        }
+    }
+
+    /// The middle of one of the things that a finger can press inside the rectangle, as a new player tries what is
+    /// lit up; or the middle of the rectangle when nothing there takes a touch.
+    static Vec2 somethingToPressIn(const engine::Rect& rect) {
+        const Screen screen;
+        std::vector<Vec2> pressable;
+        for (const Screen::Item& item : screen.items()) {
+            const Vec2 centre = item.visibleArea.center();
+            const engine::Widget* widget = screen.widgetAt(centre);
+            if (rect.contains(centre) && widget && widget == item.node.get()) pressable.push_back(centre);
+        }
+        if (pressable.empty()) return rect.center();
+        return pressable[engine::randomInt(0, static_cast<int>(pressable.size()) - 1)];
+    }
+
+    /// A tap on what the tutorial shows, which may still be growing into place or gone the moment after.
+    template <class Target>
+    void tapFollowing(const Target& target) {
+        try {
+            game.tap(target);
+        } catch (const DriverError& error) {
+            const std::string why = error.what();
+            note("  " + why.substr(0, why.find('\n')));
+        }
+    }
+
+    /// A player who can no longer get on is locked out, whatever they try: say so plainly, with the screen.
+    void stuck(const std::string& why) {
+        const engine::Rect rect = guide().getCurrentSubStep().touchRect();
+        const engine::Widget* under = Screen().widgetAt(rect.center());
+        ADD_FAILURE() << fmt::format(
+            "A new player is locked out of the tutorial: {}. Its saved step is {}, and it is {}. It lets touches "
+            "through ({}, {}, {}, {}), where a "
+            "finger presses {}; what else stands in the way: {}. The steps by action: {}. The actions up to the last "
+            "step were:{}\nThe last actions were:{}\n{}",
+            why, guide().getSavedStep(), Settings::kTutorialFinished.get() ? "finished" : "not finished", rect.x,
+            rect.y, rect.width, rect.height, under ? under->name() : std::string("nothing"), whatIsInTheWay(), history_,
+            actionsToTheStep_, lastActions(), Screen().describe());
+    }
+};
+
+TEST_F(TutorialMonkeyTest, ANewPlayerWhoStraysAndQuitsAtRandomStillFinishesTheTutorial) {
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    engine::seedRandom(seed);
+    const auto start = std::chrono::steady_clock::now();
+
+    playTheTutorial();
+
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "The tutorial's monkey took %d actions from seed %llu in %.1f s, through %zu sub-steps, with %d quits\n",
+        actions, static_cast<unsigned long long>(seed), seconds, stepsSeen.size(), relaunches);
 }
 
 }  // namespace

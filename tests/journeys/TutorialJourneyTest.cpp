@@ -89,6 +89,29 @@ protected:
             << ", " << rect.height << ")";
     }
 
+    /// Checks that the arrow's tip, which stands in the middle of one side of the rectangle, touches what the player
+    /// is asked to touch, and not something beside it.
+    void expectArrowOn(const Rect& target, std::string_view what) {
+        constexpr float kReach = 24;
+        const MemGuideSubStep& sub = guide().getCurrentSubStep();
+        const Rect rect = sub.touchRect();
+        const Vec2 tip = arrowTip(rect, sub.arrowRotation);
+        const Rect near{target.origin() - Vec2{kReach, kReach},
+                        {target.width + 2 * kReach, target.height + 2 * kReach}};
+        EXPECT_TRUE(near.contains(tip)) << where() << ": the arrow's tip at (" << tip.x << ", " << tip.y << ") misses "
+                                        << what << " at (" << target.x << ", " << target.y << ", " << target.width
+                                        << ", " << target.height << ")";
+    }
+
+    static Vec2 arrowTip(const Rect& rect, int rotation) {
+        switch (rotation) {
+            case 90: return {rect.maxX(), rect.center().y};
+            case 180: return {rect.center().x, rect.y};
+            case 270: return {rect.x, rect.center().y};
+            default: return {rect.center().x, rect.maxY()};
+        }
+    }
+
     /// Finds what the arrow points at and checks it against the rectangle.
     void expectPointedAt(std::string_view query) {
         game.wait(query);
@@ -97,6 +120,7 @@ protected:
         const auto found = screen.findAll(query);
         ASSERT_FALSE(found.empty()) << query;
         expectCovered(found.front()->visibleArea, query);
+        expectArrowOn(found.front()->visibleArea, query);
     }
 
     /// Finds the button that the arrow points at, checks it against the rectangle and taps it.
@@ -147,7 +171,7 @@ protected:
             << where() << ": the arrow covers the way back";
     }
 
-    /// Taps the picture of the building's row, which is what the arrow points at.
+    /// Taps the name of the building in its row, which takes the touch as the picture does.
     void tapBuildItem(BuildingKind kind) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
@@ -156,10 +180,11 @@ protected:
         for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
             const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
             if (!row || row->info().bid != kind) continue;
-            const Widget* face = row->childByName("pnl_face");
-            ASSERT_NE(face, nullptr);
-            const Vec2 point = face->toWorld().bounds(face->localBounds()).center();
-            expectInRectangle(point, "the picture of the building");
+            const auto* name = dynamic_cast<const Label*>(row->childByName("text_building_name"));
+            ASSERT_NE(name, nullptr);
+            const Rect box = name->toWorld().bounds(name->localBounds());
+            const Vec2 point{box.x + name->textSize().width / 2, box.center().y};
+            expectInRectangle(point, "the name of the building");
             return game.tap(point);
         }
         game.fail(where() + ": the construction list has no row for the building");
@@ -169,6 +194,10 @@ protected:
         game.sleep(1.5);  // the ground glides to the place
         const Vec2 point = faceOf(game, key);
         expectInRectangle(point, "the place " + std::to_string(key));
+        const BuildSlot& slot = *cityGround(game).slotAt(key);
+        const BaseBuilding* building = slot.getBaseBuilding();
+        const Node& face = building ? *building->buildingImage() : *slot.marker();
+        expectArrowOn(face.toWorld().bounds(face.localBounds()), "the place " + std::to_string(key));
         game.tap(point);
     }
 
@@ -272,6 +301,31 @@ TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfter
           BuildingKind::IronMine, BuildingKind::Hotel, BuildingKind::Office}) {
         EXPECT_NE(data().getFirstBuildingInCity(kind), nullptr) << static_cast<int>(kind);
     }
+}
+
+TEST_F(NewcomerJourneyTest, AQuitAtEveryStepComesBackToAStepThatCanGoOn) {
+    // Long enough for the work under way to finish while the game is closed.
+    constexpr auto kAway = std::chrono::minutes(10);
+    createRole();
+    std::vector<int> quitAt;
+    while (guide().isGuideState()) {
+        const int step = guide().getCurrentStep();
+        if (std::ranges::find(quitAt, step) == quitAt.end()) {
+            quitAt.push_back(step);
+            game.shutDown();
+            game.sandbox().advanceClock(kAway);
+            game.launchAndLogIn();
+            game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+            game.sleep(2);
+            if (!guide().isGuideState()) break;
+        }
+        followWhile([step] { return guide().getCurrentStep() == step; });
+    }
+    report();
+    std::cout << "Quit at steps: " << fmt::format("{}", fmt::join(quitAt, " ")) << std::endl;
+    EXPECT_EQ(guide().getSavedStep(), kLastCommonStep);
+    EXPECT_FALSE(game.isShown("GuideLayer"));
+    game.tap(kTaskButton);
 }
 
 TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) {

@@ -90,7 +90,9 @@ TEST_F(DispatchTest, LeavingTheStageEndsTheWaitAndTheOverlay) {
 TEST_F(DispatchTest, OnlyABusyWaitTimesOutAndItEndsAllWaits) {
     screen.listen<LogicTriggerEvent::RequestTimedOut>(
         [this](const std::string& type, const std::string& action) { calls.push_back(type + "/" + action); });
-    screen.request(TestRequest{}, note("reply"), {.busy = false, .onFailure = note("quiet failed")});
+    // Its time-out is never looked at: a wait in the background lasts for as long as the connection.
+    screen.request(TestRequest{}, note("reply"),
+                   {.busy = false, .timeoutMillis = 1'000, .onFailure = note("quiet failed")});
     advance(30);
     screen.request(TestRequest{}, note("reply"), {.onFailure = note("busy failed")});
     advance(19);

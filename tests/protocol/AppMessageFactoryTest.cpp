@@ -3,6 +3,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "protocol/Report.h"
 #include "protocol/Technic.h"
 #include "protocol/User.h"
+#include "support/protocol/ReplyExamples.h"
 
 using namespace VTProtocol;
 using namespace messageText;
@@ -98,7 +100,11 @@ TEST(AppMessageFactory, AnErrorHasTheFailedReplysPairButIsNotThatReply) {
 
 TEST(AppMessageFactory, EveryListedClassIsUniqueAndBuiltFromItsBareEnvelopeAndReadsItsExample) {
     std::set<std::tuple<std::string_view, std::string_view, std::optional<int>>> seen;
-    for (const ReplyClass& entry : allReplyClasses()) {
+    const std::vector<ReplyExample>& examples = allReplyExamples();
+    ASSERT_EQ(examples.size(), allReplyClasses().size());
+    for (std::size_t index = 0; index < examples.size(); ++index) {
+        const ReplyClass& entry = allReplyClasses()[index];
+        const ReplyExample& example = examples[index];
         Json::Value envelope;
         envelope["type"] = std::string(entry.type);
         envelope["action"] = std::string(entry.action);
@@ -112,6 +118,8 @@ TEST(AppMessageFactory, EveryListedClassIsUniqueAndBuiltFromItsBareEnvelopeAndRe
         EXPECT_EQ(message->getAction(), entry.action);
         const auto* push = message->as<Notify::NotifyResponse>();
         EXPECT_EQ(push ? std::optional(push->notifyType) : std::nullopt, entry.notifyType);
-        EXPECT_NO_THROW(entry.build(entry.example()));
+        EXPECT_EQ(std::tie(example.type, example.action, example.notifyType),
+                  std::tie(entry.type, entry.action, entry.notifyType));
+        EXPECT_NO_THROW(entry.build(example.body()));
     }
 }

@@ -35,12 +35,6 @@ int dialogCount() {
     return ViewController::getInstance().getDialogCount();
 }
 
-void openOnce(GameDriver& game, const Stop& stop) {
-    stop.open(game);
-    for (const std::string& query : stop.taps) game.tap(query);
-    game.sleep(stop.seconds);
-}
-
 /// As a player does it: back keys, and only then by force.
 void closeAll(GameDriver& game) {
     for (int key = 0; key < kBackKeysToClose && dialogCount() > 0; ++key) {
@@ -71,14 +65,14 @@ Census Census::take() {
 
 OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
     OpenCloseResult result;
-    openOnce(game, stop);
+    open(game, stop);
     result.isDialog = dialogCount() > 0;
     closeAll(game);
     if (!result.isDialog) return result;
 
     result.before = Census::take();
     for (int round = 0; round < rounds; ++round) {
-        openOnce(game, stop);
+        open(game, stop);
         if (dialogCount() == 0) game.fail(fmt::format("Round {} opened no dialog", round + 1));
         closeAll(game);
     }

@@ -22,4 +22,24 @@ std::vector<const Feature*> Feature::all() {
     return sorted;
 }
 
+std::string idOf(const Feature& feature, const Stop& stop) {
+    return feature.name + "-" + stop.name;
+}
+
+std::vector<NamedStop> stopsFrom(From from) {
+    std::vector<NamedStop> stops;
+    for (const Feature* feature : Feature::all()) {
+        for (const Stop& stop : feature->stops) {
+            if (stop.from == from) stops.push_back({idOf(*feature, stop), &stop});
+        }
+    }
+    return stops;
+}
+
+void open(GameDriver& game, const Stop& stop) {
+    stop.open(game);
+    for (const std::string& query : stop.taps) game.tap(query);
+    game.sleep(stop.seconds);
+}
+
 }  // namespace tour

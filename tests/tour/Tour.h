@@ -58,6 +58,21 @@ struct Feature {
     std::vector<Stop> stops;
 };
 
+/// `<feature>-<name>`, which names the screen's picture.
+std::string idOf(const Feature& feature, const Stop& stop);
+
+/// A stop with the name that the tour gives its screen, `<feature>-<name>`.
+struct NamedStop {
+    std::string id;
+    const Stop* stop;
+};
+
+/// Every stop of the tour that opens from `from`, in the tour's order.
+std::vector<NamedStop> stopsFrom(From from);
+
+/// Brings the screen up where the game stands: opens it, takes its taps and waits its time.
+void open(GameDriver& game, const Stop& stop);
+
 /// Lays a page of widgets over the scene, for those that no screen shows all at once.
 inline GameWidget& openPage(const char* layout) {
     constexpr int kAboveTheScene = 1000;

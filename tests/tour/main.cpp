@@ -31,10 +31,6 @@ img { display: block; width: 270px; height: 480px; margin-bottom: 4px }
 </style>
 )";
 
-std::string idOf(const Feature& feature, const Stop& stop) {
-    return feature.name + "-" + stop.name;
-}
-
 void arrive(GameDriver& game, From from) {
     switch (from) {
         case From::City:
@@ -53,9 +49,7 @@ std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
     std::vector<std::string> faults;
     try {
         arrive(game, stop.from);
-        stop.open(game);
-        for (const std::string& query : stop.taps) game.tap(query);
-        game.sleep(stop.seconds);
+        open(game, stop);
         faults = Screen().textFaults();
     } catch (const DriverError& error) {
         faults.emplace_back(error.what());

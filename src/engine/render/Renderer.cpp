@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
-/// How many runs wait at most. A polygon looks back through them all for one of its material, so that a label between
-/// two pictures of one sheet does not split them.
-constexpr std::size_t kMaxOpenRuns = 16;
+/// How many runs wait at most. A polygon looks back through them for one of its material, so that a label between two
+/// pictures of one sheet does not split them, and a frame of bars and a crowded ground fits in before a flush.
+constexpr std::size_t kMaxOpenRuns = 64;
 
 Rect boundsOf(std::span<const Vertex> corners) {
     Vec2 low = corners.front().position;
@@ -29,6 +29,27 @@ Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
     const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
     return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+/// Sharing only an edge, two polygons cover no pixel in common.
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x < other.maxX() && other.x < one.maxX() && one.y < other.maxY() && other.y < one.maxY();
+}
+
+/// Whether the polygon is the whole of a rectangle that takes in the surface, so that nothing drawn before it shows.
+bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surface) {
+    const auto onCorner = [&box](const Vertex& corner) {
+        return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
+               (corner.position.y == box.y || corner.position.y == box.maxY());
+    };
+    return corners.size() == 4 && std::ranges::all_of(corners, onCorner) && box.x <= 0 && box.y <= 0 &&
+           box.maxX() >= surface.width && box.maxY() >= surface.height;
+}
+
+bool isOpaque(const Material& material, std::span<const Vertex> corners) {
+    return material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
+           material.blend == kNormalBlend &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
@@ -68,10 +89,11 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const std::span<const Vertex> shown = clips_.cut(corners);
     if (shown.size() < 3) return;
     const Rect box = boundsOf(shown);
-    Run* run = runFor(material, box, shown.size());
-    if (!run) run = &openRun(material);
+    // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
+    if (isOpaque(material, shown) && coversSurface(shown, box, worldSize_)) discardRuns();
+    Run& run = runFor(material, box, shown.size());
 
-    Batch& batch = run->batch;
+    Batch& batch = run.batch;
     const std::size_t first = batch.vertices.size();
     for (const Vertex& corner : shown) {
         batch.vertices.push_back(corner);
@@ -81,33 +103,116 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     for (std::size_t i = first + 2; i < batch.vertices.size(); ++i) {
         for (const std::size_t index : {first, i - 1, i}) batch.indices.push_back(static_cast<std::uint16_t>(index));
     }
-    run->bounds = run->boxes.empty() ? box : enclosing(run->bounds, box);
-    run->boxes.push_back(box);
+    run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
+    run.boxes.push_back(box);
 }
 
-Renderer::Run* Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
-    for (std::size_t i = openRuns_; i-- > 0;) {
-        Run& run = runs_[i];
-        if (run.batch.material == material)
-            return run.batch.vertices.size() + vertexCount <= kMaxBatchVertices ? &run : nullptr;
-        // Drawn before this run, the polygon would show beneath something that came before it.
-        if (run.bounds.intersects(box) &&
-            std::ranges::any_of(run.boxes, [&box](const Rect& other) { return other.intersects(box); }))
-            return nullptr;
+Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+    std::size_t i = openRuns_;
+    for (; i > 0; --i) {
+        Run& run = runs_[i - 1];
+        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices) return run;
+        if (run.covers(box)) break;
     }
-    return nullptr;
+    return openRun(material, i);
 }
 
-Renderer::Run& Renderer::openRun(const Material& material) {
-    if (openRuns_ == kMaxOpenRuns) flush();
+bool Renderer::Run::covers(const Rect& box) const {
+    return overlap(bounds, box) &&
+           std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
+}
+
+Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
+    if (openRuns_ == kMaxOpenRuns) {
+        flush();
+        at = 0;
+    }
     if (openRuns_ == runs_.size()) runs_.emplace_back();
-    Run& run = runs_[openRuns_++];
+    // The spare run moves to its place, and those after it move up by one, keeping their storage.
+    std::rotate(runs_.begin() + static_cast<std::ptrdiff_t>(at), runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_),
+                runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_) + 1);
+    ++openRuns_;
+    Run& run = runs_[at];
     run.batch.material = material;
     run.texture = material.texture;
     return run;
 }
 
+bool Renderer::Run::overlaps(const Run& other) const {
+    return overlap(bounds, other.bounds) && std::ranges::any_of(boxes, [&other](const Rect& box) {
+               return overlap(box, other.bounds) && other.covers(box);
+           });
+}
+
+void Renderer::Run::take(Run& other) {
+    const auto offset = static_cast<std::uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), other.batch.vertices.begin(), other.batch.vertices.end());
+    for (const std::uint16_t index : other.batch.indices) batch.indices.push_back(offset + index);
+    batch.tinted |= other.batch.tinted;
+    batch.translucent |= other.batch.translucent;
+    boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
+    bounds = enclosing(bounds, other.bounds);
+    other.clear();
+}
+
+void Renderer::Run::clear() {
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.tinted = batch.translucent = false;
+    boxes.clear();
+    texture = nullptr;
+}
+
+bool Renderer::mergeOnePair() {
+    const auto begin = runs_.begin();
+    for (std::size_t later = 1; later < openRuns_; ++later) {
+        for (std::size_t earlier = later; earlier-- > 0;) {
+            Run& first = runs_[earlier];
+            Run& second = runs_[later];
+            if (first.batch.material != second.batch.material ||
+                first.batch.vertices.size() + second.batch.vertices.size() > kMaxBatchVertices)
+                continue;
+            const auto between = std::span(runs_).subspan(earlier + 1, later - earlier - 1);
+            const auto overlapsOneBetween = [&between](const Run& run) {
+                return std::ranges::any_of(between, [&run](const Run& other) { return run.overlaps(other); });
+            };
+            // The later run moves up to the earlier, or the earlier down to the later, past runs that it does not
+            // overlap; either way the two are drawn one after the other, and then as one.
+            if (!overlapsOneBetween(second)) {
+                std::rotate(begin + static_cast<std::ptrdiff_t>(earlier) + 1,
+                            begin + static_cast<std::ptrdiff_t>(later), begin + static_cast<std::ptrdiff_t>(later) + 1);
+                runs_[earlier].take(runs_[earlier + 1]);
+                dropRun(earlier + 1);
+            } else if (!overlapsOneBetween(first)) {
+                std::rotate(begin + static_cast<std::ptrdiff_t>(earlier),
+                            begin + static_cast<std::ptrdiff_t>(earlier) + 1,
+                            begin + static_cast<std::ptrdiff_t>(later));
+                runs_[later - 1].take(runs_[later]);
+                dropRun(later);
+            } else {
+                continue;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Renderer::dropRun(std::size_t at) {
+    const auto begin = runs_.begin();
+    std::rotate(begin + static_cast<std::ptrdiff_t>(at), begin + static_cast<std::ptrdiff_t>(at) + 1,
+                begin + static_cast<std::ptrdiff_t>(openRuns_));
+    --openRuns_;
+}
+
+void Renderer::discardRuns() {
+    for (std::size_t i = 0; i < openRuns_; ++i) runs_[i].clear();
+    openRuns_ = 0;
+}
+
 void Renderer::flush() {
+    while (mergeOnePair()) {
+    }
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
         const auto started = std::chrono::steady_clock::now();
@@ -115,11 +220,7 @@ void Renderer::flush() {
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
-        run.batch.vertices.clear();
-        run.batch.indices.clear();
-        run.batch.tinted = run.batch.translucent = false;
-        run.boxes.clear();
-        run.texture = nullptr;
+        run.clear();
     }
     openRuns_ = 0;
 }

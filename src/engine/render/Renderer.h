@@ -24,7 +24,9 @@ struct RenderStats {
 
 /// Gathers triangles and draws each run of one material with one call. What is off screen or clipped away is dropped
 /// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
-/// bounds, so that what shows is as if it were drawn in painter's order. Needs a current GL context.
+/// bounds, and a new run goes straight after the last run that it overlaps rather than at the end. Before drawing, two
+/// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
+/// is as if it were drawn in painter's order. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
@@ -69,12 +71,26 @@ private:
         Ref<Texture> texture;  ///< Keeps the run's texture until it is drawn.
         std::vector<Rect> boxes;
         Rect bounds;
+
+        /// Whether one of its polygons overlaps the box.
+        bool covers(const Rect& box) const;
+        bool overlaps(const Run& other) const;
+        /// Draws the other's polygons after its own, and leaves the other empty.
+        void take(Run& other);
+        void clear();
     };
 
     void addPolygon(const Material& material, std::span<const Vertex> corners);
-    /// The run that a polygon of `vertexCount` corners within `box` may join, or null.
-    Run* runFor(const Material& material, const Rect& box, std::size_t vertexCount);
-    Run& openRun(const Material& material);
+    /// The run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
+    Run& runFor(const Material& material, const Rect& box, std::size_t vertexCount);
+    /// A run drawn after the first `at` open runs and before the others.
+    Run& openRun(const Material& material, std::size_t at);
+    /// Joins two open runs of one material when one of them can move to the other past what it does not overlap.
+    bool mergeOnePair();
+    /// Closes the open runs without drawing them.
+    void discardRuns();
+    /// Closes an empty open run, keeping its storage.
+    void dropRun(std::size_t at);
 
     GlDevice device_;
     ClipStack clips_;

@@ -33,6 +33,7 @@ namespace {
 constexpr int kMarketId = 2;
 constexpr int kVersionsBehindToForceUpgrade = 100;
 constexpr int64_t kLoginTimeoutMillis = 30'000;
+constexpr const char* kStepTimer = "step";
 constexpr int kServerInMaintenance = -2;
 constexpr int kUserWithoutRole = 3;
 
@@ -97,11 +98,39 @@ void sendDeviceInfo() {
 
 template <class Reply, class OnReply>
 void LoginFlow::awaitStep(OnReply onReply, ReplyOptions options) {
-    stopAwaitingReplies();
+    stopAwaitingStep();
     awaitedAction_ = Reply::kAction;
-    options.timesOut = true;
-    if (!options.onError) options.onError = [this](const ErrorResponse& refusal) { onRefused(refusal); };
-    await<Reply>(std::move(onReply), std::move(options));
+    auto onError = options.onError ? std::move(options.onError)
+                                   : std::function([this](const ErrorResponse& refusal) { onRefused(refusal); });
+    options.onError = [this, onError = std::move(onError)](const ErrorResponse& refusal) {
+        unschedule(kStepTimer);
+        onError(refusal);
+    };
+    // A wait behind the busy overlay expires by itself; one without it never does, so the step keeps its own time.
+    if (!options.busy) {
+        scheduleOnce(kStepTimer, static_cast<float>(options.timeoutMillis) / 1000, [this](float) { onStepTimedOut(); });
+    }
+    await<Reply>(
+        [this, onReply = std::move(onReply)](const Reply& reply) mutable {
+            unschedule(kStepTimer);
+            if constexpr (std::is_invocable_v<OnReply&>) {
+                onReply();
+            } else {
+                onReply(reply);
+            }
+        },
+        std::move(options));
+}
+
+void LoginFlow::stopAwaitingStep() {
+    unschedule(kStepTimer);
+    stopAwaitingReplies();
+}
+
+void LoginFlow::onStepTimedOut() {
+    spdlog::warn("No reply to the login's {} in time", awaitedAction_);
+    stopAwaitingStep();
+    stopWith<LoginConnectFailDialog>();
 }
 
 template <class Dialog, class... Args>

@@ -47,6 +47,8 @@ private:
     /// `await`, for the one step that is under way. Without an `onError`, a refusal goes to `onRefused`.
     template <class Reply, class OnReply>
     void awaitStep(OnReply onReply, ReplyOptions options = {});
+    void stopAwaitingStep();
+    void onStepTimedOut();
     void stopConnecting();
     /// Gives the attempt up, and leaves the player with this dialog alone.
     template <class Dialog, class... Args>

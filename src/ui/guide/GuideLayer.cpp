@@ -47,6 +47,9 @@ constexpr Arrangement kLandscape{.bubblePosition = {640, 126},
                                  .replayPosition = {-228, -44},
                                  .replayScale = 0.7f};
 
+/// How far above a low rectangle the words keep.
+constexpr float kHeadingRoom = 48;
+
 /// The side of the rectangle on which an arrow of this rotation stands. Unturned, it points down from above.
 Vec2 sideOf(int rotation) {
     switch (rotation) {
@@ -63,6 +66,7 @@ GuideLayer::GuideLayer() : GameWidget("KarthaneUI/game_guide_pnl.json") {}
 
 void GuideLayer::bind() {
     adviser_ = child("pnl_beauty");
+    adviserPosition_ = adviser_->position();
     shadow_ = child("pnl_shadow");
     frame_ = child("pbl_touch_rect");
     arrow_ = child<ImageView>("img_arrow");
@@ -129,6 +133,7 @@ void GuideLayer::show(const MemGuideSubStep& subStep) {
     subStep_ = subStep;
     if (subStep.showWords) words_->setText(tr(subStep.content));
     showWords(subStep.showWords);
+    keepAdviserClear();
     subStep.showArrow ? showArrow() : hideArrow();
     setWaiting(subStep.showNextDelay > 0);
     if (waiting_) scheduleOnce("delay", kDelaySeconds, [this] { setWaiting(false); });
@@ -145,6 +150,18 @@ void GuideLayer::showWords(bool shown) {
     setShown("img_word_back/lbl_name", !landscape_);
     // Only test builds of the shell let the tutorial be skipped.
     setShown("img_word_back/lbl_skip", getDeviceOsName() == "betatest");
+}
+
+/// A rectangle below the words leaves the words, and the adviser beside them, above the heading of the panel that
+/// holds it, such as the queue panel's count of free builders.
+void GuideLayer::keepAdviserClear() {
+    const Arrangement& arrangement = landscape_ ? kLandscape : kPortrait;
+    const float bottom = arrangement.bubblePosition.y - arrangement.bubbleSize.height / 2;
+    const float top = subStep_.touchRect().maxY();
+    const float lift =
+        !landscape_ && subStep_.showArrow && top <= bottom ? std::max(0.f, top + kHeadingRoom - bottom) : 0;
+    bubble_->setPosition(arrangement.bubblePosition + Vec2{0, lift});
+    adviser_->setPosition(adviserPosition_ + Vec2{0, lift});
 }
 
 void GuideLayer::showArrow() {

@@ -32,6 +32,7 @@ private:
 
     void showWords(bool shown);
     void showArrow();
+    void keepAdviserClear();
     void setWaiting(bool waiting);
     bool letsThrough(engine::Vec2 world) const;
     void playVoice();
@@ -43,6 +44,7 @@ private:
     int voice_ = 0;
 
     engine::Widget* adviser_ = nullptr;
+    engine::Vec2 adviserPosition_;
     engine::Widget* shadow_ = nullptr;
     engine::Widget* frame_ = nullptr;
     engine::ImageView* arrow_ = nullptr;

@@ -140,6 +140,8 @@ void GuideManager::initLayerWithStepId(int id) {
 void GuideManager::switchToSubStep(int id) {
     const auto found = std::ranges::find(step_.optionList, id, &MemGuideSubStep::id);
     if (found == step_.optionList.end()) return endStep();
+    // Its overlay would wait for good, and take every touch but those on what is no longer there.
+    if (!canSignalStillCome(found->endTrigger)) return switchToSubStep(id + 1);
 
     subStep_ = *found;
     manageExtraOption(subStep_);

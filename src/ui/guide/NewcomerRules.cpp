@@ -15,6 +15,13 @@ constexpr int kFirstFieldTask = 386;
 constexpr int kLastFieldTask = 389;
 constexpr int kUpgrading = 1;
 
+/// The signals that the end of a building's work sends.
+constexpr std::pair<std::string_view, BuildingKind> kWorkFinished[] = {
+    {"build_farm_complete", BuildingKind::Farmland}, {"build_lumber_complete", BuildingKind::LumberMill},
+    {"build_quarry_complete", BuildingKind::Quarry}, {"build_mine_complete", BuildingKind::IronMine},
+    {"build_house_complete", BuildingKind::House},
+};
+
 const MemBuilding* buildingAt(CityRegion region, int yx) {
     for (const MemBuilding& building : data().buildings) {
         if (building.inner == static_cast<int>(region) && building.y * 10 + building.x == yx) return &building;
@@ -98,4 +105,12 @@ bool isNewcomerStepValid(int step, int yx) {
         case 28: return isRecommended(kGovernmentTask, MemTaskItemInfo::kStateOpen);
         default: return step == 9 || step == 14 || step == 16;
     }
+}
+
+bool canSignalStillCome(std::string_view signal) {
+    const auto work = std::ranges::find(kWorkFinished, signal, &std::pair<std::string_view, BuildingKind>::first);
+    if (work == std::end(kWorkFinished)) return true;
+    return std::ranges::any_of(data().buildings, [kind = work->second](const MemBuilding& building) {
+        return building.bid == kind && building.state == kUpgrading;
+    });
 }

@@ -43,6 +43,20 @@ TEST_F(GuideLayerTest, OnlyTheRectangleLetsTouchesThroughEdgesIncluded) {
     EXPECT_TRUE(blocks({600, 1000}));
 }
 
+TEST_F(GuideLayerTest, TheWordsRiseAboveALowRectangleAndTheHeadingOfItsPanel) {
+    const auto wordsBottom = [this] {
+        const engine::Widget* words = part("img_word_back");
+        return words->toWorld().bounds(words->localBounds()).y;
+    };
+    layer->show(pointingAt({0, 600, 150, 80}));
+    const float usual = wordsBottom();
+    // The queue panel's row, under its count of free builders.
+    layer->show(pointingAt({0, 215, 410, 118}));
+    EXPECT_GE(wordsBottom(), 215 + 118 + 40);
+    layer->show(pointingAt({0, 600, 150, 80}));
+    EXPECT_EQ(wordsBottom(), usual);
+}
+
 TEST_F(GuideLayerTest, TheSwitchCityEffectShowsTheRectangleButNoArrowAndLetsNothingThrough) {
     MemGuideSubStep subStep = pointingAt({100, 200, 300, 100});
     subStep.extraOption = GuideExtraOption::SwitchCityEffect;

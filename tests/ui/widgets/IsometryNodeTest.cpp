@@ -31,9 +31,9 @@ TEST_F(IsometryNodeTest, ASpriteJoinsAnEarlierBatchUnlessItCoversOneThatWaits) {
     Node* last = put("red", 400);
     EXPECT_EQ(draw(), 2);
     last->setPositionX(300);
-    EXPECT_EQ(draw(), 3);
+    EXPECT_EQ(draw(), 2) << "sharing an edge, the two cover no pixel in common";
     last->setPositionX(250);
-    EXPECT_EQ(draw(), 3);
+    EXPECT_EQ(draw(), 2) << "the first red, which the blue does not touch, is drawn after it with the last";
     EXPECT_THAT(pixel({270, 50}), IsColor(kRed));
 }
 

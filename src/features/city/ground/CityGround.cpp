@@ -98,13 +98,14 @@ void CityGround::setMap(std::string_view frame, std::string_view festiveFrame) {
     map_ = map;
 }
 
-void CityGround::setUpPanZoom(Vec2 viewCentre, Size groundSize, Size viewSize, Vec2 groundAnchor) {
+void CityGround::setUpPanZoom() {
     constexpr float kMinimumScale = 0.8f;
     constexpr float kMaximumScale = 2;
     panZoom_ = create<MoveScaleNode>();
     panZoom_->setDelegate(this);
     panZoom_->setScaleRect(kMinimumScale, kMaximumScale);
-    panZoom_->setPositionRect(viewCentre, groundSize, viewSize, groundAnchor);
+    const PanZoomFrame frame = frameShowing(kShownArea, ground_table::kMapSide);
+    panZoom_->setPositionRect(frame.viewCentre, frame.groundSize, frame.viewSize, frame.groundAnchor);
     setScale(kFirstScale);
     addChild(panZoom_);
 }

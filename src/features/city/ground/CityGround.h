@@ -31,6 +31,9 @@ public:
     static constexpr int kIsometryZ = 100;
     static constexpr int kLabelZ = 101;
     static constexpr int kArrowZ = 102;
+    /// The screen between the bottom bar and the top bar's resource strip, seen through the translucent news strip:
+    /// the ground shows there and takes touches there, and its map covers it at every scale.
+    static constexpr engine::Rect kShownArea{0, 124, 720, 972};
 
     CityGround();
 
@@ -87,8 +90,7 @@ protected:
     /// The picture of the map, made to cover the map's 1300 points a side.
     void setMap(std::string_view frame, std::string_view festiveFrame);
     /// The pan and zoom node for this ground, and the ground's first scale.
-    void setUpPanZoom(engine::Vec2 viewCentre, engine::Size groundSize, engine::Size viewSize,
-                      engine::Vec2 groundAnchor);
+    void setUpPanZoom();
     void addSlot(int key, BuildSlot* slot, int z);
     /// Makes the empty slot of a table's place in this ground's region, and adds it.
     BuildSlot* addSlotAt(const ground_table::Slot& place, bool outside);

@@ -21,10 +21,6 @@ using ground_table::onGround;
 namespace {
 
 constexpr Vec2 kGroundPosition{207.8f, 637.6f};
-constexpr Vec2 kViewCentre{360, 645};
-constexpr Size kGroundSize{1300, 1144};
-constexpr Size kViewSize{720, 860};
-constexpr Vec2 kGroundAnchor{0.5f, 0.57255244f};
 
 constexpr Vec2 kWallPosition{0, -408};
 constexpr int kWallZ = 1708;
@@ -44,7 +40,7 @@ bool InCityGround::init() {
     table_ = ground_table::load().inner;
     setMap("map_innercity.jpg", "map_innercity_special.jpg");
     setPosition(kGroundPosition);
-    setUpPanZoom(kViewCentre, kGroundSize, kViewSize, kGroundAnchor);
+    setUpPanZoom();
     initWater();
     initBuildSlots();
     initCivilianWalk();

@@ -22,10 +22,6 @@ using ground_table::onGround;
 namespace {
 
 constexpr Vec2 kGroundPosition{227.3f, 411.5f};
-constexpr Vec2 kViewCentre{360, 690};
-constexpr Size kGroundSize{1300, 1300};
-constexpr Size kViewSize{720, 940};
-constexpr Vec2 kGroundAnchor{0.5f, 0.5f};
 
 constexpr int kGatePressedOpacity = 128;
 constexpr float kGateFadeSeconds = 0.2f;
@@ -55,7 +51,7 @@ bool OutCityGround::init() {
     table_ = ground_table::load().outer;
     setMap("map_outcity.jpg", "map_outcity_special.jpg");
     setPosition(kGroundPosition);
-    setUpPanZoom(kViewCentre, kGroundSize, kViewSize, kGroundAnchor);
+    setUpPanZoom();
     initWater();
     initBuildSlots();
     initGov();

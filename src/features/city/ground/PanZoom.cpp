@@ -30,6 +30,10 @@ float clampAxis(float p, float scale, float anchor, float extent, float centre, 
 
 }  // namespace
 
+PanZoomFrame frameShowing(const Rect& shown, float mapSide) {
+    return {shown.center(), shown.size(), {mapSide, mapSide}, {0.5f, 0.5f}};
+}
+
 Vec2 clampToView(Vec2 position, float scale, const PanZoomFrame& frame) {
     return {clampAxis(position.x, scale, frame.groundAnchor.x, frame.groundSize.width, frame.viewCentre.x,
                       frame.viewSize.width),

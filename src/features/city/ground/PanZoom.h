@@ -15,6 +15,10 @@ struct PanZoomFrame {
     engine::Vec2 groundAnchor;
 };
 
+/// The frame of a ground whose square map, `mapSide` points a side and centred on the ground's position, is to cover
+/// `shown`, the part of the screen where the ground is seen.
+PanZoomFrame frameShowing(const engine::Rect& shown, float mapSide);
+
 struct ScaleRange {
     float minimum = 1;
     float maximum = 1;

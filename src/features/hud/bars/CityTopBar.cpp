@@ -205,6 +205,7 @@ void CityTopBar::prepareShow() {
     }
     reminders_.prepareShow();
     refreshResources();
+    refreshGems();
     setText("imageview_top/btn_switchcity/text_cityname", data().city.name);
     setText("imageview_top/btn_switchcity/text_citylocation", bars::cityPositionText(data().getCurrentCityId()));
     news_->showNextScrollNews();
@@ -252,6 +253,10 @@ void CityTopBar::refreshResources() {
     setText("panel_resource_detail/lbl_res_gold", bars::resourceAmountText(resource.gold));
 }
 
+void CityTopBar::refreshGems() {
+    setText("imageview_top/btn_purchase/text_money_count", StringUtil::formatIntWithComma(data().user.money));
+}
+
 void CityTopBar::refreshRank() {
     const int rank = data().user.rank;
     setText("imageview_top/btn_rankinfo/text_rank_no",
@@ -290,7 +295,7 @@ void CityTopBar::updatePerSecond() {
     }
     reminders_.refresh(now);
     refreshResources();
-    setText("imageview_top/btn_purchase/text_money_count", StringUtil::formatIntWithComma(data().user.money));
+    refreshGems();
     setText("imageview_top/btn_switchcity/text_cityname", data().city.name);
     refreshUnionHelp();
     entries_.refreshEventsAnimation();
@@ -378,8 +383,7 @@ void CityTopBar::updateTime() {
 }
 
 void CityTopBar::requestLoginShowInfo(bool busy) {
-    request(VTProtocol::Event::GetLoginShowInfoRequest{}, [this] { refreshShowLogin(); },
-            {.busy = busy, .timesOut = true});
+    request(VTProtocol::Event::GetLoginShowInfoRequest{}, [this] { refreshShowLogin(); }, {.busy = busy});
 }
 
 // ---- The tutorial

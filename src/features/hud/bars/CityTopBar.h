@@ -65,6 +65,8 @@ private:
     void updateTime();
     void refreshVip();
     void refreshResources();
+    /// The player's gems, which the bar shows as soon as it is filled.
+    void refreshGems();
     void refreshUnionHelp();
     void refreshOnlineBox();
     void refreshNobilityReward();

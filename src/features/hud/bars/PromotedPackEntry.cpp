@@ -80,7 +80,7 @@ void PromotedPackEntry::offerPayInfoAndRename() {
         if (last == -1 && !isInGuideOrScoreState()) Settings::kGoldOfferTime.set(static_cast<int>(now));
         if (last + kPopUpAfter < now && state.showLoginPending && !isInGuideOrScoreState()) {
             Settings::kGoldOfferTime.set(static_cast<int>(now));
-            showWhenPaid_ = true;
+            showWhenPaid_ = Opening::Offered;
             state.payInfoPending = false;
             requestPayInfo(true);
         } else if (state.payInfoPending) {
@@ -94,8 +94,7 @@ void PromotedPackEntry::offerPayInfoAndRename() {
     }
     if (!GuideManager::getInstance().isGuideState() &&
         GuideManager::getInstance().getSavedStep() > kRenameAfterGuideStep && !state.userRenamed &&
-        ViewController::getInstance().getDialogCount() == 0) {
-        routes::showChangeUserName();
+        ViewController::getInstance().getDialogCount() == 0 && routes::offerChangeUserName()) {
         Settings::kRenameOffered.set(true);
     }
     requestPayInfo(false);
@@ -104,7 +103,7 @@ void PromotedPackEntry::offerPayInfoAndRename() {
 void PromotedPackEntry::requestPayInfo(bool busy) {
     bar_->request(VTProtocol::User::GetPayInfoRequest{},
                   [this](const VTProtocol::User::GetPayInfoResponse& reply) { onPayInfo(reply.moneyShopList); },
-                  {.busy = busy, .timesOut = true, .onFailure = [this] { requestPending_ = false; }});
+                  {.busy = busy, .onFailure = [this] { requestPending_ = false; }});
 }
 
 void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
@@ -114,10 +113,11 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
     savePromotion(promotion);
     if (choice.hasOwnExpiry) data().shopPromotePending = true;
     if (choice.pack) {
-        if (showWhenPaid_) {
-            showWhenPaid_ = false;
-            ViewController::getInstance().removeAllDialogs();
-            routes::showPromotedPack(*choice.pack, entry_->convertToWorldSpace({}));
+        if (showWhenPaid_ != Opening::None) {
+            const Vec2 origin = entry_->convertToWorldSpace({});
+            std::exchange(showWhenPaid_, Opening::None) == Opening::Tapped
+                ? routes::showPromotedPack(*choice.pack, origin)
+                : routes::offerPromotedPack(*choice.pack, origin);
         }
         Settings::kGoldOfferIcon.set(choice.pack->icon);
         Settings::kGoldOfferId.set(choice.pack->id);
@@ -178,6 +178,6 @@ void PromotedPackEntry::updateTime() {
 }
 
 void PromotedPackEntry::onTap() {
-    showWhenPaid_ = true;
+    showWhenPaid_ = Opening::Tapped;
     requestPayInfo(true);
 }

@@ -43,6 +43,8 @@ private:
     engine::Label* time_ = nullptr;
     SpineButton* spine_ = nullptr;
     std::int64_t secondsLeft_ = 0;
-    bool showWhenPaid_ = false;
+    /// Whether the pay information opens the pop-up, which the player asked for or the game offers unasked.
+    enum class Opening { None, Tapped, Offered };
+    Opening showWhenPaid_ = Opening::None;
     bool requestPending_ = false;
 };

@@ -28,6 +28,9 @@ constexpr float kHeroX = 430;
 constexpr std::int64_t kNationalAfterEnd = 7200;
 /// A hero in this state or later is away, and has no points to assign here.
 constexpr int kBusyHeroState = 2;
+/// How long a tap on the hero reminder waits for the hero before the reminder takes taps again.
+constexpr const char* kHeroWait = "hero";
+constexpr float kHeroWaitSeconds = 20;
 
 }  // namespace
 
@@ -74,7 +77,7 @@ void TopBarReminders::listenToEvents() {
 }
 
 void TopBarReminders::prepareShow() {
-    if (!data().pointHeroIdList.empty()) requestHeroDetail(data().pointHeroIdList.front(), false);
+    if (!data().pointHeroIdList.empty()) requestHeroDetail(data().pointHeroIdList.front());
 }
 
 void TopBarReminders::refresh(std::int64_t now) {
@@ -89,16 +92,16 @@ void TopBarReminders::refresh(std::int64_t now) {
 void TopBarReminders::askAfterNextHero() {
     const auto& heroes = data().pointHeroIdList;
     if (heroes.empty()) return hero_->setEnabled(false);
-    requestHeroDetail(heroes.front(), false);
+    requestHeroDetail(heroes.front());
 }
 
-void TopBarReminders::requestHeroDetail(int heroId, bool busy) {
+/// In the background, the tap's too: a reply that never comes must not end every other screen's wait, and the first
+/// reply of the kind answers the tap, whichever request it was for.
+void TopBarReminders::requestHeroDetail(int heroId) {
     bar_->request(VTProtocol::Office::GetHeroDetailRequest{.hid = heroId},
                   [this](const VTProtocol::Office::GetHeroDetailResponse& reply) { onHeroDetail(reply.hero); },
-                  {.busy = busy, .timesOut = true, .onFailure = [this] {
-                       // Without a reply the reminder takes taps again, or it would stay dead.
-                       openHeroWhenReplied_ = false;
-                       bar_->setUsable(kHeroButton, true);
+                  {.busy = false, .onFailure = [this] {
+                       if (openHeroWhenReplied_) stopWaitingForHero();
                    }});
 }
 
@@ -110,15 +113,22 @@ void TopBarReminders::onHeroDetail(const MemHero& hero) {
         hero_->setEnabled(true);
     }
     if (!openHeroWhenReplied_) return;
-    openHeroWhenReplied_ = false;
-    bar_->setUsable(kHeroButton, true);
+    stopWaitingForHero();
     routes::showHeroDetail(storedHero_, hero_->convertToWorldSpace({}));
 }
 
 void TopBarReminders::onTapHero() {
     bar_->setUsable(kHeroButton, false);
     openHeroWhenReplied_ = true;
-    requestHeroDetail(storedHero_.hid, true);
+    requestHeroDetail(storedHero_.hid);
+    bar_->scheduleOnce(kHeroWait, kHeroWaitSeconds, [this](float) { stopWaitingForHero(); });
+}
+
+/// The reminder takes taps again, with a reply or after silence, or it would stay dead.
+void TopBarReminders::stopWaitingForHero() {
+    bar_->unschedule(kHeroWait);
+    openHeroWhenReplied_ = false;
+    bar_->setUsable(kHeroButton, true);
 }
 
 void TopBarReminders::onTapFood() {

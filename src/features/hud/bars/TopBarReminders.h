@@ -20,10 +20,11 @@ public:
 private:
     void listenToEvents();
     void startPulses();
-    void requestHeroDetail(int heroId, bool busy);
+    void requestHeroDetail(int heroId);
     void askAfterNextHero();
     void onHeroDetail(const MemHero& hero);
     void onTapHero();
+    void stopWaitingForHero();
     void onTapFood();
 
     GameWidget* bar_ = nullptr;

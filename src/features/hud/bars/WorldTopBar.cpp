@@ -184,7 +184,7 @@ void WorldTopBar::prepareShow() {
     spinner_->setVisible(false);
     troops_.refreshTroopItem();
     if (data.attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
-    request(VTProtocol::User::getUserPhRequest{}, [this] { refreshStamina(); }, {.busy = false, .timesOut = true});
+    request(VTProtocol::User::getUserPhRequest{}, [this] { refreshStamina(); }, {.busy = false});
     updatePerSecond();
 }
 

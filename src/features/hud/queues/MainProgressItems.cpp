@@ -65,7 +65,7 @@ void MainHelpProgressItem::askUnionHelp(int type) {
     request(
         VTProtocol::Union::AskUnionHelpRequest{
             .helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
-        [] {}, {.busy = false, .timesOut = false, .onFailure = [this] { onHelpAnswered(); }});
+        [] {}, {.busy = false, .onFailure = [this] { onHelpAnswered(); }});
     scheduleOnce("help", kHelpWaitSeconds, [this](float) { onHelpAnswered(); });
 }
 

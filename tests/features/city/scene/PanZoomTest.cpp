@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "app/Subscriber.h"
 #include "app/events/City.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "features/city/ground/CityGround.h"
+#include "features/city/ground/GroundTable.h"
 #include "features/city/ground/MoveScaleNode.h"
 #include "support/EngineTest.h"
 
@@ -10,8 +14,8 @@ using testing::ElementsAre;
 
 namespace {
 
-// The inner city's frame.
-constexpr PanZoomFrame kInner{{360, 645}, {720, 860}, {1300, 1144}, {0.5f, 0.57255244f}};
+// A frame whose ground is anchored off its centre.
+constexpr PanZoomFrame kOffCentre{{360, 645}, {720, 860}, {1300, 1144}, {0.5f, 0.57255244f}};
 constexpr ScaleRange kRange{0.8f, 2};
 
 TEST(PanZoomMathsTest, TheGroundAlwaysCoversTheView) {
@@ -28,9 +32,33 @@ TEST(PanZoomMathsTest, TheGroundAlwaysCoversTheView) {
              Case{{360, 0}, 1, {360, top}},       // nor the top
              Case{{360, 645}, 0.5f, {325, 645}},  // narrower than the view: the left edge holds
          }) {
-        const Vec2 clamped = clampToView(c.position, c.scale, kInner);
+        const Vec2 clamped = clampToView(c.position, c.scale, kOffCentre);
         EXPECT_NEAR(clamped.x, c.expected.x, 0.01) << c.position.x << " at " << c.scale;
         if (c.scale == 1) EXPECT_NEAR(clamped.y, c.expected.y, 0.01) << c.position.y;
+    }
+}
+
+TEST(PanZoomMathsTest, ACityGroundStopsAtTheEdgeOfItsMapAtEveryScaleThatThePinchAllows) {
+    // Pushed as far as it goes each way, the map still covers the screen between the bars, and its edge is on the
+    // edge of that area: no band of the black behind it shows, and no strip of the map is out of reach.
+    const Rect shown = CityGround::kShownArea;
+    const PanZoomFrame frame = frameShowing(shown, ground_table::kMapSide);
+    for (const float scale : {kRange.minimum, 1.f, 1.13f, kRange.maximum, kRange.maximum * ScaleRange::kOvershoot}) {
+        const float half = ground_table::kMapSide * scale / 2;
+        for (const Vec2 push :
+             {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 1}, Vec2{-1, -1}}) {
+            const Vec2 at = clampToView(shown.center() + push * 5000, scale, frame);
+            const Rect map{at.x - half, at.y - half, 2 * half, 2 * half};
+            const std::string where = fmt::format("pushed ({}, {}) at {}", push.x, push.y, scale);
+            EXPECT_LE(map.x, shown.x + 0.01f) << where;
+            EXPECT_GE(map.maxX(), shown.maxX() - 0.01f) << where;
+            EXPECT_LE(map.y, shown.y + 0.01f) << where;
+            EXPECT_GE(map.maxY(), shown.maxY() - 0.01f) << where;
+            if (push.x > 0) EXPECT_NEAR(map.x, shown.x, 0.01f) << where;
+            if (push.x < 0) EXPECT_NEAR(map.maxX(), shown.maxX(), 0.01f) << where;
+            if (push.y > 0) EXPECT_NEAR(map.y, shown.y, 0.01f) << where;
+            if (push.y < 0) EXPECT_NEAR(map.maxY(), shown.maxY(), 0.01f) << where;
+        }
     }
 }
 
@@ -119,7 +147,8 @@ protected:
         node = create<MoveScaleNode>();
         node->setDelegate(&recorder);
         node->setScaleRect(kRange.minimum, kRange.maximum);
-        node->setPositionRect(kInner.viewCentre, kInner.groundSize, kInner.viewSize, kInner.groundAnchor);
+        node->setPositionRect(kOffCentre.viewCentre, kOffCentre.groundSize, kOffCentre.viewSize,
+                              kOffCentre.groundAnchor);
         ground->addChild(node);
         frames(1);
     }

@@ -1,8 +1,10 @@
+#include "app/events/App.h"
 #include "app/events/Chat.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -14,6 +16,8 @@
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "support/game/HandlerTest.h"
+#include "ui/widgets/SpineButton.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace LogicTriggerEvent;
@@ -141,9 +145,11 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     data().city.cid = 120'034;
     data().cityResource.wood = 1500;
     data().cityResource.food = 999;
+    data().user.money = 5'000;
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
+    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "5,000") << "from the start, not a second on";
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "1.5k");
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_food"), "999");
     EXPECT_EQ(text(bar, "imageview_top/btn_switchcity/text_citylocation"), "(34, 120)");
@@ -183,6 +189,62 @@ TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
     forget();
     tapOn(bar, "img_hero_back/btn_remind_hero");
     EXPECT_THAT(requests, ElementsAre("Office/getHeroDetail"));
+}
+
+TEST_F(BarsTest, TheBarsWaitInTheBackgroundForAsLongAsItTakesAndTheHeroReminderComesBackAfterSilence) {
+    engine::setWallClock([this] { return static_cast<std::int64_t>(director.time() * 1000); });
+    record<RequestTimedOut>();
+    data().pointHeroIdList = {42};
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    ASSERT_THAT(requests, IsSupersetOf({"Office/getHeroDetail", "Event/getLoginShowInfo"}));
+    advance(61);
+    EXPECT_THAT(events, IsEmpty()) << "a wait in the background timed out";
+
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 0, "level": 3}})");
+    engine::Widget* button = bar->childByPath("img_hero_back/btn_remind_hero");
+    tapOn(bar, "img_hero_back/btn_remind_hero");
+    ASSERT_FALSE(button->isTouchEnabled());
+    advance(21);
+    EXPECT_TRUE(button->isTouchEnabled()) << "the reminder stays dead after a reply that never came";
+    EXPECT_THAT(events, IsEmpty());
+    forget();
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 0, "level": 3}})");
+    EXPECT_EQ(notices(), 0) << "a late reply opens the hero that the player no longer waits for";
+}
+
+TEST_F(BarsTest, OnlyAPlayersTapOpensAScreenThatIsNotThere) {
+    const std::string farAway =
+        fmt::format(R"({{"goldShopExpireTime": {}}})", ServerClock::getInstance().getCurrentTimeSeconds() + 86'400);
+    const std::string packs = R"({"moneyShopList": [{"id": 3, "price": 999, "trigType": 5, "uiType": 1}]})";
+    Settings::kGuideStep.set(28);
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+
+    // The first login offers the renaming, and a later one the promoted pack, both unasked.
+    receive("Event/getLoginShowInfo", farAway);
+    EXPECT_FALSE(Settings::kRenameOffered.get()) << "the renaming counts as offered, though it never opened";
+    Settings::kRenameOffered.set(true);
+    data().showLoginPending = true;
+    bar->refreshShowLogin();
+    ASSERT_THAT(requests, ElementsAre("Event/getLoginShowInfo", _, "User/getPayInfo", "User/getPayInfo"));
+    receive("User/getPayInfo", packs);
+    receive("User/getPayInfo", packs);
+    advance(1);
+    EXPECT_EQ(notices(), 0);
+
+    SpineButton* pack = nullptr;
+    for (const auto& node : bar->childByPath("pnl_shop_scale_pnl/pnl_shop")->children()) {
+        if (auto* spine = dynamic_cast<SpineButton*>(node.get())) pack = spine;
+    }
+    ASSERT_NE(pack, nullptr);
+    forget();
+    tapOn(pack);
+    ASSERT_THAT(requests, ElementsAre("User/getPayInfo"));
+    receive("User/getPayInfo", packs);
+    EXPECT_THAT(toasts(), ElementsAre(tr("screen_not_available")));
 }
 
 TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
@@ -270,9 +332,9 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
 }
 
 TEST_F(BarsTest, TheCityBarsDrawInAFewCalls) {
-    // Their labels lie between pictures of one sheet; a label must not split the sheet's run where it covers none of
-    // the pictures after it.
-    constexpr int kMostDrawCalls = 29;
+    // Their labels lie between pictures of one sheet, and each bar lies on a backdrop of its own: a label must not
+    // split the sheet's run where it covers none of the pictures after it, nor a backdrop the runs of the bars beside.
+    constexpr int kMostDrawCalls = 15;
     auto* top = addWidget<CityTopBar>();
     auto* bottom = addWidget<MainBottomBar>();
     ASSERT_NE(top, nullptr);
