@@ -32,22 +32,25 @@ int spread(int seed, int salt, int least, int most) {
     return least + static_cast<int>((mixed >> 7) % static_cast<unsigned>(most - least + 1));
 }
 
-parts::heroes::Guest wanderer(int seed, int id) {
-    const Wanderer& who = kWanderers[static_cast<std::size_t>(spread(seed, 1, 0, std::ssize(kWanderers) - 1))];
-    const int level = spread(seed, 2, 1, 20);
-    const int star = spread(seed, 3, 1, 4);
+/// The `slot`th hero of an offer: each of an offer has a name and a face of its own.
+parts::heroes::Guest wanderer(int seed, int slot, int id) {
+    const int names = static_cast<int>(std::size(kWanderers));
+    const Wanderer& who = kWanderers[static_cast<std::size_t>((spread(seed, 1, 0, names - 1) + 5 * slot) % names)];
+    const int level = spread(seed + slot, 2, 1, 20);
+    const int star = spread(seed + slot, 3, 1, 4);
     // Portraits of men have odd numbers, of women even ones.
-    const int face = 2 * spread(seed, 4, 0, kPortraits / 2 - 1) + (who.sex == 1 ? 1 : 2);
+    const int face =
+        2 * ((spread(seed, 4, 0, kPortraits / 2 - 1) + 7 * slot) % (kPortraits / 2)) + (who.sex == 1 ? 1 : 2);
     return {.id = id,
             .name = who.name,
             .face = face,
             .sex = who.sex,
             .star = star,
             .level = level,
-            .commandBase = spread(seed, 5, 30, 60) + 8 * star,
-            .affairsBase = spread(seed, 6, 20, 70) + 6 * star,
-            .braveryBase = spread(seed, 7, 20, 70) + 6 * star,
-            .wisdomBase = spread(seed, 8, 20, 70) + 6 * star,
+            .commandBase = spread(seed + slot, 5, 30, 60) + 8 * star,
+            .affairsBase = spread(seed + slot, 6, 20, 70) + 6 * star,
+            .braveryBase = spread(seed + slot, 7, 20, 70) + 6 * star,
+            .wisdomBase = spread(seed + slot, 8, 20, 70) + 6 * star,
             .price = 1000 * level + 2500 * star};
 }
 
@@ -148,10 +151,8 @@ void renewOffer(Player& player, bool now) {
     tavern.offerSince = now || tavern.offerSince == 0 ? player.now : tavern.offerSince + periods * kOfferSeconds;
     tavern.offer.clear();
     ++tavern.offers;
-    for (int i = 0; i < kOfferSize; ++i) {
-        const int seed = player.user.uid * 7919 + tavern.offers * 31 + i;
-        tavern.offer.push_back(wanderer(seed, player.nextId()));
-    }
+    const int seed = player.user.uid * 7919 + tavern.offers * 31;
+    for (int slot = 0; slot < kOfferSize; ++slot) tavern.offer.push_back(wanderer(seed, slot, player.nextId()));
 }
 
 Json::Value describeTavern(Player& player) {

@@ -4,9 +4,17 @@
 
 namespace {
 
+void showWindowOf(BuildingKind kind) {
+    if (const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind))
+        routes::showBuildingWindow(building->id);
+}
+
 void showHall() {
-    if (const MemBuilding* hall = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Office))
-        routes::showBuildingWindow(hall->id);
+    showWindowOf(BuildingKind::Office);
+}
+
+void showHotel() {
+    showWindowOf(BuildingKind::Hotel);
 }
 
 const tour::Feature feature("heroes", {
@@ -14,6 +22,9 @@ const tour::Feature feature("heroes", {
                                           {"hall-info", showHall, {"btn_tab_1"}},
                                           {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
                                           {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
+                                          {"hotel", showHotel},
+                                          {"hotel-info", showHotel, {"btn_tab_1"}},
+                                          {"hotel-detail", showHotel, {"RecruitHeroItem"}},
                                       });
 
 }  // namespace

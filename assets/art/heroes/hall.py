@@ -12,3 +12,8 @@ PARTS = "light-helm chest-armor metal-boot gem-pendant broadsword horse-head"
 for part, glyph_name in enumerate(PARTS.split(), 1):
     picture(f"KarthaneUI/recruit_ui/small_armor_dark_{part}.png", icon(glyph_name, "#6b6456", "none", 40))
     picture(f"KarthaneUI/recruit_ui/small_armor_bright_{part}.png", icon(glyph_name, "gold", "none", 40))
+
+# The two pages of a hero's buffs box: its buffs and its skills, lit when chosen.
+for name, glyph_name in {"info": "upgrade", "skill": "spell-book"}.items():
+    picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn.png", icon(glyph_name, "silver", "dark", 56))
+    picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn_on.png", icon(glyph_name, "gold", "glow", 56))

@@ -38,6 +38,8 @@ public:
     GameWidget* currentPanel() const { return panel_; }
     /// Locks the tabs from `first` on, and unlocks those before it but the first.
     void lockTabsFrom(int first);
+    /// Asks for the building's levels, and what the kind's tabs read beside them, again.
+    void requestInfo();
 
 protected:
     HeroBuildingWindow(DialogKind kind, std::vector<std::string> tabTitles, TabMaker makeTab);
@@ -50,8 +52,6 @@ protected:
     virtual void onLevelChanged(int /*level*/) {}
     /// The tab counted from 0 has been shown.
     virtual void onTabShown(int /*tab*/) {}
-    /// Asks for the building's levels again.
-    void requestInfo();
 
 private:
     void awaitInfo();

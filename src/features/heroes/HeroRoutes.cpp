@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
 #include "routes/Heroes.h"
 #include "ui/ViewController.h"
@@ -32,4 +33,17 @@ void openWindow(const MemBuilding& building) {
 
 void routes::showHeroBuildingWindow(const MemBuilding& building) {
     if (building.bid == BuildingKind::Office) openWindow<RecruitHallDialog>(building);
+    if (building.bid == BuildingKind::Hotel) openWindow<HotelDialog>(building);
+}
+
+void routes::showHotelRecruiting(int buildingId, bool lockLaterTabs) {
+    ViewController& view = ViewController::getInstance();
+    if (view.getDialog<HotelDialog>()) return;
+    view.removeAllDialogs();
+    auto* hotel = engine::create<HotelDialog>();
+    if (!hotel) return;
+    hotel->prepareShow(buildingId, false);
+    hotel->switchToNext();
+    if (lockLaterTabs) hotel->lockTabsFrom(HotelDialog::Recruit + 1);
+    view.showDialog(hotel);
 }

@@ -43,6 +43,7 @@ void routes::showBuildingWindow(int buildingId) {
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
