@@ -138,7 +138,10 @@ void ProgressQueueController::completeBuilding(int key, const MemBuilding* resul
         const auto operation = result ? static_cast<BuildingOperation>(queue->state) : BuildingOperation::Demolish;
         MemBuilding building = result ? *result : *stored;
         building.id = key;
-        if (!result) building.level = building.state = 0;
+        if (!result) {
+            building.level = 0;
+            building.state = BuildingState::Idle;
+        }
 
         if (operation == BuildingOperation::Upgrade || operation == BuildingOperation::Demolish) {
             *stored = building;

@@ -88,6 +88,9 @@ inline constexpr int kSoldierTypeCount = 12;
 
 enum class DefenceType { Trap = 1, Barricade = 2, Tower = 3, RollingLog = 4, Stone = 5 };
 
+/// What a building's builders are doing: nothing, raising it a level (or building it), or taking it down one.
+enum class BuildingState { Idle = 0, Upgrading = 1, Demolishing = 2 };
+
 /// As sent when a queue is completed.
 enum class QueueKind { Barracks = 1, Defence = 2, Building = 3, Research = 4, Troop = 5, Wounded = 7, Escape = 8 };
 

@@ -4,7 +4,7 @@
 #include "app/events/Troops.h"
 #include "data/EquipmentSynthStuffDataManager.h"
 #include "handlers/HandlerSupport.h"
-#include "routes/Equipment.h"
+#include "routes/Heroes.h"
 #include "util/ServerClock.h"
 
 using namespace LogicTriggerEvent;

@@ -69,10 +69,8 @@ void onAllHelped(const DoUnionAllHelpRespons& reply) {
 }
 
 void onHelpAsked(const AskUnionHelpRespons& reply) {
-    constexpr int kBuildHelp = 1;
-    constexpr int kUpgradeHelp = 2;
     trigger<UnionHelpAsked>(reply.helpType, reply.queueId, reply.helpId);
-    if (reply.helpType == kBuildHelp || reply.helpType == kUpgradeHelp) {
+    if (isBuildingHelp(reply.helpType)) {
         if (MemBuilding* queue = data().getBuildingQueue(reply.queueId)) queue->helpId = reply.helpId;
     } else if (MemTechnicQueue* queue = data().getTechnicQueue(reply.queueId)) {
         queue->helpId = reply.helpId;

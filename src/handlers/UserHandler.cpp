@@ -114,7 +114,7 @@ void onVacationStarted(const StartVacationRespons&) {
 void onAllQueues(const GetAllQueueResponse& reply) {
     queues().refreshAllQueues(reply.data);
     for (const MemBuilding& building : data().buildings) {
-        if (building.state != 0) data().refreshBuildingQueue(building, true);
+        if (building.state != BuildingState::Idle) data().refreshBuildingQueue(building, true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Kinds.h"
+#include "data/kinds/Chat.h"
 #include "data/records/Chat.h"
 #include "protocol/Message.h"
 
@@ -60,8 +61,7 @@ struct ShareEthRequest : RequestFor<ShareEthRespons> {
     std::string targetName;
 
     // Sent only in a call for reinforcement.
-    /// 0 asks for resources, 1 for troops.
-    int helpType = 0;
+    ReinforcementNeed helpType{};
     std::string soldierNeed;
     std::string resNeed;
     int cityId = 0;

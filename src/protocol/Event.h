@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Events.h"
+#include "data/kinds/Hud.h"
 #include "data/records/Chat.h"
 #include "data/records/Equipment.h"
 #include "data/records/Event.h"
@@ -52,13 +54,12 @@ struct GetLoopEventsRequest : RequestFor<GetLoopEventsRespons> {};
 struct GameNewsResponse : Response<"Event", "getGameNews"> {
     std::vector<MemGameNews> newsList;
     int totalCount = 0;
-    int newsType = 0;
+    NewsType newsType{};
     std::int64_t serverTime = 0;
     VT_FIELDS(newsList, totalCount, newsType, serverTime);
 };
 struct GameNewsRequest : RequestFor<GameNewsResponse> {
-    /// 0 for the general news, 1 for the player's own.
-    int newsType = 0;
+    NewsType newsType{};
     int startIndex = 0;
     int endIndex = 0;
     VT_FIELDS(newsType, startIndex, endIndex);
@@ -158,8 +159,7 @@ struct GetSharePacketRankRespons : Response<"Event", "getSharePacketRank"> {
     VT_FIELDS(rankList, myScore, myRank, lastEndRank);
 };
 struct GetSharePacketRankRequest : RequestFor<GetSharePacketRankRespons> {
-    /// 0 ranks the senders, 1 the receivers.
-    int shareOrReceive = 0;
+    PacketRankSide shareOrReceive{};
     int startRank = 0;
     int endRank = 0;
     VT_FIELDS(shareOrReceive, startRank, endRank);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Chat.h"
 #include "data/records/Chat.h"
 #include "protocol/Message.h"
 
@@ -21,8 +22,7 @@ struct AddUserRelationRespons : Response<"Friend", "addUserRelation"> {
 };
 struct AddUserRelationRequest : RequestFor<AddUserRelationRespons> {
     std::string tName;
-    /// 0 adds a friend, 1 an entry of the black list.
-    int friendType = 0;
+    FriendListType friendType{};
     VT_FIELDS(tName, friendType);
 };
 

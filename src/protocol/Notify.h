@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Alliance.h"
 #include "data/records/Battle.h"
 #include "data/records/Building.h"
 #include "data/records/Chat.h"
@@ -325,7 +326,7 @@ struct TroopAfterWaitBattleResponse : Push<2058> {
 };
 
 struct UnionHelpRespons : Push<2059> {
-    int helpType = 0;
+    UnionHelpType helpType{};
     std::string whoHelp;
     std::vector<MemBuilding> buildingList;
     std::vector<MemTechnicQueue> technicList;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Alliance.h"
 #include "data/records/Troop.h"
 #include "data/records/Union.h"
 #include "protocol/Message.h"
@@ -347,13 +348,12 @@ struct GetUnionHelpListRequest : RequestFor<GetUnionHelpListRespons> {};
 
 struct AskUnionHelpRespons : Response<"Union", "askUnionHelp"> {
     int helpId = 0;
-    int helpType = 0;
+    UnionHelpType helpType{};
     int queueId = 0;
     VT_FIELDS(helpId, helpType, queueId);
 };
 struct AskUnionHelpRequest : RequestFor<AskUnionHelpRespons> {
-    /// 1 and 2 are building queues, 3 is research.
-    int helpType = 0;
+    UnionHelpType helpType{};
     int queueId = 0;
     int cityId = 0;
     VT_FIELDS(helpType, queueId, cityId);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 struct MemBuilding;
 struct MemHero;
+struct MemStuff;
 
-/// The ways into the heroes' screens.
+/// The ways into the screens of heroes and their equipment.
 namespace routes {
 
 /// The window of the hotel or the recruit hall, on the tab that suits its level. The caller plays the sound.
@@ -16,5 +19,7 @@ void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 void showWorkshopBooks(int buildingId);
 void showBlacksmithCraft(int buildingId);
+/// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
+void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 
 }  // namespace routes

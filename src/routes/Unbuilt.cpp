@@ -4,10 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "routes/Alliance.h"
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
-#include "routes/Equipment.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -19,7 +19,6 @@
 #include "routes/Shop.h"
 #include "routes/Toast.h"
 #include "routes/Troops.h"
-#include "routes/Union.h"
 #include "routes/World.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"

@@ -24,8 +24,13 @@ class QueueCompletionTest : public UiTest {
 protected:
     /// Puts a building into the city with work running on it.
     MemBuilding working(BuildingKind kind, int level, BuildingOperation operation) {
-        const MemBuilding building{
-            .bid = kind, .id = 7, .level = level, .state = static_cast<int>(operation), .inner = 1, .x = 2, .y = 3};
+        const MemBuilding building{.bid = kind,
+                                   .id = 7,
+                                   .level = level,
+                                   .state = static_cast<BuildingState>(operation),
+                                   .inner = 1,
+                                   .x = 2,
+                                   .y = 3};
         data.addBuilding(building);
         queues.refreshBuildingQueue(building, true);
         return building;
@@ -61,7 +66,7 @@ TEST(CompletionPollerTest, ARefusedRequestIsRepeatedAfterTheWait) {
 TEST_F(QueueCompletionTest, AnUpgradeTakesTheServersBuildingAndMayAskForARating) {
     MemBuilding result = working(BuildingKind::Government, 2, BuildingOperation::Upgrade);
     result.level = 3;
-    result.state = 0;
+    result.state = BuildingState::Idle;
     bool ratingDue = false;
     screen.listen<LogicTriggerEvent::FirstRatingDue>([&] { ratingDue = true; });
 

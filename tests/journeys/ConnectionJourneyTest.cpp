@@ -48,7 +48,7 @@ TEST_F(ConnectionJourneyTest, AnOrderWhoseAnswerIsLostIsShownAsTheServerKeptItAn
         "the upgrade as the server has it",
         [&] {
             const MemBuilding* shown = data().getBuilding(house.id);
-            return shown && shown->state == 1;
+            return shown && shown->state == BuildingState::Upgrading;
         },
         60);
     EXPECT_EQ(game.sandbox().requests("Building.upgrade").size(), 1u);
@@ -131,12 +131,12 @@ TEST_F(SilentServerJourneyTest, NeitherTheLoginNorAReconnectOpensAScreenThatIsNo
 
 TEST_F(ConnectionJourneyTest, AfterLongInTheBackgroundTheCityHasMovedOn) {
     const MemBuilding market = *data().getFirstBuildingInCity(BuildingKind::Market);
-    ASSERT_EQ(market.state, 1);
+    ASSERT_EQ(market.state, BuildingState::Upgrading);
     game.background(60 * 60);
     game.sleep(5);
     game.waitUntil("the market finished", [&] {
         const MemBuilding* shown = data().getBuilding(market.id);
-        return shown && shown->state == 0 && shown->level == market.level + 1;
+        return shown && shown->state == BuildingState::Idle && shown->level == market.level + 1;
     });
 }
 

@@ -82,7 +82,7 @@ TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheTo
     const int id = site->buildingId();
     ASSERT_NE(data().getBuilding(id), nullptr);
     EXPECT_EQ(data().getBuilding(id)->bid, kind);
-    EXPECT_EQ(data().getBuilding(id)->state, 1);
+    EXPECT_EQ(data().getBuilding(id)->state, BuildingState::Upgrading);
     EXPECT_LT(stock(), before) << "the resources fall";
     game.sleep(1);
     ASSERT_NE(site->countdownLabel(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheTo
 
     // It finishes by itself, says so, and stands at level 1.
     game.waitUntil(
-        "the building", [&] { return data().getBuilding(id)->state == 0; }, kBuildingWait);
+        "the building", [&] { return data().getBuilding(id)->state == BuildingState::Idle; }, kBuildingWait);
     EXPECT_THAT(toastTexts(),
                 Contains(trPrintf("toast_message_building_build_success", StringUtil::getBuildingNameString(kind))));
     EXPECT_EQ(data().getBuilding(id)->level, 1);

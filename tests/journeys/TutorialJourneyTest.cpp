@@ -173,13 +173,18 @@ protected:
 
     /// Taps the name of the building in its row, which takes the touch as the picture does.
     void tapBuildItem(BuildingKind kind) {
+        tapBuildItemWhere([kind](BuildingKind shown) { return shown == kind; });
+    }
+
+    /// The same, for the first row whose kind `wanted` picks.
+    void tapBuildItemWhere(const std::function<bool(BuildingKind)>& wanted) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
         const Screen screen;
         expectTitleBarClear(screen);
         for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
             const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
-            if (!row || row->info().bid != kind) continue;
+            if (!row || !wanted(row->info().bid)) continue;
             const auto* name = dynamic_cast<const Label*>(row->childByName("text_building_name"));
             ASSERT_NE(name, nullptr);
             const Rect box = name->toWorld().bounds(name->localBounds());
@@ -326,6 +331,23 @@ TEST_F(NewcomerJourneyTest, AQuitAtEveryStepComesBackToAStepThatCanGoOn) {
     EXPECT_EQ(guide().getSavedStep(), kLastCommonStep);
     EXPECT_FALSE(game.isShown("GuideLayer"));
     game.tap(kTaskButton);
+}
+
+TEST_F(NewcomerJourneyTest, TheConstructionListOpensOnlyTheKindThatTheStepAsksFor) {
+    createRole();
+    followWhile([] { return guide().getCurrentSubStep().endTrigger != "touch_build_item_house"; });
+    ASSERT_EQ(where(), "step 1.3");
+
+    // The rectangle takes the whole column of rows. Another kind, built on the house's place, would leave the
+    // tutorial nothing to lead to, and the next launch would end it unfinished.
+    tapBuildItemWhere([](BuildingKind kind) { return kind != BuildingKind::House; });
+    game.sleep(1);
+    EXPECT_FALSE(game.isShown("ConstructDetailDialog"));
+    EXPECT_EQ(where(), "step 1.3");
+
+    follow();
+    EXPECT_EQ(where(), "step 1.4");
+    EXPECT_TRUE(game.isShown("ConstructDetailDialog"));
 }
 
 TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) {

@@ -22,7 +22,7 @@ TEST(SocialRequests, AreWrittenAsTheServerReadsThem) {
                                      .inviteContent = "a<b & c's",
                                      .channel = ChatChannelType::Private,
                                      .targetName = "<Ann>",
-                                     .helpType = 1,
+                                     .helpType = ReinforcementNeed::Troops,
                                      .soldierNeed = "0",
                                      .resNeed = "1,2,30",
                                      .cityId = 5,

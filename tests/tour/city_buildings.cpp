@@ -60,7 +60,7 @@ BaseBuilding* place(const Showcase& showcase, BuildingKind kind, int level, int 
     MemBuilding record{.bid = kind,
                        .id = kFirstId + slot + copy * kCopyStep,
                        .level = level,
-                       .state = state,
+                       .state = static_cast<BuildingState>(state),
                        .stateEndtime = static_cast<int>(serverSeconds()) + 1234 * slot};
     record.inner = 1;
     record.x = slot % 6;

@@ -20,7 +20,7 @@ const MemBuilding& buildingOf(BuildingKind kind) {
 /// A building that is being worked on, or the government.
 const MemBuilding& busyBuilding() {
     for (const MemBuilding& building : DataManager::getInstance().buildings) {
-        if (building.state != 0) return building;
+        if (building.state != BuildingState::Idle) return building;
     }
     return buildingOf(BuildingKind::Government);
 }

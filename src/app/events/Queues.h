@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/events/BusEvent.h"
+#include "data/kinds/Alliance.h"
 
 struct MemBarrackQueue;
 struct MemBuilding;
@@ -49,6 +50,6 @@ using TechnicQueueSpedUp = BusEvent<132, void(const MemTechnicQueue&)>;
 using BarrackQueueSpedUp = BusEvent<133, void(const MemBarrackQueue&)>;
 using DefenceQueueSpedUp = BusEvent<134, void(const MemDefenceQueue&)>;
 using MaxBuildingQueueChanged = BusEvent<95, void(int maxQueues, int64_t endTime)>;
-using UnionHelpAsked = BusEvent<184, void(int helpType, int queueId, int helpId)>;
+using UnionHelpAsked = BusEvent<184, void(UnionHelpType, int queueId, int helpId)>;
 
 }  // namespace LogicTriggerEvent

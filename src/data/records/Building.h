@@ -16,7 +16,7 @@ struct MemBuilding {
     int helpId = 0;
     int id = 0;
     int level = 0;
-    int state = 0;
+    BuildingState state{};
     int stateStarttime = 0;
     int stateEndtime = 0;
     int originalEndtime = 0;

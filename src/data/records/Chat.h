@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Kinds.h"
+#include "data/kinds/Chat.h"
 #include "data/records/Battle.h"
 #include "data/records/Equipment.h"
 #include "data/records/Goods.h"
@@ -19,7 +20,7 @@ struct MemChatUnionRequestItem {
     std::string cityName;
     std::string soldierNeed;
     std::string resNeed;
-    int helpType = 0;
+    ReinforcementNeed helpType{};
     VT_FIELDS(cityId, cityName, soldierNeed, resNeed, helpType);
 };
 

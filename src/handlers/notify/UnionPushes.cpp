@@ -5,7 +5,7 @@
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"
 #include "protocol/Union.h"
-#include "routes/Union.h"
+#include "routes/Alliance.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
 #include "util/Saturate.h"

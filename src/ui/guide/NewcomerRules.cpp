@@ -13,7 +13,6 @@ constexpr int kSecondHouseTask = 399;
 /// The tasks for a second farm, lumber mill, quarry and mine, in that order.
 constexpr int kFirstFieldTask = 386;
 constexpr int kLastFieldTask = 389;
-constexpr int kUpgrading = 1;
 
 /// The signals that the end of a building's work sends.
 constexpr std::pair<std::string_view, BuildingKind> kWorkFinished[] = {
@@ -45,7 +44,8 @@ bool canStart(BuildingKind kind, int owned, int yx) {
 bool onlyAHouseIsUpgrading() {
     int weight = 0;
     for (const MemBuilding& building : data().buildings) {
-        if (building.state == kUpgrading) weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
+        if (building.state == BuildingState::Upgrading)
+            weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
     }
     return weight == 1;
 }
@@ -111,6 +111,6 @@ bool canSignalStillCome(std::string_view signal) {
     const auto work = std::ranges::find(kWorkFinished, signal, &std::pair<std::string_view, BuildingKind>::first);
     if (work == std::end(kWorkFinished)) return true;
     return std::ranges::any_of(data().buildings, [kind = work->second](const MemBuilding& building) {
-        return building.bid == kind && building.state == kUpgrading;
+        return building.bid == kind && building.state == BuildingState::Upgrading;
     });
 }

@@ -27,7 +27,7 @@ bool isTaskDialogOpen() {
 
 bool isGovernmentIdle() {
     const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
-    return government && government->state == 0;
+    return government && government->state == BuildingState::Idle;
 }
 
 }  // namespace

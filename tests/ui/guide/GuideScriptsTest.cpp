@@ -198,7 +198,13 @@ TEST_F(GuideTest, ANewPlayerIsLedOnAndTakenUpAgainAfterLeaving) {
     signal("touch_build_item_house");
 
     // The house is begun; the steps that need the inner city on screen are passed over, up to the farm.
-    data().addBuilding({.bid = BuildingKind::House, .id = 40, .level = 0, .state = 1, .inner = 1, .x = 1, .y = 0});
+    data().addBuilding({.bid = BuildingKind::House,
+                        .id = 40,
+                        .level = 0,
+                        .state = BuildingState::Upgrading,
+                        .inner = 1,
+                        .x = 1,
+                        .y = 0});
     signal("start_to_build_house");
     EXPECT_EQ(guide().getSavedStep(), 1);
     EXPECT_EQ(guide().getCurrentStep(), 5);

@@ -153,10 +153,10 @@ void BaseBuilding::showFrame(const std::string& frame) {
 
 void BaseBuilding::initBuilding(const MemBuilding& building) {
     buildingId_ = building.id;
-    switch (static_cast<State>(building.state)) {
-        case State::Normal: toNormalState(building); break;
-        case State::Construct: toConstructState(building); break;
-        case State::Destroy: toDestroyState(building); break;
+    switch (building.state) {
+        case BuildingState::Idle: toNormalState(building); break;
+        case BuildingState::Upgrading: toConstructState(building); break;
+        case BuildingState::Demolishing: toDestroyState(building); break;
     }
 }
 
@@ -188,7 +188,7 @@ void BaseBuilding::onDestroyCancel(const MemBuilding& building) {
 }
 
 void BaseBuilding::toNormalState(const MemBuilding& building) {
-    state_ = State::Normal;
+    state_ = BuildingState::Idle;
     countdown_->setColor(kNormalTime);
     levelLabel_->setLevel(building.level);
     levelLabel_->setName(StringUtil::getBuildingNameString(building.bid));
@@ -202,9 +202,9 @@ void BaseBuilding::toNormalState(const MemBuilding& building) {
     hideConstructEffect();
 }
 
-void BaseBuilding::enterWork(const MemBuilding& building, State state) {
+void BaseBuilding::enterWork(const MemBuilding& building, BuildingState state) {
     state_ = state;
-    const bool destroying = state == State::Destroy;
+    const bool destroying = state == BuildingState::Demolishing;
     countdown_->setColor(destroying ? kDestroyTime : kConstructTime);
     countdown_->setText(
         TimeUtil::getDurationStringSeconds(static_cast<std::int64_t>(building.stateEndtime) - serverSeconds()));
@@ -221,19 +221,18 @@ void BaseBuilding::enterWork(const MemBuilding& building, State state) {
 }
 
 void BaseBuilding::toConstructState(const MemBuilding& building) {
-    enterWork(building, State::Construct);
+    enterWork(building, BuildingState::Upgrading);
 }
 
 void BaseBuilding::toDestroyState(const MemBuilding& building) {
-    enterWork(building, State::Destroy);
+    enterWork(building, BuildingState::Demolishing);
 }
 
 void BaseBuilding::update(float /*dt*/) {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
     if (!building) return;
     const std::int64_t now = serverSeconds();
-    const bool working =
-        building->state == static_cast<int>(State::Construct) || building->state == static_cast<int>(State::Destroy);
+    const bool working = building->state == BuildingState::Upgrading || building->state == BuildingState::Demolishing;
     if (working && now <= building->stateEndtime)
         countdown_->setText(TimeUtil::getDurationStringSeconds(building->stateEndtime - now));
 }

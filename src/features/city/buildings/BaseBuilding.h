@@ -35,9 +35,6 @@ inline constexpr std::array kBuildingSheets{
 /// ground's label layer and follows the building's position; `removeFromParent` takes it away with the building.
 class BaseBuilding : public IsometrySprite {
 public:
-    /// The work that a building is in, as its record's "state" says.
-    enum class State { Normal = 0, Construct = 1, Destroy = 2 };
-
     static constexpr engine::Vec2 kImageAnchor{0.5f, 0.38f};
     static constexpr engine::Size kVisibleSize{150, 150};
     static constexpr engine::Size kGovernmentVisibleSize{495, 495};
@@ -121,7 +118,8 @@ public:
     ConstructionSmoke* smoke() const { return smoke_; }
     IsometryNode* isometryNode() const { return isometryNode_; }
     CityGroundOtherNode* labelLayer() const { return labelLayer_; }
-    State state() const { return state_; }
+    /// The work that the building shows, as its record's "state" said.
+    BuildingState state() const { return state_; }
 
 protected:
     bool init() override;
@@ -145,13 +143,13 @@ protected:
 private:
     void update(float dt) override;
     void refreshCountdown();
-    void enterWork(const MemBuilding& building, State state);
+    void enterWork(const MemBuilding& building, BuildingState state);
     void placeSatellites();
 
     IsometryNode* isometryNode_ = nullptr;
     CityGroundOtherNode* labelLayer_ = nullptr;
     int buildingId_ = 0;
-    State state_ = State::Normal;
+    BuildingState state_ = BuildingState::Idle;
     bool showLevel_ = true;
     engine::Size visibleSize_ = kVisibleSize;
 

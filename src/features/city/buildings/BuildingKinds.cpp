@@ -365,7 +365,7 @@ void Office::addAnimateSprite(std::span<const Glow> glows) {
                                    repeatForever(animate(GraphicsUtil::createAnimation(kShine, kShineFrame)))));
         glows_.emplace_back(sprite);
     }
-    showGlows(state() == State::Normal);
+    showGlows(state() == BuildingState::Idle);
 }
 
 void Office::showGlows(bool shown) {

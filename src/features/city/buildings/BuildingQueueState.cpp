@@ -180,7 +180,7 @@ void BuildingQueueState::update(float /*dt*/) {
     setSettingClose(Settings::kHideBuildingStates.get());
     const MemBuilding* record = building();
     if (!record) return;
-    if (record->state != static_cast<int>(BaseBuilding::State::Normal)) return hide();
+    if (record->state != BuildingState::Idle) return hide();
     show();
     refresh();
 }

@@ -188,7 +188,7 @@ void CityGround::onBuildingCancel(BuildingOperation operation, const MemBuilding
 
 void CityGround::onBuildingTypeSwitch(const MemBuilding& record) {
     BuildSlot* slot = slotOfEvent(record);
-    if (!slot || record.state != 0) return;
+    if (!slot || record.state != BuildingState::Idle) return;
     slot->removeBaseBuilding();
     if (BaseBuilding* building = placeBuilding(record)) building->onConstructComplete(record);
 }

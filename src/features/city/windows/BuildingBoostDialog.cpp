@@ -3,6 +3,7 @@
 #include "app/events/Queues.h"
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -21,10 +22,6 @@ namespace Building = VTProtocol::Building;
 
 namespace {
 
-constexpr int kBuilding = 1;
-constexpr int kDemolishing = 2;
-constexpr int kHelpBuilding = 1;
-constexpr int kHelpDemolishing = 2;
 /// The goods that rent a further building queue.
 constexpr int kExtraBuildingQueueGoods = 56;
 
@@ -62,8 +59,8 @@ void BuildingBoostDialog::bind() {
     listen<GoodsUsed>([this](const MemGood* goods) {
         if (goods && goods->gid == kExtraBuildingQueueGoods) hideDialog();
     });
-    listen<UnionHelpAsked>([this](int helpType, int queueId, int helpId) {
-        if ((helpType != kHelpBuilding && helpType != kHelpDemolishing) || queueId != building_.id) return;
+    listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
+        if (!isBuildingHelp(type) || queueId != building_.id) return;
         if (helpId > 0) building_.helpId = helpId;
         helpAsked_ = false;
         boost_->setTouchEnabled(true);
@@ -72,13 +69,13 @@ void BuildingBoostDialog::bind() {
     });
 }
 
-void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, int state) {
+void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, BuildingState state) {
     building_ = building;
     showHelpState();
     addQueue_->setEnabled(data().buildingQueueEndtime <= serverSeconds());
     setText("img_back/lbl_name", name);
     setText("img_back/lbl_level_now", tr("wild_txt_level") + " " + std::to_string(building.level));
-    if (state == kBuilding) {
+    if (state == BuildingState::Upgrading) {
         setText("img_back/lbl_level_next", tr("wild_txt_level") + " " + std::to_string(building.level + 1));
     } else {
         setText("img_back/lbl_level_next", tr("wild_txt_level") + " " + std::to_string(building.level - 1));
@@ -89,7 +86,7 @@ void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::st
 }
 
 bool BuildingBoostDialog::checkHelpState() const {
-    return buildingRules::canAskHelp(data().user.unionId, building_.helpId, building_.stateEndtime - serverSeconds());
+    return offersUnionHelp(building_.stateEndtime, serverSeconds(), data().user.unionId, building_.helpId);
 }
 
 void BuildingBoostDialog::showHelpState() {
@@ -102,15 +99,15 @@ void BuildingBoostDialog::showHelpState() {
 void BuildingBoostDialog::update(float) {
     const std::int64_t now = serverSeconds();
     barTime_->setText(TimeUtil::getDurationFullStringSeconds(building_.stateEndtime - now));
-    bar_->setPercent(buildingRules::progressPercent(building_.stateStarttime, building_.originalEndtime,
-                                                    building_.stateEndtime, now));
+    bar_->setPercent(
+        buildingRules::barPercent(building_.stateStarttime, building_.originalEndtime, building_.stateEndtime, now));
     showHelpState();
 }
 
 void BuildingBoostDialog::boost() {
     if (!checkHelpState()) return routes::showBuildingSpeedUp(building_);
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = building_.state == kBuilding ? kHelpBuilding : kHelpDemolishing,
+        .helpType = building_.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building_.id,
         .cityId = data().getCurrentCityId()});
     helpAsked_ = true;
@@ -119,7 +116,7 @@ void BuildingBoostDialog::boost() {
 }
 
 void BuildingBoostDialog::stop() {
-    const bool building = building_.state == kBuilding;
+    const bool building = building_.state == BuildingState::Upgrading;
     showWarning(*this, {.title = tr(building ? "building_queue_construct_title" : "building_queue_destroy_title"),
                         .content = tr(building ? "building_queue_construct_content" : "building_queue_destroy_content"),
                         .plainText = true,
@@ -129,9 +126,9 @@ void BuildingBoostDialog::stop() {
                                 unscheduleUpdate();
                                 hideDialog();
                             };
-                            if (at.state == kBuilding) {
+                            if (at.state == BuildingState::Upgrading) {
                                 request(windows::requestFor<Building::StopUpgradeRequest>(at), stopped);
-                            } else if (at.state == kDemolishing) {
+                            } else if (at.state == BuildingState::Demolishing) {
                                 request(windows::requestFor<Building::StopDestroyRequest>(at), stopped);
                             }
                             hideDialog();

@@ -15,7 +15,7 @@ class BuildingBoostDialog : public SlideDialog {
 public:
     BuildingBoostDialog();
 
-    void prepareShow(const MemBuilding& building, const std::string& name, int state);
+    void prepareShow(const MemBuilding& building, const std::string& name, BuildingState state);
     const MemBuilding& building() const { return building_; }
 
     void update(float dt) override;

@@ -4,6 +4,7 @@
 
 #include "app/events/Queues.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/WindowSupport.h"
@@ -33,12 +34,6 @@ constexpr int kGrandFieldLevel = 9;
 /// Upgrading the government past this level ends a newcomer's protection.
 constexpr int kProtectedGovernmentLevel = 4;
 constexpr int kProtectedUserState = 1;
-
-enum class State { Normal = 0, Building = 1, Demolishing = 2 };
-
-State stateOf(const MemBuilding& building) {
-    return static_cast<State>(building.state);
-}
 
 }  // namespace
 
@@ -102,7 +97,7 @@ void BuildingInfoPanel::bind() {
               routes::showChangeResourceBuilding(building.id, building.bid, building.level);
           }));
 
-    listen<LogicTriggerEvent::UnionHelpAsked>([this](int, int queueId, int) {
+    listen<LogicTriggerEvent::UnionHelpAsked>([this](UnionHelpType, int queueId, int) {
         if (queueId != buildingId_) return;
         boostButton_->setTouchEnabled(true);
         boostButton_->setBright(true);
@@ -210,12 +205,12 @@ void BuildingInfoPanel::setReady(Widget* button, bool ready) {
 void BuildingInfoPanel::update(float) {
     if (MemBuilding* building = data().getBuilding(buildingId_)) {
         const std::string name = windows::kindName(building->bid);
-        switch (stateOf(*building)) {
-            case State::Building:
+        switch (building->state) {
+            case BuildingState::Upgrading:
                 showWork(*building, tr(building->level > 0 ? "common_txt_upgrade" : "common_txt_construct", name,
                                        building->level, building->level + 1));
                 break;
-            case State::Demolishing:
+            case BuildingState::Demolishing:
                 showWork(*building, tr("common_txt_destroy", name, building->level, building->level - 1));
                 break;
             default: showNormal(*building, name);
@@ -248,7 +243,7 @@ void BuildingInfoPanel::showNormal(const MemBuilding& building, const std::strin
 }
 
 void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string& title) {
-    const bool demolishing = stateOf(building) == State::Demolishing;
+    const bool demolishing = building.state == BuildingState::Demolishing;
     scroll_->setVisible(!demolishing);
     nextTitle_->setText(title);
     hammer_->setVisible(true);
@@ -262,18 +257,16 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
     checkHelpState(*data().getBuilding(building.id));
     dealHelpBtn();
     const std::int64_t now = serverSeconds();
-    bar_->setPercent(progressPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
+    bar_->setPercent(barPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
     timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(building.stateEndtime - now));
 }
 
 void BuildingInfoPanel::checkHelpState(MemBuilding& building) {
-    helpAskable_ = false;
-    if (data().user.unionId <= 0) return;
-    if (const MemBuilding* queue = data().getBuildingQueue(building.id)) {
-        if (queue->stateEndtime - serverSeconds() < kLastHelpSeconds) return;
-        building.helpId = queue->helpId;
-    }
-    helpAskable_ = building.helpId == 0;
+    // The queue holds the help asked since the window's copy of the building was made.
+    const MemBuilding* queue = data().getBuildingQueue(building.id);
+    if (queue) building.helpId = queue->helpId;
+    helpAskable_ = offersUnionHelp((queue ? queue : &building)->stateEndtime, serverSeconds(), data().user.unionId,
+                                   building.helpId);
 }
 
 void BuildingInfoPanel::dealHelpBtn() {
@@ -284,7 +277,7 @@ void BuildingInfoPanel::dealHelpBtn() {
 
 bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOnce) {
     if (building.bid != BuildingKind::Government || building.level != kProtectedGovernmentLevel ||
-        stateOf(building) != State::Normal || data().user.state != kProtectedUserState) {
+        building.state != BuildingState::Idle || data().user.state != kProtectedUserState) {
         return false;
     }
     const int id = building.id;
@@ -293,7 +286,7 @@ bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOn
                         .plainText = true,
                         .onConfirm = [this, id, atOnce] {
                             MemBuilding* confirmed = data().getBuilding(id);
-                            if (!confirmed || stateOf(*confirmed) != State::Normal) return;
+                            if (!confirmed || confirmed->state != BuildingState::Idle) return;
                             atOnce ? sendUpgradeAtOnce(*confirmed) : sendUpgrade(*confirmed);
                         }});
     return true;
@@ -306,7 +299,7 @@ void BuildingInfoPanel::upgrade(bool atOnce) {
         if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
         return;
     }
-    if (asksBeforeUpgrade(*building, atOnce) || stateOf(*building) != State::Normal) return;
+    if (asksBeforeUpgrade(*building, atOnce) || building->state != BuildingState::Idle) return;
     atOnce ? sendUpgradeAtOnce(*building) : sendUpgrade(*building);
 }
 
@@ -322,7 +315,7 @@ void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
 }
 
 void BuildingInfoPanel::cancel(const MemBuilding& building) {
-    const bool building_ = stateOf(building) == State::Building;
+    const bool building_ = building.state == BuildingState::Upgrading;
     const int id = building.id;
     showWarning(*this,
                 {.title = tr(building_ ? "building_queue_construct_title" : "building_queue_destroy_title"),
@@ -331,11 +324,11 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
                  .onConfirm = [this, id] {
                      const MemBuilding* confirmed = data().getBuilding(id);
                      if (!confirmed) return;
-                     if (stateOf(*confirmed) == State::Building) {
+                     if (confirmed->state == BuildingState::Upgrading) {
                          sendRequest(windows::requestFor<Building::StopUpgradeRequest>(*confirmed));
                          if (confirmed->level != 0) return;
                          if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
-                     } else if (stateOf(*confirmed) == State::Demolishing) {
+                     } else if (confirmed->state == BuildingState::Demolishing) {
                          sendRequest(windows::requestFor<Building::StopDestroyRequest>(*confirmed));
                      }
                  }});
@@ -343,10 +336,8 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
 
 void BuildingInfoPanel::boost(MemBuilding& building) {
     if (!helpAskable_) return routes::showBuildingSpeedUp(building);
-    constexpr int kHelpBuilding = 1;
-    constexpr int kHelpDemolishing = 2;
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
-        .helpType = stateOf(building) == State::Building ? kHelpBuilding : kHelpDemolishing,
+        .helpType = building.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building.id,
         .cityId = data().getCurrentCityId()});
     boostButton_->setTouchEnabled(false);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "data/QueueProgress.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
@@ -141,18 +142,12 @@ int finishNowGold(double seconds, const NeedSummary& needs, bool sellsPaper) {
     return saturatedSum(saturatedSum(forTime, forNeeds), forPaper);
 }
 
-float progressPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now) {
-    constexpr float kLeast = 1;
-    constexpr float kWhole = 100;
-    const std::int64_t length = originalEnd - start;
+float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now) {
+    constexpr double kLeast = 1;
+    constexpr double kWhole = 100;
+    const double length = difference(originalEnd, start);
     if (length <= 0) return kWhole;
-    const double left = static_cast<double>(end - now);
-    const double percent = kWhole - left * kWhole / static_cast<double>(length);
-    return static_cast<float>(std::clamp<double>(percent, kLeast, kWhole));
-}
-
-bool canAskHelp(int unionId, int helpId, std::int64_t secondsLeft) {
-    return unionId > 0 && helpId == 0 && secondsLeft >= kLastHelpSeconds;
+    return static_cast<float>(std::clamp(progressPercent(difference(end, now), length), kLeast, kWhole));
 }
 
 OpeningTab openingTab(int level) {

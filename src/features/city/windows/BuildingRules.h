@@ -59,11 +59,7 @@ inline constexpr int kPaperGold = 850;
 int finishNowGold(double seconds, const NeedSummary& needs, bool sellsPaper);
 
 /// How far work has come, in percent from 1 to 100. Work without a length counts as done.
-float progressPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now);
-
-/// Alliance help is asked once for a queue, by a member, and not in its last minutes.
-inline constexpr int kLastHelpSeconds = 180;
-bool canAskHelp(int unionId, int helpId, std::int64_t secondsLeft);
+float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now);
 
 /// Where a window of a kind with tabs of its own opens: on its first tab, with the others locked before the building
 /// stands, or on its second once the building is grand enough.

@@ -30,6 +30,20 @@ constexpr std::pair<BuildingKind, const char*> kTouchSignals[] = {
     {BuildingKind::Office, "touch_build_item_office"},
 };
 
+/// While a step of the tutorial leads the player to one kind of this list, the rows of the other kinds stay shut:
+/// another kind built on the step's place would leave the tutorial, then and on every later launch, nothing to lead to.
+bool isShutByTheTutorial(BuildingKind kind) {
+    bool leadsToARow = false;
+    for (const MemGuideSubStep& subStep : GuideManager::getInstance().getCurrentStepConfig().optionList) {
+        for (const auto& [rowKind, signal] : kTouchSignals) {
+            if (subStep.endTrigger != signal) continue;
+            if (rowKind == kind) return false;
+            leadsToARow = true;
+        }
+    }
+    return leadsToARow;
+}
+
 }  // namespace
 
 void BuildItem::bind() {
@@ -48,6 +62,7 @@ void BuildItem::prepareShow(const BuildingInfo& info, const MemBuildingPos& plac
 }
 
 void BuildItem::open() const {
+    if (isShutByTheTutorial(info_.bid)) return;
     for (const auto& [kind, signal] : kTouchSignals) {
         if (kind == info_.bid) guideSignal(signal);
     }

@@ -65,7 +65,7 @@ void DestroyDialog::show(const GoodsOffer& barrel) {
 void DestroyDialog::decrease() {
     if (windows::offerQueueSpeedUp()) return;
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
-    if (!building || building->state != 0) return;
+    if (!building || building->state != BuildingState::Idle) return;
     sendRequest(windows::requestFor<Building::DestroyRequest>(*building));
     hideDialog();
     ViewController::getInstance().hideDialog(DialogType::BuildingFunctionDialog);

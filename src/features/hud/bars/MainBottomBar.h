@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "data/Kinds.h"
-#include "routes/City.h"
 #include "ui/dialog/DialogType.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"

@@ -2,12 +2,12 @@
 
 #include "app/CountryUtil.h"
 #include "app/settings/Settings.h"
+#include "data/PromotedPack.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
-#include "features/hud/bars/PromotedPack.h"
 #include "protocol/User.h"
 #include "routes/Player.h"
 #include "routes/Shop.h"
@@ -45,7 +45,7 @@ bool hasSkeletonFiles(const std::string& name) {
            files.exists(fmt::format("Animation/{}.atlas", name)) && files.exists(fmt::format("Animation/{}.png", name));
 }
 
-bars::PromotionState loadPromotion() {
+PromotionState loadPromotion() {
     return {.cycleStart = Settings::kShopPromoteTime.get(),
             .topCyclePrice = Settings::kShopPromotePrice.get(),
             .chosenIds = Settings::kShopPromoteIds.get(),
@@ -53,14 +53,14 @@ bars::PromotionState loadPromotion() {
             .promotedId = Settings::kGoldOfferId.get()};
 }
 
-void savePromotion(const bars::PromotionState& state) {
+void savePromotion(const PromotionState& state) {
     Settings::kShopPromoteTime.set(static_cast<int>(state.cycleStart));
     Settings::kShopPromotePrice.set(state.topCyclePrice);
     Settings::kShopPromoteIds.set(state.chosenIds);
     Settings::kPromotedOfferEnd.set(static_cast<int>(state.ownExpiry));
 }
 
-const bars::PromotionDice kGameDice{[](int low, int high) { return randomInt(low, high); }};
+const PromotionDice kGameDice{[](int low, int high) { return randomInt(low, high); }};
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void PromotedPackEntry::offerPayInfoAndRename() {
             state.payInfoPending = false;
             requestPayInfo(true);
         } else {
-            secondsLeft_ = bars::promotionSecondsLeft(loadPromotion(), now);
+            secondsLeft_ = promotionSecondsLeft(loadPromotion(), now);
             refreshPromoteItem();
         }
         return;
@@ -107,9 +107,9 @@ void PromotedPackEntry::requestPayInfo(bool busy) {
 }
 
 void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
-    bars::PromotionState promotion = loadPromotion();
-    const bars::PromotionChoice choice =
-        bars::choosePromotedPack(CountryUtil::getCountryMoneyItems(packs), serverSeconds(), promotion, kGameDice);
+    PromotionState promotion = loadPromotion();
+    const PromotionChoice choice =
+        choosePromotedPack(CountryUtil::getCountryMoneyItems(packs), serverSeconds(), promotion, kGameDice);
     savePromotion(promotion);
     if (choice.hasOwnExpiry) data().shopPromotePending = true;
     if (choice.pack) {
@@ -130,7 +130,7 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
 
 void PromotedPackEntry::refreshPromoteItem() {
     const std::int64_t now = serverSeconds();
-    secondsLeft_ = bars::promotionSecondsLeft(loadPromotion(), now);
+    secondsLeft_ = promotionSecondsLeft(loadPromotion(), now);
     if (data().goldShopExpireTime - now < 1 || secondsLeft_ < 1) secondsLeft_ = 0;
     refreshShown();
     if (secondsLeft_ == 0) return;
@@ -161,8 +161,8 @@ void PromotedPackEntry::refreshShown() {
 
 void PromotedPackEntry::updateTime() {
     const std::int64_t now = serverSeconds();
-    const bars::PromotionState promotion = loadPromotion();
-    secondsLeft_ = bars::promotionSecondsLeft(promotion, now);
+    const PromotionState promotion = loadPromotion();
+    secondsLeft_ = promotionSecondsLeft(promotion, now);
     if (secondsLeft_ > kLongCountdown) {
         time_->setText(TimeUtil::getDurationStringSeconds(secondsLeft_));
     } else if (secondsLeft_ < 1) {
@@ -170,7 +170,7 @@ void PromotedPackEntry::updateTime() {
     } else {
         time_->setText(bars::countdown(secondsLeft_));
     }
-    const std::int64_t cycleLeft = bars::promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now;
+    const std::int64_t cycleLeft = promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now;
     if (cycleLeft <= 0 && !requestPending_ && !isInGuideOrScoreState()) {
         requestPending_ = true;
         requestPayInfo(false);

@@ -18,6 +18,11 @@ using VTProtocol::Event::GameNewsResponse;
 
 namespace {
 
+/// The tabs stand in the order of the news types.
+NewsType newsOf(int tab) {
+    return static_cast<NewsType>(tab);
+}
+
 constexpr float kRowWidth = 600;
 constexpr float kContentWidth = 528;
 /// Room above and below the text of a row of the server's news.
@@ -126,8 +131,10 @@ void ScrollNewsDialog::switchToTab(int tab) {
 
 void ScrollNewsDialog::requestPage(int tab, bool busy) {
     Page& page = pages_[tab];
-    request(GameNewsRequest{.newsType = tab, .startIndex = page.nextStart, .endIndex = page.nextStart + kPageSize - 1},
-            [this](const GameNewsResponse& reply) { onNews(reply); }, {.busy = busy});
+    request(
+        GameNewsRequest{
+            .newsType = newsOf(tab), .startIndex = page.nextStart, .endIndex = page.nextStart + kPageSize - 1},
+        [this](const GameNewsResponse& reply) { onNews(reply); }, {.busy = busy});
     page.nextStart += kPageSize;
 }
 
@@ -136,7 +143,7 @@ void ScrollNewsDialog::onNews(const GameNewsResponse& reply) {
         page.list->setEmptyPanelEnabled(true);
         page.list->getEmptyPanel()->setContentOnly(tr("system_news_empty_txt_content"));
     }
-    if (reply.newsType != current_) return;
+    if (reply.newsType != newsOf(current_)) return;
     Page& page = pages_[current_];
     if (page.fresh) page.news.clear();
     const bool own = current_ == Own;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "data/kinds/Hud.h"
 #include "data/records/User.h"
 #include "ui/dialog/SlideDialog.h"
 
@@ -49,7 +50,7 @@ public:
 /// down.
 class ScrollNewsDialog : public SlideDialog {
 public:
-    enum Tab { System = 0, Own = 1 };
+    enum Tab { System = static_cast<int>(NewsType::General), Own = static_cast<int>(NewsType::Own) };
 
     ScrollNewsDialog();
 

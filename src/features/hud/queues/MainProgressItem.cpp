@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/QueueProgress.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"

@@ -5,6 +5,7 @@
 #include "app/events/Queues.h"
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "data/QueueProgress.h"
 #include "data/TilePosition.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
@@ -27,9 +28,6 @@ constexpr const char* kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_s
 constexpr const char* kGatherBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar.png";
 constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
 
-enum HelpType { kHelpBuilding = 1, kHelpDemolition = 2, kHelpResearch = 3 };
-constexpr int kBuildingWorks = 1;
-constexpr int kBuildingDemolishes = 2;
 constexpr int kFullBar = 100;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
@@ -57,7 +55,7 @@ void MainHelpProgressItem::dressButton(bool help) {
     speedup_->loadTextureNormal(help ? kHelpPicture : kSpeedUpPicture);
 }
 
-void MainHelpProgressItem::askUnionHelp(int type) {
+void MainHelpProgressItem::askUnionHelp(UnionHelpType type) {
     speedup_->setTouchEnabled(false);
     speedup_->setBright(false);
     // The alliance's answer comes as an event. Should it be refused, or not come at all, the button must not stay dead;
@@ -109,7 +107,7 @@ void MainHelpQueueItem<Queue>::bind() {
         queue_ = queue;
         if (helpId > 0) queue_.helpId = helpId;
     });
-    listen<UnionHelpAsked>([this](int type, int queueId, int helpId) {
+    listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
         if (!answersHelp(type) || queueId != queue_.id) return;
         queue_.helpId = helpId;
         onHelpAnswered();
@@ -143,11 +141,11 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(building.bid);
     const std::string name = config ? config->name : StringUtil::getBuildingNameString(building.bid);
     const int level = building.level;
-    if (building.state == kBuildingWorks) {
+    if (building.state == BuildingState::Upgrading) {
         name_->setText(tr(level > 0 ? "progress_building_in_upgrade" : "progress_building_in_construct"));
         extra_->setText(level > 0 ? name + " " + levelStep(level, level + 1)
                                   : fmt::format("{} (Lv.{})", name, level + 1));
-    } else if (building.state == kBuildingDemolishes) {
+    } else if (building.state == BuildingState::Demolishing) {
         name_->setText(tr("progress_building_in_destroy"));
         extra_->setText(level == 1 ? fmt::format("{} (Lv.{})", name, level) : name + " " + levelStep(level, level - 1));
     } else {
@@ -156,12 +154,12 @@ void MainBuildingProgressItem::prepareShow(const MemBuilding& building) {
     showQueue(building);
 }
 
-int MainBuildingProgressItem::helpType() const {
-    return queue_.state == kBuildingWorks ? kHelpBuilding : kHelpDemolition;
+UnionHelpType MainBuildingProgressItem::helpType() const {
+    return queue_.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition;
 }
 
-bool MainBuildingProgressItem::answersHelp(int type) const {
-    return type == kHelpBuilding || type == kHelpDemolition;
+bool MainBuildingProgressItem::answersHelp(UnionHelpType type) const {
+    return isBuildingHelp(type);
 }
 
 void MainBuildingProgressItem::speedUp() {
@@ -179,12 +177,12 @@ void MainTechnicProgressItem::prepareShow(const MemTechnicQueue& queue) {
     showQueue(queue);
 }
 
-int MainTechnicProgressItem::helpType() const {
-    return kHelpResearch;
+UnionHelpType MainTechnicProgressItem::helpType() const {
+    return UnionHelpType::Research;
 }
 
-bool MainTechnicProgressItem::answersHelp(int type) const {
-    return type == kHelpResearch;
+bool MainTechnicProgressItem::answersHelp(UnionHelpType type) const {
+    return type == UnionHelpType::Research;
 }
 
 void MainTechnicProgressItem::speedUp() {

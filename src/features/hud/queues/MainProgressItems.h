@@ -2,6 +2,7 @@
 
 /// The rows of the queue panel, one class for each kind of queue.
 
+#include "data/kinds/Alliance.h"
 #include "data/records/Building.h"
 #include "data/records/Queue.h"
 #include "data/records/Technic.h"
@@ -16,11 +17,11 @@ protected:
     /// The help look, or the speed-up look.
     void dressButton(bool help);
     /// Until the alliance answers, or the request fails, the button waits.
-    void askUnionHelp(int helpType);
+    void askUnionHelp(UnionHelpType type);
     void onHelpAnswered();
     virtual void speedUp() = 0;
     virtual bool checkHelpState() const = 0;
-    virtual int helpType() const = 0;
+    virtual UnionHelpType helpType() const = 0;
 };
 
 /// What building and research rows share: the queue they show, which keeps the id of its call for help when a change
@@ -41,7 +42,7 @@ protected:
     /// Shows the queue, then the rest of the row is the kind's.
     void showQueue(const Queue& queue);
     /// Whether the alliance's answer to a call of this type is for this kind of row.
-    virtual bool answersHelp(int type) const = 0;
+    virtual bool answersHelp(UnionHelpType type) const = 0;
 
     Queue queue_;
 };
@@ -52,8 +53,8 @@ public:
 
 protected:
     void speedUp() override;
-    int helpType() const override;
-    bool answersHelp(int type) const override;
+    UnionHelpType helpType() const override;
+    bool answersHelp(UnionHelpType type) const override;
 };
 
 class MainTechnicProgressItem : public MainHelpQueueItem<MemTechnicQueue> {
@@ -63,8 +64,8 @@ public:
 protected:
     void bind() override;
     void speedUp() override;
-    int helpType() const override;
-    bool answersHelp(int type) const override;
+    UnionHelpType helpType() const override;
+    bool answersHelp(UnionHelpType type) const override;
 };
 
 /// A row of a queue known by its "qid", whose copy follows the queue's changes: training, defences, healing and

@@ -22,10 +22,6 @@ ProgressCatType categoryOf(ProgressType kind) {
     }
 }
 
-double progressPercent(double remaining, double span) {
-    return kFull - remaining * kFull / std::max(span, 1.0);
-}
-
 int gatherPercent(std::int64_t elapsed) {
     return static_cast<int>(static_cast<double>(elapsed) / kSecondsOfADay * kFull);
 }
@@ -36,10 +32,6 @@ int boostBarPercent(std::int64_t now, std::int64_t start, std::int64_t end, std:
     const auto percent =
         saturatedInt((1.0f - static_cast<float>(difference(end, now)) / span) * static_cast<float>(kFull));
     return std::max(percent, 1);
-}
-
-bool offersUnionHelp(std::int64_t end, std::int64_t now, int unionId, int helpId) {
-    return difference(end, now) >= kUnionHelpSeconds && unionId >= 1 && helpId == 0;
 }
 
 int soldierFinishPrice(std::int64_t remaining) {

@@ -15,18 +15,11 @@ enum class ProgressType { Troop = 0, Barrack = 1, Defence = 2, Technic = 3, Buil
 
 ProgressCatType categoryOf(ProgressType kind);
 
-/// How far a queue has come, in percent: 100 at its end, below 0 while the end lies beyond `span`. A span of 0 or less
-/// counts as one second, so that a queue whose start is its planned end is simply done.
-double progressPercent(double remaining, double span);
-
 /// The part of a day that a troop has gathered, in percent.
 int gatherPercent(std::int64_t elapsed);
 
 /// The speed-up dialog's bar: at least 1 percent.
 int boostBarPercent(std::int64_t now, std::int64_t start, std::int64_t end, std::int64_t plannedEnd);
-
-/// Whether a building or research row offers alliance help rather than a speed-up.
-bool offersUnionHelp(std::int64_t end, std::int64_t now, int unionId, int helpId);
 
 /// The gold price of healing or recalling soldiers at once: never below 1.
 int soldierFinishPrice(std::int64_t remaining);
@@ -39,5 +32,3 @@ bool isDescribedOrder(StartTroopOrder task);
 
 /// The speed-up dialog covers its goods for the last seconds of a queue, when a good could no longer help.
 inline constexpr std::int64_t kBoostLockSeconds = 4;
-/// Alliance help can be asked only for a queue that has this much time left.
-inline constexpr std::int64_t kUnionHelpSeconds = 180;

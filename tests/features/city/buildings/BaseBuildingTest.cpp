@@ -72,7 +72,7 @@ TEST_F(BaseBuildingTest, TheStateOperationsFollowTheRecord) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         barracks.level = step.level;
-        barracks.state = step.state;
+        barracks.state = static_cast<BuildingState>(step.state);
         barracks.stateEndtime = static_cast<int>(kNow) + 65;
         (building->*step.operation)(barracks);
         const bool working = !step.icon.empty();
@@ -126,10 +126,10 @@ TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
     MemBuilding& quarry = *data().getBuilding(building->buildingId());
     const Vec2 middle = building->buildingImage()->convertToWorldSpace({150, 150});
     EXPECT_TRUE(building->isTouched(middle));
-    quarry.state = 1;
+    quarry.state = BuildingState::Upgrading;
     building->onConstructStart(quarry);
     EXPECT_FALSE(building->isTouched(middle));
-    quarry.state = 0;
+    quarry.state = BuildingState::Idle;
     building->onConstructComplete(quarry);
     EXPECT_TRUE(building->isTouched(middle));
 }
@@ -155,7 +155,7 @@ TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
     EXPECT_EQ(smith->buildingImage()->frame(), frame("inbuilding_blacksmith2.png"));
     ASSERT_NE(smith->effectSprite(), nullptr);
     EXPECT_GT(smith->effectSprite()->position().y, lowY);
-    record.state = 2;
+    record.state = BuildingState::Demolishing;
     smith->onDestroyStart(record);
     EXPECT_EQ(smith->effectSprite(), nullptr);
 
@@ -166,7 +166,7 @@ TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
     hallRecord.level = 5;
     hall->onConstructComplete(hallRecord);
     EXPECT_EQ(hall->glows().size(), 2u);
-    hallRecord.state = 1;
+    hallRecord.state = BuildingState::Upgrading;
     hall->onConstructStart(hallRecord);
     for (const auto& glow : hall->glows()) EXPECT_FALSE(glow->isVisible());
 }
@@ -220,9 +220,9 @@ TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimatio
     scene->addChild(ground);
     EXPECT_TRUE(moves(*worker));
     EXPECT_TRUE(moves(*smith->effectSprite()));
-    record.state = 1;
+    record.state = BuildingState::Upgrading;
     smith->onConstructStart(record);
-    record.state = 0;
+    record.state = BuildingState::Idle;
     record.level = 6;
     smith->onConstructComplete(record);
     ASSERT_NE(smith->effectSprite(), nullptr);

@@ -24,7 +24,7 @@ protected:
         MemBuilding building{.bid = kind,
                              .id = 100 + static_cast<int>(kind),
                              .level = level,
-                             .state = state,
+                             .state = static_cast<BuildingState>(state),
                              .stateEndtime = static_cast<int>(kNow) + endsIn};
         building.inner = xy / 100;
         building.x = xy / 10 % 10;

@@ -56,7 +56,7 @@ TEST_F(QueueStateTest, ABadgeHidesWhileItsBuildingIsWorkedOn) {
     BuildingQueueState* hall = badgeOf(BuildingKind::Office, 3);
     poll();
     EXPECT_TRUE(hall->isShowing());
-    data().getBuilding(hall->target()->buildingId())->state = 1;
+    data().getBuilding(hall->target()->buildingId())->state = BuildingState::Upgrading;
     poll();
     EXPECT_FALSE(hall->isShowing());
 }

@@ -88,7 +88,7 @@ TEST_F(WallTest, TheWallShowsTheLayoutsOfItsLevelAndKeepsThemWhileTheLevelStaysO
         const Strength before = wall.parts().trueWallLayout();
         const std::vector<const Node*> standingBefore = all(wall.parts().trueWallParts());
         record.level = step.level;
-        record.state = step.state;
+        record.state = static_cast<BuildingState>(step.state);
         record.stateEndtime = static_cast<int>(kNow) + 65;
         (wall.*step.operation)(record);
 
@@ -153,7 +153,7 @@ TEST_F(WallTest, TheHammerAndTheSmokeWorkAlongTheWallAndFollowIt) {
     EXPECT_EQ(wall.smoke()->position(), moved + WallParts::kOrigin) << "one smoke, not a second";
 
     MemBuilding& record = recordOf(wall);
-    record.state = 0;
+    record.state = BuildingState::Idle;
     record.level = 4;
     wall.onConstructComplete(record);
     EXPECT_EQ(wall.hammer(), nullptr);
@@ -173,10 +173,10 @@ TEST_F(WallTest, ATapCountsOnTheGateAlsoWhileTheWallIsWorkedOn) {
     EXPECT_TRUE(wall.isTouched(middle));
     EXPECT_FALSE(wall.isTouched(beside));
     MemBuilding& record = recordOf(wall);
-    record.state = 1;
+    record.state = BuildingState::Upgrading;
     wall.onConstructStart(record);
     EXPECT_TRUE(wall.isTouched(middle));
-    record.state = 2;
+    record.state = BuildingState::Demolishing;
     wall.onDestroyStart(record);
     EXPECT_TRUE(wall.isTouched(middle));
     EXPECT_FALSE(wall.isTouched(beside));
@@ -198,7 +198,7 @@ TEST_F(WallTest, APressGreysEveryPartAndAFinishedLevelFlaresTheStandingWall) {
 
     MemBuilding& record = recordOf(wall);
     record.level = 7;
-    record.state = 0;
+    record.state = BuildingState::Idle;
     wall.onConstructComplete(record);
     const auto expectBrightness = [&](float brightness) {
         for (const Ref<Node>& part : wall.parts().trueWallParts()) EXPECT_FLOAT_EQ(part->brightness(), brightness);

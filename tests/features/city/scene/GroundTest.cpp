@@ -106,10 +106,10 @@ TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
 
     // A new building appears with its construction, and goes when that is called off.
     MemBuilding college = add(7, BuildingKind::College, 1, 4, 1, 0);
-    college.state = 1;
+    college.state = BuildingState::Upgrading;
     trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, college);
     ASSERT_NE(ground->slotAt(14)->getBaseBuilding(), nullptr);
-    college.state = 0;
+    college.state = BuildingState::Idle;
     trigger<BuildingWorkCancelled>(BuildingOperation::Upgrade, college);
     EXPECT_EQ(ground->slotAt(14)->getBaseBuilding(), nullptr);
 
@@ -127,10 +127,10 @@ TEST_F(GroundTest, AKindSwitchReplacesOnlyAnIdleBuilding) {
     auto* ground = show<OutCityGround>();
     MemBuilding field = *data().getBuilding(5);
     field.bid = BuildingKind::Quarry;
-    field.state = 1;
+    field.state = BuildingState::Upgrading;
     trigger<BuildingKindChanged>(field);
     EXPECT_EQ(ground->slotAt(31)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::Farmland));
-    field.state = 0;
+    field.state = BuildingState::Idle;
     trigger<BuildingKindChanged>(field);
     EXPECT_EQ(ground->slotAt(31)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::Quarry));
 }

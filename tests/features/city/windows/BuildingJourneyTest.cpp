@@ -84,7 +84,7 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     const float woodBefore = data().cityResource.wood;
     game.tap("ConstructDetailDialog/btn_build");
     game.waitUntil("the site", [&] { return buildingAt(place) != nullptr; });
-    EXPECT_EQ(buildingAt(place)->state, 1);
+    EXPECT_EQ(buildingAt(place)->state, BuildingState::Upgrading);
     EXPECT_LT(data().cityResource.wood, woodBefore);
     game.waitGone("ConstructDetailDialog");
     EXPECT_FALSE(game.isShown("ConstructDialog"));
@@ -121,7 +121,7 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     // Demolish one level over time, and raze another building at once with a barrel.
     game.tap("BuildingFunctionDialog/btn_destroy");
     game.tap("DestroyDialog/btn_decrease");
-    game.waitUntil("the demolition", [&] { return data().getBuilding(house.id)->state == 2; });
+    game.waitUntil("the demolition", [&] { return data().getBuilding(house.id)->state == BuildingState::Demolishing; });
     game.waitGone("BuildingFunctionDialog");
 
     const MemBuilding farm = *data().getFirstBuildingInCity(BuildingKind::Farmland);

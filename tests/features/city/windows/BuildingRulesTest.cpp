@@ -88,19 +88,12 @@ TEST(BuildingRulesTest, FinishingAtOnceCostsTheTimeWhatIsShortAndAPaper) {
 }
 
 TEST(BuildingRulesTest, ProgressNeverDividesByAnEmptyLength) {
-    EXPECT_FLOAT_EQ(progressPercent(100, 200, 200, 150), 50);
-    EXPECT_FLOAT_EQ(progressPercent(100, 200, 200, 100), 1);
-    EXPECT_FLOAT_EQ(progressPercent(100, 200, 200, 250), 100);
+    EXPECT_FLOAT_EQ(barPercent(100, 200, 200, 150), 50);
+    EXPECT_FLOAT_EQ(barPercent(100, 200, 200, 100), 1);
+    EXPECT_FLOAT_EQ(barPercent(100, 200, 200, 250), 100);
     // Sped up: the end came forward, the length stays.
-    EXPECT_FLOAT_EQ(progressPercent(100, 200, 160, 150), 90);
-    for (const std::int64_t end : {100, 90}) EXPECT_FLOAT_EQ(progressPercent(100, end, end, 100), 100) << end;
-}
-
-TEST(BuildingRulesTest, HelpIsAskedOnceByAMemberBeforeTheLastMinutes) {
-    EXPECT_TRUE(canAskHelp(5, 0, kLastHelpSeconds));
-    EXPECT_FALSE(canAskHelp(5, 0, kLastHelpSeconds - 1));
-    EXPECT_FALSE(canAskHelp(0, 0, 3600));
-    EXPECT_FALSE(canAskHelp(5, 12, 3600));
+    EXPECT_FLOAT_EQ(barPercent(100, 200, 160, 150), 90);
+    for (const std::int64_t end : {100, 90}) EXPECT_FLOAT_EQ(barPercent(100, end, end, 100), 100) << end;
 }
 
 TEST(BuildingRulesTest, AWindowOpensOnTheTabThatSuitsTheLevel) {

@@ -244,7 +244,7 @@ TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFir
     data().buildingQueues.put({.bid = BuildingKind::Market,
                                .cid = kCityId,
                                .id = kNeighbour,
-                               .state = 1,
+                               .state = BuildingState::Upgrading,
                                .stateStarttime = static_cast<int>(now),
                                .stateEndtime = static_cast<int>(now + 500),
                                .originalEndtime = static_cast<int>(now + 500)});
@@ -408,7 +408,7 @@ TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
     data().user.unionId = 3;
     const std::int64_t now = serverSeconds();
     MemBuilding busy = *data().getBuilding(kHouse);
-    busy.state = 1;
+    busy.state = BuildingState::Upgrading;
     busy.stateStarttime = static_cast<int>(now);
     busy.stateEndtime = busy.originalEndtime = static_cast<int>(now + 3600);
     auto* boost = openDialog<BuildingBoostDialog>(busy, "Cottage", busy.state);
@@ -420,7 +420,7 @@ TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
     EXPECT_THAT(requests, ElementsAre("Union/askUnionHelp"));
     EXPECT_EQ(lastRequest["helpType"].asInt(), 1);
     EXPECT_FALSE(help.isTouchEnabled());
-    trigger<UnionHelpAsked>(1, kHouse, 44);
+    trigger<UnionHelpAsked>(UnionHelpType::Building, kHouse, 44);
     EXPECT_TRUE(help.isTouchEnabled());
     EXPECT_EQ(boost->building().helpId, 44);
     advance(0.1f);

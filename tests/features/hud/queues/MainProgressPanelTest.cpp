@@ -27,7 +27,7 @@ protected:
         return {.bid = BuildingKind::House,
                 .id = id,
                 .level = level,
-                .state = state,
+                .state = static_cast<BuildingState>(state),
                 .stateStarttime = static_cast<int>(now()),
                 .stateEndtime = static_cast<int>(now() + 600),
                 .originalEndtime = static_cast<int>(now() + 600),

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/hud/bars/PromotedPack.h"
-
-using namespace bars;
+#include "data/PromotedPack.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
-#include "features/hud/bars/PromotedPack.h"
+#include "data/PromotedPack.h"
 
 #include <algorithm>
 
 #include "util/StringUtil.h"
-
-namespace bars {
 
 namespace {
 
@@ -122,5 +120,3 @@ PromotionChoice choosePromotedPack(const Packs& packs, std::int64_t now, Promoti
     state.promotedId = choice.pack->id;
     return choice;
 }
-
-}  // namespace bars

@@ -1,7 +1,8 @@
 #pragma once
 
-/// Which premium pack the city top bar advertises: a rotation in cycles of half an hour or an hour, weighted towards
-/// the newest pack. The state outlives the bar and the process, in the device's settings.
+/// Which premium pack is promoted, in the city top bar and wherever else the shop shows it: a rotation in cycles of
+/// half an hour or an hour, weighted towards the newest pack. The caller keeps the state beyond the process (the top
+/// bar keeps it in the device's settings).
 
 #include <cstdint>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <vector>
 
 #include "data/records/Shop.h"
-
-namespace bars {
 
 /// What the rotation keeps between choices. Times are server seconds.
 struct PromotionState {
@@ -52,5 +51,3 @@ struct PromotionDice {
 /// chosen before stays.
 PromotionChoice choosePromotedPack(const std::vector<CfgMoneyShop>& packs, std::int64_t now, PromotionState& state,
                                    const PromotionDice& dice);
-
-}  // namespace bars
