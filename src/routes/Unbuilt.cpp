@@ -103,7 +103,6 @@ void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }
 void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
-void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }

@@ -1,5 +1,9 @@
+#include "routes/Heroes.h"
+
 #include "data/DataManager.h"
+#include "protocol/Office.h"
 #include "routes/City.h"
+#include "support/game/Ask.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -17,11 +21,23 @@ void showHotel() {
     showWindowOf(BuildingKind::Hotel);
 }
 
+/// The city's chief, at a glance, as the top bar's reminder shows it.
+void showChiefDetail(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
+                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    for (const MemHero& hero : reply.heroList) {
+        if (hero.state == 1) routes::showHeroDetail(hero, {360, 640});
+    }
+}
+
 const tour::Feature feature("heroes", {
                                           {"hall", showHall},
                                           {"hall-info", showHall, {"btn_tab_1"}},
                                           {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
                                           {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
+                                          {"hero-detail", showChiefDetail},
+                                          {"appoint", showHall, {"btn_assign_chief"}},
                                           {"hotel", showHotel},
                                           {"hotel-info", showHotel, {"btn_tab_1"}},
                                           {"hotel-detail", showHotel, {"RecruitHeroItem"}},

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
@@ -132,10 +133,7 @@ ManageHeroDetailPanel::ManageHeroDetailPanel() : SlideDialog(DialogType::ManageH
 
 void ManageHeroDetailPanel::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    face_ = require<HeroFace>();
-    Widget* facePlace = child("panel_hero_info/panel_hero_icon");
-    face_->setFaceSize(facePlace->size());
-    facePlace->addChild(face_);
+    face_ = placeFace(*this, "panel_hero_info/panel_hero_icon");
     attributes_ = require<HeroAttributesPanel>();
     child<ListView>("listview_detail")->pushBackItem(attributes_);
     closeOn("img_title_back/btn_close");

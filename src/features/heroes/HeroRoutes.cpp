@@ -1,6 +1,7 @@
 // The ways into the heroes' screens.
 
 #include "data/DataManager.h"
+#include "features/heroes/HeroDetail.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
@@ -46,4 +47,12 @@ void routes::showHotelRecruiting(int buildingId, bool lockLaterTabs) {
     hotel->switchToNext();
     if (lockLaterTabs) hotel->lockTabsFrom(HotelDialog::Recruit + 1);
     view.showDialog(hotel);
+}
+
+void routes::showHeroDetail(const MemHero& hero, engine::Vec2 origin) {
+    auto* detail = engine::create<HeroDetailDialog>();
+    if (!detail) return;
+    detail->setEnterAnimateOriginPosition(origin);
+    detail->prepareShow(hero);
+    ViewController::getInstance().showDialog(detail);
 }

@@ -12,6 +12,20 @@ namespace {
 
 constexpr auto kPictures = "KarthaneUI/recruit_ui/";
 
+struct Parts {
+    int MemHero::*base;
+    int MemHero::*added;
+    int MemHero::*armor;
+    int (*shown)(const MemHero&);
+};
+
+constexpr Parts kParts[kAttributeCount] = {
+    {&MemHero::commandBase, &MemHero::commandAdd, &MemHero::commandArmorAdd, RecruitUtil::getActualLeadership},
+    {&MemHero::affairsBase, &MemHero::affairsAdd, &MemHero::affairsArmorAdd, RecruitUtil::getActualAffairs},
+    {&MemHero::braveryBase, &MemHero::braveryAdd, &MemHero::braveryArmorAdd, RecruitUtil::getActualBravery},
+    {&MemHero::wisdomBase, &MemHero::wisdomAdd, &MemHero::wisdomArmorAdd, RecruitUtil::getActualWisdom},
+};
+
 }  // namespace
 
 void sortForHall(std::vector<MemHero>& heroes) {
@@ -57,6 +71,15 @@ ChiefBonuses chiefBonuses(const MemHero& chief) {
 const MemHero* chiefOf(const std::vector<MemHero>& heroes) {
     const auto chief = std::ranges::find(heroes, static_cast<int>(Chief), &MemHero::state);
     return chief == heroes.end() ? nullptr : &*chief;
+}
+
+int plainSum(const MemHero& hero, Attribute attribute) {
+    const Parts& parts = kParts[attribute];
+    return static_cast<int>(std::int64_t{hero.*parts.base} + hero.*parts.added + hero.*parts.armor);
+}
+
+int shownValue(const MemHero& hero, Attribute attribute) {
+    return kParts[attribute].shown(hero);
 }
 
 int unassignedPoints(const MemHero& hero) {

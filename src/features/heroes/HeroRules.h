@@ -48,6 +48,14 @@ ChiefBonuses chiefBonuses(const MemHero& chief);
 /// The first chief among the heroes, or null.
 const MemHero* chiefOf(const std::vector<MemHero>& heroes);
 
+/// The four attributes, in the order in which the screens list them.
+enum Attribute { Command, Affairs, Bravery, Wisdom };
+inline constexpr int kAttributeCount = 4;
+/// Base, added and equipment together.
+int plainSum(const MemHero& hero, Attribute attribute);
+/// The sum as goods and skills raise it.
+int shownValue(const MemHero& hero, Attribute attribute);
+
 /// One point a level, for affairs, bravery and wisdom.
 int unassignedPoints(const MemHero& hero);
 /// One piece of the reset goods for each started ten levels.

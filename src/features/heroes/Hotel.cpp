@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Hotel.h"
 #include "protocol/Office.h"
@@ -66,10 +67,7 @@ HotelOffer readOffer(std::int64_t last, std::int64_t unit, const std::vector<Mem
 // ---- The card
 
 void RecruitHeroInfo::bind() {
-    face_ = require<HeroFace>();
-    Widget* place = child("img_head_back/pnl_info/pnl_face");
-    face_->setFaceSize(place->size());
-    place->addChild(face_);
+    face_ = placeFace(*this, "img_head_back/pnl_info/pnl_face");
     setShown("img_head_back/pnl_info/lbl_leave_time_title", false);
     setShown("img_head_back/pnl_info/lbl_leave_time", false);
 }
@@ -96,10 +94,7 @@ void RecruitHeroInfo::prepareShow(const MemHotelGuest& guest) {
 // ---- A hero for hire
 
 void RecruitHeroItem::bind() {
-    face_ = require<HeroFace>();
-    Widget* place = child("pnl_hero_icon");
-    face_->setFaceSize(place->size());
-    place->addChild(face_);
+    face_ = placeFace(*this, "pnl_hero_icon");
     const auto open = [this] {
         openDialog<RecruitHeroDetailDialog>(hero_);
         guideSignal("touch_hero_item");

@@ -6,7 +6,9 @@
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/Appoint.h"
 #include "features/heroes/HeroPage.h"
+#include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
@@ -26,27 +28,7 @@ namespace {
 
 constexpr int kArmorParts = 6;
 
-/// The four attributes of a row: the label, and the hero's plain sum and shown value.
-struct AttributeCell {
-    const char* label;
-    int (*shown)(const MemHero&);
-    int MemHero::*base;
-    int MemHero::*added;
-    int MemHero::*armor;
-};
-
-constexpr AttributeCell kAttributeCells[] = {
-    {"txt_hero_leadership", RecruitUtil::getActualLeadership, &MemHero::commandBase, &MemHero::commandAdd,
-     &MemHero::commandArmorAdd},
-    {"txt_hero_politic", RecruitUtil::getActualAffairs, &MemHero::affairsBase, &MemHero::affairsAdd,
-     &MemHero::affairsArmorAdd},
-    {"txt_hero_strength", RecruitUtil::getActualBravery, &MemHero::braveryBase, &MemHero::braveryAdd,
-     &MemHero::braveryArmorAdd},
-    {"txt_hero_intelligence", RecruitUtil::getActualWisdom, &MemHero::wisdomBase, &MemHero::wisdomAdd,
-     &MemHero::wisdomArmorAdd},
-};
-
-/// Summoning, appointing and the recall list are still to come.
+/// Summoning and the recall list are still to come.
 void notBuiltYet() {
     showToast(ToastType::Alert, tr("screen_not_available"));
 }
@@ -74,10 +56,7 @@ void ChiefBuffPanel::prepareShow(const MemHero* chief) {
 // ---- A hero's row
 
 void ManageHeroItem::bind() {
-    face_ = require<HeroFace>();
-    Widget* place = child("pnl_hero_icon");
-    face_->setFaceSize(place->size());
-    place->addChild(face_);
+    face_ = placeFace(*this, "pnl_hero_icon");
     setTouchEnabled(true);
     setTapListener([this] { touched(); });
     onTap("btn_recruit", [this] { touched(); });
@@ -86,18 +65,7 @@ void ManageHeroItem::bind() {
 void ManageHeroItem::prepareShow(const MemHero& hero, std::function<void(const MemHero&)> onView) {
     hero_ = hero;
     onView_ = std::move(onView);
-    face_->refresh(hero.face, hero.star, static_cast<int>(hero.icTalentList.size()));
-    setText("label_hero_name", heroRules::nameWithLevel(hero));
-    setText("txt_hero_loyalty", std::to_string(hero.loyalty));
-    for (const AttributeCell& cell : kAttributeCells) {
-        if (auto* label = find<Label>(cell.label))
-            setAttributeText(*label, hero.*cell.base + hero.*cell.added + hero.*cell.armor, cell.shown(hero));
-    }
-    setText("panel_hero_state/label_hero_state", heroRules::stateName(hero.state));
-    const std::string badge = heroRules::stateBadge(hero.state);
-    setShown("panel_hero_state/imageview_icon", !badge.empty());
-    if (!badge.empty()) setImage("panel_hero_state/imageview_icon", badge);
-    setImage("panel_hero_state/imageview_bg", heroRules::stateBack(hero.state));
+    showHeroRow(*this, *face_, hero);
     const bool captive = hero.state == heroRules::Captive;
     setShown("imageview_capture_bg", captive);
     setShown("btn_recruit", captive);
@@ -126,9 +94,9 @@ void ManageHeroPanel::bind() {
         empty->setStyle(EmptyListViewPanelStyle::Dark);
         empty->setTitleContent(tr("recruithall_hero_empty_title"), tr("recruithall_hero_empty_content"));
     }
-    onTap("panel_hero_manage/btn_assign_chief", [] {
+    onTap("panel_hero_manage/btn_assign_chief", [this] {
         guideSignal("touch_out_assign_button");
-        notBuiltYet();
+        openDialog<AppointHeroDialog>(DataManager::getInstance().getCurrentCityId(), getChief());
     });
 
     listen<CityChiefAppointed>([this](const MemHero* chief) {

@@ -5,6 +5,7 @@
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 
@@ -56,7 +57,11 @@ void RecruitHeroBufInfo::bind() {
 }
 
 void RecruitHeroBufInfo::setInfoSize(Size size) {
-    if (auto* back = find<Widget>("img_des_back")) back->setSize(size);
+    setSize(size);
+    if (auto* back = find<Widget>("img_des_back")) {
+        back->setSize(size);
+        LayoutUtil::layoutInParent(*back, LayoutUtil::kLeftBottom);
+    }
     for (const BuffLine& line : kLines) {
         if (auto* label = find<Widget>(line.label)) label->setPositionX(kColumn + (line.chief ? size.width * 0.5f : 0));
     }
