@@ -143,6 +143,16 @@ Json::Value describeCityHeroes(const Player& player) {
     return heroes;
 }
 
+Json::Value heroesWithPoints(const Player& player) {
+    Json::Value ids = array();
+    for (const Hero& hero : player.heroes) {
+        const int state = stateOf(player, hero);
+        const bool home = state == HeroState::Free || state == HeroState::Chief;
+        if (home && hero.affairsAdd + hero.braveryAdd + hero.wisdomAdd < hero.level) ids.append(hero.hid);
+    }
+    return ids;
+}
+
 void renewOffer(Player& player, bool now) {
     parts::heroes::OfPlayer& tavern = player.parts.heroes;
     if (!now && !tavern.offer.empty() && player.now < tavern.offerSince + kOfferSeconds) return;

@@ -26,6 +26,8 @@ int heroRoom(const Player& player);
 Hero& heroOf(Player& player, int hid);
 
 Json::Value describeHero(const Player& player, const Hero& hero);
+/// The ids of the city's heroes at home who have points to give, for the top bar's reminder.
+Json::Value heroesWithPoints(const Player& player);
 /// The heroes of the city, captives included and exiles left out.
 Json::Value describeCityHeroes(const Player& player);
 

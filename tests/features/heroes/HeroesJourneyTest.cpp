@@ -92,3 +92,61 @@ TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, TheChiefIsAppointedAndResignedAndADismissalAsksFirst) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("btn_assign_chief");
+    game.wait("AppointHeroDialog/AppointHeroItem");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("label_current_chief_value"), "Rowan(Lv.24)");
+
+    game.tap("btn_resign");
+    game.waitUntil("the chief to resign", [&] { return game.text("label_current_chief_value") == "--"; });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.city.chiefhid, 0); });
+
+    const Screen screen;
+    game.tap(*screen.findAll("AppointHeroItem/btn_assign")[1]->node);
+    game.waitUntil("a new chief", [&] { return game.text("label_current_chief_value") != "--"; });
+    const std::string chief = game.text("label_current_chief_value");
+    game.sleep(0.5);
+    const Screen appointed;
+    EXPECT_EQ(appointed.findAll("AppointHeroItem/btn_resign").size(), 1u);
+    game.back();
+    game.sleep(0.6);
+    EXPECT_NE(game.text("ManageHeroPanel/text_resourceadd"), "");
+
+    // Dismissal warns before it sends.
+    for (int drags = 0; drags < 4 && !game.isShown("text=" + chief); ++drags) game.drag({360, 320}, {360, 500});
+    game.sleep(0.5);
+    game.tap("text=" + chief);
+    game.wait("ManageHeroDetailPanel/btn_dismiss");
+    game.sleep(0.6);
+    game.tap("ManageHeroDetailPanel/btn_dismiss");
+    game.wait("CommonWarningDialog");
+    const std::string chiefName = chief.substr(0, chief.find('('));
+    EXPECT_FALSE(heroInSandbox(chiefName).name.empty()) << "nothing is sent before the warning is answered";
+    game.sleep(0.4);
+    game.tap("CommonWarningDialog/btn_ok");
+    game.waitGone("ManageHeroDetailPanel");
+    EXPECT_TRUE(heroInSandbox(chiefName).name.empty());
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.city.chiefhid, 0); });
+    EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 4/6");
+}
+
+TEST_F(HeroesJourneyTest, TheTopBarsReminderLeadsToTheHerosDetailsAndOnToItsPage) {
+    game.tap("img_hero_back/btn_remind_hero");
+    game.wait("HeroDetailDialog/btn_manage");
+    game.sleep(0.5);
+    const std::string name = game.text("HeroDetailDialog/text_hero_name");
+    EXPECT_FALSE(name.empty());
+    game.tap("HeroDetailDialog/btn_manage");
+    game.wait("ManageHeroDetailPanel/lbl_name");
+    game.waitGone("HeroDetailDialog");
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/lbl_name").rfind(name, 0), 0u);
+    EXPECT_NE(ViewController::getInstance().getDialog<RecruitHallDialog>(), nullptr);
+}
+
+}  // namespace
