@@ -38,6 +38,7 @@ const tour::Feature feature("heroes", {
                                           {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
                                           {"hero-detail", showChiefDetail},
                                           {"appoint", showHall, {"btn_assign_chief"}},
+                                          {"recall", showHall, {"btn_tab_3"}},
                                           {"hotel", showHotel},
                                           {"hotel-info", showHotel, {"btn_tab_1"}},
                                           {"hotel-detail", showHotel, {"RecruitHeroItem"}},

@@ -10,6 +10,7 @@
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/Recall.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -172,6 +173,7 @@ RecruitHallDialog::RecruitHallDialog()
                          {"common_building_tab_info", "recruithall_tab_manage", "recruithall_tab_recall"},
                          [](int tab) -> HeroTabPanel* {
                              if (tab == Heroes) return engine::create<ManageHeroPanel>();
+                             if (tab == Recall) return engine::create<RecallHeroPanel>();
                              return nullptr;
                          }) {}
 

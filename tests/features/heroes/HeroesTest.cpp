@@ -4,9 +4,11 @@
 #include "engine/widgets/Label.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/Recall.h"
 #include "features/heroes/RecruitHall.h"
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
+#include "util/ServerClock.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -173,6 +175,29 @@ TEST_F(HeroesTest, PointsArePlannedUpToWhatIsLeftAndSentAsTotals) {
     EXPECT_TRUE(at(*panel, "panel_attributes/lbl_hero_out").isEnabled());
     EXPECT_FALSE(at(*panel, "panel_attributes/btn_reset").isEnabled()) << "a hero away takes no reset either";
     EXPECT_FALSE(at(*panel, "panel_attributes/btn_confirm").isEnabled());
+}
+
+TEST_F(HeroesTest, AnExileLeavesTheRecallListWhenItsTimeRunsOutWithoutAskingAgain) {
+    RecruitHallDialog* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    hall->switchToTab(RecruitHallDialog::Recall);
+    auto* recall = dynamic_cast<RecallHeroPanel*>(hall->currentPanel());
+    ASSERT_NE(recall, nullptr);
+    const std::int64_t soon = serverSeconds() + 2;
+    receive("Office/getCallbackHeroList",
+            fmt::format(R"({{"callbackHeroList": [{}, {}, {}]}})", heroJson(1, 5),
+                        heroJson(2, 6, fmt::format(R"(, "time": {})", soon)), heroJson(3, 6, R"(, "time": 0)")));
+    ASSERT_EQ(recall->heroes().size(), 3u);
+    EXPECT_EQ(recall->heroes().back().state, 6) << "captives first";
+
+    forget();
+    record<HeroFleeTimeChanged>();
+    advance(3.f);
+    EXPECT_THAT(events, Are<HeroFleeTimeChanged>()) << "once, however often the countdown runs";
+    advance(0.5f);
+    ASSERT_EQ(recall->heroes().size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(recall->heroes(), [](const MemHero& hero) { return hero.hid == 2; }));
+    EXPECT_THAT(requests, IsEmpty());
 }
 
 }  // namespace
