@@ -121,7 +121,8 @@ Json::Value describeHero(const Player& player, const Hero& hero) {
                    {"npcid", 0},
                    {"rename", hero.renamable ? 1 : 0},
                    {"time", hero.deadline},
-                   {"introduce", "A hero sworn to your banner."},
+                   {"introduce", hero.state == HeroState::Captive ? "Taken in battle, and held in your dungeon."
+                                                                  : "A hero sworn to your banner."},
                    {"commandBase", hero.commandBase},
                    {"commandAdd", 0},
                    {"affairsBase", hero.affairsBase},

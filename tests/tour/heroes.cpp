@@ -39,6 +39,8 @@ const tour::Feature feature("heroes", {
                                           {"hero-detail", showChiefDetail},
                                           {"appoint", showHall, {"btn_assign_chief"}},
                                           {"recall", showHall, {"btn_tab_3"}},
+                                          {"recall-try", showHall, {"btn_tab_3", "btn_callback"}},
+                                          {"summon", showHall, {"btn_recruit"}},
                                           {"hotel", showHotel},
                                           {"hotel-info", showHotel, {"btn_tab_1"}},
                                           {"hotel-detail", showHotel, {"RecruitHeroItem"}},

@@ -173,7 +173,7 @@ void ManageHeroDetailPanel::fill() {
         bar->setPercent(static_cast<float>(std::clamp(hero_.loyalty, 0, 100)));
     }
     setText("panel_hero_info/img_royalty_back/lbl_loyal",
-            tr("recruithall_hero_info_txt_loyalty") + std::to_string(hero_.loyalty));
+            tr("recruithall_hero_info_txt_loyalty") + " " + std::to_string(hero_.loyalty));
     const int salary = RecruitUtil::getSalary(hero_.level, hero_.affairsBase + hero_.affairsAdd,
                                               hero_.braveryBase + hero_.braveryAdd, hero_.wisdomBase + hero_.wisdomAdd);
     setText("panel_hero_info/lbl_fee", tr("recruithall_hero_info_txt_perhour", salary));

@@ -1,5 +1,6 @@
 #include "features/heroes/HeroRow.h"
 
+#include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "ui/widgets/faces/HeroFace.h"
 
@@ -21,6 +22,12 @@ void showHeroRow(GameWidget& row, HeroFace& face, const MemHero& hero) {
     row.setShown("panel_hero_state/imageview_icon", !badge.empty());
     if (!badge.empty()) row.setImage("panel_hero_state/imageview_icon", badge);
     row.setImage("panel_hero_state/imageview_bg", heroRules::stateBack(hero.state));
+}
+
+int cityFreeHeroPlaces() {
+    DataManager& data = DataManager::getInstance();
+    const MemBuilding* hall = data.getFirstBuildingInCity(BuildingKind::Office);
+    return heroRules::freeHeroPlaces(hall ? hall->level : 0, data.city.currentCityHeroCount);
 }
 
 HeroFace* placeFace(GameWidget& root, std::string_view panel) {

@@ -21,5 +21,8 @@ void showAttributes(engine::Widget& root, const AttributeLabels& labels, const M
 /// Fills what the rows of a city's heroes share: face, name with level, loyalty, attributes and state.
 void showHeroRow(GameWidget& row, HeroFace& face, const MemHero& hero);
 
+/// The rooms that the current city's recruit hall has left for a hero.
+int cityFreeHeroPlaces();
+
 /// Puts a face into a panel of the layout, at the panel's size. For binding only, as `GameWidget::child` is.
 HeroFace* placeFace(GameWidget& root, std::string_view panel);

@@ -29,15 +29,10 @@ namespace Office = VTProtocol::Office;
 namespace {
 
 constexpr float kRevealSeconds = 0.1f;
+constexpr float kLeaveSeconds = 0.3f;
+constexpr Color3 kWarning{255, 0, 0};
 constexpr float kBesideTitle = 25;
 constexpr float kBesideName = 5;
-
-/// The hall's rooms that are still free in the current city.
-int freePlaces() {
-    DataManager& data = DataManager::getInstance();
-    const MemBuilding* hall = data.getFirstBuildingInCity(BuildingKind::Office);
-    return heroRules::freeHeroPlaces(hall ? hall->level : 0, data.city.currentCityHeroCount);
-}
 
 std::string levelText(int level) {
     return "(" + tr("hotel_hero_txt_level") + " " + std::to_string(level) + ")";
@@ -89,6 +84,39 @@ void RecruitHeroInfo::prepareShow(const MemHotelGuest& guest) {
     setText(at("img_salary_back/lbl_capture_info"),
             tr("recruithall_hero_info_txt_perhour",
                RecruitUtil::getSalary(guest.level, attributes.affairs, attributes.bravery, attributes.wisdom)));
+}
+
+void RecruitHeroInfo::prepareShow(const MemHero& hero, std::int64_t leaveDeadline, bool warn) {
+    MemHotelGuest guest;
+    guest.name = hero.name;
+    guest.face = hero.face;
+    guest.star = hero.star;
+    guest.level = hero.level;
+    guest.npcid = hero.npcid;
+    guest.introduce = hero.introduce;
+    guest.icTalentList = hero.icTalentList;
+    guest.affairsBase = hero.affairsBase + hero.affairsAdd;
+    guest.braveryBase = hero.braveryBase + hero.braveryAdd;
+    guest.wisdomBase = hero.wisdomBase + hero.wisdomAdd;
+    guest.commandBase = hero.commandBase + hero.commandAdd;
+    prepareShow(guest);
+    if (auto* info = find<Widget>("img_head_back/pnl_info")) {
+        showAttributes(
+            *info, {"text_hero_leadership", "text_hero_politic", "text_hero_strength", "text_hero_intelligence"}, hero);
+    }
+    deadline_ = leaveDeadline;
+    const bool leaves = leaveDeadline >= 1;
+    setShown("img_head_back/pnl_info/lbl_leave_time_title", leaves);
+    setShown("img_head_back/pnl_info/lbl_leave_time", leaves);
+    if (warn) setTextColor("img_head_back/pnl_info/lbl_leave_time_title", kWarning);
+    if (leaves) schedule("leave", kLeaveSeconds, [this](float) { showLeaveTime(); });
+    showLeaveTime();
+}
+
+void RecruitHeroInfo::showLeaveTime() {
+    if (deadline_ < 1) return;
+    setText("img_head_back/pnl_info/lbl_leave_time",
+            TimeUtil::getDurationFullStringSeconds(std::max<std::int64_t>(0, deadline_ - serverSeconds())));
 }
 
 // ---- A hero for hire
@@ -147,16 +175,17 @@ void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
     card_->prepareShow(hero);
     buffs_->prepareShow(hero);
     setText("img_back/btn_recruit/img_cost_back/lbl_cost", std::to_string(hero.goldNeed));
-    const int places = freePlaces();
-    needs_->refreshItems({{.name = tr("resource_name_gold"),
-                           .need = hero.goldNeed,
-                           .own = static_cast<int>(DataManager::getInstance().cityResource.gold),
-                           .kind = NeedKind::Gold}},
-                         {{.name = tr("recruithall_slot"),
+    const int places = cityFreeHeroPlaces();
+    needs_->refreshItems({{.name = tr("recruithall_slot"),
                            .needText = "1",
                            .ownText = std::to_string(places),
                            .met = places > 0,
                            .kind = NeedKind::Building}});
+    needs_->refreshItemsFromOne({{.name = tr("resource_name_gold"),
+                                  .need = hero.goldNeed,
+                                  .own = static_cast<int>(DataManager::getInstance().cityResource.gold),
+                                  .kind = NeedKind::Gold}},
+                                {});
 }
 
 void RecruitHeroDetailDialog::onShowDidEnd() {

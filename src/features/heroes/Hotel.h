@@ -29,12 +29,17 @@ public:
 
     /// A guest of the hotel, by the plain sums of its attributes.
     void prepareShow(const MemHotelGuest& guest);
+    /// A hero of the player's, by its shown attributes, with the time it leaves; `warn` marks that time in red.
+    void prepareShow(const MemHero& hero, std::int64_t leaveDeadline, bool warn);
 
 protected:
     void bind() override;
 
 private:
+    void showLeaveTime();
+
     HeroFace* face_ = nullptr;
+    std::int64_t deadline_ = 0;
 };
 
 /// One hero for hire: portrait, name, level, attributes and price.

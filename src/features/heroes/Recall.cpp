@@ -4,8 +4,10 @@
 
 #include "app/events/Heroes.h"
 #include "features/heroes/HeroRow.h"
+#include "features/heroes/TakeIn.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
+#include "ui/ViewController.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
@@ -28,8 +30,11 @@ constexpr auto kButtons = "KarthaneUI/common_ui/common_ui_button_scale9_";
 void RecallHeroItem::bind() {
     face_ = placeFace(*this, "pnl_hero_icon");
     setShown("panel_hero_state/imageview_icon", false);
-    // Calling back and the captor's view of a captive are still to come.
-    onTap("btn_callback", [] { showToast(ToastType::Alert, tr("screen_not_available")); });
+    onTap("btn_callback", [this] {
+        // The captor's side of a captive is the player card's, which is still to come.
+        if (hero_.state == heroRules::Captive) return showToast(ToastType::Alert, tr("screen_not_available"));
+        openDialog<TryRecallHeroDialog>(hero_);
+    });
     schedule("countdown", kCountdownSeconds, [this](float dt) { update(dt); });
 }
 

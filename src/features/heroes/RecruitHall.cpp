@@ -11,8 +11,8 @@
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Recall.h"
+#include "features/heroes/TakeIn.h"
 #include "protocol/Office.h"
-#include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
@@ -28,11 +28,6 @@ namespace Office = VTProtocol::Office;
 namespace {
 
 constexpr int kArmorParts = 6;
-
-/// Summoning and the recall list are still to come.
-void notBuiltYet() {
-    showToast(ToastType::Alert, tr("screen_not_available"));
-}
 
 bool wears(const MemHero& hero, int part) {
     return std::ranges::any_of(hero.armorList, [part](const MemUserArmorInfo& piece) { return piece.part == part; });
@@ -80,7 +75,10 @@ void ManageHeroItem::prepareShow(const MemHero& hero, std::function<void(const M
 }
 
 void ManageHeroItem::touched() {
-    if (hero_.state == heroRules::Captive) return notBuiltYet();
+    if (hero_.state == heroRules::Captive) {
+        openDialog<TrySummonHeroDialog>(hero_);
+        return;
+    }
     if (onView_) onView_(hero_);
 }
 

@@ -150,3 +150,33 @@ TEST_F(HeroesJourneyTest, TheTopBarsReminderLeadsToTheHerosDetailsAndOnToItsPage
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, AnExileIsCalledBackIntoTheLastRoomAndThenTheCaptiveFindsNone) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("btn_tab_3");
+    game.wait("RecallHeroPanel/RecallHeroItem");
+    EXPECT_FALSE(game.text("RecallHeroItem/lbl_time").empty());
+    game.tap("RecallHeroItem/btn_callback");
+    game.wait("TryRecallHeroDialog/KTNeedItem");
+    game.sleep(0.6);
+    game.tap("TryRecallHeroDialog/btn_summon");
+    game.waitGone("TryRecallHeroDialog");
+    EXPECT_EQ(heroInSandbox("Maelis").state, 0);
+    game.waitGone("RecallHeroItem");
+
+    game.tap("btn_tab_2");
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 6/6");
+    game.tap("ManageHeroItem/btn_recruit");
+    game.wait("TrySummonHeroDialog/KTNeedItem");
+    game.sleep(0.6);
+    game.tap("TrySummonHeroDialog/btn_summon");
+    game.sleep(1);
+    EXPECT_TRUE(game.isShown("TrySummonHeroDialog")) << "the hall has no room, and the server says so";
+    EXPECT_EQ(heroInSandbox("Garrick the Red").state, 5);
+}
+
+}  // namespace
