@@ -36,6 +36,7 @@ const tour::Feature feature("heroes", {
                                           {"hall-info", showHall, {"btn_tab_1"}},
                                           {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
                                           {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
+                                          {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
                                           {"hero-detail", showChiefDetail},
                                           {"appoint", showHall, {"btn_assign_chief"}},
                                           {"recall", showHall, {"btn_tab_3"}},
@@ -44,6 +45,7 @@ const tour::Feature feature("heroes", {
                                           {"hotel", showHotel},
                                           {"hotel-info", showHotel, {"btn_tab_1"}},
                                           {"hotel-detail", showHotel, {"RecruitHeroItem"}},
+                                          {"hotel-refresh", showHotel, {"btn_refresh"}},
                                       });
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/heroes/GoodsUse.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/faces/HeroFace.h"
@@ -66,7 +68,7 @@ void HeroAttributesPanel::bind() {
         onTap(inPanel("btn_" + name + "_decrease"), [this, attribute] { plan(attribute, -1); });
     }
     onTap(inPanel("btn_confirm"), [this] { confirmAssignAttributes(); });
-    onTap(inPanel("btn_reset"), notBuiltYet);
+    onTap(inPanel("btn_reset"), [this] { openDialog<ResetHeroAttributeDialog>(hero_); });
     setShown(inPanel("lbl_hero_out"), false);
 }
 

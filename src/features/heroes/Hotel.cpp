@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/GoodsUse.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Hotel.h"
@@ -212,7 +213,7 @@ void RecruitHeroPanel::bind() {
         empty->setContentOnly(tr("hotel_empty_no_hero"));
     }
     list_->setEmptyPanelEnabled(false);
-    onTap("panel_refresh/btn_refresh", [] { showToast(ToastType::Alert, tr("screen_not_available")); });
+    onTap("panel_refresh/btn_refresh", [] { openDialog<HotelUseRefreshGoodDialog>(); });
     schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
     scheduleUpdate();
 }

@@ -2,6 +2,7 @@
 
 #include "app/events/Heroes.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/GoodsUse.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Recall.h"
@@ -198,6 +199,31 @@ TEST_F(HeroesTest, AnExileLeavesTheRecallListWhenItsTimeRunsOutWithoutAskingAgai
     ASSERT_EQ(recall->heroes().size(), 2u);
     EXPECT_TRUE(std::ranges::none_of(recall->heroes(), [](const MemHero& hero) { return hero.hid == 2; }));
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(HeroesTest, TheResetIsBoughtOnlyOnceTheShopHasAnOfferForTheScroll) {
+    auto* reset = openDialog<ResetHeroAttributeDialog>(hero(4, heroRules::Free, 31));
+    ASSERT_NE(reset, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 22, "count": 1, "name": "Scroll"}})");
+    EXPECT_EQ(text(*reset, "imageview_content_bg/text_requirement"), "Needs Scroll x 4");
+    EXPECT_FALSE(at(*reset, "btn_confirm").isEnabled()) << "1 of 4";
+    EXPECT_FALSE(at(*reset, "btn_buy").isEnabled()) << "no offer yet, nothing to buy";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 8, "gid": 22, "oriPrice": 60}]})");
+    EXPECT_TRUE(at(*reset, "btn_buy").isEnabled());
+    EXPECT_EQ(text(*reset, "btn_buy/imageview_cost/lbl_cost"), "60");
+
+    forget();
+    tapOn(reset, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 8);
+    receive("Shop/buyGoods", R"({"goods": {"gid": 22, "count": 1}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 22, "count": 4, "name": "Scroll"}})");
+    EXPECT_TRUE(at(*reset, "btn_confirm").isEnabled());
+    forget();
+    tapOn(reset, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Office/clearHeroPoint"));
 }
 
 }  // namespace
