@@ -1,5 +1,6 @@
-// The buffs that are active on the player or a city. No goods give one yet.
+// The buffs that are active on the player or a city.
 
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -17,6 +18,10 @@ Json::Value getHeroBuffer(Call& call) {
                    {"heroOtherInfo", object({{"hid", hid}, {"largessCdTime", 0}, {"escapeCdTime", 0}})}});
 }
 
+Json::Value getUserBufferByType(Call& call) {
+    return object({{"buffer", describeBoost(call.player(), call.number("bufType"))}});
+}
+
 }  // namespace
 
 Replies repliesOfBuffer() {
@@ -25,6 +30,7 @@ Replies repliesOfBuffer() {
         {"getCityBuffer", listBuffs},
         {"getHeroBuffer", getHeroBuffer},
         {"getMianzhanpaiBuffer", acknowledge},
+        {"getUserBufferByType", getUserBufferByType},
     };
 }
 

@@ -27,7 +27,10 @@ Hero& homeHero(Call& call) {
 
 Json::Value getHeroListWithLargessTime(Call& call) {
     call.city();
-    return object({{"heroList", describeCityHeroes(call.player())}, {"largessTimeList", array()}});
+    const Json::Value heroes = describeCityHeroes(call.player());
+    Json::Value times = array();
+    for (Json::ArrayIndex i = 0; i < heroes.size(); ++i) times.append(0);
+    return object({{"heroList", heroes}, {"largessTimeList", times}});
 }
 
 Json::Value getHeroDetail(Call& call) {

@@ -5,18 +5,21 @@
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/FeatureTabsDialog.h"
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
+#include "routes/CityAdmin.h"
 #include "routes/Heroes.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 #include "util/json/TryRead.h"
 
 namespace {
 
 /// A window with tabs of its own opens on the tab that suits the building's level.
-template <class Window>
-void openTabbedWindow(const MemBuilding& building) {
-    auto* window = engine::create<Window>();
+template <class Window, class... Args>
+void openTabbedWindow(const MemBuilding& building, Args&&... args) {
+    auto* window = engine::create<Window>(std::forward<Args>(args)...);
     if (!window) return;
     switch (buildingRules::openingTab(building.level)) {
         case buildingRules::OpeningTab::Second:
@@ -45,6 +48,9 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
+        case BuildingKind::Barn:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
+                                                       tr("warehouse_tab_storage"), routes::createStorageTab);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);
