@@ -21,8 +21,10 @@ constexpr int kRefreshGoods = 23;
 
 }  // namespace
 
-GoodsUseDialog::GoodsUseDialog(DialogKind kind, std::string layout, int gid)
-    : SlideDialog(kind, std::move(layout)), offer_(gid, [this](const GoodsOffer& offer) { show(offer); }) {}
+GoodsUseDialog::GoodsUseDialog(DialogKind kind, std::string layout, int gid, std::string requirement)
+    : SlideDialog(kind, std::move(layout)),
+      offer_(gid, [this](const GoodsOffer& offer) { show(offer); }),
+      requirement_(std::move(requirement)) {}
 
 void GoodsUseDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
@@ -38,8 +40,7 @@ void GoodsUseDialog::bind() {
 void GoodsUseDialog::show(const GoodsOffer& offer) {
     const MemGood& good = offer.good();
     setText("imageview_content_bg/imageview_own_bg/text_own_count", std::to_string(good.count));
-    setText("imageview_content_bg/text_requirement",
-            tr("goods_special_txt_use") + " " + good.name + " x " + std::to_string(cost()));
+    setText(requirement_, tr("goods_special_txt_use") + " " + good.name + " x " + std::to_string(cost()));
     const bool enough = good.count >= cost();
     setShown("btn_confirm", enough);
     // Without the shop's offer there is nothing to buy: the button waits for one.
@@ -52,7 +53,7 @@ void GoodsUseDialog::show(const GoodsOffer& offer) {
 ResetHeroAttributeDialog::ResetHeroAttributeDialog()
     : GoodsUseDialog(DialogType::ResetHeroAttributeDialog,
                      "KarthaneUI/city_recruithall_dlg_manage_pnl_reset_hero_attributes_dlg.json",
-                     heroRules::kResetGoods) {}
+                     heroRules::kResetGoods, "imageview_content_bg/lbl_requirement") {}
 
 void ResetHeroAttributeDialog::prepareShow(const MemHero& hero) {
     hero_ = hero;
@@ -73,7 +74,7 @@ void ResetHeroAttributeDialog::confirm() {
 
 HotelUseRefreshGoodDialog::HotelUseRefreshGoodDialog()
     : GoodsUseDialog(DialogType::HotelUseRefreshGoodDialog, "KarthaneUI/goods_special_ui_refresh_hero.json",
-                     kRefreshGoods) {}
+                     kRefreshGoods, "imageview_content_bg/text_requirement") {}
 
 void HotelUseRefreshGoodDialog::confirm() {
     sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = DataManager::getInstance().getCurrentCityId()});

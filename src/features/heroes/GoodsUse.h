@@ -10,7 +10,8 @@
 /// and needed, and the shop's price. Buying is offered only once the shop has an offer for the good.
 class GoodsUseDialog : public SlideDialog {
 protected:
-    GoodsUseDialog(DialogKind kind, std::string layout, int gid);
+    /// `requirement` is the label that says how many pieces it takes.
+    GoodsUseDialog(DialogKind kind, std::string layout, int gid, std::string requirement);
 
     void bind() override;
     /// How many pieces the use takes.
@@ -23,6 +24,7 @@ private:
     void show(const GoodsOffer& offer);
 
     GoodsOffer offer_;
+    std::string requirement_;
 };
 
 /// Takes back every point a hero has been given, for a piece of the reset goods for each started ten levels.

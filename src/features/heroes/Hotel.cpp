@@ -274,6 +274,10 @@ void HotelDialog::onTabShown(int tab) {
     if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->refresh(offer_);
 }
 
+void HotelDialog::onHideWillBegin() {
+    guideSignal("touch_close_hotel_button");
+}
+
 void HotelDialog::onHideDidEnd() {
     HeroBuildingWindow::onHideDidEnd();
     guideSignal("close_hotel");

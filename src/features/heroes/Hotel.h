@@ -116,6 +116,7 @@ public:
 protected:
     void extraBuildingInfo(const Json::Value& reply) override;
     void onTabShown(int tab) override;
+    void onHideWillBegin() override;
     void onHideDidEnd() override;
 
 private:

@@ -184,6 +184,10 @@ void RecruitHallDialog::onTabShown(int tab) {
     if (tab == Information) guideSignal("touch_office_recruit_tab");
 }
 
+void RecruitHallDialog::onHideWillBegin() {
+    guideSignal("touch_close_office_button");
+}
+
 void RecruitHallDialog::onHideDidEnd() {
     HeroBuildingWindow::onHideDidEnd();
     guideSignal("close_office");

@@ -76,5 +76,6 @@ public:
 
 protected:
     void onTabShown(int tab) override;
+    void onHideWillBegin() override;
     void onHideDidEnd() override;
 };

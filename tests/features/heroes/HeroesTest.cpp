@@ -207,7 +207,7 @@ TEST_F(HeroesTest, TheResetIsBoughtOnlyOnceTheShopHasAnOfferForTheScroll) {
     advance(0.6f);
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 22, "count": 1, "name": "Scroll"}})");
-    EXPECT_EQ(text(*reset, "imageview_content_bg/text_requirement"), "Needs Scroll x 4");
+    EXPECT_EQ(text(*reset, "imageview_content_bg/lbl_requirement"), "Needs Scroll x 4");
     EXPECT_FALSE(at(*reset, "btn_confirm").isEnabled()) << "1 of 4";
     EXPECT_FALSE(at(*reset, "btn_buy").isEnabled()) << "no offer yet, nothing to buy";
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 8, "gid": 22, "oriPrice": 60}]})");
