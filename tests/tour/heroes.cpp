@@ -37,6 +37,7 @@ const tour::Feature feature("heroes", {
                                           {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
                                           {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
                                           {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
+                                          {"hero-rename", showHall, {"text=Rowan(Lv.24)", "btn_change_name"}},
                                           {"hero-detail", showChiefDetail},
                                           {"appoint", showHall, {"btn_assign_chief"}},
                                           {"recall", showHall, {"btn_tab_3"}},

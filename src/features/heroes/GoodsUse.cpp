@@ -1,15 +1,19 @@
 #include "features/heroes/GoodsUse.h"
 
+#include "app/events/Heroes.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
 #include "protocol/Hotel.h"
 #include "protocol/Office.h"
+#include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 namespace Hotel = VTProtocol::Hotel;
@@ -18,6 +22,9 @@ namespace Office = VTProtocol::Office;
 namespace {
 
 constexpr int kRefreshGoods = 23;
+constexpr int kRenameGoods = 74;
+constexpr int kLongestName = 20;
+constexpr float kNameCheckSeconds = 0.5f;
 
 }  // namespace
 
@@ -68,6 +75,48 @@ int ResetHeroAttributeDialog::cost() const {
 void ResetHeroAttributeDialog::confirm() {
     // The hero's page shows it anew with the news that its points changed.
     request(Office::ClearHeroPointRequest{.cityId = hero_.cid, .hid = hero_.hid}, [this] { hideDialog(); });
+}
+
+// ---- Renaming a hero
+
+ChangeHeroNameDialog::ChangeHeroNameDialog()
+    : GoodsUseDialog(DialogType::ChangeHeroNameDialog, "KarthaneUI/game_main_ui_info_dlg_user_change_name_dialog.json",
+                     kRenameGoods, "imageview_content_bg/text_requirement") {}
+
+void ChangeHeroNameDialog::bind() {
+    GoodsUseDialog::bind();
+    name_ = child<EditText>("panel_input/panel_content/txt_name");
+    name_->setMaxLength(kLongestName);
+    onTap("panel_input/btn_clear", [this] { name_->setText(""); });
+    setShown("text_notification", false);
+    schedule("name", kNameCheckSeconds, [this](float) { checkName(); });
+}
+
+void ChangeHeroNameDialog::prepareShow(const MemHero& hero) {
+    hero_ = hero;
+    setText("label_change_username", tr("change_hero_name_title"));
+    setText("label_message", tr("change_hero_name_introduction"));
+    name_->setText(hero.name);
+    refresh();
+}
+
+void ChangeHeroNameDialog::checkName() {
+    // An empty name cannot be sent, whatever is owned.
+    if (StringUtil::countUTF8(name_->getStringValue()) == 0)
+        setUsable("btn_confirm", false);
+    else
+        setUsable("btn_confirm", true);
+}
+
+void ChangeHeroNameDialog::confirm() {
+    request(Office::ChangeHeroNameRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
+                                          .hid = hero_.hid,
+                                          .heroName = name_->getStringValue()},
+            [this](const Office::ChangeHeroNameResponse& reply) {
+                trigger<LogicTriggerEvent::HeroRenamed>(reply.hero);
+                showToast(ToastType::Success, tr("toast_message_hero_name_changed"));
+                hideDialog();
+            });
 }
 
 // ---- Calling new heroes to the hotel

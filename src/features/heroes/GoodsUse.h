@@ -6,6 +6,8 @@
 #include "ui/GoodsOffer.h"
 #include "ui/dialog/SlideDialog.h"
 
+class EditText;
+
 /// Uses some pieces of one good for something, or buys them while too few are owned: the good, how many are owned
 /// and needed, and the shop's price. Buying is offered only once the shop has an offer for the good.
 class GoodsUseDialog : public SlideDialog {
@@ -40,6 +42,24 @@ protected:
 
 private:
     MemHero hero_;
+};
+
+/// Gives a hero a new name, for one quill. The name may not be empty.
+class ChangeHeroNameDialog : public GoodsUseDialog {
+public:
+    ChangeHeroNameDialog();
+
+    void prepareShow(const MemHero& hero);
+
+protected:
+    void bind() override;
+    void confirm() override;
+
+private:
+    void checkName();
+
+    MemHero hero_;
+    EditText* name_ = nullptr;
 };
 
 /// Calls new heroes to the hotel at once, for one bell.

@@ -141,9 +141,10 @@ void ManageHeroDetailPanel::bind() {
     closeOn("img_title_back/btn_close");
     onTap("panel_hero_info/img_border/btn_dismiss", [this] { letGo(); });
     onTap("panel_hero_info/img_border/btn_release", [this] { letGo(); });
-    for (const char* later : {"img_title_back/btn_change_name", "panel_hero_info/img_exp_back/btn_add_exp",
-                              "panel_hero_info/img_royalty_back/btn_add_loyal", "panel_hero_info/img_border/btn_info",
-                              "panel_hero_info/img_border/btn_share"})
+    onTap("img_title_back/btn_change_name", [this] { openDialog<ChangeHeroNameDialog>(hero_); });
+    for (const char* later :
+         {"panel_hero_info/img_exp_back/btn_add_exp", "panel_hero_info/img_royalty_back/btn_add_loyal",
+          "panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
         onTap(later, notBuiltYet);
     for (int part = 1; part <= kEquipmentSlots; ++part) {
         auto* slot = child("panel_hero_info/pnl_equip_" + std::to_string(part));

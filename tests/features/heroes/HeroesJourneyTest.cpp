@@ -180,3 +180,24 @@ TEST_F(HeroesJourneyTest, AnExileIsCalledBackIntoTheLastRoomAndThenTheCaptiveFin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, AHeroIsRenamedForAQuill) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("text=Rowan(Lv.24)");
+    game.wait("ManageHeroDetailPanel/btn_change_name");
+    game.sleep(0.6);
+    game.tap("ManageHeroDetailPanel/btn_change_name");
+    game.wait("ChangeHeroNameDialog/btn_confirm");
+    game.sleep(0.8);
+    game.fill("ChangeHeroNameDialog/txt_name", "Rowan Greybeard");
+    game.sleep(0.6);
+    game.tap("ChangeHeroNameDialog/btn_confirm");
+    game.waitGone("ChangeHeroNameDialog");
+    EXPECT_FALSE(heroInSandbox("Rowan Greybeard").name.empty());
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/lbl_name"), "Rowan Greybeard(Lv.24)");
+}
+
+}  // namespace
