@@ -9,6 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/GoodsUse.h"
+#include "features/heroes/Help.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Office.h"
@@ -68,6 +69,8 @@ void HeroAttributesPanel::bind() {
         onTap(inPanel("btn_" + name + "_decrease"), [this, attribute] { plan(attribute, -1); });
     }
     onTap(inPanel("btn_confirm"), [this] { confirmAssignAttributes(); });
+    auto* help = child(inPanel("btn_introduction"));
+    help->setTapListener([this, help] { popUpFrom<CommandIntroductionDialog>(*help, hero_); });
     onTap(inPanel("btn_reset"), [this] { openDialog<ResetHeroAttributeDialog>(hero_); });
     setShown(inPanel("lbl_hero_out"), false);
 }

@@ -4,6 +4,7 @@
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
+#include "features/heroes/Help.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "protocol/Hotel.h"
@@ -214,6 +215,8 @@ void RecruitHeroPanel::bind() {
     }
     list_->setEmptyPanelEnabled(false);
     onTap("panel_refresh/btn_refresh", [] { openDialog<HotelUseRefreshGoodDialog>(); });
+    auto* help = child("panel_refresh/btn_help");
+    help->setTapListener([help] { popUpFrom<HeroAttrHelpDialog>(*help); });
     schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
     scheduleUpdate();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/Heroes.h"
+#include "features/heroes/Help.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/TakeIn.h"
 #include "protocol/Office.h"
@@ -75,7 +76,8 @@ void RecallHeroPanel::bind() {
         empty->setStyle(EmptyListViewPanelStyle::Dark);
         empty->setTitleContent(tr("recruithall_hero_empty_title"), tr("recruithall_recall_hero_empty_content"));
     }
-    onTap("img_sep_back/btn_info", [] { showToast(ToastType::Alert, tr("screen_not_available")); });
+    auto* help = child("img_sep_back/btn_info");
+    help->setTapListener([help] { popUpFrom<RecallHeroIntroductionDialog>(*help); });
     listenToAll<HeroRecalled, HeroFleeTimeChanged>([this](const MemHero& hero) { remove(hero.hid); });
 }
 
