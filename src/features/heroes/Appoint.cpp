@@ -4,6 +4,7 @@
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/RecruitHall.h"
 #include "protocol/Office.h"
+#include "routes/CityAdmin.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/GeneralTitleBar.h"
@@ -55,7 +56,10 @@ void AppointHeroDialog::bind() {
     setPositionY(kDialogY);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("recruithall_assign_txt_title"));
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    title->getButtonBack()->setTapListener([this] {
+        if (fromSummary_) routes::showCitySummary();
+        hideDialog();
+    });
     chief_ = require<ChiefBuffPanel>();
     child("panel_buff_detail/panel_chief_info")->addChild(chief_);
     list_ = child<DynamicVListView>("panel_heros/list_heros");
@@ -63,11 +67,13 @@ void AppointHeroDialog::bind() {
         empty->setStyle(EmptyListViewPanelStyle::Dark);
         empty->setTitleContent(tr("recruithall_hero_empty_title"), tr("recruithall_hero_empty_content"));
     }
-    listen<LogicTriggerEvent::CityChiefAppointed>([this](const MemHero* chief) { prepareShow(cityId_, chief); });
+    listen<LogicTriggerEvent::CityChiefAppointed>(
+        [this](const MemHero* chief) { prepareShow(cityId_, chief, fromSummary_); });
 }
 
-void AppointHeroDialog::prepareShow(int cityId, const MemHero* chief) {
+void AppointHeroDialog::prepareShow(int cityId, const MemHero* chief, bool fromSummary) {
     cityId_ = cityId;
+    fromSummary_ = fromSummary;
     setText("panel_current_chief/label_current_chief_value", chief ? heroRules::nameWithLevel(*chief) : kNoChief);
     chief_->prepareShow(chief);
     list_->setEmptyPanelEnabled(false);

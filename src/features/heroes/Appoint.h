@@ -31,7 +31,8 @@ class AppointHeroDialog : public SlideDialog {
 public:
     AppointHeroDialog();
 
-    void prepareShow(int cityId, const MemHero* chief);
+    /// From the city summary, the back button leads back there.
+    void prepareShow(int cityId, const MemHero* chief, bool fromSummary = false);
     const std::vector<MemHero>& candidates() const { return heroes_; }
 
 protected:
@@ -42,4 +43,5 @@ private:
     ChiefBuffPanel* chief_ = nullptr;
     std::vector<MemHero> heroes_;
     int cityId_ = 0;
+    bool fromSummary_ = false;
 };

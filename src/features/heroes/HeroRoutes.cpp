@@ -1,6 +1,7 @@
 // The ways into the heroes' screens.
 
 #include "data/DataManager.h"
+#include "features/heroes/Appoint.h"
 #include "features/heroes/HeroDetail.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
@@ -55,4 +56,8 @@ void routes::showHeroDetail(const MemHero& hero, engine::Vec2 origin) {
     detail->setEnterAnimateOriginPosition(origin);
     detail->prepareShow(hero);
     ViewController::getInstance().showDialog(detail);
+}
+
+void routes::showAppointHero(int cityId, const MemHero* official, bool fromSummary) {
+    openDialog<AppointHeroDialog>(cityId, official, fromSummary);
 }

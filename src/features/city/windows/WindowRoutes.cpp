@@ -1,6 +1,7 @@
 // The ways into the building windows.
 
 #include "data/DataManager.h"
+#include "features/city/windows/BarrackDialog.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
@@ -45,6 +46,7 @@ void routes::showBuildingWindow(int buildingId) {
     if (!building) return;
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
+        case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
