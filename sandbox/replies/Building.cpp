@@ -6,6 +6,7 @@
 #include "sandbox/game/Defences.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Research.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
 
@@ -124,6 +125,7 @@ Json::Value windowDetails(const Player& player, const Building& building) {
     switch (building.bid) {
         case Bid::Wall: return describeWall(player);
         case Bid::Embassy: return describeEmbassy(player);
+        case Bid::College: return object({{"techList", describeTechList(player)}});
         default: return object();
     }
 }
