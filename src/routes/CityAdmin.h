@@ -3,6 +3,8 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
+class BuildingTabPanel;
+
 /// The ways into the city's administration.
 namespace routes {
 
@@ -18,5 +20,8 @@ void showCityInfo();
 void showFoodUse();
 void showSwitchCity();
 void showCitySummary();
+
+/// The college window's tab of research.
+BuildingTabPanel* createCollegeTab();
 
 }  // namespace routes

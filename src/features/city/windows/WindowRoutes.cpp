@@ -5,16 +5,19 @@
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/FeatureTabsDialog.h"
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
+#include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 namespace {
 
 /// A window with tabs of its own opens on the tab that suits the building's level.
-template <class Window>
-void openTabbedWindow(const MemBuilding& building) {
-    auto* window = engine::create<Window>();
+template <class Window, class... Args>
+void openTabbedWindow(const MemBuilding& building, Args&&... args) {
+    auto* window = engine::create<Window>(std::forward<Args>(args)...);
     if (!window) return;
     switch (buildingRules::openingTab(building.level)) {
         case buildingRules::OpeningTab::Second:
@@ -39,6 +42,9 @@ void routes::showBuildingWindow(int buildingId) {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
     if (!building) return;
     switch (building->bid) {
+        case BuildingKind::College:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::CollegeDialog, tr("college_tab_study"),
+                                                       routes::createCollegeTab);
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         default: {

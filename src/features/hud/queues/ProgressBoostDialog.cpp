@@ -288,3 +288,13 @@ void routes::showBuildingSpeedUp(const MemBuilding& building) {
         dialog->prepareShowBuilding(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(building.xy()));
     }
 }
+
+void routes::showResearchSpeedUp(const MemTechnicQueue& queue) {
+    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
+    if (!college) return;
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        const QueueTimes times = timesOf(queue);
+        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
+                                      queue.tid);
+    }
+}
