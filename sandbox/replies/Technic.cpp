@@ -1,5 +1,7 @@
 // The college's research: starting, stopping and finishing it at once with gold.
 
+#include <fmt/format.h>
+
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
@@ -36,6 +38,17 @@ Json::Value upgradeTechnicImmediatelyByGoldWhenLacRes(Call& call) {
     return outcome(player, object({{"money", player.user.money}}));
 }
 
+/// What each level of a technology gives, for the table of levels.
+Json::Value getTechnicDetailInfo(Call& call) {
+    const TechnicKind& kind = technicKind(call.number("tid"));
+    Json::Value levels = array();
+    for (int level = 1; level <= kTopTechnicLevel; ++level) {
+        const std::string info = fmt::format("{}|Research time: {} min", kind.description, kind.secondsOf(level) / 60);
+        levels.append(object({{"level", level}, {"info", info}}));
+    }
+    return object({{"technicList", levels}});
+}
+
 }  // namespace
 
 Replies repliesOfTechnic() {
@@ -43,6 +56,7 @@ Replies repliesOfTechnic() {
         {"startUpgradeTechnic", startUpgradeTechnic},
         {"stopUpgradeTechnic", stopUpgradeTechnic},
         {"upgradeTechnicImmediatelyByGoldWhenLacRes", upgradeTechnicImmediatelyByGoldWhenLacRes},
+        {"getTechnicDetailInfo", getTechnicDetailInfo},
     };
 }
 

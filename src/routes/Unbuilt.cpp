@@ -45,14 +45,12 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
-void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
 void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
 
@@ -78,11 +76,9 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showCityInfo() { unavailable(__func__); }
-void routes::showFoodUse() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
-void routes::showCitySummary() { unavailable(__func__); }
 void routes::showGoods() { unavailable(__func__); }
+void routes::showUseMultiGoods(const MemGood&, int, bool) { unavailable(__func__); }
 void routes::showMonthCard() { unavailable(__func__); }
 void routes::showFirstTopup() { unavailable(__func__); }
 void routes::showOneYearSaleHero() { unavailable(__func__); }
@@ -107,6 +103,9 @@ void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__
 void routes::showHotelRecruiting(int, bool) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
+void routes::showAppointHero(int, const MemHero*, bool) { unavailable(__func__); }
+void routes::showRecruitHall(int, bool) { unavailable(__func__); }
+void routes::showGovernmentCity() { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }

@@ -3,6 +3,7 @@
 
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
+#include "features/cityadmin/LevelDetailDialog.h"
 #include "features/cityadmin/college/StudyInfoDialog.h"
 #include "features/cityadmin/college/StudyPanel.h"
 #include "journeys/CityTouches.h"
@@ -93,6 +94,14 @@ TEST_F(CollegeJourneyTest, StartHelpSpeedUpStopAndFinishAtOnce) {
     confirm();
     game.waitUntil("the research stopped", [&] { return !data().getTechnicQueueByTid(1); });
     EXPECT_EQ(panel.detail()->mode(), StudyInfoDialog::Mode::Study);
+
+    // The table of what each level gives.
+    game.tap(std::string(kDetail) + "img_intro_back/img_next_des/btn_info");
+    game.wait("LevelDetailDialog");
+    game.sleep(1);
+    EXPECT_EQ(game.find<LevelDetailDialog>("LevelDetailDialog").levels().size(), 10u);
+    game.back();
+    game.waitGone("LevelDetailDialog");
 
     // Finish another at once, for exactly the gold that the button shows.
     game.tap(std::string(kDetail) + "img_intro_back/btn_close");

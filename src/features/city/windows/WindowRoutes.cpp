@@ -47,6 +47,9 @@ void routes::showBuildingWindow(int buildingId) {
                                                        routes::createCollegeTab);
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::Barn:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
+                                                       tr("warehouse_tab_storage"), routes::createStorageTab);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);

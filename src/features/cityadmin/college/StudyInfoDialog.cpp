@@ -13,6 +13,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/college/CollegeRules.h"
 #include "protocol/Technic.h"
+#include "routes/CityAdmin.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -59,6 +60,10 @@ void StudyInfoDialog::bind() {
     onTap("pnl_container/img_option_back/pnl_study/btn_study_now", [this] { finishNow(); });
     onTap("pnl_container/img_option_back/pnl_studing/btn_stop", [this] { confirmStop(); });
     onTap("pnl_container/img_option_back/pnl_studing/btn_boost", [this] { boost(); });
+    onTap("pnl_container/img_intro_back/img_next_des/btn_info", [this] {
+        Widget* info = child("pnl_container/img_intro_back/img_next_des/btn_info");
+        routes::showTechnicLevelDetail(tech_.tid, tech_.level, info->convertToWorldSpace(info->localBounds().center()));
+    });
     schedule("tick", kUpdateSeconds, [this](float) { tick(); });
 }
 
