@@ -36,8 +36,6 @@ constexpr float kConditionHeight = 25;
 constexpr float kConditionFontSize = 20;
 constexpr Color3 kMet{0, 255, 0};
 constexpr Color3 kUnmet{255, 0, 0};
-constexpr ResearchBoostButton::Pictures kPictures{"KarthaneUI/common_ui/common_ui_button_scale9_purple.png",
-                                                  "KarthaneUI/common_ui/common_ui_button_scale9_green.png"};
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void StudyInfoDialog::bind() {
         place->addChild(needs_);
     }
     boost_.attach(*this, child<Button>("pnl_container/img_option_back/pnl_studing/btn_boost"),
-                  child<Label>("pnl_container/img_option_back/pnl_studing/btn_boost/lbl_boost"), kPictures);
+                  child<Label>("pnl_container/img_option_back/pnl_studing/btn_boost/lbl_boost"));
     onTap("pnl_container/img_intro_back/btn_close", [this] { onHide(); });
     onTap("pnl_container/img_option_back/pnl_study/btn_study", [this] { start(); });
     onTap("pnl_container/img_option_back/pnl_study/btn_study_now", [this] { finishNow(); });
@@ -223,8 +221,7 @@ void CurrentStudyItemDialog::bind() {
         face->setEnabled(false);
     }
     setText("img_back/lbl_title", tr("college_onther_tech_is_studying"));
-    boost_.attach(*this, child<Button>("img_back/btn_boost"), child<Label>("img_back/btn_boost/lbl_boost_title"),
-                  kPictures);
+    boost_.attach(*this, child<Button>("img_back/btn_boost"), child<Label>("img_back/btn_boost/lbl_boost_title"));
     closeOn("img_back/btn_close");
     onTap("img_back/btn_boost", [this] { boost_.touch(data().getTechnicQueue(queue_.id)); });
     onTap("img_back/btn_stop", [this] { confirmStop(); });

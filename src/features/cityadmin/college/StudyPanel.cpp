@@ -1,6 +1,7 @@
 #include "features/cityadmin/college/StudyPanel.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/events/City.h"
 #include "app/events/CityAdmin.h"
 #include "app/events/Queues.h"
 #include "data/CollegeUtil.h"
@@ -30,10 +31,11 @@ namespace {
 /// How long a help button waits for the alliance's answer before it comes back by itself.
 constexpr float kHelpWaitSeconds = 20;
 constexpr float kRowUpdateSeconds = 0.5f;
+constexpr float kScrollSeconds = 0.3f;
 /// The list is asked for at most this often while a research elsewhere is past its end.
 constexpr std::int64_t kRefreshSeconds = 3;
-constexpr ResearchBoostButton::Pictures kRowPictures{"KarthaneUI/common_ui/common_ui_button_scale9_purple.png",
-                                                     "KarthaneUI/common_ui/common_ui_button_scale9_green.png"};
+constexpr auto kHelpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_purple.png";
+constexpr auto kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
 
 bool inCurrentCity(const MemCollegeTech& tech) {
     return tech.cid == data().getCurrentCityId();
@@ -47,11 +49,10 @@ bool researchOffersHelp(const MemTechnicQueue& queue) {
     return offersUnionHelp(queue.stateEndtime, serverSeconds(), data().user.unionId, queue.helpId);
 }
 
-void ResearchBoostButton::attach(GameWidget& owner, Button* button, Label* title, Pictures pictures) {
+void ResearchBoostButton::attach(GameWidget& owner, Button* button, Label* title) {
     owner_ = &owner;
     button_ = button;
     title_ = title;
-    pictures_ = pictures;
     owner.listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
         if (type != UnionHelpType::Research || !waiting_ || queueId != queueId_) return;
         if (MemTechnicQueue* queue = data().getTechnicQueue(queueId); queue && helpId > 0) queue->helpId = helpId;
@@ -63,7 +64,7 @@ void ResearchBoostButton::dress(const MemTechnicQueue* queue) {
     if (waiting_ || !button_) return;
     const bool help = queue && researchOffersHelp(*queue);
     title_->setText(tr(help ? "progress_btn_help" : "college_txt_speedup"));
-    button_->loadTextureNormal(help ? pictures_.help : pictures_.speedUp);
+    button_->loadTextureNormal(help ? kHelpPicture : kSpeedUpPicture);
 }
 
 void ResearchBoostButton::touch(const MemTechnicQueue* queue) {
@@ -95,7 +96,7 @@ void ResearchBoostButton::comeBack() {
 void StudyItem::bind() {
     child("btn_check")->setTouchEnabled(false);
     boost_.attach(*this, child<Button>("pnl_study_state/btn_boost"),
-                  child<Label>("pnl_study_state/btn_boost/lbl_boost"), kRowPictures);
+                  child<Label>("pnl_study_state/btn_boost/lbl_boost"));
     onTap("pnl_study_state/btn_boost", [this] { boost_.touch(data().getTechnicQueueByTid(tech_.tid)); });
     onTap("pnl_study_state/btn_cancel", [this] { confirmStop(); });
     setTouchEnabled(true);
@@ -181,6 +182,7 @@ void StudyPanel::bind() {
     list_ = child<DynamicAnimateVListView>("pnl_list_pos/list");
     listen<TechnicQueueCompleted>([this] { requestInfo(); });
     listen<TechnicQueueSpedUp>([this](const MemTechnicQueue& queue) { boostQueue(queue); });
+    listen<PanelsRefreshed>([this] { list_->scrollToItem(0, kScrollSeconds); });
     listen<TechnicFinishedAtOnce>([this](int tid) {
         for (MemCollegeTech& tech : techs_)
             if (tech.tid == tid) tech.stateTimeleft = 0;

@@ -17,12 +17,7 @@ class StudyInfoDialog;
 /// dead until the alliance answers, and comes back when the server refuses or says nothing.
 class ResearchBoostButton {
 public:
-    struct Pictures {
-        const char* help;
-        const char* speedUp;
-    };
-
-    void attach(GameWidget& owner, engine::Button* button, engine::Label* title, Pictures pictures);
+    void attach(GameWidget& owner, engine::Button* button, engine::Label* title);
     /// Dresses the button as help or speed-up, unless it waits for the alliance.
     void dress(const MemTechnicQueue* queue);
     /// Asks for help on the queue, or opens its speed-up.
@@ -35,7 +30,6 @@ private:
     GameWidget* owner_ = nullptr;
     engine::Button* button_ = nullptr;
     engine::Label* title_ = nullptr;
-    Pictures pictures_{};
     int queueId_ = 0;
     bool waiting_ = false;
 };
