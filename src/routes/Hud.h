@@ -31,6 +31,8 @@ void openBuildingQueues();
 void showBuildingSpeedUp(const MemBuilding& building);
 /// The same for a running research; nothing when the city has no college.
 void showResearchSpeedUp(const MemTechnicQueue& queue);
+/// The speed-up dialog of a running barracks' or wall's queue, while the queue is still known.
+void showDraftSpeedUp(int queueId, bool wall);
 /// The offer of one more building queue.
 void showMoreBuildingQueue();
 

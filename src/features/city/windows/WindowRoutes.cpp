@@ -1,6 +1,7 @@
 // The ways into the building windows.
 
 #include "data/DataManager.h"
+#include "features/city/windows/BarrackDialog.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
@@ -46,6 +47,7 @@ void routes::showBuildingWindow(int buildingId) {
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::CollegeDialog, tr("college_tab_study"),
                                                        routes::createCollegeTab);
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
+        case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
