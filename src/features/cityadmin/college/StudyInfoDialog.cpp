@@ -182,7 +182,7 @@ void StudyInfoDialog::showCurrentStudyDialog() {
     if (!queue) return;
     auto* dialog = engine::create<CurrentStudyItemDialog>();
     if (!dialog) return;
-    dialog->prepareShow(*panel_, *queue);
+    dialog->prepareShow(*queue);
     ViewController::getInstance().showDialog(dialog);
 }
 
@@ -233,8 +233,7 @@ void CurrentStudyItemDialog::bind() {
     });
 }
 
-void CurrentStudyItemDialog::prepareShow(StudyPanel& panel, const MemTechnicQueue& queue) {
-    panel_ = &panel;
+void CurrentStudyItemDialog::prepareShow(const MemTechnicQueue& queue) {
     queue_ = queue;
     setImage("img_back/img_tech", CollegeUtil::getTechIcon(queue.tid));
     setText("img_back/lbl_name", queue.name);
@@ -262,8 +261,14 @@ void CurrentStudyItemDialog::confirmStop() {
                         .content = tr("worning_cancel_study_content", queue_.name),
                         .plainText = true,
                         .onConfirm = [this] {
-                            // The tab waits for the reply, so that the list follows even after this has gone.
-                            if (StudyPanel* panel = panel_) panel->stop(queue_.tid);
+                            // The research tab, if it is still open, waits for the reply, so that its list follows
+                            // even after this has gone.
+                            if (StudyPanel* panel = StudyPanel::ofCollegeWindow()) {
+                                panel->stop(queue_.tid);
+                            } else {
+                                sendRequest(Technic::StopUpgradeTechnicRequest{.cityId = data().getCurrentCityId(),
+                                                                               .tid = queue_.tid});
+                            }
                             hideDialog();
                         }});
 }

@@ -51,7 +51,7 @@ class CurrentStudyItemDialog : public SlideDialog {
 public:
     CurrentStudyItemDialog();
 
-    void prepareShow(StudyPanel& panel, const MemTechnicQueue& queue);
+    void prepareShow(const MemTechnicQueue& queue);
 
 protected:
     void bind() override;
@@ -60,7 +60,6 @@ protected:
 private:
     void confirmStop();
 
-    StudyPanel* panel_ = nullptr;
     MemTechnicQueue queue_;
     ResearchBoostButton boost_;
 };

@@ -16,7 +16,9 @@
 #include "protocol/Union.h"
 #include "routes/CityAdmin.h"
 #include "routes/Hud.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -177,6 +179,15 @@ void StudyItem::confirmStop() {
 }
 
 // ---- The tab
+
+StudyPanel* StudyPanel::ofCollegeWindow() {
+    BaseDialog* window = ViewController::getInstance().getDialog(DialogType::CollegeDialog);
+    Widget* place = window ? window->childByPath("pnl_tab") : nullptr;
+    if (!place) return nullptr;
+    for (Widget* tab : place->widgetChildren())
+        if (auto* panel = dynamic_cast<StudyPanel*>(tab)) return panel;
+    return nullptr;
+}
 
 void StudyPanel::bind() {
     list_ = child<DynamicAnimateVListView>("pnl_list_pos/list");
