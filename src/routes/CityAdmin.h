@@ -38,4 +38,7 @@ void showFoodUse();
 void showSwitchCity();
 void showCitySummary();
 
+/// The college window's tab of research.
+BuildingTabPanel* createCollegeTab();
+
 }  // namespace routes
