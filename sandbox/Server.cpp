@@ -48,7 +48,7 @@ bool Server::creditPurchase(int uid, const std::string& productId) {
     bool credited = false;
     change(*host_, [&] {
         Player* player = host_->realm.find(uid);
-        credited = player && findBy(moneyPacks(), &MoneyPack::productId, productId);
+        credited = player && isStoreProduct(productId);
         if (credited) sandbox::push(*player, Push::Purchase, deliverPack(*player, productId));
         host_->save();
     });

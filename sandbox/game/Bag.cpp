@@ -10,11 +10,13 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Snapshot.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kVipPointsPerLevel = 500;
+constexpr Time kSecondsPerDay = 24 * 3600;
 
 /// How the client shows the outcome: the reply's "itemType".
 enum class Shown { Message = 1, Goods = 3, Resources = 5 };
@@ -25,8 +27,26 @@ Json::Value outcome(Shown shown, Json::Value value, const std::string& message =
 
 bool needsTarget(Use use) {
     return use == Use::Nothing || use == Use::HastenWork || use == Use::HastenTraining || use == Use::HastenMarch ||
-           use == Use::Raze;
+           use == Use::Raze || use == Use::ChangeField;
 }
+
+bool hasOwnScreen(Use use) {
+    return use == Use::OwnScreen || use == Use::Relocate;
+}
+
+/// The client's "directUse": 0 for goods that are spent on something, 2 for those with a screen of their own.
+int directUse(Use use) {
+    if (needsTarget(use)) return 0;
+    return hasOwnScreen(use) ? 2 : 1;
+}
+
+struct Rank {
+    int gid;
+    int id;
+    const char* name;
+    int salary;
+};
+constexpr Rank kMedalRanks[] = {{117, 3, "Baron", 50}, {124, 5, "Count", 120}};
 
 void extend(const Player& player, Time& end, Time seconds) {
     end = std::max(end, player.now) + seconds;
@@ -48,8 +68,9 @@ Json::Value addResource(Player& player, Use use, int amount) {
     return outcome(Shown::Resources, array({object({{"type", resource.type}, {"count", amount}})}));
 }
 
-Json::Value openGemBoxes(Player& player, int count) {
-    const Json::Value gems = arrayOf(kGemIds, [&](int gid) {
+Json::Value openGemBoxes(Player& player, int box, int count) {
+    const GemBox& held = getBy(kGemBoxes, &GemBox::gid, box, "box");
+    const Json::Value gems = arrayOf(held.gems, [&](int gid) {
         player.goods[gid] += count;
         return describeGoods(player, goodsKind(gid), count);
     });
@@ -61,10 +82,24 @@ Json::Value vipChanged(Player& player, Json::Value value) {
     return outcome(Shown::Message, std::move(value), "Your VIP standing has grown.");
 }
 
-Json::Value apply(Player& player, Use use, int value) {
-    switch (use) {
+Json::Value ennoble(Player& player, int gid, Time seconds) {
+    auto& shop = player.parts.shop;
+    const Rank& rank = getBy(kMedalRanks, &Rank::gid, gid, "medal");
+    if (shop.medal != gid) shop.medalEnd = 0;
+    shop.medal = gid;
+    extend(player, shop.medalEnd, seconds);
+    return with(
+        outcome(Shown::Message, 0, fmt::format("You are now a {}.", rank.name)),
+        {{"nobilityInfo",
+          object({{"cityCount", 2}, {"id", rank.id}, {"name", rank.name}, {"sarary", rank.salary}, {"tid", gid}})}});
+}
+
+Json::Value apply(Player& player, const GoodsKind& kind, int count) {
+    const int value = kind.value * count;
+    switch (kind.use) {
         case Use::RentQueue: return rentQueue(player, value);
-        case Use::GemBox: return openGemBoxes(player, value);
+        case Use::GemBox: return openGemBoxes(player, kind.gid, value);
+        case Use::Medal: return ennoble(player, kind.gid, value);
         case Use::Peace: return outcome(Shown::Message, 0, "Your enemies have turned back.");
         case Use::People:
             player.city.people += value;
@@ -78,9 +113,9 @@ Json::Value apply(Player& player, Use use, int value) {
         case Use::BoostWood:
         case Use::BoostRock:
         case Use::BoostIron:
-            boostProduction(player, boostedResource(use), value);
+            boostProduction(player, boostedResource(kind.use), value);
             return outcome(Shown::Message, value, "The city works harder.");
-        default: return addResource(player, use, value);
+        default: return addResource(player, kind.use, value);
     }
 }
 
@@ -92,13 +127,27 @@ void takeGoods(Player& player, const GoodsKind& kind, int count) {
 }
 
 Json::Value useGoods(Player& player, const GoodsKind& kind, int count) {
-    require(!needsTarget(kind.use), Code::NotAllowed, "This item cannot be used here.");
+    require(!needsTarget(kind.use) && !hasOwnScreen(kind.use), Code::NotAllowed, "This item cannot be used here.");
     takeGoods(player, kind, count);
-    const Json::Value result = apply(player, kind.use, kind.value * count);
+    const Json::Value result = apply(player, kind, count);
     return with(result, {{"goods", describeOwned(player, kind)}});
 }
 
+bool isStoreProduct(const std::string& productId) {
+    return productId == monthCardTerms().productId || findBy(moneyPacks(), &MoneyPack::productId, productId);
+}
+
 Json::Value deliverPack(Player& player, const std::string& productId) {
+    const MonthCardTerms& card = monthCardTerms();
+    if (productId == card.productId) {
+        auto& shop = player.parts.shop;
+        require(shop.monthCardEnd <= player.now, Code::BadPurchase, "The month card is still running.");
+        shop.monthCardEnd = player.now + Time{card.days} * kSecondsPerDay;
+        shop.monthCardPaidDay = 0;
+        player.user.money += card.moneyAtOnce;
+        player.user.paymoney += card.moneyAtOnce;
+        return object({{"user", describeUser(player)}, {"dollar", card.cents}, {"googleKey", productId}});
+    }
     const MoneyPack* pack = findBy(moneyPacks(), &MoneyPack::productId, productId);
     require(pack, Code::BadPurchase, "That product is not sold here.");
     player.user.money += pack->money;
@@ -111,6 +160,20 @@ int vipLevel(const Player& player) {
     return std::min(kTopVipLevel, 1 + player.vipPoints / kVipPointsPerLevel);
 }
 
+Json::Value describeThing(const Player& player, const ThingKind& kind) {
+    return object({{"uid", player.user.uid},
+                   {"tid", kind.tid},
+                   {"id", kind.tid},
+                   {"count", countOf(player.parts.shop.things, kind.tid)},
+                   {"name", kind.name},
+                   {"description", kind.description}});
+}
+
+Time medalEndOf(const Player& player, int gid) {
+    const auto& shop = player.parts.shop;
+    return shop.medal == gid && shop.medalEnd > player.now ? shop.medalEnd : 0;
+}
+
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count) {
     return object({{"id", kind.gid},
                    {"gid", kind.gid},
@@ -119,7 +182,8 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"description", kind.description},
                    {"type", toJson(kind.type)},
                    {"value", kind.value},
-                   {"directUse", needsTarget(kind.use) ? 0 : 1},
+                   {"directUse", directUse(kind.use)},
+                   {"endtime", medalEndOf(player, kind.gid)},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
                    {"subType", packCode(kind.use)},
@@ -130,19 +194,27 @@ Json::Value describeOwned(const Player& player, const GoodsKind& kind) {
     return describeGoods(player, kind, countOf(player.goods, kind.gid));
 }
 
-Json::Value describeOffer(const GoodsKind& kind) {
+Json::Value describeOffer(const Player& player, const GoodsKind& kind) {
     if (kind.price == 0) return {};
+    const OfferTerms* terms = findBy(offerTerms(), &OfferTerms::gid, kind.gid);
+    const int left = terms && terms->limit >= 0 ? terms->limit - countOf(player.parts.shop.bought, kind.gid) : -1;
     return object({{"id", kind.gid},
                    {"gid", kind.gid},
                    {"type", toJson(kind.type)},
                    {"name", kind.name},
                    {"description", kind.description},
                    {"pack", 1},
-                   {"price", kind.price},
+                   {"price", terms ? terms->price : kind.price},
                    {"oriPrice", kind.price},
                    {"onsale", 1},
-                   {"hot", 0},
+                   {"buycnt", std::max(left, -1)},
+                   {"hot", terms && terms->hot ? 1 : 0},
                    {"position", kind.gid}});
+}
+
+int priceOf(const GoodsKind& kind, int buyType) {
+    const OfferTerms* terms = findBy(offerTerms(), &OfferTerms::gid, kind.gid);
+    return buyType == 0 && terms ? terms->price : kind.price;
 }
 
 }  // namespace sandbox

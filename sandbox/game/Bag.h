@@ -13,16 +13,26 @@ inline constexpr int kMostGoodsAtOnce = 9999;
 void takeGoods(Player& player, const GoodsKind& kind, int count);
 /// Uses goods that need no target. Returns the members of the reply that tell what came of it.
 Json::Value useGoods(Player& player, const GoodsKind& kind, int count);
+/// A pack or the month card.
+bool isStoreProduct(const std::string& productId);
 /// Gives what a pack holds, and returns the members that every confirmation of a purchase has.
 Json::Value deliverPack(Player& player, const std::string& productId);
 /// VIP levels grow with points up to this one.
 inline constexpr int kTopVipLevel = 10;
 int vipLevel(const Player& player);
 
+struct ThingKind;
+/// A quest item with the count that the player owns.
+Json::Value describeThing(const Player& player, const ThingKind& kind);
+/// When the rank of the medal `gid` ends; 0 unless it is running.
+Time medalEndOf(const Player& player, int gid);
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count);
 /// With the count that the player owns.
 Json::Value describeOwned(const Player& player, const GoodsKind& kind);
-/// The shop's offer, whose id is that of the goods; null when they are not sold.
-Json::Value describeOffer(const GoodsKind& kind);
+/// The shop's offer, whose id is that of the goods; null when they are not sold. On the first tab it is sold on the
+/// terms of `offerTerms`, and "buycnt" says how many more the player may buy there (-1 without a limit).
+Json::Value describeOffer(const Player& player, const GoodsKind& kind);
+/// What one piece costs: on the terms of the first tab for a "buyType" of 0, else the goods' own price.
+int priceOf(const GoodsKind& kind, int buyType);
 
 }  // namespace sandbox

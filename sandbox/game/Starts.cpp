@@ -181,7 +181,8 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
+    player.parts.shop.things = {{1, 2}, {2, 1}};
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

@@ -4,6 +4,7 @@
 
 #include "sandbox/game/Pushes.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 namespace {
@@ -27,7 +28,9 @@ Json::Value getLoginShowInfo(Call& call) {
                    {"eventTimeList", array()},
                    {"goldShopExpireTime", call.now + kWeek},
                    {"goldShopIcon", kPromotionLook},
-                   {"discountGidList", array()}});
+                   {"discountGidList", array()},
+                   {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
+                   {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now}});
 }
 
 /// The news of the kingdom and of the player's own cities: fixtures, newest first, ten to a page.
@@ -76,6 +79,26 @@ Json::Value addGoldByGooglePlayScore(Call& call) {
     return object({{"money", call.player().user.money}});
 }
 
+/// The first top-up's reward is the kingdom road's group 27; the road's other groups are not kept here.
+Json::Value getKingdomRoadInfo(Call& call) {
+    constexpr int kFirstTopup = 27;
+    require(call.number("group") == kFirstTopup, Code::NotFound, "There is no such road.");
+    const auto goods = [&](int gid, int count) {
+        const GoodsKind& kind = goodsKind(gid);
+        return object({{"gid", gid}, {"count", count}, {"name", kind.name}, {"description", kind.description}});
+    };
+    const Json::Value steel = object({{"cfgId", 3101},
+                                      {"count", 5},
+                                      {"name", "Tempered Steel"},
+                                      {"group", 31},
+                                      {"type", 3},
+                                      {"description", "Smiths ask for it by name."}});
+    const Json::Value reward = object({{"score", 0},
+                                       {"armorStuffList", array({steel})},
+                                       {"goodsList", array({goods(43, 2), goods(84, 1), goods(70, 5), goods(56, 1)})}});
+    return object({{"myScore", 0}, {"eventList", array()}, {"rewardList", array({reward})}});
+}
+
 /// Whether the top bar's task button shows the food use.
 Json::Value setTaskIcon(Call& call) {
     int& icon = call.player().parts.cityAdmin.taskIcon;
@@ -87,13 +110,10 @@ Json::Value setTaskIcon(Call& call) {
 
 Replies repliesOfEvent() {
     return {
-        {"setTaskIcon", setTaskIcon},
-        {"getLoginShowInfo", getLoginShowInfo},
-        {"getQuestEvent", getQuestEvent},
-        {"getGameNews", getGameNews},
-        {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge},
-        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"setTaskIcon", setTaskIcon},         {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},     {"getKingdomRoadInfo", getKingdomRoadInfo},
+        {"getGameNews", getGameNews},         {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge}, {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
     };
 }
 

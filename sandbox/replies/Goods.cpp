@@ -4,7 +4,9 @@
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
@@ -52,8 +54,8 @@ Json::Value getResourcePackList(Call& call) {
     const auto pack = [&](const GoodsKind& kind) {
         return packCode(kind.use) != 0 ? describeOwned(call.player(), kind) : Json::Value();
     };
-    const auto offer = [](const GoodsKind& kind) {
-        return packCode(kind.use) != 0 ? describeOffer(kind) : Json::Value();
+    const auto offer = [&](const GoodsKind& kind) {
+        return packCode(kind.use) != 0 ? describeOffer(call.player(), kind) : Json::Value();
     };
     return object({{"goodsList", arrayOf(goodsKinds(), pack)}, {"shopList", arrayOf(goodsKinds(), offer)}});
 }
@@ -117,6 +119,75 @@ Json::Value useFireBarrel(Call& call) {
     return object({{"buildingId", id}});
 }
 
+Json::Value getSingleThings(Call& call) {
+    const ThingKind& kind = getBy(thingKinds(), &ThingKind::tid, call.number("tid"), "item");
+    return object({{"things", describeThing(call.player(), kind)}});
+}
+
+// ---- Moving the city
+
+const Province& provinceOf(int tile) {
+    const int x = tile % kTileRow;
+    const int y = tile / kTileRow;
+    const auto holds = [&](const Province& province) {
+        return x >= province.firstX && x <= province.lastX && y >= province.firstY && y <= province.lastY;
+    };
+    const auto found = std::ranges::find_if(provinces(), holds);
+    return found == provinces().end() ? provinces().front() : *found;
+}
+
+/// Takes the goods and moves the current city to `tile`, which must be free.
+Json::Value moveCity(Call& call, int gid, int tile) {
+    require(isFree(call.realm, tile), Code::NotAllowed, "That place is not free.");
+    takeGoods(call.player(), goodsKind(gid), 1);
+    City& city = call.city();
+    city.formerCid = std::exchange(city.cid, tile);
+    return object({{"targetCid", tile}});
+}
+
+/// Into the province named, or one that the server picks for province 0.
+Json::Value changeCityPosition(Call& call) {
+    const int id = call.number("province", 0, static_cast<int>(provinces().size()));
+    const std::size_t index = id > 0 ? static_cast<std::size_t>(id - 1)
+                                     : static_cast<std::size_t>(call.player().user.uid) % provinces().size();
+    const Province& province = provinces()[index];
+    const int centre = tileAt((province.firstX + province.lastX) / 2, (province.firstY + province.lastY) / 2);
+    return moveCity(call, 24, freeTileNear(call.realm, centre));
+}
+
+int pointedTile(Call& call) {
+    return tileAt(call.number("xpos", 1, kMapSize), call.number("ypos", 1, kMapSize));
+}
+
+/// Within the province where the city stands.
+Json::Value changeCityPositionPointing(Call& call) {
+    const int tile = pointedTile(call);
+    require(provinceOf(tile).id == provinceOf(call.city().cid).id, Code::NotAllowed,
+            "That place lies outside your province.");
+    return moveCity(call, 82, tile);
+}
+
+Json::Value changeCityPositionPointingNoLimit(Call& call) {
+    return moveCity(call, 84, pointedTile(call));
+}
+
+// ---- Changing a field
+
+constexpr Bid kFieldKinds[] = {Bid::Farm, Bid::LumberMill, Bid::Quarry, Bid::IronMine};
+constexpr int kHighestCheapChange = 9;
+
+Json::Value changeResourceBuilding(Call& call) {
+    Building& field = getBy(call.city().buildings, &Building::id, call.number("buildingId"), "building");
+    const auto target = static_cast<Bid>(call.number("targetType"));
+    const auto isField = [](Bid bid) { return std::ranges::find(kFieldKinds, bid) != std::end(kFieldKinds); };
+    require(isField(field.bid) && isField(target) && target != field.bid, Code::NotAllowed,
+            "Only a field can become another kind of field.");
+    require(field.state == Building::State::Idle, Code::NotAllowed, "Builders are at work here.");
+    takeGoods(call.player(), goodsKind(field.level <= kHighestCheapChange ? 131 : 132), 1);
+    field.bid = target;
+    return object({{"buildingId", field.id}, {"targetType", toJson(target)}});
+}
+
 }  // namespace
 
 Replies repliesOfGoods() {
@@ -136,6 +207,11 @@ Replies repliesOfGoods() {
         {"useXunlianshi", useXunlianshi},
         {"useJiXingjun", useJiXingjun},
         {"useFireBarrel", useFireBarrel},
+        {"getSingleThings", getSingleThings},
+        {"changeCityPosition", changeCityPosition},
+        {"changeCityPositionPointing", changeCityPositionPointing},
+        {"changeCityPositionPointingNoLimit", changeCityPositionPointingNoLimit},
+        {"changeResourceBuilding", changeResourceBuilding},
     };
 }
 

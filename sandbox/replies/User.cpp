@@ -5,10 +5,12 @@
 #include "sandbox/base/Secrets.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
@@ -179,6 +181,14 @@ Json::Value loadUserGoodsByType(Call& call) {
     return object({{"goodList", arrayOf(call.player().goods, ifOfType)}});
 }
 
+Json::Value loadUserTaskGoods(Call& call) {
+    const Player& player = call.player();
+    const auto owned = [&](const ThingKind& kind) {
+        return countOf(player.parts.shop.things, kind.tid) > 0 ? describeThing(player, kind) : Json::Value();
+    };
+    return object({{"thingList", arrayOf(thingKinds(), owned)}});
+}
+
 /// Every pack takes its turn on the city's top bar, in the general look.
 constexpr int kCyclePack = 5;
 constexpr int kPromotionLook = 24;
@@ -270,6 +280,7 @@ Replies repliesOfUser() {
         {"getAllTroopQueue", getAllTroopQueue},
         {"checkAQueue", checkAQueue},
         {"loadUserGoodsByType", loadUserGoodsByType},
+        {"loadUserTaskGoods", loadUserTaskGoods},
         {"getPayInfo", getPayInfo},
         {"userPayMoney", userPayMoney},
         {"userPayMoneyVerifyByMe", verifyPurchase},

@@ -6,6 +6,7 @@
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
@@ -141,6 +142,14 @@ Json::Value getTroopsInWorld(Call& call) {
     return object({{"troops", troops}});
 }
 
+/// The provinces that a city may move to.
+Json::Value getProvinceInfoList(Call&) {
+    const auto entry = [](const Province& province) {
+        return object({{"province", province.id}, {"name", province.name}});
+    };
+    return object({{"provinceList", arrayOf(provinces(), entry)}});
+}
+
 }  // namespace
 
 Replies repliesOfWorld() {
@@ -149,6 +158,7 @@ Replies repliesOfWorld() {
         {"getMapRawBlockData", getMapRawBlockData},
         {"getMyFieldState", getMyFieldState},
         {"getTroopsInWorld", getTroopsInWorld},
+        {"getProvinceInfoList", getProvinceInfoList},
     };
 }
 

@@ -33,6 +33,13 @@ enum class Use {
     BoostRock,
     BoostIron,
     Morale,  ///< points
+    /// Spent by a screen of its own, which sends its own request.
+    OwnScreen,
+    /// Moves the city, through a request of its own.
+    Relocate,
+    /// Turns a resource field into another kind, through a request of its own.
+    ChangeField,
+    Medal,  ///< seconds of a nobility rank
 };
 
 /// The resource of a boost's use, or -1.
@@ -51,7 +58,12 @@ struct GoodsKind {
     const char* description;
 };
 
-inline constexpr int kGemIds[] = {30, 31, 32};
+/// The gems that a box of each kind holds, one of each.
+struct GemBox {
+    int gid;
+    int gems[3];
+};
+inline constexpr GemBox kGemBoxes[] = {{41, {30, 31, 32}}, {42, {33, 34, 35}}, {43, {36, 37, 38}}};
 
 std::span<const GoodsKind> goodsKinds();
 const GoodsKind& goodsKind(int gid);

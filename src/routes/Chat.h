@@ -1,11 +1,16 @@
 #pragma once
 
 class GameWidget;
+struct MemGood;
 
 /// The ways into chat and mail.
 namespace routes {
 
 void showMail();
+/// Shares the red packet `packet` in the world's channel, or the alliance's.
+void showSharePacket(const MemGood& packet);
+/// Sends the flowers `flowers` to a friend.
+void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.
 GameWidget* createMainChatBar();
 

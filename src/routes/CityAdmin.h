@@ -32,6 +32,8 @@ void showCityTrickDetail(const MemTrickInfo& trick);
 void showCityTrickDetail(const MemBuffer& buffer);
 
 void showCityInfo();
+/// Renames the current city: the first time for free, later with the rename goods.
+void showChangeCityName(bool again);
 void showFoodUse();
 void showSwitchCity();
 void showCitySummary();

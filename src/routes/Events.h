@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 /// The ways into the screens of events, tasks and rewards.
 namespace routes {
 
@@ -9,6 +11,10 @@ void refreshOneYearSaleHero(int heroId);
 // From the main screen's bars
 void showTasks();
 void showTaskDetail(int taskId);
+/// The task dialog on its donation tab, offering the refresh that goods pay for.
+void showDonationRefresh();
+/// The detail of the artifact goods `gid`, growing out of the world point `origin`.
+void showArtifactDetail(int gid, engine::Vec2 origin);
 void showEvents();
 void showSign();
 void showNewcomerSign();

@@ -31,6 +31,10 @@ void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 
 /// The player's goods.
 void showGoods();
+/// Moves the city to the tile (x, y) of the world map with either relocation goods.
+void showMoveCityToTile(int x, int y);
+/// Uses or buys an honour medal.
+void showHonorMedals();
 /// Uses a chosen number of one good, `count` at first. Opened from the city's resource panel, it tells of each use
 /// with `MultiGoodsUsed`.
 void showUseMultiGoods(const MemGood& good, int count, bool fromResourcePanel);

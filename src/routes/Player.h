@@ -10,6 +10,10 @@ void showMainInfo();
 void showNobility();
 /// Offers the first renaming, once and unasked. False when it did not open.
 bool offerChangeUserName();
+/// Renames the player: the first time for free, later with the rename goods.
+void showChangeUserName(bool again);
+/// The peace shield of goods `gid`.
+void showPeaceShield(int gid);
 void showHelp();
 void showRank();
 void showMainSetting();

@@ -45,13 +45,18 @@ void routes::showMoneyShop() { unavailable(__func__); }
 void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showAddPopulation() { unavailable(__func__); }
-void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::refreshOneYearSaleHero(int) {}
-void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
+void routes::showChangeUserName(bool) { unavailable(__func__); }
+void routes::showPeaceShield(int) { unavailable(__func__); }
+void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
+void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
+void routes::showDonationRefresh() { unavailable(__func__); }
+void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
+void routes::showChangeCityName(bool) { unavailable(__func__); }
 
 // The main screen's bars lead to these.
 void routes::showMainInfo() { unavailable(__func__); }
@@ -76,10 +81,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
-void routes::showGoods() { unavailable(__func__); }
-void routes::showUseMultiGoods(const MemGood&, int, bool) { unavailable(__func__); }
-void routes::showMonthCard() { unavailable(__func__); }
-void routes::showFirstTopup() { unavailable(__func__); }
 void routes::showOneYearSaleHero() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }

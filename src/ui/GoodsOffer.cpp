@@ -1,6 +1,7 @@
 #include "ui/GoodsOffer.h"
 
 #include <algorithm>
+#include <set>
 
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
@@ -11,6 +12,9 @@ constexpr int kBuyOne = 1;
 constexpr int kBuyWithMoney = 1;
 /// The server takes 0 for the current city.
 constexpr int kCurrentCity = 0;
+
+const MemGood kNoGood;
+const std::optional<MemShopInfo> kNoOffer;
 
 }  // namespace
 
@@ -27,34 +31,71 @@ VTProtocol::Goods::UseGoodsRequest useOne(int gid) {
     return {.gid = gid, .cityId = kCurrentCity};
 }
 
+GoodsOffer::GoodsOffer(std::vector<int> gids, Changed onChanged) : onChanged_(std::move(onChanged)) {
+    for (int gid : gids) entries_.push_back({.gid = gid});
+}
+
 void GoodsOffer::refresh() {
-    requestCount();
-    replies_.request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = {gid_}},
+    for (Entry& entry : entries_) requestCount(entry);
+    std::set<int> gids;
+    for (const Entry& entry : entries_) gids.insert(entry.gid);
+    replies_.request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = gids},
                      [this](const VTProtocol::Shop::GetShopInfoByGidsResponse& reply) {
-                         if (reply.goodsList.empty() || reply.goodsList.front().gid != gid_) return;
-                         offer_ = reply.goodsList.front();
-                         if (counted_) onChanged_(*this);
+                         for (Entry& entry : entries_) {
+                             if (const MemShopInfo* offer = offerFor(reply.goodsList, entry.gid)) entry.offer = *offer;
+                         }
+                         tellIfCounted();
                      });
 }
 
-void GoodsOffer::buy() {
-    if (!offer_) return;
-    replies_.request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_->id, .count = kBuyOne, .buyType = kBuyWithMoney},
-                     [this] { requestCount(); });
+void GoodsOffer::buy(int gid) {
+    Entry* entry = entryOf(gid);
+    if (!entry || !entry->offer) return;
+    replies_.request(
+        VTProtocol::Shop::BuyGoodsRequest{.id = entry->offer->id, .count = kBuyOne, .buyType = kBuyWithMoney},
+        [this, gid] {
+            if (Entry* bought = entryOf(gid)) requestCount(*bought);
+        });
 }
 
 void GoodsOffer::assign(const MemGood& good, const MemShopInfo* offer) {
-    gid_ = good.gid;
-    good_ = good;
-    counted_ = true;
-    offer_ = offer && offer->gid == gid_ ? std::optional(*offer) : std::nullopt;
+    entries_ = {{.gid = good.gid,
+                 .good = good,
+                 .counted = true,
+                 .offer = offer && offer->gid == good.gid ? std::optional(*offer) : std::nullopt}};
 }
 
-void GoodsOffer::requestCount() {
-    replies_.request(VTProtocol::Goods::GetSingleGoodsRequest{.gid = gid_},
-                     [this](const VTProtocol::Goods::GetSingleGoodsResponse& reply) {
-                         good_ = reply.goods;
-                         counted_ = true;
-                         onChanged_(*this);
+const MemGood& GoodsOffer::good(int gid) const {
+    const Entry* entry = entryOf(gid);
+    return entry ? entry->good : kNoGood;
+}
+
+const std::optional<MemShopInfo>& GoodsOffer::offer(int gid) const {
+    const Entry* entry = entryOf(gid);
+    return entry ? entry->offer : kNoOffer;
+}
+
+GoodsOffer::Entry* GoodsOffer::entryOf(int gid) {
+    const auto found = std::ranges::find(entries_, gid, &Entry::gid);
+    return found == entries_.end() ? nullptr : &*found;
+}
+
+const GoodsOffer::Entry* GoodsOffer::entryOf(int gid) const {
+    return const_cast<GoodsOffer*>(this)->entryOf(gid);
+}
+
+void GoodsOffer::requestCount(Entry& entry) {
+    const int gid = entry.gid;
+    replies_.request(VTProtocol::Goods::GetSingleGoodsRequest{.gid = gid},
+                     [this, gid](const VTProtocol::Goods::GetSingleGoodsResponse& reply) {
+                         Entry* answered = entryOf(gid);
+                         if (!answered) return;
+                         answered->good = reply.goods;
+                         answered->counted = true;
+                         tellIfCounted();
                      });
+}
+
+void GoodsOffer::tellIfCounted() {
+    if (std::ranges::all_of(entries_, &Entry::counted)) onChanged_(*this);
 }

@@ -67,6 +67,7 @@ pictures(plates(GOODS, """
     999900  token               gold     purple
 """))
 picture(GOODS % 0, plate(gem(), "orange"))
+picture(GOODS % 20001, marked(plate(wheat(), "blue"), "5k"))
 picture(GOODS % 57, plate(people(), "green"))
 picture(GOODS % 201, marked(plate(coins(), "blue"), "5k"))
 for gid, resource in enumerate((wheat, logs, stone, ingots), 202):

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/GoodsIds.h"
+#include "ui/GoodsOffer.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// The two honour medals side by side, each used when owned or else bought and used at once. The second medal is
+/// only bought while the first one is not running.
+class ChooseHonorMedalDialog : public SlideDialog {
+public:
+    ChooseHonorMedalDialog();
+
+    void prepareShow();
+
+protected:
+    void bind() override;
+
+private:
+    void show(const GoodsOffer& offer);
+    void use(int gid);
+    void buyAndUse(int gid);
+    void buySecondUnlessFirstRuns();
+
+    GoodsOffer medals_{GoodsIds::kFirstMedal, GoodsIds::kSecondMedal, [this](const GoodsOffer& offer) { show(offer); }};
+};

@@ -1,0 +1,234 @@
+#include <fmt/format.h>
+
+#include "app/events/CityAdmin.h"
+#include "app/events/Shop.h"
+#include "app/settings/Settings.h"
+#include "features/shop/cards/MonthCardDialog.h"
+#include "features/shop/goods/GoodsRows.h"
+#include "features/shop/goods/MainGoodsDialog.h"
+#include "features/shop/special/ChangeResourceBuildingDialog.h"
+#include "features/shop/special/ChooseHonorMedalDialog.h"
+#include "features/shop/special/MoveCityNormalDialog.h"
+#include "routes/Goods.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/goods/GoodsCountDialog.h"
+#include "ui/widgets/lists/RecyclingListView.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using namespace shop;
+using testing::ElementsAre;
+
+namespace {
+
+class GoodsDialogTest : public HandlerTest {
+protected:
+    MainGoodsDialog* open() {
+        routes::showGoods();
+        advance(0.6f);
+        return view().getDialog<MainGoodsDialog>();
+    }
+
+    /// A row once the list has had the frames to fill it.
+    Widget* rowAt(MainGoodsDialog& dialog, int index) {
+        advance(0.2f);
+        Widget* row = listOf(dialog).getCreatedWidgetAt(index);
+        if (!row) throw std::runtime_error("no row " + std::to_string(index));
+        return row;
+    }
+
+    /// What a tap on a row's button does; the journeys tap rows for real.
+    static void press(Widget* row, std::string_view path) {
+        auto* button = dynamic_cast<Widget*>(row->childByPath(path));
+        ASSERT_NE(button, nullptr) << path;
+        button->fireTouchEvent(TouchEvent::Ended);
+    }
+
+    static RecyclingListView& listOf(MainGoodsDialog& dialog) {
+        return *dialog.find<RecyclingListView>("panel_goods/list_goods");
+    }
+
+    /// Two offers that the offers tab leaves in, one that it leaves out, and a VIP offer running and one over.
+    static std::string offersReply() {
+        const auto now = serverSeconds();
+        return fmt::format(
+            R"({{"goodsList": [{{"id": 70, "gid": 70, "name": "Tome", "price": 80, "oriPrice": 100, "buycnt": -1}},
+                                              {{"id": 67, "gid": 67, "name": "Notes", "price": 2, "oriPrice": 2, "buycnt": -1}},
+                                              {{"id": 56, "gid": 56, "name": "Guild", "price": 100, "oriPrice": 100, "hot": 1, "buycnt": -1}}],
+                                "vipShopList": [{{"sid": 1, "type": 0, "price": 12, "needVip": 2, "buycnt": 5, "starttime": {0},
+                                                  "endtime": {1}, "extra": {{"gid": 69, "name": "Plans"}}}},
+                                                {{"sid": 5, "type": 0, "price": 12, "needVip": 2, "buycnt": 5, "starttime": {2},
+                                                  "endtime": {0}, "extra": {{"gid": 70, "name": "Tome"}}}}]}})",
+            now - 10, now + 3600, now - 86'400);
+    }
+};
+
+TEST_F(GoodsDialogTest, TheShopListsLiveVipOffersFirstThenTheOffersInTheirOrderWithTheCountsOwned) {
+    MainGoodsDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByType"));
+    EXPECT_EQ(lastRequest["goodsType"], 0);
+    forget();
+    receive("Shop/getShopInfoByType", offersReply());
+    ASSERT_EQ(dialog->vipOffers().size(), 1U);
+    ASSERT_EQ(dialog->shopRows().size(), 2U);
+    EXPECT_EQ(dialog->shopRows()[0].offer.gid, 70);
+    EXPECT_EQ(dialog->shopRows()[1].offer.gid, 56);
+    EXPECT_EQ(listOf(*dialog).getItemCount(), 3);
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_EQ(lastRequest["gids"], "70,56");
+
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 56, "count": 4}, {"gid": 70, "count": 1}]})");
+    EXPECT_EQ(dialog->shopRows()[0].ownedCount, 1);
+    EXPECT_EQ(dialog->shopRows()[1].ownedCount, 4);
+    // Three bought arrive at the row below the VIP offer's.
+    receive("Shop/buyGoods", R"({"moneyCost": 300, "buyCount": 3, "goods": {"gid": 56, "name": "Guild", "count": 3}})");
+    EXPECT_EQ(dialog->shopRows()[1].ownedCount, 7);
+    EXPECT_EQ(data().user.money, kMoney - 300);
+}
+
+TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {
+    data().hasNewShopDiscount = true;
+    data().discountGidList = {70, 43};
+    record<LogicTriggerEvent::ShopDiscountChanged>();
+    open();
+    EXPECT_FALSE(data().hasNewShopDiscount);
+    EXPECT_EQ(Settings::kDiscountGoodsIds.get(), "70,43");
+    EXPECT_THAT(events, Are<LogicTriggerEvent::ShopDiscountChanged>());
+    forget();
+    open();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GoodsDialogTest, AReplyForATabNoLongerShownIsDropped) {
+    MainGoodsDialog* dialog = open();
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Boost);
+    receive("Shop/getShopInfoByType", offersReply());
+    EXPECT_TRUE(dialog->shopRows().empty());
+    receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 68, "count": 2, "directUse": 0}]})");
+    ASSERT_EQ(dialog->ownedGoods().size(), 1U);
+    EXPECT_EQ(listOf(*dialog).getItemCount(), 1);
+}
+
+TEST_F(GoodsDialogTest, UsingTheLastPieceTakesItsRowAndOneOfSeveralLowersTheCount) {
+    MainGoodsDialog* dialog = open();
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Treasure);
+    receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 160, "count": 1, "directUse": 1},
+                                                         {"gid": 170, "count": 3, "directUse": 1}]})");
+    ASSERT_EQ(listOf(*dialog).getItemCount(), 2);
+    forget();
+    press(rowAt(*dialog, 0), "btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"], 160);
+    receive("Goods/useGoods", R"({"itemType": 1, "value": 100, "goods": {"gid": 160, "count": 0}})");
+    ASSERT_EQ(dialog->ownedGoods().size(), 1U);
+    EXPECT_EQ(listOf(*dialog).getItemCount(), 1);
+    receive("Goods/useGoods", R"({"itemType": 1, "value": 1, "goods": {"gid": 170, "count": 2}})");
+    EXPECT_EQ(dialog->ownedGoods()[0].count, 2);
+
+    // A city named for the first time spends no charter.
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Resource);
+    receive("User/loadUserGoodsByType", R"({"goodList": [{"gid": 73, "count": 2, "directUse": 2}]})");
+    trigger<LogicTriggerEvent::CityRenamed>(false);
+    EXPECT_EQ(dialog->ownedGoods()[0].count, 2);
+    trigger<LogicTriggerEvent::CityRenamed>(true);
+    EXPECT_EQ(dialog->ownedGoods()[0].count, 1);
+}
+
+TEST_F(GoodsDialogTest, ResourcePacksAreUsedInABatchOfAtMostWhatIsOwned) {
+    MainGoodsDialog* dialog = open();
+    dialog->switchTo(GoodsTabIndex::Mine, GoodsCatalogTabIndex::Resource);
+    receive("User/loadUserGoodsByType",
+            R"({"goodList": [{"gid": 20002, "count": 7, "directUse": 1, "name": "Grain"}]})");
+    press(rowAt(*dialog, 0), "btn_use");
+    advance(0.6f);
+    auto* batch = view().getDialog<UseMultiGoodsDialog>();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->number(), 7);
+    forget();
+    press(batch, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoodsInBatch"));
+    EXPECT_EQ(lastRequest["count"], 7);
+}
+
+TEST_F(GoodsDialogTest, TheMonthCardTakesOnlyThePurchaseThatItStarted) {
+    openDialog<MonthCardDialog>();
+    advance(0.6f);
+    receive("Shop/getMonthCardInfo", R"({"todayGetReward": false, "leftDays": 0, "productId": "month_card",
+                                         "cardInfo": {"buyMoneyReward": 300, "everydayMoneyReward": 100, "price": 2500}})");
+    forget();
+    trigger<LogicTriggerEvent::ZKPurchaseSucceeded>();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(data().isBuyMonthCard);
+}
+
+TEST_F(GoodsDialogTest, TheSecondMedalWaitsForTheFirstToRunOut) {
+    auto* medals = openDialog<ChooseHonorMedalDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 0}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 124, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 117, "gid": 117, "oriPrice": 250},
+                                                         {"id": 124, "gid": 124, "oriPrice": 500}]})");
+    forget();
+    tapOn(medals, "panel_movecity_three/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {{"gid": 117, "endtime": {}}}}})", serverSeconds() + 60));
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_cannot_use_medal_one")));
+}
+
+TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnOffer) {
+    auto* medals = openDialog<ChooseHonorMedalDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 1}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 124, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    forget();
+    tapOn(medals, "panel_movecity_three/btn_buy");
+    EXPECT_TRUE(requests.empty());
+    tapOn(medals, "panel_movecity_two/btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"], 117);
+    receive("Goods/useGoods", fmt::format(R"({{"itemType": 1, "value": 0, "goods": {{"gid": 117, "name": "Silver Medal",
+                                              "endtime": {}}}, "nobilityInfo": {{"id": 3, "name": "Baron"}}}})",
+                                          serverSeconds() + 3 * 86'400));
+    ASSERT_TRUE(data().realNobilityInfo.has_value());
+    EXPECT_EQ(data().realNobilityInfo->name, "Baron");
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Baron")));
+}
+
+TEST_F(GoodsDialogTest, AMoveWithoutAChosenProvinceLeavesItToTheServer) {
+    auto* move = openDialog<MoveCityNormalDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 24, "count": 1, "name": "Compass"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 24, "gid": 24, "oriPrice": 300}]})");
+    receive("World/getProvinceInfoList", R"({"provinceList": [{"province": 4, "name": "Ashford"}]})");
+    EXPECT_FALSE(move->find<Widget>("btn_buy")->isEnabled());
+    forget();
+    tapOn(move, "btn_confirm");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Goods/changeCityPosition"));
+    EXPECT_EQ(lastRequest["province"], 0);
+}
+
+TEST_F(GoodsDialogTest, AFarmOfLevelTenBecomesALumberMillFirstWithTheDearerGoods) {
+    auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, BuildingKind::Farmland, 10);
+    EXPECT_EQ(lastRequest["gids"], "132");
+    EXPECT_EQ(change->target(), BuildingKind::LumberMill);
+    advance(0.6f);
+    forget();
+    tapOn(change, "btn_confirm");
+    EXPECT_TRUE(requests.empty());  // The confirm button waits for the count.
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 132, "count": 1}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    tapOn(change, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/changeResourceBuilding"));
+    EXPECT_EQ(lastRequest["targetType"], 2);
+}
+
+}  // namespace
