@@ -42,8 +42,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::showMoneyShop() { unavailable(__func__); }
-void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Label.h"
+#include "features/shop/gems/MoneyShopDialog.h"
+#include "features/shop/gems/NoEnoughGoldDialog.h"
+#include "features/shop/gems/PackCards.h"
+#include "routes/Shop.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kPacks = R"({"moneyShopList": [
+    {"id": 1, "price": 499, "count": 500, "uiType": 0, "googleKey": "gold_1", "unionGiftType": 1},
+    {"id": 2, "price": 999, "count": 1200, "uiType": 9, "googleKey": "gold_2", "countdownTime": 600,
+     "extraGoodsList": [{"gid": 41, "name": "Gem box", "count": 2}]},
+    {"id": 3, "price": 1999, "count": 12500, "uiType": 2, "trigType": 5, "googleKey": "gold_3",
+     "extraGoodsList": [{"gid": 42, "name": "Silver box", "count": 1}]},
+    {"id": 4, "price": 999, "count": 900, "uiType": 0, "country": "XX", "googleKey": "gold_4"}],
+ "nextReward": {"currentMoney": 250, "totalMoney": 1000, "goodsList": [{"gid": 43, "count": 1}]}})";
+
+class GemShopTest : public HandlerTest {
+protected:
+    MoneyShopDialog* openShop() {
+        routes::showMoneyShop();
+        advance(0.6f);
+        return view().getDialog<MoneyShopDialog>();
+    }
+
+    static std::string textAt(engine::Widget& root, std::string_view path) {
+        auto* label = root.find<engine::Label>(path);
+        if (!label) throw std::runtime_error("no " + std::string(path));
+        return label->text();
+    }
+};
+
+TEST_F(GemShopTest, ARefusalForWantOfGemsOpensTheGoldDialogAndItLeadsToTheShop) {
+    receive("Building/upgrade", R"({"ret": 900001, "msg": "No"})");
+    receive("Troops/draft", R"({"ret": 900001, "msg": "No"})");
+    EXPECT_EQ(view().getDialogCount(), 2);
+    advance(0.6f);
+    auto* gold = view().getDialog<NoEnoughGoldDialog>();
+    ASSERT_NE(gold, nullptr);
+    tapOn(gold, "btn_buy");
+    advance(0.6f);
+    EXPECT_NE(view().getDialog<MoneyShopDialog>(), nullptr);
+    EXPECT_THAT(requests, Contains("User/getPayInfo"));
+}
+
+TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
+    auto* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    receive("User/getPayInfo", kPacks);
+    std::vector<int> shown;
+    for (const CfgMoneyShop& pack : shop->shownPacks()) shown.push_back(pack.id);
+    EXPECT_THAT(shown, ElementsAre(3, 1, 2));
+    EXPECT_EQ(textAt(*shop, "img_loading_bar/img_loading_bar_back/lbl_percent"), "250/1000");
+
+    ASSERT_EQ(shop->cards().size(), 3U);
+    auto* card = dynamic_cast<MoneyHighPurchaseItem*>(shop->cards().front());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textAt(*card, "lbl_count"), "12,500");
+    data().purchaseGoods = {MemGood{.name = "left from a cancelled pack"}};
+    shell.takeCalls();
+    tapOn(card, "btn_buy");
+    ASSERT_EQ(data().purchaseGoods.size(), 1U);
+    EXPECT_EQ(data().purchaseGoods.front().gid, 42);
+    EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3")));
+
+    forget();
+    receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    EXPECT_TRUE(data().purchaseGoods.empty());
+}
+
+}  // namespace
