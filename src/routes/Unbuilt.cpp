@@ -95,8 +95,6 @@ void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showSaleHero(const MemSaleHero&) { unavailable(__func__); }
-void routes::showPromotedPack(const CfgMoneyShop&, engine::Vec2) { unavailable(__func__); }
-void routes::offerPromotedPack(const CfgMoneyShop&, engine::Vec2) {}
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }

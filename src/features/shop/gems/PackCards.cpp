@@ -74,16 +74,30 @@ void MoneyPurchaseItem::bind() {
     schedule("second", 1, [this](float) { updatePerSecond(); });
 }
 
+void showLargePackFace(GameWidget& face, const CfgMoneyShop& pack) {
+    face.setText("btn_buy",
+                 PurchasePlatform::getInstance().getProductPriceByProductKeyAndUSDPrice(pack.googleKey, pack.price));
+    face.setText("lbl_count", StringUtil::formatIntWithComma(pack.count));
+    face.setImage("img_gold_type", GoodsUtil::getShopImgByCount(pack.count));
+    face.setText("img_top_redbar/lbl_name", pack.rewardsPackname);
+    face.setText("img_gold_type/lbl_description", pack.description);
+}
+
+void startPackPurchase(const CfgMoneyShop& pack) {
+    // What an earlier, unfinished purchase would have brought is not what this one brings.
+    DataManager::getInstance().purchaseGoods = gems::expectedGoods(pack);
+    PurchasePlatform::getInstance().startPurchaseByShopInfo(pack);
+}
+
 void MoneyPurchaseItem::fillCommon(bool named) {
+    if (gems::cardKindOf(pack_) == gems::CardKind::High) return showLargePackFace(*this, pack_);
     setText("btn_buy",
             PurchasePlatform::getInstance().getProductPriceByProductKeyAndUSDPrice(pack_.googleKey, pack_.price));
     setText("lbl_count", StringUtil::formatIntWithComma(pack_.count));
-    const bool high = gems::cardKindOf(pack_) == gems::CardKind::High;
-    const std::string picture = high ? "img_gold_type" : "img_goldtype";
-    setImage(picture, GoodsUtil::getShopImgByCount(pack_.count));
+    setImage("img_goldtype", GoodsUtil::getShopImgByCount(pack_.count));
     if (!named) return;
-    setText(high ? "img_top_redbar/lbl_name" : "lbl_name", pack_.rewardsPackname);
-    setText(picture + "/lbl_description", pack_.description);
+    setText("lbl_name", pack_.rewardsPackname);
+    setText("img_goldtype/lbl_description", pack_.description);
 }
 
 MoneyRewardGoodsItem* MoneyPurchaseItem::addRow(float rowsUp) {
@@ -112,9 +126,7 @@ void MoneyPurchaseItem::updatePerSecond() {
 }
 
 void MoneyPurchaseItem::buy() {
-    // What an earlier, unfinished purchase would have brought is not what this one brings.
-    DataManager::getInstance().purchaseGoods = gems::expectedGoods(pack_);
-    PurchasePlatform::getInstance().startPurchaseByShopInfo(pack_);
+    startPackPurchase(pack_);
 }
 
 void MoneyHighPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
@@ -148,7 +160,7 @@ void MoneyHighPurchaseItem::showAllRewards() {
 }
 
 void MoneyHighPurchaseItem::onCountdownEnd() {
-    setText("img_top_redbar/pnl_time_back/lbl_time", gems::cardCountdown(0));
+    setText(kLargePackTime, gems::cardCountdown(0));
     remainingSeconds_ = 0;
     if (auto* shop = ViewController::getInstance().getDialog<MoneyShopDialog>()) shop->refreshAllItems();
 }

@@ -108,6 +108,13 @@ public:
     void prepareShow(const CfgMoneyShop& pack) override;
 };
 
+/// The face that a large card and the promoted pack's pop-up share: price, gems, their picture, name and description.
+void showLargePackFace(GameWidget& face, const CfgMoneyShop& pack);
+/// Notes what the pack will bring, for the toast once the purchase is confirmed, and starts it in the store.
+void startPackPurchase(const CfgMoneyShop& pack);
+/// The countdown of a large pack's face; its time label.
+inline constexpr const char* kLargePackTime = "img_top_redbar/pnl_time_back/lbl_time";
+
 /// The card of a pack's kind, filled; null for a kind that has none.
 MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/shop/gems/PackCards.h"
@@ -76,6 +78,38 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
     EXPECT_TRUE(data().purchaseGoods.empty());
+}
+
+TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfirmedPurchase) {
+    const auto rowTops = [](CityTopBarPromoteDialog& dialog) {
+        std::vector<float> tops;
+        auto* column = dialog.find<engine::ScrollView>("img_reward/pnl_reward");
+        for (const engine::Widget* row : column->container().widgetChildren()) tops.push_back(row->position().y);
+        return std::pair{column->innerSize().height, tops};
+    };
+    CfgMoneyShop pack{.id = 6, .price = 2999, .count = 3300, .trigType = 5, .googleKey = "gold_6", .uiType = 12};
+    routes::showPromotedPack(pack, {});
+    auto* alone = view().getDialog<CityTopBarPromoteDialog>();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(rowTops(*alone), (std::pair{616.0f, std::vector<float>{528}}));
+
+    pack.extraGoodsList.resize(9);
+    routes::showPromotedPack(pack, {});
+    EXPECT_EQ(view().getDialogCount(), 1);
+    auto* full = view().getDialog<CityTopBarPromoteDialog>();
+    const auto [height, tops] = rowTops(*full);
+    EXPECT_EQ(height, 880);
+    EXPECT_EQ(tops.front(), 792);
+    EXPECT_EQ(tops.back(), 0);
+
+    advance(0.6f);
+    shell.takeCalls();
+    tapOn(full, "btn_buy");
+    EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_6")));
+    EXPECT_EQ(data().purchaseGoods.size(), 9U);
+    receivePush(4004, R"({"user": {"uid": 7, "money": 4300}, "dollar": 2999})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<CityTopBarPromoteDialog>(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The gem shop with real touches against the sandbox: packs bought through the pretend store, cancelled and refused
 // there, confirmed by the publisher's push, and the gold dialog that every refusal for want of gems opens.
 
+#include "app/settings/Settings.h"
 #include "data/DataManager.h"
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/shop/gems/PackCards.h"
@@ -80,6 +82,31 @@ TEST_F(GemsJourneyTest, ARefusalForWantOfGemsOpensTheGoldDialogAndFromItTheShop)
     ASSERT_NE(shops, nullptr);
     game.waitUntil("the cards",
                    [&] { return !ViewController::getInstance().getDialog<MoneyShopDialog>()->cards().empty(); });
+}
+
+}  // namespace
+
+namespace {
+
+class PromotedPackJourneyTest : public JourneyTest {};
+
+TEST_F(PromotedPackJourneyTest, TheOfferShowsOnceAfterALoginAndBuyingItClosesIt) {
+    // A device that offered the rename and last showed the pack long ago.
+    game.launchAndLogIn();
+    Settings::kRenameOffered.set(true);
+    Settings::kGoldOfferTime.set(1);
+    game.launchAndLogIn();
+    auto& offer = game.find<CityTopBarPromoteDialog>("CityTopBarPromoteDialog");
+    game.sleep(1);
+    const int before = DataManager::getInstance().user.money;
+    game.tap(*offer.find<engine::Widget>("btn_buy"));
+    game.waitGone("CityTopBarPromoteDialog");
+    EXPECT_GT(DataManager::getInstance().user.money, before);
+
+    // Within six hours another login brings no offer.
+    game.launchAndLogIn();
+    game.sleep(3);
+    EXPECT_FALSE(game.isShown("CityTopBarPromoteDialog"));
 }
 
 }  // namespace
