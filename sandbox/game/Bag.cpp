@@ -7,6 +7,7 @@
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/HeroSales.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Snapshot.h"
 
@@ -91,6 +92,7 @@ Json::Value useGoods(Player& player, const GoodsKind& kind, int count) {
 }
 
 Json::Value deliverPack(Player& player, const std::string& productId) {
+    if (productId == kSaleHeroProduct) return hireSaleHero(player);
     const MoneyPack* pack = findBy(moneyPacks(), &MoneyPack::productId, productId);
     require(pack, Code::BadPurchase, "That product is not sold here.");
     player.user.money += pack->money;

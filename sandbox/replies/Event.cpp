@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "sandbox/game/HeroSales.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/HeroSales.h"
 
 namespace sandbox {
 namespace {
@@ -20,14 +22,15 @@ Json::Value getLoginShowInfo(Call& call) {
                 {"round", 1},
                 {"priority", 1}});
     push(player, Push::Announcement, object({{"announceList", array({greeting})}}));
-    return object({{"isSignToday", true},
-                   {"nextOnlineRewardTime", -1},
-                   {"hasPay", player.user.paymoney > 0},
-                   {"totalUnionTroopCount", player.city.guests.size()},
-                   {"eventTimeList", array()},
-                   {"goldShopExpireTime", call.now + kWeek},
-                   {"goldShopIcon", kPromotionLook},
-                   {"discountGidList", array()}});
+    return merged(object({{"isSignToday", true},
+                          {"nextOnlineRewardTime", -1},
+                          {"hasPay", player.user.paymoney > 0},
+                          {"totalUnionTroopCount", player.city.guests.size()},
+                          {"eventTimeList", array()},
+                          {"goldShopExpireTime", call.now + kWeek},
+                          {"goldShopIcon", kPromotionLook},
+                          {"discountGidList", array()}}),
+                  describeHeroSales(player, call.now));
 }
 
 /// The news of the kingdom and of the player's own cities: fixtures, newest first, ten to a page.
@@ -83,6 +86,7 @@ Replies repliesOfEvent() {
         {"getLoginShowInfo", getLoginShowInfo}, {"getQuestEvent", getQuestEvent},
         {"getGameNews", getGameNews},           {"saveGcmReg", acknowledge, Access::Account},
         {"getApkUpgradeReward", acknowledge},   {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"getOldLegendHero", getOldLegendHero}, {"buyOldLegendHero", buyOldLegendHero},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/HeroSales.h"
 
 namespace sandbox {
 namespace {
@@ -57,6 +58,7 @@ Replies repliesOfShop() {
         {"buyGoodsAndUse", buyGoodsAndUse},
         {"getProductKeyList", getProductKeyList, Access::Account},
         {"getGoldShopExpireTime", getGoldShopExpireTime},
+        {"getSaleHeroInfo", getSaleHeroInfo},
     };
 }
 

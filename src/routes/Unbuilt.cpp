@@ -49,7 +49,6 @@ void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { una
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
-void routes::refreshOneYearSaleHero(int) {}
 void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
 void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
@@ -83,7 +82,6 @@ void routes::showCitySummary() { unavailable(__func__); }
 void routes::showGoods() { unavailable(__func__); }
 void routes::showMonthCard() { unavailable(__func__); }
 void routes::showFirstTopup() { unavailable(__func__); }
-void routes::showOneYearSaleHero() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showFavorites() { unavailable(__func__); }
@@ -94,7 +92,6 @@ void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
-void routes::showSaleHero(const MemSaleHero&) { unavailable(__func__); }
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }

@@ -30,3 +30,31 @@ pictures(icons("shop/gems/%s.png", """
     topup_box   open-treasure-chest  gold
     clock       stopwatch            ivory
 """, size=96))
+
+
+# ---- The heroes on sale
+
+def legend_medal(glyph, tint, rim=GOLD):
+    """A round medal: the one of the legends still to come, and the portraits of the hero for hire."""
+    return Drawing(140, 140, circle(70, 70, 66, linear(SLATE, DEEP), stroke=rim, stroke_width=6),
+                   icon(glyph, tint, size=140).centred(70, 70, 0.62))
+
+
+def month_plate(text_):
+    """Written as the months of the other medals are."""
+    return Drawing(140, 40, text(text_, 70, 29, 26, CREAM, "title", OUTLINE))
+
+
+picture("KarthaneUI/one_year_sale_hero_ui/one_year_hero_medal_soon.png", legend_medal("help", "ivory", rim=BRASS))
+picture("KarthaneUI/one_year_sale_hero_ui/one_year_time_soon.png", month_plate("Soon"))
+picture("shop/gems/legend_got.png", sign_button("tick", CONFIRM, 72, round=True))
+picture("shop/gems/sale_hero.png",
+        Drawing(260, 260, circle(130, 130, 126, linear(SLATE, DEEP), stroke=GOLD, stroke_width=8),
+                icon("mounted-knight", "gold", size=260).centred(130, 130, 0.62)))
+picture("shop/gems/sale_hero_dragon.png",
+        Drawing(260, 260, circle(130, 130, 126, linear("#5a2a6a", DEEP), stroke=GOLD, stroke_width=8),
+                icon("dragon-head", "orange", size=260).centred(130, 130, 0.62)))
+picture("KarthaneUI/salehero_ui/sale_super_hero_ad_999991.jpg",
+        Drawing(200, 120, rect(0, 0, 200, 120, linear("#6a2a2a", DEEP)),
+                icon("mounted-knight", "gold", size=120).centred(100, 60, 0.8)))
+picture("shop/gems/legend_got_back.png", Drawing(140, 140, circle(70, 70, 68, INK, opacity=0.55)))
