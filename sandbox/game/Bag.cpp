@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/HeroSales.h"
@@ -73,6 +74,14 @@ Json::Value apply(Player& player, Use use, int value) {
                         {{"addPeople", value}});
         case Use::VipPoints: player.vipPoints += value; return vipChanged(player, value);
         case Use::VipTime: extend(player, player.vipEnd, value); return vipChanged(player, player.vipEnd);
+        case Use::Morale: raiseMorale(player, value); return outcome(Shown::Message, value, "The people celebrate.");
+        case Use::BoostGold:
+        case Use::BoostFood:
+        case Use::BoostWood:
+        case Use::BoostRock:
+        case Use::BoostIron:
+            boostProduction(player, boostedResource(use), value);
+            return outcome(Shown::Message, value, "The city works harder.");
         default: return addResource(player, use, value);
     }
 }
@@ -116,6 +125,7 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"directUse", needsTarget(kind.use) ? 0 : 1},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
+                   {"subType", packCode(kind.use)},
                    {"ownCount", countOf(player.goods, kind.gid)}});
 }
 

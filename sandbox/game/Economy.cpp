@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -16,11 +17,10 @@ constexpr double kBaseProduction = 1800;
 constexpr double kBaseStorage = 50'000;
 constexpr double kHoursOfStorage = 12;
 constexpr double kGainPerTechnicLevel = 0.1;
-/// In percent of one coin an hour for each taxed person.
-constexpr int kGoldRate = 2000;
+/// The share of the taxed people that brings a coin an hour, before the silver rate.
+constexpr double kCoinsPerTaxedPerson = 0.01;
 constexpr int kPeopleWithoutHouses = 100;
 constexpr double kSecondsToFillHouses = 120;
-constexpr int kMorale = 100;
 
 int totalEffect(const City& city, Bid bid) {
     int total = 0;
@@ -34,25 +34,6 @@ int workingPeople(const City& city) {
     int total = 0;
     for (const Building& building : city.buildings) total += kindOf(building.bid).workersPerLevel() * building.level;
     return total;
-}
-
-double armyFoodUse(const City& city) {
-    double total = 0;
-    for (const auto& [sid, count] : city.soldiers) total += static_cast<double>(soldierKind(sid).foodUse) * count;
-    return total;
-}
-
-/// In an hour, before the army has eaten.
-double production(const Player& player, const Resource& resource) {
-    const City& city = player.city;
-    if (resource.amount == &Amounts::gold) return city.tax * std::floor(city.people) * kGoldRate / (100 * 100);
-    // A resource, its field and its technology have the same number.
-    const double gain = 1 + kGainPerTechnicLevel * countOf(player.technics, resource.type);
-    return std::floor(kBaseProduction + totalEffect(city, static_cast<Bid>(resource.type)) * gain);
-}
-
-double storage(const Player& player, const Resource& resource) {
-    return kBaseStorage + kHoursOfStorage * production(player, resource);
 }
 
 int roundUp(double value, int step) {
@@ -72,6 +53,36 @@ int priceOfPeople(int people) {
 }
 
 }  // namespace
+
+double armyFoodUse(const City& city) {
+    double total = 0;
+    for (const auto& [sid, count] : city.soldiers) total += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return total;
+}
+
+int silverRate(const Player& player) {
+    return 100 + boostOf(player, kResources[0].type);
+}
+
+double baseProduction(const Player& player, const Resource& resource) {
+    const City& city = player.city;
+    if (resource.amount == &Amounts::gold) return city.tax * std::floor(city.people) * kCoinsPerTaxedPerson;
+    return kBaseProduction + totalEffect(city, static_cast<Bid>(resource.type));
+}
+
+double production(const Player& player, const Resource& resource) {
+    if (resource.amount == &Amounts::gold)
+        return std::floor(baseProduction(player, resource) * silverRate(player) / 100);
+    // A resource, its field and its technology have the same number.
+    const double gain = 1 + kGainPerTechnicLevel * countOf(player.technics, resource.type);
+    const double researched =
+        std::floor(kBaseProduction + totalEffect(player.city, static_cast<Bid>(resource.type)) * gain);
+    return std::floor(researched * (100 + boostOf(player, resource.type)) / 100);
+}
+
+double storage(const Player& player, const Resource& resource) {
+    return kBaseStorage + kHoursOfStorage * production(player, resource);
+}
 
 int countOf(const Counts& counts, int id) {
     const auto found = counts.find(id);
@@ -142,11 +153,11 @@ Json::Value describeResources(const Player& player) {
         {"cid", city.cid},
         {"lastupdate", city.grownUntil},
         {"tax", city.tax},
-        {"goldRate", kGoldRate},
+        {"goldRate", silverRate(player)},
         {"heroFee", 0.0},
-        {"morale", kMorale},
-        {"moraleStable", kMorale},
-        {"complaint", 0},
+        {"morale", careOf(player, city).morale},
+        {"moraleStable", careOf(player, city).morale},
+        {"complaint", careOf(player, city).complaint},
         {"people", static_cast<int>(city.people)},
         {"peopleMax", peopleLimit(city)},
         {"peopleStable", peopleLimit(city)},

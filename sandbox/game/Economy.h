@@ -8,6 +8,14 @@ namespace sandbox {
 /// 0 for an id that is not there.
 int countOf(const Counts& counts, int id);
 
+double armyFoodUse(const City& city);
+/// The silver that taxes bring, in percent of the plain rate.
+int silverRate(const Player& player);
+/// In an hour, of the current city: before any bonus, and with them all, before the army has eaten.
+double baseProduction(const Player& player, const Resource& resource);
+double production(const Player& player, const Resource& resource);
+double storage(const Player& player, const Resource& resource);
+
 int peopleLimit(const City& city);
 int idlePeople(const City& city);
 /// Lets resources and people grow up to that time.

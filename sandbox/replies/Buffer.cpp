@@ -1,5 +1,6 @@
-// The buffs that are active on the player or a city. No goods give one yet.
+// The buffs that are active on the player or a city.
 
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -9,6 +10,10 @@ Json::Value listBuffs(Call& call) {
     return object({{"bufferList", array()}, {"goodsList", array()}, {"nowTime", call.now}});
 }
 
+Json::Value getUserBufferByType(Call& call) {
+    return object({{"buffer", describeBoost(call.player(), call.number("bufType"))}});
+}
+
 }  // namespace
 
 Replies repliesOfBuffer() {
@@ -16,6 +21,7 @@ Replies repliesOfBuffer() {
         {"getUserBuffer", listBuffs},
         {"getCityBuffer", listBuffs},
         {"getMianzhanpaiBuffer", acknowledge},
+        {"getUserBufferByType", getUserBufferByType},
     };
 }
 

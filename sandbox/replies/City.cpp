@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
@@ -11,6 +12,7 @@
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Army.h"
 
 namespace sandbox {
 namespace {
@@ -56,6 +58,75 @@ Json::Value kickBackFieldTroop(Call& call) {
     return object({{"troop", describe(march)}});
 }
 
+/// The city's own soldiers and defences, those of its marches, and the allies' who stay.
+Json::Value getMilitaryOfCity(Call& call) {
+    const City& city = call.city();
+    Json::Value out = array();
+    for (const March& march : call.player().marches) {
+        if (march.cid != city.cid) continue;
+        for (const auto& [sid, count] : march.soldiers)
+            out.append(object({{"cid", city.cid}, {"id", march.id}, {"sid", sid}, {"count", count}}));
+    }
+    Json::Value allies = array();
+    for (const March& guest : city.guests) {
+        for (const auto& [sid, count] : guest.soldiers)
+            allies.append(object({{"cid", city.cid}, {"id", guest.id}, {"sid", sid}, {"count", count}}));
+    }
+    return object({{"soldierList", describeSoldiers(city)},
+                   {"defenceList", describeDefences(city)},
+                   {"myOutTroopList", out},
+                   {"unionStayTroopList", allies}});
+}
+
+/// A march and the food that it eats in an hour.
+Json::Value eating(const March& march) {
+    double food = 0;
+    for (const auto& [sid, count] : march.soldiers) food += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return object(
+        {{"id", march.id}, {"cid", march.cid}, {"targetcid", march.targetcid}, {"fooduse", static_cast<int>(food)}});
+}
+
+double eaten(const Json::Value& marches) {
+    double total = 0;
+    for (const Json::Value& march : marches) total += march["fooduse"].asDouble();
+    return total;
+}
+
+/// Each city's food in an hour: what it makes, less what its army eats at home and on the march.
+Json::Value getCityFoodInfo(Call& call) {
+    Player& player = call.player();
+    Json::Value cities = array();
+    forEachCityInTurn(player, [&](bool) {
+        const City& city = player.city;
+        Json::Value out = array();
+        for (const March& march : player.marches) {
+            if (march.cid == city.cid) out.append(eating(march));
+        }
+        Json::Value allies = array();
+        for (const March& guest : city.guests) allies.append(eating(guest));
+        const double home = armyFoodUse(city);
+        int government = 0;
+        for (const Building& building : city.buildings) {
+            if (building.bid == Bid::TownHall) government = std::max(government, building.level);
+        }
+        cities.append(object({{"cid", city.cid},
+                              {"cityName", city.name},
+                              {"type", 0},
+                              {"govermentLevel", government},
+                              {"foodAdd", production(player, kResources[1]) - home - eaten(out)},
+                              {"cityArmyFoodUse", home},
+                              {"myTroopFoodUse", eaten(out)},
+                              {"unionTroopFoodUse", eaten(allies)},
+                              {"myTroops", out},
+                              {"unionTroops", allies}}));
+    });
+    return object({{"foodInfoList", cities}});
+}
+
+Json::Value getCityProduct(Call& call) {
+    return object({{"productInfo", describeProduct(call.player())}});
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -66,6 +137,9 @@ Replies repliesOfCity() {
         {"getCitySoldierAndResInfo", garrison},
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
+        {"getCityProduct", getCityProduct},
+        {"getCityFoodInfo", getCityFoodInfo},
+        {"getMilitaryOfCity", getMilitaryOfCity},
     };
 }
 

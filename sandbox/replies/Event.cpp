@@ -79,14 +79,26 @@ Json::Value addGoldByGooglePlayScore(Call& call) {
     return object({{"money", call.player().user.money}});
 }
 
+/// Whether the top bar's task button shows the food use.
+Json::Value setTaskIcon(Call& call) {
+    int& icon = call.player().parts.cityAdmin.taskIcon;
+    icon = call.number("taskIcon", 0, 1);
+    return object({{"taskIcon", icon}});
+}
+
 }  // namespace
 
 Replies repliesOfEvent() {
     return {
-        {"getLoginShowInfo", getLoginShowInfo}, {"getQuestEvent", getQuestEvent},
-        {"getGameNews", getGameNews},           {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge},   {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
-        {"getOldLegendHero", getOldLegendHero}, {"buyOldLegendHero", buyOldLegendHero},
+        {"setTaskIcon", setTaskIcon},
+        {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},
+        {"getGameNews", getGameNews},
+        {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge},
+        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"getOldLegendHero", getOldLegendHero},
+        {"buyOldLegendHero", buyOldLegendHero},
     };
 }
 

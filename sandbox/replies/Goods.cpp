@@ -1,6 +1,7 @@
 // Listing and using goods.
 
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
@@ -45,6 +46,33 @@ Json::Value getGoodsByGids(Call& call) {
 
 Json::Value getRedPacketGoods(Call&) {
     return object({{"goodsList", array()}});
+}
+
+Json::Value getResourcePackList(Call& call) {
+    const auto pack = [&](const GoodsKind& kind) {
+        return packCode(kind.use) != 0 ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    const auto offer = [](const GoodsKind& kind) {
+        return packCode(kind.use) != 0 ? describeOffer(kind) : Json::Value();
+    };
+    return object({{"goodsList", arrayOf(goodsKinds(), pack)}, {"shopList", arrayOf(goodsKinds(), offer)}});
+}
+
+/// The client names the resource of a boost by its speed type: 0 food ... 3 iron, and 5 silver.
+Json::Value getProductSpeedGoods(Call& call) {
+    constexpr int kSilverSpeedType = 5;
+    const int speedType = call.number("speedType", 0, kSilverSpeedType);
+    const int resource = speedType == kSilverSpeedType ? 0 : speedType + 1;
+    const auto boosting = [&](const GoodsKind& kind) {
+        return boostedResource(kind.use) == resource ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    return object({{"goodsList", arrayOf(goodsKinds(), boosting)}});
+}
+
+Json::Value getGoodsCdTime(Call& call) {
+    const GoodsKind& kind = goodsKind(call.number("gid"));
+    const Time wait = kind.use == Use::Morale ? moraleGoodsWait(call.player(), call.city()) : 0;
+    return object({{"cdTime", static_cast<Json::Int64>(wait)}});
 }
 
 Json::Value useOne(Call& call) {
@@ -100,6 +128,9 @@ Replies repliesOfGoods() {
         {"getJiXingjunGoods", listForUse<Use::HastenMarch>},
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
+        {"getResourcePackList", getResourcePackList},
+        {"getProductSpeedGoods", getProductSpeedGoods},
+        {"getGoodsCdTime", getGoodsCdTime},
         {"useGoodsInBatch", useInBatch},
         {"useMojiaGoods", useMojiaGoods},
         {"useXunlianshi", useXunlianshi},

@@ -29,6 +29,12 @@ constexpr GoodsKind kGoods[] = {
     {203, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
     {204, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
     {205, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    {58, "Festival Wine", Resource, Use::Morale, 10, 25, "Raises the city's morale by 10. Once an hour."},
+    {601, "Tax Ledger", Resource, Use::BoostGold, kDay, 40, "Silver income +25% for a day."},
+    {602, "Harvest Charm", Resource, Use::BoostFood, kDay, 30, "Food production +25% for a day."},
+    {603, "Woodsman's Charm", Resource, Use::BoostWood, kDay, 30, "Wood production +25% for a day."},
+    {604, "Mason's Charm", Resource, Use::BoostRock, kDay, 35, "Stone production +25% for a day."},
+    {605, "Smith's Charm", Resource, Use::BoostIron, kDay, 40, "Iron production +25% for a day."},
     {12, "Peace Treaty", War, Use::Peace, 0, 150, "Turns back every enemy that marches on you."},
     {30, "Pearl", Treasure, Use::Nothing, 0, 0, "A gift that heroes prize."},
     {31, "Amber", Treasure, Use::Nothing, 0, 0, "A gift that heroes prize."},
@@ -56,6 +62,17 @@ std::span<const GoodsKind> goodsKinds() {
 
 const GoodsKind& goodsKind(int gid) {
     return getBy(kGoods, &GoodsKind::gid, gid, "item");
+}
+
+int boostedResource(Use use) {
+    const int step = static_cast<int>(use) - static_cast<int>(Use::BoostGold);
+    return step >= 0 && use <= Use::BoostIron ? step : -1;
+}
+
+int packCode(Use use) {
+    constexpr int kSilverPack = 2001;
+    const int step = static_cast<int>(use) - static_cast<int>(Use::Gold);
+    return step >= 0 && use <= Use::Iron ? kSilverPack + step : 0;
 }
 
 std::span<const MoneyPack> moneyPacks() {

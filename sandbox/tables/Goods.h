@@ -26,7 +26,19 @@ enum class Use {
     GemBox,  ///< gems of each kind
     VipPoints,
     VipTime,  ///< seconds
+    // A boost of one resource's production, in the order of the resources; `value` is its seconds.
+    BoostGold,
+    BoostFood,
+    BoostWood,
+    BoostRock,
+    BoostIron,
+    Morale,  ///< points
 };
+
+/// The resource of a boost's use, or -1.
+int boostedResource(Use use);
+/// The code by which the resource panel sorts resource packs (2001 silver ... 2005 iron), or 0.
+int packCode(Use use);
 
 struct GoodsKind {
     int gid;

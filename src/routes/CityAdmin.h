@@ -3,6 +3,10 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
+class BuildingTabPanel;
+struct MemBuffer;
+struct MemTrickInfo;
+
 /// The ways into the city's administration.
 namespace routes {
 
@@ -13,6 +17,19 @@ void showAddPopulation();
 void showSwitchCityGuideEffect();
 /// The table of what each level of a kind gives, growing out of a world point.
 void showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin);
+/// The same for a technology, and for the tower with its short texts, as the enemy's reports show it.
+void showTechnicLevelDetail(int tid, int level, engine::Vec2 origin);
+void showTowerLevelDetail(engine::Vec2 origin);
+
+/// The warehouse window's tab of storage shares.
+BuildingTabPanel* createStorageTab();
+
+/// The government's window on its tab of the city's people and taxes.
+void showGovernmentCity();
+
+/// A stratagem that can act on a city, and one in effect on it.
+void showCityTrickDetail(const MemTrickInfo& trick);
+void showCityTrickDetail(const MemBuffer& buffer);
 
 void showCityInfo();
 void showFoodUse();

@@ -5,6 +5,8 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
+struct MemGood;
+
 /// What the player is told about goods, a thing or a lottery prize.
 struct GoodsIntroduction {
     static constexpr int kGoods = 0;
@@ -29,5 +31,8 @@ void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 
 /// The player's goods.
 void showGoods();
+/// Uses a chosen number of one good, `count` at first. Opened from the city's resource panel, it tells of each use
+/// with `MultiGoodsUsed`.
+void showUseMultiGoods(const MemGood& good, int count, bool fromResourcePanel);
 
 }  // namespace routes

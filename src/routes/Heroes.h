@@ -16,6 +16,10 @@ void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 void showWorkshopBooks(int buildingId);
 void showBlacksmithCraft(int buildingId);
+/// Appoints a city's official, who may be none; from the city summary, its back button leads back there.
+void showAppointHero(int cityId, const MemHero* official, bool fromSummary);
+/// The recruit hall's window, on its information or on its heroes.
+void showRecruitHall(int buildingId, bool heroes);
 /// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
 void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 

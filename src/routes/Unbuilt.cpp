@@ -43,13 +43,11 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showCityResource(ResourceType) { unavailable(__func__); }
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showGoodsIntroduction(const GoodsIntroduction&, engine::Vec2) { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
-void routes::showLevelDetail(BuildingKind, int, engine::Vec2) { unavailable(__func__); }
 void routes::showChangeResourceBuilding(int, BuildingKind, int) { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
 
@@ -75,11 +73,9 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showCityInfo() { unavailable(__func__); }
-void routes::showFoodUse() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
-void routes::showCitySummary() { unavailable(__func__); }
 void routes::showGoods() { unavailable(__func__); }
+void routes::showUseMultiGoods(const MemGood&, int, bool) { unavailable(__func__); }
 void routes::showMonthCard() { unavailable(__func__); }
 void routes::showFirstTopup() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
@@ -100,6 +96,9 @@ void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__
 void routes::showHotelRecruiting(int, bool) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
+void routes::showAppointHero(int, const MemHero*, bool) { unavailable(__func__); }
+void routes::showRecruitHall(int, bool) { unavailable(__func__); }
+void routes::showGovernmentCity() { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }

@@ -336,7 +336,11 @@ private:
         // every touch by design; the tutorial's own monkey plays the tutorial.
         if (guide().isGuideState()) {
             note("  put the tutorial's script away");
-            guide().forceHideNewerGuide();
+            if (guide().getGuideType() == GuideType::Newcomer) {
+                guide().forceHideNewerGuide();
+            } else {
+                guide().triggerStepId(guide().maxStep() + 1);  // past its last step, which ends it
+            }
         }
     }
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/city/windows/BuildingRules.h"
-#include "features/city/windows/BuildingTabPanel.h"
+#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/faces/BuildingFace.h"
 

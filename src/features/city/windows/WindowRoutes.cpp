@@ -5,16 +5,19 @@
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/EmbassyDialog.h"
+#include "features/city/windows/FeatureTabsDialog.h"
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
+#include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 namespace {
 
 /// A window with tabs of its own opens on the tab that suits the building's level.
-template <class Window>
-void openTabbedWindow(const MemBuilding& building) {
-    auto* window = engine::create<Window>();
+template <class Window, class... Args>
+void openTabbedWindow(const MemBuilding& building, Args&&... args) {
+    auto* window = engine::create<Window>(std::forward<Args>(args)...);
     if (!window) return;
     switch (buildingRules::openingTab(building.level)) {
         case buildingRules::OpeningTab::Second:
@@ -41,6 +44,9 @@ void routes::showBuildingWindow(int buildingId) {
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::Barn:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
+                                                       tr("warehouse_tab_storage"), routes::createStorageTab);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);

@@ -1,0 +1,140 @@
+#include "sandbox/game/CityAdmin.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Economy.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSilverBuff = 15;
+constexpr int kHighestMorale = 100;
+constexpr int kWholeShare = 100;
+
+const char* const kBoostNames[] = {"Silver boost", "Food boost", "Wood boost", "Stone boost", "Iron boost"};
+
+int percentAbove(double value, double base) {
+    return base > 0 ? static_cast<int>((value / base - 1) * 100) : 0;
+}
+
+double warehouseRoom(const City& city) {
+    double room = 0;
+    for (const Building& building : city.buildings) {
+        if (building.bid == Bid::Warehouse) room += kindOf(Bid::Warehouse).effectOf(building.level);
+    }
+    return room;
+}
+
+int warehouses(const City& city) {
+    int count = 0;
+    for (const Building& building : city.buildings) count += building.bid == Bid::Warehouse && building.level > 0;
+    return count;
+}
+
+}  // namespace
+
+int boostBuffType(int resourceType) {
+    return resourceType == kResources[0].type ? kSilverBuff : resourceType;
+}
+
+parts::cityAdmin::OfCity& careOf(Player& player, const City& city) {
+    return player.parts.cityAdmin.cities[city.cid];
+}
+
+parts::cityAdmin::OfCity careOf(const Player& player, const City& city) {
+    const auto& cities = player.parts.cityAdmin.cities;
+    const auto found = cities.find(city.cid);
+    return found == cities.end() ? parts::cityAdmin::OfCity{} : found->second;
+}
+
+int boostOf(const Player& player, int resourceType) {
+    const auto& boosts = player.parts.cityAdmin.boosts;
+    const auto found = boosts.find(resourceType);
+    return found != boosts.end() && found->second > player.now ? kBoostPercent : 0;
+}
+
+void boostProduction(Player& player, int resourceType, Time seconds) {
+    Time& end = player.parts.cityAdmin.boosts[resourceType];
+    end = std::max(end, player.now) + seconds;
+}
+
+Time moraleGoodsWait(const Player& player, const City& city) {
+    return std::max<Time>(0, careOf(player, city).moraleGoodsReady - player.now);
+}
+
+void raiseMorale(Player& player, int points) {
+    require(moraleGoodsWait(player, player.city) == 0, Code::NotAllowed, "The people are still celebrating.");
+    auto& care = careOf(player, player.city);
+    care.morale = std::min(kHighestMorale, care.morale + points);
+    care.complaint = std::max(0, care.complaint - points / 2);
+    care.moraleGoodsReady = player.now + kMoraleGoodsCooldown;
+}
+
+void setShares(Player& player, const parts::cityAdmin::StoreShares& shares) {
+    const int rates[] = {shares.foodRate, shares.woodRate, shares.rockRate, shares.ironRate};
+    int total = 0;
+    for (const int rate : rates) {
+        require(rate >= 0 && rate <= kWholeShare, Code::BadRequest, "A share lies between 0 and 100.");
+        total += rate;
+    }
+    require(total <= kWholeShare, Code::BadRequest, "The shares come to more than the whole.");
+    careOf(player, player.city).shares = shares;
+}
+
+Json::Value describeProduct(const Player& player) {
+    Json::Value info = object({{"people", static_cast<int>(player.city.people)},
+                               {"goldRate", silverRate(player)},
+                               {"goldAddRateVip", 0},
+                               {"chiefAdd", 0},
+                               {"produceEffect", 100.0},
+                               {"foodArmyUse", static_cast<int>(armyFoodUse(player.city))},
+                               {"foodArmyUseRate", 100},
+                               {"foodUseInUnionMemberTroops", 0}});
+    Json::Value added = object({{"cid", player.city.cid}});
+    for (const Resource& resource : kResources) {
+        if (resource.amount == &Amounts::gold) continue;
+        const std::string key = resource.key;
+        const double base = baseProduction(player, resource);
+        const int boost = boostOf(player, resource.type);
+        const double final = production(player, resource);
+        info[key + "AddBase"] = static_cast<int>(base);
+        info[key + "AddFinal"] = static_cast<int>(final);
+        info[key + "AddRateTechnic"] = percentAbove(final * 100 / (100 + boost), base);
+        info[key + "AddRateVip"] = 0;
+        std::string goods = key;
+        goods[0] = static_cast<char>(std::toupper(goods[0]));
+        added["goods" + goods + "Add"] = boost;
+        added["field" + goods + "Add"] = 0;
+    }
+    info["cityResAdd"] = added;
+    return info;
+}
+
+Json::Value describeStore(const Player& player) {
+    const auto shares = careOf(player, player.city).shares;
+    return object({{"foodRate", shares.foodRate},
+                   {"woodRate", shares.woodRate},
+                   {"rockRate", shares.rockRate},
+                   {"ironRate", shares.ironRate},
+                   {"storageCount", warehouses(player.city)},
+                   {"storageTechFactor", 1.0},
+                   {"totalCapacity", static_cast<Json::Int64>(warehouseRoom(player.city))}});
+}
+
+Json::Value describeBoost(const Player& player, int bufType) {
+    for (const Resource& resource : kResources) {
+        if (boostBuffType(resource.type) != bufType) continue;
+        const auto& boosts = player.parts.cityAdmin.boosts;
+        const auto found = boosts.find(resource.type);
+        const Time end = found != boosts.end() && found->second > player.now ? found->second : 0;
+        return object({{"buftype", bufType},
+                       {"bufparam", kBoostPercent},
+                       {"name", kBoostNames[resource.type]},
+                       {"endtime", static_cast<Json::Int64>(end)}});
+    }
+    return object({{"buftype", bufType}, {"endtime", 0}});
+}
+
+}  // namespace sandbox

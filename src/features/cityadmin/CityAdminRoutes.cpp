@@ -1,0 +1,67 @@
+// The ways into the city's administration.
+
+#include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/CitySummaryInfoDialog.h"
+#include "features/cityadmin/CityTrickDetailDialog.h"
+#include "features/cityadmin/FoodUseDialog.h"
+#include "features/cityadmin/IncreaseMoraleDialog.h"
+#include "features/cityadmin/LevelDetailDialog.h"
+#include "routes/CityAdmin.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+CityInfoDialog* showCityInfoDialog(CityInfoShowType type) {
+    auto* dialog = engine::create<CityInfoDialog>();
+    if (!dialog) return nullptr;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->prepareShow(type);
+    return dialog;
+}
+
+void showLevels(int id, int level, LevelDetailDialog::Of of, engine::Vec2 origin) {
+    auto* dialog = engine::create<LevelDetailDialog>();
+    if (!dialog) return;
+    dialog->prepareShow(id, level, of);
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}
+
+}  // namespace
+
+void routes::showCityInfo() {
+    showCityInfoDialog(CityInfoShowType::Inspect);
+}
+
+void routes::showCityResource(ResourceType resource) {
+    if (CityInfoDialog* dialog = showCityInfoDialog(CityInfoShowType::TopUp))
+        dialog->switchResourcePanel(resourceRules::tabOf(resource));
+}
+
+void routes::showLevelDetail(BuildingKind kind, int level, engine::Vec2 origin) {
+    showLevels(static_cast<int>(kind), level, LevelDetailDialog::Of::Building, origin);
+}
+
+void routes::showTechnicLevelDetail(int tid, int level, engine::Vec2 origin) {
+    showLevels(tid, level, LevelDetailDialog::Of::Technology, origin);
+}
+
+void routes::showTowerLevelDetail(engine::Vec2 origin) {
+    showLevels(static_cast<int>(BuildingKind::Tower), 0, LevelDetailDialog::Of::Tower, origin);
+}
+
+void routes::showCitySummary() {
+    ViewController::getInstance().showDialog(engine::create<CitySummaryInfoDialog>());
+}
+
+void routes::showFoodUse() {
+    openDialog<FoodUseDetailDialog>();
+}
+
+void routes::showCityTrickDetail(const MemTrickInfo& trick) {
+    openDialog<CityTrickDetailDialog>(trick);
+}
+
+void routes::showCityTrickDetail(const MemBuffer& buffer) {
+    openDialog<CityTrickDetailDialog>(buffer);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/GoodsOffer.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// Raises the city's morale with its goods: used when owned, else bought and used at once, which waits for the goods'
+/// cool-down in this city.
+class IncreaseMoraleDialog : public SlideDialog {
+public:
+    static constexpr int kMoraleGoods = 58;
+
+    IncreaseMoraleDialog();
+
+    void prepareShow();
+    const GoodsOffer& goods() const { return morale_; }
+
+protected:
+    void bind() override;
+
+private:
+    void show(const GoodsOffer& morale);
+    void buyAfterCooldown();
+
+    GoodsOffer morale_{kMoraleGoods, [this](const GoodsOffer& morale) { show(morale); }};
+};

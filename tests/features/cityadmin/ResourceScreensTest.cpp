@@ -1,0 +1,199 @@
+#include <fmt/format.h>
+
+#include "app/events/City.h"
+#include "app/events/Shop.h"
+#include "engine/widgets/Label.h"
+#include "features/cityadmin/CityInfoDialog.h"
+#include "features/cityadmin/IncreaseMoraleDialog.h"
+#include "features/cityadmin/ResourceBoosts.h"
+#include "routes/CityAdmin.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using namespace resourceRules;
+using namespace LogicTriggerEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Two iron packs, one owned and one sold; a wood pack that is neither owned nor sold.
+constexpr std::string_view kPacks = R"({
+    "goodsList": [{"gid": 205, "name": "Load of Iron", "count": 3, "subType": 2005},
+                  {"gid": 206, "name": "Cart of Iron", "count": 0, "subType": 2005},
+                  {"gid": 203, "name": "Load of Timber", "count": 0, "subType": 2003}],
+    "shopList": [{"id": 206, "gid": 206, "oriPrice": 45}, {"id": 205, "gid": 205, "oriPrice": 40}]})";
+
+constexpr std::string_view kProduct = R"({"productInfo": {"woodAddBase": 1800, "woodAddFinal": 2250,
+    "woodAddRateTechnic": 0, "produceEffect": 100, "goldRate": 100, "cityResAdd": {"goodsWoodAdd": 25}}})";
+
+class ResourceScreensTest : public HandlerTest {
+protected:
+    CityInfoDialog* openPanel(bool topUp = false) {
+        topUp ? routes::showCityResource(ResourceType::Iron) : routes::showCityInfo();
+        advance(0.6f);
+        return view().getDialog<CityInfoDialog>();
+    }
+
+    static DynamicVListView& packList(NewResourcePanel& panel) {
+        return *panel.find<DynamicVListView>("panel_content/panel_items/panel_list/list_packs");
+    }
+
+    static Widget& rowAt(DynamicVListView& list, int index, std::string_view path) {
+        Widget* row = list.getCreatedWidgetAt(index);
+        if (!row) throw std::runtime_error("no row");
+        Widget* found = path.empty() ? row : row->find<Widget>(path);
+        if (!found) throw std::runtime_error("no " + std::string(path));
+        return *found;
+    }
+};
+
+TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPacks) {
+    CityInfoDialog* dialog = openPanel();
+    ASSERT_NE(dialog, nullptr);
+    NewResourcePanel& panel = *dialog->panel();
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList"));
+    EXPECT_EQ(panel.selectedTab(), NewResourceTabIndex::Food);
+    EXPECT_TRUE(panel.find<Widget>("panel_content/panel_stats")->isEnabled());
+
+    // Before the figures come, a tab shows zeros; they fill in with the reply.
+    panel.switchTo(NewResourceTabIndex::Wood);
+    auto* title = panel.find<Label>("panel_content/panel_stats/text_final_add");
+    EXPECT_EQ(title->text(), "Gain: 0/h");
+    receive("City/getCityProduct", kProduct);
+    EXPECT_EQ(title->text(), "Gain: 2,250/h");
+
+    receive("Goods/getResourcePackList", kPacks);
+    EXPECT_THAT(panel.shownPacks(), ElementsAre(testing::Field(&MemGood::gid, 203)));
+    DynamicVListView& list = packList(panel);
+    // The wood pack has no offer: neither button.
+    EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
+    EXPECT_FALSE(rowAt(list, 0, "btn_use").isEnabled());
+
+    panel.switchTo(NewResourceTabIndex::Iron);
+    ASSERT_EQ(list.getItemCount(), 2);
+    EXPECT_TRUE(rowAt(list, 0, "btn_use").isEnabled());
+    EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
+    EXPECT_TRUE(rowAt(list, 1, "btn_buy").isEnabled());
+    EXPECT_EQ(dynamic_cast<Label&>(rowAt(list, 1, "btn_buy/imageview_cost/text_cost")).text(), "45");
+
+    // The row that showed the sold pack is used again for the wood pack, and must not sell it.
+    panel.switchTo(NewResourceTabIndex::Wood);
+    EXPECT_FALSE(rowAt(list, 0, "btn_buy").isEnabled());
+    panel.switchTo(NewResourceTabIndex::Stone);
+    EXPECT_EQ(list.getItemCount(), 0);
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList")) << "no new request";
+
+    panel.switchTo(NewResourceTabIndex::Iron);
+    forget();
+    record<NeedsChanged>();
+    tapOn(&rowAt(list, 1, "btn_buy"));
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 206);
+    EXPECT_EQ(lastRequest["count"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 206, "count": 0}, "moneyCost": 45, "buyCount": 1})");
+    EXPECT_THAT(events, Are<NeedsChanged>());
+    EXPECT_THAT(requests, testing::Contains(std::string(kSyncResources)));
+}
+
+TEST_F(ResourceScreensTest, APackUsedSeveralAtOnceCountsDownInItsRow) {
+    CityInfoDialog* dialog = openPanel(true);
+    NewResourcePanel& panel = *dialog->panel();
+    EXPECT_EQ(panel.selectedTab(), NewResourceTabIndex::Iron);
+    EXPECT_FALSE(panel.find<Widget>("panel_content/panel_stats")->isEnabled()) << "packs only";
+    receive("Goods/getResourcePackList", kPacks);
+    forget();
+    record<NeedsChanged>();
+
+    MemGood used{.gid = 205, .count = 1};
+    trigger<MultiGoodsUsed>(used);
+    EXPECT_EQ(panel.shownPacks().front().count, 1);
+    EXPECT_EQ(dynamic_cast<Label&>(rowAt(packList(panel), 0, "imageview_own_count/text_count")).text(), "1");
+    used.count = 0;
+    trigger<MultiGoodsUsed>(used);
+    EXPECT_TRUE(rowAt(packList(panel), 0, "btn_buy").isEnabled()) << "the last one gone, it is offered";
+    EXPECT_EQ(events, (std::vector<int>{NeedsChanged::kNumber, NeedsChanged::kNumber}));
+    EXPECT_THAT(requests, ElementsAre(kSyncResources, kSyncResources));
+}
+
+TEST_F(ResourceScreensTest, TheBreakdownFollowsNewFiguresAndItsBoostsAskForUnownedGoodsInOrder) {
+    CityInfoDialog* dialog = openPanel();
+    NewResourcePanel& panel = *dialog->panel();
+    receive("City/getCityProduct", kProduct);
+    receive("Goods/getResourcePackList", kPacks);
+    panel.switchTo(NewResourceTabIndex::Wood);
+    forget();
+    auto& totals = *panel.find<DynamicVListView>("panel_content/panel_stats/listview_stats");
+    tapOn(&rowAt(totals, 2, "btn_add_buff"));
+    auto* breakdown = view().getDialog<NewResourceBuffDetailDialog>();
+    ASSERT_NE(breakdown, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Buffer/getUserBufferByType"));
+    EXPECT_EQ(lastRequest["bufType"].asInt(), 2);
+    EXPECT_EQ(breakdown->rows()[3], (BonusRow{"main_resource_detail_txt_itemadd", 25}));
+
+    const std::int64_t end = serverSeconds() + 3725;
+    receive("Buffer/getUserBufferByType",
+            fmt::format(R"({{"buffer": {{"buftype": 2, "name": "Wood boost", "endtime": {}}}}})", end));
+    auto* buff = dynamic_cast<ResourceBufferItem*>(breakdown->find<Widget>("panel_boost")->children().front().get());
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->find<Label>("imageview_time_bg/text_left_time")->text(), "01:02:05");
+    advance(1.05f);
+    EXPECT_EQ(buff->find<Label>("imageview_time_bg/text_left_time")->text(), "01:02:04");
+
+    // New figures refill the open breakdown for the tab on show.
+    forget();
+    const MemGood usedGoods;
+    trigger<GoodsUsed>(&usedGoods);
+    receive("City/getCityProduct", R"({"productInfo": {"cityResAdd": {"goodsWoodAdd": 0}}})");
+    EXPECT_EQ(breakdown->rows()[3].percent, 0);
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Buffer/getUserBufferByType"));
+
+    auto* boosts = openDialog<ResourceBoostDialog>(ResourceType::Gold);
+    EXPECT_EQ(lastRequest["speedType"].asInt(), 5);
+    receive("Goods/getProductSpeedGoods",
+            R"({"goodsList": [{"gid": 30, "count": 0}, {"gid": 601, "count": 2}, {"gid": 12, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "12,30");
+    EXPECT_EQ(boosts->goods().size(), 3u);
+}
+
+TEST_F(ResourceScreensTest, TheMoraleGoodsAreUsedByTheirOwnIdAndBoughtOnlyPastTheirCooldown) {
+    auto* morale = openDialog<IncreaseMoraleDialog>();
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    EXPECT_FALSE(morale->find<Widget>("panel/btn_use")->isEnabled());
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 58, "name": "Festival Wine", "count": 0}})");
+    EXPECT_FALSE(morale->find<Widget>("panel/btn_buy")->isEnabled()) << "no offer yet";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 77, "gid": 58, "oriPrice": 25}]})");
+    EXPECT_TRUE(morale->find<Widget>("panel/btn_buy")->isEnabled());
+
+    forget();
+    tapOn(morale, "panel/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsCdTime"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 58);
+    receive("Goods/getGoodsCdTime", R"({"cdTime": 90})");
+    EXPECT_THAT(toasts(), ElementsAre(testing::StartsWith("This item can be used again in 1m 30s")));
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsCdTime"));
+    tapOn(morale, "panel/btn_buy");
+    receive("Goods/getGoodsCdTime", R"({"cdTime": 0})");
+    EXPECT_EQ(lastRequest["id"].asInt(), 77);
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 58, "count": 0}, "moneyCost": 25, "buyCount": 1})");
+    EXPECT_EQ(morale->getDialogShowState(), DialogShowState::Hiding);
+
+    // Owned, it is used by its own id, without asking for the cool-down.
+    auto* owned = openDialog<IncreaseMoraleDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 58, "count": 2}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    forget();
+    tapOn(owned, "panel/btn_use");
+
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 58);
+    receive("Goods/useGoods", R"({"goods": {"gid": 58, "count": 1}})");
+    EXPECT_EQ(owned->getDialogShowState(), DialogShowState::Hiding);
+}
+
+}  // namespace
