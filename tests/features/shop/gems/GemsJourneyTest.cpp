@@ -4,6 +4,7 @@
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/shop/gems/HeroSales.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/shop/gems/PackCards.h"
@@ -107,6 +108,39 @@ TEST_F(PromotedPackJourneyTest, TheOfferShowsOnceAfterALoginAndBuyingItClosesIt)
     game.launchAndLogIn();
     game.sleep(3);
     EXPECT_FALSE(game.isShown("CityTopBarPromoteDialog"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GemsJourneyTest, TheTopBarSellsTheHeroForMoneyOnceAndTheLegendsForGems) {
+    game.tap("pnl_hero_scale_pnl/pnl_hero/SpineButton");
+    game.wait("SaleSuperHeroDialog");
+    game.sleep(1);
+    game.tap("SaleSuperHeroDialog/img_back/btn_buy");
+    game.waitGone("SaleSuperHeroDialog");
+    EXPECT_TRUE(DataManager::getInstance().heroSaleBought);
+    game.sleep(2);
+    EXPECT_FALSE(game.isShown("pnl_hero_scale_pnl/pnl_hero/SpineButton"));
+
+    const int money = DataManager::getInstance().user.money;
+    game.tap("pnl_hero_old_scale_pnl/pnl_hero_old/SpineButton");
+    auto& list = game.find<OneYearSaleHeroDialog>("OneYearSaleHeroDialog");
+    game.waitUntil("the medals", [&] { return !list.medals().empty(); });
+    game.sleep(1);
+    const int heroId = list.medals().front()->getHero().id;
+    const int price = list.medals().front()->getHero().discountPrice;
+    game.tap(*list.medals().front());
+    game.wait("OneYearHeroDetailDialog");
+    game.sleep(1);
+    game.tap("OneYearHeroDetailDialog/img_back/btn_buy");
+    game.waitGone("OneYearHeroDetailDialog");
+    game.sleep(1);
+    EXPECT_EQ(DataManager::getInstance().user.money, money - price);
+    ASSERT_FALSE(list.medals().empty());
+    EXPECT_EQ(list.medals().front()->getHero().id, heroId);
+    EXPECT_EQ(list.medals().front()->getHero().hasBuy, 1);
 }
 
 }  // namespace
