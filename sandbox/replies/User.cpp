@@ -203,7 +203,7 @@ struct PackLook {
 };
 constexpr PackLook kPackLooks[] = {
     {1, kLowCard, 0, 0, "", 1},         {2, kNormalCard, 0, 6, "", 2}, {3, kNormalCard, 0, 12, "", 3},
-    {4, 10, kTimedPack, 0, "", 4},      {5, 14, kTimedPack, 0, "", 5}, {6, 12, kCyclePack, 0, "", 4},
+    {4, 10, kTimedPack, 0, "", 4},      {5, 5, kTimedPack, 0, "", 5},  {6, 12, kCyclePack, 0, "", 4},
     {7, kLowCard, 0, 0, "DE,AT,CH", 2}, {8, 13, kCyclePack, 0, "", 5},
 };
 

@@ -5,6 +5,7 @@
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/PackCards.h"
 #include "platform/PurchasePlatform.h"
 #include "routes/Shop.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// The column shows seven rows before it scrolls.
 constexpr float kColumnHeight = 616;
+constexpr int kMiddles = 8;
+constexpr int kPlainestLook = 3;
+constexpr int kSummerLook = 4;
 
 }  // namespace
 
@@ -44,9 +48,17 @@ void CityTopBarPromoteDialog::prepareShow(const CfgMoneyShop& pack) {
     pack_ = pack;
     remainingSeconds_ = gems::highCardSeconds(pack_, loadShopPromotion(), serverSeconds());
     countdownActive_ = true;
+    applyLook();
     showLargePackFace(*this, pack_);
     listRewards();
     updatePerSecond();
+}
+
+void CityTopBarPromoteDialog::applyLook() {
+    // The plainest looks stretch over all eight middle pieces of the pop-up's back, the others over seven.
+    const bool plain = pack_.uiType >= 1 && pack_.uiType <= kPlainestLook;
+    applyCardLook(*this, cardLookOf(pack_.uiType), plain ? kMiddles : kMiddles - 1);
+    if (pack_.uiType == kSummerLook) setShown("img_best_value", false);
 }
 
 void CityTopBarPromoteDialog::listRewards() {

@@ -20,6 +20,7 @@ protected:
 private:
     void updatePerSecond();
     void onPurchaseConfirmed();
+    void applyLook();
     void listRewards();
 
     CfgMoneyShop pack_;

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
 #include "engine/widgets/ImageView.h"
+#include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "platform/PurchasePlatform.h"
 #include "ui/GoodsUtil.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr auto kRewards = "img_reward/pnl_reward";
 /// A large card has room for six rows of rewards above the row that stands for the rest.
 constexpr float kHighCardTopRow = 6;
+constexpr int kHighCardMiddles = 7;
 
 }  // namespace
 
@@ -132,6 +134,7 @@ void MoneyPurchaseItem::buy() {
 void MoneyHighPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
     pack_ = pack;
     startCountdown(gems::highCardSeconds(pack_, loadShopPromotion(), serverSeconds()));
+    applyCardLook(*this, cardLookOf(pack_.uiType), kHighCardMiddles);
     fillCommon(true);
 
     const gems::RewardRows rows = gems::highCardRows(pack_);

@@ -3,6 +3,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
@@ -78,6 +79,25 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
     EXPECT_TRUE(data().purchaseGoods.empty());
+}
+
+TEST_F(GemShopTest, LargeCardsTakeABuiltInLookOrOneOfTheTable) {
+    const MemHighPurchaseConfig dragon = HighPurchaseManager::getInstance().getConfigByPurchaseId(5);
+    EXPECT_EQ(dragon.name, "dragon");
+    const MemHighPurchaseConfig none = HighPurchaseManager::getInstance().getConfigByPurchaseId(99);
+    EXPECT_EQ(none.id, 1);
+    EXPECT_EQ(none.name, "chunji");
+    EXPECT_EQ(none.backName, "low");
+
+    EXPECT_EQ(cardLookOf(99).top, "chunji_high");
+    EXPECT_EQ(cardLookOf(99).rewardBack, "low_reward_back");
+    EXPECT_EQ(cardLookOf(5).button, "btn_high_dragon");
+    EXPECT_EQ(cardLookOf(13).button, "btn_high_dragon");
+    EXPECT_EQ(cardLookOf(4).badgeShown, std::nullopt);
+    EXPECT_EQ(cardLookOf(2).badgeShown, false);
+    EXPECT_FALSE(cardLookOf(1).nameBack);
+    EXPECT_TRUE(cardLookOf(16).description.has_value());
+    EXPECT_FALSE(cardLookOf(12).description.has_value());
 }
 
 TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfirmedPurchase) {
