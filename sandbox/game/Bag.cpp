@@ -16,7 +16,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kVipPointsPerLevel = 500;
-constexpr int kTopVipLevel = 10;
 
 /// How the client shows the outcome: the reply's "itemType".
 enum class Shown { Message = 1, Goods = 3, Resources = 5 };

@@ -15,6 +15,8 @@ void takeGoods(Player& player, const GoodsKind& kind, int count);
 Json::Value useGoods(Player& player, const GoodsKind& kind, int count);
 /// Gives what a pack holds, and returns the members that every confirmation of a purchase has.
 Json::Value deliverPack(Player& player, const std::string& productId);
+/// VIP levels grow with points up to this one.
+inline constexpr int kTopVipLevel = 10;
 int vipLevel(const Player& player);
 
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count);

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Barracks.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Tasks.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -60,6 +62,18 @@ Json::Value trickTable() {
                           {"useMsg", "Your soldiers quicken their step."}})});
 }
 
+/// The VIP privileges that the sandbox grants: faster drafting at every level, and drafting in all barracks at once.
+Json::Value vipPrivilegeTable() {
+    Json::Value privileges = array();
+    for (int level = 1; level <= kTopVipLevel; ++level) {
+        privileges.append(
+            object({{"level", level}, {"type", kVipDraftSpeed}, {"effectValue", draftSpeedOfVip(level)}}));
+        if (level >= kFirstVipOfBatchDraft)
+            privileges.append(object({{"level", level}, {"type", kVipBatchDraft}, {"effectValue", 1}}));
+    }
+    return privileges;
+}
+
 Json::Value describeTables() {
     const auto building = [](const BuildingKind& kind) {
         return object({{"bid", toJson(kind.bid)},
@@ -70,7 +84,9 @@ Json::Value describeTables() {
     return object({{"cfgBuilding", arrayOf(buildingKinds(), building)},
                    {"cfgHeroLevel", heroLevelTable()},
                    {"cfgTrick", trickTable()},
+                   {"cfgMonsterInfoList", monsterTable()},
                    {"cfgBarracksLimitList", barracksLimitTable()},
+                   {"cfgVipPrivilegeList", vipPrivilegeTable()},
                    {"cfgSoldier", unitTable(soldierKinds(), "sid", "peopleNeed")},
                    {"cfgDefence", unitTable(defenceKinds(), "did", "areaNeed")},
                    {"cfgTechnic", toJson(technicKinds())}});

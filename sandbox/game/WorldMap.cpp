@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/WorldTiles.h"
 
 namespace sandbox {
 namespace {
@@ -49,7 +50,7 @@ Terrain terrainOf(const Realm& realm, int tile) {
 
 bool isFree(const Realm& realm, int tile) {
     return isOnMap(tile) && bearsCity(terrainOf(realm, tile)) && !realm.parts.world.changed.contains(tile) &&
-           !realm.holdsCity(tile);
+           !realm.holdsCity(tile) && !npcCityOver(tile);
 }
 
 int freeTileNear(const Realm& realm, int tile) {

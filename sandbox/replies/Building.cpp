@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/game/Barracks.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Defences.h"
@@ -124,6 +125,7 @@ Json::Value describeEmbassy(const Player& player) {
 Json::Value windowDetails(const Player& player, const Building& building) {
     switch (building.bid) {
         case Bid::Wall: return describeWall(player);
+        case Bid::Barracks: return describeBarracks(player, building);
         case Bid::Embassy: return describeEmbassy(player);
         case Bid::Warehouse: return object({{"storeInfo", describeStore(player)}});
         default: return object();

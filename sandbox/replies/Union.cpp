@@ -27,6 +27,11 @@ Json::Value allowTroops(Call& call) {
     return object({{"allowTroops", allowed}});
 }
 
+/// The alliances that the player's alliance counts as friends: none are made here yet.
+Json::Value getMyUnionFriendRelation(Call&) {
+    return object({{"friendList", Json::Value(Json::arrayValue)}});
+}
+
 }  // namespace
 
 Replies repliesOfUnion() {
@@ -34,6 +39,7 @@ Replies repliesOfUnion() {
         {"loadUnionInfo", loadUnionInfo},
         {"askUnionHelp", askUnionHelp},
         {"allowTroops", allowTroops},
+        {"getMyUnionFriendRelation", getMyUnionFriendRelation},
     };
 }
 

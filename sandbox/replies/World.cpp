@@ -1,21 +1,37 @@
-// The world map: who holds which tile.
+// The world map: its tiles in blocks, who holds which, the monsters, and the marches near a place.
 
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
 
-Json::Value describeCityOnMap(Realm& realm, const Player& owner, const City& city) {
+constexpr int kBlockSide = 10;
+constexpr int kLastBlock = kMapSize / kBlockSide;
+/// Marches are told when either end lies this near the place asked about.
+constexpr double kMarchReach = 40;
+
+int gridIdOf(int tile) {
+    const int x = tile % kTileRow;
+    const int y = tile / kTileRow;
+    return y / kBlockSide * 10000 + x / kBlockSide * 100 + y % kBlockSide * 10 + x % kBlockSide;
+}
+
+Json::Value describeCityOnMap(Realm& realm, const Player& viewer, const Player& owner, const City& city) {
     const parts::alliance::Alliance* alliance = findAlliance(realm, owner.user.unionId);
     return object({{"cid", city.cid},
                    {"cityName", city.name},
                    {"uid", owner.user.uid},
                    {"userName", owner.user.name},
                    {"userFace", owner.user.face},
+                   {"flag", relationCode(viewer, owner)},
                    {"flagchar", owner.user.flagchar},
                    {"prestige", owner.user.prestige},
+                   {"type", 0},
                    {"cityLevel", levelOf(city, Bid::TownHall)},
                    {"unionId", alliance ? alliance->id : 0},
                    {"unionName", alliance ? alliance->name : ""},
@@ -23,13 +39,106 @@ Json::Value describeCityOnMap(Realm& realm, const Player& owner, const City& cit
                    {"unionFlag", alliance ? alliance->flag : 0}});
 }
 
+Json::Value describeSystemCity(int cid, int uid, int type, int level, const std::string& name) {
+    return object({{"cid", cid},
+                   {"cityName", name},
+                   {"uid", uid},
+                   {"userName", ""},
+                   {"flag", 5},
+                   {"type", type},
+                   {"cityLevel", level},
+                   {"unionId", 0}});
+}
+
+Json::Value describeCityAt(Call& call, int cid) {
+    const Realm::Found found = call.realm.findCity(cid);
+    if (found.city) return describeCityOnMap(call.realm, call.player(), *found.player, *found.city);
+    if (const auto npc = npcCityAt(cid)) return describeSystemCity(cid, npc->uid, npc->type, npc->level, npc->name);
+    const TileInfo info = tileInfo(call.realm, cid);
+    if (info.kind == TileKind::City && info.ownercid == cid) {
+        return describeSystemCity(cid, kBarbarianUid, 0, info.level, "Barbarians");
+    }
+    return Json::Value();
+}
+
 /// The cities on the tiles named; a tile without one is left out.
 Json::Value getMapGridCityInfo(Call& call) {
-    const auto onTile = [&](int cid) {
-        const Realm::Found found = call.realm.findCity(cid);
-        return found.city ? describeCityOnMap(call.realm, *found.player, *found.city) : Json::Value();
-    };
-    return object({{"blocks", arrayOf(call.numbers("cids"), onTile)}});
+    return object({{"blocks", arrayOf(call.numbers("cids"), [&](int cid) { return describeCityAt(call, cid); })}});
+}
+
+Json::Value describeMonster(const Monster& monster) {
+    return object({{"wid", gridIdOf(monster.tile)}, {"sid", monster.sid}, {"level", monster.level}});
+}
+
+/// One block of 10 by 10 tiles a request, with the monsters on it.
+Json::Value getMapRawBlockData(Call& call) {
+    const Json::Value& asked = call.request["blockData"];
+    require(asked.isArray() && asked.size() == 1 && asked[0].isInt(), Code::BadRequest, "Ask for one block.");
+    const int block = asked[0].asInt();
+    const int bx = block % 100;
+    const int by = block / 100;
+    require(bx >= 0 && bx <= kLastBlock && by >= 0 && by <= kLastBlock, Code::BadRequest, "No such block.");
+    Json::Value blocks(Json::arrayValue);
+    Json::Value monsters(Json::arrayValue);
+    for (int dy = 0; dy < kBlockSide; ++dy) {
+        for (int dx = 0; dx < kBlockSide; ++dx) {
+            const int tile = tileAt(bx * kBlockSide + dx, by * kBlockSide + dy);
+            if (!isOnMap(tile)) continue;
+            const TileInfo info = tileInfo(call.realm, tile);
+            Json::Value grid = object({{"wid", gridIdOf(tile)},
+                                       {"type", static_cast<int>(info.kind)},
+                                       {"ownercid", info.ownercid},
+                                       {"state", 0},
+                                       {"level", info.level},
+                                       {"maxLevel", 9},
+                                       {"updatetime", 0},
+                                       {"province", info.province}});
+            if (const auto monster = info.ownercid == 0 ? monsterAt(call.realm, tile) : std::nullopt) {
+                grid["monsters"] = describeMonster(*monster);
+                monsters.append(describeMonster(*monster));
+            }
+            blocks.append(grid);
+        }
+    }
+    return object({{"blocks", blocks}, {"monsters", monsters}});
+}
+
+Json::Value getMyFieldState(Call& call) {
+    call.city();
+    return object({{"fieldStateList", Json::Value(Json::arrayValue)}});
+}
+
+Json::Value describeMarchOnMap(const Player& owner, const March& march) {
+    const double tiles = distance(march.cid, march.targetcid);
+    const double seconds = std::max<double>(1, static_cast<double>(march.work.end - march.work.start));
+    return object({{"id", march.id},
+                   {"uid", owner.user.uid},
+                   {"cid", march.cid},
+                   {"targetcid", march.targetcid},
+                   {"task", static_cast<int>(march.task)},
+                   {"state", static_cast<int>(march.state)},
+                   {"unionId", owner.user.unionId},
+                   {"starttime", march.work.start},
+                   {"pathtime", march.pathtime},
+                   {"endtime", march.work.end},
+                   {"originalEndtime", march.work.plannedEnd},
+                   {"speed", tiles / seconds}});
+}
+
+/// The marches of everyone that start or end near the place.
+Json::Value getTroopsInWorld(Call& call) {
+    const int centre = tileAt(call.number("centerX", 1, kMapSize), call.number("centerY", 1, kMapSize));
+    Json::Value troops(Json::arrayValue);
+    for (const Player& player : call.realm.players) {
+        for (const March& march : player.marches) {
+            const bool near =
+                distance(centre, march.cid) <= kMarchReach || distance(centre, march.targetcid) <= kMarchReach;
+            if (near && march.state != March::State::Staying && march.work.end > call.now) {
+                troops.append(describeMarchOnMap(player, march));
+            }
+        }
+    }
+    return object({{"troops", troops}});
 }
 
 }  // namespace
@@ -37,6 +146,9 @@ Json::Value getMapGridCityInfo(Call& call) {
 Replies repliesOfWorld() {
     return {
         {"getMapGridCityInfo", getMapGridCityInfo},
+        {"getMapRawBlockData", getMapRawBlockData},
+        {"getMyFieldState", getMyFieldState},
+        {"getTroopsInWorld", getTroopsInWorld},
     };
 }
 

@@ -22,6 +22,7 @@ constexpr GoodsKind kGoods[] = {
     {77, "Marching Boots", SpeedUp, Use::HastenMarch, 25, 20, "Takes a quarter off a march's remaining time."},
     {75, "Swift Horses", SpeedUp, Use::HastenMarch, 50, 50, "Halves a march's remaining time."},
     {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
+    {59, "Recruiting Drum", Resource, Use::People, 100, 10, "Brings 100 people to the city."},
     {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
     {83, "Fire Barrel", Resource, Use::Raze, 0, 40, "Razes a building at once."},
     {201, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Geometry.h"
+
 /// A tile of a map, and the three numberings that messages use for it. A city's id is the tile id of its place.
 struct TilePosition {
     static constexpr int kWorldSize = 500;
     static constexpr int kBlockSize = 10;
+    /// Block coordinates run from 0 to this on each axis: a coordinate of 500 falls into block 50.
+    static constexpr int kLastBlock = kWorldSize / kBlockSize;
 
     int x = 0;
     int y = 0;
@@ -22,3 +29,81 @@ struct TilePosition {
 
     friend constexpr bool operator==(TilePosition, TilePosition) = default;
 };
+
+constexpr int widToTileId(int gridId) {
+    return TilePosition::fromGridId(gridId).tileId();
+}
+constexpr int tileIdToWid(int tileId) {
+    return TilePosition::fromTileId(tileId).gridId();
+}
+constexpr int blockOfTileId(int tileId) {
+    return TilePosition::fromTileId(tileId).blockId();
+}
+constexpr int blockOfGridId(int gridId) {
+    return gridId / 100;
+}
+
+/// The block coordinate of a tile coordinate, held to the map: the view's corners may lie beyond it.
+constexpr int blockCoordinate(int coordinate) {
+    return std::clamp(coordinate, 0, TilePosition::kWorldSize) / TilePosition::kBlockSize;
+}
+
+/// The drawing order of what stands on a tile: tiles nearer the bottom of the screen come later.
+constexpr int tileDepth(TilePosition tile) {
+    return tile.x > tile.y ? tile.x * (tile.x - 1) + 2 * tile.y + 1 : tile.y * (tile.y - 1) + 2 * tile.x;
+}
+
+inline float tileDistance(TilePosition a, TilePosition b) {
+    return std::hypot(static_cast<float>(a.x - b.x), static_cast<float>(a.y - b.y));
+}
+
+/// How far `point` lies from the straight line through `a` and `b`, in tiles; from `a` when the two are one tile.
+float distanceToLine(TilePosition point, TilePosition a, TilePosition b);
+
+/// The isometric layout of the world map. A tile point (u, v) is a place in tile units, whose whole numbers are tile
+/// centres. The map hangs in one layer that moves and scales; its centre tile (250, 250) sits at the layer's origin's
+/// offset, and the view centre is the layer's parent's origin.
+namespace tile_geometry {
+
+inline constexpr float kHalfWidth = 149;
+inline constexpr float kHalfHeight = 74.5f;
+/// A tile's diamond is 298 by 149; the pictures stand this far above its centre.
+inline constexpr float kPictureRise = 75;
+inline constexpr engine::Vec2 kWorldCentre{250, 250};
+
+/// The offset of a tile point from the map's top corner at layer scale `scale`.
+constexpr engine::Vec2 scaledOffset(engine::Vec2 tile, float scale) {
+    return engine::Vec2{kHalfWidth * (tile.x - tile.y), -kHalfHeight * (tile.x + tile.y + 1)} * scale;
+}
+/// The inverse of `scaledOffset`.
+constexpr engine::Vec2 tilePointOfOffset(engine::Vec2 offset, float scale) {
+    const engine::Vec2 a = offset - engine::Vec2{0, -kHalfHeight * scale};
+    return {(a.x / kHalfWidth - a.y / kHalfHeight) / (2 * scale),
+            (a.x / kHalfWidth + a.y / kHalfHeight) / (-2 * scale)};
+}
+/// A tile point in the layer's own space.
+constexpr engine::Vec2 layerPoint(engine::Vec2 tile) {
+    return {kHalfWidth * (tile.x - tile.y), kHalfHeight * (2 * kWorldCentre.x - tile.x - tile.y)};
+}
+constexpr engine::Vec2 layerPoint(TilePosition tile) {
+    return layerPoint(engine::Vec2{tile.x, tile.y});
+}
+constexpr engine::Vec2 tilePointOfLayerPoint(engine::Vec2 point) {
+    return {kWorldCentre.x + (point.x / kHalfWidth - (point.y / kHalfHeight)) / 2,
+            kWorldCentre.y + (-point.x / kHalfWidth - (point.y / kHalfHeight)) / 2};
+}
+/// The tile that a point of the layer lies on.
+inline TilePosition tileAtLayerPoint(engine::Vec2 point) {
+    const engine::Vec2 tile = tilePointOfLayerPoint(point) + engine::Vec2{0.5f, 0.5f};
+    return {static_cast<int>(std::trunc(tile.x)), static_cast<int>(std::trunc(tile.y))};
+}
+/// The layer's position that puts a tile point at the view centre.
+constexpr engine::Vec2 layerPositionCentring(engine::Vec2 tile, float scale) {
+    return scaledOffset(kWorldCentre, scale) - scaledOffset(tile, scale);
+}
+/// The tile point at the view centre of a layer at `position`.
+constexpr engine::Vec2 viewCentre(engine::Vec2 position, float scale) {
+    return tilePointOfOffset(scaledOffset(kWorldCentre, scale) - position, scale);
+}
+
+}  // namespace tile_geometry

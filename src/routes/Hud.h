@@ -28,6 +28,8 @@ void scrollBottomBarToStart();
 void openBuildingQueues();
 /// The speed-up dialog of a building's running work, with no goods chosen yet.
 void showBuildingSpeedUp(const MemBuilding& building);
+/// The speed-up dialog of a running barracks' or wall's queue, while the queue is still known.
+void showDraftSpeedUp(int queueId, bool wall);
 /// The offer of one more building queue.
 void showMoreBuildingQueue();
 

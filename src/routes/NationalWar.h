@@ -11,5 +11,7 @@ void showNationalWarMain();
 void showNationalWarFunction();
 /// Why the current city has been chosen to support the war, growing from the world point `origin`.
 void showNationalWarSupportTip(engine::Vec2 origin);
+/// The capital city of the war, tapped on the world map at the screen point `origin`.
+void showNationalWarRomaInfo(engine::Vec2 origin);
 
 }  // namespace routes

@@ -16,6 +16,9 @@ void showBattleControl(int battleId);
 /// made.
 GameWidget* createWallDraftPanel(int wallId);
 GameWidget* createWallQueuePanel(int wallId);
+/// The same tabs of a barracks' window.
+GameWidget* createBarrackDraftPanel(int barrackId);
+GameWidget* createBarrackQueuePanel(int barrackId);
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.

@@ -33,7 +33,6 @@ namespace {
 }  // namespace
 
 // clang-format off
-engine::Node* routes::createWorldGround(int, MapMoved) { return nullptr; }
 engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
 GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
 void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
@@ -92,6 +91,10 @@ void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }
 void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
+void routes::showTileInfo(const MemWorldGridInfo&, const MemWorldCityInfo*, engine::Vec2) { unavailable(__func__); }
+void routes::showMonsterInfo(int, int, int) { unavailable(__func__); }
+void routes::showBossInfo(int) { unavailable(__func__); }
+void routes::showBossKillDetail(const MemBoss&) { unavailable(__func__); }
 void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__); }
 void routes::showHotelRecruiting(int, bool) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
@@ -100,8 +103,7 @@ void routes::showAppointHero(int, const MemHero*, bool) { unavailable(__func__);
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showGovernmentCity() { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
+void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
 void routes::showBattleControl(int) { unavailable(__func__); }
-GameWidget* routes::createWallDraftPanel(int) { return nullptr; }
-GameWidget* routes::createWallQueuePanel(int) { return nullptr; }

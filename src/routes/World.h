@@ -2,7 +2,12 @@
 
 #include <functional>
 
+#include "engine/base/Geometry.h"
+
 class GameWidget;
+struct MemBoss;
+struct MemWorldCityInfo;
+struct MemWorldGridInfo;
 namespace engine {
 class Node;
 }
@@ -31,5 +36,12 @@ void showStamina();
 void showFindMonster();
 /// The commands of the player's city that is not the capital.
 void showCityCommand();
+
+/// What a tapped tile of the world map holds, growing from the screen point `origin`; `city` may be null.
+void showTileInfo(const MemWorldGridInfo& grid, const MemWorldCityInfo* city, engine::Vec2 origin);
+void showMonsterInfo(int monsterId, int level, int gridId);
+void showBossInfo(int gridId);
+/// Who fought the boss that has gone.
+void showBossKillDetail(const MemBoss& boss);
 
 }  // namespace routes

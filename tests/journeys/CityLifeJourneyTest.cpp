@@ -80,7 +80,7 @@ TEST_F(CityGroundsJourney, TheSwitchButtonGoesOutToTheFieldsOnToTheWorldAndHomeA
         EXPECT_TRUE(game.isShown("MainBottomBar"));
         EXPECT_LE(groundsOnGameLayer(game), 1);
         if (leg.ground == CitySceneType::World) {
-            // The world map is not there yet: only its bars are.
+            // The world map is no city ground, and the city's bar has made way for the world's.
             EXPECT_EQ(city.cityGround(), nullptr);
             EXPECT_NE(dynamic_cast<WorldTopBar*>(city.topBar()), nullptr);
             EXPECT_FALSE(game.isShown("CityTopBar"));

@@ -17,6 +17,8 @@ inline constexpr Setting<bool> kHideBuildingStates{"is_show_buildingstate"};
 inline constexpr Setting<bool> kHideFlags{"is_show_flag"};
 inline constexpr Setting<bool> kHideTroopPaths{"is_hide_troop_path"};
 inline constexpr Setting<int> kSpecialUi{"is_special_ui"};
+/// The question before finishing a draft at once for much gold is not asked.
+inline constexpr Setting<bool> kNeverShowDraftWarning{"is_never_show_draft_warining"};
 
 // Account and push registration
 inline constexpr Setting<SecureString> kPassport{"cached_passport"};

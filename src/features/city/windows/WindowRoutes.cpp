@@ -1,6 +1,7 @@
 // The ways into the building windows.
 
 #include "data/DataManager.h"
+#include "features/city/windows/BarrackDialog.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
@@ -43,6 +44,7 @@ void routes::showBuildingWindow(int buildingId) {
     if (!building) return;
     switch (building->bid) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
+        case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,

@@ -288,3 +288,18 @@ void routes::showBuildingSpeedUp(const MemBuilding& building) {
         dialog->prepareShowBuilding(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(building.xy()));
     }
 }
+
+void routes::showDraftSpeedUp(int queueId, bool wall) {
+    DataManager& data = DataManager::getInstance();
+    if (wall) {
+        const MemDefenceQueue* queue = data.getDefenceQueue(queueId);
+        if (!queue || !data.getFirstBuildingInCity(BuildingKind::Wall)) return;
+        if (auto* dialog = openDialog<ProgressBoostDialog>())
+            dialog->prepareShowDefence(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
+        return;
+    }
+    const MemBarrackQueue* queue = data.getBarrackQueue(queueId);
+    if (!queue || !data.getFirstBuildingInCity(BuildingKind::Barrack)) return;
+    if (auto* dialog = openDialog<ProgressBoostDialog>())
+        dialog->prepareShowBarrack(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
+}

@@ -1,0 +1,64 @@
+"""The marches of the world map: the dashes of their road, the glow at their head, and the companies that walk it,
+in five directions of six frames (the eastward three are these mirrored)."""
+
+import math
+
+from content.art import Drawing, circle, glow, sheet, WHITE
+from content.iso import *
+
+SHEET = "Images/world_troop_info.plist"
+KINDS = {
+    "scout": (Look("#3d5a3a", hat="cap", tool="spear"), 1),
+    "attack": (Look("#a8322a", hat="helmet", tool="sword", shield=RED), 3),
+    "dispatch": (Look("#3b68a8", hat="kerchief", tool="spear"), 2),
+    "nationalwar": (Look("#6a3d8c", hat="plume", tool="sword", shield=PURPLE), 3),
+}
+SETS = {"west": False, "southwest": False, "south": False, "northwest": True, "north": True}
+
+
+def company(look, count, away, frame):
+    s = Scene(frame)
+    for index in range(count):
+        step = (frame / 6 + index / count) % 1
+        x, y = (index - (count - 1) / 2) * 9, (index % 2) * 5 - 2
+        s.add(group(person(look, step, away=away), x, y))
+    if look.hat == "plume":
+        flag(s, 14, -6, 0, PURPLE, 34)
+    return canvas(60, 60, s, origin=(30, 16))
+
+
+figures = {}
+for kind, (look, count) in KINDS.items():
+    numbers = range(0, 6) if kind == "nationalwar" else range(1, 7)
+    for name, away in SETS.items():
+        for number in numbers:
+            figures[f"world_troop_icon_{kind}_{name}_{number}.png"] = company(look, count, away, number)
+
+sheet(SHEET, figures | {
+    "world_troop_path_seg.png": Drawing(20, 8, '<rect x="2" y="2" width="16" height="4" rx="2" fill="#ffffff"/>'),
+    "world_troop_halo.png": Drawing(48, 48, circle(24, 24, 22, glow(WHITE))),
+}, trim=False)
+
+
+def arrow(fill):
+    """The arrow at the edge of the view, pointing up before the game turns it."""
+    return Drawing(56, 64, '<path d="M28 4 L52 40 H38 V60 H18 V40 H4 Z" fill="%s" stroke="#33231a" stroke-width="3" '
+                           'stroke-linejoin="round"/>' % fill)
+
+
+sheet(SHEET, {"world_direction_arrow.png": arrow("#f2c04a"), "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
+
+
+def wisp(seed):
+    """A soft cloud of a few overlapping puffs, white and thin."""
+    import random
+    dice = random.Random(seed)
+    puffs = "".join(f'<ellipse cx="{dice.uniform(70, 230):.0f}" cy="{dice.uniform(55, 95):.0f}" '
+                    f'rx="{dice.uniform(40, 80):.0f}" ry="{dice.uniform(18, 32):.0f}" fill="url(#w{seed})"/>'
+                    for _ in range(6))
+    gradient = (f'<defs><radialGradient id="w{seed}"><stop stop-color="#ffffff" stop-opacity=".55"/>'
+                f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>')
+    return Drawing(300, 150, gradient + puffs)
+
+
+sheet("Images/world_sky.plist", {f"sky_wind_{n}.png": wisp(n) for n in (1, 2, 3)}, trim=False)

@@ -1,0 +1,10 @@
+#include "data/TilePosition.h"
+
+float distanceToLine(TilePosition point, TilePosition a, TilePosition b) {
+    const engine::Vec2 p{point.x, point.y};
+    const engine::Vec2 from{a.x, a.y};
+    const engine::Vec2 along = engine::Vec2{b.x, b.y} - from;
+    const float length = along.length();
+    if (length == 0) return (p - from).length();
+    return std::abs(engine::cross(along, p - from)) / length;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "data/records/Goods.h"
+#include "data/records/Shop.h"
+#include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/GoodsOfferRow.h"
+
+/// One good that brings people: used while some are owned, else bought and used at once.
+class AddDraftPopulationGoodItem : public GoodsOfferRow {
+public:
+    AddDraftPopulationGoodItem() : GoodsOfferRow("KarthaneUI/barrack_dlg_draft_dlg_add_people_good_item.json") {}
+};
+
+/// The goods that bring people to the city, for a draft that lacks them. It closes after the first use or purchase.
+class AddDraftPopulationDialog : public SlideDialog {
+public:
+    AddDraftPopulationDialog();
+
+    void prepareShow();
+
+protected:
+    void bind() override;
+
+private:
+    void fill();
+    void use(const MemGood& good);
+    void buy(const MemShopInfo& offer);
+    /// A use or purchase went through.
+    void onPeopleAdded();
+
+    DynamicVListView* list_ = nullptr;
+    std::vector<MemGood> goods_;
+    std::vector<MemShopInfo> offers_;
+};

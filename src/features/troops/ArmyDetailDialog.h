@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/records/Soldier.h"
+#include "features/troops/ArmyItem.h"
+#include "ui/GameWidget.h"
+
+/// One soldier or defence kind in full over the draft tab: its attributes with what technologies add, what makes up
+/// the time to train one, and the buttons to dissolve, train and train in several barracks, or the conditions still
+/// to meet. It slides in from the right and out again.
+class ArmyDetailDialog : public GameWidget {
+public:
+    ArmyDetailDialog(int buildingId, const MemBarrackArmy& army, bool wall);
+
+    const MemBarrackArmy& army() const { return army_; }
+    /// New lists have come: the same kind as it now stands.
+    void refreshCount(const MemBarrackArmy& army);
+    void slideIn();
+    void slideOut();
+
+protected:
+    void bind() override;
+
+private:
+    void fillAttributes();
+    void fillConditions();
+    void fillTimes();
+    void train();
+    void trainInBatch();
+    void dissolve();
+
+    ArmyAvatar* avatar_ = nullptr;
+    engine::Widget* container_ = nullptr;
+    int buildingId_ = 0;
+    MemBarrackArmy army_;
+    bool wall_ = false;
+};

@@ -1,0 +1,21 @@
+// The ways into the drafting tabs of the barracks' and the wall's windows.
+
+#include "features/troops/DraftPanel.h"
+#include "features/troops/QueuePanel.h"
+#include "routes/Troops.h"
+
+GameWidget* routes::createBarrackDraftPanel(int barrackId) {
+    return engine::create<DraftPanel>(barrackId, false);
+}
+
+GameWidget* routes::createBarrackQueuePanel(int barrackId) {
+    return engine::create<QueuePanel>(barrackId, false);
+}
+
+GameWidget* routes::createWallDraftPanel(int wallId) {
+    return engine::create<DraftPanel>(wallId, true);
+}
+
+GameWidget* routes::createWallQueuePanel(int wallId) {
+    return engine::create<QueuePanel>(wallId, true);
+}

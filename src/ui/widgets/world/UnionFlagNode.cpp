@@ -1,0 +1,98 @@
+#include "ui/widgets/world/UnionFlagNode.h"
+
+#include <fmt/format.h>
+
+#include "data/UnionUtil.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "ui/GraphicsUtil.h"
+
+using namespace engine;
+
+namespace {
+
+/// Shape, then whether each back part takes the second colour.
+constexpr std::array<std::array<int, 5>, UnionFlagParts::kStyles> kStyleTable{{
+    {0, 0, 1, 0, 1},
+    {0, 0, 1, 1, 0},
+    {0, 0, 0, 1, 1},
+    {1, 0, 1, 1, 0},
+    {1, 0, 0, 1, 1},
+    {1, 0, 1, 0, 1},
+}};
+constexpr int kRectangle = 1;
+constexpr int kWaveFrames = 8;
+constexpr float kWaveDelay = 1.0f / 12;
+constexpr Vec2 kIconAt{29, 21};
+constexpr std::array<Vec2, UnionFlagNode::kBackParts> kRectangleOffsets{{{0, 0}, {-1, 0}, {-1, 1}, {0, 1}}};
+constexpr std::array<Vec2, UnionFlagNode::kBackParts> kTriangleOffsets{{{0, 0}, {0, -1}, {0, 0}, {0, 1}}};
+constexpr int kWaveTag = 1;
+
+std::string backFrames(int shape, int part) {
+    return fmt::format("world_union_flag_back_{}_{}_{{}}.png", shape == kRectangle ? "rectangle" : "triangle", part);
+}
+
+}  // namespace
+
+UnionFlagParts UnionFlagParts::of(int flagId) {
+    if (flagId < 0) return {};
+    const int style = flagId / 100'000'000;
+    return {.style = style < kStyles ? style : 0,
+            .backColor = flagId / 1'000'000 % 100,
+            .secondColor = flagId / 10'000 % 100,
+            .icon = flagId / 100 % 100,
+            .iconColor = flagId % 100};
+}
+
+int UnionFlagParts::shape() const {
+    return kStyleTable[style][0];
+}
+
+bool UnionFlagParts::takesSecondColor(int part) const {
+    return part >= 1 && part <= UnionFlagNode::kBackParts && kStyleTable[style][part] == 1;
+}
+
+UnionFlagNode::UnionFlagNode() : BatchNode("Images/world_union_flag.png") {}
+
+bool UnionFlagNode::init() {
+    if (!BatchNode::init()) return false;
+    for (int part = 1; part <= kBackParts; ++part) {
+        auto* back = create<Sprite>();
+        back->setFrameName(fmt::format("world_union_flag_back_rectangle_{}_0.png", part));
+        back->setAnchorPoint({0, 0});
+        addChild(back);
+        backs_[part - 1] = back;
+    }
+    icon_ = create<Sprite>();
+    icon_->setFrameName("world_union_flag_icon_1.png");
+    icon_->setPosition(kIconAt);
+    addChild(icon_);
+    return true;
+}
+
+void UnionFlagNode::prepareShow(int flagId, bool waving) {
+    parts_ = UnionFlagParts::of(flagId);
+    waving_ = waving;
+    refreshView();
+}
+
+void UnionFlagNode::refreshView() {
+    const int shape = parts_.shape();
+    const auto& offsets = shape == kRectangle ? kRectangleOffsets : kTriangleOffsets;
+    for (int part = 1; part <= kBackParts; ++part) {
+        Sprite* back = backs_[part - 1];
+        const std::string pattern = backFrames(shape, part);
+        back->stopActionByTag(kWaveTag);
+        back->setFrameName(fmt::format(fmt::runtime(pattern), 0));
+        back->setPosition(offsets[part - 1]);
+        if (waving_) {
+            Animation wave = GraphicsUtil::createAnimation({pattern, kWaveFrames, 0}, kWaveDelay);
+            back->runAction(repeatForever(animate(std::move(wave))), kWaveTag);
+        }
+        back->setColor(
+            UnionUtil::getUnionFlagColor(parts_.takesSecondColor(part) ? parts_.secondColor : parts_.backColor));
+    }
+    const std::string icon = fmt::format("world_union_flag_icon_{}.png", parts_.icon);
+    if (Director::get().spriteFrames().hasFrame(icon)) icon_->setFrameName(icon);
+    icon_->setColor(UnionUtil::getUnionFlagColor(parts_.iconColor));
+}

@@ -1,0 +1,115 @@
+#include "bench/GameFrames.h"
+
+#include <fstream>
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+#include "bench/AllocationCount.h"
+#include "engine/base/Clock.h"
+#include "engine/render/Renderer.h"
+#include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/CityGround.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/tables/Buildings.h"
+
+using namespace engine;
+
+namespace bench {
+namespace {
+
+constexpr int kEmptyPlaceLevel = 5;
+
+/// Puts a building on every place of the city that the developed start leaves empty.
+void buildOnEmptyPlaces(sandbox::Player& player) {
+    using sandbox::Bid;
+    using sandbox::Ground;
+    for (const auto& [ground, bid] : {std::pair{Ground::Inner, Bid::House}, std::pair{Ground::Outer, Bid::Farm}}) {
+        for (const int xy : sandbox::openPlaces(ground, sandbox::kTopLevel)) {
+            auto& buildings = player.city.buildings;
+            if (std::ranges::any_of(buildings, [xy](const sandbox::Building& built) { return built.xy == xy; }))
+                continue;
+            buildings.push_back({.id = player.nextId(), .bid = bid, .xy = xy, .level = kEmptyPlaceLevel});
+        }
+    }
+}
+
+}  // namespace
+
+double millisecondsOf(Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void FrameTimes::report(benchmark::State& state) const {
+    const auto perFrame = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["update"] = perFrame(millisecondsOf(update));
+    state.counters["submit"] = perFrame(millisecondsOf(submit));
+    state.counters["mainThread"] = perFrame(millisecondsOf(update + submit));
+    state.counters["driver"] = perFrame(millisecondsOf(driver));
+    state.counters["wait"] = perFrame(millisecondsOf(wait));
+    state.counters["allocations"] = perFrame(static_cast<double>(allocations));
+    state.counters["drawCalls"] = mostDrawCalls;
+    state.counters["residentMB"] = residentMegabytes();
+}
+
+DevelopedCity::DevelopedCity() {
+    game_.launchAndLogIn();
+    game_.sandbox().withPlayer(buildOnEmptyPlaces);
+    game_.launchAndLogIn();
+    director().setFrameSize(window_.frameSize());
+    // From here the client's clock goes on with the frames, so that its countdowns tick; the sandbox keeps its own.
+    clientMillis_ = wallClockMillis();
+    setWallClock([this] { return clientMillis_.load(); });
+}
+
+CityGround* DevelopedCity::ground() {
+    SceneBaseCity* scene = SceneBaseCity::running();
+    return scene ? scene->cityGround() : nullptr;
+}
+
+int DevelopedCity::emptyPlaces() {
+    CityGround* shown = ground();
+    if (!shown) return -1;
+    return static_cast<int>(
+        std::ranges::count_if(shown->slots(), [](const auto& slot) { return !slot.second->getBaseBuilding(); }));
+}
+
+void DevelopedCity::runFrame(FrameTimes& times) {
+    game_.sandbox().settle();
+    clientMillis_ += kFrameMillis;
+    const std::size_t allocationsBefore = allocationCount();
+    const auto start = Clock::now();
+    director().step(kFrameSeconds);
+    const auto stepped = Clock::now();
+    director().draw();
+    const auto drawn = Clock::now();
+    // Reading a pixel waits for the rasteriser.
+    Color4 pixel;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    const auto shown = Clock::now();
+
+    const RenderStats& stats = director().renderer().stats();
+    times.update += stepped - start;
+    times.submit += drawn - stepped - stats.driverTime;
+    times.driver += stats.driverTime;
+    times.wait += shown - drawn;
+    times.allocations += allocationCount() - allocationsBefore;
+    times.mostDrawCalls = std::max(times.mostDrawCalls, stats.drawCalls);
+}
+
+void PanningFinger::move() {
+    if (at_.x + step_ > kRight || at_.x + step_ < kLeft) step_ = -step_;
+    at_.x += step_;
+    touch(TouchPhase::Moved);
+}
+
+}  // namespace bench

@@ -1,0 +1,89 @@
+#pragma once
+
+/// What the benchmarks of the whole client share: the developed city logged in on an off-screen surface, and the
+/// parts of a frame, timed. The counters, in milliseconds of one frame unless their name says otherwise:
+///   update     the director's step: messages, actions, timers
+///   submit     drawing, without the time spent inside the GL calls
+///   mainThread update and submit together; the frame's share of the main thread that is the game's own
+///   driver     inside the GL calls
+///   wait       until the software rasteriser has finished the frame
+/// and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes).
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "shell/desktop/DesktopGame.h"
+#include "support/game/GameDriver.h"
+
+class CityGround;
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline constexpr float kFrameSeconds = 1.f / 60;
+inline constexpr std::int64_t kFrameMillis = 17;
+
+double millisecondsOf(Clock::duration time);
+double residentMegabytes();
+
+/// Milliseconds of each part of the frames, summed.
+struct FrameTimes {
+    Clock::duration update{};
+    Clock::duration submit{};
+    Clock::duration driver{};
+    Clock::duration wait{};
+    std::size_t allocations = 0;
+    int mostDrawCalls = 0;
+
+    void report(benchmark::State& state) const;
+    double mainThreadMillis(int frames) const { return millisecondsOf(update + submit) / frames; }
+};
+
+/// The client logged in to a developed city with no empty place, on an off-screen surface of the design size.
+class DevelopedCity {
+public:
+    DevelopedCity();
+
+    engine::Director& director() { return game_.game().director(); }
+    GameDriver& game() { return game_; }
+    CityGround* ground();
+    int emptyPlaces();
+
+    /// One frame of 1/60 s, timed in its parts, after what the sandbox has to answer.
+    void runFrame(FrameTimes& times);
+
+private:
+    engine::Window window_{{.size = engine::Director::kDefaultDesignSize, .offscreen = true}};
+    // Outlives the game, which reads the clock to its end.
+    std::atomic<std::int64_t> clientMillis_ = 0;
+    GameDriver game_{{.start = sandbox::Start::Developed}};
+};
+
+/// A finger that pans the ground to and fro across the middle of the screen, a brisk step a frame.
+class PanningFinger {
+public:
+    PanningFinger() { touch(engine::TouchPhase::Began); }
+    ~PanningFinger() { touch(engine::TouchPhase::Ended); }
+
+    void move();
+
+private:
+    static constexpr float kStep = 6;
+    static constexpr float kLeft = 160;
+    static constexpr float kRight = 560;
+    static constexpr float kHeight = 700;
+
+    void touch(engine::TouchPhase phase) { engine::Director::get().touches().dispatch(phase, {0, at_}); }
+
+    engine::Vec2 at_{kLeft, kHeight};
+    float step_ = kStep;
+};
+
+}  // namespace bench

@@ -1,0 +1,161 @@
+// The world map in the developed start, against the sandbox: dragging over many loaded blocks against the same drag
+// over a few, an own march that is long against one that is short, and a pan from one corner of the world to the
+// other. The counters are those of `bench/GameFrames.h`; compare the runs of one benchmark by their arguments.
+
+#include <fmt/format.h>
+
+#include "app/events/LogicMessageController.h"
+#include "app/events/World.h"
+#include "bench/GameFrames.h"
+#include "data/DataManager.h"
+#include "data/TilePosition.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "features/world/WorldGround.h"
+#include "features/world/WorldTroopNode.h"
+#include "routes/City.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/WorldTiles.h"
+
+using namespace engine;
+using namespace bench;
+
+namespace {
+
+constexpr const char* kBlocks = "World.getMapRawBlockData";
+constexpr const char* kTroops = "World.getTroopsInWorld";
+constexpr int kFramesToSettle = 120;
+constexpr int kSwallowed = 40;
+/// The middle of the world, far from the edges, with the city of the developed start moved there.
+constexpr TilePosition kHome{250, 240};
+
+WorldGround* worldGround() {
+    SceneBaseCity* scene = SceneBaseCity::running();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getGameLayer()->children()) {
+        if (auto* ground = dynamic_cast<WorldGround*>(&*child)) return ground;
+    }
+    return nullptr;
+}
+
+/// The tiles of `side` by `side` blocks about the block of `centre`, as one block reply of the sandbox's tiles.
+Json::Value blocksAbout(sandbox::Realm& realm, TilePosition centre, int side) {
+    Json::Value blocks(Json::arrayValue);
+    const int first = -side / 2;
+    for (int by = first; by < first + side; ++by) {
+        for (int bx = first; bx < first + side; ++bx) {
+            for (int i = 0; i < 100; ++i) {
+                const TilePosition tile{(centre.x / 10 + bx) * 10 + i % 10, (centre.y / 10 + by) * 10 + i / 10};
+                if (!tile.isInWorld()) continue;
+                const sandbox::TileInfo info = sandbox::tileInfo(realm, tile.tileId());
+                Json::Value grid;
+                grid["wid"] = tile.gridId();
+                grid["type"] = static_cast<int>(info.kind);
+                grid["ownercid"] = info.ownercid;
+                grid["level"] = info.level;
+                blocks.append(grid);
+            }
+        }
+    }
+    Json::Value reply;
+    reply["blocks"] = blocks;
+    reply["monsters"] = Json::Value(Json::arrayValue);
+    return reply;
+}
+
+/// Opens the world map on the home tile, its first block request answered with `blocks` and the rest left unanswered.
+WorldGround* openWorld(DevelopedCity& shown, const Json::Value& blocks) {
+    shown.game().sandbox().answerNext(kBlocks, blocks);
+    for (int i = 0; i < kSwallowed; ++i) shown.game().sandbox().swallowNext(kBlocks);
+    routes::loadGround(CitySceneType::World);
+    trigger<LogicTriggerEvent::WorldMovedToTile>(kHome.tileId());
+    FrameTimes untimed;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) shown.runFrame(untimed);
+    return worldGround();
+}
+
+void worldDragging(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    DevelopedCity shown;
+    Json::Value blocks;
+    shown.game().sandbox().withRealm([&](sandbox::Realm& realm) { blocks = blocksAbout(realm, kHome, side); });
+    WorldGround* ground = openWorld(shown, blocks);
+    if (!ground) return state.SkipWithError("no world map");
+    FrameTimes times;
+    {
+        PanningFinger finger;
+        FrameTimes warmUp;
+        for (int frame = 0; frame < kFramesToSettle; ++frame) {
+            finger.move();
+            shown.runFrame(warmUp);
+        }
+        for ([[maybe_unused]] auto _ : state) {
+            finger.move();
+            shown.runFrame(times);
+        }
+    }
+    times.report(state);
+    state.counters["loadedBlocks"] = static_cast<double>(ground->loadedBlocks().size());
+    state.counters["tiles"] = static_cast<double>(ground->loadedTileCount());
+}
+
+void ownMarch(benchmark::State& state) {
+    const int tiles = static_cast<int>(state.range(0));
+    DevelopedCity shown;
+    const int uid = DataManager::getInstance().user.uid;
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    // Southward from the home tile, well within the map, and due in an hour.
+    Json::Value troop;
+    troop["id"] = 1;
+    troop["uid"] = uid;
+    troop["cid"] = kHome.tileId() - tiles / 2 * 1000;
+    troop["targetcid"] = kHome.tileId() + (tiles - tiles / 2) * 1000;
+    troop["task"] = 3;
+    troop["state"] = 0;
+    troop["endtime"] = Json::Int64{now + 3600};
+    troop["speed"] = 0.01;
+    Json::Value reply;
+    reply["troops"].append(troop);
+    shown.game().sandbox().answerNext(kTroops, reply);
+    WorldGround* ground = openWorld(shown, Json::Value());
+    if (!ground || !ground->troops()->pathOf(1)) return state.SkipWithError("no march on the map");
+    FrameTimes times;
+    for ([[maybe_unused]] auto _ : state) shown.runFrame(times);
+    times.report(state);
+    state.counters["dashes"] = static_cast<double>(ground->troops()->pathOf(1)->segmentCount());
+}
+
+/// From one corner of the world to the other by jumps, each left to load; memory before and after.
+void cornerToCorner(benchmark::State& state) {
+    DevelopedCity shown;
+    routes::loadGround(CitySceneType::World);
+    FrameTimes untimed;
+    const auto settle = [&] {
+        for (int frame = 0; frame < kFramesToSettle; ++frame) shown.runFrame(untimed);
+    };
+    trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{1, 1}.tileId());
+    settle();
+    const double before = residentMegabytes();
+    for ([[maybe_unused]] auto _ : state) {
+        for (int step = 1; step <= TilePosition::kWorldSize; step += 20) {
+            trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{step, step}.tileId());
+            settle();
+        }
+        trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{1, 1}.tileId());
+        settle();
+    }
+    state.counters["residentBeforeMB"] = before;
+    state.counters["residentAfterMB"] = residentMegabytes();
+    state.counters["afterOverBefore"] = residentMegabytes() / before;
+}
+
+BENCHMARK(worldDragging)
+    ->ArgName("side")
+    ->Arg(2)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
+BENCHMARK(ownMarch)->ArgName("tiles")->Arg(10)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(cornerToCorner)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+
+#include "app/events/Queues.h"
+#include "app/settings/Settings.h"
+#include "features/city/windows/BarrackDialog.h"
+#include "features/troops/AddDraftPopulationDialog.h"
+#include "features/troops/ArmyDetailDialog.h"
+#include "features/troops/DraftArmyDialog.h"
+#include "features/troops/DraftPanel.h"
+#include "features/troops/QueuePanel.h"
+#include "routes/City.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kBarracks = 5;
+constexpr int kOtherBarracks = 6;
+// The places of the two barracks, 1-2-3 and 1-4-5, give their queues' codes.
+constexpr int kOurQueues = 123;
+constexpr int kOtherQueues = 145;
+
+class BarracksTest : public HandlerTest {
+protected:
+    BarracksTest() {
+        data().addBuilding(
+            {.bid = BuildingKind::Barrack, .cid = kCityId, .id = kBarracks, .level = 5, .inner = 1, .x = 2, .y = 3});
+        data().addBuilding({.bid = BuildingKind::Barrack,
+                            .cid = kCityId,
+                            .id = kOtherBarracks,
+                            .level = 5,
+                            .inner = 1,
+                            .x = 4,
+                            .y = 5});
+        data().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .people = 1000, .wood = 5000};
+    }
+
+    BarrackDialog* open() {
+        routes::showBuildingWindow(kBarracks);
+        advance(0.6f);
+        return view().getDialog<BarrackDialog>();
+    }
+
+    static std::string queue(int qid, int xy, int state, int timeLeft) {
+        return fmt::format(R"({{"qid": {}, "sid": 2, "sname": "Militia", "count": 10, "xy": {}, "state": {},
+                               "timeLeft": {}, "originalTimeLeft": 600}})",
+                           qid, xy, state, timeLeft);
+    }
+
+    /// The window's information, with one kind of soldier and these queues.
+    static void receiveInfo(const std::string& queues) {
+        receive("Building/getBuildingInfo",
+                fmt::format(R"({{"building": {{"id": {}, "bid": 9, "level": 5, "cid": {}, "xy": 123}},
+                                "currBuilding": {{"bid": 9, "level": 5}}, "nextBuilding": {{"bid": 9, "level": 6}},
+                                "armys": [{{"sid": 2, "sname": "Militia", "count": 40, "canDraft": true,
+                                            "foodNeed": 60, "woodNeed": 50, "ironNeed": 30, "peopleNeed": 1,
+                                            "draftTime": 30}}],
+                                "queues": [{}]}})",
+                            kBarracks, kCityId, queues));
+    }
+};
+
+TEST_F(BarracksTest, TheWindowKeepsOnlyItsOwnQueuesAndFollowsOnlyTheirSpeedUps) {
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(queue(1, kOurQueues, 1, 300) + "," + queue(2, kOtherQueues, 1, 900) + "," +
+                queue(3, kOurQueues, 0, 600));
+    EXPECT_EQ(window->currentPanel(), BarrackDialog::Panel::Build) << "a barracks of level 5 opens on its soldiers";
+    ASSERT_EQ(window->draftQueues().size(), 2u);
+    EXPECT_EQ(window->draftQueues()[1].qid, 3);
+    EXPECT_FLOAT_EQ(window->secondsLeft(), 300);
+
+    MemBarrackQueue other{.qid = 2, .state = 1, .timeLeft = 10, .xy = kOtherQueues};
+    trigger<BarrackQueueSpedUp>(other);
+    EXPECT_FLOAT_EQ(window->secondsLeft(), 300) << "another barracks' goods leave this countdown";
+    MemBarrackQueue ours{.qid = 1, .state = 1, .timeLeft = 60, .xy = kOurQueues};
+    trigger<BarrackQueueSpedUp>(ours);
+    EXPECT_FLOAT_EQ(window->secondsLeft(), 60);
+    advance(10);
+    EXPECT_NEAR(window->secondsLeft(), 50, 0.01);
+}
+
+TEST_F(BarracksTest, AQueueThatStopsRunningLeavesNoRowWhoseCancelNamesIt) {
+    BarrackDialog* window = open();
+    receiveInfo(queue(1, kOurQueues, 1, 300) + "," + queue(3, kOurQueues, 0, 600));
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    auto* tab = dynamic_cast<QueuePanel*>(window->currentTab());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->runningRow(), nullptr);
+    EXPECT_EQ(tab->runningRow()->queue().qid, 1);
+    const auto avatars = tab->runningRow()->find<Widget>("pnl_avatar_pos")->widgetChildren();
+    ASSERT_EQ(avatars.size(), 1u);
+    EXPECT_FALSE(avatars.front()->find<Widget>("img_lock_back")->isEnabled())
+        << "a soldier in training is no locked kind";
+
+    // The running queue is done, and the window asks again.
+    trigger<BarrackQueueCompleted>();
+    receiveInfo(queue(3, kOurQueues, 0, 600));
+    EXPECT_EQ(tab->runningRow(), nullptr);
+
+    advance(0.6f);
+    forget();
+    auto* waiting = tab->find<DynamicVListView>("img_wait_title_back/list_back");
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_EQ(waiting->getItemCount(), 1);
+    tapOn(waiting->getCreatedWidgetAt(0), "btn_cancel");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Army/stopDraftQueue"));
+    EXPECT_EQ(lastRequest["qid"].asInt(), 3);
+    EXPECT_EQ(lastRequest["x"].asInt(), 2);
+    EXPECT_EQ(lastRequest["y"].asInt(), 3);
+
+    // The window, not the tab, applies the reply.
+    receive("Army/stopDraftQueue", R"({"stopedQid": 3, "armys": [], "queues": []})");
+    EXPECT_THAT(window->draftQueues(), IsEmpty());
+}
+
+TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWhatIsShort) {
+    BarrackDialog* window = open();
+    receiveInfo("");
+    Settings::kNeverShowDraftWarning.set(false);
+    MemBarrackArmy militia = window->armies().front();
+    militia.draftTime = 600;
+    auto* dialog = openDialog<DraftArmyDialogWithAdd>(kBarracks, militia, 400, false);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->count(), 10) << "cautious until ten queues have been started";
+    advance(0.6f);
+    for (int press = 0; press < 10; ++press) tapOn(dialog, "img_back/btn_add");
+    ASSERT_EQ(dialog->count(), 400);
+    // 400 militia need 24,000 food of the 5,000 held, and 400 people of the 1,000.
+    EXPECT_TRUE(dialog->isLackRes());
+    const int price = dialog->nowGold();
+    EXPECT_GE(price, 1000);
+
+    data().user.money = price - 1;
+    forget();
+    tapOn(dialog, "img_back/btn_build_now");
+    advance(0.6f);
+    auto* warning = view().getDialog<BarrackDraftGoldWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/chk_never_show");
+    tapOn(warning, "img_back/btn_cancel");
+    advance(0.6f);
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_TRUE(Settings::kNeverShowDraftWarning.get()) << "the box counts whichever button closed the question";
+
+    tapOn(dialog, "img_back/btn_build_now");
+    EXPECT_THAT(requests, IsEmpty()) << "short of gold, nothing is sent";
+
+    data().user.money = price;
+    tapOn(dialog, "img_back/btn_build_now");
+    EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes"));
+    EXPECT_EQ(lastRequest["moneyCost"].asInt(), price);
+    EXPECT_EQ(lastRequest["soldierCount"].asInt(), 400);
+}
+
+TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCome) {
+    auto* dialog = openDialog<AddDraftPopulationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "59,57");
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 57, "count": 0}, {"gid": 59, "count": 0}]})");
+    // The shop sells 57 only, and names an offer of 59 with no id.
+    receive("Shop/getShopInfoByGids",
+            R"({"goodsList": [{"id": 0, "gid": 59, "oriPrice": 10}, {"id": 41, "gid": 57, "oriPrice": 30}]})");
+    advance(0.6f);
+    auto* list = dialog->find<DynamicVListView>("img_back/list_back");
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* charter = list->getCreatedWidgetAt(0);
+    auto* drum = list->getCreatedWidgetAt(1);
+    EXPECT_FALSE(drum->find<Widget>("btn_buy")->isEnabled()) << "an offer without an id would buy nothing";
+    forget();
+    tapOn(charter, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 41);
+
+    receive("Shop/buyGoodsAndUse", R"({"gid": 57, "count": 1, "addPeople": 500})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<AddDraftPopulationDialog>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,379 @@
+#include <fmt/format.h>
+
+#include "app/events/World.h"
+#include "features/world/GroundMonster.h"
+#include "features/world/GroundTile.h"
+#include "features/world/GroundTileEffect.h"
+#include "features/world/RomaMarker.h"
+#include "features/world/TileLabels.h"
+#include "features/world/ViewRules.h"
+#include "features/world/WorldGround.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/world/UnionFlagNode.h"
+#include "ui/widgets/world/WorldPictures.h"
+#include "util/ServerClock.h"
+#include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kMiddle = 250'250;
+constexpr const char* kBlock = "World/getMapRawBlockData";
+constexpr const char* kCities = "World/getMapGridCityInfo";
+constexpr const char* kFriends = "Union/getMyUnionFriendRelation";
+constexpr const char* kFields = "World/getMyFieldState";
+
+/// The 100 tiles of a block; the first `cities` of them hold a player's city each, the rest are free fields.
+std::string blockReply(int block, int cities = 0, int kind = 4, std::string_view monsters = "[]") {
+    std::string grids;
+    for (int i = 0; i < 100; ++i) {
+        const int wid = block * 100 + i;
+        const bool city = i < cities;
+        grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 5}})", i ? "," : "", wid,
+                             city ? 0 : kind, city ? widToTileId(wid) : 0);
+    }
+    return fmt::format(R"({{"blocks": [{}], "monsters": {}}})", grids, monsters);
+}
+
+int count(const std::vector<std::string>& requests, std::string_view what) {
+    return static_cast<int>(std::ranges::count(requests, what));
+}
+
+class WorldGroundTest : public HandlerTest {
+protected:
+    WorldGroundTest() {
+        record<WorldBlocksRequested, WorldBlocksReceived>();
+        ground = create<WorldGround>();
+        view().getCurrentSubScene()->getGameLayer()->addChild(ground);
+        ground->load(kMiddle);
+    }
+
+    /// Lets the view rest until the blocks in sight are asked for.
+    void rest() { advance(0.3f); }
+
+    /// One finger straight to the ground, frame by frame, whatever the test's scene holds above it.
+    void dragGround(Vec2 from, Vec2 to, int frames) {
+        Touch finger{.location = from, .previousLocation = from, .startLocation = from};
+        const Touch* touches[] = {&finger};
+        ground->onTouchesBegan(touches);
+        for (int i = 1; i <= frames; ++i) {
+            finger.previousLocation = finger.location;
+            finger.location = from + (to - from) * (static_cast<float>(i) / frames);
+            step();
+        }
+        ground->onTouchesEnded(touches);
+    }
+
+    WorldGround* ground = nullptr;
+};
+
+TEST_F(WorldGroundTest, BlocksAreAskedOneARequestOnlyOnceTheViewHasRested) {
+    step();
+    EXPECT_EQ(count(requests, kBlock), 0);
+    EXPECT_EQ(count(requests, kFriends), 1);
+    advance(0.1f);
+    EXPECT_EQ(count(requests, kBlock), 0);
+    rest();
+    const auto visible = world_view::visibleBlocks(ground->content()->position(), ground->scale());
+    EXPECT_EQ(count(requests, kBlock), static_cast<int>(visible.size()));
+    ASSERT_FALSE(events.empty());
+    EXPECT_THAT(events, Each(WorldBlocksRequested::kNumber));
+    // With the friends of the alliance and the marches about the centre.
+    EXPECT_EQ(ground->outstandingRequests(), static_cast<int>(visible.size()) + 2);
+
+    // A drag that keeps moving asks for nothing; the view that comes to rest asks for what it has not had.
+    forget();
+    const Vec2 before = ground->content()->position();
+    dragGround({100, 400}, {700, 1100}, 40);
+    EXPECT_EQ(count(requests, kBlock), 0);
+    EXPECT_NE(ground->content()->position(), before);
+    advance(2);
+    EXPECT_GT(count(requests, kBlock), 0);
+}
+
+TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForInOneBatch) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block, 3));
+    EXPECT_EQ(ground->pendingRecordCount(), 100u);
+    for (const std::size_t built : {33u, 66u, 99u, 100u}) {
+        step();
+        EXPECT_EQ(ground->loadedTileCount(), built);
+    }
+    // Three cities wait for a quarter of a second without new tiles.
+    forget();
+    advance(0.2f);
+    EXPECT_EQ(count(requests, kCities), 0);
+    advance(0.1f);
+    EXPECT_EQ(count(requests, kCities), 1);
+    EXPECT_EQ(lastRequest["cids"].asString(), fmt::format("{},{},{}", widToTileId(block * 100),
+                                                          widToTileId(block * 100 + 1), widToTileId(block * 100 + 2)));
+
+    // Twenty-six go at once.
+    forget();
+    receive(kBlock, blockReply(block + 1, 26));
+    step();
+    EXPECT_EQ(count(requests, kCities), 1);
+}
+
+TEST_F(WorldGroundTest, TheBusyCountFallsForEveryRequestThatRaisedItAlsoWhenRefused) {
+    rest();
+    const int blocks = ground->outstandingRequests() - 2;
+    receive("World/getTroopsInWorld", R"({"troops": []})");
+    receive(kFriends, R"({"ret": 1, "msg": "No."})");
+    EXPECT_EQ(ground->outstandingRequests(), blocks);
+    // The field states were never counted, and their reply leaves the count alone.
+    receive(kFields, R"({"fieldStateList": []})");
+    EXPECT_EQ(ground->outstandingRequests(), blocks);
+    forget();
+    for (int i = 0; i < blocks; ++i) receive(kBlock, R"({"ret": 1, "msg": "No."})");
+    EXPECT_EQ(ground->outstandingRequests(), 0);
+    EXPECT_THAT(events, ElementsAre(WorldBlocksReceived::kNumber));
+}
+
+TEST_F(WorldGroundTest, CitiesTakeTheirPictureAndPlateAndTheRestKeepTheirGround) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block, 2));
+    step(4);
+    const int first = widToTileId(block * 100);
+    const int second = widToTileId(block * 100 + 1);
+    advance(0.3f);
+    receive(kCities, fmt::format(R"({{"blocks": [
+        {{"cid": {}, "cityName": "Oakridge", "uid": 950, "flag": 4, "type": 0, "cityLevel": 9, "unionId": 3,
+          "unionTag": "AB", "unionFlag": 305040712}},
+        {{"cid": {}, "cityName": "", "uid": 960, "flag": 1, "type": 0, "cityLevel": 4}}]}})",
+                                 first, second));
+    GroundTile* tile = ground->getLoadedTile(first);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->isMainTileOfCity());
+    EXPECT_TRUE(tile->isClickable());
+    CityLabel* label = ground->cityLabelOf(first);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "[AB] Oakridge");
+    ASSERT_NE(label->flag(), nullptr);
+    EXPECT_EQ(label->flag()->parts().style, 3);
+    ASSERT_NE(ground->cityLabelOf(second), nullptr);
+    EXPECT_EQ(ground->cityLabelOf(second)->text(), "--");
+    EXPECT_FALSE(ground->getLoadedTile(widToTileId(block * 100 + 50))->isMainTileOfCity());
+}
+
+TEST_F(WorldGroundTest, BlocksThatLeaveTheViewTakeTheirTilesAlong) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block));
+    step(4);
+    EXPECT_EQ(ground->loadedTileCount(), 100u);
+    trigger<WorldMovedToTile>(20'020);
+    rest();
+    EXPECT_EQ(ground->loadedTileCount(), 0u);
+    EXPECT_FALSE(ground->loadedBlocks().contains(block));
+}
+
+TEST_F(WorldGroundTest, TheOwnFieldsShowTheirBadgeAndBorder) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block));
+    step(4);
+    const int wid = block * 100 + 5;
+    receive(kFields, fmt::format(R"({{"fieldStateList": [{{"wid": {}, "isGather": 1, "ownerCid": {}}}]}})", wid,
+                                 data().getCurrentCityId()));
+    ASSERT_NE(ground->getLoadedStateLabel(wid), nullptr);
+    EXPECT_TRUE(ground->getLoadedStateLabel(wid)->isSwinging());
+    EXPECT_EQ(ground->getLoadedTile(widToTileId(wid))->borderFrame(), "field_tile_border_green.png");
+    ground->forceUpdateFieldStates();
+    step();
+    receive(kFields, R"({"fieldStateList": []})");
+    EXPECT_EQ(ground->getLoadedStateLabel(wid), nullptr);
+    EXPECT_FALSE(ground->getLoadedTile(widToTileId(wid))->hasBorder());
+}
+
+TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    const int wid = block * 100 + 42;
+    const int other = block * 100 + 43;
+    receive(
+        kBlock,
+        blockReply(block, 0, 4,
+                   fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}, {{"wid": {}, "sid": 1001, "level": 1}}])",
+                               wid, other)));
+    step(4);
+    const int tileId = widToTileId(wid);
+    ASSERT_NE(ground->monsterAt(tileId), nullptr);
+    EXPECT_EQ(ground->monsterAt(tileId)->monster().level, 3);
+    ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
+    EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 3);
+    // The tile under a monster shows plain ground.
+    EXPECT_EQ(ground->getLoadedTile(tileId)->grid().type, 4);
+
+    // The block again: one monster has grown, the other has gone.
+    ground->forceUpdate(block);
+    rest();
+    receive(kBlock, blockReply(block, 0, 4, fmt::format(R"([{{"wid": {}, "sid": 1007, "level": 7}}])", wid)));
+    EXPECT_EQ(ground->monsterAt(widToTileId(other)), nullptr);
+    step(4);
+    ASSERT_NE(ground->monsterAt(tileId), nullptr);
+    EXPECT_EQ(ground->monsterAt(tileId)->monster().level, 7);
+    ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
+    EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 7);
+    EXPECT_TRUE(ground->isMonsterWid(wid));
+    EXPECT_FALSE(ground->isMonsterWid(other));
+}
+
+TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block, 1, 6));
+    step(4);
+    const int lake = widToTileId(block * 100 + 1);
+    ASSERT_NE(ground->effectOf(lake), nullptr);
+    EXPECT_GT(ground->effectOf(lake)->decorationCount(), 0u);
+
+    const int city = widToTileId(block * 100);
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    advance(0.3f);
+    receive(kCities, fmt::format(R"({{"blocks": [{{"cid": {}, "cityName": "Ash", "uid": 950, "type": 0, "state": 1,
+                                      "attackedShowEndTime": {}}}]}})",
+                                 city, now + 3));
+    ASSERT_NE(ground->effectOf(city), nullptr);
+    EXPECT_TRUE(ground->effectOf(city)->hasFire());
+    EXPECT_TRUE(ground->effectOf(city)->hasShield());
+    advance(10);
+    ASSERT_NE(ground->effectOf(city), nullptr);
+    EXPECT_FALSE(ground->effectOf(city)->hasFire());
+    EXPECT_TRUE(ground->effectOf(city)->hasShield());
+}
+
+TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
+    trigger<GovernedRegionShown>(kMiddle, 0);
+    EXPECT_EQ(ground->governRegion(), nullptr);
+    trigger<GovernedRegionShown>(kMiddle, 1);
+    ASSERT_NE(ground->governRegion(), nullptr);
+    EXPECT_TRUE(ground->governRegion()->isVisible());
+    const float county = ground->governRegion()->scaleX();
+    trigger<GovernedRegionShown>(kMiddle, 2);
+    EXPECT_FLOAT_EQ(ground->governRegion()->scaleX(), county * 5);
+    trigger<GovernedRegionHidden>();
+    EXPECT_FALSE(ground->governRegion()->isVisible());
+}
+
+TEST(RomaMarker, TheWarsStateAndItsCountdownFollowItsTimes) {
+    EXPECT_EQ(RomaMarker::stateAt(100, 200, 300, 400).textKey, "national_war_roma_city_state_protect");
+    EXPECT_EQ(RomaMarker::stateAt(100, 200, 300, 400).remaining, 100);
+    EXPECT_EQ(RomaMarker::stateAt(250, 200, 300, 400).textKey, "national_war_roma_city_state_battle");
+    EXPECT_EQ(RomaMarker::stateAt(250, 200, 300, 400).colour, (Color3{255, 0, 0}));
+    EXPECT_EQ(RomaMarker::stateAt(350, 200, 300, 400).remaining, 50);
+    EXPECT_EQ(RomaMarker::stateAt(450, 200, 300, 400).remaining, 0);
+    EXPECT_EQ(RomaMarker::countdownText(172'800), TimeUtil::formatTimeSecondsToHMS(172'800));
+    EXPECT_EQ(RomaMarker::countdownText(172'801), TimeUtil::getDurationStringSeconds(172'801));
+    EXPECT_EQ(RomaMarker::countdownText(0), tr("nationalwar_roma_city_coming_soon"));
+}
+
+TEST(GroundMonsterManager, AFaceThatTheTableLacksTakesTheDefault) {
+    const MemMonsterAnimateConfig entry = GroundMonsterManager::getInstance().getConfigByFaceId(77);
+    EXPECT_EQ(entry.faceId, 1);
+    EXPECT_FLOAT_EQ(entry.interval, 0.25f);
+    EXPECT_EQ(entry.frameArray, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(GroundMonsterManager::getInstance().getBossConfigByFaceId(77).faceId, 9002);
+}
+
+TEST(WorldPictures, TilesAndCitiesArePicturedByKindAndLevel) {
+    using world_pictures::cityImageName;
+    using world_pictures::tileImageName;
+    EXPECT_EQ(tileImageName(2, 5), "world_tile_hill_lv2.png");
+    EXPECT_EQ(tileImageName(7, 9), "world_tile_swamp_lv3.png");
+    EXPECT_EQ(tileImageName(99, 7), "world_tile_ground_lv1.png");
+    EXPECT_EQ(tileImageName(42, 1), "world_tile_city_npc.png");
+    EXPECT_EQ(cityImageName(950, 0, 4), "world_tile_city_player_lv2.png");
+    EXPECT_EQ(cityImageName(950, 0, 9), "world_tile_city_player_lv5.png");
+    EXPECT_EQ(cityImageName(894, 3, 9), "world_tile_city_babarian.png");
+    EXPECT_EQ(cityImageName(895, 4, 10), "world_tile_city_capital.png");
+
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = 2, .ownercid = -1}, false),
+              "world_tile_grass_lv1.png");
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = 2, .ownercid = 0, .level = 5}, false),
+              "world_tile_hill_lv2.png");
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 1234, .type = 2, .ownercid = 0, .level = 5}, true),
+              "world_tile_ground_lv1.png");
+    EXPECT_EQ(GroundTile::borderImageName({.battleState = 1}, 5), "field_tile_border_red.png");
+    EXPECT_EQ(GroundTile::borderImageName({.ownerState = 1, .ownerCid = 5}, 5), "");
+    EXPECT_EQ(GroundTile::borderImageName({.ownerCid = 6}, 5), "field_tile_border_white.png");
+}
+
+TEST(CityLabel, NamesAreColouredByTheirRelation) {
+    struct Case {
+        int uid, flag;
+        Color3 colour;
+    };
+    for (const Case& c : {Case{894, 4, {236, 210, 108}}, Case{950, 0, {106, 198, 225}}, Case{950, 1, {120, 130, 255}},
+                          Case{950, 2, {76, 187, 61}}, Case{950, 6, {255, 0, 0}}, Case{950, 3, {232, 208, 203}}}) {
+        EXPECT_EQ(CityLabel::nameColor({.flag = c.flag, .uid = c.uid}), c.colour) << c.uid << " " << c.flag;
+    }
+    EXPECT_EQ(CityLabel::plateText({.cityName = "Ford", .unionId = 2, .unionTag = "AB"}), "[AB] Ford");
+    EXPECT_EQ(CityLabel::plateText({.cityName = "Ford"}), "Ford");
+}
+
+TEST(UnionFlagParts, TheIdSplitsIntoPairsOfDigitsAndBadOnesFallBack) {
+    EXPECT_EQ(UnionFlagParts::of(305040712), (UnionFlagParts{3, 5, 4, 7, 12}));
+    const UnionFlagParts parts = UnionFlagParts::of(305040712);
+    EXPECT_EQ(parts.shape(), 1);
+    EXPECT_FALSE(parts.takesSecondColor(1));
+    EXPECT_TRUE(parts.takesSecondColor(2));
+    EXPECT_TRUE(parts.takesSecondColor(3));
+    EXPECT_FALSE(parts.takesSecondColor(4));
+    // A style beyond the six rows is style 0; a negative id has no parts.
+    EXPECT_EQ(UnionFlagParts::of(905040712).style, 0);
+    EXPECT_EQ(UnionFlagParts::of(-305040712), UnionFlagParts{});
+}
+
+TEST(WorldView, ThePinchHasASoftTopAndRelaxesBackExactly) {
+    EXPECT_FLOAT_EQ(world_view::pinchScale(1.5f), 1.425f);
+    EXPECT_FLOAT_EQ(world_view::pinchScale(2.0f), 1.62f);
+    EXPECT_FLOAT_EQ(world_view::pinchScale(0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(world_view::pinchScale(1.0f), 1.0f);
+    float scale = 1.425f;
+    int frames = 0;
+    while (const auto next = world_view::relaxStep(scale)) {
+        scale = *next;
+        ++frames;
+    }
+    EXPECT_EQ(scale, 1.35f);
+    EXPECT_EQ(frames, 9);
+}
+
+TEST(WorldView, AThrowLeavesOutItsLargestStep) {
+    // Newest first: the differences are 10, 40, 12 and 14.
+    const std::deque<float> xs{176, 166, 126, 114, 100};
+    const std::deque<float> ys{0, 0, 0, 0, 0};
+    EXPECT_FLOAT_EQ(world_view::throwVelocity(xs, ys).x, 180);
+    EXPECT_EQ(world_view::throwVelocity({1, 2}, {1, 2}), (Vec2{}));
+    EXPECT_EQ(world_view::throwVelocity({5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}), (Vec2{}));
+}
+
+TEST(WorldView, TheViewCentreStopsOnTheEdgeOfTheWorld) {
+    namespace geometry = tile_geometry;
+    const float scale = 0.9f;
+    // Far beyond the corner: the centre stops exactly on it.
+    const Vec2 corner =
+        world_view::restrainViewPosition(geometry::layerPositionCentring({-30, -40}, scale), {1, 1}, scale);
+    const Vec2 centre = geometry::viewCentre(corner, scale);
+    EXPECT_NEAR(centre.x, 0.5f, 1e-3);
+    EXPECT_NEAR(centre.y, 0.5f, 1e-3);
+    // Beyond one edge: it stops where its path crossed the edge.
+    const Vec2 from = geometry::layerPositionCentring({100, 3}, scale);
+    const Vec2 to = geometry::layerPositionCentring({100, -3}, scale);
+    const Vec2 stopped = geometry::viewCentre(world_view::restrainViewPosition(to, from - to, scale), scale);
+    EXPECT_NEAR(stopped.x, 100, 1e-2);
+    EXPECT_NEAR(stopped.y, 0.5f, 1e-2);
+    // Inside, and a move too small to count, change nothing.
+    EXPECT_EQ(world_view::restrainViewPosition(from, {5, 5}, scale), from);
+    EXPECT_EQ(world_view::restrainViewPosition(to, {0.001f, 0}, scale), to);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/Construction.h"
+
+namespace sandbox {
+namespace {
+
+class SandboxTroops : public SandboxTest {
+protected:
+    /// The developed city's barracks, as their places.
+    std::vector<int> barracks() {
+        std::vector<int> places;
+        server->withPlayer([&](Player& player) {
+            for (const Building& building : player.city.buildings) {
+                if (building.bid == Bid::Barracks) places.push_back(building.xy);
+            }
+        });
+        return places;
+    }
+};
+
+TEST_F(SandboxTroops, ABarracksListsOnlyItsOwnQueuesAndTakesOneMoreThanItsLevel) {
+    launch(Start::Developed);
+    login();
+    const std::vector<int> places = barracks();
+    ASSERT_GE(places.size(), 3u);
+    int first = 0;
+    int level = 0;
+    server->withPlayer([&](Player& player) {
+        first = buildingAt(player.city, places[1]).id;
+        level = buildingAt(player.city, places[1]).level;
+    });
+    const int x = places[1] / 10 % 10;
+    const int y = places[1] % 10;
+    const Json::Value window = get("Building.getBuildingInfo", {{"uniqueId", first}});
+    EXPECT_EQ(window["armys"].size(), 12u);
+    for (const Json::Value& queue : window["queues"]) EXPECT_EQ(queue["xy"], places[1]);
+
+    for (int order = 0; order <= level; ++order)
+        get("Army.startDraftQueue", {{"x", x}, {"y", y}, {"sid", 1}, {"soldierCount", 1}});
+    EXPECT_EQ(refusal("Army.startDraftQueue", {{"x", x}, {"y", y}, {"sid", 1}, {"soldierCount", 1}}), Code::QueueFull);
+    // The first waits behind the running one and can be cancelled; the running one cannot.
+    const Json::Value queues = get("Building.getBuildingInfo", {{"uniqueId", first}})["queues"];
+    EXPECT_EQ(refusal("Army.stopDraftQueue", {{"x", x}, {"y", y}, {"qid", queues[0]["qid"]}}), Code::NotAllowed);
+    const Json::Value stopped = get("Army.stopDraftQueue", {{"x", x}, {"y", y}, {"qid", queues[1]["qid"]}});
+    EXPECT_EQ(stopped["queues"].size(), queues.size() - 1);
+}
+
+TEST_F(SandboxTroops, ABatchQueuesInEveryBarracksItNamesAndRefusesAPlanThatDoesNotAddUp) {
+    launch(Start::Developed);
+    login();
+    const std::vector<int> places = barracks();
+    const std::string plan = fmt::format("2,{},5,{},7", places[1], places[2]);
+    const Json::Value batch =
+        get("Army.startDraftQueueBatch", {{"curXy", places[1]}, {"sid", 2}, {"xyAndCount", plan}});
+    EXPECT_EQ(batch["queues"][batch["queues"].size() - 1]["count"], 5);
+    EXPECT_EQ(refusal("Army.startDraftQueueBatch",
+                      {{"curXy", places[1]}, {"sid", 2}, {"xyAndCount", fmt::format("2,{},5", places[1])}}),
+              Code::NotAllowed);
+}
+
+}  // namespace
+}  // namespace sandbox

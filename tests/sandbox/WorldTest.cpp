@@ -1,0 +1,76 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
+
+namespace sandbox {
+namespace {
+
+class SandboxWorld : public SandboxTest {
+protected:
+    Json::Value block(int id) {
+        Json::Value ids(Json::arrayValue);
+        ids.append(id);
+        return get("World.getMapRawBlockData", {{"blockData", ids}});
+    }
+};
+
+TEST_F(SandboxWorld, ABlockHoldsItsHundredTilesWithTheirMonsters) {
+    launch(Start::Developed);
+    const int home = login()["city"]["cid"].asInt();
+    const int homeBlock = home / kTileRow / 10 * 100 + home % kTileRow / 10;
+    const Json::Value reply = block(homeBlock);
+    ASSERT_EQ(reply["blocks"].size(), 100u);
+    std::set<int> kinds;
+    bool homeSeen = false;
+    for (const Json::Value& grid : reply["blocks"]) {
+        EXPECT_EQ(grid["wid"].asInt() / 100, homeBlock);
+        kinds.insert(grid["type"].asInt());
+        const int owner = grid["ownercid"].asInt();
+        EXPECT_GE(owner, -1);
+        // A city's tile always has an owner.
+        if (grid["type"].asInt() == 0) EXPECT_GT(owner, 0);
+        const int wid = grid["wid"].asInt();
+        const int tile = wid / 10000 * 10 * kTileRow + wid % 100 / 10 * kTileRow + wid % 10000 / 100 * 10 + wid % 10;
+        if (tile == home) homeSeen = owner == home;
+    }
+    EXPECT_TRUE(homeSeen);
+    EXPECT_GE(kinds.size(), 3u);
+    for (const Json::Value& monster : reply["monsters"]) {
+        EXPECT_EQ(monster["wid"].asInt() / 100, homeBlock);
+        EXPECT_GE(monster["level"].asInt(), 1);
+        EXPECT_LE(monster["level"].asInt(), 20);
+    }
+    // The last block of the world holds only its one tile on the map.
+    EXPECT_EQ(block(5050)["blocks"].size(), 1u);
+    Json::Value two(Json::arrayValue);
+    two.append(1);
+    two.append(2);
+    EXPECT_EQ(refusal("World.getMapRawBlockData", {{"blockData", two}}), Code::BadRequest);
+    EXPECT_EQ(refusal("World.getMapRawBlockData", {{"blockData", Json::Value(Json::arrayValue).append(5151)}}),
+              Code::BadRequest);
+}
+
+TEST_F(SandboxWorld, TheRealmsTownsAndTheRivalsCitiesAreTold) {
+    launch(Start::Developed);
+    const int uid = login()["user"]["uid"].asInt();
+    const Json::Value capital = get("World.getMapGridCityInfo", {{"cids", "250250"}})["blocks"][0];
+    EXPECT_EQ(capital["cityName"], "Roma");
+    EXPECT_EQ(capital["type"], 4);
+    EXPECT_LE(capital["uid"].asInt(), 896);
+    // Every rival stands in one of the relations, and the player's own city in his own.
+    std::set<int> codes;
+    server->withRealm([&](Realm& realm) {
+        const Player* me = realm.find(uid);
+        ASSERT_NE(me, nullptr);
+        EXPECT_EQ(relationCode(*me, *me), 0);
+        for (const Player& other : realm.players) {
+            if (other.bot.isBot) codes.insert(relationCode(*me, other));
+        }
+        // The capital covers four tiles, which all name it.
+        for (const int tile : {250250, 250249, 249250, 249249}) EXPECT_EQ(tileInfo(realm, tile).ownercid, 250250);
+    });
+    EXPECT_GE(codes.size(), 3u);
+}
+
+}  // namespace
+}  // namespace sandbox
