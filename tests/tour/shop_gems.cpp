@@ -1,7 +1,9 @@
 #include "data/records/Hero.h"
 #include "data/records/Shop.h"
+#include "features/shop/gems/MoneyShopDialog.h"
 #include "routes/Shop.h"
 #include "tour/Tour.h"
+#include "ui/ViewController.h"
 #include "util/ServerClock.h"
 
 namespace {
@@ -33,6 +35,7 @@ MemSaleHero saleHero(int isSale) {
 const tour::Feature feature("shop_gems", {
     {"not-enough-gold", [] { routes::showNotEnoughGold(); }},
     {"money-shop", [] { routes::showMoneyShop(); }, {}, tour::From::City, 1.5},
+    {"payment-tips", [] { openDialog<PaymentTipsDialog>(); }},
     {"promoted-pack", [] { routes::showPromotedPack(promotedPack(), {360, 1200}); }},
     {"sale-hero", [] { routes::showSaleHero(saleHero(1)); }},
     {"sale-hero-over", [] { routes::showSaleHero(saleHero(0)); }},

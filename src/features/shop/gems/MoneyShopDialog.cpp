@@ -4,12 +4,16 @@
 
 #include "app/CountryUtil.h"
 #include "app/events/Shop.h"
+#include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/PackCards.h"
+#include "platform/HelpShiftUtil.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/User.h"
 #include "routes/Shop.h"
@@ -41,6 +45,12 @@ void MoneyShopDialog::bind() {
     bar_ = child<LoadingBar>("img_loading_bar/img_loading_bar_back/loading_bar");
     cards_ = child<ScrollView>("pnl_normal");
     closeOn("img_title_back/btn_back");
+    // Back leads to the dialog below, or home to the city.
+    child<Button>("img_title_back/btn_back")
+        ->loadTextures(ViewController::getInstance().getDialogCount() > 0
+                           ? "KarthaneUI/common_ui/common_back_button.png"
+                           : "KarthaneUI/common_ui/common_ui_button_back_to_main.png",
+                       {});
     onTap("btn_box", [this] { showNextReward(); });
     listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
     schedule("second", 1, [this](float) { gems_->setText(std::to_string(DataManager::getInstance().user.money)); });
@@ -96,6 +106,7 @@ void MoneyShopDialog::rebuild(const VTProtocol::User::GetPayInfoResponse& reply)
         heights_.push_back(gems::cardHeight(gems::cardKindOf(pack)));
     }
     layOutCards();
+    if (CountryUtil::isPayssionCountry() && !Settings::kHidePaymentTips.get()) openDialog<PaymentTipsDialog>();
 }
 
 void MoneyShopDialog::showTopup(const MemNextReward& next) {
@@ -136,6 +147,21 @@ void MoneyShopDialog::showNextReward() {
     if (!dialog) return;
     dialog->setTitle(tr("shop_ui_no_enough_gold_get_reward"));
     ViewController::getInstance().showDialog(dialog);
+}
+
+PaymentTipsDialog::PaymentTipsDialog()
+    : SlideDialog(DialogType::PaymentTipsDialog, "KarthaneUI/game_main_shop_choose_payment_method_tip.json") {}
+
+void PaymentTipsDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Right);
+    closeOn("img_back/btn_close");
+    onTap("img_back/btn_contact_us", [] { HelpShiftUtil::showConversation(""); });
+    neverAgain_ = child<CheckBox>("img_back/chk_tip");
+}
+
+void PaymentTipsDialog::onHideDidEnd() {
+    Settings::kHidePaymentTips.set(neverAgain_->isSelected());
+    SlideDialog::onHideDidEnd();
 }
 
 void routes::showMoneyShop() {

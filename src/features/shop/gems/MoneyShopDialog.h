@@ -7,6 +7,7 @@
 #include "ui/dialog/SlideDialog.h"
 
 namespace engine {
+class CheckBox;
 class Label;
 class LoadingBar;
 class ScrollView;
@@ -51,4 +52,17 @@ private:
     std::vector<float> heights_;
     std::vector<MemGood> nextRewardGoods_;
     std::int64_t lastPayInfoTime_ = 0;
+};
+
+/// Tells a player whose country pays through another provider how the payment goes, until he asks not to be told.
+class PaymentTipsDialog : public SlideDialog {
+public:
+    PaymentTipsDialog();
+
+protected:
+    void bind() override;
+    void onHideDidEnd() override;
+
+private:
+    engine::CheckBox* neverAgain_ = nullptr;
 };
