@@ -25,6 +25,8 @@ public:
 
     /// Asks for the packs again, at most once in half a minute.
     void refreshAllItems();
+    /// Draws the promotion and the cards from the server's list of packs.
+    void rebuild(const VTProtocol::User::GetPayInfoResponse& reply);
     const std::vector<CfgMoneyShop>& shownPacks() const { return shown_; }
     const std::vector<MoneyPurchaseItem*>& cards() const { return items_; }
 
@@ -36,7 +38,6 @@ protected:
 
 private:
     void requestPayInfo();
-    void rebuild(const VTProtocol::User::GetPayInfoResponse& reply);
     void showTopup(const MemNextReward& next);
     void layOutCards();
     void cullCards();
