@@ -1,4 +1,4 @@
-"""The chest that opens before a reward, and the general skeletons of the promotion and hero buttons."""
+"""The chest that opens before a reward."""
 
 import math
 
@@ -59,10 +59,6 @@ skeleton("Animation/baoxiang", {
     "rays.rotation": tween(2.33, 0, 70),
 }}, size=(480, 400))
 
-skeleton("Animation/tongyong", {"rays": part(rays(128), additive=True), "gift": icon("present", "orange", size=72)},
-         {"animation": {"rays.rotation": tween(3, 0, 360 / 7), "gift.scale": swing(3, 0.94, 1.06, times=2)}}, size=(90, 90))
-skeleton("Animation/hero6", {"helm": icon("visored-helm", "silver", size=88)},
-         {"animation": {"helm.y": swing(3, -1.5, 1.5)}}, size=(96, 96))
 
 picture("rewards/population.png", framed(people(), "blue"))
 picture("KarthaneUI/main_ui/black_back.png", Drawing(128, 32, rect(0, 0, 128, 32, fading_line(BLACK, 0.65))))

@@ -129,7 +129,18 @@ struct Hero {
     int braveryBase = 0;
     int wisdomBase = 0;
     int loyalty = 100;
-    SANDBOX_FIELDS(hid, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, loyalty);
+    /// What the hero is doing: free, the chief, away on some duty, or a captive (see `HeroState`).
+    int state = 0;
+    int exp = 0;
+    /// The points that the player has put into each attribute, one a level.
+    int affairsAdd = 0;
+    int braveryAdd = 0;
+    int wisdomAdd = 0;
+    bool renamable = true;
+    /// For an exile, the time until which it can be called back.
+    Time deadline = 0;
+    SANDBOX_FIELDS(hid, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, loyalty, state,
+                   exp, affairsAdd, braveryAdd, wisdomAdd, renamable, deadline);
 };
 
 struct City {

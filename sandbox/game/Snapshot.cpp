@@ -7,6 +7,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
@@ -135,6 +136,7 @@ Json::Value describeCity(const Player& player) {
         {"cityList", arrayOf(citiesOf(player), record)},
         {"memCityResource", describeResources(player)},
         {"sysBuildings", arrayOf(city.buildings, [&](const Building& building) { return describe(city, building); })},
+        {"pointHeroIdList", heroesWithPoints(player)},
         {"sysCitySoldiers", describeSoldiers(city)},
         {"sysCityDefences", describeDefences(city)},
         {"sysTechnics", arrayOf(player.technics, technic)},

@@ -6,6 +6,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Tasks.h"
@@ -55,7 +56,35 @@ void raiseArmy(Player& player) {
     for (const TechnicKind& kind : technicKinds()) player.technics[kind.tid] = 1 + (kind.tid * 3) % 5;
     player.heroes = {{1, "Rowan", 1, 1, 4, 24, 72, 88, 54, 70},
                      {2, "Brienne", 2, 0, 5, 31, 90, 48, 94, 62},
-                     {3, "Osric", 3, 1, 3, 15, 58, 60, 52, 86}};
+                     {3, "Osric", 3, 1, 3, 15, 58, 60, 52, 86},
+                     {4, "Wynne", 6, 0, 2, 9, 44, 62, 38, 57, 90, 0, 0, 3, 2, 1},
+                     {5, "Hadrian", 9, 1, 2, 12, 66, 41, 70, 45, 80}};
+    // A lord of the realm's hero, taken in battle, and one of the player's own who has gone into exile.
+    player.heroes.push_back({.hid = 6,
+                             .name = "Garrick the Red",
+                             .face = 13,
+                             .sex = 1,
+                             .star = 4,
+                             .level = 18,
+                             .commandBase = 80,
+                             .affairsBase = 52,
+                             .braveryBase = 91,
+                             .wisdomBase = 47,
+                             .loyalty = 40,
+                             .state = HeroState::Captive});
+    player.heroes.push_back({.hid = 7,
+                             .name = "Maelis",
+                             .face = 16,
+                             .sex = 0,
+                             .star = 3,
+                             .level = 14,
+                             .commandBase = 61,
+                             .affairsBase = 72,
+                             .braveryBase = 40,
+                             .wisdomBase = 83,
+                             .loyalty = 20,
+                             .state = HeroState::Exiled,
+                             .deadline = player.now + 2 * kDay});
     player.city.chiefhid = player.heroes.front().hid;
 }
 

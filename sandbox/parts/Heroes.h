@@ -1,13 +1,38 @@
-/// Heroes for hire, and what the taverns offer. Empty until the feature keeps something.
+/// Heroes for hire, and what the taverns offer.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
 namespace sandbox::parts::heroes {
 
+/// A hero whom the tavern offers for hire.
+struct Guest {
+    int id = 0;
+    std::string name;
+    int face = 0;
+    int sex = 0;
+    int star = 0;
+    int level = 0;
+    int commandBase = 0;
+    int affairsBase = 0;
+    int braveryBase = 0;
+    int wisdomBase = 0;
+    int price = 0;
+    SANDBOX_FIELDS(id, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, price);
+};
+
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// The tavern's offer, and when it was laid out; it is laid out anew once a period has passed.
+    std::vector<Guest> offer;
+    std::int64_t offerSince = 0;
+    /// How many offers have been laid out, so that each brings other faces.
+    int offers = 0;
+    SANDBOX_FIELDS(offer, offerSince, offers);
 };
 
 /// What the realm keeps for everyone.

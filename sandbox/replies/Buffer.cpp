@@ -10,6 +10,14 @@ Json::Value listBuffs(Call& call) {
     return object({{"bufferList", array()}, {"goodsList", array()}, {"nowTime", call.now}});
 }
 
+/// A hero's buffs, and when it may next be rewarded.
+Json::Value getHeroBuffer(Call& call) {
+    const int hid = call.number("hid");
+    return object({{"bufferList", array()},
+                   {"nowTime", call.now},
+                   {"heroOtherInfo", object({{"hid", hid}, {"largessCdTime", 0}, {"escapeCdTime", 0}})}});
+}
+
 Json::Value getUserBufferByType(Call& call) {
     return object({{"buffer", describeBoost(call.player(), call.number("bufType"))}});
 }
@@ -20,6 +28,7 @@ Replies repliesOfBuffer() {
     return {
         {"getUserBuffer", listBuffs},
         {"getCityBuffer", listBuffs},
+        {"getHeroBuffer", getHeroBuffer},
         {"getMianzhanpaiBuffer", acknowledge},
         {"getUserBufferByType", getUserBufferByType},
     };

@@ -7,6 +7,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Defences.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
@@ -122,11 +123,12 @@ Json::Value describeEmbassy(const Player& player) {
 }
 
 /// What the tabs of a kind's own window need.
-Json::Value windowDetails(const Player& player, const Building& building) {
+Json::Value windowDetails(Player& player, const Building& building) {
     switch (building.bid) {
         case Bid::Wall: return describeWall(player);
         case Bid::Barracks: return describeBarracks(player, building);
         case Bid::Embassy: return describeEmbassy(player);
+        case Bid::Tavern: return describeTavern(player);
         case Bid::Warehouse: return object({{"storeInfo", describeStore(player)}});
         default: return object();
     }

@@ -6,8 +6,12 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 
+namespace Json {
+class Value;
+}
 struct MemBuildingPos;
 class BaseBuilding;
+class GameWidget;
 class BaseSubScene;
 class CityGroundOtherNode;
 class IsometryNode;
@@ -30,6 +34,10 @@ void loadGround(CitySceneType ground);
 void guideToSlot(int yx, engine::Vec2 position, float scale);
 /// Opens the window of a building of the current city, on the tab that suits its level. The caller plays the sound.
 void showBuildingWindow(int buildingId);
+/// The information tab of a building's window, for the windows that other features make: made below a bar of tabs,
+/// then filled from each reply to "getBuildingInfo".
+GameWidget* createBuildingInfoTab(int buildingId);
+void refreshBuildingInfoTab(GameWidget& tab, const Json::Value& reply);
 /// Offers what can be built on an empty place: the list of kinds, or for `MemBuildingPos::wall()` the wall itself.
 void showConstruct(const MemBuildingPos& place);
 /// The wall of the inner city, which is laid from many parts along the city's edge.

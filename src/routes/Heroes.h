@@ -4,12 +4,15 @@
 
 #include "engine/base/Geometry.h"
 
+struct MemBuilding;
 struct MemHero;
 struct MemStuff;
 
 /// The ways into the screens of heroes and their equipment.
 namespace routes {
 
+/// The window of the hotel or the recruit hall, on the tab that suits its level. The caller plays the sound.
+void showHeroBuildingWindow(const MemBuilding& building);
 /// A hero's details, growing from the world point `origin`.
 void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 /// The hotel's recruiting, with its later tabs locked below the level that opens them.

@@ -95,11 +95,8 @@ void routes::showTileInfo(const MemWorldGridInfo&, const MemWorldCityInfo*, engi
 void routes::showMonsterInfo(int, int, int) { unavailable(__func__); }
 void routes::showBossInfo(int) { unavailable(__func__); }
 void routes::showBossKillDetail(const MemBoss&) { unavailable(__func__); }
-void routes::showHeroDetail(const MemHero&, engine::Vec2) { unavailable(__func__); }
-void routes::showHotelRecruiting(int, bool) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
-void routes::showAppointHero(int, const MemHero*, bool) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showGovernmentCity() { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }

@@ -167,7 +167,8 @@ def _check_names(build, widget, frames):
     options = widget.options
     keys = (*FILE_OPTIONS, "font") if widget.classname == "LabelBMFont" else FILE_OPTIONS
     for path in filter(None, map(options.get, keys)):
-        if path not in build.tree and f"{FOLDER}/{path}" not in build.tree and path not in frames:
+        named = (path, f"{FOLDER}/{path}")
+        if not any(name in build.tree or name in build.sheet_pictures for name in named) and path not in frames:
             raise unknown("picture", path, build.tree.keys, widget.source.origin)
     for text in map(options.get, TEXT_OPTIONS):
         if isinstance(text, str) and len(text) > 2 and text.startswith("{") and text[1:-1] not in build.text_keys:

@@ -28,6 +28,8 @@ def run(build):
             build.attempt(build.tree.add, item.path, keys.get(item, item.source), item.origin)
 
     build.sheet_frames = {path: set(frames) for path, frames in sheets.items()}
+    # Pictures that live only as frames of a sheet, which code and layouts name by their paths.
+    build.sheet_pictures = {item.name for item in declarations if item.kind == "frame" and item.packed}
     atlases = _atlases(item for item in declarations if item.kind == "picture" and item.packed)
     index = {picture: path for path, frames in atlases.items() for picture in frames}
     index |= {item.name: item.path for item in declarations if item.kind == "frame" and item.packed}

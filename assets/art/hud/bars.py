@@ -2,10 +2,14 @@
 skeletons of the entries, alarms and offers."""
 
 from art.theme.parts import *
+from art.icons.emblems import VIP, VIP_LEVELS, lettering
+from art.rewards import rays
 
 BAND = "#141c2b"
 BUTTON = 96
 ENTRY = 100
+# The backdrops of the city's bars, which one frame draws together.
+BANDS = "Images/bar_bands.plist"
 
 
 def band(width, height, edge_at="bottom"):
@@ -28,9 +32,9 @@ def square_key(glyph, tint, size=BUTTON):
 
 # ---- The city's top band
 
-picture("KarthaneUI/main_ui/city_top_band.png", band(720, 132))
-picture("KarthaneUI/main_ui/city_top_resource_strip.png", Drawing(720, 52, rect(0, 0, 720, 52, (DEEP)),
-                                                                   rect(0, 50, 720, 2, darker(GOLD, 0.4))))
+sheet_picture(BANDS, "KarthaneUI/main_ui/city_top_band.png", band(720, 132))
+sheet_picture(BANDS, "KarthaneUI/main_ui/city_top_resource_strip.png",
+              Drawing(720, 52, rect(0, 0, 720, 52, (DEEP)), rect(0, 50, 720, 2, darker(GOLD, 0.4))))
 picture("KarthaneUI/main_ui/city_top_avatar_frame.png",
         Drawing(112, 112, rect(3, 3, 106, 106, "none", 16, stroke=gilt(), stroke_width=6),
                 rect(8, 8, 96, 96, "none", 12, stroke=darker(GOLD, 0.55), stroke_width=2)))
@@ -41,6 +45,14 @@ picture("KarthaneUI/main_ui/city_top_vip_back.png",
         Drawing(112, 44, rect(2, 2, 108, 40, linear(lighter(PREMIUM, 0.2), darker(PREMIUM, 0.25)), 10,
                               stroke=darker(PREMIUM, 0.6), stroke_width=3)))
 picture("KarthaneUI/main_ui/city_top_rank.png", icon("laurel-crown", "gold", size=30))
+# The rank's badge, four in each of three metals, and the VIP level, which the band shows among its other pictures.
+for rank in range(12):
+    badge = ("round-shield", "ribbon-shield", "winged-shield", "imperial-crown")[rank % 4]
+    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png", icon(badge, ("bronze", "silver", "gold")[rank // 4], size=64))
+for state, fill in {"active": "#ffe9a8", "unactive": "#b4bfd4"}.items():
+    picture(f"{VIP}city_top_vip_title_{state}.png", lettering("VIP", 52, 26, fill))
+    for level in VIP_LEVELS:
+        picture(f"{VIP}city_top_vip_{state}_{level}.png", lettering(level, 36, 26, fill))
 picture("KarthaneUI/main_ui/city_top_banner.png", icon("flying-flag", "red", size=56))
 picture("KarthaneUI/main_ui/main_ui_btn_task.png", round_key("scroll-quill", "ivory", 104))
 picture("KarthaneUI/main_ui/city_top_fooduse.png", round_key("wheat", "food", 104))
@@ -73,8 +85,8 @@ picture("KarthaneUI/main_ui/city_top_entry_time.png",
 
 # ---- The news line
 
-picture("KarthaneUI/main_ui/scrollnews_back.png",
-        Drawing(720, 44, rect(0, 0, 720, 44, (BLACK), opacity=0.55), rect(0, 42, 720, 2, darker(GOLD, 0.5))))
+sheet_picture(BANDS, "KarthaneUI/main_ui/scrollnews_back.png",
+              Drawing(720, 44, rect(0, 0, 720, 44, (BLACK), opacity=0.55), rect(0, 42, 720, 2, darker(GOLD, 0.5))))
 picture("KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "gold", size=32))
 picture("KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "red", size=32))
 picture("KarthaneUI/main_ui/scrollnews_summary.png",
@@ -103,7 +115,7 @@ picture("KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png", icon
 
 # ---- The bottom bar
 
-picture("KarthaneUI/main_ui/bottom_band.png", band(720, 124, edge_at="top"))
+sheet_picture(BANDS, "KarthaneUI/main_ui/bottom_band.png", band(720, 124, edge_at="top"))
 picture("KarthaneUI/main_ui/bottom_switch_back.png",
         Drawing(132, 132, circle(66, 66, 64, linear(SLATE, DEEP), stroke=gilt(), stroke_width=5)))
 for ground, glyph, tint in (("incity", "village", "wood"), ("outcity", "treasure-map", "wood"),
@@ -177,6 +189,12 @@ for name, glyph, calm_tint, size in (("xingjun", "footprint", "ivory", 90), ("qi
               "red": {"halo.opacity": swing(0.8, 0.2, 0.8), "body.scale": swing(0.8, 0.95, 1.08)},
               "fight": {"halo.opacity": swing(0.5, 0.3, 1), "body.rotation": swing(0.5, -6, 6)}},
              size=(size, size), skins={"default": {"body": calm}, "red": {"body": alarm}})
+
+# The general skeletons of the promotion and hero buttons, which play among the bars' pictures.
+skeleton("Animation/tongyong", {"rays": part(rays(128), additive=True), "gift": icon("present", "orange", size=72)},
+         {"animation": {"rays.rotation": tween(3, 0, 360 / 7), "gift.scale": swing(3, 0.94, 1.06, times=2)}}, size=(90, 90))
+skeleton("Animation/hero6", {"helm": icon("visored-helm", "silver", size=88)},
+         {"animation": {"helm.y": swing(3, -1.5, 1.5)}}, size=(96, 96))
 
 skeleton("Animation/troopspark", {"spark": part(glint(120), additive=True, opacity=0)},
          {"animation": {"spark.opacity": tween(0.6, 0, 1, 0), "spark.scale": tween(0.6, 0.4, 1.3)}}, size=(120, 120))

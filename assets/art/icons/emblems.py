@@ -1,4 +1,4 @@
-"""Alliance emblems and menus, events, prestige ranks and VIP levels."""
+"""Alliance emblems and menus, events and VIP levels; the top bar's rank badges and VIP lettering are the hud's."""
 
 from art.theme.parts import *
 
@@ -84,11 +84,6 @@ pictures(icons(EVENT + "score_icon_%s.png", """
 for name, colour in {"red": DANGER, "yellow": PREMIUM, "purpele": "#8a4fc4", "green": CONFIRM}.items():
     picture(f"{EVENT}item_top_{name}.png", ribbon(colour, 672))
 
-# Four badges in each of three metals.
-for rank in range(12):
-    badge = ("round-shield", "ribbon-shield", "winged-shield", "imperial-crown")[rank % 4]
-    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png", icon(badge, ("bronze", "silver", "gold")[rank // 4], size=64))
-
 
 def lettering(words, width, size, fill):
     return Drawing(width, size * 1.15, text(str(words), width / 2, size * 0.94, size, fill, "bold", OUTLINE))
@@ -97,7 +92,3 @@ def lettering(words, width, size, fill):
 for level in VIP_LEVELS:
     picture(f"{VIP}vip_number_{level}.png", lettering(level, 96, 72, gilt()))
     picture(f"{VIP}vip_small_number_{level}.png", lettering(level, 48, 34, gilt()))
-for state, fill in {"active": "#ffe9a8", "unactive": "#b4bfd4"}.items():
-    picture(f"{VIP}city_top_vip_title_{state}.png", lettering("VIP", 52, 26, fill))
-    for level in VIP_LEVELS:
-        picture(f"{VIP}city_top_vip_{state}_{level}.png", lettering(level, 36, 26, fill))

@@ -275,7 +275,7 @@ TEST(RomaMarker, TheWarsStateAndItsCountdownFollowItsTimes) {
     EXPECT_EQ(RomaMarker::countdownText(0), tr("nationalwar_roma_city_coming_soon"));
 }
 
-TEST(GroundMonsterManager, AFaceThatTheTableLacksTakesTheDefault) {
+TEST_F(WorldGroundTest, AMonsterFaceThatTheTableLacksTakesTheDefault) {
     const MemMonsterAnimateConfig entry = GroundMonsterManager::getInstance().getConfigByFaceId(77);
     EXPECT_EQ(entry.faceId, 1);
     EXPECT_FLOAT_EQ(entry.interval, 0.25f);

@@ -59,3 +59,12 @@ class LayoutTest(ProjectTest):
         ]})  # fmt: skip
         expected = [{"name": "star_1", "x": 10}, {"name": "star_2", "x": 15}, {"name": "food_of_1"}]
         self.assertEqual([child["options"] for child in root["children"]], expected)
+
+    def test_a_picture_kept_in_a_sheet_is_named_by_its_path(self):
+        self.build({
+            "layouts/theme.json": THEME,
+            "art/bars.py": 'sheet_picture("Images/bands.plist", "KarthaneUI/bars/band.png", Drawing(8, 4))',
+            "layouts/city/x.json": {"classname": "ImageView", "options": {"image": "bars/band.png"}},
+        })  # fmt: skip
+        self.assertEqual(self.json("atlas/index.json")["KarthaneUI/bars/band.png"], "Images/bands.plist")
+        self.assertEqual(self.json("KarthaneUI/x.json")["widgetTree"]["options"]["image"], "bars/band.png")

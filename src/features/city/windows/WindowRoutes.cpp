@@ -10,8 +10,10 @@
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
+#include "routes/Heroes.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
+#include "util/json/TryRead.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
+        case BuildingKind::Hotel:
+        case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
@@ -55,6 +59,21 @@ void routes::showBuildingWindow(int buildingId) {
             if (window) window->prepareShow(buildingId, true);
         }
     }
+}
+
+GameWidget* routes::createBuildingInfoTab(int buildingId) {
+    auto* tab = engine::create<BuildingInfoPanel>();
+    if (!tab) return nullptr;
+    tab->prepareShow(buildingId);
+    tab->moveTabOffset();
+    return tab;
+}
+
+void routes::refreshBuildingInfoTab(GameWidget& tab, const Json::Value& reply) {
+    auto* info = dynamic_cast<BuildingInfoPanel*>(&tab);
+    const auto current = json::tryRead<BuildingInfo>(json::member(reply, "currBuilding"), "a building's level");
+    const auto next = json::tryRead<BuildingInfo>(json::member(reply, "nextBuilding"), "a building's next level");
+    if (info && current && next) info->refresh(*current, *next);
 }
 
 void routes::showConstruct(const MemBuildingPos& place) {

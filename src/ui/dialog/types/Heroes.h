@@ -15,6 +15,7 @@ inline constexpr DialogKind StarHeroDialog{-148};
 inline constexpr DialogKind HotelUseRefreshGoodDialog{-160};
 inline constexpr DialogKind HeroDetailDialog{-201};
 inline constexpr DialogKind HeroAttrHelpDialog{-206};
+inline constexpr DialogKind CommandIntroductionDialog{-209};
 inline constexpr DialogKind RecallHeroIntroductionDialog{-212};
 inline constexpr DialogKind TryRecallHeroDialog{-213};
 inline constexpr DialogKind WorkShopAddGoodDialog{-234};

@@ -332,9 +332,9 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
 }
 
 TEST_F(BarsTest, TheCityBarsDrawInAFewCalls) {
-    // Their labels lie between pictures of one sheet, and each bar lies on a backdrop of its own: a label must not
-    // split the sheet's run where it covers none of the pictures after it, nor a backdrop the runs of the bars beside.
-    constexpr int kMostDrawCalls = 15;
+    // Their labels lie between pictures of one sheet, and their bands share a sheet of their own: a label must not
+    // split the sheet's run where it covers none of the pictures after it, nor a band the runs of the bars beside.
+    constexpr int kMostDrawCalls = 11;
     auto* top = addWidget<CityTopBar>();
     auto* bottom = addWidget<MainBottomBar>();
     ASSERT_NE(top, nullptr);

@@ -1,0 +1,201 @@
+#include "sandbox/game/Heroes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kOfferSize = 4;
+constexpr int kPortraits = 40;
+
+struct Wanderer {
+    const char* name;
+    int sex;
+};
+
+// clang-format off
+constexpr Wanderer kWanderers[] = {
+    {"Aldwin", 1}, {"Isolde", 0}, {"Corwen", 1}, {"Elowen", 0}, {"Thane Harrow", 1}, {"Maelis", 0},
+    {"Gareth", 1}, {"Sabine", 0}, {"Ulric", 1},  {"Rhoswen", 0}, {"Bertrand", 1},    {"Ysolde", 0},
+    {"Oswin", 1},  {"Carys", 0},  {"Edric", 1},  {"Linnea", 0},
+};
+// clang-format on
+
+/// A repeatable spread of numbers, so that an offer is the same whenever it is asked for again.
+int spread(int seed, int salt, int least, int most) {
+    const unsigned mixed = static_cast<unsigned>(seed) * 2654435761u ^ static_cast<unsigned>(salt) * 40503u;
+    return least + static_cast<int>((mixed >> 7) % static_cast<unsigned>(most - least + 1));
+}
+
+/// The `slot`th hero of an offer: each of an offer has a name and a face of its own.
+parts::heroes::Guest wanderer(int seed, int slot, int id) {
+    const int names = static_cast<int>(std::size(kWanderers));
+    const Wanderer& who = kWanderers[static_cast<std::size_t>((spread(seed, 1, 0, names - 1) + 5 * slot) % names)];
+    const int level = spread(seed + slot, 2, 1, 20);
+    const int star = spread(seed + slot, 3, 1, 4);
+    // Portraits of men have odd numbers, of women even ones.
+    const int face =
+        2 * ((spread(seed, 4, 0, kPortraits / 2 - 1) + 7 * slot) % (kPortraits / 2)) + (who.sex == 1 ? 1 : 2);
+    return {.id = id,
+            .name = who.name,
+            .face = face,
+            .sex = who.sex,
+            .star = star,
+            .level = level,
+            .commandBase = spread(seed + slot, 5, 30, 60) + 8 * star,
+            .affairsBase = spread(seed + slot, 6, 20, 70) + 6 * star,
+            .braveryBase = spread(seed + slot, 7, 20, 70) + 6 * star,
+            .wisdomBase = spread(seed + slot, 8, 20, 70) + 6 * star,
+            .price = 1000 * level + 2500 * star};
+}
+
+Json::Value describeGuest(const Player& player, const parts::heroes::Guest& guest) {
+    return object({{"id", guest.id},
+                   {"cid", player.city.cid},
+                   {"name", guest.name},
+                   {"face", guest.face},
+                   {"sex", guest.sex},
+                   {"star", guest.star},
+                   {"level", guest.level},
+                   {"exp", 0},
+                   {"loyalty", 100},
+                   {"npcid", 0},
+                   {"genTime", player.parts.heroes.offerSince},
+                   {"goldNeed", guest.price},
+                   {"introduce", "A wanderer who would serve a lord for a fair wage."},
+                   {"commandBase", guest.commandBase},
+                   {"commandAdd", 0},
+                   {"affairsBase", guest.affairsBase},
+                   {"affairsAdd", 0},
+                   {"braveryBase", guest.braveryBase},
+                   {"braveryAdd", 0},
+                   {"wisdomBase", guest.wisdomBase},
+                   {"wisdomAdd", 0},
+                   {"icTalentList", array()}});
+}
+
+}  // namespace
+
+int stateOf(const Player& player, const Hero& hero) {
+    if (hero.state == HeroState::Free && hero.hid == player.city.chiefhid) return HeroState::Chief;
+    if (hero.state == HeroState::Free) {
+        const bool marching =
+            std::ranges::any_of(player.marches, [&](const March& march) { return march.hid == hero.hid; });
+        if (marching) return HeroState::Away;
+    }
+    return hero.state;
+}
+
+int heroesInCity(const Player& player) {
+    return static_cast<int>(std::ranges::count_if(player.heroes, [&](const Hero& hero) {
+        const int state = stateOf(player, hero);
+        return state != HeroState::Captive && state != HeroState::Exiled;
+    }));
+}
+
+int heroRoom(const Player& player) {
+    return levelOf(player.city, Bid::HallOfHeroes);
+}
+
+Hero& heroOf(Player& player, int hid) {
+    return getBy(player.heroes, &Hero::hid, hid, "hero");
+}
+
+Json::Value describeHero(const Player& player, const Hero& hero) {
+    return object({{"hid", hero.hid},
+                   {"uid", hero.state == HeroState::Captive ? 0 : player.user.uid},
+                   {"cid", player.city.cid},
+                   {"name", hero.name},
+                   {"face", hero.face},
+                   {"sex", hero.sex},
+                   {"star", hero.star},
+                   {"level", hero.level},
+                   {"exp", hero.exp},
+                   {"loyalty", hero.loyalty},
+                   {"state", stateOf(player, hero)},
+                   {"npcid", 0},
+                   {"rename", hero.renamable ? 1 : 0},
+                   {"time", hero.deadline},
+                   {"introduce", hero.state == HeroState::Captive ? "Taken in battle, and held in your dungeon."
+                                                                  : "A hero sworn to your banner."},
+                   {"commandBase", hero.commandBase},
+                   {"commandAdd", 0},
+                   {"affairsBase", hero.affairsBase},
+                   {"affairsAdd", hero.affairsAdd},
+                   {"braveryBase", hero.braveryBase},
+                   {"braveryAdd", hero.braveryAdd},
+                   {"wisdomBase", hero.wisdomBase},
+                   {"wisdomAdd", hero.wisdomAdd},
+                   {"icTalentList", array()},
+                   {"armorList", array()},
+                   {"suitEffectList", array()}});
+}
+
+Json::Value describeCityHeroes(const Player& player) {
+    Json::Value heroes = array();
+    for (const Hero& hero : player.heroes) {
+        if (hero.state != HeroState::Exiled) heroes.append(describeHero(player, hero));
+    }
+    return heroes;
+}
+
+Json::Value heroesWithPoints(const Player& player) {
+    Json::Value ids = array();
+    for (const Hero& hero : player.heroes) {
+        const int state = stateOf(player, hero);
+        const bool home = state == HeroState::Free || state == HeroState::Chief;
+        if (home && hero.affairsAdd + hero.braveryAdd + hero.wisdomAdd < hero.level) ids.append(hero.hid);
+    }
+    return ids;
+}
+
+void renewOffer(Player& player, bool now) {
+    parts::heroes::OfPlayer& tavern = player.parts.heroes;
+    if (!now && !tavern.offer.empty() && player.now < tavern.offerSince + kOfferSeconds) return;
+    // An offer that has lapsed is laid out as of the start of the current period, so that the renewals keep time.
+    const Time periods = tavern.offerSince == 0 ? 0 : (player.now - tavern.offerSince) / kOfferSeconds;
+    tavern.offerSince = now || tavern.offerSince == 0 ? player.now : tavern.offerSince + periods * kOfferSeconds;
+    tavern.offer.clear();
+    ++tavern.offers;
+    const int seed = player.user.uid * 7919 + tavern.offers * 31;
+    for (int slot = 0; slot < kOfferSize; ++slot) tavern.offer.push_back(wanderer(seed, slot, player.nextId()));
+}
+
+Json::Value describeTavern(Player& player) {
+    renewOffer(player);
+    const parts::heroes::OfPlayer& tavern = player.parts.heroes;
+    return object({{"freshLastTime", tavern.offerSince},
+                   {"freshUnitTime", kOfferSeconds},
+                   {"recruitHeros", arrayOf(tavern.offer, [&](const parts::heroes::Guest& guest) {
+                        return describeGuest(player, guest);
+                    })}});
+}
+
+Hero& hire(Player& player, int guestId) {
+    renewOffer(player);
+    std::vector<parts::heroes::Guest>& offer = player.parts.heroes.offer;
+    const parts::heroes::Guest guest = getBy(offer, &parts::heroes::Guest::id, guestId, "hero for hire");
+    require(heroesInCity(player) < heroRoom(player), Code::ConditionsNotMet,
+            "The recruit hall has no room for another hero.");
+    require(player.city.stock.gold >= guest.price, Code::NotEnoughResources, "There is not enough gold.");
+    player.city.stock.gold -= guest.price;
+    std::erase_if(offer, [&](const parts::heroes::Guest& offered) { return offered.id == guestId; });
+    player.heroes.push_back({.hid = guest.id,
+                             .name = guest.name,
+                             .face = guest.face,
+                             .sex = guest.sex,
+                             .star = guest.star,
+                             .level = guest.level,
+                             .commandBase = guest.commandBase,
+                             .affairsBase = guest.affairsBase,
+                             .braveryBase = guest.braveryBase,
+                             .wisdomBase = guest.wisdomBase});
+    return player.heroes.back();
+}
+
+}  // namespace sandbox

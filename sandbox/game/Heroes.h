@@ -1,0 +1,41 @@
+/// A player's heroes: those in the city, the captives it holds, the exiles who may be called back, and the tavern's
+/// offer of heroes for hire.
+#pragma once
+
+#include <vector>
+
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+
+/// What a hero is doing, as the client reads it. An exile is kept among the player's heroes until called back.
+enum HeroState { Free = 0, Chief = 1, Away = 2, Captive = 5, Exiled = 6 };
+
+/// A renewal of the tavern's offer comes after this many seconds.
+inline constexpr Time kOfferSeconds = 2 * 60 * 60;
+/// Goods that the hero screens take.
+inline constexpr int kResetPointsGoods = 22;
+inline constexpr int kRefreshOfferGoods = 23;
+inline constexpr int kRenameGoods = 74;
+
+int stateOf(const Player& player, const Hero& hero);
+/// The heroes that serve in the city, captives not counted.
+int heroesInCity(const Player& player);
+/// As many heroes as the recruit hall's level may serve in a city.
+int heroRoom(const Player& player);
+Hero& heroOf(Player& player, int hid);
+
+Json::Value describeHero(const Player& player, const Hero& hero);
+/// The ids of the city's heroes at home who have points to give, for the top bar's reminder.
+Json::Value heroesWithPoints(const Player& player);
+/// The heroes of the city, captives included and exiles left out.
+Json::Value describeCityHeroes(const Player& player);
+
+/// Lays out a new offer when the last one is a period old, or at once with `now`.
+void renewOffer(Player& player, bool now = false);
+/// The members of the tavern's window: the offer and its times.
+Json::Value describeTavern(Player& player);
+/// Takes the offered hero into the city, for its price in gold.
+Hero& hire(Player& player, int guestId);
+
+}  // namespace sandbox

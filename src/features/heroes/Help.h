@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/records/Hero.h"
+#include "engine/widgets/Widget.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/PopupDialog.h"
+
+/// A pop-up of fixed text that explains a rule of the heroes, and closes with its button.
+class HeroHelpDialog : public PopupDialog {
+protected:
+    using PopupDialog::PopupDialog;
+
+    void bind() override { closeOn("img_back/btn_close"); }
+};
+
+/// What command is, and what this hero's is made of: its sum and the percents that skills and goods add.
+class CommandIntroductionDialog : public HeroHelpDialog {
+public:
+    CommandIntroductionDialog();
+
+    void prepareShow(const MemHero& hero);
+};
+
+/// Why exiles and captives are listed, and how they come back.
+class RecallHeroIntroductionDialog : public HeroHelpDialog {
+public:
+    RecallHeroIntroductionDialog();
+};
+
+/// What each of a hero's attributes does.
+class HeroAttrHelpDialog : public HeroHelpDialog {
+public:
+    HeroAttrHelpDialog();
+
+protected:
+    void bind() override;
+};
+
+/// Makes, fills and shows a pop-up that grows from the middle of the widget that was touched.
+template <class Dialog, class... Args>
+void popUpFrom(const engine::Widget& touched, Args&&... args) {
+    auto* dialog = engine::create<Dialog>();
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(touched.convertToWorldSpace(touched.localBounds().center()));
+    if constexpr (sizeof...(Args) > 0) dialog->prepareShow(std::forward<Args>(args)...);
+    ViewController::getInstance().showDialog(dialog);
+}

@@ -1,0 +1,138 @@
+#include "features/heroes/HeroBuildingWindow.h"
+
+#include <utility>
+
+#include "app/events/City.h"
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
+#include "protocol/Building.h"
+#include "routes/City.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "util/LocalizationManager.h"
+#include "util/json/TryRead.h"
+
+using namespace engine;
+namespace Building = VTProtocol::Building;
+
+namespace {
+
+/// The frame that every building's window shares.
+constexpr auto kLayout = "KarthaneUI/city_building_function_dlg.json";
+constexpr float kWindowY = 220;
+constexpr int kInformationTab = 0;
+constexpr int kNextTab = 1;
+
+TabGroup* tabsFor(int count) {
+    switch (count) {
+        case 2: return engine::create<General2TabGroup>();
+        case 3: return engine::create<General3TabGroup>();
+        default: return engine::create<General4TabGroup>();
+    }
+}
+
+std::string kindName(BuildingKind kind) {
+    const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(kind);
+    return config ? config->name : std::string();
+}
+
+}  // namespace
+
+HeroBuildingWindow::HeroBuildingWindow(DialogKind kind, std::vector<std::string> tabTitles, TabMaker makeTab)
+    : SlideDialog(kind, kLayout, {.needsMask = false}), titles_(std::move(tabTitles)), makeTab_(std::move(makeTab)) {}
+
+void HeroBuildingWindow::bind() {
+    setSlideDirection(DialogSlideDirection::Top);
+    setPositionY(kWindowY);
+    titleBar_ = child<GeneralTitleBar>("pnl_title");
+    tabPlace_ = child("pnl_tab");
+    titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
+    tabs_ = tabsFor(static_cast<int>(titles_.size()));
+    if (!tabs_) return;
+    addChild(tabs_);
+    std::vector<std::string> titles;
+    for (const std::string& key : titles_) titles.push_back(tr(key));
+    tabs_->setText(titles);
+    tabs_->selectButton(kInformationTab);
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(index); });
+
+    listen<LogicTriggerEvent::BuildingWorkFinished>([this](BuildingOperation operation, const MemBuilding& building) {
+        if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
+        if (operation == BuildingOperation::Demolish || building.level == 0) return hideDialog();
+        requestInfo();
+        onLevelChanged(building.level);
+    });
+    scheduleUpdate();
+}
+
+void HeroBuildingWindow::prepareShow(int buildingId, bool showInformationTab) {
+    buildingId_ = buildingId;
+    refreshTitle();
+    if (showInformationTab) switchToTab(kInformationTab);
+    requestInfo();
+}
+
+void HeroBuildingWindow::switchToNext() {
+    if (tabs_) tabs_->selectButton(kNextTab);
+    nextTabOnInfo_ = true;
+}
+
+void HeroBuildingWindow::switchToTab(int tab) {
+    if (tab < 0 || tab >= static_cast<int>(titles_.size()) || tab == currentTab_) return;
+    tabPlace_->removeAllChildren();
+    panel_ = nullptr;
+    currentTab_ = tab;
+    if (tab == kInformationTab) {
+        panel_ = routes::createBuildingInfoTab(buildingId_);
+        if (panel_ && !info_.isNull()) routes::refreshBuildingInfoTab(*panel_, info_);
+    } else if (HeroTabPanel* panel = makeTab_(tab)) {
+        panel_ = panel;
+        panel->prepareShow(buildingId_);
+    }
+    if (panel_) tabPlace_->addChild(panel_);
+    if (tabs_) tabs_->selectButton(tab);
+    onTabShown(tab);
+}
+
+void HeroBuildingWindow::lockTabsFrom(int first) {
+    if (!tabs_) return;
+    for (int tab = kNextTab; tab < static_cast<int>(titles_.size()); ++tab) {
+        if (tab < first) {
+            tabs_->removeButtonLockAt(tab);
+        } else {
+            tabs_->setButtonLockAt(tab);
+        }
+    }
+}
+
+void HeroBuildingWindow::requestInfo() {
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    if (!building) return;
+    sendRequest(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id});
+    awaitInfo();
+}
+
+void HeroBuildingWindow::awaitInfo() {
+    await<Building::GetBuildingInfoResponse>(
+        [this](const Building::GetBuildingInfoResponse& reply) { onInfo(reply.data); });
+}
+
+void HeroBuildingWindow::onInfo(const Json::Value& reply) {
+    const auto building = json::tryRead<MemBuilding>(json::member(reply, "building"), "the building of its window");
+    // The reply of another building's window, in the same city: this one's is yet to come.
+    if (!building || building->id != buildingId_) return awaitInfo();
+    info_ = reply;
+    if (panel_ && currentTab_ == kInformationTab) routes::refreshBuildingInfoTab(*panel_, info_);
+    extraBuildingInfo(reply);
+    if (std::exchange(nextTabOnInfo_, false)) switchToTab(kNextTab);
+}
+
+void HeroBuildingWindow::update(float) {
+    refreshTitle();
+}
+
+void HeroBuildingWindow::refreshTitle() {
+    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    if (!building) return;
+    const std::string title = tr("common_building_level", kindName(building->bid), building->level);
+    if (titleBar_->find<Label>("txt_title")->text() != title) titleBar_->setText(title);
+}

@@ -1,0 +1,208 @@
+#include "features/heroes/HeroPage.h"
+
+#include <numeric>
+
+#include "app/events/Heroes.h"
+#include "data/ConfigManager.h"
+#include "data/RecruitUtil.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
+#include "features/heroes/GoodsUse.h"
+#include "features/heroes/Help.h"
+#include "features/heroes/HeroRow.h"
+#include "features/heroes/HeroRules.h"
+#include "protocol/Office.h"
+#include "routes/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/Heroes.h"
+#include "ui/widgets/faces/HeroFace.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+namespace Office = VTProtocol::Office;
+
+namespace {
+
+constexpr auto kPage = "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl.json";
+constexpr auto kPanel = "panel_attributes/";
+constexpr int kEquipmentSlots = 6;
+
+/// The attributes that take points, in the order of `HeroAttributesPanel`'s plan.
+struct PointRow {
+    const char* name;
+    int MemHero::*base;
+    int MemHero::*added;
+    int MemHero::*goodsPercent;
+    int (*shown)(const MemHero&);
+};
+
+constexpr PointRow kPointRows[HeroAttributesPanel::kPointAttributes] = {
+    {"affairs", &MemHero::affairsBase, &MemHero::affairsAdd, &MemHero::affairsGoodsAddPercent,
+     RecruitUtil::getActualAffairs},
+    {"bravery", &MemHero::braveryBase, &MemHero::braveryAdd, &MemHero::braveryGoodsAddPercent,
+     RecruitUtil::getActualBravery},
+    {"wisdom", &MemHero::wisdomBase, &MemHero::wisdomAdd, &MemHero::wisdomGoodsAddPercent,
+     RecruitUtil::getActualWisdom},
+};
+
+constexpr Color3 kRaised{0, 129, 6};
+constexpr Color3 kPlain{0, 0, 0};
+
+std::string inPanel(const std::string& path) {
+    return kPanel + path;
+}
+
+void notBuiltYet() {
+    showToast(ToastType::Alert, tr("screen_not_available"));
+}
+
+}  // namespace
+
+// ---- Attributes and points
+
+void HeroAttributesPanel::bind() {
+    for (int attribute = 0; attribute < kPointAttributes; ++attribute) {
+        const std::string name = kPointRows[attribute].name;
+        onTap(inPanel("btn_" + name + "_add"), [this, attribute] { plan(attribute, +1); });
+        onTap(inPanel("btn_" + name + "_decrease"), [this, attribute] { plan(attribute, -1); });
+    }
+    onTap(inPanel("btn_confirm"), [this] { confirmAssignAttributes(); });
+    auto* help = child(inPanel("btn_introduction"));
+    help->setTapListener([this, help] { popUpFrom<CommandIntroductionDialog>(*help, hero_); });
+    onTap(inPanel("btn_reset"), [this] { openDialog<ResetHeroAttributeDialog>(hero_); });
+    setShown(inPanel("lbl_hero_out"), false);
+}
+
+void HeroAttributesPanel::prepareShow(const MemHero& hero) {
+    hero_ = hero;
+    planned_ = {};
+    refresh();
+}
+
+int HeroAttributesPanel::getUnassignedPoints() const {
+    return heroRules::unassignedPoints(hero_) - std::accumulate(planned_.begin(), planned_.end(), 0);
+}
+
+void HeroAttributesPanel::plan(int attribute, int change) {
+    int& planned = planned_[static_cast<std::size_t>(attribute)];
+    // The buttons are shown only while the change is possible; a late tap changes nothing.
+    if (planned + change < 0 || (change > 0 && getUnassignedPoints() < change)) return;
+    planned += change;
+    refresh();
+}
+
+void HeroAttributesPanel::confirmAssignAttributes() {
+    if (std::ranges::all_of(planned_, [](int planned) { return planned == 0; })) return;
+    const auto total = [this](int attribute) {
+        const PointRow& row = kPointRows[attribute];
+        return hero_.*row.base + hero_.*row.added + planned_[static_cast<std::size_t>(attribute)];
+    };
+    // The page shows the hero anew with the news that its points changed.
+    request(
+        Office::AddHeroPointRequest{
+            .cityId = hero_.cid, .hid = hero_.hid, .affairs = total(0), .bravery = total(1), .wisdom = total(2)},
+        [] {});
+}
+
+void HeroAttributesPanel::refresh() {
+    setText(inPanel("text_unassigned"), std::to_string(getUnassignedPoints()));
+    for (int attribute = 0; attribute < kPointAttributes; ++attribute) {
+        const PointRow& row = kPointRows[attribute];
+        const std::string name = row.name;
+        setText(inPanel("text_" + name), std::to_string(row.shown(hero_)));
+        setTextColor(inPanel("text_" + name), hero_.*row.goodsPercent >= 1 ? kRaised : kPlain);
+        setText(inPanel("text_" + name + "_assigned"), "+" + std::to_string(planned_[attribute]));
+    }
+    setText(inPanel("text_leadership"), std::to_string(RecruitUtil::getActualLeadership(hero_)));
+    setTextColor(inPanel("text_leadership"),
+                 std::int64_t{hero_.leadGoodsAddPercent} + hero_.leadSkillAddPercent >= 1 ? kRaised : kPlain);
+
+    const bool busy = heroRules::isBusy(hero_.state) || hero_.state == heroRules::Captive;
+    const bool hasPoints = !busy && heroRules::unassignedPoints(hero_) > 0;
+    setShown(inPanel("lbl_hero_out"), busy);
+    setShown(inPanel("btn_reset"), !busy);
+    setShown(inPanel("btn_confirm"), hasPoints);
+    for (int attribute = 0; attribute < kPointAttributes; ++attribute) {
+        const std::string name = kPointRows[attribute].name;
+        setShown(inPanel("text_" + name + "_assigned"), hasPoints);
+        setShown(inPanel("btn_" + name + "_add"), hasPoints && getUnassignedPoints() > 0);
+        setShown(inPanel("btn_" + name + "_decrease"), hasPoints && planned_[attribute] > 0);
+    }
+}
+
+// ---- The page
+
+ManageHeroDetailPanel::ManageHeroDetailPanel() : SlideDialog(DialogType::ManageHeroDetailPanel, kPage) {}
+
+void ManageHeroDetailPanel::bind() {
+    setSlideDirection(DialogSlideDirection::Right);
+    face_ = placeFace(*this, "panel_hero_info/panel_hero_icon");
+    attributes_ = require<HeroAttributesPanel>();
+    child<ListView>("listview_detail")->pushBackItem(attributes_);
+    closeOn("img_title_back/btn_close");
+    onTap("panel_hero_info/img_border/btn_dismiss", [this] { letGo(); });
+    onTap("panel_hero_info/img_border/btn_release", [this] { letGo(); });
+    onTap("img_title_back/btn_change_name", [this] { openDialog<ChangeHeroNameDialog>(hero_); });
+    for (const char* later :
+         {"panel_hero_info/img_exp_back/btn_add_exp", "panel_hero_info/img_royalty_back/btn_add_loyal",
+          "panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
+        onTap(later, notBuiltYet);
+    for (int part = 1; part <= kEquipmentSlots; ++part) {
+        auto* slot = child("panel_hero_info/pnl_equip_" + std::to_string(part));
+        slot->setTouchEnabled(true);
+        slot->setTapListener(notBuiltYet);
+    }
+
+    listenToAll<LogicTriggerEvent::HeroExpAdded, LogicTriggerEvent::HeroRenamed, LogicTriggerEvent::HeroPointsChanged,
+                LogicTriggerEvent::HeroEquipmentChanged>([this](const MemHero& hero) {
+        if (hero.hid == hero_.hid) prepareShow(hero);
+    });
+}
+
+void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
+    hero_ = hero;
+    fill();
+}
+
+void ManageHeroDetailPanel::fill() {
+    setText("img_title_back/lbl_name", heroRules::nameWithLevel(hero_));
+    setShown("img_title_back/btn_change_name", hero_.rename == 1);
+    const heroRules::ExpProgress exp =
+        heroRules::expProgress(hero_, ConfigManager::getInstance().getCfgHeroLevel(hero_.level + 1));
+    if (auto* bar = find<LoadingBar>("panel_hero_info/img_exp_back/bar_exp")) bar->setPercent(exp.percent);
+    setShown("panel_hero_info/img_exp_back/text_exp_rate", !exp.atTop);
+    setText("panel_hero_info/img_exp_back/text_exp_rate",
+            std::to_string(exp.earned) + "/" + std::to_string(exp.needed));
+    if (auto* bar = find<LoadingBar>("panel_hero_info/img_royalty_back/bar_loyal")) {
+        bar->setPercent(static_cast<float>(std::clamp(hero_.loyalty, 0, 100)));
+    }
+    setText("panel_hero_info/img_royalty_back/lbl_loyal",
+            tr("recruithall_hero_info_txt_loyalty") + " " + std::to_string(hero_.loyalty));
+    const int salary = RecruitUtil::getSalary(hero_.level, hero_.affairsBase + hero_.affairsAdd,
+                                              hero_.braveryBase + hero_.braveryAdd, hero_.wisdomBase + hero_.wisdomAdd);
+    setText("panel_hero_info/lbl_fee", tr("recruithall_hero_info_txt_perhour", salary));
+    const bool captive = hero_.state == heroRules::Captive;
+    setShown("panel_hero_info/img_border/btn_dismiss", !captive);
+    setShown("panel_hero_info/img_border/btn_release", captive);
+    face_->refresh(hero_.face, hero_.star, static_cast<int>(hero_.icTalentList.size()));
+    attributes_->prepareShow(hero_);
+}
+
+void ManageHeroDetailPanel::letGo() {
+    const bool captive = hero_.state == heroRules::Captive;
+    const MemHero hero = hero_;
+    // The list loses the hero with the news of its leaving.
+    const auto send = [this, hero, captive] {
+        if (captive) {
+            request(Office::ReleaseHeroRequest{.cityId = hero.cid, .hid = hero.hid}, [this] { hideDialog(); });
+        } else {
+            request(Office::DismissHeroRequest{.cityId = hero.cid, .hid = hero.hid}, [this] { hideDialog(); });
+        }
+    };
+    showWarning(*this, {.title = tr(captive ? "warning_release_hero_title" : "warning_dismiss_hero_title"),
+                        .content = tr(captive ? "warning_release_hero_content" : "warning_dismiss_hero_content"),
+                        .plainText = true,
+                        .onConfirm = send});
+}

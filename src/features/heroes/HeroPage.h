@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "data/records/Hero.h"
+#include "ui/GameWidget.h"
+#include "ui/dialog/SlideDialog.h"
+
+class HeroFace;
+
+/// A hero's four shown attributes, and the points it has to give: planned with plus and minus, then confirmed.
+/// Command takes no points, and a hero away from the city takes none either.
+class HeroAttributesPanel : public GameWidget {
+public:
+    /// Affairs, bravery and wisdom, in the order of the layout's rows.
+    static constexpr int kPointAttributes = 3;
+
+    HeroAttributesPanel()
+        : GameWidget("KarthaneUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl_attribute_pnl.json") {}
+
+    /// Forgets what was planned.
+    void prepareShow(const MemHero& hero);
+    int getUnassignedPoints() const;
+    /// Plans one more point, or one less, for an attribute of `kPointAttributes`.
+    void plan(int attribute, int change);
+    void confirmAssignAttributes();
+
+protected:
+    void bind() override;
+
+private:
+    void refresh();
+
+    MemHero hero_;
+    std::array<int, kPointAttributes> planned_{};
+};
+
+/// The page of one hero of the city: name and level, experience, loyalty, salary, face, attributes and points, the
+/// six equipment slots, and dismissal or, for a captive, release.
+class ManageHeroDetailPanel : public SlideDialog {
+public:
+    ManageHeroDetailPanel();
+
+    void prepareShow(const MemHero& hero);
+    const MemHero& hero() const { return hero_; }
+    HeroAttributesPanel* attributes() const { return attributes_; }
+
+protected:
+    void bind() override;
+
+private:
+    void fill();
+    void letGo();
+
+    MemHero hero_;
+    HeroFace* face_ = nullptr;
+    HeroAttributesPanel* attributes_ = nullptr;
+};

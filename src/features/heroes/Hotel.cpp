@@ -1,0 +1,287 @@
+#include "features/heroes/Hotel.h"
+
+#include "data/DataManager.h"
+#include "data/RecruitUtil.h"
+#include "engine/widgets/Label.h"
+#include "features/heroes/GoodsUse.h"
+#include "features/heroes/Help.h"
+#include "features/heroes/HeroRow.h"
+#include "features/heroes/HeroRules.h"
+#include "protocol/Hotel.h"
+#include "protocol/Office.h"
+#include "routes/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
+#include "ui/dialog/types/Heroes.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/widgets/KTNeedPanel.h"
+#include "ui/widgets/LayoutUtil.h"
+#include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/heroes/RecruitHeroBufInfo.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/TimeUtil.h"
+#include "util/json/TryRead.h"
+
+using namespace engine;
+namespace Hotel = VTProtocol::Hotel;
+namespace Office = VTProtocol::Office;
+
+namespace {
+
+constexpr float kRevealSeconds = 0.1f;
+constexpr float kLeaveSeconds = 0.3f;
+constexpr Color3 kWarning{255, 0, 0};
+constexpr float kBesideTitle = 25;
+constexpr float kBesideName = 5;
+
+std::string levelText(int level) {
+    return "(" + tr("hotel_hero_txt_level") + " " + std::to_string(level) + ")";
+}
+
+/// Puts a label just right of another one, as a level follows a name; the first is as wide as its text.
+void placeBeside(Widget& root, std::string_view anchor, std::string_view follower, float gap) {
+    auto* first = root.find<Widget>(anchor);
+    auto* second = root.find<Widget>(follower);
+    if (first && second) LayoutUtil::layoutBeside(*second, *first, LayoutUtil::kRight, {gap, 0});
+}
+
+/// The offer as a reply or the building's information tells it.
+struct OfferReply {
+    std::int64_t freshLastTime = 0;
+    std::int64_t freshUnitTime = 0;
+    std::vector<MemHotelHero> recruitHeros;
+    VT_FIELDS(freshLastTime, freshUnitTime, recruitHeros);
+};
+
+HotelOffer readOffer(std::int64_t last, std::int64_t unit, const std::vector<MemHotelHero>& heroes) {
+    return {.freshLastTime = last, .freshUnitTime = unit, .heroes = heroes};
+}
+
+}  // namespace
+
+// ---- The card
+
+void RecruitHeroInfo::bind() {
+    face_ = placeFace(*this, "img_head_back/pnl_info/pnl_face");
+    setShown("img_head_back/pnl_info/lbl_leave_time_title", false);
+    setShown("img_head_back/pnl_info/lbl_leave_time", false);
+}
+
+void RecruitHeroInfo::prepareShow(const MemHotelGuest& guest) {
+    constexpr auto kInfo = "img_head_back/pnl_info/";
+    const auto at = [&](const char* path) { return std::string(kInfo) + path; };
+    const heroRules::GuestAttributes attributes = heroRules::attributesOf(guest);
+    face_->refresh(guest.face, guest.star, static_cast<int>(guest.icTalentList.size()));
+    setText(at("text_hero_name"), guest.name);
+    setText(at("txt_hero_level"), levelText(guest.level));
+    if (auto* info = find<Widget>("img_head_back/pnl_info"))
+        placeBeside(*info, "text_hero_name", "txt_hero_level", kBesideName);
+    setText(at("text_hero_politic"), std::to_string(attributes.affairs));
+    setText(at("text_hero_strength"), std::to_string(attributes.bravery));
+    setText(at("text_hero_intelligence"), std::to_string(attributes.wisdom));
+    setText(at("text_hero_leadership"), std::to_string(attributes.command));
+    setText(at("lbl_info"), guest.introduce);
+    setText(at("img_salary_back/lbl_capture_info"),
+            tr("recruithall_hero_info_txt_perhour",
+               RecruitUtil::getSalary(guest.level, attributes.affairs, attributes.bravery, attributes.wisdom)));
+}
+
+void RecruitHeroInfo::prepareShow(const MemHero& hero, std::int64_t leaveDeadline, bool warn) {
+    MemHotelGuest guest;
+    guest.name = hero.name;
+    guest.face = hero.face;
+    guest.star = hero.star;
+    guest.level = hero.level;
+    guest.npcid = hero.npcid;
+    guest.introduce = hero.introduce;
+    guest.icTalentList = hero.icTalentList;
+    guest.affairsBase = hero.affairsBase + hero.affairsAdd;
+    guest.braveryBase = hero.braveryBase + hero.braveryAdd;
+    guest.wisdomBase = hero.wisdomBase + hero.wisdomAdd;
+    guest.commandBase = hero.commandBase + hero.commandAdd;
+    prepareShow(guest);
+    if (auto* info = find<Widget>("img_head_back/pnl_info")) {
+        showAttributes(
+            *info, {"text_hero_leadership", "text_hero_politic", "text_hero_strength", "text_hero_intelligence"}, hero);
+    }
+    deadline_ = leaveDeadline;
+    const bool leaves = leaveDeadline >= 1;
+    setShown("img_head_back/pnl_info/lbl_leave_time_title", leaves);
+    setShown("img_head_back/pnl_info/lbl_leave_time", leaves);
+    if (warn) setTextColor("img_head_back/pnl_info/lbl_leave_time_title", kWarning);
+    if (leaves) schedule("leave", kLeaveSeconds, [this](float) { showLeaveTime(); });
+    showLeaveTime();
+}
+
+void RecruitHeroInfo::showLeaveTime() {
+    if (deadline_ < 1) return;
+    setText("img_head_back/pnl_info/lbl_leave_time",
+            TimeUtil::getDurationFullStringSeconds(std::max<std::int64_t>(0, deadline_ - serverSeconds())));
+}
+
+// ---- A hero for hire
+
+void RecruitHeroItem::bind() {
+    face_ = placeFace(*this, "pnl_hero_icon");
+    const auto open = [this] {
+        openDialog<RecruitHeroDetailDialog>(hero_);
+        guideSignal("touch_hero_item");
+    };
+    setTouchEnabled(true);
+    setTapListener(open);
+    onTap("btn_recruit", open);
+}
+
+void RecruitHeroItem::prepareShow(const MemHotelHero& hero) {
+    hero_ = hero;
+    const heroRules::GuestAttributes attributes = heroRules::attributesOf(hero);
+    face_->refresh(hero.face, hero.star, static_cast<int>(hero.icTalentList.size()));
+    setText("label_hero_name", hero.name);
+    setText("txt_hero_level", levelText(hero.level));
+    placeBeside(*this, "label_hero_name", "txt_hero_level", kBesideName);
+    setText("txt_hero_strength", std::to_string(attributes.bravery));
+    setText("txt_hero_politic", std::to_string(attributes.affairs));
+    setText("txt_hero_chief", std::to_string(attributes.command));
+    setText("txt_hero_intelligence", std::to_string(attributes.wisdom));
+    setText("btn_recruit/img_cost/txt_recruit_cost", std::to_string(hero.goldNeed));
+}
+
+// ---- The detail
+
+RecruitHeroDetailDialog::RecruitHeroDetailDialog()
+    : SlideDialog(DialogType::RecruitHeroDetailDialog,
+                  "KarthaneUI/city_hotel_dlg_recruit_pnl_hero_item_check_dlg.json") {}
+
+void RecruitHeroDetailDialog::bind() {
+    card_ = require<RecruitHeroInfo>();
+    child("img_back/pnl_info")->addChild(card_);
+    needs_ = require<KTNeedPanel>();
+    Widget* needPlace = child("img_back/pnl_need");
+    needs_->setNameTitle(tr("hotel_recruit_need_name"));
+    needs_->setNeedTitle(tr("hotel_recruit_need_need"));
+    needs_->setHight(needPlace->size().height);
+    needs_->setScaleX(needPlace->size().width / needs_->size().width);
+    needPlace->addChild(needs_);
+    buffs_ = require<RecruitHeroBufInfo>();
+    Widget* buffPlace = child("img_back/pnl_buf");
+    buffs_->setInfoSize(buffPlace->size());
+    buffPlace->addChild(buffs_);
+    closeOn("img_back/btn_close");
+    onTap("img_back/btn_recruit", [this] { recruit(); });
+}
+
+void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
+    hero_ = hero;
+    card_->prepareShow(hero);
+    buffs_->prepareShow(hero);
+    setText("img_back/btn_recruit/img_cost_back/lbl_cost", std::to_string(hero.goldNeed));
+    const int places = cityFreeHeroPlaces();
+    needs_->refreshItems({{.name = tr("recruithall_slot"),
+                           .needText = "1",
+                           .ownText = std::to_string(places),
+                           .met = places > 0,
+                           .kind = NeedKind::Building}});
+    needs_->refreshItemsFromOne({{.name = tr("resource_name_gold"),
+                                  .need = hero.goldNeed,
+                                  .own = static_cast<int>(DataManager::getInstance().cityResource.gold),
+                                  .kind = NeedKind::Gold}},
+                                {});
+}
+
+void RecruitHeroDetailDialog::onShowDidEnd() {
+    guideSignal("open_hotel_dialog_complete");
+}
+
+void RecruitHeroDetailDialog::recruit() {
+    sendRequest(Hotel::RecruitHeroRequest{.cityId = hero_.cid, .heroId = hero_.id});
+    // The hotel takes the new offer and closes this; without it the dialog stays, and the handler says the rest.
+    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
+        hotel->await<Hotel::RecruitHeroResponse>([hotel](const Hotel::RecruitHeroResponse& reply) {
+            hotel->takeOffer(readOffer(reply.freshLastTime, reply.freshUnitTime, reply.recruitHeros));
+            if (auto* detail = ViewController::getInstance().getDialog<RecruitHeroDetailDialog>()) detail->hideDialog();
+        });
+    }
+}
+
+// ---- The tab of heroes for hire
+
+void RecruitHeroPanel::bind() {
+    list_ = child<DynamicVListView>("listview_recruit_hero");
+    if (EmptyListViewPanel* empty = list_->getEmptyPanel()) {
+        empty->setStyle(EmptyListViewPanelStyle::Dark);
+        empty->setContentOnly(tr("hotel_empty_no_hero"));
+    }
+    list_->setEmptyPanelEnabled(false);
+    onTap("panel_refresh/btn_refresh", [] { openDialog<HotelUseRefreshGoodDialog>(); });
+    auto* help = child("panel_refresh/btn_help");
+    help->setTapListener([help] { popUpFrom<HeroAttrHelpDialog>(*help); });
+    schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
+    scheduleUpdate();
+}
+
+void RecruitHeroPanel::refresh(const HotelOffer& offer) {
+    offer_ = offer;
+    list_->setEmptyPanelEnabled(offer_.heroes.empty());
+    revealed_ = 0;
+    list_->jumpToTop();
+    list_->setRows<RecruitHeroItem>(offer_.heroes.size(), [this](RecruitHeroItem& row, int index) {
+        row.prepareShow(offer_.heroes[static_cast<std::size_t>(index)]);
+        row.setVisible(index < revealed_);
+    });
+    update(0);
+    guideSignal("switch_to_hotel_recruit_tab_page");
+}
+
+void RecruitHeroPanel::revealNext() {
+    if (revealed_ >= static_cast<int>(offer_.heroes.size())) return;
+    list_->forceRefreshItem(revealed_++);
+    list_->forceRefreshItem(revealed_ - 1);
+}
+
+void RecruitHeroPanel::update(float) {
+    const std::int64_t now = serverSeconds();
+    const std::int64_t left = std::max<std::int64_t>(0, offer_.nextRenewal() - now);
+    setText("panel_refresh/label_refresh_cooldown", TimeUtil::formatTimeSecondsToHMS(static_cast<int>(left)));
+    if (auto* panel = find<Widget>("panel_refresh"))
+        placeBeside(*panel, "lbl_free_title", "label_refresh_cooldown", kBesideTitle);
+    // A renewal that has passed asks once; an answer that names a time gone already asks again only after a pause.
+    if (!askAgain_.shouldAsk(offer_.nextRenewal(), now)) return;
+    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) hotel->requestInfo();
+}
+
+// ---- The window
+
+HotelDialog::HotelDialog()
+    : HeroBuildingWindow(DialogType::HotelDialog, {"common_building_tab_info", "hotel_tab_recruit"},
+                         [](int tab) -> HeroTabPanel* {
+                             if (tab == Recruit) return engine::create<RecruitHeroPanel>();
+                             return nullptr;
+                         }) {}
+
+void HotelDialog::takeOffer(HotelOffer offer) {
+    offer_ = std::move(offer);
+    if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->refresh(offer_);
+}
+
+void HotelDialog::extraBuildingInfo(const Json::Value& reply) {
+    const auto offer = json::tryRead<OfferReply>(reply, "the hotel's offer");
+    takeOffer(offer ? readOffer(offer->freshLastTime, offer->freshUnitTime, offer->recruitHeros) : HotelOffer{});
+    // The city's count of heroes decides the free rooms that the details show.
+    sendRequest(Office::GetHeroListWithLargessResquest{.cityId = DataManager::getInstance().getCurrentCityId()});
+}
+
+void HotelDialog::onTabShown(int tab) {
+    if (tab == Information) guideSignal("touch_hotel_recruit_tab");
+    if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->refresh(offer_);
+}
+
+void HotelDialog::onHideWillBegin() {
+    guideSignal("touch_close_hotel_button");
+}
+
+void HotelDialog::onHideDidEnd() {
+    HeroBuildingWindow::onHideDidEnd();
+    guideSignal("close_hotel");
+}

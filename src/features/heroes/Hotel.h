@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/records/Hero.h"
+#include "features/heroes/HeroBuildingWindow.h"
+#include "ui/AskAgain.h"
+#include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+
+class HeroFace;
+class KTNeedPanel;
+class RecruitHeroBufInfo;
+
+/// The hotel's offer: the heroes for hire, and the times of its renewal.
+struct HotelOffer {
+    std::int64_t freshLastTime = 0;
+    std::int64_t freshUnitTime = 0;
+    std::vector<MemHotelHero> heroes;
+
+    std::int64_t nextRenewal() const { return freshLastTime + freshUnitTime; }
+};
+
+/// A hero's card: face, name, level, attributes, salary, introduction and, for one who will leave, when.
+class RecruitHeroInfo : public GameWidget {
+public:
+    RecruitHeroInfo() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_hero_info.json") {}
+
+    /// A guest of the hotel, by the plain sums of its attributes.
+    void prepareShow(const MemHotelGuest& guest);
+    /// A hero of the player's, by its shown attributes, with the time it leaves; `warn` marks that time in red.
+    void prepareShow(const MemHero& hero, std::int64_t leaveDeadline, bool warn);
+
+protected:
+    void bind() override;
+
+private:
+    void showLeaveTime();
+
+    HeroFace* face_ = nullptr;
+    std::int64_t deadline_ = 0;
+};
+
+/// One hero for hire: portrait, name, level, attributes and price.
+class RecruitHeroItem : public GameWidget {
+public:
+    RecruitHeroItem() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_pnl_hero_item.json") {}
+
+    void prepareShow(const MemHotelHero& hero);
+
+protected:
+    void bind() override;
+
+private:
+    MemHotelHero hero_;
+    HeroFace* face_ = nullptr;
+};
+
+/// A hero for hire at length: the card, its buffs and skills, and what hiring it needs.
+class RecruitHeroDetailDialog : public SlideDialog {
+public:
+    RecruitHeroDetailDialog();
+
+    void prepareShow(const MemHotelHero& hero);
+
+protected:
+    void bind() override;
+    void onShowDidEnd() override;
+
+private:
+    void recruit();
+
+    MemHotelHero hero_;
+    RecruitHeroInfo* card_ = nullptr;
+    KTNeedPanel* needs_ = nullptr;
+    RecruitHeroBufInfo* buffs_ = nullptr;
+};
+
+/// The hotel's tab of heroes for hire, revealed one by one, and the time until the offer renews. Once that time has
+/// passed it asks for the building's information again, which brings the new offer.
+class RecruitHeroPanel : public HeroTabPanel {
+public:
+    RecruitHeroPanel() : HeroTabPanel("KarthaneUI/city_hotel_dlg_recruit_pnl.json") {}
+
+    void refresh(const HotelOffer& offer);
+    /// How many rows are on show so far.
+    int revealed() const { return revealed_; }
+
+    void update(float dt) override;
+
+protected:
+    void bind() override;
+
+private:
+    void revealNext();
+
+    DynamicVListView* list_ = nullptr;
+    HotelOffer offer_;
+    AskAgain askAgain_;
+    int revealed_ = 0;
+};
+
+/// The hotel's window: its information and its heroes for hire. It keeps the latest offer, from the building's
+/// information and from each answer that hires a hero or renews the offer.
+class HotelDialog : public HeroBuildingWindow {
+public:
+    enum Tab { Information = 0, Recruit = 1 };
+
+    HotelDialog();
+
+    const HotelOffer& offer() const { return offer_; }
+    /// A new offer, which the recruit tab shows at once.
+    void takeOffer(HotelOffer offer);
+
+protected:
+    void extraBuildingInfo(const Json::Value& reply) override;
+    void onTabShown(int tab) override;
+    void onHideWillBegin() override;
+    void onHideDidEnd() override;
+
+private:
+    HotelOffer offer_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "data/records/Hero.h"
+#include "engine/base/Geometry.h"
+#include "ui/GameWidget.h"
+
+class DynamicVListView;
+
+/// One skill of a hero: its icon and name.
+class RecruitHeroBufInfoSkillItem : public GameWidget {
+public:
+    RecruitHeroBufInfoSkillItem() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_skill_item.json") {}
+
+    void prepareShow(const MemHeroTalent& talent);
+};
+
+/// What a hero would give: six buffs to the city and its troops from its bravery, affairs and wisdom, and, when it
+/// has talents, a second page of its skills. The hotel, the hall, the hero ranking and the event offers embed it.
+class RecruitHeroBufInfo : public GameWidget {
+public:
+    RecruitHeroBufInfo() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_hero_buf_info.json") {}
+
+    void setInfoSize(engine::Size size);
+    void prepareShow(int bravery, int affairs, int wisdom);
+    /// A guest of the hotel, by the sums of its attributes.
+    void prepareShow(const MemHotelGuest& guest);
+    /// A hero of the player, by its shown attributes.
+    void prepareShow(const MemHero& hero);
+    /// A hero of the ranking, by the sums of its attributes with equipment.
+    void prepareShowRank(const MemHero& hero);
+    void setShowSkill(bool show);
+    void switchToSkill();
+    void switchToBuf();
+
+protected:
+    void bind() override;
+
+private:
+    void dressTabs(const char* buffs, const char* skills);
+    void showHero(int bravery, int affairs, int wisdom, const std::vector<MemHeroTalent>& talents);
+
+    DynamicVListView* skills_ = nullptr;
+    std::vector<MemHeroTalent> talents_;
+};

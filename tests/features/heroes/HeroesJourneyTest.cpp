@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "features/heroes/Hotel.h"
+#include "features/heroes/RecruitHall.h"
+#include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+using journeys::placeOf;
+using journeys::tapPlace;
+
+namespace {
+
+class HeroesJourneyTest : public CityJourneyTest {
+protected:
+    void openWindowOf(BuildingKind kind) {
+        tapPlace(game, placeOf(game, kind));
+        game.sleep(0.8);
+    }
+
+    sandbox::Hero heroInSandbox(const std::string& name) {
+        sandbox::Hero found;
+        game.sandbox().withPlayer([&](sandbox::Player& player) {
+            for (const sandbox::Hero& hero : player.heroes) {
+                if (hero.name == name) found = hero;
+            }
+        });
+        return found;
+    }
+
+    int heroesInSandbox() {
+        int count = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { count = static_cast<int>(player.heroes.size()); });
+        return count;
+    }
+};
+
+TEST_F(HeroesJourneyTest, TheHallListsTheCaptiveFirstUncountedAndAHerosPointsArePlannedAndKept) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 5/6");
+    const auto* hall = ViewController::getInstance().getDialog<RecruitHallDialog>();
+    ASSERT_NE(hall, nullptr);
+    const auto* list = dynamic_cast<const ManageHeroPanel*>(hall->currentPanel());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->heroes().front().name, "Garrick the Red");
+
+    // Wynne stands below the rows in view: the list pages down to her.
+    for (int drags = 0; drags < 4 && !game.isShown("text=Wynne(Lv.9)"); ++drags) game.drag({360, 320}, {360, 620});
+    game.sleep(0.5);
+    game.tap("text=Wynne(Lv.9)");
+    game.wait("ManageHeroDetailPanel/text_unassigned");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/text_unassigned"), "3");
+    game.tap("btn_affairs_add");
+    game.tap("btn_affairs_add");
+    game.tap("btn_wisdom_add");
+    EXPECT_FALSE(game.isShown("btn_bravery_add")) << "every point has been planned";
+    game.tap("ManageHeroDetailPanel/btn_confirm");
+    game.sleep(1);
+
+    const sandbox::Hero wynne = heroInSandbox("Wynne");
+    EXPECT_EQ(wynne.affairsAdd, 5);
+    EXPECT_EQ(wynne.braveryAdd, 2);
+    EXPECT_EQ(wynne.wisdomAdd, 2);
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/text_unassigned"), "0");
+    EXPECT_FALSE(game.isShown("ManageHeroDetailPanel/btn_confirm"));
+}
+
+TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
+    openWindowOf(BuildingKind::Hotel);
+    game.wait("RecruitHeroPanel/RecruitHeroItem");
+    game.sleep(1);
+    const Screen screen;
+    EXPECT_EQ(screen.findAll("RecruitHeroItem/label_hero_name").size(), 4u);
+    EXPECT_NE(game.text("RecruitHeroPanel/label_refresh_cooldown"), "00:00:00");
+
+    const int before = heroesInSandbox();
+    const double gold = DataManager::getInstance().cityResource.gold;
+    game.tap(*screen.findAll("RecruitHeroItem")[0]->node);
+    game.wait("RecruitHeroDetailDialog/img_back/btn_recruit");
+    game.sleep(0.6);
+    game.tap("RecruitHeroDetailDialog/img_back/btn_recruit");
+    game.waitGone("RecruitHeroDetailDialog");
+    EXPECT_EQ(heroesInSandbox(), before + 1);
+    game.sleep(1);
+    const Screen after;
+    EXPECT_EQ(after.findAll("RecruitHeroItem/label_hero_name").size(), 3u);
+    EXPECT_LT(DataManager::getInstance().cityResource.gold, gold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, TheChiefIsAppointedAndResignedAndADismissalAsksFirst) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("btn_assign_chief");
+    game.wait("AppointHeroDialog/AppointHeroItem");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("label_current_chief_value"), "Rowan(Lv.24)");
+
+    game.tap("btn_resign");
+    game.waitUntil("the chief to resign", [&] { return game.text("label_current_chief_value") == "--"; });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.city.chiefhid, 0); });
+
+    const Screen screen;
+    game.tap(*screen.findAll("AppointHeroItem/btn_assign")[1]->node);
+    game.waitUntil("a new chief", [&] { return game.text("label_current_chief_value") != "--"; });
+    const std::string chief = game.text("label_current_chief_value");
+    game.sleep(0.5);
+    const Screen appointed;
+    EXPECT_EQ(appointed.findAll("AppointHeroItem/btn_resign").size(), 1u);
+    game.back();
+    game.sleep(0.6);
+    EXPECT_NE(game.text("ManageHeroPanel/text_resourceadd"), "");
+
+    // Dismissal warns before it sends.
+    for (int drags = 0; drags < 4 && !game.isShown("text=" + chief); ++drags) game.drag({360, 320}, {360, 500});
+    game.sleep(0.5);
+    game.tap("text=" + chief);
+    game.wait("ManageHeroDetailPanel/btn_dismiss");
+    game.sleep(0.6);
+    game.tap("ManageHeroDetailPanel/btn_dismiss");
+    game.wait("CommonWarningDialog");
+    const std::string chiefName = chief.substr(0, chief.find('('));
+    EXPECT_FALSE(heroInSandbox(chiefName).name.empty()) << "nothing is sent before the warning is answered";
+    game.sleep(0.4);
+    game.tap("CommonWarningDialog/btn_ok");
+    game.waitGone("ManageHeroDetailPanel");
+    EXPECT_TRUE(heroInSandbox(chiefName).name.empty());
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.city.chiefhid, 0); });
+    EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 4/6");
+}
+
+TEST_F(HeroesJourneyTest, TheTopBarsReminderLeadsToTheHerosDetailsAndOnToItsPage) {
+    game.tap("img_hero_back/btn_remind_hero");
+    game.wait("HeroDetailDialog/btn_manage");
+    game.sleep(0.5);
+    const std::string name = game.text("HeroDetailDialog/text_hero_name");
+    EXPECT_FALSE(name.empty());
+    game.tap("HeroDetailDialog/btn_manage");
+    game.wait("ManageHeroDetailPanel/lbl_name");
+    game.waitGone("HeroDetailDialog");
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/lbl_name").rfind(name, 0), 0u);
+    EXPECT_NE(ViewController::getInstance().getDialog<RecruitHallDialog>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, AnExileIsCalledBackIntoTheLastRoomAndThenTheCaptiveFindsNone) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("btn_tab_3");
+    game.wait("RecallHeroPanel/RecallHeroItem");
+    EXPECT_FALSE(game.text("RecallHeroItem/lbl_time").empty());
+    game.tap("RecallHeroItem/btn_callback");
+    game.wait("TryRecallHeroDialog/KTNeedItem");
+    game.sleep(0.6);
+    game.tap("TryRecallHeroDialog/btn_summon");
+    game.waitGone("TryRecallHeroDialog");
+    EXPECT_EQ(heroInSandbox("Maelis").state, 0);
+    game.waitGone("RecallHeroItem");
+
+    game.tap("btn_tab_2");
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 6/6");
+    game.tap("ManageHeroItem/btn_recruit");
+    game.wait("TrySummonHeroDialog/KTNeedItem");
+    game.sleep(0.6);
+    game.tap("TrySummonHeroDialog/btn_summon");
+    game.sleep(1);
+    EXPECT_TRUE(game.isShown("TrySummonHeroDialog")) << "the hall has no room, and the server says so";
+    EXPECT_EQ(heroInSandbox("Garrick the Red").state, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, AHeroIsRenamedForAQuill) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.tap("text=Rowan(Lv.24)");
+    game.wait("ManageHeroDetailPanel/btn_change_name");
+    game.sleep(0.6);
+    game.tap("ManageHeroDetailPanel/btn_change_name");
+    game.wait("ChangeHeroNameDialog/btn_confirm");
+    game.sleep(0.8);
+    game.fill("ChangeHeroNameDialog/txt_name", "Rowan Greybeard");
+    game.sleep(0.6);
+    game.tap("ChangeHeroNameDialog/btn_confirm");
+    game.waitGone("ChangeHeroNameDialog");
+    EXPECT_FALSE(heroInSandbox("Rowan Greybeard").name.empty());
+    EXPECT_EQ(game.text("ManageHeroDetailPanel/lbl_name"), "Rowan Greybeard(Lv.24)");
+}
+
+}  // namespace

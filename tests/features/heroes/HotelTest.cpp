@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "features/heroes/Hotel.h"
+#include "routes/City.h"
+#include "support/game/HandlerTest.h"
+#include "ui/AskAgain.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kHotel = 10;
+
+TEST(AskAgainTest, AsksOncePerNewTimeAndAfterGrowingPausesForAStaleOne) {
+    AskAgain ask;
+    EXPECT_FALSE(ask.shouldAsk(100, 99));
+    EXPECT_TRUE(ask.shouldAsk(100, 100));
+    EXPECT_FALSE(ask.shouldAsk(100, 101)) << "the answer named the same time again";
+    EXPECT_FALSE(ask.shouldAsk(100, 104));
+    EXPECT_TRUE(ask.shouldAsk(100, 105));
+    EXPECT_FALSE(ask.shouldAsk(100, 114));
+    EXPECT_TRUE(ask.shouldAsk(100, 115)) << "the pause has doubled";
+    EXPECT_TRUE(ask.shouldAsk(200, 200)) << "a new time asks at once";
+    for (std::int64_t now = 200; now < 10'000; ++now) ask.shouldAsk(200, now);
+    EXPECT_FALSE(ask.shouldAsk(200, 10'000 - AskAgain::kLongestPause + 1));
+}
+
+class HotelTest : public HandlerTest {
+protected:
+    HotelTest() {
+        data().addBuilding({.bid = BuildingKind::Hotel, .cid = kCityId, .id = kHotel, .level = 6, .inner = 1, .x = 4});
+    }
+
+    HotelDialog* openHotel() {
+        routes::showBuildingWindow(kHotel);
+        advance(0.6f);
+        return view().getDialog<HotelDialog>();
+    }
+
+    static std::string guest(int id, int gold) {
+        return fmt::format(R"({{"id": {}, "cid": {}, "name": "Guest{}", "level": 5, "face": {}, "star": 2,
+                               "goldNeed": {}, "affairsBase": 30, "braveryBase": 40, "wisdomBase": 20}})",
+                           id, kCityId, id, id, gold);
+    }
+
+    static void receiveOffer(std::int64_t last, std::int64_t unit, const std::vector<std::string>& guests) {
+        receive("Building/getBuildingInfo",
+                fmt::format(R"({{"building": {{"id": {}, "bid": 10, "level": 6, "cid": {}, "xy": 140}},
+                                "currBuilding": {{"bid": 10, "level": 6}}, "nextBuilding": {{"bid": 10, "level": 7}},
+                                "freshLastTime": {}, "freshUnitTime": {}, "recruitHeros": [{}]}})",
+                            kHotel, kCityId, last, unit, fmt::join(guests, ",")));
+    }
+
+    static int infoRequests(const std::vector<std::string>& requests) {
+        return static_cast<int>(std::ranges::count(requests, std::string("Building/getBuildingInfo")));
+    }
+};
+
+TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
+    HotelDialog* hotel = openHotel();
+    ASSERT_NE(hotel, nullptr);
+    const std::int64_t now = serverSeconds();
+    forget();
+    receiveOffer(now - 10, 40, {guest(1, 5000), guest(2, 7000), guest(3, 9000)});
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroListWithLargessTime"));
+    auto* recruit = dynamic_cast<RecruitHeroPanel*>(hotel->currentPanel());
+    ASSERT_NE(recruit, nullptr) << "a hotel of level 6 opens on its heroes";
+    EXPECT_EQ(recruit->revealed(), 0);
+    advance(0.15f);
+    advance(0.1f);
+    EXPECT_GE(recruit->revealed(), 1);
+    EXPECT_LT(recruit->revealed(), 3);
+    advance(0.5f);
+    EXPECT_EQ(recruit->revealed(), 3);
+
+    forget();
+    advance(31.f);
+    EXPECT_EQ(infoRequests(requests), 1) << "the renewal time passed";
+    // A server that names a time gone already is asked again only after a pause, not on every frame.
+    receiveOffer(now - 10, 40, {guest(4, 5000)});
+    forget();
+    for (int frame = 0; frame < 60; ++frame) advance(1.f / 30);
+    EXPECT_EQ(infoRequests(requests), 0);
+    advance(5.f);
+    EXPECT_EQ(infoRequests(requests), 1);
+}
+
+TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
+    HotelDialog* hotel = openHotel();
+    ASSERT_NE(hotel, nullptr);
+    const std::int64_t later = serverSeconds() + 3600;
+    receiveOffer(later, 7200, {guest(1, 5000), guest(2, 7000)});
+    advance(0.5f);
+
+    auto* detail = openDialog<RecruitHeroDetailDialog>(hotel->offer().heroes.front());
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    forget();
+    tapOn(detail, "img_back/btn_recruit");
+    EXPECT_THAT(requests, ElementsAre("Hotel/recruitHero"));
+    EXPECT_EQ(lastRequest["heroId"].asInt(), 1);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+
+    receive("Hotel/recruitHero", fmt::format(R"({{"freshLastTime": {}, "freshUnitTime": 7200,
+                                                 "newHero": {{"hid": 1, "name": "Guest1"}}, "recruitHeros": [{}]}})",
+                                             later, guest(2, 7000)));
+    ASSERT_EQ(hotel->offer().heroes.size(), 1u);
+    EXPECT_EQ(hotel->offer().heroes.front().id, 2);
+    EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "routes/Heroes.h"
+
+#include "data/DataManager.h"
+#include "protocol/Office.h"
+#include "routes/City.h"
+#include "support/game/Ask.h"
+#include "tour/Tour.h"
+
+namespace {
+
+void showWindowOf(BuildingKind kind) {
+    if (const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind))
+        routes::showBuildingWindow(building->id);
+}
+
+void showHall() {
+    showWindowOf(BuildingKind::Office);
+}
+
+void showHotel() {
+    showWindowOf(BuildingKind::Hotel);
+}
+
+/// The city's chief, at a glance, as the top bar's reminder shows it.
+void showChiefDetail(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
+                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    for (const MemHero& hero : reply.heroList) {
+        if (hero.state == 1) routes::showHeroDetail(hero, {360, 640});
+    }
+}
+
+const tour::Feature feature("heroes", {
+                                          {"hall", showHall},
+                                          {"hall-info", showHall, {"btn_tab_1"}},
+                                          {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
+                                          {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
+                                          {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
+                                          {"hero-rename", showHall, {"text=Rowan(Lv.24)", "btn_change_name"}},
+                                          {"hero-command", showHall, {"text=Rowan(Lv.24)", "btn_introduction"}},
+                                          {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
+                                          {"hotel-help", showHotel, {"btn_help"}},
+                                          {"hero-detail", showChiefDetail},
+                                          {"appoint", showHall, {"btn_assign_chief"}},
+                                          {"recall", showHall, {"btn_tab_3"}},
+                                          {"recall-try", showHall, {"btn_tab_3", "btn_callback"}},
+                                          {"summon", showHall, {"btn_recruit"}},
+                                          {"hotel", showHotel},
+                                          {"hotel-info", showHotel, {"btn_tab_1"}},
+                                          {"hotel-detail", showHotel, {"RecruitHeroItem"}},
+                                          {"hotel-refresh", showHotel, {"btn_refresh"}},
+                                      });
+
+}  // namespace
