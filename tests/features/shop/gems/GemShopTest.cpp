@@ -81,6 +81,18 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     EXPECT_TRUE(data().purchaseGoods.empty());
 }
 
+TEST_F(GemShopTest, ANormalCardGivesItsThirdGoodsAndItsGiftEachARow) {
+    CfgMoneyShop pack{.id = 9, .price = 999, .count = 1200, .googleKey = "gold_2", .uiType = 9};
+    pack.extraGoodsList.assign(3, MemGood{.name = "Gem box", .gid = 41, .count = 1});
+    MoneyPurchaseItem* card = createPackCard(pack);
+    ASSERT_NE(dynamic_cast<MoneyThreeNormalPurchaseItem*>(card), nullptr);
+    std::vector<float> tops;
+    for (const engine::Widget* row : card->find<engine::Widget>("img_reward/pnl_reward")->widgetChildren()) {
+        tops.push_back(row->position().y);
+    }
+    EXPECT_THAT(tops, ElementsAre(264, 176, 88, 0));
+}
+
 TEST_F(GemShopTest, LargeCardsTakeABuiltInLookOrOneOfTheTable) {
     const MemHighPurchaseConfig dragon = HighPurchaseManager::getInstance().getConfigByPurchaseId(5);
     EXPECT_EQ(dragon.name, "dragon");
