@@ -9,6 +9,7 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Research.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
 
@@ -128,6 +129,7 @@ Json::Value windowDetails(Player& player, const Building& building) {
         case Bid::Wall: return describeWall(player);
         case Bid::Barracks: return describeBarracks(player, building);
         case Bid::Embassy: return describeEmbassy(player);
+        case Bid::College: return object({{"techList", describeTechList(player)}});
         case Bid::Tavern: return describeTavern(player);
         case Bid::Warehouse: return object({{"storeInfo", describeStore(player)}});
         default: return object();

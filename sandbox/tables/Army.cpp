@@ -31,28 +31,31 @@ constexpr UnitKind kDefences[] = {
 };
 // clang-format on
 
+// tid, name, description, after, {gold, food, wood, rock, iron} of the first level, its seconds
+// clang-format off
 constexpr TechnicKind kTechnics[] = {
-    {1, "Crop Rotation", "Each level raises food production by 10%."},
-    {2, "Forestry", "Each level raises wood production by 10%."},
-    {3, "Stonecutting", "Each level raises stone production by 10%."},
-    {4, "Smelting", "Each level raises iron production by 10%."},
-    {5, "Engineering", "Each level builds siege engines 10% faster."},
-    {6, "Leadership", "Each level lets heroes lead 10% more soldiers."},
-    {7, "Scouting", "Each level makes reports on the enemy more exact."},
-    {8, "Drill", "Each level trains soldiers 10% faster."},
-    {9, "Weaponry", "Each level raises attack by 5%."},
-    {10, "Armoury", "Each level raises defence by 5%."},
-    {11, "Logistics", "Each level lets soldiers carry 10% more."},
-    {12, "Marching", "Each level moves infantry 10% faster."},
-    {13, "Horsemanship", "Each level moves cavalry and engines 5% faster."},
-    {14, "Archery", "Each level raises range by 5%."},
-    {15, "Storage", "Each level lets warehouses hide 10% more."},
-    {16, "Medicine", "Each level raises soldiers' health by 5%."},
-    {17, "Architecture", "Each level builds 10% faster."},
-    {18, "Fortification", "Each level makes defences 10% tougher."},
-    {19, "Repair", "Each level restores 5% of defences after a battle."},
-    {20, "Pillage", "Each level takes 3% more from hidden stores."},
+    {1, "Crop Rotation", "Each level raises food production by 10%.", 0, {0, 0, 800, 400, 200}, 300},
+    {2, "Forestry", "Each level raises wood production by 10%.", 0, {0, 800, 0, 400, 200}, 300},
+    {3, "Stonecutting", "Each level raises stone production by 10%.", 0, {0, 800, 600, 0, 200}, 360},
+    {4, "Smelting", "Each level raises iron production by 10%.", 0, {0, 800, 600, 400, 0}, 360},
+    {5, "Engineering", "Each level builds siege engines 10% faster.", 17, {0, 1500, 2000, 1200, 800}, 900},
+    {6, "Leadership", "Each level lets heroes lead 10% more soldiers.", 8, {200, 2000, 1500, 800, 600}, 1200},
+    {7, "Scouting", "Each level makes reports on the enemy more exact.", 0, {0, 600, 900, 300, 300}, 600},
+    {8, "Drill", "Each level trains soldiers 10% faster.", 0, {0, 1200, 1000, 600, 500}, 900},
+    {9, "Weaponry", "Each level raises attack by 5%.", 4, {0, 1200, 800, 600, 1500}, 1200},
+    {10, "Armoury", "Each level raises defence by 5%.", 4, {0, 1200, 800, 1200, 1200}, 1200},
+    {11, "Logistics", "Each level lets soldiers carry 10% more.", 7, {0, 1500, 1500, 500, 500}, 900},
+    {12, "Marching", "Each level moves infantry 10% faster.", 11, {0, 2000, 1200, 600, 600}, 1500},
+    {13, "Horsemanship", "Each level moves cavalry and engines 5% faster.", 12, {0, 2500, 1500, 800, 1200}, 1800},
+    {14, "Archery", "Each level raises range by 5%.", 9, {0, 1800, 2500, 600, 900}, 1800},
+    {15, "Storage", "Each level lets warehouses hide 10% more.", 0, {0, 1000, 1200, 1200, 0}, 600},
+    {16, "Medicine", "Each level raises soldiers' health by 5%.", 10, {300, 2500, 1000, 1000, 1000}, 2400},
+    {17, "Architecture", "Each level builds 10% faster.", 3, {0, 1500, 2000, 2000, 500}, 1500},
+    {18, "Fortification", "Each level makes defences 10% tougher.", 17, {0, 2000, 2500, 3000, 1000}, 2400},
+    {19, "Repair", "Each level restores 5% of defences after a battle.", 18, {0, 1500, 2000, 2500, 800}, 2400},
+    {20, "Pillage", "Each level takes 3% more from hidden stores.", 11, {500, 2000, 1500, 1000, 1500}, 3000},
 };
+// clang-format on
 
 }  // namespace
 

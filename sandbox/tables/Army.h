@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "sandbox/tables/Amounts.h"
 #include "sandbox/tables/Buildings.h"
 
 namespace sandbox {
@@ -31,8 +32,19 @@ struct TechnicKind {
     int tid;
     const char* name;
     const char* description;
+    /// The technology that must reach the level being studied first, or 0.
+    int after;
+    /// What the first level costs and takes; level n costs and takes n times as much.
+    Amounts cost;
+    int seconds;
     SANDBOX_FIELDS(tid, name, description);
+
+    Amounts costOf(int level) const { return cost * level; }
+    int secondsOf(int level) const { return seconds * level; }
 };
+
+/// A technology goes no higher, and the college's level bounds it below that.
+inline constexpr int kTopTechnicLevel = 10;
 
 std::span<const TechnicKind> technicKinds();
 const TechnicKind& technicKind(int tid);

@@ -36,4 +36,7 @@ void showFoodUse();
 void showSwitchCity();
 void showCitySummary();
 
+/// The college window's tab of research.
+BuildingTabPanel* createCollegeTab();
+
 }  // namespace routes

@@ -2,6 +2,7 @@
 
 class GameWidget;
 struct MemBuilding;
+struct MemTechnicQueue;
 
 /// The ways into the main screen's bars. While a bar is not on screen they do nothing.
 namespace routes {
@@ -28,6 +29,8 @@ void scrollBottomBarToStart();
 void openBuildingQueues();
 /// The speed-up dialog of a building's running work, with no goods chosen yet.
 void showBuildingSpeedUp(const MemBuilding& building);
+/// The same for a running research; nothing when the city has no college.
+void showResearchSpeedUp(const MemTechnicQueue& queue);
 /// The speed-up dialog of a running barracks' or wall's queue, while the queue is still known.
 void showDraftSpeedUp(int queueId, bool wall);
 /// The offer of one more building queue.

@@ -45,6 +45,9 @@ void routes::showBuildingWindow(int buildingId) {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
     if (!building) return;
     switch (building->bid) {
+        case BuildingKind::College:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::CollegeDialog, tr("college_tab_study"),
+                                                       routes::createCollegeTab);
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);

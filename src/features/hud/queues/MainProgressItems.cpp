@@ -186,13 +186,7 @@ bool MainTechnicProgressItem::answersHelp(UnionHelpType type) const {
 }
 
 void MainTechnicProgressItem::speedUp() {
-    const MemBuilding* college = data().getFirstBuildingInCity(BuildingKind::College);
-    if (!college) return;
-    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        const QueueTimes times = timesOf(queue_);
-        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
-                                      queue_.tid);
-    }
+    routes::showResearchSpeedUp(queue_);
 }
 
 // ---- Training, defences, healing and recall

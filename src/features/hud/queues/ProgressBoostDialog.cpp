@@ -289,6 +289,16 @@ void routes::showBuildingSpeedUp(const MemBuilding& building) {
     }
 }
 
+void routes::showResearchSpeedUp(const MemTechnicQueue& queue) {
+    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
+    if (!college) return;
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
+        const QueueTimes times = timesOf(queue);
+        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
+                                      queue.tid);
+    }
+}
+
 void routes::showDraftSpeedUp(int queueId, bool wall) {
     DataManager& data = DataManager::getInstance();
     if (wall) {

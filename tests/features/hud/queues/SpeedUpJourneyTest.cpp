@@ -98,8 +98,12 @@ TEST_F(SpeedUpJourneyTest, WithEveryQueueBusyTheExtraOneIsOfferedAndBought) {
     game.waitUntil("both queues in use", [&] { return static_cast<int>(data().buildingQueues.size()) == queues; });
     game.waitGone("BuildingFunctionDialog");
 
-    openWindowOf(BuildingKind::College);
-    game.tap("BuildingFunctionDialog/btn_upgrade");
+    // The college opens on its research; its upgrade is on the first tab.
+    journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::College));
+    game.tap("FeatureTabsDialog/btn_tab_1");
+    game.wait("FeatureTabsDialog/BuildingInfoPanel");
+    game.sleep(1);
+    game.tap("FeatureTabsDialog/btn_upgrade");
     game.tap("BuildingBoostDialog/btn_add_queue");
     game.tap("MoreBuildingQueueDialog/btn_buy");
     game.tap("MoreBuildingQueueDialog/btn_confirm");

@@ -1,0 +1,47 @@
+#include "data/DataManager.h"
+#include "features/cityadmin/college/StudyInfoDialog.h"
+#include "features/cityadmin/college/StudyPanel.h"
+#include "routes/City.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Research.h"
+#include "tour/Tour.h"
+
+namespace {
+
+StudyPanel& openCollege(GameDriver& game) {
+    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
+    routes::showBuildingWindow(college ? college->id : 0);
+    game.wait("StudyItem");
+    return game.find<StudyPanel>("StudyPanel");
+}
+
+/// The detail of one technology, over the research tab.
+void showDetail(GameDriver& game, int tid) {
+    StudyPanel& panel = openCollege(game);
+    for (const MemCollegeTech& tech : panel.techList())
+        if (tech.tid == tid) panel.showDetail(tech);
+}
+
+void freeTheCollege(GameDriver& game) {
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        if (const sandbox::Order* running = sandbox::runningResearch(player.city))
+            std::erase_if(player.city.orders,
+                          [id = running->id](const sandbox::Order& order) { return order.id == id; });
+    });
+}
+
+const tour::Feature feature("cityadmin_college",
+                            {
+                                {"college", [](GameDriver& game) { openCollege(game); }},
+                                {"college-detail", [](GameDriver& game) { showDetail(game, 1); }},
+                                {"college-detail-running", [](GameDriver& game) { showDetail(game, 9); }},
+                                {"college-detail-study",
+                                 [](GameDriver& game) {
+                                     freeTheCollege(game);
+                                     game.launchAndLogIn();
+                                     showDetail(game, 2);
+                                 }},
+                                {"college-running", [](GameDriver& game) { showDetail(game, 1); }, {"btn_study"}},
+                            });
+
+}  // namespace
