@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/HeroSales.h"
 #include "routes/Events.h"
 #include "routes/Shop.h"
@@ -121,6 +122,11 @@ TEST_F(HeroSalesTest, TheLegendsAreListedInOrderBoughtForGemsAndReloaded) {
     EXPECT_TRUE(shown(*list->medals()[1], "img_got"));
     EXPECT_THAT(requests, ElementsAre("Event/getOldLegendHero"));
     EXPECT_THAT(toasts(), Contains(HasSubstr("Berengar")));
+
+    // The reload replaces the medals, the one still to come included.
+    receive("Event/getOldLegendHero", kLegends);
+    EXPECT_EQ(list->medals().size(), 3U);
+    EXPECT_EQ(list->find<engine::ScrollView>("img_back/panel_scroll_view")->container().widgetChildren().size(), 4U);
 }
 
 }  // namespace
