@@ -8,6 +8,7 @@
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/HeroSales.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/tables/Offers.h"
@@ -138,6 +139,7 @@ bool isStoreProduct(const std::string& productId) {
 }
 
 Json::Value deliverPack(Player& player, const std::string& productId) {
+    if (productId == kSaleHeroProduct) return hireSaleHero(player);
     const MonthCardTerms& card = monthCardTerms();
     if (productId == card.productId) {
         auto& shop = player.parts.shop;

@@ -8,6 +8,7 @@
 #include "sandbox/parts/CityAdmin.h"
 #include "sandbox/parts/CrossBattle.h"
 #include "sandbox/parts/Events.h"
+#include "sandbox/parts/Gems.h"
 #include "sandbox/parts/Heroes.h"
 #include "sandbox/parts/NationalWar.h"
 #include "sandbox/parts/Player.h"
@@ -30,8 +31,9 @@ namespace sandbox {
     parts::player::Of player;                                                                                   \
     parts::crossBattle::Of crossBattle;                                                                         \
     parts::nationalWar::Of nationalWar;                                                                         \
+    parts::gems::Of gems;                                                                                       \
     SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
-                   nationalWar)
+                   nationalWar, gems)
 
 struct PlayerParts {
     SANDBOX_PARTS(OfPlayer);

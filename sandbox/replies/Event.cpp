@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "sandbox/game/HeroSales.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/HeroSales.h"
 #include "sandbox/tables/Goods.h"
 
 namespace sandbox {
@@ -21,16 +23,17 @@ Json::Value getLoginShowInfo(Call& call) {
                 {"round", 1},
                 {"priority", 1}});
     push(player, Push::Announcement, object({{"announceList", array({greeting})}}));
-    return object({{"isSignToday", true},
-                   {"nextOnlineRewardTime", -1},
-                   {"hasPay", player.user.paymoney > 0},
-                   {"totalUnionTroopCount", player.city.guests.size()},
-                   {"eventTimeList", array()},
-                   {"goldShopExpireTime", call.now + kWeek},
-                   {"goldShopIcon", kPromotionLook},
-                   {"discountGidList", array()},
-                   {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
-                   {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now}});
+    return merged(object({{"isSignToday", true},
+                          {"nextOnlineRewardTime", -1},
+                          {"hasPay", player.user.paymoney > 0},
+                          {"totalUnionTroopCount", player.city.guests.size()},
+                          {"eventTimeList", array()},
+                          {"goldShopExpireTime", call.now + kWeek},
+                          {"goldShopIcon", kPromotionLook},
+                          {"discountGidList", array()},
+                          {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
+                          {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now}}),
+                  describeHeroSales(player, call.now));
 }
 
 /// The news of the kingdom and of the player's own cities: fixtures, newest first, ten to a page.
@@ -110,10 +113,11 @@ Json::Value setTaskIcon(Call& call) {
 
 Replies repliesOfEvent() {
     return {
-        {"setTaskIcon", setTaskIcon},         {"getLoginShowInfo", getLoginShowInfo},
-        {"getQuestEvent", getQuestEvent},     {"getKingdomRoadInfo", getKingdomRoadInfo},
-        {"getGameNews", getGameNews},         {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge}, {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"setTaskIcon", setTaskIcon},           {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},       {"getKingdomRoadInfo", getKingdomRoadInfo},
+        {"getGameNews", getGameNews},           {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge},   {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"getOldLegendHero", getOldLegendHero}, {"buyOldLegendHero", buyOldLegendHero},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/HeroSales.h"
 #include "sandbox/tables/Offers.h"
 
 namespace sandbox {
@@ -170,6 +171,7 @@ Replies repliesOfShop() {
         {"getMonthCardReward", getMonthCardReward},
         {"getProductKeyList", getProductKeyList, Access::Account},
         {"getGoldShopExpireTime", getGoldShopExpireTime},
+        {"getSaleHeroInfo", getSaleHeroInfo},
     };
 }
 

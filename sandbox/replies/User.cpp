@@ -191,10 +191,42 @@ Json::Value loadUserTaskGoods(Call& call) {
 
 /// Every pack takes its turn on the city's top bar, in the general look.
 constexpr int kCyclePack = 5;
+constexpr int kTimedPack = 1;
 constexpr int kPromotionLook = 24;
+constexpr int kNormalCard = 9;
+constexpr int kLowCard = 0;
+constexpr int kHourSeconds = 3600;
+/// Each step of this many gems topped up brings a box.
+constexpr int kTopupStep = 5000;
+/// The box that the next step brings.
+constexpr int kTopupBoxGid = 42;
+
+/// How the shop shows each pack: its card, whether it rotates or runs out, its repeating countdown, where it is sold
+/// and what alliance gift comes with it.
+struct PackLook {
+    int id;
+    int uiType;
+    int trigType;
+    int countdownHours;
+    const char* country;
+    int giftBox;
+};
+constexpr PackLook kPackLooks[] = {
+    {1, kLowCard, 0, 0, "", 1},         {2, kNormalCard, 0, 6, "", 2}, {3, kNormalCard, 0, 12, "", 3},
+    {4, 10, kTimedPack, 0, "", 4},      {5, 5, kTimedPack, 0, "", 5},  {6, 12, kCyclePack, 0, "", 4},
+    {7, kLowCard, 0, 0, "DE,AT,CH", 2}, {8, 13, kCyclePack, 0, "", 5},
+};
 
 Json::Value getPayInfo(Call& call) {
+    const auto now = call.now;
     const auto offer = [&](const MoneyPack& pack) {
+        const PackLook* look = findBy(kPackLooks, &PackLook::id, pack.id);
+        const PackLook plain{pack.id, 1, kCyclePack, 0, "", 1};
+        const PackLook& shown = look ? *look : plain;
+        Json::Value extras = array({describeGoods(call.player(), goodsKind(pack.gid), pack.count)});
+        if (shown.uiType == kNormalCard && pack.id % 2 == 1) {
+            extras.append(describeGoods(call.player(), goodsKind(pack.gid), pack.count));
+        }
         return object({{"id", pack.id},
                        {"googleKey", pack.productId},
                        {"price", pack.cents},
@@ -203,13 +235,22 @@ Json::Value getPayInfo(Call& call) {
                        {"oriCount", pack.money},
                        {"rewardsPackname", pack.name},
                        {"description", pack.name},
-                       {"uiType", 1},
-                       {"trigType", kCyclePack},
+                       {"uiType", shown.uiType},
+                       {"trigType", shown.trigType},
+                       {"countdownTime", shown.countdownHours * kHourSeconds},
+                       {"expireTime", shown.trigType == kTimedPack ? now + 2 * kHourSeconds : 0},
+                       {"country", shown.country},
+                       {"unionGiftType", shown.giftBox},
                        {"startTime", pack.id},
                        {"icon", kPromotionLook},
-                       {"extraGoodsList", array({describeGoods(call.player(), goodsKind(pack.gid), pack.count)})}});
+                       {"extraGoodsList", extras}});
     };
-    return object({{"moneyShopList", arrayOf(moneyPacks(), offer)}, {"payssionCountry", ""}});
+    const int paid = call.player().user.paymoney;
+    const Json::Value next = object({{"currentMoney", paid % kTopupStep},
+                                     {"totalMoney", kTopupStep},
+                                     {"stage", paid / kTopupStep + 1},
+                                     {"goodsList", array({describeGoods(call.player(), goodsKind(kTopupBoxGid), 1)})}});
+    return object({{"moneyShopList", arrayOf(moneyPacks(), offer)}, {"nextReward", next}, {"payssionCountry", ""}});
 }
 
 Json::Value userPayMoney(Call& call) {

@@ -10,7 +10,8 @@ constexpr int kCycleTrigger = 5;
 constexpr int kHiddenUiType = 9;
 constexpr int kShortCycleSeconds = 1800;
 constexpr int kLongCycleSeconds = 3600;
-constexpr int kShortCycleLowest = 499;
+/// The short cycle holds for any top price up to its highest.
+constexpr int kShortCycleLowest = 1;
 constexpr int kShortCycleHighest = 1999;
 constexpr int kOnePickHighest = 1998;
 constexpr int kTwoPicksHighest = 5999;
@@ -20,8 +21,9 @@ constexpr int kNewestChances = 6;
 
 using Packs = std::vector<CfgMoneyShop>;
 
-/// The newest pack six times in ten, otherwise any other one.
-CfgMoneyShop weightedPick(const Packs& valid, const PromotionDice& dice) {
+}  // namespace
+
+CfgMoneyShop pickNewestMostly(const Packs& valid, const PromotionDice& dice) {
     const auto newest = std::ranges::max_element(
         valid, [](const CfgMoneyShop& a, const CfgMoneyShop& b) { return a.startTime < b.startTime; });
     Packs others;
@@ -30,21 +32,22 @@ CfgMoneyShop weightedPick(const Packs& valid, const PromotionDice& dice) {
     return others[static_cast<std::size_t>(dice.draw(0, static_cast<int>(others.size()) - 1))];
 }
 
+namespace {
+
 CfgMoneyShop uniformPick(const Packs& valid, const PromotionDice& dice) {
     return valid[static_cast<std::size_t>(dice.draw(0, static_cast<int>(valid.size()) - 1))];
 }
 
-/// A second pick that differs from the first, when the packs offer a different one at all.
-CfgMoneyShop secondPick(const Packs& valid, const CfgMoneyShop& first, const PromotionDice& dice) {
+}  // namespace
+
+CfgMoneyShop pickAnother(const Packs& valid, const CfgMoneyShop& first, const PromotionDice& dice) {
     const bool anotherExists = std::ranges::any_of(valid, [&](const CfgMoneyShop& p) { return p.id != first.id; });
     if (!anotherExists) return first;
     for (;;) {
-        const CfgMoneyShop pick = weightedPick(valid, dice);
+        const CfgMoneyShop pick = pickNewestMostly(valid, dice);
         if (pick.id != first.id) return pick;
     }
 }
-
-}  // namespace
 
 bool isValidPromotion(const CfgMoneyShop& pack) {
     return pack.uiType >= 1 && pack.uiType != kHiddenUiType;
@@ -93,7 +96,7 @@ PromotionChoice choosePromotedPack(const Packs& packs, std::int64_t now, Promoti
         return isCyclePack(pack) ? 0 : pack.expireTime;
     };
     if (topPrice >= 1 && topPrice <= kOnePickHighest) {
-        choice.pack = weightedPick(valid, dice);
+        choice.pack = pickNewestMostly(valid, dice);
         choice.hasOwnExpiry = !isCyclePack(*choice.pack);
         if (choice.hasOwnExpiry) {
             state.ownExpiry = choice.pack->expireTime;
@@ -102,8 +105,8 @@ PromotionChoice choosePromotedPack(const Packs& packs, std::int64_t now, Promoti
             state.ownExpiry = 0;
         }
     } else if (topPrice >= kShortCycleHighest && topPrice <= kTwoPicksHighest) {
-        const CfgMoneyShop first = weightedPick(valid, dice);
-        const CfgMoneyShop second = valid.size() >= 2 ? secondPick(valid, first, dice) : first;
+        const CfgMoneyShop first = pickNewestMostly(valid, dice);
+        const CfgMoneyShop second = valid.size() >= 2 ? pickAnother(valid, first, dice) : first;
         choice.pack = first;
         if (!isCyclePack(first) || !isCyclePack(second)) {
             choice.hasOwnExpiry = true;

@@ -47,6 +47,11 @@ struct PromotionDice {
     std::function<int(int low, int high)> draw;
 };
 
+/// The newest pack six times in ten, otherwise any pack of another id. `packs` must not be empty.
+CfgMoneyShop pickNewestMostly(const std::vector<CfgMoneyShop>& packs, const PromotionDice& dice);
+/// A pick of another id than `first`'s; `first` itself when the packs hold no other id.
+CfgMoneyShop pickAnother(const std::vector<CfgMoneyShop>& packs, const CfgMoneyShop& first, const PromotionDice& dice);
+
 /// Chooses the pack to promote from the country's packs, and moves the state on. Within a running cycle the pack
 /// chosen before stays.
 PromotionChoice choosePromotedPack(const std::vector<CfgMoneyShop>& packs, std::int64_t now, PromotionState& state,

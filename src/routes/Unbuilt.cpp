@@ -41,14 +41,11 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::showMoneyShop() { unavailable(__func__); }
-void routes::showNotEnoughGold() { unavailable(__func__); }
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
-void routes::refreshOneYearSaleHero(int) {}
 void routes::showUnionJoin() { unavailable(__func__); }
 void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
@@ -81,7 +78,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
-void routes::showOneYearSaleHero() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showFavorites() { unavailable(__func__); }
@@ -92,9 +88,6 @@ void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
-void routes::showSaleHero(const MemSaleHero&) { unavailable(__func__); }
-void routes::showPromotedPack(const CfgMoneyShop&, engine::Vec2) { unavailable(__func__); }
-void routes::offerPromotedPack(const CfgMoneyShop&, engine::Vec2) {}
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }

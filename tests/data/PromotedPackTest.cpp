@@ -50,8 +50,8 @@ private:
 constexpr int kNewest = 10;
 constexpr int kOther = 17;
 
-TEST(PromotedPackTest, TheCycleIsShortOnlyForMiddlePrices) {
-    const std::pair<int, int> cases[] = {{498, 3600}, {499, 1800}, {1999, 1800}, {2000, 3600}, {0, 3600}};
+TEST(PromotedPackTest, TheCycleIsShortUpToMiddlePrices) {
+    const std::pair<int, int> cases[] = {{1, 1800}, {498, 1800}, {1999, 1800}, {2000, 3600}, {0, 3600}};
     for (const auto& [price, seconds] : cases) EXPECT_EQ(promotionCycleSeconds(price), seconds) << price;
 }
 

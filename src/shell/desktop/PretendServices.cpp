@@ -37,11 +37,13 @@ void PretendStore::setNeedLoadProductKeys(const std::string&) {
 }
 
 void PretendStore::startPurchase(const std::string& productKey) {
+    if (outcome == Outcome::Cancel) return;
     Json::Value purchase;
     purchase["orderId"] = "pretend-" + randomId();
     purchase["productId"] = productKey;
     const std::string receipt = purchase.toStyledString();
-    answer([receipt, signature = getExtraValue(receipt)] { shellCallbacks::verifyPurchase(receipt, signature); });
+    const std::string signature = outcome == Outcome::Refuse ? std::string() : getExtraValue(receipt);
+    answer([receipt, signature] { shellCallbacks::verifyPurchase(receipt, signature); });
 }
 
 std::string PretendStore::getExtraValue(const std::string& text) {

@@ -10,9 +10,14 @@
 #include "platform/shell/SocialShell.h"
 #include "platform/shell/StoreShell.h"
 
-/// Every purchase succeeds and costs nothing; only the sandbox honours the receipt.
+/// A purchase costs nothing; only the sandbox honours the receipt.
 class PretendStore : public StoreShell {
 public:
+    /// What the store makes of the next purchases: it pays, the player cancels (the store reports nothing), or it
+    /// hands over a receipt that the server refuses.
+    enum class Outcome { Succeed, Cancel, Refuse };
+    Outcome outcome = Outcome::Succeed;
+
     void setNeedLoadProductKeys(const std::string& keys) override;
     void startPurchase(const std::string& productKey) override;
     std::string getExtraValue(const std::string& text) override;

@@ -1,0 +1,116 @@
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
+
+#include <algorithm>
+
+#include "app/events/Shop.h"
+#include "data/DataManager.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/shop/gems/CardStyles.h"
+#include "features/shop/gems/PackCards.h"
+#include "platform/PurchasePlatform.h"
+#include "routes/Shop.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/Hud.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+
+namespace {
+
+/// The column shows seven rows before it scrolls.
+constexpr float kColumnHeight = 616;
+constexpr int kMiddles = 8;
+constexpr int kPlainestLook = 3;
+constexpr int kSummerLook = 4;
+
+}  // namespace
+
+CityTopBarPromoteDialog::CityTopBarPromoteDialog()
+    : PopupDialog(DialogType::CityTopBarPromoteDialog, "KarthaneUI/game_main_ui_top_promote_dialog.json") {}
+
+void CityTopBarPromoteDialog::bind() {
+    for (const char* closer : {"btn_close", "pnl_touch", "pnl_touch_top"}) closeOn(closer);
+    onTap("btn_buy", [this] { startPackPurchase(pack_); });
+    listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
+    schedule("second", 1, [this](float) { updatePerSecond(); });
+    DataManager::getInstance().showLoginPending = false;
+}
+
+void CityTopBarPromoteDialog::onEnter() {
+    PopupDialog::onEnter();
+    PurchasePlatform::getInstance().watchPayments(stageLifetime(), [this](const VTProtocol::PurchaseResult* result) {
+        if (result) onPurchaseConfirmed();
+    });
+}
+
+void CityTopBarPromoteDialog::prepareShow(const CfgMoneyShop& pack) {
+    pack_ = pack;
+    remainingSeconds_ = gems::highCardSeconds(pack_, loadShopPromotion(), serverSeconds());
+    countdownActive_ = true;
+    applyLook();
+    showLargePackFace(*this, pack_);
+    listRewards();
+    updatePerSecond();
+}
+
+void CityTopBarPromoteDialog::applyLook() {
+    // The plainest looks stretch over all eight middle pieces of the pop-up's back, the others over seven.
+    const bool plain = pack_.uiType >= 1 && pack_.uiType <= kPlainestLook;
+    applyCardLook(*this, cardLookOf(pack_.uiType), plain ? kMiddles : kMiddles - 1);
+    if (pack_.uiType == kSummerLook) setShown("img_best_value", false);
+}
+
+void CityTopBarPromoteDialog::listRewards() {
+    auto* column = child<ScrollView>("img_reward/pnl_reward");
+    const int count = gems::rewardCount(pack_);
+    const float height = std::max(kColumnHeight, static_cast<float>(count + 1) * MoneyRewardGoodsItem::kRowHeight);
+    column->setInnerSize({column->innerSize().width, height});
+    float top = height;
+    const auto add = [&] {
+        auto* row = require<MoneyRewardGoodsItem>();
+        top -= MoneyRewardGoodsItem::kRowHeight;
+        row->setPosition({0, top});
+        column->addChild(row);
+        return row;
+    };
+    for (const MemArmorInfo& armor : pack_.armorList) add()->prepareShow(armor, true);
+    for (const MemStuff& stuff : pack_.armorStuffList) add()->prepareShow(stuff, true);
+    for (const MemGood& goods : pack_.extraGoodsList) add()->prepareShow(goods, true);
+    add()->showGold(pack_.unionGiftType);
+    column->scrollToTop(0);
+}
+
+void CityTopBarPromoteDialog::updatePerSecond() {
+    if (!countdownActive_) return;
+    remainingSeconds_ = std::max<std::int64_t>(remainingSeconds_, 0);
+    setText(kLargePackTime, gems::cardCountdown(remainingSeconds_));
+    --remainingSeconds_;
+}
+
+void CityTopBarPromoteDialog::onPurchaseConfirmed() {
+    gems::ShopPromotion promotion = loadShopPromotion();
+    promotion.periodStart = 0;
+    saveShopPromotion(promotion);
+    hideDialog();
+}
+
+namespace {
+
+void openPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
+    ViewController::getInstance().removeAllDialogs();
+    auto* dialog = prepareDialog<CityTopBarPromoteDialog>(pack);
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}
+
+}  // namespace
+
+void routes::showPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
+    openPromotedPack(pack, origin);
+}
+
+void routes::offerPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
+    openPromotedPack(pack, origin);
+}

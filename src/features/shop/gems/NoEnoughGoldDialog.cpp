@@ -1,0 +1,15 @@
+#include "features/shop/gems/NoEnoughGoldDialog.h"
+
+#include "routes/Shop.h"
+#include "ui/dialog/types/Shop.h"
+
+NoEnoughGoldDialog::NoEnoughGoldDialog()
+    : PopupDialog(DialogType::NoEnoughGoldDialog, "KarthaneUI/game_money_shop_no_enough_money_dlg.json") {}
+
+void NoEnoughGoldDialog::bind() {
+    closeOn("btn_close");
+    onTap("btn_buy", [this] {
+        hideDialog();
+        routes::showMoneyShop();
+    });
+}

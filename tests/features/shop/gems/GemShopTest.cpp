@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/shop/gems/CardStyles.h"
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/shop/gems/MoneyShopDialog.h"
+#include "features/shop/gems/NoEnoughGoldDialog.h"
+#include "features/shop/gems/PackCards.h"
+#include "routes/Shop.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kPacks = R"({"moneyShopList": [
+    {"id": 1, "price": 499, "count": 500, "uiType": 0, "googleKey": "gold_1", "unionGiftType": 1},
+    {"id": 2, "price": 999, "count": 1200, "uiType": 9, "googleKey": "gold_2", "countdownTime": 600,
+     "extraGoodsList": [{"gid": 41, "name": "Gem box", "count": 2}]},
+    {"id": 3, "price": 1999, "count": 12500, "uiType": 2, "trigType": 5, "googleKey": "gold_3",
+     "extraGoodsList": [{"gid": 42, "name": "Silver box", "count": 1}]},
+    {"id": 4, "price": 999, "count": 900, "uiType": 0, "country": "XX", "googleKey": "gold_4"}],
+ "nextReward": {"currentMoney": 250, "totalMoney": 1000, "goodsList": [{"gid": 43, "count": 1}]}})";
+
+class GemShopTest : public HandlerTest {
+protected:
+    MoneyShopDialog* openShop() {
+        routes::showMoneyShop();
+        advance(0.6f);
+        return view().getDialog<MoneyShopDialog>();
+    }
+
+    static std::string textAt(engine::Widget& root, std::string_view path) {
+        auto* label = root.find<engine::Label>(path);
+        if (!label) throw std::runtime_error("no " + std::string(path));
+        return label->text();
+    }
+};
+
+TEST_F(GemShopTest, ARefusalForWantOfGemsOpensTheGoldDialogAndItLeadsToTheShop) {
+    receive("Building/upgrade", R"({"ret": 900001, "msg": "No"})");
+    receive("Troops/draft", R"({"ret": 900001, "msg": "No"})");
+    EXPECT_EQ(view().getDialogCount(), 2);
+    advance(0.6f);
+    auto* gold = view().getDialog<NoEnoughGoldDialog>();
+    ASSERT_NE(gold, nullptr);
+    tapOn(gold, "btn_buy");
+    advance(0.6f);
+    EXPECT_NE(view().getDialog<MoneyShopDialog>(), nullptr);
+    EXPECT_THAT(requests, Contains("User/getPayInfo"));
+}
+
+TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
+    auto* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    receive("User/getPayInfo", kPacks);
+    std::vector<int> shown;
+    for (const CfgMoneyShop& pack : shop->shownPacks()) shown.push_back(pack.id);
+    EXPECT_THAT(shown, ElementsAre(3, 1, 2));
+    EXPECT_EQ(textAt(*shop, "img_loading_bar/img_loading_bar_back/lbl_percent"), "250/1000");
+
+    ASSERT_EQ(shop->cards().size(), 3U);
+    auto* card = dynamic_cast<MoneyHighPurchaseItem*>(shop->cards().front());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textAt(*card, "lbl_count"), "12,500");
+    data().purchaseGoods = {MemGood{.name = "left from a cancelled pack"}};
+    shell.takeCalls();
+    tapOn(card, "btn_buy");
+    ASSERT_EQ(data().purchaseGoods.size(), 1U);
+    EXPECT_EQ(data().purchaseGoods.front().gid, 42);
+    EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3")));
+
+    forget();
+    receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    EXPECT_TRUE(data().purchaseGoods.empty());
+}
+
+TEST_F(GemShopTest, ANormalCardGivesItsThirdGoodsAndItsGiftEachARow) {
+    CfgMoneyShop pack{.id = 9, .price = 999, .count = 1200, .googleKey = "gold_2", .uiType = 9};
+    pack.extraGoodsList.assign(3, MemGood{.name = "Gem box", .gid = 41, .count = 1});
+    MoneyPurchaseItem* card = createPackCard(pack);
+    ASSERT_NE(dynamic_cast<MoneyThreeNormalPurchaseItem*>(card), nullptr);
+    std::vector<float> tops;
+    for (const engine::Widget* row : card->find<engine::Widget>("img_reward/pnl_reward")->widgetChildren()) {
+        tops.push_back(row->position().y);
+    }
+    EXPECT_THAT(tops, ElementsAre(264, 176, 88, 0));
+}
+
+TEST_F(GemShopTest, LargeCardsTakeABuiltInLookOrOneOfTheTable) {
+    const MemHighPurchaseConfig dragon = HighPurchaseManager::getInstance().getConfigByPurchaseId(5);
+    EXPECT_EQ(dragon.name, "dragon");
+    const MemHighPurchaseConfig none = HighPurchaseManager::getInstance().getConfigByPurchaseId(99);
+    EXPECT_EQ(none.id, 1);
+    EXPECT_EQ(none.name, "chunji");
+    EXPECT_EQ(none.backName, "low");
+
+    EXPECT_EQ(cardLookOf(99).top, "chunji_high");
+    EXPECT_EQ(cardLookOf(99).rewardBack, "low_reward_back");
+    EXPECT_EQ(cardLookOf(5).button, "btn_high_dragon");
+    EXPECT_EQ(cardLookOf(13).button, "btn_high_dragon");
+    EXPECT_EQ(cardLookOf(4).badgeShown, std::nullopt);
+    EXPECT_EQ(cardLookOf(2).badgeShown, false);
+    EXPECT_FALSE(cardLookOf(1).nameBack);
+    EXPECT_TRUE(cardLookOf(16).description.has_value());
+    EXPECT_FALSE(cardLookOf(12).description.has_value());
+}
+
+TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfirmedPurchase) {
+    const auto rowTops = [](CityTopBarPromoteDialog& dialog) {
+        std::vector<float> tops;
+        auto* column = dialog.find<engine::ScrollView>("img_reward/pnl_reward");
+        for (const engine::Widget* row : column->container().widgetChildren()) tops.push_back(row->position().y);
+        return std::pair{column->innerSize().height, tops};
+    };
+    CfgMoneyShop pack{.id = 6, .price = 2999, .count = 3300, .trigType = 5, .googleKey = "gold_6", .uiType = 12};
+    routes::showPromotedPack(pack, {});
+    auto* alone = view().getDialog<CityTopBarPromoteDialog>();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(rowTops(*alone), (std::pair{616.0f, std::vector<float>{528}}));
+
+    pack.extraGoodsList.resize(9);
+    routes::showPromotedPack(pack, {});
+    EXPECT_EQ(view().getDialogCount(), 1);
+    auto* full = view().getDialog<CityTopBarPromoteDialog>();
+    const auto [height, tops] = rowTops(*full);
+    EXPECT_EQ(height, 880);
+    EXPECT_EQ(tops.front(), 792);
+    EXPECT_EQ(tops.back(), 0);
+
+    advance(0.6f);
+    shell.takeCalls();
+    tapOn(full, "btn_buy");
+    EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_6")));
+    EXPECT_EQ(data().purchaseGoods.size(), 9U);
+    receivePush(4004, R"({"user": {"uid": 7, "money": 4300}, "dollar": 2999})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<CityTopBarPromoteDialog>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The gem shop with real touches against the sandbox: packs bought through the pretend store, cancelled and refused
+// there, confirmed by the publisher's push, and the gold dialog that every refusal for want of gems opens.
+
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/shop/gems/HeroSales.h"
+#include "features/shop/gems/MoneyShopDialog.h"
+#include "features/shop/gems/NoEnoughGoldDialog.h"
+#include "features/shop/gems/PackCards.h"
+#include "sandbox/game/Player.h"
+#include "shell/desktop/DesktopShell.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+using Outcome = PretendStore::Outcome;
+
+class GemsJourneyTest : public CityJourneyTest {
+protected:
+    static DataManager& data() { return DataManager::getInstance(); }
+
+    MoneyShopDialog& openShop() {
+        game.tap("imageview_top/btn_purchase");
+        auto& shop = game.find<MoneyShopDialog>("MoneyShopDialog");
+        game.waitUntil("the cards", [&] { return !shop.cards().empty(); });
+        game.sleep(1);
+        return shop;
+    }
+
+    int sandboxMoney() {
+        int money = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { money = player.user.money; });
+        return money;
+    }
+
+    /// Buys the first card's pack, and answers the gems it brings.
+    int buyFirst(MoneyShopDialog& shop) {
+        MoneyPurchaseItem& card = *shop.cards().front();
+        game.tap(*card.find<engine::Widget>("btn_buy"));
+        game.sleep(2);
+        return card.pack().count;
+    }
+};
+
+TEST_F(GemsJourneyTest, APackBoughtInThePretendStoreBringsItsGemsAndNothingWhenCancelledOrRefused) {
+    MoneyShopDialog& shop = openShop();
+    const int before = data().user.money;
+    const int gems = buyFirst(shop);
+    EXPECT_EQ(data().user.money, before + gems);
+    EXPECT_EQ(sandboxMoney(), before + gems);
+    EXPECT_TRUE(data().purchaseGoods.empty());
+    game.waitUntil("the cards again", [&] { return !shop.cards().empty(); });
+
+    for (const Outcome outcome : {Outcome::Cancel, Outcome::Refuse}) {
+        game.shell().store().outcome = outcome;
+        const int now = data().user.money;
+        buyFirst(*ViewController::getInstance().getDialog<MoneyShopDialog>());
+        EXPECT_EQ(data().user.money, now);
+        EXPECT_EQ(sandboxMoney(), now);
+    }
+}
+
+TEST_F(GemsJourneyTest, APurchaseConfirmedByThePushRefreshesTheShop) {
+    MoneyShopDialog& shop = openShop();
+    game.shell().store().outcome = Outcome::Cancel;
+    buyFirst(shop);
+    game.sandbox().creditPurchase(data().user.uid, shop.cards().front()->pack().googleKey);
+    game.sleep(2);
+    EXPECT_TRUE(data().purchaseGoods.empty());
+    EXPECT_FALSE(ViewController::getInstance().getDialog<MoneyShopDialog>()->cards().empty());
+}
+
+TEST_F(GemsJourneyTest, ARefusalForWantOfGemsOpensTheGoldDialogAndFromItTheShop) {
+    game.sandbox().failNext("User.getPayInfo", 900001);
+    game.tap("imageview_top/btn_purchase");
+    game.wait("NoEnoughGoldDialog");
+    game.sleep(1);
+    game.tap("NoEnoughGoldDialog/btn_buy");
+    game.waitGone("NoEnoughGoldDialog");
+    auto* shops = ViewController::getInstance().getDialog<MoneyShopDialog>();
+    ASSERT_NE(shops, nullptr);
+    game.waitUntil("the cards",
+                   [&] { return !ViewController::getInstance().getDialog<MoneyShopDialog>()->cards().empty(); });
+}
+
+}  // namespace
+
+namespace {
+
+class PromotedPackJourneyTest : public JourneyTest {};
+
+TEST_F(PromotedPackJourneyTest, TheOfferShowsOnceAfterALoginAndBuyingItClosesIt) {
+    // A device that offered the rename and last showed the pack long ago.
+    game.launchAndLogIn();
+    Settings::kRenameOffered.set(true);
+    Settings::kGoldOfferTime.set(1);
+    game.launchAndLogIn();
+    auto& offer = game.find<CityTopBarPromoteDialog>("CityTopBarPromoteDialog");
+    game.sleep(1);
+    const int before = DataManager::getInstance().user.money;
+    game.tap(*offer.find<engine::Widget>("btn_buy"));
+    game.waitGone("CityTopBarPromoteDialog");
+    EXPECT_GT(DataManager::getInstance().user.money, before);
+
+    // Within six hours another login brings no offer.
+    game.launchAndLogIn();
+    game.sleep(3);
+    EXPECT_FALSE(game.isShown("CityTopBarPromoteDialog"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GemsJourneyTest, TheTopBarSellsTheHeroForMoneyOnceAndTheLegendsForGems) {
+    game.tap("pnl_hero_scale_pnl/pnl_hero/SpineButton");
+    game.wait("SaleSuperHeroDialog");
+    game.sleep(1);
+    game.tap("SaleSuperHeroDialog/img_back/btn_buy");
+    game.waitGone("SaleSuperHeroDialog");
+    EXPECT_TRUE(DataManager::getInstance().heroSaleBought);
+    game.sleep(2);
+    EXPECT_FALSE(game.isShown("pnl_hero_scale_pnl/pnl_hero/SpineButton"));
+
+    const int money = DataManager::getInstance().user.money;
+    game.tap("pnl_hero_old_scale_pnl/pnl_hero_old/SpineButton");
+    auto& list = game.find<OneYearSaleHeroDialog>("OneYearSaleHeroDialog");
+    game.waitUntil("the medals", [&] { return !list.medals().empty(); });
+    game.sleep(1);
+    const int heroId = list.medals().front()->getHero().id;
+    const int price = list.medals().front()->getHero().discountPrice;
+    game.tap(*list.medals().front());
+    game.wait("OneYearHeroDetailDialog");
+    game.sleep(1);
+    game.tap("OneYearHeroDetailDialog/img_back/btn_buy");
+    game.waitGone("OneYearHeroDetailDialog");
+    game.sleep(1);
+    EXPECT_EQ(DataManager::getInstance().user.money, money - price);
+    ASSERT_FALSE(list.medals().empty());
+    EXPECT_EQ(list.medals().front()->getHero().id, heroId);
+    EXPECT_EQ(list.medals().front()->getHero().hasBuy, 1);
+}
+
+}  // namespace
