@@ -3,6 +3,7 @@
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
 #include "features/city/windows/BarrackDialog.h"
+#include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyDetailDialog.h"
 #include "features/troops/DraftArmyDialog.h"
@@ -154,6 +155,10 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
 
     tapOn(dialog, "img_back/btn_build_now");
     EXPECT_THAT(requests, IsEmpty()) << "short of gold, nothing is sent";
+    auto* gold = view().getDialog<NoEnoughGoldDialog>();
+    ASSERT_NE(gold, nullptr) << "short of gold, the gems are offered";
+    gold->hideDialog();
+    advance(0.6f);
 
     data().user.money = price;
     tapOn(dialog, "img_back/btn_build_now");

@@ -15,6 +15,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
+#include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
@@ -214,7 +215,7 @@ TEST_F(BarsTest, TheBarsWaitInTheBackgroundForAsLongAsItTakesAndTheHeroReminderC
     EXPECT_EQ(notices(), 0) << "a late reply opens the hero that the player no longer waits for";
 }
 
-TEST_F(BarsTest, OnlyAPlayersTapOpensAScreenThatIsNotThere) {
+TEST_F(BarsTest, AScreenThatIsNotThereNeverSpeaksUnaskedAndThePackOpensOnATap) {
     const std::string farAway =
         fmt::format(R"({{"goldShopExpireTime": {}}})", ServerClock::getInstance().getCurrentTimeSeconds() + 86'400);
     const std::string packs = R"({"moneyShopList": [{"id": 3, "price": 999, "trigType": 5, "uiType": 1}]})";
@@ -244,7 +245,8 @@ TEST_F(BarsTest, OnlyAPlayersTapOpensAScreenThatIsNotThere) {
     tapOn(pack);
     ASSERT_THAT(requests, ElementsAre("User/getPayInfo"));
     receive("User/getPayInfo", packs);
-    EXPECT_THAT(toasts(), ElementsAre(tr("screen_not_available")));
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_NE(view().getDialog<CityTopBarPromoteDialog>(), nullptr) << "the tap opens the pack";
 }
 
 TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
