@@ -10,6 +10,7 @@
 #include "features/city/windows/WallDialog.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
+#include "routes/Troops.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -49,6 +50,9 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
+        case BuildingKind::SchoolField:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::SchoolFieldDialog, tr("army_txt_wounded"),
+                                                       routes::createSchoolWoundedTab);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);
