@@ -154,10 +154,8 @@ Json::Value getProvinceInfoList(Call&) {
 
 Replies repliesOfWorld() {
     return {
-        {"getMapGridCityInfo", getMapGridCityInfo},
-        {"getMapRawBlockData", getMapRawBlockData},
-        {"getMyFieldState", getMyFieldState},
-        {"getTroopsInWorld", getTroopsInWorld},
+        {"getMapGridCityInfo", getMapGridCityInfo},   {"getMapRawBlockData", getMapRawBlockData},
+        {"getMyFieldState", getMyFieldState},         {"getTroopsInWorld", getTroopsInWorld},
         {"getProvinceInfoList", getProvinceInfoList},
     };
 }
