@@ -11,8 +11,8 @@
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
-#include "util/ServerClock.h"
 #include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
