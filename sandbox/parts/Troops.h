@@ -1,7 +1,5 @@
-/// Armies outside their cities, and what they carry, and the soldiers who came back wounded or fled.
+/// Armies outside their cities, and what they carry. Empty until the feature keeps something.
 #pragma once
-
-#include <map>
 
 #include "sandbox/base/Json.h"
 
@@ -9,10 +7,7 @@ namespace sandbox::parts::troops {
 
 /// What one player keeps.
 struct OfPlayer {
-    /// By soldier kind, in the player's city.
-    std::map<int, int> wounded;
-    std::map<int, int> escaped;
-    SANDBOX_FIELDS(wounded, escaped);
+    SANDBOX_NO_FIELDS();
 };
 
 /// What the realm keeps for everyone.
