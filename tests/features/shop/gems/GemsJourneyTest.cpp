@@ -37,10 +37,12 @@ protected:
 
     /// Buys the first card's pack, and answers the gems it brings.
     int buyFirst(MoneyShopDialog& shop) {
+        // A purchase draws the cards anew, so the card is read before it goes.
         MoneyPurchaseItem& card = *shop.cards().front();
+        const int gems = card.pack().count;
         game.tap(*card.find<engine::Widget>("btn_buy"));
         game.sleep(2);
-        return card.pack().count;
+        return gems;
     }
 };
 
