@@ -9,6 +9,7 @@
 #include "data/UnionUtil.h"
 #include "data/records/City.h"
 #include "data/records/NationalWar.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 
 namespace bars {
@@ -37,7 +38,7 @@ bool leadsUnion(int unionPos) {
 }  // namespace
 
 std::string resourceAmountText(float amount) {
-    return StringUtil::intToFormatString(static_cast<std::int64_t>(amount), 1);
+    return StringUtil::intToFormatString(saturatedInt64(amount), 1);
 }
 
 std::string cityPositionText(int tileId) {

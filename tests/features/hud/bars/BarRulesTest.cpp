@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/records/City.h"
@@ -13,6 +16,9 @@ TEST(BarRulesTest, ResourcesShortenFromAThousandAndNeverRoundUp) {
     const std::pair<float, const char*> cases[] = {{0, "0"},       {999, "999"},        {999.9f, "999"}, {1000, "1.0k"},
                                                    {1999, "1.9k"}, {1'500'000, "1.5m"}, {2e9f, "2.0g"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(resourceAmountText(amount), text) << amount;
+    // A server's amount may be beyond any count: it is written, not cast into nonsense.
+    EXPECT_FALSE(resourceAmountText(std::numeric_limits<float>::infinity()).empty());
+    EXPECT_EQ(resourceAmountText(std::nanf("")), "0");
 }
 
 TEST(BarRulesTest, APositionOffTheMapIsUnknown) {
