@@ -1,5 +1,7 @@
-/// Armies outside their cities, and what they carry. Empty until the feature keeps something.
+/// Armies outside their cities, and what they carry, and the soldiers who came back wounded or fled.
 #pragma once
+
+#include <map>
 
 #include "sandbox/base/Json.h"
 
@@ -7,7 +9,10 @@ namespace sandbox::parts::troops {
 
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// By soldier kind, in the player's city.
+    std::map<int, int> wounded;
+    std::map<int, int> escaped;
+    SANDBOX_FIELDS(wounded, escaped);
 };
 
 /// What the realm keeps for everyone.

@@ -59,4 +59,29 @@ TEST_F(SandboxTroops, ABatchQueuesInEveryBarracksItNamesAndRefusesAPlanThatDoesN
 }
 
 }  // namespace
+TEST_F(SandboxTroops, TheSchoolHealsAndRecallsOnlyWhatTheCityHasAndOneRecallAtATime) {
+    launch(Start::Developed);
+    login();
+    const Json::Value wounded = get("Ground.getWoundedSoldier");
+    ASSERT_EQ(wounded["soldiers"][0]["sid"], 1);
+    const int workers = wounded["soldiers"][0]["count"].asInt();
+    int before = 0;
+    server->withPlayer([&](Player& player) { before = player.city.soldiers[1]; });
+    EXPECT_EQ(get("Ground.cureWoundedSoldierByGold", {{"soldiers", "1,1,40"}})["soldiers"], "1,1,40");
+    EXPECT_EQ(get("Ground.getWoundedSoldier")["soldiers"][0]["count"], workers - 40);
+    server->withPlayer([&](Player& player) { EXPECT_EQ(player.city.soldiers[1], before + 40); });
+    EXPECT_EQ(refusal("Ground.dismissWoundedSoldier", {{"soldiers", fmt::format("1,1,{}", workers)}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("Ground.dismissWoundedSoldier", {{"soldiers", "2,1,5"}}), Code::BadRequest);
+
+    // The developed city is already calling soldiers back: a second recall waits until it is stopped.
+    const Json::Value escaped = get("Ground.getEscapeSoldier");
+    const int qid = escaped["escapeQueue"][0]["qid"].asInt();
+    ASSERT_NE(qid, 0);
+    EXPECT_EQ(refusal("Ground.callbackEscapeSoldier", {{"soldiers", "1,2,10"}}), Code::QueueFull);
+    get("Ground.cancelCallbackEscapeSoldier", {{"qid", qid}});
+    EXPECT_EQ(get("Ground.getEscapeSoldier")["escapeQueue"][0]["qid"], 0);
+    EXPECT_NE(get("Ground.callbackEscapeSoldier", {{"soldiers", "1,2,10"}})["escapeQueue"]["qid"], 0);
+}
+
 }  // namespace sandbox

@@ -1,7 +1,8 @@
-// The ways into the drafting tabs of the barracks' and the wall's windows.
+// The ways into the drafting tabs of the barracks' and the wall's windows, and into the school's tab.
 
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/school/WoundedPanel.h"
 #include "routes/Troops.h"
 
 GameWidget* routes::createBarrackDraftPanel(int barrackId) {
@@ -18,4 +19,8 @@ GameWidget* routes::createWallDraftPanel(int wallId) {
 
 GameWidget* routes::createWallQueuePanel(int wallId) {
     return engine::create<QueuePanel>(wallId, true);
+}
+
+BuildingTabPanel* routes::createSchoolWoundedTab() {
+    return engine::create<WoundedPanel>();
 }
