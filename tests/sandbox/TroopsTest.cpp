@@ -58,7 +58,6 @@ TEST_F(SandboxTroops, ABatchQueuesInEveryBarracksItNamesAndRefusesAPlanThatDoesN
               Code::NotAllowed);
 }
 
-}  // namespace
 TEST_F(SandboxTroops, TheSchoolHealsAndRecallsOnlyWhatTheCityHasAndOneRecallAtATime) {
     launch(Start::Developed);
     login();
@@ -83,5 +82,24 @@ TEST_F(SandboxTroops, TheSchoolHealsAndRecallsOnlyWhatTheCityHasAndOneRecallAtAT
     EXPECT_EQ(get("Ground.getEscapeSoldier")["escapeQueue"][0]["qid"], 0);
     EXPECT_NE(get("Ground.callbackEscapeSoldier", {{"soldiers", "1,2,10"}})["escapeQueue"]["qid"], 0);
 }
+
+TEST_F(SandboxTroops, TheSchoolsCountsHoldEveryWoundedAndFledSoldierBeforeAndAfterItsQueues) {
+    launch(Start::Developed);
+    login();
+    // 355 wounded wait and 120 are healed; 85 fled wait and 200 are on their way back.
+    const Json::Value state = get("Building.getBuildingState");
+    EXPECT_EQ(state["woundedNum"], 355 + 120);
+    EXPECT_EQ(state["escapedNum"], 85 + 200);
+    EXPECT_EQ(state["woundedQueueNum"], 2);
+
+    // Once the queues are done, those who still wait are counted: the school still opens on its wounded.
+    pass(60 * 60);
+    const Json::Value after = get("Building.getBuildingState");
+    EXPECT_EQ(after["woundedNum"], 355);
+    EXPECT_EQ(after["escapedNum"], 85);
+    EXPECT_EQ(after["woundedQueueNum"].asInt(), 0);
+}
+
+}  // namespace
 
 }  // namespace sandbox
