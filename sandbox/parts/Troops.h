@@ -1,4 +1,4 @@
-/// Armies outside their cities, and what they carry, and the soldiers who came back wounded or fled.
+/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, and the tactics.
 #pragma once
 
 #include <map>
@@ -12,7 +12,12 @@ struct OfPlayer {
     /// By soldier kind, in the player's city.
     std::map<int, int> wounded;
     std::map<int, int> escaped;
-    SANDBOX_FIELDS(wounded, escaped);
+    /// The city's tactics as the client last stored them; null until then.
+    Json::Value resistTactics;
+    Json::Value attackTactics;
+    /// The seven battle-operation switches by name, each 0 or 1; a missing one is 0.
+    Json::Value battleOperation;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation);
 };
 
 /// What the realm keeps for everyone.

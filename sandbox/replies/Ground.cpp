@@ -1,9 +1,10 @@
-// The military school: healing the wounded and recalling those who fled.
+// The military school: healing the wounded, recalling those who fled, and the tactics of battle.
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
@@ -205,6 +206,136 @@ Json::Value cancelCallbackEscapeSoldier(Call& call) {
     return object({{"qid", order.id}});
 }
 
+// Tactics. A city has none until the client stores some, and then it keeps what was sent, checked entry by entry.
+
+constexpr int kLastSoldier = 12;
+constexpr int kFirstDefence = 13;
+constexpr int kLastDefence = 17;
+
+struct Range {
+    int least;
+    int most;
+    /// Only the values that a target may be, within the range.
+    bool target = false;
+};
+
+/// The members of one entry of a list, and the values that each may take.
+struct Entry {
+    const char* list;
+    std::vector<std::pair<const char*, Range>> members;
+};
+
+constexpr Range kSoldier{1, kLastSoldier};
+constexpr Range kDefence{kFirstDefence, kLastDefence};
+constexpr Range kAction{1, 3};
+constexpr Range kJoin{0, 1};
+/// A soldier kind, the third defence (15) or the wall (18); the values between are refused apart.
+constexpr Range kTarget{1, 18, true};
+
+const std::vector<Entry>& resistEntries() {
+    static const std::vector<Entry> entries{
+        {"deplunders", {{"stype", kSoldier}, {"join", kJoin}, {"action", kAction}, {"target", kTarget}}},
+        {"deinvades",
+         {{"stype", kSoldier},
+          {"join", kJoin},
+          {"action", kAction},
+          {"target", kTarget},
+          {"action2", kAction},
+          {"target2", kTarget}}},
+        {"defences", {{"stype", kDefence}, {"action", kAction}, {"target", kTarget}}},
+    };
+    return entries;
+}
+
+const std::vector<Entry>& attackEntries() {
+    static const std::vector<Entry> entries{
+        {"plunders", {{"stype", kSoldier}, {"action", kAction}, {"target", kTarget}}},
+        {"invades",
+         {{"stype", kSoldier}, {"action", kAction}, {"target", kTarget}, {"action2", kAction}, {"target2", kTarget}}},
+        {"field", {{"stype", kSoldier}, {"action", kAction}, {"target", kTarget}}},
+    };
+    return entries;
+}
+
+bool isTarget(int value) {
+    return (value >= 1 && value <= kLastSoldier) || value == 15 || value == 18;
+}
+
+int checkedNumber(const Json::Value& value, const char* key, Range range) {
+    require(value.isMember(key) && value[key].isInt(), Code::BadRequest,
+            std::string("Each entry has \"") + key + "\".");
+    const int number = value[key].asInt();
+    require(number >= range.least && number <= range.most && (!range.target || isTarget(number)), Code::BadRequest,
+            std::string("\"") + key + "\" is out of range.");
+    return number;
+}
+
+/// The lists and numbers of a tactics request, as they are kept.
+Json::Value tacticsOf(Call& call, const std::vector<Entry>& entries,
+                      std::initializer_list<std::pair<const char*, Range>> numbers) {
+    Json::Value kept = object({{"cityId", call.city().cid}});
+    for (const Entry& entry : entries) {
+        const Json::Value& list = call.request[entry.list];
+        require(list.isArray(), Code::BadRequest, std::string("\"") + entry.list + "\" is a list.");
+        Json::Value checked = array();
+        for (const Json::Value& one : list) {
+            Json::Value copy = object();
+            for (const auto& [key, range] : entry.members) copy[key] = checkedNumber(one, key, range);
+            checked.append(copy);
+        }
+        kept[entry.list] = checked;
+    }
+    for (const auto& [key, range] : numbers) kept[key] = checkedNumber(call.request, key, range);
+    return kept;
+}
+
+/// What is kept, or empty lists before anything was.
+Json::Value keptTactics(Call& call, const Json::Value& kept, const std::vector<Entry>& entries,
+                        std::initializer_list<const char*> numbers) {
+    if (kept.isObject()) return with(kept, {{"cityId", call.city().cid}});
+    Json::Value none = object({{"cityId", call.city().cid}});
+    for (const Entry& entry : entries) none[entry.list] = array();
+    for (const char* key : numbers) none[key] = 0;
+    return none;
+}
+
+Json::Value getResistTactics(Call& call) {
+    return keptTactics(call, call.player().parts.troops.resistTactics, resistEntries(),
+                       {"depatrolJoin", "depatrolAction"});
+}
+
+Json::Value setResistTactics(Call& call) {
+    call.player().parts.troops.resistTactics =
+        tacticsOf(call, resistEntries(), {{"depatrolJoin", kJoin}, {"depatrolAction", kAction}});
+    return object();
+}
+
+Json::Value getAttackTactics(Call& call) {
+    return keptTactics(call, call.player().parts.troops.attackTactics, attackEntries(), {"patrolAction"});
+}
+
+Json::Value setAttackTactics(Call& call) {
+    call.player().parts.troops.attackTactics = tacticsOf(call, attackEntries(), {{"patrolAction", kAction}});
+    return object();
+}
+
+constexpr const char* kSwitches[] = {"plunderNpcCity",   "plunderPlayerCity", "antiPlunder", "invadeNpcCity",
+                                     "invadePlayerCity", "antiInvade",        "field"};
+
+Json::Value battleOperationOf(Call& call) {
+    Json::Value switches = object();
+    const Json::Value& kept = call.player().parts.troops.battleOperation;
+    for (const char* name : kSwitches) switches[name] = kept.isObject() ? kept.get(name, 0).asInt() : 0;
+    return object({{"battleOpration", switches}});
+}
+
+Json::Value setBattleOperation(Call& call) {
+    Json::Value switches = object();
+    for (const char* name : kSwitches) switches[name] = call.number(name, 0, 1);
+    call.player().parts.troops.battleOperation = switches;
+    return battleOperationOf(call);
+}
+
 }  // namespace
 
 Replies repliesOfGround() {
@@ -220,6 +351,12 @@ Replies repliesOfGround() {
         {"cancelCallbackEscapeSoldier", cancelCallbackEscapeSoldier},
         {"cureWoundedSoldierImmediately", finishImmediately<QueueKind::Healing>},
         {"callbackEscapeSoldierImmediately", finishImmediately<QueueKind::Recall>},
+        {"getResistTactics", getResistTactics},
+        {"setResistTactics", setResistTactics},
+        {"getAttackTactics", getAttackTactics},
+        {"setAttackTactics", setAttackTactics},
+        {"getBattleOperation", battleOperationOf},
+        {"setBattleOperation", setBattleOperation},
     };
 }
 

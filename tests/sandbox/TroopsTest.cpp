@@ -100,6 +100,32 @@ TEST_F(SandboxTroops, TheSchoolsCountsHoldEveryWoundedAndFledSoldierBeforeAndAft
     EXPECT_EQ(after["woundedQueueNum"].asInt(), 0);
 }
 
+TEST_F(SandboxTroops, ACityHasNoTacticsUntilItStoresSomeAndOnlySoundOnesAreKept) {
+    launch(Start::Developed);
+    login();
+    EXPECT_EQ(get("Ground.getResistTactics")["defences"].size(), 0u);
+    EXPECT_EQ(get("Ground.getAttackTactics")["plunders"].size(), 0u);
+    EXPECT_EQ(get("Ground.getBattleOperation")["battleOpration"]["field"], 0);
+
+    Json::Value plunders = array({object({{"stype", 6}, {"action", 2}, {"target", 13}})});
+    const Members attack = {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 1}};
+    EXPECT_EQ(refusal("Ground.setAttackTactics", attack), Code::BadRequest) << "13 is no target";
+    plunders[0]["target"] = 18;
+    get("Ground.setAttackTactics",
+        {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 1}});
+    const Json::Value kept = get("Ground.getAttackTactics");
+    ASSERT_EQ(kept["plunders"].size(), 1u);
+    EXPECT_EQ(kept["plunders"][0]["target"], 18);
+    EXPECT_EQ(refusal("Ground.setAttackTactics",
+                      {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 4}}),
+              Code::BadRequest);
+
+    Members switches = {{"plunderNpcCity", 1},   {"plunderPlayerCity", 0}, {"antiPlunder", 1}, {"invadeNpcCity", 0},
+                        {"invadePlayerCity", 0}, {"antiInvade", 0},        {"field", 1}};
+    EXPECT_EQ(get("Ground.setBattleOperation", switches)["battleOpration"]["antiPlunder"], 1);
+    EXPECT_EQ(get("Ground.getBattleOperation")["battleOpration"]["field"], 1);
+}
+
 }  // namespace
 
 }  // namespace sandbox

@@ -1,7 +1,8 @@
-// The ways into the drafting tabs of the barracks' and the wall's windows, and into the school's tab.
+// The ways into the drafting tabs of the barracks' and the wall's windows, and into the school's tabs.
 
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/school/TacticPanel.h"
 #include "features/troops/school/WoundedPanel.h"
 #include "routes/Troops.h"
 
@@ -23,4 +24,8 @@ GameWidget* routes::createWallQueuePanel(int wallId) {
 
 BuildingTabPanel* routes::createSchoolWoundedTab() {
     return engine::create<WoundedPanel>();
+}
+
+BuildingTabPanel* routes::createSchoolTacticTab() {
+    return engine::create<TacticPanel>();
 }

@@ -58,8 +58,10 @@ void routes::showBuildingWindow(int buildingId) {
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
         case BuildingKind::SchoolField:
-            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::SchoolFieldDialog, tr("army_txt_wounded"),
-                                                       routes::createSchoolWoundedTab);
+            return openTabbedWindow<FeatureTabsDialog>(
+                *building, DialogType::SchoolFieldDialog,
+                std::vector<FeatureTabsDialog::Tab>{{tr("army_txt_wounded"), routes::createSchoolWoundedTab},
+                                                    {tr("school_tab_tactic"), routes::createSchoolTacticTab}});
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);
