@@ -90,7 +90,7 @@ std::string entryText(ChooseType choose, int value) {
 // The entries and the face.
 
 void TacticComboItem::bind() {
-    setTapListener([this] {
+    onTap("img_back", [this] {
         if (chosen_) chosen_(value_);
     });
 }
