@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/base/Missing.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/school/SoldierTacticDialog.h"
@@ -98,8 +99,14 @@ protected:
             {.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .level = 5, .x = 3, .y = 1});
     }
 
+    static constexpr std::string_view kResist = R"({"cityId": 1, "depatrolJoin": 1, "depatrolAction": 2,
+        "deplunders": [{"stype": 1, "join": 0, "action": 1, "target": 2}, {"stype": 2, "join": 1, "action": 2,
+                        "target": 3}, {"stype": 7, "join": 1, "action": 3, "target": 4}],
+        "deinvades": [], "defences": [{"stype": 15, "action": 2, "target": 7}, {"stype": 16, "action": 2,
+                                      "target": 4}]})";
+
     /// The school window on its tactics, with the replies that it asked for.
-    TacticPanel* open(bool allReplies = true) {
+    TacticPanel* open(bool allReplies = true, std::string_view resist = kResist) {
         routes::showBuildingWindow(kSchool);
         advance(0.6f);
         auto* window = view().getDialog<FeatureTabsDialog>();
@@ -116,11 +123,7 @@ protected:
         if (!tab) return nullptr;
         EXPECT_THAT(requests,
                     ElementsAre("Ground/getAttackTactics", "Ground/getResistTactics", "Ground/getBattleOperation"));
-        receive("Ground/getResistTactics", R"({"cityId": 1, "depatrolJoin": 1, "depatrolAction": 2,
-            "deplunders": [{"stype": 1, "join": 0, "action": 1, "target": 2}, {"stype": 2, "join": 1, "action": 2,
-                            "target": 3}, {"stype": 7, "join": 1, "action": 3, "target": 4}],
-            "deinvades": [], "defences": [{"stype": 15, "action": 2, "target": 7}, {"stype": 16, "action": 2,
-                                          "target": 4}]})");
+        receive("Ground/getResistTactics", resist);
         receive("Ground/getAttackTactics", R"({"cityId": 1, "patrolAction": 1, "plunders": [],
             "invades": [], "field": []})");
         if (allReplies)
@@ -236,6 +239,23 @@ TEST_F(TacticsTest, ASwitchSendsAllSevenAndTheEditorStoresOnlyAChange) {
     ASSERT_NE(editor, nullptr);
     tapOn(editor, "img_dlg_container/btn_sure");
     EXPECT_TRUE(requests.empty()) << "nothing changed, nothing is sent";
+}
+
+TEST_F(TacticsTest, KindsAndValuesThatNoListKnowsAreLeftOut) {
+    TacticPanel* tab = open(true, R"({"deplunders": [{"stype": -2147483648, "join": 1, "action": 1, "target": 2},
+        {"stype": 99, "join": 1, "action": 1, "target": 2}, {"stype": 2, "join": 7, "action": -2147483648,
+         "target": 2147483647}], "defences": [{"stype": -2147483648, "action": 1, "target": 1}]})");
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_rob");
+    ASSERT_NE(overview(tab), nullptr);
+    ASSERT_EQ(overview(tab)->tiles().size(), 1u);
+    EXPECT_FALSE(overview(tab)->tiles()[0]->isGrey()) << "a join that is neither 0 nor 1 leaves the picture";
+    tapOn(overview(tab)->tiles()[0], "");
+    advance(0.6f);
+    auto* editor = view().getDialog<SoldierTacticDialog>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->combo(ChooseType::Action)->value(), -2147483648);
+    EXPECT_THAT(engine::missingThings(), testing::IsEmpty()) << "no picture is asked for a value that is none";
 }
 
 }  // namespace

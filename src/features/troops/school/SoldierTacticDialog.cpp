@@ -33,15 +33,21 @@ constexpr auto kArrowDown = "KarthaneUI/school_ui/school_ui_combo_btn_down.png";
 const char* const kComboPlaces[] = {"img_dlg_container/action_combo_pos", "img_dlg_container/target_combo_pos",
                                     "img_dlg_container/join_combo_pos"};
 
-std::string entryIcon(ChooseType choose, int value) {
+bool isOffered(ChooseType choose, int value) {
     switch (choose) {
-        case ChooseType::Action:
-            switch (value) {
-                case kAdvance: return "KarthaneUI/school_ui/school_ui_tantic_action_forward_small.png";
-                case kHold: return "KarthaneUI/school_ui/school_ui_tantic_action_defence_small.png";
-                case kFallBack: return "KarthaneUI/school_ui/school_ui_tantic_action_back_small.png";
-                default: return {};
-            }
+        case ChooseType::Action: return value >= kAdvance && value <= kFallBack;
+        case ChooseType::Join: return value == 0 || value == 1;
+        case ChooseType::Target:
+            return (value >= 1 && value <= kSoldierTypeCount) || value == kTargetDefence || value == kTargetWall;
+    }
+    return false;
+}
+
+/// Empty for a value that no list offers, such as one that the server sent amiss.
+std::string entryIcon(ChooseType choose, int value) {
+    if (!isOffered(choose, value)) return {};
+    switch (choose) {
+        case ChooseType::Action: return tacticActionPicture(value);
         case ChooseType::Join:
             return value == 0 ? "KarthaneUI/school_ui/school_ui_tantic_order_stay_small.png"
                               : "KarthaneUI/school_ui/school_ui_tantic_order_forward_small.png";
@@ -54,7 +60,7 @@ std::string entryIcon(ChooseType choose, int value) {
 }
 
 std::string faceIcon(ChooseType choose, int value) {
-    if (choose != ChooseType::Action) return entryIcon(choose, value);
+    if (choose != ChooseType::Action || !isOffered(choose, value)) return entryIcon(choose, value);
     switch (value) {
         case kAdvance: return "KarthaneUI/battlecontrol_ui/battlecontrol_ui_edit_item_action_icon_forward.png";
         case kHold: return "KarthaneUI/battlecontrol_ui/battlecontrol_ui_edit_item_action_icon_defense.png";
@@ -74,6 +80,7 @@ std::string defenceName(int kind) {
 }
 
 std::string entryText(ChooseType choose, int value) {
+    if (!isOffered(choose, value)) return {};
     switch (choose) {
         case ChooseType::Action: return trAt("army_tactic_action", value - 1);
         case ChooseType::Join: return trAt("army_tactic_jion", value);
@@ -100,7 +107,7 @@ void TacticComboItem::prepareShow(ChooseType choose, int value, std::function<vo
     chosen_ = std::move(chosen);
     setShown("img_back/img_icon_back", choose != ChooseType::Action);
     setText("img_back/lbl_name", entryText(choose, value));
-    setImage("img_back/img_icon", entryIcon(choose, value));
+    if (const std::string icon = entryIcon(choose, value); !icon.empty()) setImage("img_back/img_icon", icon);
 }
 
 void TacticComboItem::setSelected(bool selected) {
@@ -112,7 +119,7 @@ void TacticComboItemSelect::prepareShow(ChooseType choose, int value) {
     setShown("img_back_icon", choose != ChooseType::Action);
     if (auto* icon = find<Widget>("img_icon")) icon->setScale(choose == ChooseType::Action ? kFaceActionScale : 1);
     setText("lbl_name", entryText(choose, value));
-    setImage("img_icon", faceIcon(choose, value));
+    if (const std::string icon = faceIcon(choose, value); !icon.empty()) setImage("img_icon", icon);
 }
 
 // A choice.

@@ -32,6 +32,7 @@ constexpr float kSingleTileDrop = 210;
 constexpr float kTitleDrop = 50;
 constexpr float kDefenceInnerHeight = 640;
 constexpr int kFirstDefenceShown = 3;
+constexpr int kLastDefence = 5;
 constexpr float kPatrolTipFont = 20;
 constexpr Size kPatrolTipSize{660, 100};
 
@@ -42,15 +43,6 @@ constexpr const char* kTitles[kTacticTypeCount] = {
     "army_tactic_txt_spoilbattle",     "army_tactic_txt_siegebattle",   "army_tactic_txt_wildbattle",
     "army_tactic_txt_detectbattle",
 };
-
-std::string actionPicture(int action) {
-    switch (action) {
-        case kAdvance: return "KarthaneUI/school_ui/school_ui_tantic_action_forward_small.png";
-        case kHold: return "KarthaneUI/school_ui/school_ui_tantic_action_defence_small.png";
-        case kFallBack: return "KarthaneUI/school_ui/school_ui_tantic_action_back_small.png";
-        default: return {};
-    }
-}
 
 std::string targetPicture(int target) {
     if (target >= 1 && target <= kSoldierTypeCount)
@@ -69,6 +61,15 @@ bool hasNpcRow(TacticType type) {
 }
 
 }  // namespace
+
+std::string tacticActionPicture(int action) {
+    switch (action) {
+        case kAdvance: return "KarthaneUI/school_ui/school_ui_tantic_action_forward_small.png";
+        case kHold: return "KarthaneUI/school_ui/school_ui_tantic_action_defence_small.png";
+        case kFallBack: return "KarthaneUI/school_ui/school_ui_tantic_action_back_small.png";
+        default: return {};
+    }
+}
 
 // A tile.
 
@@ -101,7 +102,7 @@ void TacticSoldierItem::refresh() {
 }
 
 void TacticSoldierItem::show(const Setting& setting) {
-    if (const std::string picture = actionPicture(setting.action); !picture.empty())
+    if (const std::string picture = tacticActionPicture(setting.action); !picture.empty())
         setImage("img_prop_back/img_action_back/img_action", picture);
     if (const std::string picture = targetPicture(setting.target); !picture.empty())
         setImage("img_prop_back/img_target_back/img_target", picture);
@@ -204,7 +205,7 @@ void TacticDialog::addTitle(const char* key, float y) {
 void TacticDialog::addTile(BattleType type, int sid, int index, float firstRowY) {
     auto* scroll = find<ScrollView>("pnl_back/scr_back");
     auto* tile = engine::create<TacticSoldierItem>();
-    if (!scroll || !tile || index < 0) return;
+    if (!scroll || !tile) return;
     tile->prepareShow(records_, type, sid);
     tile->setPosition({kTileLeft + static_cast<float>(index % kTilesPerRow) * kTileStepX,
                        firstRowY - static_cast<float>(index / kTilesPerRow) * kTileStepY});
@@ -218,8 +219,13 @@ void TacticDialog::addSections(TacticType type) {
     if (!scroll) return;
     const Records& records = *records_;
     const auto setInner = [&](float height) { scroll->setInnerSize({scroll->size().width, height}); };
+    // A tile stands at the place of its kind; kinds that the overview does not know are left out.
     const auto eachOf = [&](const auto& list, BattleType battle, float firstRowY, int first) {
-        for (const auto& entry : list) addTile(battle, entry.stype, entry.stype - first, firstRowY);
+        const int last = battle == BattleType::Defence ? kLastDefence : kSoldierTypeCount;
+        for (const auto& entry : list) {
+            if (entry.stype >= first && entry.stype <= last)
+                addTile(battle, entry.stype, entry.stype - first, firstRowY);
+        }
     };
     const float h = scroll->size().height;
     switch (type) {

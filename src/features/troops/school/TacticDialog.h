@@ -9,6 +9,9 @@
 
 class TacticPanel;
 
+/// The small picture of an action, or empty for a value that is none.
+std::string tacticActionPicture(int action);
+
 /// A section's heading in an overview.
 class TacticDialogTitleItem : public GameWidget {
 public:

@@ -32,9 +32,8 @@ enum class BattleType {
 /// What one choice of the editor picks.
 enum class ChooseType { Action, Target, Join };
 
-inline constexpr int kAdvance = 1;
-inline constexpr int kHold = 2;
-inline constexpr int kFallBack = 3;
+/// What a kind does in a battle, as sent.
+enum TacticActionType : int { kAdvance = 1, kHold = 2, kFallBack = 3 };
 inline constexpr int kTargetDefence = 15;
 inline constexpr int kTargetWall = 18;
 
