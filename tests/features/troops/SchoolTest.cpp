@@ -4,10 +4,10 @@
 
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
+#include "features/troops/SchoolWindowTest.h"
 #include "features/troops/school/SchoolRules.h"
 #include "features/troops/school/WoundedPanel.h"
 #include "routes/City.h"
-#include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
 #include "util/ServerClock.h"
@@ -16,8 +16,6 @@ using namespace engine;
 using testing::ElementsAre;
 
 namespace {
-
-constexpr int kSchool = 8;
 
 TEST(SchoolRulesTest, HealingGoldFollowsTheResourcesInTensUpToItsCap) {
     using schoolRules::healingGoldPrice;
@@ -56,22 +54,10 @@ TEST(SchoolRulesTest, OnlyTheWordInAnyCaseConfirms) {
     EXPECT_FALSE(DiscardCityWarningDialog::isConfirmWord(""));
 }
 
-class SchoolTest : public HandlerTest {
+class SchoolTest : public SchoolWindowTest {
 protected:
-    SchoolTest() {
-        data().addBuilding(
-            {.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .level = 5, .x = 3, .y = 1});
-    }
-
     WoundedPanel* open() {
-        routes::showBuildingWindow(kSchool);
-        advance(0.6f);
-        auto* window = view().getDialog<FeatureTabsDialog>();
-        if (!window) return nullptr;
-        receive("Building/getBuildingInfo",
-                fmt::format(R"({{"building": {{"id": {}, "bid": 8, "level": 5, "cid": {}, "xy": 131}},
-                               "currBuilding": {{"bid": 8, "level": 5}}, "nextBuilding": {{"bid": 8, "level": 6}}}})",
-                            kSchool, kCityId));
+        FeatureTabsDialog* window = openSchool();
         return window ? dynamic_cast<WoundedPanel*>(window->featureTab()) : nullptr;
     }
 

@@ -3,11 +3,11 @@
 #include "engine/base/Missing.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/city/windows/FeatureTabsDialog.h"
+#include "features/troops/SchoolWindowTest.h"
 #include "features/troops/school/SoldierTacticDialog.h"
 #include "features/troops/school/TacticDialog.h"
 #include "features/troops/school/TacticPanel.h"
 #include "routes/City.h"
-#include "support/game/HandlerTest.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
@@ -16,7 +16,6 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kSchool = 8;
 constexpr int kTacticTab = 2;
 
 TEST(TacticRulesTest, EachKindOfBattleReadsAndWritesItsOwnFields) {
@@ -92,13 +91,8 @@ TEST(TacticRulesTest, AReplyWithoutItsFirstListGivesWayWhollyToTheDefaultFile) {
     EXPECT_EQ(attackOrDefault(full, defaults).plunders.size(), 1u) << "a reply with its list is kept";
 }
 
-class TacticsTest : public HandlerTest {
+class TacticsTest : public SchoolWindowTest {
 protected:
-    TacticsTest() {
-        data().addBuilding(
-            {.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .level = 5, .x = 3, .y = 1});
-    }
-
     static constexpr std::string_view kResist = R"({"cityId": 1, "depatrolJoin": 1, "depatrolAction": 2,
         "deplunders": [{"stype": 1, "join": 0, "action": 1, "target": 2}, {"stype": 2, "join": 1, "action": 2,
                         "target": 3}, {"stype": 7, "join": 1, "action": 3, "target": 4}],
@@ -107,14 +101,8 @@ protected:
 
     /// The school window on its tactics, with the replies that it asked for.
     TacticPanel* open(bool allReplies = true, std::string_view resist = kResist) {
-        routes::showBuildingWindow(kSchool);
-        advance(0.6f);
-        auto* window = view().getDialog<FeatureTabsDialog>();
+        FeatureTabsDialog* window = openSchool();
         if (!window) return nullptr;
-        receive("Building/getBuildingInfo",
-                fmt::format(R"({{"building": {{"id": {}, "bid": 8, "level": 5, "cid": {}, "xy": 131}},
-                               "currBuilding": {{"bid": 8, "level": 5}}, "nextBuilding": {{"bid": 8, "level": 6}}}})",
-                            kSchool, kCityId));
         // The window opens on its wounded, whose wait holds the screen until they come.
         receive("Ground/getWoundedSoldier", R"({"soldiers": [], "woundedQueue": [{"qid": 0}]})");
         forget();
