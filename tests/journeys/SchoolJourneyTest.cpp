@@ -50,16 +50,18 @@ TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) 
     ASSERT_NE(page, nullptr);
 
     // Only the first kind: the others' bars to nothing.
+    // The rows go with the reload that the healing brings: keep what is needed of them.
     const auto& items = page->choosePanel()->items();
     ASSERT_GE(items.size(), 3u);
+    const std::size_t kinds = items.size();
     const int first = items[0]->soldier().sid;
     const int all = held(true, first);
-    for (std::size_t i = 1; i < items.size(); ++i) items[i]->choosePercent(0);
+    for (std::size_t i = 1; i < kinds; ++i) items[i]->choosePercent(0);
     game.tap("WoundedSoldierTabPage/pnl_btns/btn_cure");
     game.waitUntil("the healing queue", [&] { return held(true, first) == 0; });
     game.waitUntil("the page reloaded", [&] {
         auto* now = dynamic_cast<WoundedSoldierTabPage*>(tab()->page());
-        return now && now->choosePanel() && now->choosePanel()->items().size() == items.size() - 1;
+        return now && now->choosePanel() && now->choosePanel()->items().size() == kinds - 1;
     });
     game.sandbox().withPlayer([&](sandbox::Player& player) {
         EXPECT_TRUE(std::any_of(player.city.orders.begin(), player.city.orders.end(), [&](const sandbox::Order& order) {
