@@ -1,5 +1,7 @@
 #pragma once
 
+enum class StartTroopOrder;
+
 class GameWidget;
 struct MemReportTroop;
 
@@ -8,6 +10,8 @@ struct MemReportTroop;
 namespace routes {
 
 void showTroopInfo();
+/// The march dialog, from the city of that id to the tile of that id.
+void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -21,6 +25,8 @@ GameWidget* createBarrackDraftPanel(int barrackId);
 GameWidget* createBarrackQueuePanel(int barrackId);
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
+/// The stratagems that can be used on the city of that id, which is the player's own or another's.
+void showStratagems(bool ownCity, int cityId);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
