@@ -6,44 +6,27 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
-#include "features/city/scene/SceneBaseCity.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/WorldGround.h"
 #include "features/world/tiles/FindMonsterDialog.h"
-#include "routes/City.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/WorldJourney.h"
 #include "util/LocalizationManager.h"
 
 namespace {
 
-constexpr const char* kSwitchButton = "MainBottomBar/imageview_switch_bg/btn_switch_scene";
 constexpr const char* kStaminaButton = "WorldTopBar/imageview_background/btn_monster";
 constexpr const char* kSearchButton = "WorldTopBar/imageview_background/btn_search_monster";
 
 class TilesJourney : public CityJourneyTest {
 protected:
     WorldGround& enterWorld() {
-        for (const CitySceneType ground : {CitySceneType::OutCity, CitySceneType::World}) {
-            game.tap(kSwitchButton);
-            game.waitUntil("the next ground", [&] { return routes::currentGround() == ground; });
-        }
-        WorldGround* world = nullptr;
-        game.waitUntil("the world map", [&] {
-            for (const auto& child : SceneBaseCity::running()->getGameLayer()->children()) {
-                if (auto* found = dynamic_cast<WorldGround*>(&*child)) world = found;
-            }
-            return world != nullptr;
-        });
-        // The view rests until the blocks in sight are asked for and come.
-        game.sleep(0.5);
-        game.waitUntil("the blocks in view", [&] {
-            return world->outstandingRequests() == 0 && world->pendingRecordCount() == 0 &&
-                   world->pendingCityIdCount() == 0 && world->loadedTileCount() > 0;
-        });
-        return *world;
+        WorldGround& world = worldJourney::enterWorld(game);
+        worldJourney::waitForBlocks(game, world);
+        return world;
     }
 
     template <class Read>

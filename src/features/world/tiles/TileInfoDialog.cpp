@@ -128,6 +128,16 @@ std::string TileInfoDialog::provinceText() const {
     return withTitle("world_city_txt_province", trAtOrUnknown("common_province_names", grid_.province, 1));
 }
 
+bool TileInfoDialog::followWar(int declarer, int target, int state) {
+    if (!city_ || !tile_rules::warConcerns(declarer, target, DataManager::getInstance().user.uid, city_->uid)) {
+        return false;
+    }
+    const auto relation = tile_rules::relationAfterWar(state);
+    if (!relation) return false;
+    city_->flag = *relation;
+    return true;
+}
+
 void TileInfoDialog::editFavorite() {
     routes::showFavoriteEdit(grid_, city_ ? &*city_ : nullptr);
     instantHideDialog();
@@ -181,12 +191,7 @@ void CityTileInfoDialog::bind() {
     onTap("btn_mail", [this] { routes::writeMail(city_->userName); });
 
     listen<LogicTriggerEvent::WarDeclared>([this](int declarer, int target, int state) {
-        if (!city_) return;
-        if (!tile_rules::warConcerns(declarer, target, DataManager::getInstance().user.uid, city_->uid)) return;
-        const auto relation = tile_rules::relationAfterWar(state);
-        if (!relation) return;
-        city_->flag = *relation;
-        prepareShowButtons();
+        if (followWar(declarer, target, state)) prepareShowButtons();
     });
 }
 
@@ -350,11 +355,7 @@ void WildTileInfoDialog::bind() {
             tr("share_dialog_des_city", trAtOrUnknown("wild_tile_type_name", grid_.type), tile.x, tile.y));
     });
     listen<LogicTriggerEvent::WarDeclared>([this](int declarer, int target, int state) {
-        if (!city_) return;
-        if (!tile_rules::warConcerns(declarer, target, DataManager::getInstance().user.uid, city_->uid)) return;
-        const auto relation = tile_rules::relationAfterWar(state);
-        if (!relation) return;
-        city_->flag = *relation;
+        if (!followWar(declarer, target, state)) return;
         const MemWorldCityInfo holder = *city_;
         prepareShow(grid_, &holder);
     });

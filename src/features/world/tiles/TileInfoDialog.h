@@ -32,6 +32,8 @@ protected:
     std::string location() const;
     /// The province line.
     std::string provinceText() const;
+    /// Takes the relation that a war push sets, when the war is the player's with the shown owner.
+    bool followWar(int declarer, int target, int state);
     /// Hands the tile to the favourite editor, and goes.
     void editFavorite();
     void startTroop(int order);
