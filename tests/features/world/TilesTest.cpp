@@ -199,6 +199,25 @@ TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
     EXPECT_THAT(toasts(), ElementsAre(tr("screen_not_available"))) << "the march dialog's route";
 }
 
+TEST_F(TilesTest, OnlyACountyOrAShireShowsTheRegionItGoverns) {
+    record<LogicTriggerEvent::GovernedRegionShown>();
+    struct Case {
+        int type;
+        bool usable;
+        std::string region;
+    };
+    for (const Case& c : std::vector<Case>{{3, false, "Wynd<hold>"}, {2, true, "50*50"}}) {
+        MemWorldCityInfo city = rival(5);
+        city.type = c.type;
+        auto* dialog = show<AdvanceCityTileInfoDialog>(grid(0, 1, city.cid), &city);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(*dialog, "pnl_description/text_region"), c.region);
+        EXPECT_EQ(usable(*dialog, "pnl_description/pnl_btn_region/btn_region"), c.usable) << "type " << c.type;
+        tapOn(dialog, "pnl_description/pnl_btn_region/btn_region");
+    }
+    EXPECT_THAT(events, ElementsAre(LogicTriggerEvent::GovernedRegionShown::kNumber)) << "the shire's alone";
+}
+
 TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
     auto* dialog = show<WildTileInfoDialog>(grid(1, 2), nullptr);
     ASSERT_NE(dialog, nullptr);

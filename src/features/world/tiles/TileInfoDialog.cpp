@@ -29,6 +29,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
+#include "ui/widgets/world/GovernRegionButton.h"
 #include "ui/widgets/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -270,14 +271,16 @@ AdvanceCityTileInfoDialog::AdvanceCityTileInfoDialog() : CityTileInfoDialog("Kar
 
 void AdvanceCityTileInfoDialog::bind() {
     CityTileInfoDialog::bind();
-    for (const char* path : {"pnl_description/text_description", "pnl_description/text_title_region",
-                             "pnl_description/text_region", "pnl_description/pnl_btn_region/btn_region"}) {
+    for (const char* path :
+         {"pnl_description/text_description", "pnl_description/text_title_region", "pnl_description/text_region"}) {
         child(path);
     }
-    child("pnl_description/pnl_btn_region/btn_region/img_halo")
-        ->runAction(repeatForever(
-            sequence(scaleTo(0, 0.7f), spawn(scaleTo(0.33f, 1.3f), fadeOut(0.33f)), delay(0.17f), fadeIn(0))));
-    onTap("pnl_description/pnl_btn_region/btn_region", [this] {
+    auto* holder = child("pnl_description/pnl_btn_region");
+    region_ = require<GovernRegionButton>();
+    region_->setName("btn_region");
+    region_->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
+    holder->addChild(region_);
+    region_->setTapListener([this] {
         if (!city_) return;
         trigger<LogicTriggerEvent::GovernedRegionShown>(city_->cid, city_->type);
         hideDialog();
@@ -312,7 +315,8 @@ void AdvanceCityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const 
     setText("pnl_description/text_region", region);
     const bool regional =
         shown.type == static_cast<int>(CityType::County) || shown.type == static_cast<int>(CityType::Shire);
-    setUsable("pnl_description/pnl_btn_region/btn_region", regional);
+    region_->setBright(regional);
+    region_->setTouchEnabled(regional);
 }
 
 // ---- A wild tile

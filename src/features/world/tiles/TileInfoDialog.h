@@ -6,6 +6,8 @@
 #include "data/records/World.h"
 #include "ui/dialog/PopupDialog.h"
 
+class GovernRegionButton;
+
 namespace tile_rules {
 enum class CityCommand;
 }
@@ -70,6 +72,9 @@ public:
 
 protected:
     void bind() override;
+
+private:
+    GovernRegionButton* region_ = nullptr;
 };
 
 /// Any tile but a city: its kind and level, what it yields, who holds it.
