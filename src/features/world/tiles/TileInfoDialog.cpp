@@ -11,8 +11,10 @@
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/world/tiles/CityCommandDialog.h"
@@ -90,6 +92,12 @@ std::string withTitle(const char* key, std::string_view text) {
     return tr(key) + " " + std::string(text);
 }
 
+constexpr const char* kGlow = "Images/Particles/mingcheng.plist";
+constexpr const char* kRing = "Animation/chengshi_di.json";
+constexpr const char* kRingAtlas = "Animation/chengshi_di.atlas";
+constexpr engine::Vec2 kGlowAt{85, 55};
+constexpr engine::Vec2 kRingAt{110, 50};
+
 bool playerGoverns() {
     return DataManager::getInstance().city.type >= 1;
 }
@@ -164,6 +172,15 @@ void CityTileInfoDialog::bind() {
     }
     for (const char* path : {"imageview_userface", "pnl_userface", "img_type_back"}) setShown(path, false);
     child("pnl_city/img_city_back")->runAction(repeatForever(sequence(fadeTo(1.0f, 150), fadeTo(1.0f, 255))));
+    auto* picture = child("pnl_city");
+    glow_ = require<ParticleEmitter>(kGlow);
+    glow_->settings().rate = 10;
+    glow_->settings().positionType = ParticlePositionType::Grouped;
+    glow_->setPosition(kGlowAt);
+    picture->addNode(glow_, 1);
+    ring_ = require<SkeletonNode>(kRing, kRingAtlas);
+    ring_->setPosition(kRingAt);
+    picture->addNode(ring_, 0);
 
     closeOn("btn_close");
     onTap("btn_favorite", [this] { editFavorite(); });
@@ -227,6 +244,11 @@ void CityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorl
 
 void CityTileInfoDialog::showCityPicture(const MemWorldCityInfo& city) {
     setShown("pnl_city", city.uid != world_pictures::kBarbarianUid);
+    const bool great = city.type >= static_cast<int>(CityType::Shire);
+    ring_->setSkin(city.type == static_cast<int>(CityType::Player) ? "rank1" : "rank2");
+    ring_->setAnimation(0, great ? "rank3" : "rank1", true);
+    // Only a province and the capital glow.
+    glow_->setVisible(great && city.type != static_cast<int>(CityType::Shire));
     setImage("pnl_city/img_city", world_pictures::cityImageName(city.uid, city.type, city.cityLevel));
     const CityTypeLook* look = cityTypeLook(city.type);
     setShown("pnl_city/img_city_back", look != nullptr);

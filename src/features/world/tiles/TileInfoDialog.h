@@ -7,6 +7,10 @@
 #include "ui/dialog/PopupDialog.h"
 
 class GovernRegionButton;
+namespace engine {
+class ParticleEmitter;
+class SkeletonNode;
+}  // namespace engine
 
 namespace tile_rules {
 enum class CityCommand;
@@ -61,6 +65,9 @@ protected:
 private:
     void declareWar();
     void showCityPicture(const MemWorldCityInfo& city);
+
+    engine::ParticleEmitter* glow_ = nullptr;
+    engine::SkeletonNode* ring_ = nullptr;
 };
 
 /// A county, shire, province or capital of the system, with the region that it governs.
