@@ -186,6 +186,11 @@ void foundDevelopedCity(Player& player, int tile) {
     // Some are lacking, so that there is something to buy.
     for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
     player.parts.shop.things = {{1, 2}, {2, 1}};
+    // A hunter who has spent some stamina and beaten the lowest bands.
+    player.parts.world.stamina = 64;
+    player.parts.world.nextPoint = player.now + 200;
+    player.parts.world.boughtStamina = 37;
+    player.parts.world.monstersBeaten = 4;
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

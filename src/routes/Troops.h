@@ -1,5 +1,7 @@
 #pragma once
 
+enum class StartTroopOrder;
+
 class BuildingTabPanel;
 class GameWidget;
 struct MemReportTroop;
@@ -9,6 +11,8 @@ struct MemReportTroop;
 namespace routes {
 
 void showTroopInfo();
+/// The march dialog, from the city of that id to the tile of that id.
+void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -26,6 +30,8 @@ BuildingTabPanel* createSchoolWoundedTab();
 BuildingTabPanel* createSchoolTacticTab();
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
+/// The stratagems that can be used on the city of that id, which is the player's own or another's.
+void showStratagems(bool ownCity, int cityId);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
