@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/Alliance.h"
+#include "routes/Battle.h"
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
@@ -80,6 +81,11 @@ void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
+void routes::showBattleLog() { unavailable(__func__); }
+void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
+                               const std::vector<MemBattleResultSoldier>&,
+                               const std::vector<MemBattleResultSoldier>&,
+                               const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
 void routes::showStamina() { unavailable(__func__); }
 void routes::showFindMonster() { unavailable(__func__); }

@@ -496,7 +496,6 @@ bool ReplayWall::init() {
     body_->setAnchorPoint({0, 0});
     body_->setPosition({kWallX, 0});
     addChild(body_);
-    setContentSize(body_->contentSize());
     countTip()->setVisible(false);
     return true;
 }
@@ -519,7 +518,9 @@ void ReplayWall::setCount(int count) {
 }
 
 void ReplayWall::addDefence(BaseReplayDefence* defence) {
-    defence->setPosition({contentSize().width / 2, contentSize().height / 2});
+    // The wall node has no size of its own, so that its pictures stand from its position; the body's middle is its.
+    const Size body = body_->contentSize();
+    defence->setPosition({kWallX + body.width / 2, body.height / 2});
     addChild(defence);
     defences_.push_back(defence);
 }
