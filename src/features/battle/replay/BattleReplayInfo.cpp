@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "data/records/Battle.h"
@@ -100,10 +101,19 @@ std::vector<std::string_view> splitReplayText(std::string_view text, char separa
 }
 
 bool BattleReplayStepInfo::init(std::string_view text) {
-    const std::vector<std::string_view> pieces = splitReplayText(text, ',');
-    if (pieces.size() < kFieldCount) return false;
+    // The same cuts as `splitReplayText`, without keeping the pieces: a step is read for every step of a battle.
     std::array<int, kFieldCount> v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = StringUtil::toInt(pieces[i]);
+    std::size_t count = 0, start = 0;
+    while (count < v.size()) {
+        const std::size_t end = text.find(',', start);
+        if (end == std::string_view::npos) {
+            if (start < text.size()) v[count++] = StringUtil::toInt(text.substr(start));
+            break;
+        }
+        v[count++] = StringUtil::toInt(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (count < v.size()) return false;
     *this = {.side = v[0],
              .actorKind = v[1],
              .actorId = v[2],
@@ -126,6 +136,7 @@ bool BattleReplayStepInfo::init(std::string_view text) {
 
 void BattleReplayRoundInfo::init(int round, std::string_view text) {
     round_ = round;
+    steps_.reserve(steps_.size() + static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
     for (std::string_view piece : splitReplayText(text, ';')) {
         BattleReplayStepInfo step;
         if (step.init(piece)) steps_.push_back(step);
@@ -135,8 +146,10 @@ void BattleReplayRoundInfo::init(int round, std::string_view text) {
 void BattleReplayInfo::addRound(int round, std::string_view text) {
     BattleReplayRoundInfo info;
     info.init(round, text);
-    const auto later = std::ranges::find_if(rounds_, [round](const auto& r) { return r.getRound() > round; });
-    rounds_.insert(later, std::move(info));
+    // Rounds mostly come in order, so the place is sought from the end: behind the last that is not greater.
+    auto place = rounds_.end();
+    while (place != rounds_.begin() && std::prev(place)->getRound() > round) --place;
+    rounds_.insert(place, std::move(info));
 }
 
 int BattleReplayInfo::getRoundCorrespondingIndex(int round) const {
@@ -153,6 +166,7 @@ int BattleReplayInfo::getEndRound() const {
 }
 
 void BattleReplayParser::parse(const std::vector<MemBattleReport>& reports, BattleReplayInfo& info) const {
+    info.reserve(static_cast<std::size_t>(info.getRoundCount()) + reports.size());
     for (const MemBattleReport& report : reports) info.addRound(report.round, report.report);
 }
 

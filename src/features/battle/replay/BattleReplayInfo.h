@@ -64,6 +64,7 @@ private:
 class BattleReplayInfo {
 public:
     void addRound(int round, std::string_view text);
+    void reserve(std::size_t rounds) { rounds_.reserve(rounds); }
 
     int getRoundCount() const { return static_cast<int>(rounds_.size()); }
     const BattleReplayRoundInfo& getRoundAtIndex(int index) const {
