@@ -25,14 +25,14 @@ namespace {
 constexpr std::string_view kSheets[] = {"Images/battlereplay_ground.plist",
                                         "Images/battlereplay_soldier_animation.plist"};
 constexpr std::string_view kMusic = "music/battle_bgm.ogg";
-constexpr std::string_view kDefenceRow = "KarthaneUI/battle_strategy_defence_item.json";
+constexpr std::string_view kDefenceRow = "KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog_defence_item.json";
 /// The field's borders within its panel: the soldier lists' width on each side, room for the banner at the top.
 constexpr float kFieldTopRoom = 120, kFieldBottom = 20;
 
 }  // namespace
 
 BattleStrategyBaseDialog::BattleStrategyBaseDialog(DialogKind type)
-    : BaseDialog(type, "KarthaneUI/battle_strategy_dialog.json") {}
+    : BaseDialog(type, "KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog.json") {}
 
 void BattleStrategyBaseDialog::bind() {
     for (std::string_view sheet : kSheets) Director::get().spriteFrames().loadSheet(sheet);
@@ -92,7 +92,8 @@ void BattleStrategyBaseDialog::prepareShowBattleMainInfo(const MemBattleMainInfo
     header_ = header;
     fillPlayer("panel_attack_info", header.attackuser, header.attackcity, header.attackcid);
     fillPlayer("panel_defend_info", header.resistuser, header.resistcity, header.resistcid);
-    setText("text_field_range", tr("ui_battlereplay_field_range", StringUtil::formatIntWithComma(header.fieldrange)));
+    setText("text_battlefield_distance",
+            tr("ui_battlereplay_main_battle_range", StringUtil::formatIntWithComma(header.fieldrange)));
 }
 
 void BattleStrategyBaseDialog::hidePlayerLocations() {

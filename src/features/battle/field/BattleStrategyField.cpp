@@ -277,7 +277,7 @@ void BattleStrategyField::layoutSide(Units& units, const std::map<int, int>& pos
                                      float scale) {
     std::vector<BaseReplaySoldier*> ordered;
     for (const auto& [sid, unit] : units) ordered.push_back(unit);
-    std::ranges::stable_sort(ordered, {}, &BaseReplaySoldier::getSoldierType);
+    std::ranges::stable_sort(ordered, BaseReplaySoldierComparator{});
     const int count = static_cast<int>(ordered.size());
     for (int i = 0; i < count; ++i) {
         BaseReplaySoldier* unit = ordered[static_cast<std::size_t>(i)];

@@ -27,6 +27,13 @@ private:
     engine::AtlasTextNode* digits_ = nullptr;
 };
 
+/// Orders soldier groups by ascending kind; groups of one kind keep no fixed order.
+struct BaseReplaySoldierComparator {
+    bool operator()(const BaseReplaySoldier* a, const BaseReplaySoldier* b) const {
+        return a->getSoldierType() < b->getSoldierType();
+    }
+};
+
 /// What the field tells its owner as it plays. Each slot holds one listener; setting it again replaces it.
 struct BattleStrategyCallbackHolder {
     std::function<void(int round, int step)> stepStart;
