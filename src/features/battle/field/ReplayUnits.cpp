@@ -506,10 +506,6 @@ void ReplayWall::prepareShow(int count, BattleReplaySide side) {
     count < 1 ? changeToDestroyState() : changeToNormalState();
 }
 
-void ReplayWall::setSide(BattleReplaySide side) {
-    BaseReplayUnit::setSide(side);
-}
-
 void ReplayWall::setCount(int count) {
     BaseReplayUnit::setCount(count);
     if (count == 0) {
@@ -584,10 +580,6 @@ bool BaseReplayDefence::init() {
     if (!BaseReplayUnit::init()) return false;
     countTip()->setVisible(false);
     return true;
-}
-
-void BaseReplayDefence::setSide(BattleReplaySide side) {
-    BaseReplayUnit::setSide(side);
 }
 
 void BaseReplayDefence::pauseThen(float seconds, Continuation next) {

@@ -177,7 +177,6 @@ class BaseReplayDefence;
 class ReplayWall : public BaseReplayUnit {
 public:
     void prepareShow(int count, BattleReplaySide side) override;
-    void setSide(BattleReplaySide side) override;
     void setCount(int count) override;
     void addDefence(BaseReplayDefence* defence);
     const std::vector<BaseReplayDefence*>& defences() const { return defences_; }
@@ -212,7 +211,6 @@ public:
 
     int getDefenceType() const { return type_; }
     void setHostWall(ReplayWall* wall) { wall_ = wall; }
-    void setSide(BattleReplaySide side) override;
 
     void attack(Continuation continuation) override;
     void hit(int attackerKind, int attackerId, int value, int before, int lost, int left, Continuation next) override;
