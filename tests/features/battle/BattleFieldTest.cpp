@@ -123,10 +123,13 @@ TEST_F(BattleFieldTest, AStepEndsAfterTheLastHitAndStepsWithoutTheirUnitsAreSkip
     replay.addRound(1, stepText({1, 1, 40, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ";" +
                            stepText({1, 1, 4, 2, 0, 1, 10, 1, 11, 5, 5, 0, 0, 0, 0, 0, 0}) + ";" +
                            stepText({1, 1, 4, 2, 0, 1, 900, 1, 6, 200, 50, 150, 1, 300, 300, 30, 270}) + ";" +
-                           stepText({1, 1, 7, 2, 0, 1, 500, 3, 0, 500, 500, 0, 0, 0, 0, 0, 0}));
+                           stepText({1, 1, 7, 2, 0, 1, 500, 3, 0, 500, 500, 0, 0, 0, 0, 0, 0}) + ";" +
+                           // A count below none still ends the step, as a death.
+                           stepText({2, 1, 6, 2, 0, 1, 10, 1, 7, 100, 105, -5, 0, 0, 0, 0, 0}));
     field->playFullReplay(replay);
     advance(8);
-    EXPECT_THAT(hits, ElementsAre("2/1/6/50", "1/1/4/30", "2/2/0/500"));
+    EXPECT_THAT(hits, ElementsAre("2/1/6/50", "1/1/4/30", "2/2/0/500", "1/1/7/105"));
+    EXPECT_EQ(field->attackUnits().at(7)->getCount(), 0);
     EXPECT_EQ(field->attackUnits().at(4)->getCount(), 270);
     EXPECT_EQ(field->resistUnits().at(6)->getCount(), 150);
     EXPECT_TRUE(field->wall()->isDestroyed());
