@@ -1,7 +1,5 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 
-#include <sstream>
-
 #include "app/AccountManager.h"
 #include "app/audio/AudioManager.h"
 #include "data/DataManager.h"
@@ -112,14 +110,8 @@ void BattleStrategyReplayDialog::onReplayStepStart(int round, int step) {
     if (index < 0) return;
     const BattleReplayRoundInfo& played = info.getRoundAtIndex(index);
     if (step < 0 || step >= played.getStepCount()) return;
-    const BattleReplayStepInfo& info_step = played.getStep(step);
-    std::ostringstream text;
-    BattleReplayParser().generateStepLog(info_step, text);
-    std::string line = text.str();
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    logBar_->prepareShow(
-        info_step.side == 1 ? BattleStrategyReplayLogBar::kAttackColour : BattleStrategyReplayLogBar::kResistColour,
-        line);
+    const BattleLogLine line = stepLogLine(played.getStep(step));
+    logBar_->prepareShow(line.colour, line.text);
 }
 
 void BattleStrategyReplayDialog::onReplayRoundEnd(int round) {

@@ -20,9 +20,6 @@ class Label;
 /// The line of the battle log under a replay, and the button that opens the whole log.
 class BattleStrategyReplayLogBar : public GameWidget {
 public:
-    static constexpr engine::Color3 kAttackColour{209, 57, 50};
-    static constexpr engine::Color3 kResistColour{146, 199, 222};
-
     BattleStrategyReplayLogBar()
         : GameWidget("KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog_battlelog_bottom_bar.json") {}
 

@@ -65,11 +65,11 @@ TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsL
 
     advance(1.0f);
     EXPECT_EQ(text(*dialog, "text_round_count"), tr("ui_battlereplay_main_round_count", 1));
-    EXPECT_EQ(dialog->logBar()->line()->color(), BattleStrategyReplayLogBar::kAttackColour);
+    EXPECT_EQ(dialog->logBar()->line()->color(), BattleLogLine::kAttackColour);
     EXPECT_THAT(dialog->logBar()->line()->text(), testing::HasSubstr("200-20=180"));
     advance(8);
     EXPECT_EQ(dialog->field()->getCurrentRound(), 2);
-    EXPECT_EQ(dialog->logBar()->line()->color(), BattleStrategyReplayLogBar::kResistColour);
+    EXPECT_EQ(dialog->logBar()->line()->color(), BattleLogLine::kResistColour);
     EXPECT_EQ(dialog->currentAttackHealth(), 260 * 300) << "each fall takes its soldiers' health";
     EXPECT_FALSE(dialog->field()->isPlayingRound());
 

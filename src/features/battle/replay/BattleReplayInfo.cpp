@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "data/records/Battle.h"
@@ -175,4 +176,12 @@ void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::
         logSoldierStep(step, stream);
     else if (step.actorKind == kDefenceActor)
         logDefenceStep(step, stream);
+}
+
+BattleLogLine stepLogLine(const BattleReplayStepInfo& step) {
+    std::ostringstream text;
+    BattleReplayParser().generateStepLog(step, text);
+    std::string lines = text.str();
+    if (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    return {step.side == 1 ? BattleLogLine::kAttackColour : BattleLogLine::kResistColour, std::move(lines)};
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Color.h"
 
 struct MemBattleReport;
 
@@ -88,6 +91,17 @@ public:
     /// The step's lines of the battle log, each ending in a line feed.
     void generateStepLog(const BattleReplayStepInfo& step, std::ostream& stream) const;
 };
+
+/// A step's lines of the log as the battle screens show them, in the colour of the acting side.
+struct BattleLogLine {
+    static constexpr engine::Color3 kAttackColour{209, 57, 50};
+    static constexpr engine::Color3 kResistColour{146, 199, 222};
+
+    engine::Color3 colour;
+    /// Without the last line feed.
+    std::string text;
+};
+BattleLogLine stepLogLine(const BattleReplayStepInfo& step);
 
 /// Cuts a text at every separator: each piece before one is kept, even empty, and the rest after the last only when
 /// it is not empty.
