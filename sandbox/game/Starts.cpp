@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -197,6 +198,7 @@ void foundDevelopedCity(Player& player, int tile) {
     raiseArmy(player);
     startQueues(player);
     sendMarches(player);
+    recordStartingBattle(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);
     }
