@@ -62,6 +62,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
 void completeRealm(Realm& realm, Time now) {
     if (realm.parts.world.seed == 0) realm.parts.world.seed = kWorldSeed;
     seedBots(realm, now);
+    openBotMarkets(realm, now);
 }
 
 Realm readRealm(const Json::Value& saved) {

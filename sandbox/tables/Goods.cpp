@@ -21,6 +21,7 @@ constexpr GoodsKind kGoods[] = {
     {76, "Drill Master", SpeedUp, Use::HastenTraining, kHour, 80, "Takes 1 hour off soldiers or defences."},
     {77, "Marching Boots", SpeedUp, Use::HastenMarch, 25, 20, "Takes a quarter off a march's remaining time."},
     {75, "Swift Horses", SpeedUp, Use::HastenMarch, 50, 50, "Halves a march's remaining time."},
+    {11, "Caravan Whip", SpeedUp, Use::Nothing, 0, 20, "Halves a caravan's time on the road."},
     {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
     {59, "Recruiting Drum", Resource, Use::People, 100, 10, "Brings 100 people to the city."},
     {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
