@@ -41,4 +41,8 @@ void showCitySummary();
 /// The college window's tab of research.
 BuildingTabPanel* createCollegeTab();
 
+/// The market window's tabs of trade with other players and with the merchant.
+BuildingTabPanel* createTradeWithUserTab();
+BuildingTabPanel* createMerchantTab();
+
 }  // namespace routes

@@ -149,12 +149,16 @@ TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtO
     });
     // The city's resources are synchronised at least once in this time.
     game.sleep(50);
+    // The market's window opens on its trade; its first tab is the upgrade.
     journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::Market));
-    game.wait("BuildingFunctionDialog/KTNeedItem");
+    game.wait("FeatureTabsDialog/btn_tab_1");
+    game.sleep(1);
+    game.tap("FeatureTabsDialog/btn_tab_1");
+    game.wait("FeatureTabsDialog/KTNeedItem");
     game.sleep(1);
     const auto ironRow = [] {
         const Screen screen;
-        for (const Screen::Item* item : screen.findAll("BuildingFunctionDialog/KTNeedItem")) {
+        for (const Screen::Item* item : screen.findAll("FeatureTabsDialog/KTNeedItem")) {
             auto& row = dynamic_cast<KTNeedItem&>(*item->node);
             if (row.getNeedType() == NeedKind::Iron) return &row;
         }

@@ -3,12 +3,18 @@
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
 
-FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
-    : BuildingFunctionDialog(kind), title_(std::move(title)), makeTab_(makeTab) {}
+FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
+    : BuildingFunctionDialog(kind), tabs_(std::move(tabs)) {}
 
 void FeatureTabsDialog::bind() {
     BuildingFunctionDialog::bind();
-    addTabs<General2TabGroup>({tr("common_building_tab_info"), title_});
+    std::vector<std::string> titles{tr("common_building_tab_info")};
+    for (const Tab& tab : tabs_) titles.push_back(tab.title);
+    if (tabs_.size() > 1) {
+        addTabs<General3TabGroup>(titles);
+    } else {
+        addTabs<General2TabGroup>(titles);
+    }
 }
 
 void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
@@ -18,17 +24,21 @@ void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
 }
 
 void FeatureTabsDialog::onTabSwitch(int index) {
+    const bool isFeatureTab = index >= 1 && index <= static_cast<int>(tabs_.size());
     if (index == 0 && !infoPanel()) {
         featureTab_ = nullptr;
+        featureIndex_ = 0;
         addInfoPanel();
-    } else if (index == 1 && !featureTab_) {
+    } else if (isFeatureTab && (!featureTab_ || featureIndex_ != index)) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
-        featureTab_ = makeTab_ ? makeTab_() : nullptr;
+        const MakeTab make = tabs_[static_cast<std::size_t>(index - 1)].make;
+        featureTab_ = make ? make() : nullptr;
+        featureIndex_ = featureTab_ ? index : 0;
         if (!featureTab_) return;
         tabPlace()->addChild(featureTab_);
         featureTab_->prepareShow(buildingId());
         if (hasInfo_) featureTab_->onBuildingInfo(info_);
     }
-    if (index == 0 || index == 1) tabGroup()->selectButton(index);
+    if (index == 0 || isFeatureTab) tabGroup()->selectButton(index);
 }
