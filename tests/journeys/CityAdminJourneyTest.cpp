@@ -142,7 +142,7 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
 }
 
 TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtOneMeetsIt) {
-    static constexpr int kIronPack = 205;
+    static constexpr int kIronPack = 615;
     game.sandbox().withPlayer([](sandbox::Player& player) {
         player.city.stock.iron = 0;
         player.goods[kIronPack] = 0;
