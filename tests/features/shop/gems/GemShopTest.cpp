@@ -58,6 +58,9 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     auto* shop = openShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    const engine::Node* sider = shop->find<engine::ScrollView>("pnl_normal")->nodeByTag(100);
+    ASSERT_NE(sider, nullptr);
+    EXPECT_FALSE(sider->isVisible()) << "the cards' column shows no scroll indicator";
     receive("User/getPayInfo", kPacks);
     std::vector<int> shown;
     for (const CfgMoneyShop& pack : shop->shownPacks()) shown.push_back(pack.id);
