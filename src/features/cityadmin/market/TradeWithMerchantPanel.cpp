@@ -200,22 +200,19 @@ void TradeWithMerchantPanel::send() {
         const TradeWithMerchantItem* row = getTradeWithMerchantItemByResourceType(type);
         return row ? saturatedInt(static_cast<double>(row->getCount())) : 0;
     };
-    const int cityId = data().getCurrentCityId();
-    const auto again = [this](const auto&) { switchToMode(mode_); };
+    // Both ways send the same counts; the reply brings the new stock, from which the rows start again.
+    const auto order = [&](auto message) {
+        message.cityId = data().getCurrentCityId();
+        message.food = countOf(ResourceType::Food);
+        message.wood = countOf(ResourceType::Wood);
+        message.rock = countOf(ResourceType::Stone);
+        message.iron = countOf(ResourceType::Iron);
+        request(message, [this](const auto&) { switchToMode(mode_); });
+    };
     if (mode_ == MarketTradeMode::Buy) {
-        request(Market::BuyFromMerchantRequest{.cityId = cityId,
-                                               .food = countOf(ResourceType::Food),
-                                               .wood = countOf(ResourceType::Wood),
-                                               .rock = countOf(ResourceType::Stone),
-                                               .iron = countOf(ResourceType::Iron)},
-                again);
+        order(Market::BuyFromMerchantRequest{});
     } else {
-        request(Market::SellToMerchantRequest{.cityId = cityId,
-                                              .food = countOf(ResourceType::Food),
-                                              .wood = countOf(ResourceType::Wood),
-                                              .rock = countOf(ResourceType::Stone),
-                                              .iron = countOf(ResourceType::Iron)},
-                again);
+        order(Market::SellToMerchantRequest{});
     }
 }
 
