@@ -102,6 +102,7 @@ TEST_F(SandboxMarket, AnOfferHoldsItsResourcesUntilCancelledOrABotBuysIt) {
     const Json::Value offered = offer(0, 1000, 150.0)["trade"];
     EXPECT_EQ(offered["state"], 0);
     EXPECT_DOUBLE_EQ(stock()["food"].asDouble(), food - 1000);
+    EXPECT_EQ(get("Building.getBuildingState", {{"cityId", cid_}})["market"]["myCount"], 1);
     get("Market.cancelSell", {{"cityId", cid_}, {"tradeId", offered["id"]}});
     EXPECT_DOUBLE_EQ(stock()["food"].asDouble(), food);
     EXPECT_THAT(trades(), SizeIs(0));

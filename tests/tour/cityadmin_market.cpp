@@ -34,6 +34,8 @@ void startTrades(GameDriver& game) {
 
 void openMarket(GameDriver& game) {
     startTrades(game);
+    // As the next report of the city's buildings would tell it.
+    DataManager::getInstance().buildingStateInfo.market.myCount = 3;
     const MemBuilding* market = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Market);
     routes::showBuildingWindow(market ? market->id : 0);
     game.wait("CityTradeItem");

@@ -244,6 +244,20 @@ TEST_F(MarketTest, TradesUnderWayShowTheirStateAndCountAgainstTheMarket) {
     EXPECT_EQ(lastRequest["tradeId"].asInt(), 2);
 }
 
+TEST_F(MarketTest, TheTradeTabsBadgeCountsTheCitysTrades) {
+    FeatureTabsDialog* window = open(kMerchantTab);
+    engine::Widget* badge = window->badgeOf(kMarketTab);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(window->badgeOf(kMerchantTab), nullptr);
+    data().buildingStateInfo.market.myCount = 2;
+    advance(0.6f);
+    EXPECT_TRUE(badge->isEnabled());
+    EXPECT_EQ(text(*badge, "lbl_count"), "2");
+    data().buildingStateInfo.market.myCount = 0;
+    advance(0.6f);
+    EXPECT_FALSE(badge->isEnabled());
+}
+
 TEST_F(MarketTest, TheCaravanSpeedUpIsUsedWhenOwnedAndBoughtOtherwise) {
     const MemTrade trade{.cid = kCityId, .id = 6, .state = 1};
     auto* dialog = openDialog<MarketAccelerateDialog>(trade);

@@ -1,7 +1,20 @@
 #include "features/city/windows/FeatureTabsDialog.h"
 
+#include "engine/widgets/Label.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// The badge of the second tab of three stands at its top right corner; each later tab's the same way along.
+constexpr Vec2 kFirstBadge{452, 942};
+constexpr float kBadgeStep = 215;
+constexpr float kBadgeFontSize = 16;
+constexpr float kBadgeSeconds = 0.5f;
+
+}  // namespace
 
 FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
     : BuildingFunctionDialog(kind), tabs_(std::move(tabs)) {}
@@ -11,10 +24,42 @@ void FeatureTabsDialog::bind() {
     std::vector<std::string> titles{tr("common_building_tab_info")};
     for (const Tab& tab : tabs_) titles.push_back(tab.title);
     if (tabs_.size() > 1) {
-        addTabs<General3TabGroup>(titles);
+        addBadges(*addTabs<General3TabGroup>(titles));
     } else {
-        addTabs<General2TabGroup>(titles);
+        addBadges(*addTabs<General2TabGroup>(titles));
     }
+}
+
+void FeatureTabsDialog::addBadges(const TabGroup& tabs) {
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        ImageView*& badge = badges_.emplace_back();
+        if (!tabs_[i].badge) continue;
+        badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
+        auto* count = require<Label>("", kBadgeFontSize);
+        count->setName("lbl_count");
+        count->setColor(kWhite);
+        count->setPosition({0, 4});
+        badge->addChild(count);
+        badge->setPosition({kFirstBadge.x + static_cast<float>(i) * kBadgeStep, kFirstBadge.y});
+        badge->setEnabled(false);
+        addChild(badge, tabs.zOrder() + 1);
+    }
+    if (std::ranges::any_of(badges_, [](const ImageView* badge) { return badge != nullptr; }))
+        schedule("badges", kBadgeSeconds, [this](float) { showBadges(); });
+}
+
+void FeatureTabsDialog::showBadges() {
+    for (std::size_t i = 0; i < badges_.size(); ++i) {
+        if (!badges_[i]) continue;
+        const int count = tabs_[i].badge();
+        badges_[i]->setEnabled(count > 0);
+        if (auto* label = badges_[i]->find<Label>("lbl_count")) label->setText(std::to_string(count));
+    }
+}
+
+Widget* FeatureTabsDialog::badgeOf(int index) const {
+    const auto at = static_cast<std::size_t>(index - 1);
+    return index >= 1 && at < badges_.size() ? badges_[at] : nullptr;
 }
 
 void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {

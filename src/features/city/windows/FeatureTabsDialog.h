@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/ImageView.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "ui/BuildingTabPanel.h"
 
@@ -14,6 +15,8 @@ public:
     struct Tab {
         std::string title;
         MakeTab make;
+        /// A count that the tab's badge shows while it is above 0; none has no badge.
+        int (*badge)() = nullptr;
     };
 
     /// One or two tabs after the information.
@@ -22,6 +25,8 @@ public:
         : FeatureTabsDialog(kind, std::vector<Tab>{{std::move(title), makeTab}}) {}
 
     BuildingTabPanel* featureTab() const { return featureTab_; }
+    /// The badge of the tab after the information with this index, or null.
+    engine::Widget* badgeOf(int index) const;
 
 protected:
     void bind() override;
@@ -30,7 +35,12 @@ protected:
     void openNextTab() override { onTabSwitch(1); }
 
 private:
+    void addBadges(const TabGroup& tabs);
+    void showBadges();
+
     std::vector<Tab> tabs_;
+    /// By tab, null for one without a badge.
+    std::vector<engine::ImageView*> badges_;
     Json::Value info_;
     bool hasInfo_ = false;
     BuildingTabPanel* featureTab_ = nullptr;

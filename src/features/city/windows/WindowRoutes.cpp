@@ -51,8 +51,9 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Market:
             return openTabbedWindow<FeatureTabsDialog>(
                 *building, DialogType::MarketDialog,
-                std::vector<FeatureTabsDialog::Tab>{{tr("market_tab_tradewithuser"), routes::createTradeWithUserTab},
-                                                    {tr("market_tab_tradewithmerchant"), routes::createMerchantTab}});
+                std::vector<FeatureTabsDialog::Tab>{
+                    {tr("market_tab_tradewithuser"), routes::createTradeWithUserTab, routes::marketTradeCount},
+                    {tr("market_tab_tradewithmerchant"), routes::createMerchantTab}});
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);

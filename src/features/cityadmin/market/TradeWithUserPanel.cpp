@@ -137,6 +137,10 @@ void TradeWithUserPanel::setQueueNumber(int count) {
             tr("market_user_buy_txt_tradequeue") + " " + fmt::format("{}/{}", count, market ? market->level : 0));
 }
 
+int routes::marketTradeCount() {
+    return data().buildingStateInfo.market.myCount;
+}
+
 BuildingTabPanel* routes::createTradeWithUserTab() {
     return engine::create<TradeWithUserPanel>();
 }
