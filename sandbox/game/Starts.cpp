@@ -163,7 +163,7 @@ void foundCity(Player& player, const std::string& name) {
     player.user.state = 0;
     player.user.money = 500;
     player.user.rank = 1000 + player.user.uid;
-    player.goods = {{67, 5}, {68, 2}, {71, 2}, {202, 1}, {203, 1}};
+    player.goods = {{67, 5}, {68, 2}, {71, 2}, {612, 1}, {613, 1}};
     player.city = newCity(player, kOffMapRow * kTileRow + player.user.uid, name);
 }
 

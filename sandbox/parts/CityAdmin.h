@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
@@ -38,9 +39,40 @@ struct OfPlayer {
     SANDBOX_FIELDS(cities, boosts, taskIcon);
 };
 
+/// A city's offer of one resource on the market, and once bought, its caravan on the way to the buyer.
+struct Trade {
+    enum class State { Waiting = 0, Travelling = 1 };
+
+    int id = 0;
+    /// The seller's city and player.
+    int cid = 0;
+    int uid = 0;
+    /// 0 until someone buys it.
+    int buycid = 0;
+    /// The market's code: 0 food, 1 wood, 2 stone, 3 iron.
+    int restype = 0;
+    double count = 0;
+    /// Gold a unit.
+    double price = 0;
+    /// Offered to the seller's alliance only.
+    int unionOnly = 0;
+    State state = State::Waiting;
+    std::int64_t generateTime = 0;
+    /// How long the offer waits for a buyer, in seconds.
+    std::int64_t limittime = 0;
+    std::int64_t starttime = 0;
+    std::int64_t endtime = 0;
+    std::int64_t originalEndtime = 0;
+    SANDBOX_FIELDS(id, cid, uid, buycid, restype, count, price, unionOnly, state, generateTime, limittime, starttime,
+                   endtime, originalEndtime);
+};
+
 /// What the realm keeps for everyone.
 struct OfRealm {
-    SANDBOX_NO_FIELDS();
+    /// The market's offers and caravans, of every player.
+    std::vector<Trade> trades;
+    int lastTradeId = 0;
+    SANDBOX_FIELDS(trades, lastTradeId);
 };
 
 }  // namespace sandbox::parts::cityAdmin

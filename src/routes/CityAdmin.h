@@ -43,4 +43,10 @@ void showCitySummary();
 /// The college window's tab of research.
 BuildingTabPanel* createCollegeTab();
 
+/// The market window's tabs of trade with other players and with the merchant.
+BuildingTabPanel* createTradeWithUserTab();
+BuildingTabPanel* createMerchantTab();
+/// The current city's own trades at the market, for the badge of its tab.
+int marketTradeCount();
+
 }  // namespace routes

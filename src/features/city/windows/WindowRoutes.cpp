@@ -49,6 +49,12 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::College:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::CollegeDialog, tr("college_tab_study"),
                                                        routes::createCollegeTab);
+        case BuildingKind::Market:
+            return openTabbedWindow<FeatureTabsDialog>(
+                *building, DialogType::MarketDialog,
+                std::vector<FeatureTabsDialog::Tab>{
+                    {tr("market_tab_tradewithuser"), routes::createTradeWithUserTab, routes::marketTradeCount},
+                    {tr("market_tab_tradewithmerchant"), routes::createMerchantTab}});
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
