@@ -26,6 +26,9 @@ BuildingTabPanel* createStorageTab();
 
 /// The government's window on its tab of the city's people and taxes.
 void showGovernmentCity();
+/// The government window's tabs: the city's people, taxes, levies and pacifying; the city's wild fields.
+BuildingTabPanel* createGovernmentCityTab();
+BuildingTabPanel* createGovernmentFieldsTab();
 
 /// A stratagem that can act on a city, and one in effect on it.
 void showCityTrickDetail(const MemTrickInfo& trick);

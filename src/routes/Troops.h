@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Kinds.h"
+
 class GameWidget;
 struct MemReportTroop;
 
@@ -25,5 +27,7 @@ void showBuffs(bool alarmed);
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
 void showBattleGuide();
+/// The march dialog, set out from one of the player's cities to a tile with an order.
+void startTroop(int cityId, StartTroopOrder order, int targetCid);
 
 }  // namespace routes

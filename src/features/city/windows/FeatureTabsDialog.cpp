@@ -4,11 +4,20 @@
 #include "util/LocalizationManager.h"
 
 FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
-    : BuildingFunctionDialog(kind), title_(std::move(title)), makeTab_(makeTab) {}
+    : FeatureTabsDialog(kind, std::vector<Tab>{{std::move(title), makeTab}}) {}
+
+FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
+    : BuildingFunctionDialog(kind), tabs_(std::move(tabs)) {}
 
 void FeatureTabsDialog::bind() {
     BuildingFunctionDialog::bind();
-    addTabs<General2TabGroup>({tr("common_building_tab_info"), title_});
+    std::vector<std::string> titles{tr("common_building_tab_info")};
+    for (const Tab& tab : tabs_) titles.push_back(tab.title);
+    if (titles.size() > 2) {
+        addTabs<General3TabGroup>(titles);
+    } else {
+        addTabs<General2TabGroup>(titles);
+    }
 }
 
 void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
@@ -18,17 +27,21 @@ void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
 }
 
 void FeatureTabsDialog::onTabSwitch(int index) {
+    if (index < 0 || index > std::ssize(tabs_)) return;
     if (index == 0 && !infoPanel()) {
         featureTab_ = nullptr;
+        shown_ = 0;
         addInfoPanel();
-    } else if (index == 1 && !featureTab_) {
+    } else if (index > 0 && index != shown_) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
-        featureTab_ = makeTab_ ? makeTab_() : nullptr;
+        const MakeTab make = tabs_[static_cast<std::size_t>(index - 1)].make;
+        featureTab_ = make ? make() : nullptr;
+        shown_ = featureTab_ ? index : 0;
         if (!featureTab_) return;
         tabPlace()->addChild(featureTab_);
         featureTab_->prepareShow(buildingId());
         if (hasInfo_) featureTab_->onBuildingInfo(info_);
     }
-    if (index == 0 || index == 1) tabGroup()->selectButton(index);
+    tabGroup()->selectButton(index);
 }
