@@ -42,7 +42,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
