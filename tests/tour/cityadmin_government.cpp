@@ -33,19 +33,19 @@ const MemLevyInfo kLevy{.food = 9000, .gold = 2400, .iron = 3600, .morale = 3, .
 const MemPacifyPeopleInfo kPacify{
     .jtFood = 2400, .jtGold = 900, .qfGold = 1800, .zdFood = 6000, .zdPeople = 240, .zzFood = 4800};
 
-const tour::Feature feature("cityadmin_government",
-                            {
-                                {"government", [] { openGovernment(); }},
-                                {"government-cooldowns", levyAndPacify},
-                                {"government-fields", [] { openGovernment(); }, {"btn_tab_3"}},
-                                {"government-info", [] { openGovernment(); }, {"btn_tab_1"}},
-                                {"government-levy", [] { openDialog<LevyResourceDialog>(2, governmentId(), kLevy); }},
-                                {"government-pacify", [] { openDialog<PacifyDialog>(1, governmentId(), kPacify); }},
-                                {"government-pacify-army",
-                                 [] { openDialog<PacifyDialog>(3, governmentId(), kPacify); }},
-                                {"government-rename", [] { routes::showChangeCityName(false); }},
-                                {"government-rename-goods", [] { routes::showChangeCityName(true); }},
-                                {"government-from-summary", [] { routes::showGovernmentCity(); }},
-                            });
+const tour::Feature feature(
+    "cityadmin_government",
+    {
+        {"government", [] { openGovernment(); }},
+        {"government-cooldowns", levyAndPacify},
+        {"government-fields", [] { openGovernment(); }, {"btn_tab_3"}},
+        {"government-info", [] { openGovernment(); }, {"btn_tab_1"}},
+        {"government-levy", [] { openDialog<LevyResourceDialog>(2, governmentId(), kLevy); }},
+        {"government-pacify", [] { openDialog<PacifyDialog>(PacifyType::Pray, governmentId(), kPacify); }},
+        {"government-pacify-army", [] { openDialog<PacifyDialog>(PacifyType::Arm, governmentId(), kPacify); }},
+        {"government-rename", [] { routes::showChangeCityName(false); }},
+        {"government-rename-goods", [] { routes::showChangeCityName(true); }},
+        {"government-from-summary", [] { routes::showGovernmentCity(); }},
+    });
 
 }  // namespace

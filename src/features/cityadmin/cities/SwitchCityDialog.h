@@ -56,7 +56,9 @@ private:
 /// The player's cities, in two tabs: switching between them, and moving soldiers and resources from one to another.
 class SwitchCityDialog : public SlideDialog {
 public:
-    enum class Tab { Switch = 0, Assign = 1, None = 2 };
+    /// Its tabs, and none before the first is shown.
+    enum class SwitchCityTabIndex { Switch = 0, Assign = 1, None = 2 };
+    using Tab = SwitchCityTabIndex;
 
     SwitchCityDialog();
 

@@ -26,13 +26,22 @@ constexpr float kTaxFontSize = 25;
 constexpr int kGrandGovernment = 5;
 constexpr int kSecondsAMinute = 60;
 
-/// The four ways of pacifying, each with its outer button and the button inside it.
-constexpr std::array<std::pair<const char*, const char*>, 4> kPacifyButtons{{
-    {"img_pacify_back/btn_detail_appease_disaster", "img_pacify_back/btn_detail_appease_disaster/btn_dis"},
-    {"img_pacify_back/btn_detail_appease_pray", "img_pacify_back/btn_detail_appease_pray/btn_play"},
-    {"img_pacify_back/btn_detail_appease_god", "img_pacify_back/btn_detail_appease_god/btn_god"},
-    {"img_pacify_back/btn_detail_appease_arm", "img_pacify_back/btn_detail_appease_arm/btn_arm"},
+/// The four ways of pacifying, each a button of "img_pacify_back/btn_detail_<way>" with a button inside it.
+constexpr std::array<std::pair<const char*, const char*>, 4> kPacifyWays{{
+    {"appease_disaster", "btn_dis"},
+    {"appease_pray", "btn_play"},
+    {"appease_god", "btn_god"},
+    {"appease_arm", "btn_arm"},
 }};
+
+std::string pacifyButton(std::size_t way) {
+    return std::string("img_pacify_back/btn_detail_") + kPacifyWays[way].first;
+}
+
+std::string pacifyInnerButton(std::size_t way) {
+    return pacifyButton(way) + "/" + kPacifyWays[way].second;
+}
+
 /// The levies, by resource type from silver.
 constexpr std::array<const char*, 5> kLevyButtons{
     "img_pacify_back/btn_detail_take_gold", "img_pacify_back/btn_detail_take_food",
@@ -72,11 +81,11 @@ void CityInfoPanel::bind() {
     pacifyBar_ = child<LoadingBar>("img_pacify_back/pacify_loadingbar_back/pacify_waitingbar");
     levyBar_ = child<LoadingBar>("img_pacify_back/levy_loadingbar_back/levy_waitingbar");
     bindTax();
-    for (int kind = 0; kind < std::ssize(kPacifyButtons); ++kind) {
-        const auto [outer, inner] = kPacifyButtons[static_cast<std::size_t>(kind)];
-        pacifyButtons_[static_cast<std::size_t>(kind)] = child(outer);
-        onTap(outer, [this, kind] { openPacify(kind); });
-        onTap(inner, [this, kind] { openPacify(kind); });
+    for (std::size_t way = 0; way < kPacifyWays.size(); ++way) {
+        const auto kind = static_cast<PacifyType>(way);
+        pacifyButtons_[way] = child(pacifyButton(way));
+        onTap(pacifyButton(way), [this, kind] { openPacify(kind); });
+        onTap(pacifyInnerButton(way), [this, kind] { openPacify(kind); });
     }
     for (int resource = 0; resource < std::ssize(kLevyButtons); ++resource)
         onTap(kLevyButtons[static_cast<std::size_t>(resource)], [this, resource] { openLevy(resource); });
@@ -211,7 +220,7 @@ void CityInfoPanel::showGains(bool withThird) {
     }
 }
 
-void CityInfoPanel::openPacify(int kind) {
+void CityInfoPanel::openPacify(PacifyType kind) {
     if (!pacify_) return;
     openDialog<PacifyDialog>(kind, buildingId_, *pacify_);
 }
@@ -245,7 +254,7 @@ void CityInfoPanel::tickPacify(float dt) {
     setShown("img_pacify_back/txt_detail_pacify_time", waiting);
     setShown("img_pacify_back/pacify_loadingbar_back", waiting);
     for (Widget* outer : pacifyButtons_) outer->setTouchEnabled(!waiting);
-    for (const auto& [outer, inner] : kPacifyButtons) setUsable(inner, !waiting);
+    for (std::size_t way = 0; way < kPacifyWays.size(); ++way) setUsable(pacifyInnerButton(way), !waiting);
 }
 
 void CityInfoPanel::tickLevy(float dt) {

@@ -10,6 +10,8 @@
 #include "ui/BuildingTabPanel.h"
 #include "ui/widgets/input/EditText.h"
 
+enum class PacifyType;
+
 /// A gain that rises over the screen once the server has accepted a levy or a pacifying.
 struct GainLine {
     std::string text;
@@ -56,7 +58,7 @@ private:
     void showGains(bool withThird);
     void tickPacify(float dt);
     void tickLevy(float dt);
-    void openPacify(int kind);
+    void openPacify(PacifyType kind);
     void openLevy(int resource);
     void openRename();
 

@@ -43,12 +43,12 @@ struct PacifyKind {
     std::vector<GainLine> gains;
 };
 
-PacifyKind pacifyKind(int kind, const MemPacifyPeopleInfo& info) {
+PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
     const std::string food = tr("resource_name_food");
     const std::string gold = tr("resource_name_gold");
     const std::string minus = "-";
     switch (kind) {
-        case 0:
+        case PacifyType::Disaster:
             return {"goverment_pacify_rescue.jpg",
                     "pacify_intro_zz",
                     {{food, minus + std::to_string(info.zzFood), false},
@@ -57,7 +57,7 @@ PacifyKind pacifyKind(int kind, const MemPacifyPeopleInfo& info) {
                     {{food, -info.zzFood},
                      {tr("main_resource_txt_happiness"), 5},
                      {tr("main_resource_txt_complaint"), -15}}};
-        case 1:
+        case PacifyType::Pray:
             return {"goverment_pacify_pray.jpg",
                     "pacify_intro_qf",
                     {{gold, minus + std::to_string(info.qfGold), false},
@@ -66,7 +66,7 @@ PacifyKind pacifyKind(int kind, const MemPacifyPeopleInfo& info) {
                     {{gold, -info.qfGold},
                      {tr("main_resource_txt_happiness"), 25},
                      {tr("main_resource_txt_complaint"), -5}}};
-        case 2:
+        case PacifyType::God:
             return {"goverment_pacify_sky.jpg",
                     "pacify_intro_jt",
                     {{food, minus + std::to_string(info.jtFood), false},
@@ -167,12 +167,12 @@ void PacifyDialog::bind() {
     onTap("img_back/btn_pacify_dlg_sure", [this] { confirm(); });
 }
 
-void PacifyDialog::prepareShow(int kind, int buildingId, const MemPacifyPeopleInfo& info) {
+void PacifyDialog::prepareShow(PacifyType kind, int buildingId, const MemPacifyPeopleInfo& info) {
     kind_ = kind;
     cityId_ = cityOf(buildingId);
     setText("img_back/lbl_title", tr("pacify"));
-    setText("img_back/lbl_name", trAt("pacify_type", kind));
-    setText("img_back/btn_pacify_dlg_sure", trAt("pacify_type", kind));
+    setText("img_back/lbl_name", trAt("pacify_type", static_cast<int>(kind)));
+    setText("img_back/btn_pacify_dlg_sure", trAt("pacify_type", static_cast<int>(kind)));
     const PacifyKind shown = pacifyKind(kind, info);
     setImage("img_back/img_icon", std::string("KarthaneUI/goverment_ui/") + shown.picture);
     setText("img_back/txt_pacify_dlg_intro", tr(shown.intro));
@@ -185,7 +185,7 @@ void PacifyDialog::prepareShow(int kind, int buildingId, const MemPacifyPeopleIn
 }
 
 void PacifyDialog::confirm() {
-    const City::PacifyPeopleRequest pacify{.cityId = cityId_, .pacifyAction = kind_};
+    const City::PacifyPeopleRequest pacify{.cityId = cityId_, .pacifyAction = static_cast<int>(kind_)};
     if (CityInfoPanel* panel = CityInfoPanel::shown()) {
         panel->expectGains(gains_);
         panel->request(pacify, [panel] { panel->onPacified(); });

@@ -25,13 +25,20 @@ private:
     std::vector<GainLine> gains_;
 };
 
+/// The ways of pacifying the people, by the number that the server knows them by.
+enum class PacifyType {
+    Disaster = 0,  ///< relief from the stores: the panel's "appease_disaster" button
+    Pray = 1,      ///< "appease_pray"
+    God = 2,       ///< an offering to the gods: "appease_god"
+    Arm = 3,       ///< bread for new people: "appease_arm"
+};
+
 /// One way of pacifying the people: what it costs and brings, sent when confirmed.
 class PacifyDialog : public SlideDialog {
 public:
     PacifyDialog();
 
-    /// `kind`: 0 relief, 1 prayer, 2 the gods, 3 the army.
-    void prepareShow(int kind, int buildingId, const MemPacifyPeopleInfo& info);
+    void prepareShow(PacifyType kind, int buildingId, const MemPacifyPeopleInfo& info);
 
 protected:
     void bind() override;
@@ -39,7 +46,7 @@ protected:
 private:
     void confirm();
 
-    int kind_ = 0;
+    PacifyType kind_ = PacifyType::Disaster;
     int cityId_ = 0;
     std::vector<GainLine> gains_;
 };
