@@ -183,9 +183,9 @@ TEST_F(GovernmentTest, ARefusedLevyStartsNoCooldownAndTheLevyShowsItsYield) {
     auto* levy = view().getDialog<LevyResourceDialog>();
     ASSERT_NE(levy, nullptr);
     advance(0.6f);
-    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+5000");
+    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+5,000");
     EXPECT_EQ(text(*levy, "img_back/txt_changenum_b"), "-3");
-    EXPECT_EQ(text(*levy, "img_back/txt_pacify_dlg_detail"), tr("levy_intro_count", 5000, tr("resource_name_wood")));
+    EXPECT_EQ(text(*levy, "img_back/txt_pacify_dlg_detail"), tr("levy_intro_count", "5,000", tr("resource_name_wood")));
     forget();
     tapOn(levy, "img_back/btn_pacify_dlg_sure");
     EXPECT_THAT(requests, ElementsAre("City/levyResource"));

@@ -6,6 +6,7 @@
 #include "protocol/City.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 namespace City = VTProtocol::City;
 
@@ -51,7 +52,7 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::Disaster:
             return {"goverment_pacify_rescue.jpg",
                     "pacify_intro_zz",
-                    {{food, minus + std::to_string(info.zzFood), false},
+                    {{food, minus + StringUtil::formatIntWithComma(info.zzFood), false},
                      {tr("government_txt_publicmind"), "+5", true},
                      {tr("task_resource_item_type_discontent"), "-15", true}},
                     {{food, -info.zzFood},
@@ -60,7 +61,7 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::Pray:
             return {"goverment_pacify_pray.jpg",
                     "pacify_intro_qf",
-                    {{gold, minus + std::to_string(info.qfGold), false},
+                    {{gold, minus + StringUtil::formatIntWithComma(info.qfGold), false},
                      {tr("government_txt_publicmind"), "+25", true},
                      {tr("task_resource_item_type_discontent"), "-5", true}},
                     {{gold, -info.qfGold},
@@ -69,14 +70,14 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::God:
             return {"goverment_pacify_sky.jpg",
                     "pacify_intro_jt",
-                    {{food, minus + std::to_string(info.jtFood), false},
-                     {gold, minus + std::to_string(info.jtGold), false}},
+                    {{food, minus + StringUtil::formatIntWithComma(info.jtFood), false},
+                     {gold, minus + StringUtil::formatIntWithComma(info.jtGold), false}},
                     {{food, -info.jtFood}, {gold, -info.jtGold}}};
         default:
             return {"goverment_pacify_amy.jpg",
                     "pacify_intro_zd",
-                    {{food, minus + std::to_string(info.zdFood), false},
-                     {tr("resource_name_people"), "+" + std::to_string(info.zdPeople), true}},
+                    {{food, minus + StringUtil::formatIntWithComma(info.zdFood), false},
+                     {tr("resource_name_people"), "+" + StringUtil::formatIntWithComma(info.zdPeople), true}},
                     {{food, -info.zdFood}, {tr("resource_name_people"), info.zdPeople}}};
     }
 }
@@ -124,12 +125,12 @@ void LevyResourceDialog::prepareShow(int resource, int buildingId, const MemLevy
     const std::string name = tr(levy.name);
     setText("img_back/txt_pacify_dlg_intro", tr("levy_intro"));
     setText("img_back/lbl_title", tr("levy"));
-    setText("img_back/txt_pacify_dlg_detail", tr("levy_intro_count", amount, name));
+    setText("img_back/txt_pacify_dlg_detail", tr("levy_intro_count", StringUtil::formatIntWithComma(amount), name));
     setText(kRowNames[0], name);
-    setText(kRowNumbers[0], "+" + std::to_string(amount));
+    setText(kRowNumbers[0], "+" + StringUtil::formatIntWithComma(amount));
     setTextColor(kRowNumbers[0], kGain);
     setText(kRowNames[1], tr("government_txt_publicmind"));
-    setText(kRowNumbers[1], "-" + std::to_string(info.morale));
+    setText(kRowNumbers[1], "-" + StringUtil::formatIntWithComma(info.morale));
     setTextColor(kRowNumbers[1], kCost);
     setText("img_back/lbl_name", name);
     setImage("img_back/img_icon", std::string("KarthaneUI/resource_ui/") + levy.picture);
