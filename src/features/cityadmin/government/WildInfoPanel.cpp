@@ -81,11 +81,11 @@ void WildInfoItem::bind() {
 void WildInfoItem::prepareShow(const MemCityField& field) {
     field_ = field;
     const TilePosition place = TilePosition::fromGridId(field.wid);
-    setText("txt_wild_item_name", trAt("wild_tile_type_name", field.type));
+    setText("txt_wild_item_name", trAtOrUnknown("wild_tile_type_name", field.type));
     setText("lbl_position",
             "<font color='#4762a7'>(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")</font>");
     setText("txt_wild_item_level", std::to_string(field.level));
-    setText("txt_wild_item_state", trAt("wild_tile_state", field.state));
+    setText("txt_wild_item_state", trAtOrUnknown("wild_tile_state", field.state));
     const bool gathering = field.gatherStarttime >= 1;
     setShown("txt_wild_item_state", !gathering);
     setShown("pnl_gather", gathering);
