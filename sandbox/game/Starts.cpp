@@ -120,6 +120,9 @@ void startQueues(Player& player) {
     order(QueueKind::Research, College, 9, countOf(player.technics, 9) + 1, 25);
     order(QueueKind::Healing, MilitarySchool, 5, 120, 12);
     order(QueueKind::Recall, MilitarySchool, 2, 200, 18);
+    // Back from the last battles: some wounded in the school, some fled.
+    player.parts.troops.wounded = {{1, 240}, {3, 85}, {6, 30}};
+    player.parts.troops.escaped = {{2, 60}, {4, 25}};
 }
 
 void sendMarches(Player& player) {

@@ -2,6 +2,7 @@
 
 #include "data/Kinds.h"
 
+class BuildingTabPanel;
 class GameWidget;
 struct MemReportTroop;
 
@@ -21,6 +22,10 @@ GameWidget* createWallQueuePanel(int wallId);
 /// The same tabs of a barracks' window.
 GameWidget* createBarrackDraftPanel(int barrackId);
 GameWidget* createBarrackQueuePanel(int barrackId);
+/// The military school window's tab of the wounded and the fled soldiers.
+BuildingTabPanel* createSchoolWoundedTab();
+/// Its tab of the city's battle tactics.
+BuildingTabPanel* createSchoolTacticTab();
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.

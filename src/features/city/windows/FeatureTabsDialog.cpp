@@ -3,9 +3,6 @@
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
 
-FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
-    : FeatureTabsDialog(kind, std::vector<Tab>{{std::move(title), makeTab}}) {}
-
 FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
     : BuildingFunctionDialog(kind), tabs_(std::move(tabs)) {}
 
@@ -13,10 +10,10 @@ void FeatureTabsDialog::bind() {
     BuildingFunctionDialog::bind();
     std::vector<std::string> titles{tr("common_building_tab_info")};
     for (const Tab& tab : tabs_) titles.push_back(tab.title);
-    if (titles.size() > 2) {
-        addTabs<General3TabGroup>(titles);
-    } else {
-        addTabs<General2TabGroup>(titles);
+    switch (titles.size()) {
+        case 2: addTabs<General2TabGroup>(titles); break;
+        case 3: addTabs<General3TabGroup>(titles); break;
+        default: addTabs<General4TabGroup>(titles); break;
     }
 }
 
@@ -27,21 +24,20 @@ void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
 }
 
 void FeatureTabsDialog::onTabSwitch(int index) {
-    if (index < 0 || index > std::ssize(tabs_)) return;
+    if (index < 0 || index > static_cast<int>(tabs_.size())) return;
     if (index == 0 && !infoPanel()) {
         featureTab_ = nullptr;
-        shown_ = 0;
         addInfoPanel();
-    } else if (index > 0 && index != shown_) {
+    } else if (index > 0 && (!featureTab_ || shown_ != index)) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
         const MakeTab make = tabs_[static_cast<std::size_t>(index - 1)].make;
         featureTab_ = make ? make() : nullptr;
-        shown_ = featureTab_ ? index : 0;
         if (!featureTab_) return;
         tabPlace()->addChild(featureTab_);
         featureTab_->prepareShow(buildingId());
         if (hasInfo_) featureTab_->onBuildingInfo(info_);
     }
+    shown_ = index;
     tabGroup()->selectButton(index);
 }

@@ -6,8 +6,8 @@
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "ui/BuildingTabPanel.h"
 
-/// The window of a building whose further tabs another feature makes, through its routes: the information, then those
-/// tabs, each of which hears of every information reply about the window's own building.
+/// The window of a building whose tabs after the information other features make, through their routes. The tab
+/// shown hears of every information reply about the window's own building.
 class FeatureTabsDialog : public BuildingFunctionDialog {
 public:
     using MakeTab = BuildingTabPanel* (*)();
@@ -16,11 +16,13 @@ public:
         MakeTab make;
     };
 
-    FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab);
+    /// One to three tabs after the information.
     FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs);
+    FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
+        : FeatureTabsDialog(kind, {{std::move(title), makeTab}}) {}
 
     BuildingTabPanel* featureTab() const { return featureTab_; }
-    /// Shows a tab: 0 the information, then the feature's tabs in their order.
+    /// Shows a tab: 0 the information, then the features' tabs in their order.
     void switchToTab(int index) { onTabSwitch(index); }
 
 protected:
@@ -34,6 +36,5 @@ private:
     Json::Value info_;
     bool hasInfo_ = false;
     BuildingTabPanel* featureTab_ = nullptr;
-    /// The feature's tab that is shown, counted from 1; 0 while the information is.
     int shown_ = 0;
 };
