@@ -5,8 +5,10 @@
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Government.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
@@ -49,6 +51,16 @@ void buildUp(Player& player) {
     for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
         place(player, kFields[i % std::size(kFields)], outer[i], 9 - static_cast<int>(i % 7));
     }
+}
+
+/// A field of each kind around the city, one of them being gathered.
+void holdFields(Player& player) {
+    auto& fields = careOf(player, player.city).fields;
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int tile = player.city.cid + kind * 2 - kind * kTileRow;
+        fields.push_back({.wid = gridIdOf(tile), .type = kind, .level = 2 + kind % 3});
+    }
+    fields.front().gatherStart = player.now - 5 * 3600;
 }
 
 void raiseArmy(Player& player) {
@@ -151,6 +163,15 @@ void sendMarches(Player& player) {
 
 }  // namespace
 
+City& foundOutpost(Realm& realm, Player& player) {
+    constexpr int kEastward = 24;
+    City& outpost = foundCityAt(realm, player, freeTileNear(realm, player.city.cid + kEastward), "Thornwick");
+    outpost.buildings.front().level = 3;
+    outpost.soldiers = {{1, 420}, {2, 180}, {5, 60}};
+    outpost.stock = {12'400, 58'000, 41'000, 26'500, 9'800};
+    return outpost;
+}
+
 int homeTile(const Player& player) {
     constexpr int kFirst = 200;
     constexpr int kSpacing = 4;
@@ -195,6 +216,7 @@ void foundDevelopedCity(Player& player, int tile) {
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);
+    holdFields(player);
     raiseArmy(player);
     startQueues(player);
     sendMarches(player);

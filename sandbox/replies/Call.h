@@ -55,6 +55,8 @@ enum class Access {
     /// One who has logged in, even without a role or on vacation.
     Account,
     Lord,
+    /// A lord whose "cityId" names one of his cities to look at or give up, which does not become the current one.
+    LordOfAnyCity,
 };
 
 struct Reply {

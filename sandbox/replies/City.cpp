@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Government.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
@@ -242,6 +244,88 @@ Json::Value discardField(Call& call) {
                                         {"province", info.province}})}});
 }
 
+/// Another city's soldiers and resources, looked at without making it the current one.
+Json::Value otherGarrison(Call& call) {
+    Player& player = call.player();
+    City* city = ownCity(player, call.number("cityId"));
+    require(city, Code::NotAllowed, "That is not your city.");
+    if (city != &player.city) std::swap(player.city, *city);
+    const Json::Value described = garrison(call);
+    if (city != &player.city) std::swap(player.city, *city);
+    return described;
+}
+
+// ---- Governing
+
+Json::Value changeTax(Call& call) {
+    call.city().tax = call.number("newTax", 0, 100);
+    return object({});
+}
+
+Json::Value getLevyInfo(Call& call) {
+    call.city();
+    return object({{"levyInfo", describeLevy(call.player())}});
+}
+
+Json::Value getPacifyPeopleInfo(Call& call) {
+    call.city();
+    return object({{"pacifyInfo", describePacify(call.player())}});
+}
+
+Json::Value levyResource(Call& call) {
+    call.city();
+    const int resource = call.number("resourceId", 0, static_cast<int>(kResources.size()) - 1);
+    const Json::Value yield = describeLevy(call.player());
+    levy(call.player(), resource);
+    return object({{"value", yield[kResources[static_cast<std::size_t>(resource)].key]},
+                   {"cityResource", describeResources(call.player())}});
+}
+
+Json::Value pacifyPeople(Call& call) {
+    call.city();
+    pacify(call.player(), static_cast<Pacify>(call.number("pacifyAction")));
+    return object({{"cityResource", describeResources(call.player())}});
+}
+
+/// The first rename is free; later ones take the rename goods.
+Json::Value changeCityName(Call& call) {
+    constexpr int kRenameGoods = 73;
+    constexpr int kLongestName = 15;
+    City& city = call.city();
+    const std::string name = call.name("newName", kLongestName);
+    require(name != city.name, Code::BadName, "The city already bears that name.");
+    bool& renamed = call.player().parts.cityAdmin.cityRenamed;
+    if (renamed) takeGoods(call.player(), goodsKind(kRenameGoods), 1);
+    renamed = true;
+    city.name = name;
+    return object({{"newName", name}});
+}
+
+Json::Value getCityField(Call& call) {
+    call.city();
+    return object({{"fields", describeFields(call.player())}});
+}
+
+Json::Value giveUpField(Call& call) {
+    call.city();
+    return object({{"memWorld", discardField(call.player(), call.number("wid"))}});
+}
+
+/// Gives up one of the player's other cities; the current one, and so the last one, stays.
+Json::Value discardCity(Call& call) {
+    Player& player = call.player();
+    const int cid = call.number("cityId");
+    require(player.city.cid != cid && player.city.formerCid != cid, Code::NotAllowed,
+            "You cannot give up the city you are in.");
+    auto& others = player.otherCities;
+    const auto city = std::find_if(others.begin(), others.end(), [&](const City& each) { return each.cid == cid; });
+    require(city != others.end(), Code::NotAllowed, "That is not your city.");
+    const Json::Value given = object({{"cid", city->cid}, {"name", city->name}, {"type", 0}});
+    player.parts.cityAdmin.cities.erase(city->cid);
+    others.erase(city);
+    return object({{"discardCity", given}});
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -249,7 +333,7 @@ Replies repliesOfCity() {
         {"synchCityResource", synchCityResource},
         {"dummyChangePosition", dummyChangePosition},
         {"getCitySoldierInfo", garrison},
-        {"getCitySoldierAndResInfo", garrison},
+        {"getCitySoldierAndResInfo", otherGarrison, Access::LordOfAnyCity},
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
         {"getMonsterInfo", getMonsterInfo},
@@ -261,6 +345,15 @@ Replies repliesOfCity() {
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},
+        {"changeTax", changeTax},
+        {"getLevyInfo", getLevyInfo},
+        {"getPacifyPeopleInfo", getPacifyPeopleInfo},
+        {"levyResource", levyResource},
+        {"pacifyPeople", pacifyPeople},
+        {"changeCityName", changeCityName},
+        {"getCityField", getCityField},
+        {"discardField", giveUpField},
+        {"discardCity", discardCity, Access::LordOfAnyCity},
     };
 }
 

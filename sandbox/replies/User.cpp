@@ -32,6 +32,12 @@ Json::Value wholeGame(Call& call) {
     return describeGame(call.player(), call.session.webUrl);
 }
 
+/// The game as the city that the request names, which becomes the current one, shows it.
+Json::Value cityInfo(Call& call) {
+    call.city();
+    return wholeGame(call);
+}
+
 /// A player on vacation is refused, but stays known to the session so that the vacation can be ended.
 Json::Value enter(Call& call, Player& player) {
     call.session.uid = call.realm.lastLoginUid = player.user.uid;
@@ -346,7 +352,7 @@ Replies repliesOfUser() {
         {"syncGame2LongWait", wholeGame, Access::Account},
         {"endVacation", endVacation, Access::Account},
         {"startVacation", startVacation},
-        {"getCityInfo", wholeGame},
+        {"getCityInfo", cityInfo},
         {"changeUserName", changeUserName},
         {"bindEmail", bindEmail},
         {"bindFacebook", bindService<&Bindings::facebook>},

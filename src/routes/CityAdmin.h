@@ -28,6 +28,9 @@ BuildingTabPanel* createStorageTab();
 void showGovernmentCity();
 /// What founding a new city on free ground takes, growing from the screen point `origin`.
 void showEmptyCityIntroduction(engine::Vec2 origin);
+/// The government window's tabs: the city's people, taxes, levies and pacifying; the city's wild fields.
+BuildingTabPanel* createGovernmentCityTab();
+BuildingTabPanel* createGovernmentFieldsTab();
 
 /// A stratagem that can act on a city, and one in effect on it.
 void showCityTrickDetail(const MemTrickInfo& trick);

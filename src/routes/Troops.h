@@ -36,5 +36,7 @@ void showStratagems(bool ownCity, int cityId);
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
 void showBattleGuide();
+/// The march dialog, set out from one of the player's cities to a tile with an order.
+void startTroop(int cityId, StartTroopOrder order, int targetCid);
 
 }  // namespace routes

@@ -43,8 +43,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showAddPopulation() { unavailable(__func__); }
-void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
@@ -54,7 +52,6 @@ void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
-void routes::showChangeCityName(bool) { unavailable(__func__); }
 
 // The main screen's bars lead to these.
 void routes::showMainInfo() { unavailable(__func__); }
@@ -78,7 +75,6 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::startTroop(int, StartTroopOrder, int) { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
@@ -104,7 +100,6 @@ void routes::showStratagems(bool, int) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
-void routes::showGovernmentCity() { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }

@@ -27,6 +27,8 @@ public:
     BuildingTabPanel* featureTab() const { return featureTab_; }
     /// The badge of the tab after the information with this index, or null.
     engine::Widget* badgeOf(int index) const;
+    /// Shows a tab: 0 the information, then the features' tabs in their order.
+    void switchToTab(int index) { onTabSwitch(index); }
 
 protected:
     void bind() override;
