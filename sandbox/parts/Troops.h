@@ -1,5 +1,8 @@
-/// Armies outside their cities, and what they carry. Empty until the feature keeps something.
+/// Armies outside their cities, and what they carry, and the buffs that strengthen marches.
 #pragma once
+
+#include <cstdint>
+#include <map>
 
 #include "sandbox/base/Json.h"
 
@@ -7,7 +10,9 @@ namespace sandbox::parts::troops {
 
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// When each march buff ends, by buff kind; a past time has run out.
+    std::map<int, std::int64_t> buffs;
+    SANDBOX_FIELDS(buffs);
 };
 
 /// What the realm keeps for everyone.

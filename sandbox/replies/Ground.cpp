@@ -6,6 +6,7 @@
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/Marches.h"
 
 namespace sandbox {
 namespace {
@@ -28,10 +29,12 @@ Json::Value finishImmediately(Call& call) {
 }  // namespace
 
 Replies repliesOfGround() {
-    return {
+    Replies replies{
         {"cureWoundedSoldierImmediately", finishImmediately<QueueKind::Healing>},
         {"callbackEscapeSoldierImmediately", finishImmediately<QueueKind::Recall>},
     };
+    for (const Reply& reply : marchReplies()) replies.push_back(reply);
+    return replies;
 }
 
 }  // namespace sandbox

@@ -1,12 +1,15 @@
 #pragma once
 
 class GameWidget;
+enum class StartTroopOrder;
 struct MemReportTroop;
 
 /// The ways into the screens of the player's troops, marches, defences and battles, the stratagems and the enemy's
 /// marches.
 namespace routes {
 
+/// The march dialog: soldiers of the city `cityId` sent on `order` to the tile y * 1000 + x.
+void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 void showTroopInfo();
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
