@@ -19,11 +19,12 @@
 #include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
-#include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
+using marchUi::nowSeconds;
+using marchUi::placeRightOf;
 
 namespace {
 
@@ -36,13 +37,16 @@ constexpr int kDetailZ = 100;
 constexpr int kTitleZ = 2;
 constexpr int kLineZ = 2;
 
-std::int64_t nowSeconds() {
-    return static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
-}
-
 std::string intro(const std::vector<MemGood>& goods) {
     if (goods.empty()) return {};
     return goods.front().subTypeDes.empty() ? goods.front().name : goods.front().subTypeDes;
+}
+
+/// The bar of a buff's time left, shown while a second or more remains.
+void showTimeLeft(GameWidget& owner, std::int64_t endtime) {
+    const std::int64_t left = endtime - nowSeconds();
+    owner.setShown("img_bar_back", left >= 1);
+    if (left >= 1) owner.setText("img_bar_back/lbl_bar_time", TimeUtil::getDurationFullStringSeconds(left));
 }
 
 StartTroopDialog* marchDialog() {
@@ -110,9 +114,7 @@ void TroopBufferItem::prepareShow(const MemBuffer& buff, const std::vector<MemGo
 }
 
 void TroopBufferItem::showTime() {
-    const std::int64_t left = buff_.endtime - nowSeconds();
-    setShown("img_bar_back", left >= 1);
-    if (left >= 1) setText("img_bar_back/lbl_bar_time", TimeUtil::getDurationFullStringSeconds(left));
+    showTimeLeft(*this, buff_.endtime);
 }
 
 // ---- The bonus summary
@@ -234,9 +236,7 @@ void TroopBufferDetailPanel::refresh(const MemBuffer& buff) {
 }
 
 void TroopBufferDetailPanel::showTime() {
-    const std::int64_t left = buff_.endtime - nowSeconds();
-    setShown("img_bar_back", left >= 1);
-    if (left >= 1) setText("img_bar_back/lbl_bar_time", TimeUtil::getDurationFullStringSeconds(left));
+    showTimeLeft(*this, buff_.endtime);
 }
 
 // ---- The buff panel
@@ -284,9 +284,7 @@ void StartTroopAddBufferPanel::showDetail(const MemBuffer& buff) {
     const float y = detail_->position().y;
     detail_->setPosition({kScreenWidth, y});
     addChild(detail_, kDetailZ);
-    detail_->prepareShow(
-        buff, goodsOfBuff(buff, goods_),
-        {.use = [this](const MemGood& good) { use(good); }, .buy = [this](const MemShopInfo& offer) { buy(offer); }});
+    detail_->prepareShow(buff, goodsOfBuff(buff, goods_), goodsActions());
     detail_->onTap("pnl_back/btn_back", [this] { hideDetail(); });
     detail_->runAction(easeExponentialOut(moveTo(kDetailSeconds, {0, y})));
     list_->runAction(easeExponentialOut(moveTo(kDetailSeconds, {-kScreenWidth, list_->position().y})));
@@ -299,6 +297,10 @@ void StartTroopAddBufferPanel::hideDetail() {
     leaving->runAction(
         sequence(easeExponentialOut(moveTo(kDetailSeconds, {kScreenWidth, leaving->position().y})), removeSelf()));
     list_->runAction(easeExponentialOut(moveTo(kDetailSeconds, {0, list_->position().y})));
+}
+
+GoodsOfferRow::Actions StartTroopAddBufferPanel::goodsActions() {
+    return {.use = [this](const MemGood& good) { use(good); }, .buy = [this](const MemShopInfo& offer) { buy(offer); }};
 }
 
 void StartTroopAddBufferPanel::use(const MemGood& good) {
@@ -346,9 +348,7 @@ void StartTroopAddBufferPanel::refreshBuffer(const MemBuffer& buff) {
             if (entry.buftype == detail_->buftype()) shown = &entry;
         }
         if (shown) {
-            detail_->prepareShow(*shown, goodsOfBuff(*shown, goods_),
-                                 {.use = [this](const MemGood& good) { use(good); },
-                                  .buy = [this](const MemShopInfo& offer) { buy(offer); }});
+            detail_->prepareShow(*shown, goodsOfBuff(*shown, goods_), goodsActions());
         }
     }
 }

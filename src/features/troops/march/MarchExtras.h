@@ -7,6 +7,7 @@
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "features/troops/march/GatherRules.h"
+#include "features/troops/march/MarchPanels.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
@@ -118,6 +119,7 @@ protected:
 
 private:
     void fill();
+    GoodsOfferRow::Actions goodsActions();
     void use(const MemGood& good);
     void buy(const MemShopInfo& offer);
     void applied(const MemGood& used, const MemGood& reply);

@@ -11,9 +11,12 @@
 #include "ui/widgets/faces/HeroFace.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
+#include "util/ServerClock.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
+
+using marchUi::placeRightOf;
 
 namespace {
 
@@ -69,20 +72,26 @@ int cityAmount(const MemCityResource& city, ResourceType type) {
     }
 }
 
-void placeRightOf(GameWidget& owner, std::string_view anchor, std::string_view label) {
-    Widget* left = owner.find<Widget>(anchor);
-    Widget* right = owner.find<Widget>(label);
-    if (!left || !right) return;
-    right->setPosition({left->position().x + left->contentSize().width * (1 - left->anchorPoint().x) + kLabelGap,
-                        right->position().y});
-}
-
 HeroAttribute raised(int add, int base, int armor, int percent) {
     const int sum = saturatedInt(static_cast<double>(add) + base + armor);
     return {sum, saturatedInt((static_cast<double>(percent) + 100) / 100 * sum)};
 }
 
 }  // namespace
+
+namespace marchUi {
+
+std::int64_t nowSeconds() {
+    return static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+}
+
+void placeRightOf(const Widget* anchor, Widget* moved, float gap) {
+    if (!anchor || !moved) return;
+    const float right = anchor->position().x + anchor->contentSize().width * (1 - anchor->anchorPoint().x);
+    moved->setPosition({right + gap + moved->contentSize().width * moved->anchorPoint().x, moved->position().y});
+}
+
+}  // namespace marchUi
 
 std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero) {
     return {raised(hero.affairsAdd, hero.affairsBase, hero.affairsArmorAdd, hero.affairsGoodsAddPercent),
@@ -123,7 +132,7 @@ void ChooseSoldierItem::prepareShow(const MemSoldierOwned& soldier, int chosen,
     const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
     setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
     setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
-    placeRightOf(*this, "lvl_count_title", "lbl_count");
+    placeRightOf(find<Widget>("lvl_count_title"), find<Widget>("lbl_count"), kLabelGap);
     avatar_->prepareShow(soldier.sid, false, false);
     choice_.reset(chosen, soldier.count, true);
 }
@@ -197,7 +206,8 @@ void ChooseResourceItem::forceRefresh(int chosen, int maximum) {
 
 void ChooseResourceItem::showMaximum() {
     setText("img_seek_bar_back/lbl_value_max", StringUtil::formatIntWithComma(choice_.maximum()));
-    placeRightOf(*this, "img_seek_bar_back/lvl_count_title", "img_seek_bar_back/lbl_value_max");
+    placeRightOf(find<Widget>("img_seek_bar_back/lvl_count_title"), find<Widget>("img_seek_bar_back/lbl_value_max"),
+                 kLabelGap);
 }
 
 void StartTroopChooseResourcePanel::bind() {

@@ -201,3 +201,13 @@ struct HeroAttribute {
     int raised = 0;
 };
 std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero);
+
+/// Helpers of the march's screens.
+namespace marchUi {
+
+/// The server's time in whole seconds.
+std::int64_t nowSeconds();
+/// Puts `moved` `gap` points to the right of `anchor`'s right edge, at its own height. Either may be null.
+void placeRightOf(const engine::Widget* anchor, engine::Widget* moved, float gap);
+
+}  // namespace marchUi

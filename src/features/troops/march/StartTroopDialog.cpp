@@ -16,11 +16,12 @@
 #include "ui/dialog/types/Troops.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
-#include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
+using marchUi::nowSeconds;
+using marchUi::placeRightOf;
 namespace School = VTProtocol::School;
 using marchRules::MarchError;
 
@@ -49,19 +50,8 @@ constexpr int kPlayerCity = 0;
 const char* const kTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img.jpg";
 const char* const kScoutTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img_partrol.jpg";
 
-std::int64_t nowSeconds() {
-    return static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
-}
-
 const MemSoldierInfo* soldierKind(int sid) {
     return DataManager::getInstance().getSoldierInfo(sid);
-}
-
-void placeRightOf(Widget* label, Widget* button) {
-    if (!label || !button) return;
-    const float right = label->position().x + label->contentSize().width * (1 - label->anchorPoint().x);
-    button->setPosition(
-        {right + kButtonGap + button->contentSize().width * button->anchorPoint().x, button->position().y});
 }
 
 }  // namespace
@@ -293,8 +283,8 @@ void StartTroopDialog::refreshTroopDataReal() {
     setUsable("img_data_back/btn_add_ppl", over && summary_.capacity == 0);
     setTextColor("img_data_back/lbl_soldier", over ? kShort : kWhite);
     setText("img_data_back/lbl_food", StringUtil::formatIntWithComma(food_));
-    placeRightOf(find<Widget>("img_data_back/lbl_food"), find<Widget>("img_data_back/btn_add_food"));
-    placeRightOf(find<Widget>("img_data_back/lbl_soldier"), find<Widget>("img_data_back/btn_add_ppl"));
+    placeRightOf(find<Widget>("img_data_back/lbl_food"), find<Widget>("img_data_back/btn_add_food"), kButtonGap);
+    placeRightOf(find<Widget>("img_data_back/lbl_soldier"), find<Widget>("img_data_back/btn_add_ppl"), kButtonGap);
     const bool hungry = has(MarchError::ShortOfFood);
     setUsable("img_data_back/btn_add_food", hungry);
     setTextColor("img_data_back/lbl_food", hungry ? kShort : kWhite);
