@@ -194,3 +194,36 @@ TEST_F(StartTroopDialogTest, AFoodPackEndsTheShortageAtOnceAndTheTipsTickHidesTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLimitOfTheMarch) {
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    auto* dialog = open(StartTroopOrder::Dispatch);
+    receive("Ground/getStartTroopInfo",
+            info(R"([{"buftype": 24, "gid": 534, "endtime": 0}, {"buftype": 77, "gid": 999, "endtime": 0}])"));
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    settle();
+    const int limit = dialog->troopLimit();
+
+    auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
+        dialog,
+        std::vector<MemBuffer>{{.buftype = 24, .endtime = 0, .gid = 534}, {.buftype = 77, .endtime = 0, .gid = 999}},
+        std::vector<MemGood>{{.gid = 534, .count = 2, .subType = 24}}, 0);
+    advance(0.6f);
+    EXPECT_EQ(buffs->info()->lineCount(), 0);
+    buffs->showDetail(buffs->buffers().front());
+    advance(0.6f);
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 534, "gid": 534, "oriPrice": 80}]})");
+    forget();
+    tapOn(buffs->detail()->list()->getCreatedWidgetAt(0), "btn_use");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    receive("Goods/useGoods", fmt::format(R"({{"goods": {{"gid": 534, "endtime": {}}}}})", now + 3600));
+    EXPECT_EQ(buffs->buffers().front().endtime, now + 3600);
+    EXPECT_EQ(buffs->info()->lineCount(), 1);
+    settle();
+    EXPECT_EQ(dialog->buffs().capacity, 20);
+    EXPECT_EQ(dialog->troopLimit(), limit + limit / 5);
+}
+
+}  // namespace
