@@ -11,6 +11,7 @@
 #include "net/NetMessageController.h"
 #include "routes/Troops.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -224,6 +225,35 @@ TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLim
     settle();
     EXPECT_EQ(dialog->buffs().capacity, 20);
     EXPECT_EQ(dialog->troopLimit(), limit + limit / 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, ANewcomerIsWarnedBeforeAStrongFieldAndCancellingSendsNothing) {
+    data().user.state = 1;
+    auto* dialog = open(StartTroopOrder::Plunder);
+    receive("Ground/getStartTroopInfo", info());
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 4, "gridLevel": 7})");
+    settle();
+    soldierRow(*dialog, 0)->choice().type("10");  // 10 militia are no match for a field of level 7
+    settle();
+    ASSERT_THAT(dialog->errors(), IsEmpty());
+
+    forget();
+    tapOn(dialog, "btn_start_troop");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_cancel");
+    advance(0.6f);
+    EXPECT_THAT(requests, IsEmpty());
+
+    tapOn(dialog, "btn_start_troop");
+    advance(0.6f);
+    tapOn(view().getDialog<CommonWarningDialog>(), "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Ground/startTroop"));
 }
 
 }  // namespace
