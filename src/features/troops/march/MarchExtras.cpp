@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/VipUtil.h"
 #include "engine/actions/Actions.h"
@@ -255,6 +256,18 @@ void StartTroopAddBufferPanel::bind() {
     title->setZOrder(kTitleZ);
     info_ = require<TroopBufferInfoPanel>();
     addChild(info_);
+    // Goods bought elsewhere meanwhile count here too.
+    listen<LogicTriggerEvent::GoodsBought>([this](const MemGood& bought, int) { takeCount(bought); });
+}
+
+void StartTroopAddBufferPanel::takeCount(const MemGood& bought) {
+    const auto owned = std::ranges::find(goods_, bought.gid, &MemGood::gid);
+    if (owned == goods_.end()) return;
+    owned->count = std::max(0, bought.count);
+    if (!detail_) return;
+    for (const MemBuffer& buff : buffs_) {
+        if (buff.buftype == detail_->buftype()) detail_->prepareShow(buff, goodsOfBuff(buff, goods_), goodsActions());
+    }
 }
 
 void StartTroopAddBufferPanel::prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods, int cityType) {

@@ -119,6 +119,7 @@ protected:
 
 private:
     void fill();
+    void takeCount(const MemGood& bought);
     GoodsOfferRow::Actions goodsActions();
     void use(const MemGood& good);
     void buy(const MemShopInfo& offer);
