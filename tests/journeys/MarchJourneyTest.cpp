@@ -122,6 +122,9 @@ TEST_F(MarchJourneyTest, AFoodPackEndsTheShortageAndTheTipsStayAwayAfterARestart
     game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
     game.sleep(0.5);
     ASSERT_THAT(dialog.errors(), Contains(MarchError::ShortOfFood));
+    game.tap("StartTroopDialog/btn_start_troop");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("StartTroopErrorPanel/img_back/lbl_msg"), "Not enough food for this march.");
     game.tap("StartTroopDialog/img_data_back/btn_add_food");
     game.tap(game.wait("StartTroopAddFoodDialog/StartTroopAddFoodItem/btn_use"));
     game.waitUntil("enough food", [&] { return dialog.marchFood() <= city().stock.food; });

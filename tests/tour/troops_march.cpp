@@ -55,6 +55,7 @@ const tour::Feature feature(
              routes::startTroop(homeTile(), StartTroopOrder::Plunder, tile);
              game.wait("StartTroopDialog/ChooseSoldierItem");
          }},
+        {"march-error", openPlunder, {"StartTroopDialog/btn_start_troop"}, tour::From::City, 0.6},
         {"march-buffs", openPlunder, {"StartTroopDialog/img_buf_back/btn_add_buf"}, tour::From::City, 1.5},
         {"march-buff-goods",
          openPlunder,

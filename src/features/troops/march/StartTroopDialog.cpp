@@ -341,6 +341,11 @@ void StartTroopDialog::dealInfoBtn() {
 
 void StartTroopDialog::tapStart() {
     if (!isReady()) return;
+    // A change of the last moment counts before anything is sent.
+    if (recompute_ >= 0) {
+        refreshTroopDataReal();
+        recompute_ = -1;
+    }
     if (!errors_.empty()) {
         error_->onShow();
         error_->refresh(errors_.front());

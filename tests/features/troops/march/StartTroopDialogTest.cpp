@@ -257,3 +257,17 @@ TEST_F(StartTroopDialogTest, ANewcomerIsWarnedBeforeAStrongFieldAndCancellingSen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, AStartInTheMomentAfterAChangeChecksTheChangeFirst) {
+    auto* dialog = open(StartTroopOrder::Dispatch);
+    receive("Ground/getStartTroopInfo", info());
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    forget();
+    tapOn(dialog, "btn_start_troop");  // before the figures were first worked out
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(dialog->errors(), ElementsAre(MarchError::NoSoldiers));
+}
+
+}  // namespace
