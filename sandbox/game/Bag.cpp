@@ -116,6 +116,12 @@ Json::Value apply(Player& player, const GoodsKind& kind, int count) {
         case Use::BoostIron:
             boostProduction(player, boostedResource(kind.use), value);
             return outcome(Shown::Message, value, "The city works harder.");
+        case Use::MarchAttack:
+        case Use::MarchDefence:
+        case Use::MarchWounded:
+        case Use::MarchTroops:
+            extend(player, player.parts.troops.buffs[marchBuffKind(kind.use)], value);
+            return outcome(Shown::Message, value, "Your marches grow stronger.");
         default: return addResource(player, kind.use, value);
     }
 }
@@ -176,6 +182,12 @@ Time medalEndOf(const Player& player, int gid) {
     return shop.medal == gid && shop.medalEnd > player.now ? shop.medalEnd : 0;
 }
 
+Time marchBuffEndOf(const Player& player, const GoodsKind& kind) {
+    const auto& buffs = player.parts.troops.buffs;
+    const auto end = buffs.find(marchBuffKind(kind.use));
+    return end == buffs.end() || marchBuffKind(kind.use) == 0 ? 0 : end->second;
+}
+
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count) {
     return object({{"id", kind.gid},
                    {"gid", kind.gid},
@@ -185,10 +197,10 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"type", toJson(kind.type)},
                    {"value", kind.value},
                    {"directUse", directUse(kind.use)},
-                   {"endtime", medalEndOf(player, kind.gid)},
+                   {"endtime", std::max(medalEndOf(player, kind.gid), marchBuffEndOf(player, kind))},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
-                   {"subType", packCode(kind.use)},
+                   {"subType", packCode(kind.use) != 0 ? packCode(kind.use) : marchBuffKind(kind.use)},
                    {"ownCount", countOf(player.goods, kind.gid)}});
 }
 

@@ -206,13 +206,15 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534}) player.goods.erase(gid);
     player.parts.shop.things = {{1, 2}, {2, 1}};
     // A hunter who has spent some stamina and beaten the lowest bands.
     player.parts.world.stamina = 64;
     player.parts.world.nextPoint = player.now + 200;
     player.parts.world.boughtStamina = 37;
     player.parts.world.monstersBeaten = 4;
+    // The march buffs: attack runs, defence has run out.
+    player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

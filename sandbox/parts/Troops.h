@@ -1,6 +1,8 @@
-/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, and the tactics.
+/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, the tactics, and
+/// the buffs that strengthen marches.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "sandbox/base/Json.h"
@@ -17,7 +19,9 @@ struct OfPlayer {
     Json::Value attackTactics;
     /// The seven battle-operation switches by name, each 0 or 1; a missing one is 0.
     Json::Value battleOperation;
-    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation);
+    /// When each march buff ends, by buff kind; a past time has run out.
+    std::map<int, std::int64_t> buffs;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, buffs);
 };
 
 /// What the realm keeps for everyone.
