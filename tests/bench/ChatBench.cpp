@@ -11,6 +11,7 @@
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatDialog.h"
+#include "shell/desktop/DesktopGame.h"
 #include "support/game/GameDriver.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
