@@ -142,8 +142,9 @@ TEST_F(ChatJourneyTest, AFailedTranslationKeepsTheTextAndMayBeAskedForAgain) {
 TEST_F(ChatJourneyTest, TwoRealPlayersReadWhatTheOtherWrites) {
     SecondClient other(game.sandbox(), otherFolder);
     other.logIn();
-    // The second player opens the chat on the world, writes, and reads.
-    other.run("tap 674 172");
+    // The second player opens the chat on the world, writes, and reads. The second game takes touches by the design
+    // points of the chat bar's open key, and of the input line's field and send button above the bottom bar.
+    other.run("tap 554 172");
     other.run("sleep 1");
     other.run("tap 284 266");
     other.run("type Greetings from the second lord");

@@ -45,16 +45,27 @@ void ChatMessageListView::addBtmMessages(const std::vector<MemChatMessageItem>& 
 }
 
 void ChatMessageListView::addTopMessages(const std::vector<MemChatMessageItem>& messages) {
-    for (const MemChatMessageItem& message : messages) {
-        entries_.push_front({.message = message});
-        list_->insertItemAt(0);
-    }
+    keepBottom([&] {
+        for (const MemChatMessageItem& message : messages) {
+            entries_.push_front({.message = message});
+            list_->insertItemAt(0);
+        }
+    });
 }
 
 void ChatMessageListView::fill(ChatMessagePanel& row, int index) {
     if (index < 0 || index >= count()) return;
     row.setOnTranslate([this, index] { toggleTranslation(index); });
-    list_->notifyItemHeightChange(index, row.prepareShow(entries_[static_cast<std::size_t>(index)]));
+    const float height = row.prepareShow(entries_[static_cast<std::size_t>(index)]);
+    keepBottom([&] { list_->notifyItemHeightChange(index, height); });
+}
+
+void ChatMessageListView::keepBottom(const std::function<void()>& change) {
+    // The list keeps its top still as the rows change, and a chat its newest rows.
+    const float fromBottom = list_->innerOffset().y;
+    change();
+    const float highest = list_->scrollRange().minY();
+    list_->setInnerOffset({list_->innerOffset().x, std::clamp(fromBottom, highest, 0.f)});
 }
 
 bool ChatMessageListView::isNearBottom() const {

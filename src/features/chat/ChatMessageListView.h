@@ -41,6 +41,8 @@ private:
     void toggleTranslation(int index);
     void onTranslated(const std::string& id, const std::optional<std::string>& translation);
     void refreshWhere(const std::function<bool(ChatEntry&)>& change);
+    /// Runs a change of the rows and keeps the content where it was from the bottom, so that the rows in view stay.
+    void keepBottom(const std::function<void()>& change);
 
     engine::Size size_;
     std::deque<ChatEntry> entries_;

@@ -79,6 +79,21 @@ TEST_F(ChatViewsTest, AChannelOpensOnItsNewestTwelveAndEachPullAddsSixOlder) {
     EXPECT_EQ(world->list()->entry(0).message.chatMessage, "0");
 }
 
+TEST_F(ChatViewsTest, OlderRowsComeInAboveWithoutMovingTheNewest) {
+    for (int i = 0; i < 30; ++i) data().globalChat.messages.push_back(line("Bea", std::to_string(i)));
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1);
+    const auto newestAt = [&] {
+        engine::Widget* row = world->list()->list()->getCreatedWidgetAt(world->list()->count() - 1);
+        return row ? row->convertToWorldSpace({0, 0}).y : -1.f;
+    };
+    const float before = newestAt();
+    ASSERT_GT(before, 0);
+    world->pullOlder();
+    advance(1);
+    EXPECT_FLOAT_EQ(newestAt(), before);
+}
+
 TEST_F(ChatViewsTest, AnOwnMessageWaitsForTheEchoOfItsTextAndGoesOutOnceASecond) {
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     forget();
@@ -214,9 +229,9 @@ TEST_F(ChatViewsTest, TheBarEscapesWhatPlayersWriteAndMarksTheChannelsWithNews) 
     EXPECT_EQ(world[0], "<font color='#cca87a'>Bea</font>: first line");
     EXPECT_EQ(world[1], "<font color='#93e3f7'>Isolde</font>: ours");
 
-    receive("Chat/GlobalChat", R"({"userName": "Mal", "chatMessage": "<font color='red'>]]>&</font>"})");
+    receive("Chat/GlobalChat", R"({"userName": "Mal", "chatMessage": "<b a='1'>]]>&</b>"})");
     EXPECT_EQ(bar->lines(MainChatBar::Slot::World)[1],
-              "<font color='#cca87a'>Mal</font>: &lt;font color=&apos;red&apos;&gt;]]&gt;&amp;&lt;/font&gt;");
+              "<font color='#cca87a'>Mal</font>: &lt;b a=&apos;1&apos;&gt;]]&gt;&amp;&lt;/b&gt;");
     EXPECT_TRUE(bar->hasNews(MainChatBar::Slot::World));
     EXPECT_FALSE(bar->hasNews(MainChatBar::Slot::Union));
 
