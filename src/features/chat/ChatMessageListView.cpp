@@ -41,7 +41,8 @@ void ChatMessageListView::addBtmMessages(const std::vector<MemChatMessageItem>& 
         entries_.push_back({.message = message});
         list_->pushBackItem();
     }
-    if (follow) list_->scrollToBottom(kFollowSpeed);
+    // A finger on the list keeps it where it is.
+    if (follow && !list_->isPressed()) list_->scrollToBottom(kFollowSpeed);
 }
 
 void ChatMessageListView::addTopMessages(const std::vector<MemChatMessageItem>& messages) {
