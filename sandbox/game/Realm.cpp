@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Queues.h"
@@ -62,6 +63,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
 void completeRealm(Realm& realm, Time now) {
     if (realm.parts.world.seed == 0) realm.parts.world.seed = kWorldSeed;
     seedBots(realm, now);
+    seedLords(realm, now);
 }
 
 Realm readRealm(const Json::Value& saved) {

@@ -45,8 +45,6 @@ void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showAddPopulation() { unavailable(__func__); }
 void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
-void routes::showUnion() { unavailable(__func__); }
-void routes::showUnionJoin() { unavailable(__func__); }
 void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
@@ -75,7 +73,6 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
@@ -85,6 +82,17 @@ void routes::showStamina() { unavailable(__func__); }
 void routes::showFindMonster() { unavailable(__func__); }
 void routes::showCityCommand() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
+void routes::writeMail(const std::string&) { unavailable(__func__); }
+void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
+void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
+void routes::showUnionCard(int) { unavailable(__func__); }
+void routes::showUnionGifts() { unavailable(__func__); }
+void routes::showUnionEvents() { unavailable(__func__); }
+void routes::showUnionDiplomacy() { unavailable(__func__); }
+void routes::showUnionShare() { unavailable(__func__); }
+void routes::showUnionFlagChooser() { unavailable(__func__); }
+void routes::showUnionIntroEditor() { unavailable(__func__); }
+void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
