@@ -140,6 +140,7 @@ void setMembership(Realm& realm, int uid, int unionId, int position) {
     if (unionId != 0 && before == 0) {
         player->pushes.push_back(pushMessage(kEntered, object({})));
     } else if (unionId == 0 && before != 0) {
+        player->parts.alliance.hasLeft = true;
         player->pushes.push_back(pushMessage(kRemoved, object({})));
     } else {
         player->pushes.push_back(pushMessage(kPositionChanged, object({{"unionPos", position}})));

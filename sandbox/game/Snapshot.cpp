@@ -161,7 +161,7 @@ Json::Value describeAccount(const Player& player) {
         {"vipEndTime", player.vipEnd},
         {"vipUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
-        {"hasUnionOnce", player.user.unionId != 0},
+        {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
         {"chatCache", describeChat(player)},
         {"gameUUID", fmt::format("sandbox-{}", player.user.uid)},

@@ -11,7 +11,9 @@ namespace sandbox::parts::alliance {
 
 /// What one player keeps. The alliance that he belongs to is in his `User`.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// Whether he has left an alliance, or been removed from one.
+    bool hasLeft = false;
+    SANDBOX_FIELDS(hasLeft);
 };
 
 struct Alliance {

@@ -126,7 +126,7 @@ Json::Value describeLord(const Member& member, std::int64_t time, const std::str
                    {"rank", 0},
                    {"time", Json::Int64(time)},
                    {"inviter", inviter},
-                   {"nobilityName", ""}});
+                   {"nobilityName", "Knight"}});
 }
 
 Json::Value memberList(Call& call) {
@@ -218,6 +218,7 @@ Json::Value leaveUnion(Call& call) {
     }
     player.user.unionId = 0;
     player.user.unionPos = kMember;
+    player.parts.alliance.hasLeft = true;
     return object();
 }
 

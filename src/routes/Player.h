@@ -16,6 +16,8 @@ void showChangeUserName(bool again);
 void showPeaceShield(int gid);
 void showHelp();
 void showRank();
+/// Another player's card.
+void showPlayerCard(int uid);
 void showMainSetting();
 /// The bottom bar's further buttons.
 void showMoreButtons();

@@ -86,6 +86,7 @@ void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
+void routes::showPlayerCard(int) { unavailable(__func__); }
 void routes::showUnionGifts() { unavailable(__func__); }
 void routes::showUnionEvents() { unavailable(__func__); }
 void routes::showUnionDiplomacy() { unavailable(__func__); }

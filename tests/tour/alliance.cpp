@@ -1,6 +1,7 @@
 #include "routes/Alliance.h"
 
 #include "features/alliance/LeaderDialogs.h"
+#include "features/alliance/ManageDialogs.h"
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberInfoDialog.h"
@@ -49,6 +50,8 @@ const tour::Feature feature("alliance",
                                      if (auto* card = openDialog<UnionMemberInfoDialog>(kViceLeaderUid))
                                          card->dealChangePositionOption("Aldwin", UnionPosition::ViceLeader);
                                  }},
+                                {"applications", [] { openDialog<ManageUnionApplyDialog>(1, 5000, 0); }},
+                                {"invitations", [] { openDialog<UnionInviteDialog>(); }},
                                 {"leave", [] { openDialog<LeaveUnionDialog>(); }},
                                 {"resign", [] { openDialog<PositionDemissionDialog>(); }},
                                 {"hand-over", [] { openDialog<ChangeLeaderDialog>(); }},

@@ -12,6 +12,7 @@
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
 #include "features/alliance/LeaderDialogs.h"
+#include "features/alliance/ManageDialogs.h"
 #include "protocol/Union.h"
 #include "routes/Alliance.h"
 #include "routes/Chat.h"
@@ -267,7 +268,9 @@ void UnionInfoPanel::setFlag(int flagId) {
 void UnionInfoPanel::onClick(UnionRight right) {
     switch (right) {
         case UnionRight::Applications:
-        case UnionRight::Invitations: return showToast(ToastType::Alert, tr("screen_not_available"));
+            openDialog<ManageUnionApplyDialog>(info_.leastprestigesetting, info_.leastprestige, info_.freeAdd);
+            return;
+        case UnionRight::Invitations: return open<UnionInviteDialog>();
         case UnionRight::Resign: return open<PositionDemissionDialog>();
         case UnionRight::ChangeLeader: return open<ChangeLeaderDialog>();
         case UnionRight::Leave: return open<LeaveUnionDialog>();

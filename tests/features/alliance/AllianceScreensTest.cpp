@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/alliance/LeaderDialogs.h"
+#include "features/alliance/ManageDialogs.h"
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
@@ -256,6 +258,78 @@ TEST_F(AllianceScreensTest, TheListOfAlliancesAsksForEachPageOnce) {
     EXPECT_EQ(lastRequest["page"].asInt(), 1);
     EXPECT_TRUE(find->isApplied(2));
     EXPECT_FALSE(find->isApplied(3));
+}
+
+std::string applicants(int first, int count, int page, int pageCount) {
+    std::string rows;
+    for (int uid = first; uid < first + count; ++uid)
+        rows += fmt::format(R"({}{{"uid": {}, "name": "P{}"}})", uid > first ? "," : "", uid, uid);
+    return fmt::format(R"({{"page": {}, "pageCount": {}, "applyList": [{}]}})", page, pageCount, rows);
+}
+
+TEST_F(AllianceScreensTest, ApplicationsPageOnOnceEachAndAnAnswerReplacesThePageItWasOn) {
+    data().user.unionPos = UnionPosition::Leader;
+    auto* applications = openDialog<ManageUnionApplyDialog>(0, 0, 0);
+    receive("Union/getApplyList", applicants(1, 3, 0, 3));
+    advance(0.6f);
+    receive("Union/getApplyList", applicants(4, 3, 1, 3));
+    advance(0.1f);
+    ASSERT_EQ(applications->applicants().size(), 6u);
+
+    // Accepting player 5 on page 1: the server's page 1 takes the place of the old one, once.
+    applications->acceptApply(5);
+    EXPECT_EQ(lastRequest["page"].asInt(), 1);
+    receive("Union/acceptApply", applicants(4, 1, 1, 2));
+    std::vector<int> uids;
+    for (const auto& each : applications->applicants()) uids.push_back(each.uid);
+    EXPECT_EQ(uids, (std::vector<int>{1, 2, 3, 4}));
+
+    // A page that is already asked for is not asked for again.
+    forget();
+    applications->getApplyListByPage(1);
+    applications->getApplyListByPage(1);
+    EXPECT_THAT(requests, ElementsAre("Union/getApplyList"));
+}
+
+TEST_F(AllianceScreensTest, ARefusedSettingPutsItsBoxBack) {
+    data().user.unionPos = UnionPosition::ViceLeader;
+    auto* applications = openDialog<ManageUnionApplyDialog>(0, 1500, 0);
+    receive("Union/getApplyList", applicants(1, 0, 0, 1));
+    advance(0.6f);
+    auto* free = applications->find<engine::CheckBox>("chk_free_jion");
+    auto* limit = applications->find<engine::CheckBox>("chk_limit");
+    forget();
+    tapOn(free);
+    EXPECT_TRUE(free->isSelected());
+    receive("Union/changeFreeAddSetting", R"({"ret": 2})");
+    EXPECT_FALSE(free->isSelected());
+
+    forget();
+    tapOn(limit);
+    EXPECT_THAT(requests, ElementsAre("Union/setLeastPresitige", "Union/changePresitigeSetting"));
+    receive("Union/changePresitigeSetting", R"({"ret": 2})");
+    EXPECT_FALSE(limit->isSelected());
+    EXPECT_FALSE(shown(*applications, "img_input_back"));
+}
+
+TEST_F(AllianceScreensTest, AnInvitationSearchShowsInviteButtonsAndClearingGoesBack) {
+    data().user.unionPos = UnionPosition::Leader;
+    auto* invitations = openDialog<UnionInviteDialog>();
+    receive("Union/getInviteList", R"({"inviteList": [{"uid": 5, "name": "Nesta"}]})");
+    advance(0.6f);
+    EXPECT_FALSE(invitations->showsResults());
+    forget();
+    invitations->doSearch("");
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(toasts(), ElementsAre(tr("common_txt_error_key_word_empty")));
+    invitations->doSearch("Os");
+    receive("Union/searchUser", R"({"searchList": [{"uid": 6, "name": "Osric"}]})");
+    EXPECT_TRUE(invitations->showsResults());
+    ASSERT_EQ(invitations->rows().size(), 1u);
+    invitations->inviteUser("Osric");
+    receive("Union/inviteUser", R"({"inviteList": [{"uid": 5, "name": "Nesta"}, {"uid": 6, "name": "Osric"}]})");
+    EXPECT_FALSE(invitations->showsResults());
+    EXPECT_EQ(invitations->rows().size(), 2u);
 }
 
 }  // namespace
