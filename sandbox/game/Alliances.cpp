@@ -66,10 +66,6 @@ Member memberOf(const Player& player) {
             .unionPos = player.user.unionPos};
 }
 
-Member memberOf(const Lord& lord) {
-    return {lord.uid, lord.name, lord.face, lord.prestige, lord.cityCount, lord.unionId, lord.unionPos, lord.lastSeen};
-}
-
 Lord* findLord(Realm& realm, int uid) {
     return findBy(realm.parts.alliance.lords, &Lord::uid, uid);
 }
@@ -102,14 +98,14 @@ parts::alliance::Alliance* findAlliance(Realm& realm, int id) {
 
 std::optional<Member> findMember(Realm& realm, int uid) {
     if (const Player* player = realm.find(uid)) return memberOf(*player);
-    if (const Lord* lord = findLord(realm, uid)) return memberOf(*lord);
+    if (const Lord* lord = findLord(realm, uid)) return *lord;
     return std::nullopt;
 }
 
 std::optional<Member> findMemberByName(Realm& realm, const std::string& name) {
     if (const Player* player = realm.findByName(name)) return memberOf(*player);
     for (const Lord& lord : realm.parts.alliance.lords) {
-        if (!name.empty() && lord.name == name) return memberOf(lord);
+        if (!name.empty() && lord.name == name) return lord;
     }
     return std::nullopt;
 }
@@ -121,7 +117,7 @@ std::vector<Member> membersOf(Realm& realm, int unionId) {
         if (player.user.unionId == unionId) members.push_back(memberOf(player));
     }
     for (const Lord& lord : realm.parts.alliance.lords) {
-        if (lord.unionId == unionId) members.push_back(memberOf(lord));
+        if (lord.unionId == unionId) members.push_back(lord);
     }
     return members;
 }

@@ -23,17 +23,8 @@ bool mayDo(int position, UnionRight right);
 /// Whether `a` ranks above `b`: leader, vice leader, elder, officer, member.
 bool ranksAbove(int a, int b);
 
-/// Anyone who can belong to an alliance: a player, bot or not, or a lord without turns.
-struct Member {
-    int uid = 0;
-    std::string name;
-    int face = 0;
-    int prestige = 0;
-    int cityCount = 1;
-    int unionId = 0;
-    int unionPos = 0;
-    std::int64_t lastSeen = 0;
-};
+/// Anyone who can belong to an alliance, a player or a lord without turns, as a lord is kept.
+using Member = parts::alliance::Lord;
 
 /// Null when there is none.
 parts::alliance::Alliance* findAlliance(Realm& realm, int id);

@@ -60,9 +60,8 @@ int applicationCount(Realm& realm, int unionId) {
     return count(realm.parts.alliance.applications, [&](const auto& each) { return each.unionId == unionId; });
 }
 
-/// What every list of alliances says of one.
-Json::Value describeListing(Realm& realm, const Alliance& alliance) {
-    const std::string leader = nameOf(realm, alliance.leaderUid);
+/// What the alliance's own window and every list of alliances say alike.
+Json::Value describeCommon(Realm& realm, const Alliance& alliance) {
     return object({{"id", alliance.id},
                    {"name", alliance.name},
                    {"tag", alliance.tag},
@@ -70,39 +69,32 @@ Json::Value describeListing(Realm& realm, const Alliance& alliance) {
                    {"intro", alliance.intro},
                    {"announcement", alliance.announcement},
                    {"language", alliance.language},
-                   {"leader", alliance.leaderUid},
-                   {"leaderName", leader},
-                   {"creatorName", leader},
                    {"member", static_cast<int>(membersOf(realm, alliance.id).size())},
-                   {"max_member", alliance.maxMember},
                    {"prestige", Json::Int64(prestigeOf(realm, alliance.id))},
                    {"rank", rankOf(realm, alliance)},
                    {"leastprestige", alliance.leastPrestige},
-                   {"leastprestigesetting", alliance.prestigeLimitOn},
-                   {"share_time", Json::Int64(alliance.shareTime)},
-                   {"relationType", 1}});
+                   {"leastprestigesetting", alliance.prestigeLimitOn}});
+}
+
+/// A list names the leader by id and by name.
+Json::Value describeListing(Realm& realm, const Alliance& alliance) {
+    const std::string leader = nameOf(realm, alliance.leaderUid);
+    return with(describeCommon(realm, alliance), {{"leader", alliance.leaderUid},
+                                                  {"leaderName", leader},
+                                                  {"creatorName", leader},
+                                                  {"max_member", alliance.maxMember},
+                                                  {"share_time", Json::Int64(alliance.shareTime)},
+                                                  {"relationType", 1}});
 }
 
 Json::Value describeInfo(Realm& realm, const Alliance& alliance) {
     const std::string leader = nameOf(realm, alliance.leaderUid);
-    return object({{"id", alliance.id},
-                   {"name", alliance.name},
-                   {"tag", alliance.tag},
-                   {"flag", alliance.flag},
-                   {"intro", alliance.intro},
-                   {"announcement", alliance.announcement},
-                   {"language", alliance.language},
-                   {"leader", leader},
-                   {"creator", leader},
-                   {"member", static_cast<int>(membersOf(realm, alliance.id).size())},
-                   {"maxMember", alliance.maxMember},
-                   {"prestige", Json::Int64(prestigeOf(realm, alliance.id))},
-                   {"rank", rankOf(realm, alliance)},
-                   {"applyCount", applicationCount(realm, alliance.id)},
-                   {"leastprestige", alliance.leastPrestige},
-                   {"leastprestigesetting", alliance.prestigeLimitOn},
-                   {"freeAdd", alliance.freeJoin},
-                   {"shareTime", Json::Int64(alliance.shareTime)}});
+    return with(describeCommon(realm, alliance), {{"leader", leader},
+                                                  {"creator", leader},
+                                                  {"maxMember", alliance.maxMember},
+                                                  {"applyCount", applicationCount(realm, alliance.id)},
+                                                  {"freeAdd", alliance.freeJoin},
+                                                  {"shareTime", Json::Int64(alliance.shareTime)}});
 }
 
 Json::Value describeMember(const Member& member) {

@@ -8,6 +8,8 @@
 #include "features/alliance/UnionJionDialog.h"
 #include "protocol/Union.h"
 #include "routes/Alliance.h"
+#include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -20,6 +22,12 @@ namespace {
 
 /// The flag's size as its pictures are drawn.
 constexpr Size kFlagSize{58, 42};
+/// Pages leave the bottom bar in view.
+constexpr float kAboveBottomBar = 220;
+constexpr float kPageHeight = 1060;
+constexpr float kPanelHeight = 870;
+constexpr auto kLightGround = "KarthaneUI/common_ui/common_ui_back.jpg";
+constexpr auto kDarkGround = "KarthaneUI/common_ui/common_ui_back_black.jpg";
 
 }  // namespace
 
@@ -33,6 +41,20 @@ UnionFlagNode* placeFlag(Widget& place, float scale, int z) {
         {(place.size().width - kFlagSize.width * fill) / 2, (place.size().height - kFlagSize.height * fill) / 2});
     place.addNode(flag, z);
     return flag;
+}
+
+void dressPage(SlideDialog& page, Ground ground, std::string_view title) {
+    page.setPositionY(kAboveBottomBar);
+    page.addChild(
+        CommonDialogBack::createWithImgAndHeight(ground == Ground::Light ? kLightGround : kDarkGround, kPageHeight),
+        -1);
+    auto* bar = page.child<GeneralTitleBar>("pnl_title");
+    bar->setText(title);
+    bar->getButtonBack()->setTapListener([&page] { page.hideDialog(); });
+}
+
+void darkenPanel(GameWidget& panel) {
+    panel.addChild(CommonDialogBack::createWithImgAndHeight(kDarkGround, kPanelHeight), -1);
 }
 
 void placeBeside(const Widget& title, Widget& value, float offset) {

@@ -5,6 +5,7 @@
 #include "data/records/Union.h"
 #include "engine/widgets/Label.h"
 #include "ui/GameWidget.h"
+#include "ui/dialog/SlideDialog.h"
 
 class InviteUnionPanel;
 class UnionFlagNode;
@@ -13,6 +14,12 @@ namespace alliance {
 
 /// An alliance's flag, still, filling `place` across and centred in it, times `scale`.
 UnionFlagNode* placeFlag(engine::Widget& place, float scale = 1, int z = 0);
+enum class Ground { Light, Dark };
+/// A page of the alliance, above the bottom bar: its ground, under a title bar whose back button closes it. For use
+/// while binding.
+void dressPage(SlideDialog& page, Ground ground, std::string_view title);
+/// A tab's panel, below the tabs, on the dark ground.
+void darkenPanel(GameWidget& panel);
 /// Puts a value on its title's line, `offset` after the title's left edge.
 void placeBeside(const engine::Widget& title, engine::Widget& value, float offset);
 /// The widest of these labels' texts.

@@ -1,5 +1,6 @@
 #include "features/alliance/LeaderDialogs.h"
 
+#include "features/alliance/AllianceRows.h"
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionInfoPanel.h"
 #include "protocol/Union.h"
@@ -7,8 +8,6 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/CommonDialogBack.h"
-#include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -16,8 +15,6 @@ using namespace VTProtocol::Union;
 
 namespace {
 
-constexpr float kPageHeight = 1060;
-constexpr float kAboveBottomBar = 220;
 constexpr float kComboRow = 54;
 constexpr float kComboTop = 624;
 constexpr Color3 kChosen{0, 0, 0};
@@ -38,11 +35,7 @@ UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout)
 
 void UnionPageDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    setPositionY(kAboveBottomBar);
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back.jpg", kPageHeight), -1);
-    auto* title = child<GeneralTitleBar>("pnl_title");
-    title->setText("");
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    alliance::dressPage(*this, alliance::Ground::Light, "");
 }
 
 // ---- Handing the lead over

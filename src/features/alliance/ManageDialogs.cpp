@@ -11,8 +11,6 @@
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/CommonDialogBack.h"
-#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
@@ -26,8 +24,6 @@ using namespace VTProtocol::Union;
 
 namespace {
 
-constexpr float kAboveBottomBar = 220;
-constexpr float kDialogHeight = 1060;
 constexpr float kValueGap = 10;
 /// The next page is asked for when the last row comes into view.
 constexpr int kRowsBeforeEnd = 1;
@@ -106,12 +102,7 @@ ManageUnionApplyDialog::ManageUnionApplyDialog()
 
 void ManageUnionApplyDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    setPositionY(kAboveBottomBar);
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kDialogHeight),
-             -1);
-    auto* title = child<GeneralTitleBar>("pnl_title");
-    title->setText(tr("union_info_txt_dealapply"));
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    dressPage(*this, Ground::Dark, tr("union_info_txt_dealapply"));
     list_ = child<DynamicVListView>("pnl_list_back/list_apply");
     input_ = child<EditText>("img_input_back/pnl_input_size");
     input_->setMaxLength(kLeastPrestigeDigits);
@@ -232,12 +223,7 @@ UnionInviteDialog::UnionInviteDialog()
 
 void UnionInviteDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    setPositionY(kAboveBottomBar);
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kDialogHeight),
-             -1);
-    auto* title = child<GeneralTitleBar>("pnl_title");
-    title->setText(tr("union_info_txt_dealinvitation"));
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    dressPage(*this, Ground::Dark, tr("union_info_txt_dealinvitation"));
     list_ = child<DynamicVListView>("pnl_list_back/list_invite");
     input_ = child<EditText>("img_input_back/pnl_input_size");
     input_->setDefaultText(tr("union_ui_input_default_invite"));

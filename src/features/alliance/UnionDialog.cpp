@@ -1,14 +1,13 @@
 #include "features/alliance/UnionDialog.h"
 
 #include "data/DataManager.h"
+#include "features/alliance/AllianceRows.h"
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/CommonDialogBack.h"
-#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
 
@@ -17,9 +16,6 @@ using namespace engine;
 
 namespace {
 
-/// The window leaves the bottom bar in view.
-constexpr float kAboveBottomBar = 220;
-constexpr float kWindowHeight = 1060;
 constexpr int kPanelZ = 3;
 
 }  // namespace
@@ -29,11 +25,7 @@ UnionDialog::UnionDialog()
 
 void UnionDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
-    setPositionY(kAboveBottomBar);
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back.jpg", kWindowHeight), -1);
-    auto* title = child<GeneralTitleBar>("pnl_title");
-    title->setText(tr("union_txt_title"));
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    dressPage(*this, Ground::Light, tr("union_txt_title"));
     tabs_ = require<General4TabGroup>();
     addChild(tabs_);
     tabs_->setText({tr("union_tab_txt_information"), tr("union_tab_txt_member"), tr("union_tab_txt_relation"),

@@ -19,7 +19,6 @@
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/faces/FaceBase.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
@@ -35,7 +34,6 @@ namespace {
 constexpr Color3 kGood{54, 255, 0};
 constexpr Color3 kLocked{255, 0, 0};
 constexpr Color3 kPlaceholder{170, 170, 170};
-constexpr float kPanelHeight = 870;
 constexpr float kValueGap = 35;
 constexpr float kExtraGap = 20;
 constexpr float kFlagScale = 1;
@@ -142,8 +140,7 @@ void UnionInfoRightItem::update(float) {
 // ---- The panel
 
 void UnionInfoPanel::bind() {
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kPanelHeight),
-             -1);
+    darkenPanel(*this);
     page_ = child<ScrollView>("scr_back");
     info_panel_ = child("scr_back/pnl_info");
     list_ = child("scr_back/pnl_list_right");

@@ -16,8 +16,6 @@
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/CommonDialogBack.h"
-#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
@@ -32,9 +30,6 @@ using namespace VTProtocol;
 
 namespace {
 
-constexpr float kAboveBottomBar = 220;
-constexpr float kDialogHeight = 1060;
-constexpr float kPanelHeight = 870;
 constexpr int kPanelZ = 2;
 constexpr float kBadgeInterval = 0.5f;
 constexpr float kCheckInterval = 1.0f;
@@ -69,12 +64,7 @@ UnionJionDialog::UnionJionDialog()
 
 void UnionJionDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
-    setPositionY(kAboveBottomBar);
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kDialogHeight),
-             -1);
-    auto* title = child<GeneralTitleBar>("pnl_title");
-    title->setText(tr("union_txt_title"));
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    dressPage(*this, Ground::Dark, tr("union_txt_title"));
     tabs_ = require<General3TabGroup>();
     addChild(tabs_, 0);
     tabs_->setText({tr("union_nounion_btn_create"), tr("union_nounion_btn_join"), tr("union_nounion_txt_received")});
@@ -121,8 +111,7 @@ void UnionJionDialog::update(float) {
 // ---- Founding
 
 void CreateUnionPanel::bind() {
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kPanelHeight),
-             -1);
+    darkenPanel(*this);
     name_ = child<EditText>("pnl_step_name/img_input_back/pnl_input_size");
     name_->setDefaultText(tr("union_ui_create_union_name_default"));
     name_->setMaxLength(kNameLength);
@@ -210,8 +199,7 @@ void CreateChooseUnionLanguageDialog::onConfirm() {
 // ---- Finding
 
 void AddUnionPanel::bind() {
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kPanelHeight),
-             -1);
+    darkenPanel(*this);
     list_ = child<DynamicVListView>("pnl_list_pos/list_union");
     search_ = child<EditText>("img_nameback/pnl_input_size");
     search_->setDefaultText(tr("union_ui_input_add_union"));
@@ -282,8 +270,7 @@ bool AddUnionPanel::isApplied(int unionId) const {
 // ---- Invitations
 
 void InviteUnionPanel::bind() {
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kPanelHeight),
-             -1);
+    darkenPanel(*this);
     list_ = child<DynamicVListView>("pnl_list/list_invites");
 }
 

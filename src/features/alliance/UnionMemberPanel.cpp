@@ -8,7 +8,6 @@
 #include "features/alliance/UnionMemberInfoDialog.h"
 #include "protocol/Union.h"
 #include "ui/ViewController.h"
-#include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
@@ -21,7 +20,6 @@ using namespace VTProtocol::Union;
 
 namespace {
 
-constexpr float kPanelHeight = 870;
 constexpr float kRankedRowHeight = 210;
 constexpr float kMemberRowHeight = 192;
 constexpr float kViceLeaderGap = 4;
@@ -216,8 +214,7 @@ void UnionMemberNormalPanel::showVisible() {
 // ---- The tab
 
 void UnionMemberPanel::bind() {
-    addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back_black.jpg", kPanelHeight),
-             -1);
+    darkenPanel(*this);
     for (int type = 0; type < static_cast<int>(std::size(kGroupButtons)); ++type) {
         onTap(kGroupButtons[type], [this, type] { switchToPanel(static_cast<UnionMemberPanelType>(type)); });
     }
