@@ -6,6 +6,8 @@
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
+#include "journeys/CityTouches.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
@@ -151,6 +153,66 @@ TEST_F(AllianceJourneyTest, AnInvitationTakenOpensTheAlliancesWindow) {
     game.sleep(1);
     EXPECT_EQ(player().user.unionId, kOtherAlliance);
     EXPECT_EQ(game.text("UnionInfoPanel/scr_back/pnl_info/img_name_back/lbl_union_name"), "[RVN] Ravens of the North");
+}
+
+TEST_F(AllianceJourneyTest, AnApplicationIsKeptWithdrawnAndAcceptedAndTheEnteredPushOpensTheWindow) {
+    game.launchAndLogIn();
+    leaveAlliance();
+    game.tap(kAllianceButton);
+    game.wait("UnionJionDialog");
+    game.sleep(1);
+    game.tap("UnionJionDialog/btn_tab_2");
+    game.wait("AddUnionPanel/UnionListRow/btn_apply");
+    game.sleep(1);
+    game.tap("AddUnionPanel/UnionListRow/btn_apply");
+    game.wait("AddUnionPanel/UnionListRow/btn_cancel");
+    const auto applications = [this] {
+        std::size_t count = 0;
+        const int uid = player().user.uid;
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            for (const auto& each : realm.parts.alliance.applications) count += each.uid == uid ? 1 : 0;
+        });
+        return count;
+    };
+    EXPECT_EQ(applications(), 1u);
+
+    // A search again still shows it applied; withdrawing takes it back.
+    game.tap("AddUnionPanel/btn_search");
+    game.sleep(1);
+    game.tap("AddUnionPanel/UnionListRow/btn_cancel");
+    game.wait("AddUnionPanel/UnionListRow/btn_apply");
+    EXPECT_EQ(applications(), 0u);
+
+    game.tap("AddUnionPanel/UnionListRow/btn_apply");
+    game.wait("AddUnionPanel/UnionListRow/btn_cancel");
+    // The leader, a bot, takes him in.
+    const int uid = player().user.uid;
+    game.sandbox().withRealm([uid](sandbox::Realm& realm) {
+        for (const auto& application : realm.parts.alliance.applications) {
+            if (application.uid != uid) continue;
+            const auto* alliance = sandbox::findAlliance(realm, application.unionId);
+            sandbox::accept(realm, *realm.find(alliance->leaderUid), uid);
+            return;
+        }
+    });
+    game.wait("UnionDialog/UnionInfoPanel");
+    game.sleep(1);
+    EXPECT_EQ(DataManager::getInstance().user.unionPos, 0);
+    EXPECT_NE(player().user.unionId, 0);
+}
+
+TEST_F(AllianceJourneyTest, AnInvitationByNameToastsAndBadgesTheInvitationsTab) {
+    game.launchAndLogIn();
+    leaveAlliance();
+    game.tap(kAllianceButton);
+    game.wait("UnionJionDialog");
+    game.sleep(1);
+    const int uid = player().user.uid;
+    game.sandbox().withRealm(
+        [uid](sandbox::Realm& realm) { sandbox::invite(realm, *realm.findByName("Hrothgar"), uid); });
+    game.sleep(1);
+    EXPECT_EQ(std::ranges::count(journeys::toastTexts(), tr("union_ui_notify_get_invitation", "Ravens of the North")), 1);
+    EXPECT_EQ(game.text("UnionJionDialog/img_invite_count/lbl_invite_count"), "1");
 }
 
 }  // namespace

@@ -260,6 +260,18 @@ TEST_F(AllianceScreensTest, TheListOfAlliancesAsksForEachPageOnce) {
     EXPECT_FALSE(find->isApplied(3));
 }
 
+TEST_F(AllianceScreensTest, TheBenefitsSheetDimsItsWayInWithoutAnEmbassy) {
+    // The player's city has no embassy yet.
+    routes::showUnionBenefit();
+    auto* sheet = view().getDialog<UnionBenefitDialog>();
+    ASSERT_NE(sheet, nullptr);
+    advance(0.6f);
+    EXPECT_FALSE(usable(*sheet, "img_back/btn_union_list"));
+    tapOn(sheet, "img_back/btn_union_list");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<UnionJionDialog>(), nullptr);
+}
+
 std::string applicants(int first, int count, int page, int pageCount) {
     std::string rows;
     for (int uid = first; uid < first + count; ++uid)
