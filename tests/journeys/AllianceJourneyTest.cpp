@@ -211,7 +211,8 @@ TEST_F(AllianceJourneyTest, AnInvitationByNameToastsAndBadgesTheInvitationsTab) 
     game.sandbox().withRealm(
         [uid](sandbox::Realm& realm) { sandbox::invite(realm, *realm.findByName("Hrothgar"), uid); });
     game.sleep(1);
-    EXPECT_EQ(std::ranges::count(journeys::toastTexts(), tr("union_ui_notify_get_invitation", "Ravens of the North")), 1);
+    EXPECT_EQ(std::ranges::count(journeys::toastTexts(), tr("union_ui_notify_get_invitation", "Ravens of the North")),
+              1);
     EXPECT_EQ(game.text("UnionJionDialog/img_invite_count/lbl_invite_count"), "1");
 }
 

@@ -1,5 +1,6 @@
 #include "routes/Alliance.h"
 
+#include "data/DataManager.h"
 #include "features/alliance/LeaderDialogs.h"
 #include "features/alliance/ManageDialogs.h"
 #include "features/alliance/UnionInfoPanel.h"
@@ -19,10 +20,12 @@ constexpr int kViceLeaderUid = 801;
 /// The alliance that invites the player once he has left his own.
 constexpr int kInvitingAlliance = 2;
 
-/// The developed player, out of his alliance and invited to another, then `open`.
+/// The developed player, out of his alliance and invited to another, then `open`. Only the first round of the
+/// open-and-close ones has to log in again.
 template <class Open>
 tour::Opener withoutAlliance(Open open) {
     return [open](GameDriver& game) {
+        if (DataManager::getInstance().user.unionId <= 0) return open();
         int uid = 0;
         game.sandbox().withPlayer([&uid](sandbox::Player& player) {
             player.user.unionId = 0;
