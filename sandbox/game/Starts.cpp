@@ -109,6 +109,9 @@ void startQueues(Player& player) {
     order(QueueKind::Research, College, 9, countOf(player.technics, 9) + 1, 25);
     order(QueueKind::Healing, MilitarySchool, 5, 120, 12);
     order(QueueKind::Recall, MilitarySchool, 2, 200, 18);
+    // Back from the last battles: some wounded in the school, some fled.
+    player.parts.troops.wounded = {{1, 240}, {3, 85}, {6, 30}};
+    player.parts.troops.escaped = {{2, 60}, {4, 25}};
 }
 
 void sendMarches(Player& player) {
@@ -184,6 +187,11 @@ void foundDevelopedCity(Player& player, int tile) {
     // Some are lacking, so that there is something to buy.
     for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
     player.parts.shop.things = {{1, 2}, {2, 1}};
+    // A hunter who has spent some stamina and beaten the lowest bands.
+    player.parts.world.stamina = 64;
+    player.parts.world.nextPoint = player.now + 200;
+    player.parts.world.boughtStamina = 37;
+    player.parts.world.monstersBeaten = 4;
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

@@ -1,5 +1,7 @@
-/// Armies outside their cities, and what they carry. Empty until the feature keeps something.
+/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, and the tactics.
 #pragma once
+
+#include <map>
 
 #include "sandbox/base/Json.h"
 
@@ -7,7 +9,15 @@ namespace sandbox::parts::troops {
 
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// By soldier kind, in the player's city.
+    std::map<int, int> wounded;
+    std::map<int, int> escaped;
+    /// The city's tactics as the client last stored them; null until then.
+    Json::Value resistTactics;
+    Json::Value attackTactics;
+    /// The seven battle-operation switches by name, each 0 or 1; a missing one is 0.
+    Json::Value battleOperation;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation);
 };
 
 /// What the realm keeps for everyone.

@@ -172,14 +172,17 @@ Json::Value getBuildingState(Call& call) {
     const City& city = call.city();
     Json::Value state = object({{"soldierQueue", array()}, {"unionTroop", object({{"troopNum", city.guests.size()}})}});
     const auto add = [&](const char* key, int more) { state[key] = state[key].asInt() + more; };
+    // The school's counts are every wounded or fled soldier, waiting or in a queue, so that they outlast the queues.
+    const parts::troops::OfPlayer& school = call.player().parts.troops;
+    for (const auto& [sid, count] : school.wounded) add("woundedNum", count);
+    for (const auto& [sid, count] : school.escaped) add("escapedNum", count);
     for (const Order& order : city.orders) {
+        if (order.kind == QueueKind::Healing || order.kind == QueueKind::Recall)
+            add(order.kind == QueueKind::Healing ? "woundedNum" : "escapedNum", order.count);
         if (!order.isRunning()) continue;
         if (order.kind == QueueKind::Training) state["soldierQueue"].append(describeSign(call, order));
         if (order.kind == QueueKind::Research) state["upgradingTechnic"] = describeSign(call, order);
-        if (order.kind == QueueKind::Healing || order.kind == QueueKind::Recall) {
-            add(order.kind == QueueKind::Healing ? "woundedNum" : "escapedNum", order.count);
-            add("woundedQueueNum", 1);
-        }
+        if (order.kind == QueueKind::Healing || order.kind == QueueKind::Recall) add("woundedQueueNum", 1);
     }
     return state;
 }

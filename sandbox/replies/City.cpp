@@ -11,6 +11,7 @@
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Army.h"
 
@@ -127,6 +128,120 @@ Json::Value getCityProduct(Call& call) {
     return object({{"productInfo", describeProduct(call.player())}});
 }
 
+// ---- Monsters and fields
+
+constexpr int kBlockSide = 10;
+
+int tileOfGrid(int wid) {
+    const int x = wid % 10000 / 100 * kBlockSide + wid % 10;
+    const int y = wid / 10000 * kBlockSide + wid % 100 / 10;
+    return tileAt(x, y);
+}
+
+/// What a monster of a level may drop: goods always, and from level 6 on gold and a chest of more.
+Json::Value monsterDrops(int level) {
+    constexpr int kFirstDropGoods = 67;
+    Json::Value drops =
+        array({object({{"type", 1}, {"image", kFirstDropGoods + level % 3}, {"name", "Supply crate"}})});
+    if (level > 5) drops.append(object({{"type", 0}, {"image", 3}, {"name", "Gold"}}));
+    if (level > 10) drops.append(object({{"type", 0}, {"image", 9}, {"name", "And more"}}));
+    return drops;
+}
+
+Json::Value getMonsterInfo(Call& call) {
+    const int level = call.number("level", 0);
+    return object({{"dropList", monsterDrops(level)}, {"userAttackLevel", call.player().parts.world.monstersBeaten}});
+}
+
+bool staysOn(const March& march, int tile) {
+    return march.state == March::State::Staying && march.targetcid == tile;
+}
+
+Json::Value describeGathering(const parts::world::Gathering& gathering) {
+    return object({{"wid", gathering.wid},
+                   {"troopid", gathering.troopId},
+                   {"level", gathering.level},
+                   {"starttime", gathering.start},
+                   {"fooduse", 0}});
+}
+
+parts::world::Gathering* gatheringOn(Call& call, int wid) {
+    auto& gatherings = call.player().parts.world.gatherings;
+    const auto found = std::ranges::find(gatherings, wid, &parts::world::Gathering::wid);
+    return found == gatherings.end() ? nullptr : &*found;
+}
+
+/// The troops on a field, of everyone, and the player's gathering there.
+Json::Value getFieldDetail(Call& call) {
+    const int wid = call.number("wid");
+    const int tile = tileOfGrid(wid);
+    Json::Value troops = array();
+    for (const Player& player : call.realm.players) {
+        for (const March& march : player.marches) {
+            if (staysOn(march, tile)) troops.append(describe(march));
+        }
+    }
+    Json::Value reply = object({{"troopInfos", troops}});
+    if (const auto* gathering = gatheringOn(call, wid)) reply["gatherInfo"] = describeGathering(*gathering);
+    return reply;
+}
+
+March& ownTroopOn(Call& call, int tile) {
+    auto& marches = call.player().marches;
+    const auto found = std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile); });
+    require(found != marches.end(), Code::ConditionsNotMet, "No troop of yours stays on the field.");
+    return *found;
+}
+
+Json::Value gatherFieldStart(Call& call) {
+    const int wid = call.number("wid");
+    require(gatheringOn(call, wid) == nullptr, Code::NotAllowed, "The field is being gathered already.");
+    const March& troop = ownTroopOn(call, tileOfGrid(wid));
+    const parts::world::Gathering gathering{
+        .wid = wid, .troopId = troop.id, .level = tileInfo(call.realm, tileOfGrid(wid)).level, .start = call.now};
+    call.player().parts.world.gatherings.push_back(gathering);
+    return object({{"gatherInfo", describeGathering(gathering)}});
+}
+
+Json::Value gatherFieldEnd(Call& call) {
+    const int wid = call.number("wid");
+    require(gatheringOn(call, wid) != nullptr, Code::NotFound, "Nothing is gathered on the field.");
+    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
+    return object({{"wid", wid}});
+}
+
+Json::Value sendHome(Call& call, March& march) {
+    march.state = March::State::Back;
+    march.work = Work::lasting(call.now, march.pathtime);
+    return describe(march);
+}
+
+Json::Value callBackFieldTroop(Call& call) {
+    const int id = call.number("troopId");
+    March& march = getBy(call.player().marches, &March::id, id, "army");
+    require(march.state == March::State::Staying, Code::NotAllowed, "The troop is not staying anywhere.");
+    std::erase_if(call.player().parts.world.gatherings,
+                  [id](const auto& gathering) { return gathering.troopId == id; });
+    return object({{"troop", sendHome(call, march)}});
+}
+
+/// Gives up a field: the player's troops there go home and the gathering ends.
+Json::Value discardField(Call& call) {
+    const int wid = call.number("wid");
+    const int tile = tileOfGrid(wid);
+    ownTroopOn(call, tile);
+    for (March& march : call.player().marches) {
+        if (staysOn(march, tile)) sendHome(call, march);
+    }
+    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
+    const TileInfo info = tileInfo(call.realm, tile);
+    return object({{"memWorld", object({{"wid", wid},
+                                        {"type", static_cast<int>(info.kind)},
+                                        {"level", info.level},
+                                        {"ownercid", 0},
+                                        {"province", info.province}})}});
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -137,6 +252,12 @@ Replies repliesOfCity() {
         {"getCitySoldierAndResInfo", garrison},
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
+        {"getMonsterInfo", getMonsterInfo},
+        {"getFieldDetail", getFieldDetail},
+        {"gatherFieldStart", gatherFieldStart},
+        {"gatherFieldEnd", gatherFieldEnd},
+        {"callBackFieldTroop", callBackFieldTroop},
+        {"discardField", discardField},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

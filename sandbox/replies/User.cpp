@@ -287,8 +287,42 @@ Json::Value midasPay(Call& call) {
                 {{"price", purchase["dollar"]}, {"productId", purchase["googleKey"]}});
 }
 
-Json::Value getUserPh(Call&) {
-    return object({{"userPh", kFullStamina}, {"maxUserPh", kFullStamina}, {"recoverTime", 0}, {"buyPh", 0}});
+/// A point of stamina comes back this often, and refills cost more for each 20 points bought.
+constexpr Time kStaminaPointSeconds = 360;
+constexpr int kStaminaPerPriceStep = 20;
+constexpr int kStaminaBasePrice = 5;
+
+/// Brings the stamina up to now: a point for each pace that has passed since the next point was due.
+void recoverStamina(parts::world::OfPlayer& world, Time now) {
+    while (world.stamina < kFullStamina && world.nextPoint != 0 && world.nextPoint <= now) {
+        ++world.stamina;
+        world.nextPoint += kStaminaPointSeconds;
+    }
+    if (world.stamina >= kFullStamina) world.nextPoint = 0;
+    if (world.stamina < kFullStamina && world.nextPoint == 0) world.nextPoint = now + kStaminaPointSeconds;
+}
+
+Json::Value getUserPh(Call& call) {
+    auto& world = call.player().parts.world;
+    recoverStamina(world, call.now);
+    return object({{"userPh", world.stamina},
+                   {"maxUserPh", kFullStamina},
+                   {"recoverTime", world.nextPoint},
+                   {"buyPh", world.boughtStamina}});
+}
+
+Json::Value recoverUserPhFull(Call& call) {
+    Player& player = call.player();
+    auto& world = player.parts.world;
+    recoverStamina(world, call.now);
+    const int missing = kFullStamina - world.stamina;
+    require(missing > 0, Code::NotAllowed, "Stamina is full.");
+    spendMoney(player,
+               static_cast<std::int64_t>(world.boughtStamina / kStaminaPerPriceStep + kStaminaBasePrice) * missing);
+    world.boughtStamina += missing;
+    world.stamina = kFullStamina;
+    world.nextPoint = 0;
+    return object({{"userPh", world.stamina}, {"money", player.user.money}, {"buyPh", world.boughtStamina}});
 }
 
 Json::Value getUnionTroopCountWithMe(Call& call) {
@@ -361,6 +395,7 @@ Replies repliesOfUser() {
         {"midasBalance", midasBalance, Access::Account},
         {"midasPay", midasPay},
         {"getUserPh", getUserPh},
+        {"recoverUserPhFull", recoverUserPhFull},
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
         {"checkNameExist", checkNameExist},
         {"loadUserDetail", loadUserDetail},

@@ -26,6 +26,8 @@ BuildingTabPanel* createStorageTab();
 
 /// The government's window on its tab of the city's people and taxes.
 void showGovernmentCity();
+/// What founding a new city on free ground takes, growing from the screen point `origin`.
+void showEmptyCityIntroduction(engine::Vec2 origin);
 
 /// A stratagem that can act on a city, and one in effect on it.
 void showCityTrickDetail(const MemTrickInfo& trick);

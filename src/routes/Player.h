@@ -4,6 +4,8 @@
 namespace routes {
 
 void showSelectServerFullDialog();
+/// Another player's card.
+void showUserCard(int uid);
 
 // From the main screen's bars
 void showMainInfo();
@@ -16,8 +18,6 @@ void showChangeUserName(bool again);
 void showPeaceShield(int gid);
 void showHelp();
 void showRank();
-/// Another player's card.
-void showPlayerCard(int uid);
 void showMainSetting();
 /// The bottom bar's further buttons.
 void showMoreButtons();

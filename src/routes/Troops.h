@@ -1,5 +1,8 @@
 #pragma once
 
+enum class StartTroopOrder;
+
+class BuildingTabPanel;
 class GameWidget;
 struct MemReportTroop;
 
@@ -8,6 +11,8 @@ struct MemReportTroop;
 namespace routes {
 
 void showTroopInfo();
+/// The march dialog, from the city of that id to the tile of that id.
+void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -19,8 +24,14 @@ GameWidget* createWallQueuePanel(int wallId);
 /// The same tabs of a barracks' window.
 GameWidget* createBarrackDraftPanel(int barrackId);
 GameWidget* createBarrackQueuePanel(int barrackId);
+/// The military school window's tab of the wounded and the fled soldiers.
+BuildingTabPanel* createSchoolWoundedTab();
+/// Its tab of the city's battle tactics.
+BuildingTabPanel* createSchoolTacticTab();
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
+/// The stratagems that can be used on the city of that id, which is the player's own or another's.
+void showStratagems(bool ownCity, int cityId);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.

@@ -76,17 +76,13 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
+void routes::startTroop(int, StartTroopOrder, int) { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showFavorites() { unavailable(__func__); }
-void routes::showStamina() { unavailable(__func__); }
-void routes::showFindMonster() { unavailable(__func__); }
-void routes::showCityCommand() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
-void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
-void routes::showPlayerCard(int) { unavailable(__func__); }
 void routes::showUnionGifts() { unavailable(__func__); }
 void routes::showUnionEvents() { unavailable(__func__); }
 void routes::showUnionDiplomacy() { unavailable(__func__); }
@@ -101,14 +97,16 @@ void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }
 void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
-void routes::showTileInfo(const MemWorldGridInfo&, const MemWorldCityInfo*, engine::Vec2) { unavailable(__func__); }
-void routes::showMonsterInfo(int, int, int) { unavailable(__func__); }
-void routes::showBossInfo(int) { unavailable(__func__); }
-void routes::showBossKillDetail(const MemBoss&) { unavailable(__func__); }
+void routes::showFavoriteEdit(const MemWorldGridInfo&, const MemWorldCityInfo*) { unavailable(__func__); }
+void routes::writeMail(const std::string&) { unavailable(__func__); }
+void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
+void routes::showUserCard(int) { unavailable(__func__); }
+void routes::showStratagems(bool, int) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showGovernmentCity() { unavailable(__func__); }
+void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }

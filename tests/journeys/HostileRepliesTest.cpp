@@ -8,7 +8,8 @@
 //
 // HOSTILE_VARIANTS sets how many varied bodies each class gets (24 by default; 0 sends every variation),
 // HOSTILE_SCREEN_ROUNDS how many times each screen is opened with varied answers (1), HOSTILE_SEED picks another
-// sample, and HOSTILE_DROPS how many bodies that end the connection travel over the socket (2).
+// sample, and HOSTILE_DROPS how many bodies that end the connection travel over the socket (2). The screens are
+// shared among a few tests that run side by side; in a sample (`VALTORRE_SAMPLE`) only some of them are opened.
 
 #include <algorithm>
 #include <cctype>
@@ -38,6 +39,7 @@
 #include "protocol/AppMessageFactory.h"
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
+#include "support/Sample.h"
 #include "support/game/JourneyTest.h"
 #include "support/protocol/ReplyExamples.h"
 #include "tour/Tour.h"
@@ -51,6 +53,10 @@ using VTProtocol::ReplyExample;
 constexpr int kDefaultVariants = 24;
 constexpr int kDefaultScreenRounds = 1;
 constexpr int kDefaultDrops = 2;
+/// Tests among which the screens are shared.
+constexpr int kScreenShards = 4;
+/// In a sample, about one screen in this many is opened with hostile answers.
+constexpr int kScreensOneIn = 3;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
 /// Bodies that the sandbox sent, kept for each class.
 constexpr std::size_t kCapturedPerClass = 2;
@@ -437,7 +443,9 @@ protected:
 
     /// The next request of the class is answered with one of its varied bodies, of those that the game reads.
     void answerNextWithHarm(const ReplyExample& entry) {
-        for (Json::Value& message : variedMessages(entry, 0)) {
+        std::vector<Json::Value> messages = variedMessages(entry, 0);
+        std::ranges::shuffle(messages, random_);
+        for (Json::Value& message : messages) {
             try {
                 AppMessageFactory::createFromJson(message);
             } catch (const std::exception&) {
@@ -448,6 +456,13 @@ protected:
             ++figures_.screenAnswers;
             return;
         }
+    }
+
+    void expectStillInTheCity() {
+        // Content that hostile ids ask for is missing by right.
+        engine::clearMissingThings();
+        game.sleep(2);
+        EXPECT_TRUE(SceneBaseCity::running());
     }
 
     void report(std::chrono::steady_clock::duration took) const {
@@ -481,16 +496,39 @@ TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
     ASSERT_FALSE(captured_.empty());
     deliver(hostileEnvelopes(), false);
     for (const ReplyExample& entry : VTProtocol::allReplyExamples()) attack(entry);
-    const std::vector<tour::NamedStop> screens = tour::stopsFrom(tour::From::City);
-    for (const tour::NamedStop& screen : screens) attackScreen(screen);
     report(std::chrono::steady_clock::now() - started);
 
     EXPECT_EQ(figures_.classes, static_cast<int>(VTProtocol::allReplyClasses().size()));
-    EXPECT_EQ(figures_.screens, static_cast<int>(screens.size()));
-    // Content that hostile ids ask for is missing by right.
-    engine::clearMissingThings();
-    game.sleep(2);
-    EXPECT_TRUE(SceneBaseCity::running());
+    expectStillInTheCity();
 }
+
+/// One share of the tour's screens from the city.
+class HostileScreensTest : public HostileRepliesTest, public testing::WithParamInterface<int> {
+protected:
+    std::vector<tour::NamedStop> screensOfTheShard() const {
+        const Sample sample = Sample::fromEnvironment();
+        std::vector<tour::NamedStop> screens;
+        int index = 0;
+        for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
+            if (index++ % kScreenShards == GetParam() && sample.takes(screen.id, kScreensOneIn)) {
+                screens.push_back(screen);
+            }
+        }
+        return screens;
+    }
+};
+
+TEST_P(HostileScreensTest, EachScreenOpenedWithHostileAnswersLeavesTheGamePlaying) {
+    const auto started = std::chrono::steady_clock::now();
+    captureBodies();
+    const std::vector<tour::NamedStop> screens = screensOfTheShard();
+    for (const tour::NamedStop& screen : screens) attackScreen(screen);
+    report(std::chrono::steady_clock::now() - started);
+
+    EXPECT_EQ(figures_.screens, static_cast<int>(screens.size()));
+    expectStillInTheCity();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HostileScreensTest, testing::Range(0, kScreenShards));
 
 }  // namespace

@@ -58,5 +58,74 @@ TEST_F(SandboxTroops, ABatchQueuesInEveryBarracksItNamesAndRefusesAPlanThatDoesN
               Code::NotAllowed);
 }
 
+TEST_F(SandboxTroops, TheSchoolHealsAndRecallsOnlyWhatTheCityHasAndOneRecallAtATime) {
+    launch(Start::Developed);
+    login();
+    const Json::Value wounded = get("Ground.getWoundedSoldier");
+    ASSERT_EQ(wounded["soldiers"][0]["sid"], 1);
+    const int workers = wounded["soldiers"][0]["count"].asInt();
+    int before = 0;
+    server->withPlayer([&](Player& player) { before = player.city.soldiers[1]; });
+    EXPECT_EQ(get("Ground.cureWoundedSoldierByGold", {{"soldiers", "1,1,40"}})["soldiers"], "1,1,40");
+    EXPECT_EQ(get("Ground.getWoundedSoldier")["soldiers"][0]["count"], workers - 40);
+    server->withPlayer([&](Player& player) { EXPECT_EQ(player.city.soldiers[1], before + 40); });
+    EXPECT_EQ(refusal("Ground.dismissWoundedSoldier", {{"soldiers", fmt::format("1,1,{}", workers)}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("Ground.dismissWoundedSoldier", {{"soldiers", "2,1,5"}}), Code::BadRequest);
+
+    // The developed city is already calling soldiers back: a second recall waits until it is stopped.
+    const Json::Value escaped = get("Ground.getEscapeSoldier");
+    const int qid = escaped["escapeQueue"][0]["qid"].asInt();
+    ASSERT_NE(qid, 0);
+    EXPECT_EQ(refusal("Ground.callbackEscapeSoldier", {{"soldiers", "1,2,10"}}), Code::QueueFull);
+    get("Ground.cancelCallbackEscapeSoldier", {{"qid", qid}});
+    EXPECT_EQ(get("Ground.getEscapeSoldier")["escapeQueue"][0]["qid"], 0);
+    EXPECT_NE(get("Ground.callbackEscapeSoldier", {{"soldiers", "1,2,10"}})["escapeQueue"]["qid"], 0);
+}
+
+TEST_F(SandboxTroops, TheSchoolsCountsHoldEveryWoundedAndFledSoldierBeforeAndAfterItsQueues) {
+    launch(Start::Developed);
+    login();
+    // 355 wounded wait and 120 are healed; 85 fled wait and 200 are on their way back.
+    const Json::Value state = get("Building.getBuildingState");
+    EXPECT_EQ(state["woundedNum"], 355 + 120);
+    EXPECT_EQ(state["escapedNum"], 85 + 200);
+    EXPECT_EQ(state["woundedQueueNum"], 2);
+
+    // Once the queues are done, those who still wait are counted: the school still opens on its wounded.
+    pass(60 * 60);
+    const Json::Value after = get("Building.getBuildingState");
+    EXPECT_EQ(after["woundedNum"], 355);
+    EXPECT_EQ(after["escapedNum"], 85);
+    EXPECT_EQ(after["woundedQueueNum"].asInt(), 0);
+}
+
+TEST_F(SandboxTroops, ACityHasNoTacticsUntilItStoresSomeAndOnlySoundOnesAreKept) {
+    launch(Start::Developed);
+    login();
+    EXPECT_EQ(get("Ground.getResistTactics")["defences"].size(), 0u);
+    EXPECT_EQ(get("Ground.getAttackTactics")["plunders"].size(), 0u);
+    EXPECT_EQ(get("Ground.getBattleOperation")["battleOpration"]["field"], 0);
+
+    Json::Value plunders = array({object({{"stype", 6}, {"action", 2}, {"target", 13}})});
+    const Members attack = {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 1}};
+    EXPECT_EQ(refusal("Ground.setAttackTactics", attack), Code::BadRequest) << "13 is no target";
+    plunders[0]["target"] = 18;
+    get("Ground.setAttackTactics",
+        {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 1}});
+    const Json::Value kept = get("Ground.getAttackTactics");
+    ASSERT_EQ(kept["plunders"].size(), 1u);
+    EXPECT_EQ(kept["plunders"][0]["target"], 18);
+    EXPECT_EQ(refusal("Ground.setAttackTactics",
+                      {{"plunders", plunders}, {"invades", array()}, {"field", array()}, {"patrolAction", 4}}),
+              Code::BadRequest);
+
+    Members switches = {{"plunderNpcCity", 1},   {"plunderPlayerCity", 0}, {"antiPlunder", 1}, {"invadeNpcCity", 0},
+                        {"invadePlayerCity", 0}, {"antiInvade", 0},        {"field", 1}};
+    EXPECT_EQ(get("Ground.setBattleOperation", switches)["battleOpration"]["antiPlunder"], 1);
+    EXPECT_EQ(get("Ground.getBattleOperation")["battleOpration"]["field"], 1);
+}
+
 }  // namespace
+
 }  // namespace sandbox

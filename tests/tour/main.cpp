@@ -1,5 +1,6 @@
 /// valtorre-tour: opens every screen in a fresh game, checks it, and writes its picture and an index page.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "shell/desktop/DesktopShell.h"
+#include "support/Sample.h"
 #include "tour/OpenClose.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -22,6 +24,10 @@ namespace fs = std::filesystem;
 using namespace tour;
 
 namespace {
+
+/// In a sample, about one dialog in this many goes through every round; the others go through a few.
+constexpr int kWholeRoundsOneIn = 4;
+constexpr int kSampledRounds = 5;
 
 constexpr const char* kIndexHead = R"(<!doctype html><meta charset="utf-8"><title>Valtorre: every screen</title>
 <style>
@@ -113,6 +119,11 @@ struct Selection {
     int shards = 1;
     /// When above 0, each dialog is opened and closed this many times in place of its picture.
     int openClose = 0;
+    Sample sample = Sample::fromEnvironment();
+
+    int roundsFor(const std::string& id) const {
+        return sample.takes(id, kWholeRoundsOneIn) ? openClose : std::min(openClose, kSampledRounds);
+    }
 
     bool names(const std::string& id) const {
         return words.empty() ||
@@ -137,7 +148,7 @@ int runTour(const fs::path& folder, const Selection& selection) {
             fmt::print("{}\n", picture.string());
             std::fflush(stdout);
             const auto faults =
-                selection.openClose > 0 ? openAndCloseAgain(stop, selection.openClose) : visit(stop, picture);
+                selection.openClose > 0 ? openAndCloseAgain(stop, selection.roundsFor(id)) : visit(stop, picture);
             for (const std::string& fault : faults) fmt::print("  FAULT in {}: {}\n", id, fault);
             faulty += !faults.empty();
         }

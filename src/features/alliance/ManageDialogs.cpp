@@ -52,7 +52,7 @@ void UnionPlayerRow::bind() {
     placeBeside(*rankTitle, *child("lbl_rank"), rankTitle->textSize().width + kValueGap);
     child<UserFace>("pnl_face");
     setTouchEnabled(true);
-    setTapListener([this] { routes::showPlayerCard(uid_); });
+    setTapListener([this] { routes::showUserCard(uid_); });
     onTap("btn_accept", [this] {
         if (auto* dialog = ViewController::getInstance().getDialog<ManageUnionApplyDialog>()) dialog->acceptApply(uid_);
     });

@@ -1,7 +1,9 @@
-// The ways into the drafting tabs of the barracks' and the wall's windows.
+// The ways into the drafting tabs of the barracks' and the wall's windows, and into the school's tabs.
 
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/school/TacticPanel.h"
+#include "features/troops/school/WoundedPanel.h"
 #include "routes/Troops.h"
 
 GameWidget* routes::createBarrackDraftPanel(int barrackId) {
@@ -18,4 +20,12 @@ GameWidget* routes::createWallDraftPanel(int wallId) {
 
 GameWidget* routes::createWallQueuePanel(int wallId) {
     return engine::create<QueuePanel>(wallId, true);
+}
+
+BuildingTabPanel* routes::createSchoolWoundedTab() {
+    return engine::create<WoundedPanel>();
+}
+
+BuildingTabPanel* routes::createSchoolTacticTab() {
+    return engine::create<TacticPanel>();
 }

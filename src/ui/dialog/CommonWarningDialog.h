@@ -34,10 +34,12 @@ public:
 
 protected:
     void bind() override;
+    const Warning& warning() const { return warning_; }
+    /// Calls back while the owner is on stage, and hides.
+    void answer(const std::function<void()>& callback);
 
 private:
     void setDialogNormal();
-    void answer(const std::function<void()>& callback);
 
     Warning warning_;
     engine::Lifetime::Watch owner_;

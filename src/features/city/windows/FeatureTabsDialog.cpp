@@ -3,12 +3,18 @@
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/LocalizationManager.h"
 
-FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
-    : BuildingFunctionDialog(kind), title_(std::move(title)), makeTab_(makeTab) {}
+FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
+    : BuildingFunctionDialog(kind), tabs_(std::move(tabs)) {}
 
 void FeatureTabsDialog::bind() {
     BuildingFunctionDialog::bind();
-    addTabs<General2TabGroup>({tr("common_building_tab_info"), title_});
+    std::vector<std::string> titles{tr("common_building_tab_info")};
+    for (const Tab& tab : tabs_) titles.push_back(tab.title);
+    switch (titles.size()) {
+        case 2: addTabs<General2TabGroup>(titles); break;
+        case 3: addTabs<General3TabGroup>(titles); break;
+        default: addTabs<General4TabGroup>(titles); break;
+    }
 }
 
 void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
@@ -18,17 +24,20 @@ void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
 }
 
 void FeatureTabsDialog::onTabSwitch(int index) {
+    if (index < 0 || index > static_cast<int>(tabs_.size())) return;
     if (index == 0 && !infoPanel()) {
         featureTab_ = nullptr;
         addInfoPanel();
-    } else if (index == 1 && !featureTab_) {
+    } else if (index > 0 && (!featureTab_ || shown_ != index)) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
-        featureTab_ = makeTab_ ? makeTab_() : nullptr;
+        const MakeTab make = tabs_[static_cast<std::size_t>(index - 1)].make;
+        featureTab_ = make ? make() : nullptr;
         if (!featureTab_) return;
         tabPlace()->addChild(featureTab_);
         featureTab_->prepareShow(buildingId());
         if (hasInfo_) featureTab_->onBuildingInfo(info_);
     }
-    if (index == 0 || index == 1) tabGroup()->selectButton(index);
+    shown_ = index;
+    tabGroup()->selectButton(index);
 }

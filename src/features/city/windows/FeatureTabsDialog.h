@@ -1,17 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "ui/BuildingTabPanel.h"
 
-/// The window of a building whose second tab another feature makes, through its route: the information, then that
-/// tab, which hears of every information reply about the window's own building.
+/// The window of a building whose tabs after the information other features make, through their routes. The tab
+/// shown hears of every information reply about the window's own building.
 class FeatureTabsDialog : public BuildingFunctionDialog {
 public:
     using MakeTab = BuildingTabPanel* (*)();
+    struct Tab {
+        std::string title;
+        MakeTab make;
+    };
 
-    FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab);
+    /// One to three tabs after the information.
+    FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs);
+    FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
+        : FeatureTabsDialog(kind, {{std::move(title), makeTab}}) {}
 
     BuildingTabPanel* featureTab() const { return featureTab_; }
 
@@ -22,9 +30,9 @@ protected:
     void openNextTab() override { onTabSwitch(1); }
 
 private:
-    std::string title_;
-    MakeTab makeTab_;
+    std::vector<Tab> tabs_;
     Json::Value info_;
     bool hasInfo_ = false;
     BuildingTabPanel* featureTab_ = nullptr;
+    int shown_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "routes/Heroes.h"
+#include "routes/Troops.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 #include "util/json/TryRead.h"
@@ -56,6 +57,11 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
+        case BuildingKind::SchoolField:
+            return openTabbedWindow<FeatureTabsDialog>(
+                *building, DialogType::SchoolFieldDialog,
+                std::vector<FeatureTabsDialog::Tab>{{tr("army_txt_wounded"), routes::createSchoolWoundedTab},
+                                                    {tr("school_tab_tactic"), routes::createSchoolTacticTab}});
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);

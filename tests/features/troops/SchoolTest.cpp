@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Label.h"
+#include "features/city/windows/FeatureTabsDialog.h"
+#include "features/troops/SchoolWindowTest.h"
+#include "features/troops/school/SchoolRules.h"
+#include "features/troops/school/WoundedPanel.h"
+#include "routes/City.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/DiscardCityWarningDialog.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(SchoolRulesTest, HealingGoldFollowsTheResourcesInTensUpToItsCap) {
+    using schoolRules::healingGoldPrice;
+    EXPECT_EQ(healingGoldPrice(0), 0);
+    EXPECT_EQ(healingGoldPrice(50), 1);
+    EXPECT_EQ(healingGoldPrice(1000), 10);
+    EXPECT_EQ(healingGoldPrice(1100), 20);
+    EXPECT_EQ(healingGoldPrice(139'999), 1400);
+    EXPECT_EQ(healingGoldPrice(140'000), 1400);
+    EXPECT_EQ(healingGoldPrice(1'000'000), 6820);
+    EXPECT_EQ(healingGoldPrice(10'000'000), 25'000);
+
+    // A tenth of the worth of what is chosen, never more than there is.
+    const std::vector<MemWoundedSoldier> wounded{{.sid = 1, .count = 10, .soldierValue = 55.5f},
+                                                 {.sid = 3, .count = 4, .soldierValue = 300}};
+    EXPECT_EQ(schoolRules::healingResources(wounded, {{1, 10}, {3, 2}}), 55 + 60);
+    EXPECT_EQ(schoolRules::healingResources(wounded, {{3, 99}}), 120);
+}
+
+TEST(SchoolRulesTest, RecallTimeShortensWithTheCollegeAndSpansOfNothingAreDone) {
+    // 2,000 soldiers drafted in 100 s each come back in 2,000 × 10 × 0.05 s.
+    const std::vector<MemWoundedSoldier> escaped{{.sid = 2, .count = 2000, .draftTime = 100}};
+    EXPECT_EQ(schoolRules::recallSeconds(escaped, {{2, 2000}}, 0, 0), 1000);
+    EXPECT_EQ(schoolRules::recallSeconds(escaped, {{2, 2000}}, 5, 0), 500);
+    EXPECT_EQ(schoolRules::recallSeconds(escaped, {{2, 2000}}, -5, 0), 1000) << "no division by 0";
+    EXPECT_EQ(schoolRules::queuePercent(100, 100, 150), 100);
+    EXPECT_EQ(schoolRules::queuePercent(100, 200, 150), 50);
+    EXPECT_EQ(schoolRules::queuePercent(100, 200, 900), 100);
+}
+
+TEST(SchoolRulesTest, OnlyTheWordInAnyCaseConfirms) {
+    EXPECT_TRUE(DiscardCityWarningDialog::isConfirmWord("delete"));
+    EXPECT_TRUE(DiscardCityWarningDialog::isConfirmWord("DeLeTe"));
+    EXPECT_FALSE(DiscardCityWarningDialog::isConfirmWord("DELET"));
+    EXPECT_FALSE(DiscardCityWarningDialog::isConfirmWord("DELETE "));
+    EXPECT_FALSE(DiscardCityWarningDialog::isConfirmWord(""));
+}
+
+class SchoolTest : public SchoolWindowTest {
+protected:
+    WoundedPanel* open() {
+        FeatureTabsDialog* window = openSchool();
+        return window ? dynamic_cast<WoundedPanel*>(window->featureTab()) : nullptr;
+    }
+
+    static std::string text(Widget* page, std::string_view path) {
+        auto* label = page->find<Label>(path);
+        return label ? label->text() : "(none)";
+    }
+};
+
+TEST_F(SchoolTest, TheWoundedAreHealedForGoldByWhatTheServerConfirmsAndDismissedOnlyWithTheWord) {
+    WoundedPanel* tab = open();
+    ASSERT_NE(tab, nullptr) << "the school opens on its wounded";
+    EXPECT_EQ(requests.back(), "Ground/getWoundedSoldier");
+    receive("Ground/getWoundedSoldier", R"({"soldiers": [{"sid": 1, "count": 10, "soldierValue": 1000},
+                                                         {"sid": 4, "count": 5, "soldierValue": 200}],
+                                           "woundedQueue": [{"qid": 0}]})");
+    auto* page = dynamic_cast<WoundedSoldierTabPage*>(tab->page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->choosePanel(), nullptr);
+    ASSERT_EQ(page->choosePanel()->items().size(), 2u);
+    advance(0.6f);
+    // 10 × 100 + 5 × 20 = 1,100 of resources, 20 gold.
+    EXPECT_EQ(text(page, "pnl_btns/btn_cure/img_money_back/lbl_money"), "1,100");
+    EXPECT_EQ(text(page, "pnl_btns/btn_cure_gold/img_money_back/lbl_money"), "20");
+
+    page->choosePanel()->items()[1]->choosePercent(0);
+    advance(0.6f);
+    EXPECT_EQ(page->goldPrice(), 10);
+
+    forget();
+    tapOn(page, "pnl_btns/btn_cure_gold");
+    EXPECT_THAT(requests, ElementsAre("Ground/cureWoundedSoldierByGold"));
+    EXPECT_EQ(lastRequest["soldiers"].asString(), "1,1,10");
+    receive("Ground/cureWoundedSoldierByGold", R"({"soldiers": "1,1,6"})");
+    ASSERT_EQ(page->wounded()[0].count, 4) << "the server healed six of the ten";
+    ASSERT_EQ(page->choosePanel()->items().size(), 2u) << "and the choice is all again";
+
+    forget();
+    tapOn(page, "pnl_btns/btn_dismiss");
+    advance(0.6f);
+    auto* warning = view().getDialog<DiscardCityWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_TRUE(requests.empty()) << "nothing is dismissed without the word";
+    auto fields = warning->find<Widget>("img_back/img_edit_back/pnl_edit")->widgetChildren();
+    ASSERT_EQ(fields.size(), 1u);
+    dynamic_cast<EditText*>(fields.front())->setText("delete");
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Ground/dismissWoundedSoldier"));
+    EXPECT_EQ(lastRequest["soldiers"].asString(), "2,1,4,4,5");
+}
+
+TEST_F(SchoolTest, TheFledPageFollowsItsRecallAndAsksOnceWhenItEnds) {
+    data().buildingStateInfo.escapedNum = 30;
+    WoundedPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    auto* page = dynamic_cast<EscapedSoldierTabPage*>(tab->page());
+    ASSERT_NE(page, nullptr) << "with fled soldiers and no wounded the fled page comes first";
+    const std::int64_t now = serverSeconds();
+    const std::string queue = fmt::format(R"({{"qid": 9, "soldiers": "{}", "stateStartTime": {}, "stateEndTime": {}}})",
+                                          "9,1,5,2,5,3,5,4,5,5,5,6,5,7,5,8,5,9,5", now - 10, now + 610);
+    receive("Ground/getEscapeSoldier",
+            fmt::format(R"({{"soldiers": [{{"sid": 2, "count": 30, "draftTime": 100}}], "technicLevel": 0,
+                            "escapeQueue": [{}]}})",
+                        queue));
+    ASSERT_TRUE(page->isRecalling());
+    ASSERT_EQ(page->recallItems().size(), 9u);
+    EXPECT_EQ(page->recallItems()[8]->position().y, 596 - 3 * 160) << "three lines of 4, 4 and 1";
+    advance(0.6f);
+    EXPECT_EQ(page->goldPrice(), 30);
+
+    forget();
+    tapOn(page, "pnl_queen/btn_stop");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Ground/cancelCallbackEscapeSoldier"));
+    receive("Ground/cancelCallbackEscapeSoldier", R"({"qid": 9})");
+    EXPECT_FALSE(page->isRecalling());
+    ASSERT_EQ(page->choosePanel()->items().size(), 1u);
+
+    // A recall that has just ended asks for the list once, however often the page ticks.
+    advance(0.6f);
+    forget();
+    tapOn(page, "pnl_btns/btn_cure");
+    EXPECT_THAT(requests, ElementsAre("Ground/callbackEscapeSoldier"));
+    EXPECT_EQ(lastRequest["soldiers"].asString(), "1,2,30");
+    forget();
+    receive("Ground/callbackEscapeSoldier",
+            fmt::format(R"({{"escapeQueue": {{"qid": 10, "soldiers": "1,2,30", "stateStartTime": {},
+                                               "stateEndTime": {}}}}})",
+                        now - 100, now - 1));
+    advance(2.1f);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "Ground/getEscapeSoldier"), 1);
+}
+
+}  // namespace
