@@ -1,5 +1,10 @@
-/// Alliances: joining them, and the help that their members give to each other's work.
+/// Alliances: founding and joining them, their members and positions, and the help that members give to each other's
+/// work.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "sandbox/game/Realm.h"
 
@@ -8,13 +13,42 @@ namespace sandbox {
 /// The `helpType` of research; the others are of buildings.
 inline constexpr int kResearchHelp = 3;
 
+/// The values of `unionPos`.
+enum UnionPos { kMember = 0, kLeader = 1, kViceLeader = 2, kElder = 3, kOfficer = 4 };
+/// What a position may do, of what the server checks here.
+enum class UnionRight { Applications, Invitations, Settings, Positions };
+
+/// Whether `position` may do it.
+bool mayDo(int position, UnionRight right);
+/// Whether `a` ranks above `b`: leader, vice leader, elder, officer, member.
+bool ranksAbove(int a, int b);
+
+/// Anyone who can belong to an alliance, a player or a lord without turns, as a lord is kept.
+using Member = parts::alliance::Lord;
+
 /// Null when there is none.
 parts::alliance::Alliance* findAlliance(Realm& realm, int id);
-/// Refuses a player who is in an alliance already, or who has applied to this one.
+/// Whoever has `uid` or `name`; none for an empty name.
+std::optional<Member> findMember(Realm& realm, int uid);
+std::optional<Member> findMemberByName(Realm& realm, const std::string& name);
+/// Everyone of the alliance, players first.
+std::vector<Member> membersOf(Realm& realm, int unionId);
+/// Sets whom `uid` belongs to, and in what position; pushes to a player what he is told.
+void setMembership(Realm& realm, int uid, int unionId, int position);
+
+/// Refuses a player who is in an alliance already, or who has applied to this one. An alliance of free joining takes
+/// him in at once.
 void applyTo(Realm& realm, const Player& player, int unionId);
-/// The leader takes the applicant in.
-void accept(Realm& realm, const Player& leader, Player& applicant);
+/// The one who may deal with applications takes the applicant in.
+void accept(Realm& realm, const Player& officer, int applicantUid);
+/// Invites a lord without an alliance to the inviter's; false when he is invited already. A player hears of it.
+bool invite(Realm& realm, const Player& inviter, int uid);
+/// How many alliances have invited `uid`.
+int invitationCount(const Realm& realm, int uid);
 /// Calls the allies to the work on a building, or on the research when `helpType` says so. Returns the reply's body.
 Json::Value askForHelp(Player& player, int helpType, int queueId);
+
+/// Seeds the lords of the realm who fill the alliances and apply to them, unless the realm has them already.
+void seedLords(Realm& realm, Time now);
 
 }  // namespace sandbox

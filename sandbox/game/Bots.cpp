@@ -65,6 +65,8 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
     bot.bot.isBot = true;
     bot.user = {.uid = uid, .state = 0, .name = seed.name, .flagchar = std::string(1, seed.name[0]), .regtime = now};
     bot.user.unionId = seed.unionId;
+    const auto leads = [uid](const Alliance& alliance) { return alliance.leaderUid == uid; };
+    bot.user.unionPos = std::any_of(std::begin(kAlliances), std::end(kAlliances), leads) ? kLeader : kMember;
     bot.user.face = uid % 10;
     bot.now = now;
     bot.city = newCity(bot, freeTileNear(realm, tileAt(seed.x, seed.y)), seed.city);
@@ -139,12 +141,18 @@ void chat(Realm& realm, Player& bot) {
     say(realm, bot, channel, kSayings[static_cast<std::size_t>(bot.bot.turns) % std::size(kSayings)]);
 }
 
-/// Without an alliance it applies to one; a leader takes in whoever has applied to his.
+/// Without an alliance it applies to one. A leader takes in a player who has applied to his, or else invites one who
+/// has no alliance.
 void apply(Realm& realm, Player& bot) {
     if (bot.user.unionId == 0) return applyTo(realm, bot, kAlliances[bot.bot.turns % std::size(kAlliances)].id);
+    require(bot.user.unionPos == kLeader, Code::NotAllowed, "Only the leader takes members in.");
     for (const auto& application : realm.parts.alliance.applications) {
         if (application.unionId != bot.user.unionId) continue;
-        if (Player* applicant = realm.find(application.uid)) return accept(realm, bot, *applicant);
+        if (realm.find(application.uid)) return accept(realm, bot, application.uid);
+    }
+    for (Player& player : realm.players) {
+        if (player.bot.isBot || player.user.unionId != 0 || !player.hasRole()) continue;
+        if (invite(realm, bot, player.user.uid)) return;
     }
     throw Refusal(Code::NotFound, "Nobody has applied.");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Queues.h"
@@ -64,6 +65,7 @@ void completeRealm(Realm& realm, Time now) {
     if (realm.parts.world.seed == 0) realm.parts.world.seed = kWorldSeed;
     seedBots(realm, now);
     openBotMarkets(realm, now);
+    seedLords(realm, now);
 }
 
 namespace {

@@ -162,7 +162,7 @@ Json::Value describeAccount(const Player& player) {
         {"vipUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
-        {"hasUnionOnce", player.user.unionId != 0},
+        {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
         {"chatCache", describeChat(player)},
         {"gameUUID", fmt::format("sandbox-{}", player.user.uid)},

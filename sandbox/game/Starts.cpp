@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
@@ -199,7 +200,7 @@ void foundDevelopedCity(Player& player, int tile) {
     user.nobility = 4;
     user.rank = 37;
     user.unionId = kUnionId;
-    user.unionPos = 4;
+    user.unionPos = kViceLeader;
     player.vipPoints = 1200;
     player.vipEnd = player.now + 7 * kDay;
     player.city.cid = tile;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/base/Secrets.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -336,6 +337,38 @@ Json::Value getUnionTroopCountWithMe(Call& call) {
 
 }  // namespace
 
+/// Whether an alliance already has the name (check type 2) or the tag (3).
+Json::Value checkNameExist(Call& call) {
+    constexpr int kAllianceName = 2;
+    const int type = call.number("checkType", kAllianceName, kAllianceName + 1);
+    const std::string name = call.text("checkName");
+    const auto& all = call.realm.parts.alliance.alliances;
+    const bool taken = std::any_of(all.begin(), all.end(), [&](const parts::alliance::Alliance& alliance) {
+        return (type == kAllianceName ? alliance.name : alliance.tag) == name;
+    });
+    return object({{"duplicate", taken ? 1 : 0}, {"checkType", type}});
+}
+
+/// What a player's card tells of another lord.
+Json::Value loadUserDetail(Call& call) {
+    const std::optional<Member> member = findMember(call.realm, call.number("uid"));
+    require(member.has_value(), Code::NotFound, "There is no such lord.");
+    const parts::alliance::Alliance* alliance = findAlliance(call.realm, member->unionId);
+    const Player* player = call.realm.find(member->uid);
+    return object({{"user", object({{"uid", member->uid},
+                                    {"name", member->name},
+                                    {"face", member->face},
+                                    {"prestige", member->prestige},
+                                    {"cityCount", member->cityCount},
+                                    {"heroCount", player ? static_cast<int>(player->heroes.size()) : 0},
+                                    {"rank", player ? player->user.rank : 0},
+                                    {"nobilityId", player ? player->user.nobility : 0},
+                                    {"unionId", member->unionId},
+                                    {"unionPos", member->unionPos},
+                                    {"unionName", alliance ? alliance->name : ""},
+                                    {"unionTag", alliance ? alliance->tag : ""}})}});
+}
+
 Replies repliesOfUser() {
     return {
         {"getCnServerVersion", serverVersion, Access::Anyone},
@@ -370,6 +403,8 @@ Replies repliesOfUser() {
         {"getUserPh", getUserPh},
         {"recoverUserPhFull", recoverUserPhFull},
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
+        {"checkNameExist", checkNameExist},
+        {"loadUserDetail", loadUserDetail},
     };
 }
 

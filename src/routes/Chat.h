@@ -11,6 +11,10 @@ namespace routes {
 void showMail();
 /// A message to the player of that name.
 void writeMail(const std::string& to);
+/// A new mail to every member of the player's alliance, which has that name.
+void writeMailToAlliance(const std::string& allianceName);
+/// A private line to the player of that name.
+void showPrivateChat(const std::string& name);
 /// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.

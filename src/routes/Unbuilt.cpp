@@ -44,8 +44,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
-void routes::showUnion() { unavailable(__func__); }
-void routes::showUnionJoin() { unavailable(__func__); }
 void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
@@ -74,7 +72,6 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
@@ -85,6 +82,16 @@ void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&
                                const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
+void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
+void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
+void routes::showUnionCard(int) { unavailable(__func__); }
+void routes::showUnionGifts() { unavailable(__func__); }
+void routes::showUnionEvents() { unavailable(__func__); }
+void routes::showUnionDiplomacy() { unavailable(__func__); }
+void routes::showUnionShare() { unavailable(__func__); }
+void routes::showUnionFlagChooser() { unavailable(__func__); }
+void routes::showUnionIntroEditor() { unavailable(__func__); }
+void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }

@@ -13,9 +13,11 @@
 namespace sandbox {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Ne;
 using testing::SizeIs;
 
 class SandboxRealm : public SandboxTest {
@@ -235,7 +237,9 @@ TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndMarchByThePlayersRules) {
     server->withRealm([&](Realm& realm) {
         EXPECT_THAT(realm.parts.chat.lines, ElementsAre(Field(&parts::chat::Line::userName, "Morwen"),
                                                         Field(&parts::chat::Line::userName, "Hrothgar")));
-        EXPECT_THAT(realm.parts.alliance.applications, IsEmpty());
+        // Hers is gone; the lords who wait for the first alliance still wait.
+        EXPECT_THAT(realm.parts.alliance.applications,
+                    Each(Field(&parts::alliance::Application::uid, Ne(realm.findByName("Morwen")->user.uid))));
         const Building& hall = buildingOf(realm.findByName("Morwen")->city, Bid::TownHall);
         EXPECT_EQ(hall.state, Building::State::Upgrading);
         EXPECT_NE(hall.work.helpId, 0);

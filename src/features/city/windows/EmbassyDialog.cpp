@@ -81,7 +81,7 @@ void UnionTroopPanel::bind() {
     });
     onTap("btn_join_union", [] {
         ViewController::getInstance().removeAllDialogs();
-        routes::showUnionJoin();
+        routes::showUnionFind();
     });
     allow_->setToggleListener([](bool allowed) {
         sendForEmbassy(Union::AllowTroopsRequest{.allowTroops = allowed},

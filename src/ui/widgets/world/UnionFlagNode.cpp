@@ -27,6 +27,7 @@ constexpr Vec2 kIconAt{29, 21};
 constexpr std::array<Vec2, UnionFlagNode::kBackParts> kRectangleOffsets{{{0, 0}, {-1, 0}, {-1, 1}, {0, 1}}};
 constexpr std::array<Vec2, UnionFlagNode::kBackParts> kTriangleOffsets{{{0, 0}, {0, -1}, {0, 0}, {0, 1}}};
 constexpr int kWaveTag = 1;
+constexpr std::string_view kSheet = "Images/world_union_flag.plist";
 
 std::string backFrames(int shape, int part) {
     return fmt::format("world_union_flag_back_{}_{}_{{}}.png", shape == kRectangle ? "rectangle" : "triangle", part);
@@ -56,6 +57,9 @@ UnionFlagNode::UnionFlagNode() : BatchNode("Images/world_union_flag.png") {}
 
 bool UnionFlagNode::init() {
     if (!BatchNode::init()) return false;
+    // Alliance screens show the flag away from the world map, which loads the sheet for its own.
+    SpriteFrameCache& frames = Director::get().spriteFrames();
+    if (!frames.isSheetLoaded(kSheet)) frames.loadSheet(kSheet);
     for (int part = 1; part <= kBackParts; ++part) {
         auto* back = create<Sprite>();
         back->setFrameName(fmt::format("world_union_flag_back_rectangle_{}_0.png", part));

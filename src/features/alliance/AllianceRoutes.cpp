@@ -1,0 +1,22 @@
+// The routes into the alliance's screens.
+
+#include "features/alliance/UnionDialog.h"
+#include "features/alliance/UnionJionDialog.h"
+#include "routes/Alliance.h"
+#include "ui/ViewController.h"
+
+void routes::showUnion() {
+    openDialog<UnionDialog>();
+}
+
+void routes::showUnionJoin() {
+    showJoinDialog(UnionJoinTab::Create);
+}
+
+void routes::showUnionFind() {
+    showJoinDialog(UnionJoinTab::Find);
+}
+
+void routes::showUnionBenefit() {
+    openDialog<UnionBenefitDialog>();
+}

@@ -1,0 +1,158 @@
+#include "features/alliance/AllianceRows.h"
+
+#include <algorithm>
+
+#include "app/events/Alliance.h"
+#include "data/UnionUtil.h"
+#include "engine/widgets/Label.h"
+#include "features/alliance/UnionJionDialog.h"
+#include "protocol/Union.h"
+#include "routes/Alliance.h"
+#include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/world/UnionFlagNode.h"
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+using namespace VTProtocol::Union;
+
+namespace alliance {
+namespace {
+
+/// The flag's size as its pictures are drawn.
+constexpr Size kFlagSize{58, 42};
+/// Pages leave the bottom bar in view.
+constexpr float kAboveBottomBar = 220;
+constexpr float kPageHeight = 1060;
+constexpr float kPanelHeight = 870;
+constexpr auto kLightGround = "KarthaneUI/common_ui/common_ui_back.jpg";
+constexpr auto kDarkGround = "KarthaneUI/common_ui/common_ui_back_black.jpg";
+
+}  // namespace
+
+UnionFlagNode* placeFlag(Widget& place, float scale, int z) {
+    auto* flag = create<UnionFlagNode>();
+    if (!flag) return nullptr;
+    const float fill = place.size().width / kFlagSize.width * scale;
+    flag->prepareShow(0, false);
+    flag->setScale(fill);
+    flag->setPosition(
+        {(place.size().width - kFlagSize.width * fill) / 2, (place.size().height - kFlagSize.height * fill) / 2});
+    place.addNode(flag, z);
+    return flag;
+}
+
+void dressPage(SlideDialog& page, Ground ground, std::string_view title) {
+    page.setPositionY(kAboveBottomBar);
+    page.addChild(
+        CommonDialogBack::createWithImgAndHeight(ground == Ground::Light ? kLightGround : kDarkGround, kPageHeight),
+        -1);
+    auto* bar = page.child<GeneralTitleBar>("pnl_title");
+    bar->setText(title);
+    bar->getButtonBack()->setTapListener([&page] { page.hideDialog(); });
+}
+
+void darkenPanel(GameWidget& panel) {
+    panel.addChild(CommonDialogBack::createWithImgAndHeight(kDarkGround, kPanelHeight), -1);
+}
+
+void placeBeside(const Widget& title, Widget& value, float offset) {
+    const Vec2 anchor = title.anchorPoint();
+    const float left = title.position().x - anchor.x * title.size().width;
+    const float middle = title.position().y + (0.5f - anchor.y) * title.size().height;
+    value.setAnchorPoint({0, 0.5f});
+    value.setPosition({left + offset, middle});
+}
+
+float widestText(std::initializer_list<const Label*> labels) {
+    float widest = 0;
+    for (const Label* label : labels) widest = std::max(widest, label->textSize().width);
+    return widest;
+}
+
+}  // namespace alliance
+
+namespace {
+
+constexpr float kValueGap = 5;
+constexpr const char* kValues[] = {"lbl_leader", "lbl_member", "lbl_language"};
+constexpr const char* kTitles[] = {"lbl_user_title", "lbl_member_title", "lbl_language_title"};
+
+}  // namespace
+
+void UnionListRow::bind() {
+    const float widest =
+        alliance::widestText({child<Label>(kTitles[0]), child<Label>(kTitles[1]), child<Label>(kTitles[2])});
+    for (std::size_t i = 0; i < std::size(kValues); ++i)
+        alliance::placeBeside(*child(kTitles[i]), *child(kValues[i]), widest + kValueGap);
+    auto* rankTitle = child<Label>("lbl_rank_title");
+    alliance::placeBeside(*rankTitle, *child("lbl_rank"), rankTitle->textSize().width + kValueGap);
+    flag_ = alliance::placeFlag(*child("pnl_flag"));
+    setTouchEnabled(true);
+    setTapListener([this] { routes::showUnionCard(alliance_.id); });
+    onTap("btn_apply", [this] { apply(); });
+    onTap("btn_cancel", [this] { withdraw(); });
+    onTap("btn_accept", [this] {
+        if (invitations_) invitations_->acceptInvite(alliance_.id);
+    });
+    onTap("btn_deny", [this] {
+        if (invitations_) invitations_->rejectInvite(alliance_.id);
+    });
+}
+
+void UnionListRow::show(const MemUnionListing& alliance) {
+    alliance_ = alliance;
+    if (flag_) flag_->setFlagId(alliance.flag);
+    setText("lbl_rank",
+            alliance.rank < 1 ? tr("union_joinunion_item_rank_no") : StringUtil::formatIntWithComma(alliance.rank));
+    setText("lbl_tag", "[" + alliance.tag + "] ");
+    if (auto* tag = find<Label>("lbl_tag")) {
+        if (auto* name = find<Widget>("lbl_name")) name->setPositionX(tag->position().x + tag->textSize().width);
+    }
+    setText("lbl_name", alliance.name);
+    setText("lbl_leader", alliance.leaderName);
+    setText("lbl_member", StringUtil::formatIntWithComma(alliance.member) + "/" +
+                              StringUtil::formatIntWithComma(alliance.max_member));
+    setText("lbl_language",
+            alliance.language.empty() ? "--" : UnionUtil::getUnionLanguageByZoneName(alliance.language));
+}
+
+void UnionListRow::showForApplying(const MemUnionListing& alliance, bool applied) {
+    invitations_ = nullptr;
+    applied_ = applied;
+    show(alliance);
+    showButtons();
+}
+
+void UnionListRow::showInvitation(const MemUnionListing& alliance, InviteUnionPanel* panel) {
+    invitations_ = panel;
+    show(alliance);
+    showButtons();
+}
+
+void UnionListRow::showButtons() {
+    const bool invited = invitations_ != nullptr;
+    setShown("btn_apply", !invited && !applied_);
+    setShown("btn_cancel", !invited && applied_);
+    setShown("btn_accept", invited);
+    setShown("btn_deny", invited);
+}
+
+void UnionListRow::apply() {
+    const int id = alliance_.id;
+    request(ApplyJionRequest{.unionId = id}, [this, id](const ApplyJionRespons&) {
+        applied_ = true;
+        showButtons();
+        trigger<LogicTriggerEvent::UnionApplicationSent>(id);
+    });
+}
+
+void UnionListRow::withdraw() {
+    const int id = alliance_.id;
+    request(CancelApplyRequest{.unionId = id}, [this, id](const CancelApplyRespons&) {
+        applied_ = false;
+        showButtons();
+        trigger<LogicTriggerEvent::UnionApplicationWithdrawn>(id);
+    });
+}

@@ -1,0 +1,154 @@
+#include "features/alliance/AllianceRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+namespace alliance {
+namespace {
+
+constexpr float kLeastEntriesHeight = 300;
+constexpr int kMostHelpShown = 10;
+constexpr int kMostBadge = 99;
+/// The information tab's entries are the rights up to the leaving, in this order.
+constexpr int kLastEntry = static_cast<int>(UnionRight::Leave);
+
+using UnionPosition::Elder;
+using UnionPosition::Leader;
+using UnionPosition::Member;
+using UnionPosition::Officer;
+using UnionPosition::ViceLeader;
+
+/// The three changes offered for each position, by target; positive is a promotion.
+struct Offer {
+    int position;
+    std::array<int, 3> targets;
+    std::array<bool, 3> promotions;
+};
+constexpr std::array<Offer, 4> kOffers{{
+    {Member, {ViceLeader, Elder, Officer}, {true, true, true}},
+    {ViceLeader, {Elder, Officer, Member}, {false, false, false}},
+    {Elder, {ViceLeader, Officer, Member}, {true, false, false}},
+    {Officer, {ViceLeader, Elder, Member}, {true, true, false}},
+}};
+
+}  // namespace
+
+std::vector<UnionRight> entriesOf(int position) {
+    std::vector<UnionRight> entries;
+    for (int right = 0; right <= kLastEntry; ++right) {
+        if (UnionUtil::isMeetRight(position, static_cast<UnionRight>(right)))
+            entries.push_back(static_cast<UnionRight>(right));
+    }
+    return entries;
+}
+
+float entriesHeight(int entries, float entryHeight) {
+    return std::max(static_cast<float>(std::max(entries, 0)) * entryHeight, kLeastEntriesHeight);
+}
+
+int helpBadgeCount(int waiting) {
+    return std::clamp(waiting, 0, kMostHelpShown);
+}
+
+const std::vector<MemUnionMemberInfo>& MemberGroups::of(UnionMemberPanelType type) const {
+    switch (type) {
+        case UnionMemberPanelType::Elders: return elders;
+        case UnionMemberPanelType::Officers: return officers;
+        case UnionMemberPanelType::Members: return members;
+        case UnionMemberPanelType::Leaders: break;
+    }
+    return viceLeaders;
+}
+
+MemberGroups groupMembers(const std::vector<MemUnionMemberInfo>& list) {
+    MemberGroups groups;
+    for (const MemUnionMemberInfo& member : list) {
+        switch (member.union_pos) {
+            case Member: groups.members.push_back(member); break;
+            case Leader: groups.leader = member; break;
+            case ViceLeader: groups.viceLeaders.push_back(member); break;
+            case Elder: groups.elders.push_back(member); break;
+            case Officer: groups.officers.push_back(member); break;
+            default: break;
+        }
+    }
+    return groups;
+}
+
+int positionOf(UnionMemberPanelType type) {
+    switch (type) {
+        case UnionMemberPanelType::Leaders: return ViceLeader;
+        case UnionMemberPanelType::Elders: return Elder;
+        case UnionMemberPanelType::Officers: return Officer;
+        case UnionMemberPanelType::Members: break;
+    }
+    return Member;
+}
+
+engine::Vec2 gridCell(int index, engine::Size cell, float left, float top) {
+    return {left + static_cast<float>(index % 2) * cell.width, top - static_cast<float>(index / 2 + 1) * cell.height};
+}
+
+float gridHeight(int count, float rowHeight, float viewHeight) {
+    return std::max(static_cast<float>((std::max(count, 0) + 1) / 2) * rowHeight, viewHeight);
+}
+
+std::optional<std::array<PositionChange, 3>> positionChanges(int position, int mine) {
+    const auto offer = std::find_if(kOffers.begin(), kOffers.end(),
+                                    [position](const Offer& each) { return each.position == position; });
+    if (offer == kOffers.end()) return std::nullopt;
+    const bool above = mayActOn(position, mine);
+    std::array<PositionChange, 3> changes;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const int target = offer->targets[i];
+        changes[i] = {target, offer->promotions[i], above && UnionUtil::compareUnionPosition(mine, target) > 0};
+    }
+    return changes;
+}
+
+bool mayActOn(int position, int mine) {
+    return UnionUtil::compareUnionPosition(mine, position) > 0;
+}
+
+std::string lastSeenText(int lastUpdate, long long now) {
+    if (lastUpdate < 1) return tr("union_ui_memer_state_online");
+    return TimeUtil::getTimeAgoString(std::max<long long>(now - lastUpdate, 0));
+}
+
+std::optional<int> creationWarning(std::string_view name, std::string_view tag, bool nameUsed, bool tagUsed) {
+    const int nameLength = StringUtil::countUTF8(name);
+    const int tagLength = StringUtil::countUTF8(tag);
+    const std::array<bool, 6> failing{
+        nameLength == 0, nameLength > kNameLength, tagLength == 0, tagLength > kTagLength, nameUsed, tagUsed};
+    const auto first = std::find(failing.begin(), failing.end(), true);
+    if (first == failing.end()) return std::nullopt;
+    return static_cast<int>(first - failing.begin());
+}
+
+int lettersLeft(std::string_view text, int longest) {
+    return std::max(0, longest - StringUtil::countUTF8(text));
+}
+
+std::string badgeText(int count) {
+    if (count <= 0) return {};
+    return count > kMostBadge ? "99+" : std::to_string(count);
+}
+
+int leadingNumber(std::string_view text) {
+    long long value = 0;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        value = std::min<long long>(value * 10 + (c - '0'), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(value);
+}
+
+bool nextPageDue(int index, int count, int page, int pageCount, int before) {
+    return index == count - before && page < pageCount - 1;
+}
+
+}  // namespace alliance

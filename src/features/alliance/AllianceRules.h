@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/UnionUtil.h"
+#include "data/records/Union.h"
+#include "engine/base/Geometry.h"
+
+/// What the alliance's screens decide, as plain functions of what they show.
+namespace alliance {
+
+/// The tabs of the alliance window.
+enum class UnionTabIndex { Information = 0, Members = 1, Relations = 2, Shop = 3 };
+inline constexpr int kUnionTabCount = 4;
+
+/// The groups of the member tab.
+enum class UnionMemberPanelType { Leaders = 0, Elders = 1, Officers = 2, Members = 3 };
+
+/// The information tab's entries that `position` holds, in their order.
+std::vector<UnionRight> entriesOf(int position);
+/// The rights that the rights sheet lists.
+inline constexpr std::array<UnionRight, 12> kSheetRights{
+    UnionRight::Applications, UnionRight::Invitations, UnionRight::SetPositions,       UnionRight::Share,
+    UnionRight::Relations,    UnionRight::MailAll,     UnionRight::ChangeAnnouncement, UnionRight::ChangeFlag,
+    UnionRight::ChangeIntro,  UnionRight::StockGoods,  UnionRight::BuyGoods,           UnionRight::Dissolve};
+
+/// The entries' column: never shorter than its least, so that a few entries sit at its top.
+float entriesHeight(int entries, float entryHeight);
+/// The help badge shows at most this.
+int helpBadgeCount(int waiting);
+
+/// The members of one alliance, in the server's order within each group.
+struct MemberGroups {
+    std::optional<MemUnionMemberInfo> leader;
+    std::vector<MemUnionMemberInfo> viceLeaders;
+    std::vector<MemUnionMemberInfo> elders;
+    std::vector<MemUnionMemberInfo> officers;
+    std::vector<MemUnionMemberInfo> members;
+
+    const std::vector<MemUnionMemberInfo>& of(UnionMemberPanelType type) const;
+};
+/// With two leaders the last one counts; an unknown position is in no group.
+MemberGroups groupMembers(const std::vector<MemUnionMemberInfo>& list);
+/// The position whose members a list group shows.
+int positionOf(UnionMemberPanelType type);
+
+/// Row `index` of a two-column grid whose top is at `top`: its lower left corner.
+engine::Vec2 gridCell(int index, engine::Size cell, float left, float top);
+/// Rows of two, never lower than the view.
+float gridHeight(int count, float rowHeight, float viewHeight);
+
+/// One of the member card's position changes.
+struct PositionChange {
+    int target = 0;
+    bool promotion = false;
+    /// Whether the player's own position may make it.
+    bool usable = false;
+};
+/// The three changes for a member at `position`, as the player at `mine` may make them; none for the leader or an
+/// unknown position.
+std::optional<std::array<PositionChange, 3>> positionChanges(int position, int mine);
+/// Whether the player may remove at all: only one who ranks above the member.
+bool mayActOn(int position, int mine);
+
+/// "Online", or how long ago the member was last about.
+std::string lastSeenText(int lastUpdate, long long now);
+
+/// The warning that stops a founding, as an index of "union_create_worning", or none.
+std::optional<int> creationWarning(std::string_view name, std::string_view tag, bool nameUsed, bool tagUsed);
+inline constexpr int kNameLength = 20;
+inline constexpr int kTagLength = 3;
+/// How many characters are left of `longest`.
+int lettersLeft(std::string_view text, int longest);
+
+/// The badge's text: the count, or "99+"; empty at 0.
+std::string badgeText(int count);
+
+/// The languages that an alliance can speak, in the chooser's order.
+inline constexpr std::array<int, 13> kAllianceLanguages{2, 0, 6, 7, 8, 12, 5, 3, 9, 4, 1, 10, 11};
+
+/// Reads a typed number as its leading digits; 0 without any.
+int leadingNumber(std::string_view text);
+
+/// Whether the next page is due when row `index` of `count` comes into view, `before` rows before the end.
+bool nextPageDue(int index, int count, int page, int pageCount, int before);
+
+}  // namespace alliance

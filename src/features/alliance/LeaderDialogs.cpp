@@ -1,0 +1,145 @@
+#include "features/alliance/LeaderDialogs.h"
+
+#include "features/alliance/AllianceRows.h"
+#include "features/alliance/UnionDialog.h"
+#include "features/alliance/UnionInfoPanel.h"
+#include "protocol/Union.h"
+#include "routes/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/Alliance.h"
+#include "util/LocalizationManager.h"
+
+using namespace engine;
+using namespace VTProtocol::Union;
+
+namespace {
+
+constexpr float kComboRow = 54;
+constexpr float kComboTop = 624;
+constexpr Color3 kChosen{0, 0, 0};
+constexpr auto kComboDown = "KarthaneUI/school_ui/school_ui_combo_btn_down.png";
+constexpr auto kComboUp = "KarthaneUI/school_ui/school_ui_combo_btn_up.png";
+constexpr auto kLeaderItem = "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl_item.json";
+
+}  // namespace
+
+void reloadUnionInfo() {
+    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
+    if (!window) return;
+    if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
+}
+
+UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout)
+    : SlideDialog(kind, std::move(layout), {.needsMask = false}) {}
+
+void UnionPageDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Right);
+    alliance::dressPage(*this, alliance::Ground::Light, "");
+}
+
+// ---- Handing the lead over
+
+ChangeLeaderDialog::ChangeLeaderDialog()
+    : UnionPageDialog(DialogType::ChangeLeaderDialog,
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json") {}
+
+void ChangeLeaderDialog::bind() {
+    UnionPageDialog::bind();
+    combo_ = child("pnl_combo");
+    onTap("btn_ok", [this] { confirm(); });
+    onTap("img_input_back/btn_open", [this] { openDropDown(!combo_->isEnabled()); });
+}
+
+void ChangeLeaderDialog::prepareShow() {
+    combo_->setEnabled(false);
+    request(LoadUnionMemberListRequest{}, [this](const LoadUnionMemberListRespons& reply) {
+        names_.clear();
+        for (const MemUnionMemberInfo& member : reply.memberList) {
+            if (member.union_pos == UnionPosition::ViceLeader) names_.push_back(member.name);
+        }
+        refresh();
+    });
+}
+
+void ChangeLeaderDialog::refresh() {
+    const int count = static_cast<int>(names_.size());
+    setShown("pnl_combo/lbl_no_viceleader", count == 0);
+    combo_->setContentSize({combo_->size().width, kComboRow * std::max(count, 1)});
+    if (count > 0) combo_->setPositionY(kComboTop - kComboRow * count);
+    for (int k = 0; k < count; ++k) {
+        auto* row = create<GameWidget>(kLeaderItem);
+        if (!row) return;
+        const std::string name = names_[static_cast<std::size_t>(k)];
+        row->setText("lbl_name", name);
+        row->setTouchEnabled(true);
+        row->setTapListener([this, name] { choose(name); });
+        row->setPosition({0, combo_->size().height - kComboRow * (k + 1)});
+        combo_->addChild(row);
+    }
+}
+
+void ChangeLeaderDialog::openDropDown(bool open) {
+    combo_->setEnabled(open);
+    setImage("img_input_back/btn_open", open ? kComboUp : kComboDown);
+}
+
+void ChangeLeaderDialog::choose(const std::string& name) {
+    chosen_ = name;
+    setText("img_input_back/lbl_default", name);
+    setTextColor("img_input_back/lbl_default", kChosen);
+    openDropDown(false);
+}
+
+void ChangeLeaderDialog::confirm() {
+    if (chosen_.empty()) return showToast(ToastType::Fail, tr("union_info_change_leader_worning"));
+    showWarning(*this, {.title = tr("union_info_change_leader_title"),
+                        .content = tr("union_info_change_leader_warning_content"),
+                        .plainText = true,
+                        .plainQuestion = true,
+                        .onConfirm = [this] {
+                            request(ChangeLeaderRequest{.username = chosen_}, [this](const ChangeLeaderRespons&) {
+                                reloadUnionInfo();
+                                hideDialog();
+                            });
+                        }});
+}
+
+// ---- Leaving
+
+LeaveUnionDialog::LeaveUnionDialog()
+    : UnionPageDialog(DialogType::LeaveUnionDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json") {}
+
+void LeaveUnionDialog::bind() {
+    UnionPageDialog::bind();
+    closeOn("btn_cancel");
+    onTap("btn_ok", [this] {
+        showWarning(*this, {.title = tr("union_info_txt_leave"),
+                            .content = tr("union_info_leave_worning"),
+                            .plainText = true,
+                            .plainQuestion = true,
+                            .onConfirm = [this] {
+                                request(LeaveUnionRequest{}, [this](const LeaveUnionRespons&) {
+                                    ViewController::getInstance().hideDialog(DialogType::UnionDialog);
+                                    hideDialog();
+                                });
+                            }});
+    });
+}
+
+// ---- Resigning
+
+PositionDemissionDialog::PositionDemissionDialog()
+    : UnionPageDialog(DialogType::PositionDemissionDialog,
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json") {}
+
+void PositionDemissionDialog::bind() {
+    UnionPageDialog::bind();
+    closeOn("btn_cancel");
+    onTap("btn_ok", [this] {
+        request(DemissionUnionRequest{}, [this](const DemissionUnionRespons&) {
+            reloadUnionInfo();
+            hideDialog();
+        });
+    });
+}

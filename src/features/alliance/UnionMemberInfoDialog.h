@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/records/User.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// A member's card: his details, and what the player may do about him (mail, whisper, befriend, promote or demote,
+/// remove).
+class UnionMemberInfoDialog : public SlideDialog {
+public:
+    UnionMemberInfoDialog();
+
+    void prepareShow(int uid);
+    /// Sets the buttons for a member of that name and position; the row calls it before the details come.
+    void dealChangePositionOption(const std::string& name, int position);
+
+    const MemUserDetail& details() const { return details_; }
+    const std::array<int, 3>& targets() const { return targets_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refresh();
+    void changePosition(int button);
+    void fire();
+    void befriend();
+
+    int uid_ = 0;
+    MemUserDetail details_;
+    std::array<int, 3> targets_{};
+};

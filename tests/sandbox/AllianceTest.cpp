@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+
+namespace sandbox {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kMember = 0;
+constexpr int kLeader = 1;
+constexpr int kViceLeader = 2;
+constexpr int kElder = 3;
+
+/// The developed player, a vice leader of the first alliance.
+class SandboxAlliance : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login();
+    }
+
+    const Json::Value* member(const std::string& name) {
+        members_ = get("Union.loadUnionMemberList")["memberList"];
+        for (const Json::Value& each : members_) {
+            if (each["name"] == name) return &each;
+        }
+        return nullptr;
+    }
+    void setOwnPosition(int position) {
+        server->withPlayer([position](Player& player) { player.user.unionPos = position; });
+    }
+    void leave() {
+        server->withPlayer([](Player& player) {
+            player.user.unionId = 0;
+            player.user.unionPos = 0;
+        });
+    }
+
+    Json::Value members_;
+};
+
+TEST_F(SandboxAlliance, PositionsChangeOnlyBelowOnesOwnAndOnlyPlainMembersAreRemoved) {
+    const Json::Value* elder = member("Berengar");
+    ASSERT_NE(elder, nullptr);
+    EXPECT_EQ((*elder)["union_pos"], kElder);
+    const int elderUid = (*elder)["uid"].asInt();
+    const int vice = (*member("Aldwin"))["uid"].asInt();
+
+    EXPECT_EQ(refusal("Union.setUnionProvicy", {{"targetUid", elderUid}, {"position", kViceLeader}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("Union.setUnionProvicy", {{"targetUid", vice}, {"position", kMember}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("Union.kickMember", {{"username", "Berengar"}}), Code::NotAllowed);
+    get("Union.setUnionProvicy", {{"targetUid", elderUid}, {"position", kMember}});
+    EXPECT_EQ((*member("Berengar"))["union_pos"], kMember);
+
+    const Json::Value kicked = get("Union.kickMember", {{"username", "Berengar"}});
+    for (const Json::Value& each : kicked["memberList"]) EXPECT_NE(each["name"], "Berengar");
+
+    // A plain member changes nothing.
+    setOwnPosition(kMember);
+    EXPECT_EQ(refusal("Union.kickMember", {{"username", "Fulk"}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("Union.getApplyList", {{"page", 0}}), Code::NotAllowed);
+}
+
+TEST_F(SandboxAlliance, ApplicationsComeInPagesAndAnAcceptedOneJoins) {
+    const Json::Value first = get("Union.getApplyList", {{"page", 0}});
+    EXPECT_THAT(first["applyList"], SizeIs(10));
+    EXPECT_EQ(first["pageCount"], 2);
+    const Json::Value second = get("Union.getApplyList", {{"page", 1}});
+    EXPECT_THAT(second["applyList"], SizeIs(1));
+
+    const int uid = first["applyList"][0]["uid"].asInt();
+    const Json::Value after = get("Union.acceptApply", {{"page", 0}, {"applyUId", uid}});
+    EXPECT_THAT(after["applyList"], SizeIs(10));
+    EXPECT_EQ(after["pageCount"], 1);
+    EXPECT_NE(member(first["applyList"][0]["name"].asString()), nullptr);
+    EXPECT_EQ(refusal("Union.acceptApply", {{"page", 0}, {"applyUId", uid}}), Code::NotFound);
+}
+
+TEST_F(SandboxAlliance, TheTwoSettingsToggleAndTheLeastPrestigeKeepsOutTheWeak) {
+    EXPECT_EQ(get("Union.changePresitigeSetting")["presitigeSetting"], 1);
+    get("Union.setLeastPresitige", {{"leastPresitige", 90'000}});
+    EXPECT_EQ(get("Union.loadUnionInfo")["union"]["leastprestige"], 90'000);
+    EXPECT_EQ(get("Union.changeFreeAddSetting")["freeAddSetting"], 1);
+    EXPECT_EQ(get("Union.changeFreeAddSetting")["freeAddSetting"], 0);
+
+    leave();
+    EXPECT_EQ(refusal("Union.applyJoin", {{"unionId", 1}}), Code::NotAllowed);
+    get("Union.applyJoin", {{"unionId", 2}});
+    EXPECT_EQ(refusal("Union.applyJoin", {{"unionId", 2}}), Code::NotAllowed);
+    EXPECT_THAT(get("Union.getUnionApplyInvite")["applys"], SizeIs(1));
+    get("Union.cancelApply", {{"unionId", 2}});
+    EXPECT_THAT(get("Union.getUnionApplyInvite")["applys"], SizeIs(0));
+}
+
+TEST_F(SandboxAlliance, FoundingTakesAFreshNameAndTagAndMakesTheFounderLeader) {
+    EXPECT_EQ(refusal("Union.createUnion",
+                      {{"unionName", "Wolves"}, {"unionTag", "WLF"}, {"unionFlag", 1}, {"language", "en"}}),
+              Code::NotAllowed);
+    leave();
+    EXPECT_EQ(get("User.checkNameExist", {{"checkType", 2}, {"checkName", "Order of the Tower"}})["duplicate"], 1);
+    EXPECT_EQ(get("User.checkNameExist", {{"checkType", 3}, {"checkName", "WLF"}})["duplicate"], 0);
+    EXPECT_EQ(refusal("Union.createUnion",
+                      {{"unionName", "Order of the Tower"}, {"unionTag", "WLF"}, {"unionFlag", 1}, {"language", "en"}}),
+              Code::NameTaken);
+    EXPECT_EQ(refusal("Union.createUnion",
+                      {{"unionName", "Wolves"}, {"unionTag", "WOLF"}, {"unionFlag", 1}, {"language", "en"}}),
+              Code::BadName);
+    get("Union.createUnion", {{"unionName", "Wolves"}, {"unionTag", "WLF"}, {"unionFlag", 1}, {"language", "en"}});
+    const Json::Value info = get("Union.loadUnionInfo");
+    EXPECT_EQ(info["unionPos"], kLeader);
+    EXPECT_EQ(info["union"]["name"], "Wolves");
+    EXPECT_EQ(info["union"]["member"], 1);
+    EXPECT_EQ(get("User.checkNameExist", {{"checkType", 3}, {"checkName", "WLF"}})["duplicate"], 1);
+}
+
+TEST_F(SandboxAlliance, TheLeadGoesToAViceLeaderAndTheOldLeaderStepsDown) {
+    EXPECT_EQ(refusal("Union.changeLeader", {{"username", "Aldwin"}}), Code::NotAllowed);
+    setOwnPosition(kLeader);
+    EXPECT_EQ(refusal("Union.changeLeader", {{"username", "Berengar"}}), Code::NotAllowed);
+    get("Union.changeLeader", {{"username", "Aldwin"}});
+    EXPECT_EQ((*member("Aldwin"))["union_pos"], kLeader);
+    EXPECT_EQ(get("Union.loadUnionInfo")["unionPos"], kViceLeader);
+
+    get("Union.demissionUnion");
+    EXPECT_EQ(get("Union.loadUnionInfo")["unionPos"], kMember);
+    EXPECT_EQ(refusal("Union.demissionUnion"), Code::NotAllowed);
+    get("Union.leaveUnion");
+    EXPECT_EQ(refusal("Union.loadUnionInfo"), Code::NotAllowed);
+    EXPECT_EQ(login()["hasUnionOnce"], true);
+}
+
+TEST_F(SandboxAlliance, AnInvitedPlayerHearsOfItAndTakesItOrDeniesIt) {
+    const Json::Value invited = get("Union.inviteUser", {{"username", "Nesta"}});
+    EXPECT_THAT(invited["inviteList"], SizeIs(1));
+    EXPECT_EQ(refusal("Union.inviteUser", {{"username", "Nesta"}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("Union.inviteUser", {{"username", "Aldwin"}}), Code::NotAllowed);
+    EXPECT_THAT(get("Union.searchUser", {{"searchName", "Os"}})["searchList"], SizeIs(1));
+    EXPECT_THAT(get("Union.cancelInvite", {{"targetUid", invited["inviteList"][0]["uid"]}})["inviteList"], SizeIs(0));
+
+    leave();
+    int uid = 0;
+    server->withPlayer([&uid](Player& player) { uid = player.user.uid; });
+    server->withRealm([uid](Realm& realm) {
+        realm.parts.alliance.invitations.push_back({.uid = uid, .unionId = 1, .inviter = "Isolde"});
+        realm.parts.alliance.invitations.push_back({.uid = uid, .unionId = 2, .inviter = "Hrothgar"});
+    });
+    EXPECT_THAT(get("Union.getUnionApplyInvite")["invites"], SizeIs(2));
+    get("Union.rejectInvite", {{"unionId", 1}});
+    EXPECT_EQ(refusal("Union.acceptInvite", {{"unionId", 1}}), Code::NotFound);
+    get("Union.acceptInvite", {{"unionId", 2}});
+    EXPECT_EQ(get("Union.loadUnionInfo")["union"]["id"], 2);
+    EXPECT_THAT(get("Union.getUnionApplyInvite")["invites"], SizeIs(0));
+}
+
+}  // namespace
+}  // namespace sandbox

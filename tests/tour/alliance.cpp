@@ -1,0 +1,69 @@
+#include "routes/Alliance.h"
+
+#include "data/DataManager.h"
+#include "features/alliance/LeaderDialogs.h"
+#include "features/alliance/ManageDialogs.h"
+#include "features/alliance/UnionInfoPanel.h"
+#include "features/alliance/UnionJionDialog.h"
+#include "features/alliance/UnionMemberInfoDialog.h"
+#include "features/alliance/UnionMemberPanel.h"
+#include "sandbox/Server.h"
+#include "sandbox/game/Realm.h"
+#include "support/game/GameDriver.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+/// Aldwin, a vice leader of the developed player's alliance.
+constexpr int kViceLeaderUid = 801;
+/// The alliance that invites the player once he has left his own.
+constexpr int kInvitingAlliance = 2;
+
+/// The developed player, out of his alliance and invited to another, then `open`. Only the first round of the
+/// open-and-close ones has to log in again.
+template <class Open>
+tour::Opener withoutAlliance(Open open) {
+    return [open](GameDriver& game) {
+        if (DataManager::getInstance().user.unionId <= 0) return open();
+        int uid = 0;
+        game.sandbox().withPlayer([&uid](sandbox::Player& player) {
+            player.user.unionId = 0;
+            player.user.unionPos = 0;
+            uid = player.user.uid;
+        });
+        game.sandbox().withRealm([uid](sandbox::Realm& realm) {
+            realm.parts.alliance.invitations.push_back(
+                {.uid = uid, .unionId = kInvitingAlliance, .inviter = "Hrothgar"});
+        });
+        game.launchAndLogIn();
+        open();
+    };
+}
+
+const tour::Feature feature("alliance",
+                            {
+                                {"window", routes::showUnion},
+                                {"members", routes::showUnion, {"btn_tab_2"}},
+                                {"members-elders", routes::showUnion, {"btn_tab_2", "btn_elder"}},
+                                {"members-plain", routes::showUnion, {"btn_tab_2", "btn_member"}, tour::From::City, 2},
+                                {"rights", [] { showRightsOf(UnionPosition::ViceLeader); }},
+                                {"member-card",
+                                 [] {
+                                     if (auto* card = openDialog<UnionMemberInfoDialog>(kViceLeaderUid))
+                                         card->dealChangePositionOption("Aldwin", UnionPosition::ViceLeader);
+                                 }},
+                                {"applications", [] { openDialog<ManageUnionApplyDialog>(1, 5000, 0); }},
+                                {"invitations", [] { openDialog<UnionInviteDialog>(); }},
+                                {"leave", [] { openDialog<LeaveUnionDialog>(); }},
+                                {"resign", [] { openDialog<PositionDemissionDialog>(); }},
+                                {"hand-over", [] { openDialog<ChangeLeaderDialog>(); }},
+                                {"benefits", withoutAlliance(routes::showUnionBenefit)},
+                                {"benefits-no-embassy", routes::showUnionBenefit, {}, tour::From::NewPlayer},
+                                {"join", withoutAlliance(routes::showUnionJoin)},
+                                {"join-find", withoutAlliance(routes::showUnionFind)},
+                                {"join-invitations", withoutAlliance(routes::showUnionJoin), {"btn_tab_3"}},
+                                {"join-language", withoutAlliance(routes::showUnionJoin), {"btn_change_lang"}},
+                            });
+
+}  // namespace
