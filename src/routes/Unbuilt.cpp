@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/Alliance.h"
-#include "routes/Battle.h"
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
@@ -82,11 +81,6 @@ void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::startTroop(int, StartTroopOrder, int) { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
-void routes::showBattleLog() { unavailable(__func__); }
-void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
-                               const std::vector<MemBattleResultSoldier>&,
-                               const std::vector<MemBattleResultSoldier>&,
-                               const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
