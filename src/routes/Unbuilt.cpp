@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/Alliance.h"
-#include "routes/Battle.h"
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
@@ -75,11 +74,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
-void routes::showBattleLog() { unavailable(__func__); }
-void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
-                               const std::vector<MemBattleResultSoldier>&,
-                               const std::vector<MemBattleResultSoldier>&,
-                               const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }

@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/log/BattleStrategyLogDialog.h"
+#include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
@@ -41,8 +43,26 @@ TEST_F(BattleReplayJourneyTest, AReportsReplayPlaysEveryRoundAgainstTheWallAndPl
         "the last round's end",
         [&] { return replay()->field()->getCurrentRound() == last && !replay()->field()->isPlayingRound(); }, 600);
     EXPECT_LT(replay()->currentResistHealth(), before);
-    game.tap("BattleStrategyReplayDialog/btn_battlelog");
+
+    // The result follows the last round; the back key leaves it, the replay button plays the battle again.
+    game.wait("BattleStrategyResultDialog/btn_replay");
+    game.back();
     game.sleep(0.5);
+    EXPECT_NE(ViewController::getInstance().getDialog<BattleStrategyResultDialog>(), nullptr);
+    game.tap("BattleStrategyResultDialog/btn_replay");
+    game.waitGone("BattleStrategyResultDialog");
+    game.waitUntil("the first round again", [] { return replay()->field()->getCurrentRound() == 1; });
+
+    // The log holds the replay while it is open and marks the step it stopped at.
+    game.tap("BattleStrategyReplayDialog/btn_battlelog");
+    game.wait("BattleStrategyLogDialog/btn_close");
+    auto* log = ViewController::getInstance().getDialog<BattleStrategyLogDialog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(replay()->field()->isPaused());
+    EXPECT_GE(log->currentRow(), 0);
+    game.tap("BattleStrategyLogDialog/btn_close");
+    game.waitGone("BattleStrategyLogDialog");
+    EXPECT_FALSE(replay()->field()->isPaused());
 
     game.tap("BattleStrategyReplayDialog/btn_quit");
     game.waitGone("BattleStrategyReplayDialog");

@@ -1,22 +1,70 @@
 #include "routes/Battle.h"
 
+#include "features/battle/BattleStrategyReplayDialog.h"
 #include "sandbox/game/Player.h"
 #include "tour/Tour.h"
+#include "ui/ViewController.h"
 
 namespace {
+
+sandbox::parts::battle::Fought storedBattle(GameDriver& game) {
+    sandbox::parts::battle::Fought battle;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { battle = player.parts.battle.battles.at(0); });
+    return battle;
+}
+
+BattleStrategyReplayDialog* replay() {
+    return ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
+}
 
 /// The replay of the developed city's report of its assault on a walled city, some seconds in.
 void openReplay(GameDriver& game) {
     game.launchAndLogIn();
-    sandbox::parts::battle::Fought battle;
-    game.sandbox().withPlayer([&](sandbox::Player& player) { battle = player.parts.battle.battles.at(0); });
+    const auto battle = storedBattle(game);
     routes::showBattleReplay(battle.reportId, battle.battleId, battle.attack.uid, battle.result);
     game.wait("BattleStrategyReplayDialog/btn_quit");
+}
+
+/// The whole log of that replay, opened in its first round.
+void openLog(GameDriver& game) {
+    openReplay(game);
+    game.waitUntil("the first round", [] { return replay()->field()->getCurrentRound() >= 1; });
+    game.tap("BattleStrategyReplayDialog/btn_battlelog");
+    game.wait("BattleStrategyLogDialog/btn_close");
+}
+
+std::vector<MemBattleResultSoldier> resultSoldiers(const sandbox::parts::battle::Side& side) {
+    std::vector<MemBattleResultSoldier> soldiers;
+    for (const auto& [sid, count] : side.soldiers) {
+        const auto left = side.left.find(sid);
+        soldiers.push_back(
+            {.sid = sid, .originalCount = count, .leftCount = left == side.left.end() ? count : left->second});
+    }
+    return soldiers;
+}
+
+/// The result of that battle as its replay ends it.
+void openResult(GameDriver& game) {
+    openReplay(game);
+    game.waitUntil("the battle's rounds", [] { return replay()->replay().getRoundCount() > 0; });
+    const auto battle = storedBattle(game);
+    const std::vector<MemBattleResultSoldier> defences = {
+        {.sid = 6, .originalCount = battle.wallHp, .leftCount = battle.wallHpLeft}};
+    routes::offerBattleResult({.reportId = battle.reportId,
+                               .attackUid = battle.attack.uid,
+                               .resistUid = battle.resist.uid,
+                               .result = replay()->judgeBattleResult(),
+                               .protocolType = "Battle"},
+                              replay()->getBattleMainInfo(), resultSoldiers(battle.attack),
+                              resultSoldiers(battle.resist), defences);
+    game.wait("BattleStrategyResultDialog/btn_quit");
 }
 
 const tour::Feature feature("battle", {
                                           {.name = "replay", .open = openReplay, .seconds = 1.5},
                                           {.name = "replay-fight", .open = openReplay, .seconds = 9},
+                                          {.name = "log", .open = openLog, .seconds = 1.5},
+                                          {.name = "result", .open = openResult, .seconds = 3},
                                       });
 
 }  // namespace

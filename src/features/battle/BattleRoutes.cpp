@@ -1,6 +1,8 @@
-// The ways into the battle replays.
+// The ways into the battle replays, the battle log and the results.
 
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/log/BattleStrategyLogDialog.h"
+#include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
 #include "ui/ViewController.h"
 
@@ -18,4 +20,26 @@ void routes::showBattleReplayOfLiveResult(int reportId, int battleId, int result
     ViewController::getInstance().showDialog(dialog);
     dialog->prepareShow(true, reportId, battleId, false, BattleStrategyReplayDialog::kBattle);
     dialog->setBattleControlResult(result);
+}
+
+void routes::showBattleLog() {
+    auto& view = ViewController::getInstance();
+    auto* screen = view.getDialog<BattleStrategyBaseDialog>();
+    if (!screen) return;
+    auto* log = engine::create<BattleStrategyLogDialog>();
+    if (!log) return;
+    view.showDialog(log);
+    const BattleStrategyField& field = *screen->field();
+    log->prepareShow(field.getCurrentRound(), field.getCurrentStep(), field.getReplayInfo());
+}
+
+void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMainInfo& header,
+                               const std::vector<MemBattleResultSoldier>& attack,
+                               const std::vector<MemBattleResultSoldier>& resist,
+                               const std::vector<MemBattleResultSoldier>& defences) {
+    auto* dialog = engine::create<BattleStrategyResultDialog>();
+    if (!dialog) return;
+    dialog->prepareShow(info.viewOnly, info.reportId, info.attackUid, info.resistUid, info.result, header, attack,
+                        resist, defences, info.protocolType);
+    ViewController::getInstance().showDialog(dialog);
 }

@@ -12,6 +12,9 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/battle/BattleRules.h"
+#include "features/battle/BattleStrategyHeroClippingFace.h"
+#include "features/battle/Sideways.h"
+#include "features/battle/log/BattleStrategyLogDialog.h"
 #include "routes/Battle.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -42,19 +45,29 @@ void BattleStrategyBaseDialog::bind() {
     field_->configure(size, kListWidth, size.width - kListWidth, size.height - kFieldTopRoom, kFieldBottom);
     panel->addChild(field_);
     defenceView_ = child<ListView>("panel_defences/list_defences");
+    attackFace_ = addFace("panel_attack_info/panel_hero_icon");
+    resistFace_ = addFace("panel_defend_info/panel_hero_icon");
     closeOn("btn_quit");
     setText("text_round_count", tr("ui_battlereplay_main_round_count", 0));
     field_->addRoundStartListener([this](int round) { onReplayRoundStart(round); });
     field_->addRoundEndListener([this](int round) { onReplayRoundEnd(round); });
-    field_->addStepStartListener([this](int round, int step) { onReplayStepStart(round, step); });
+    field_->addStepStartListener([this](int round, int step) {
+        if (auto* log = ViewController::getInstance().getDialog<BattleStrategyLogDialog>())
+            log->setCurrentRoundStep(round, step);
+        onReplayStepStart(round, step);
+    });
     field_->addUnitHitListener([this](BattleReplaySide side, BattleReplaySoldierOrDefence kind, int id, int value,
                                       int before, int lost) { onUnitHit(side, kind, id, value, before, lost); });
-    turnSideways();
+    turnBattleScreenSideways(*this);
 }
 
-void BattleStrategyBaseDialog::turnSideways() {
-    setRotation(-90);
-    setPosition(Director::get().designSize().center() + Vec2{size().height / 2, -size().width / 2});
+BattleStrategyHeroClippingFace* BattleStrategyBaseDialog::addFace(std::string_view panel) {
+    auto* holder = child<Widget>(panel);
+    auto* face = create<BattleStrategyHeroClippingFace>();
+    if (!face) return nullptr;
+    face->setFaceSize(holder->size());
+    holder->addChild(face);
+    return face;
 }
 
 void BattleStrategyBaseDialog::onEnter() {
@@ -92,6 +105,8 @@ void BattleStrategyBaseDialog::prepareShowBattleMainInfo(const MemBattleMainInfo
     header_ = header;
     fillPlayer("panel_attack_info", header.attackuser, header.attackcity, header.attackcid);
     fillPlayer("panel_defend_info", header.resistuser, header.resistcity, header.resistcid);
+    if (attackFace_) attackFace_->prepareShow(header.attackheroFace, header.attackheroStar);
+    if (resistFace_) resistFace_->prepareShow(header.resistheroFace, header.resistheroStar);
     setText("text_battlefield_distance",
             tr("ui_battlereplay_main_battle_range", StringUtil::formatIntWithComma(header.fieldrange)));
 }

@@ -9,6 +9,8 @@
 #include "features/battle/field/BattleStrategyField.h"
 #include "ui/dialog/BaseDialog.h"
 
+class BattleStrategyHeroClippingFace;
+
 namespace engine {
 class Label;
 class ListView;
@@ -25,6 +27,7 @@ public:
     explicit BattleStrategyBaseDialog(DialogKind type);
 
     BattleStrategyField* field() const { return field_; }
+    const MemBattleMainInfo& getBattleMainInfo() const { return header_; }
     std::int64_t currentAttackHealth() const { return attackHealth_; }
     std::int64_t currentResistHealth() const { return resistHealth_; }
     const std::vector<std::pair<int, int>>& defenceList() const { return defences_; }
@@ -60,11 +63,13 @@ protected:
     std::int64_t originalAttackHealth_ = 0, originalResistHealth_ = 0;
 
 private:
-    void turnSideways();
     void fillPlayer(std::string_view panel, const std::string& user, const std::string& city, int cityId);
     void showHealth(std::string_view panel, std::int64_t current, std::int64_t original);
+    BattleStrategyHeroClippingFace* addFace(std::string_view panel);
 
     BattleStrategyField* field_ = nullptr;
     engine::ListView* defenceView_ = nullptr;
+    BattleStrategyHeroClippingFace* attackFace_ = nullptr;
+    BattleStrategyHeroClippingFace* resistFace_ = nullptr;
     std::vector<std::pair<int, int>> defences_;
 };

@@ -1,10 +1,9 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 
-#include "app/AccountManager.h"
 #include "app/audio/AudioManager.h"
-#include "data/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "features/battle/BattlePlayer.h"
 #include "routes/Battle.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Battle.h"
@@ -134,9 +133,7 @@ void BattleStrategyReplayDialog::showResultDialog() {
 }
 
 int BattleStrategyReplayDialog::getCurUserId() const {
-    const int uid = DataManager::getInstance().user.uid;
-    if (protocolType_ != kCrossBattleOp) return uid;
-    return battleRules::crossServerUid(uid, AccountManager::getInstance().getLoginInfo().serverId);
+    return battlePlayerUid(protocolType_);
 }
 
 int BattleStrategyReplayDialog::judgeBattleResult() const {
