@@ -84,7 +84,6 @@ void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&
                                const std::vector<MemBattleResultSoldier>&,
                                const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
-void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
