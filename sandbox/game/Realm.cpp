@@ -6,6 +6,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
@@ -57,7 +58,10 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
     Player& player = players.emplace_back();
     player.user = {.uid = uid, .passport = passport, .regtime = now};
     player.now = now;
-    if (start == Start::Developed) foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
+    if (start == Start::Developed) {
+        foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
+        seedMailbox(player, now);
+    }
     return player;
 }
 

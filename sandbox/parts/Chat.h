@@ -9,12 +9,33 @@
 
 namespace sandbox::parts::chat {
 
-/// What one player keeps: the channels in which he may not speak, 1 for a ban, by the names that the client reads.
+/// A mail in one player's box, under the names that the client reads. "type" 0 is the game's own, in markup; "inOrOut"
+/// is 0 in the inbox and 1 in the outbox.
+struct Mail {
+    int mid = 0;
+    std::string fromname, toname, title, content;
+    std::int64_t posttime = 0;
+    int type = 1;
+    int fromUid = 0;
+    int inOrOut = 0;
+    int read = 0;
+    int favourite = 0;
+    /// Goods as the client reads them, until collected.
+    std::vector<Json::Value> goodsList;
+    int goodsGet = 0;
+    SANDBOX_FIELDS(mid, fromname, toname, title, content, posttime, type, fromUid, inOrOut, read, favourite, goodsList,
+                   goodsGet);
+};
+
+/// What one player keeps: the channels in which he may not speak, 1 for a ban, by the names that the client reads;
+/// his mailboxes, and which of his reports he has read or keeps among his favourites.
 struct OfPlayer {
     int public1 = 0;
     int union1 = 0;
     int private1 = 0;
-    SANDBOX_FIELDS(public1, union1, private1);
+    std::vector<Mail> inbox, outbox;
+    std::vector<int> reportsRead, reportsFavoured;
+    SANDBOX_FIELDS(public1, union1, private1, inbox, outbox, reportsRead, reportsFavoured);
 };
 
 enum class Channel { World = 0, Alliance = 1, Private = 2 };

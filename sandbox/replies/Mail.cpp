@@ -1,12 +1,152 @@
-// Mail.
+// Mail: the inbox, the outbox and the favourites, which also hold reports.
 
+#include <algorithm>
+
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
 
-Json::Value getUnreadCount(Call&) {
-    return object({{"unReadMailCount", 0}, {"unReadReportCount", 0}});
+using parts::chat::Mail;
+
+constexpr int kReportFavourite = 2;
+
+std::vector<Mail>& boxOf(Call& call, int inOrOut) {
+    return inOrOut == 1 ? call.player().parts.chat.outbox : call.player().parts.chat.inbox;
+}
+
+Mail* findMail(std::vector<Mail>& box, int mid) {
+    const auto found = std::find_if(box.begin(), box.end(), [mid](const Mail& mail) { return mail.mid == mid; });
+    return found == box.end() ? nullptr : &*found;
+}
+
+std::vector<Json::Value> newestFirst(const std::vector<Mail>& box) {
+    std::vector<Json::Value> mails;
+    for (auto mail = box.rbegin(); mail != box.rend(); ++mail) mails.push_back(toJson(*mail));
+    return mails;
+}
+
+Json::Value page(Call& call, int inOrOut) {
+    return pageOf(newestFirst(boxOf(call, inOrOut)), call.number("startIndex", 0), call.number("endIndex", 0),
+                  "mailList");
+}
+
+Json::Value getInboxMail(Call& call) {
+    return page(call, 0);
+}
+
+Json::Value getOutboxMail(Call& call) {
+    return page(call, 1);
+}
+
+bool uncollected(const Mail& mail) {
+    return !mail.goodsList.empty() && !mail.goodsGet;
+}
+
+/// Removes the mails of `mids` that the box holds and may give up; those kept for their goods go to `kept`.
+std::vector<int> removeMails(std::vector<Mail>& box, const std::vector<int>& mids, std::vector<int>& kept) {
+    std::vector<int> removed;
+    for (int mid : mids) {
+        Mail* mail = findMail(box, mid);
+        if (!mail || mail->favourite) continue;
+        if (uncollected(*mail)) {
+            kept.push_back(mid);
+            continue;
+        }
+        removed.push_back(mid);
+        std::erase_if(box, [mid](const Mail& other) { return other.mid == mid; });
+    }
+    return removed;
+}
+
+Json::Value deleteInboxMail(Call& call) {
+    auto& inbox = boxOf(call, 0);
+    std::vector<int> kept;
+    const std::vector<int> inboxMids = call.numbers("inboxMids");
+    const std::vector<int> sysboxMids = call.numbers("sysboxMids");
+    removeMails(inbox, inboxMids, kept);
+    removeMails(inbox, sysboxMids, kept);
+    return object({{"inboxMids", joined(inboxMids)},
+                   {"sysboxMids", joined(sysboxMids)},
+                   {"unDeleteIds", joined(kept)},
+                   {"totalCount", static_cast<int>(inbox.size())}});
+}
+
+Json::Value deleteOutboxMail(Call& call) {
+    auto& outbox = boxOf(call, 1);
+    std::vector<int> kept;
+    const std::vector<int> removed = removeMails(outbox, call.numbers("mids"), kept);
+    return object({{"mids", joined(removed)}, {"totalCount", static_cast<int>(outbox.size())}});
+}
+
+Json::Value readInboxMailInBatch(Call& call) {
+    const std::vector<int> mids = call.numbers("mids");
+    for (int mid : mids) {
+        if (Mail* mail = findMail(boxOf(call, 0), mid)) mail->read = 1;
+    }
+    return object({{"mids", joined(mids)}});
+}
+
+Json::Value addFavouriteMail(Call& call) {
+    Mail* mail = findMail(boxOf(call, call.number("inOrOut", 0, 1)), call.number("mid"));
+    require(mail != nullptr, Code::NotFound, "No such mail.");
+    require(mail->favourite || favouriteCount(call.player()) < kMostFavourites, Code::NotAllowed,
+            "The favourites are full.");
+    mail->favourite = 1;
+    return object();
+}
+
+/// Takes a mail or a report out of the favourites; false when it was not there.
+bool unfavour(Call& call, int id, int type) {
+    if (type == kReportFavourite) return std::erase(call.player().parts.chat.reportsFavoured, id) > 0;
+    Mail* mail = findMail(boxOf(call, type == 1 ? 1 : 0), id);
+    if (!mail || !mail->favourite) return false;
+    mail->favourite = 0;
+    return true;
+}
+
+Json::Value delFavouriteMail(Call& call) {
+    const int id = call.number("favourId");
+    const int type = call.number("favourType");
+    require(unfavour(call, id, type), Code::NotFound, "Not among the favourites.");
+    return object({{"favourId", id}, {"favourType", type}});
+}
+
+Json::Value delFavouriteMailInBatch(Call& call) {
+    const std::vector<int> ids = call.numbers("favourIds");
+    const std::vector<int> types = call.numbers("favourTypes");
+    require(ids.size() == types.size(), Code::BadRequest, "Ids and types do not pair up.");
+    std::vector<int> removedIds, removedTypes;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!unfavour(call, ids[i], types[i])) continue;
+        removedIds.push_back(ids[i]);
+        removedTypes.push_back(types[i]);
+    }
+    return object({{"favourIds", joined(removedIds)}, {"favourTypes", joined(removedTypes)}});
+}
+
+Json::Value getFavouriteList(Call& call) {
+    Player& player = call.player();
+    Json::Value mails = array();
+    for (const auto* box : {&player.parts.chat.inbox, &player.parts.chat.outbox}) {
+        for (const Json::Value& mail : newestFirst(*box)) {
+            if (mail["favourite"].asInt()) mails.append(mail);
+        }
+    }
+    Json::Value reports = array();
+    const auto& favoured = player.parts.chat.reportsFavoured;
+    for (auto battle = player.parts.battle.battles.rbegin(); battle != player.parts.battle.battles.rend(); ++battle) {
+        if (std::find(favoured.begin(), favoured.end(), battle->reportId) != favoured.end()) {
+            reports.append(describeReport(player, *battle));
+        }
+    }
+    return object({{"mailList", mails}, {"reportList", reports}});
+}
+
+Json::Value getUnreadCount(Call& call) {
+    return object(
+        {{"unReadMailCount", unreadMails(call.player())}, {"unReadReportCount", unreadReports(call.player())}});
 }
 
 }  // namespace
@@ -14,6 +154,15 @@ Json::Value getUnreadCount(Call&) {
 Replies repliesOfMail() {
     return {
         {"getUnreadCount", getUnreadCount},
+        {"getInboxMail", getInboxMail},
+        {"getOutboxMail", getOutboxMail},
+        {"deleteInboxMail", deleteInboxMail},
+        {"deleteOutboxMail", deleteOutboxMail},
+        {"readInboxMailInBatch", readInboxMailInBatch},
+        {"addFavouriteMail", addFavouriteMail},
+        {"delFavouriteMail", delFavouriteMail},
+        {"delFavouriteMailInBatch", delFavouriteMailInBatch},
+        {"getFavouriteList", getFavouriteList},
     };
 }
 

@@ -1,10 +1,70 @@
-// Reports of battles: their detail, with the rounds that the replay plays.
+// Reports of battles: the mail window's list of them, their flags, and their detail with the rounds that the replay
+// plays.
+
+#include <algorithm>
 
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
+
+bool holds(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+/// Battles are the only reports kept here, so every catalogue but the battles' own is empty.
+Json::Value getReport(Call& call) {
+    const Player& player = call.player();
+    const int catalogue = call.number("reportType", 0);
+    std::vector<Json::Value> reports;
+    if (catalogue <= 1) {
+        const auto& battles = player.parts.battle.battles;
+        for (auto battle = battles.rbegin(); battle != battles.rend(); ++battle) {
+            reports.push_back(describeReport(player, *battle));
+        }
+    }
+    Json::Value reply = pageOf(reports, call.number("startIndex", 0), call.number("endIndex", 0), "reports");
+    reply["thisTypeReportCount"] = static_cast<int>(reports.size());
+    return reply;
+}
+
+Json::Value delReport(Call& call) {
+    Player& player = call.player();
+    auto& chat = player.parts.chat;
+    std::vector<int> removed;
+    for (int id : call.numbers("delIds")) {
+        if (holds(chat.reportsFavoured, id)) continue;
+        if (std::erase_if(player.parts.battle.battles, [id](const auto& battle) { return battle.reportId == id; })) {
+            removed.push_back(id);
+            std::erase(chat.reportsRead, id);
+        }
+    }
+    return object({{"delIds", joined(removed)},
+                   {"unDeleteIds", ""},
+                   {"totalCount", static_cast<int>(player.parts.battle.battles.size())}});
+}
+
+Json::Value readReportInBatch(Call& call) {
+    auto& read = call.player().parts.chat.reportsRead;
+    const std::vector<int> ids = call.numbers("reportIds");
+    for (int id : ids) {
+        if (!holds(read, id)) read.push_back(id);
+    }
+    return object({{"reportIds", joined(ids)}});
+}
+
+Json::Value addFavouriteReport(Call& call) {
+    Player& player = call.player();
+    const int id = call.number("reportId");
+    getBy(player.parts.battle.battles, &parts::battle::Fought::reportId, id, "report");
+    auto& favoured = player.parts.chat.reportsFavoured;
+    if (holds(favoured, id)) return object();
+    require(favouriteCount(player) < kMostFavourites, Code::NotAllowed, "The favourites are full.");
+    favoured.push_back(id);
+    return object();
+}
 
 Json::Value getReportDetail(Call& call) {
     const int reportId = call.number("reportId");
@@ -18,6 +78,10 @@ Json::Value getReportDetail(Call& call) {
 Replies repliesOfReport() {
     return {
         {"getReportDetail", getReportDetail},
+        {"getReport", getReport},
+        {"delReport", delReport},
+        {"readReportInBatch", readReportInBatch},
+        {"addFavouriteReport", addFavouriteReport},
     };
 }
 

@@ -10,7 +10,7 @@ bool DelFavouriteMailInBatchResponse::onDecode(const Json::Value& object) {
     const auto ids = StringUtil::splitStringToIntList(json::get<std::string>(object, "favourIds"));
     const auto types = StringUtil::splitStringToIntList(json::get<std::string>(object, "favourTypes"));
     if (ids.size() != types.size()) return false;
-    for (std::size_t i = 0; i < ids.size(); ++i) favourites.emplace(ids[i], types[i]);
+    for (std::size_t i = 0; i < ids.size(); ++i) favourites.emplace_back(ids[i], types[i]);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/Battle.h"
@@ -104,16 +105,17 @@ struct GetFavouritesListResponse : Response<"Mail", "getFavouriteList"> {
 };
 struct GetFavouritesListRequest : RequestFor<GetFavouritesListResponse> {};
 
+/// A favourite by its "favourId" and "favourType": a mail and a report may share an id.
+using FavouriteKeys = std::vector<std::pair<int, int>>;
+
 struct DelFavouriteMailInBatchResponse : Response<"Mail", "delFavouriteMailInBatch"> {
-    /// The "favourType" of each "favourId".
-    IntMap favourites;
+    FavouriteKeys favourites;
 
     /// Refuses a reply whose ids and types do not pair up.
     bool onDecode(const Json::Value& object);
 };
 struct DelFavouriteMailInBatchRequest : RequestFor<DelFavouriteMailInBatchResponse> {
-    /// The "favourType" of each "favourId".
-    IntMap favourites;
+    FavouriteKeys favourites;
 
     void onEncode(Json::Value& object) const;
 };

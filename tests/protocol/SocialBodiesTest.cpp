@@ -85,10 +85,10 @@ TEST(ChatReplies, ACrossServerReplyTellsAMissingNameFromAnEmptyOne) {
     EXPECT_EQ(post.item.chatMessage, "hail");
 }
 
-TEST(MailReplies, RemovedFavouritesMustPairUp) {
+TEST(MailReplies, RemovedFavouritesMustPairUpAndKeepAMailAndAReportOfOneId) {
     using Removed = Mail::DelFavouriteMailInBatchResponse;
     EXPECT_EQ(replyWith<Removed>(R"({"favourIds":"4,5,4","favourTypes":"2,0,1"})").favourites,
-              (IntMap{{4, 2}, {5, 0}}));
+              (Mail::FavouriteKeys{{4, 2}, {5, 0}, {4, 1}}));
     EXPECT_EQ(receive(R"({"type":"Mail","action":"delFavouriteMailInBatch","favourIds":"4,5","favourTypes":"2"})"),
               nullptr);
 }

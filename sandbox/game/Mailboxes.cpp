@@ -1,0 +1,130 @@
+#include "sandbox/game/Mailboxes.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace sandbox {
+namespace {
+
+using parts::chat::Mail;
+
+/// Report kinds of the client's titles.
+constexpr int kInvasionReport = 9;
+constexpr int kDefenceReport = 14;
+constexpr int kOthersToPage = 12;
+constexpr int kGoldGid = 1;
+
+int nextMid(const std::vector<Mail>& box) {
+    int last = 0;
+    for (const Mail& mail : box) last = std::max(last, mail.mid);
+    return last + 1;
+}
+
+Mail& post(std::vector<Mail>& box, Mail mail) {
+    mail.mid = nextMid(box);
+    return box.emplace_back(std::move(mail));
+}
+
+}  // namespace
+
+const Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now) {
+    Mail mail{.fromname = from ? from->user.name : std::string("Valtorre"),
+              .toname = to.user.name,
+              .title = letter.title,
+              .content = letter.content,
+              .posttime = now,
+              .type = letter.type,
+              .fromUid = from ? from->user.uid : 0,
+              .goodsList = letter.goods};
+    const Mail& received = post(to.parts.chat.inbox, mail);
+    if (!from) return received;
+    mail.inOrOut = 1;
+    mail.read = 1;
+    mail.goodsList.clear();
+    return post(from->parts.chat.outbox, mail);
+}
+
+void seedMailbox(Player& player, Time now) {
+    const Json::Value gold = object({{"gid", kGoldGid}, {"count", 5}, {"uid", player.user.uid}});
+    deliverMail(player, nullptr,
+                {.title = "Welcome, my lord",
+                 .content = "Your people greet you. Take this <b>Gold</b> x5 &amp; rule well.<br>The council",
+                 .type = 0,
+                 .goods = {gold}},
+                now - 7200);
+    Player neighbour;
+    neighbour.user = {.uid = 905, .name = "Grimwald"};
+    for (int i = 0; i < kOthersToPage; ++i) {
+        deliverMail(player, &neighbour,
+                    {.title = "News from Stonemere " + std::to_string(i + 1),
+                     .content = "The roads are open again. Shall we trade <iron> for grain?"},
+                    now - 86'400 + i * 600);
+    }
+    deliverMail(player, nullptr,
+                {.title = "Alliance muster", .content = "All members gather at the river ford.", .type = 3},
+                now - 3600);
+    auto& inbox = player.parts.chat.inbox;
+    for (std::size_t i = 1; i + 3 < inbox.size(); ++i) inbox[i].read = 1;
+    deliverMail(neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
+}
+
+int favouriteCount(const Player& player) {
+    const auto& chat = player.parts.chat;
+    const auto favoured = [](const std::vector<Mail>& box) {
+        return std::count_if(box.begin(), box.end(), [](const Mail& mail) { return mail.favourite != 0; });
+    };
+    return static_cast<int>(favoured(chat.inbox) + favoured(chat.outbox)) +
+           static_cast<int>(chat.reportsFavoured.size());
+}
+
+int unreadMails(const Player& player) {
+    const auto& inbox = player.parts.chat.inbox;
+    return static_cast<int>(std::count_if(inbox.begin(), inbox.end(), [](const Mail& mail) { return !mail.read; }));
+}
+
+int unreadReports(const Player& player) {
+    const auto& read = player.parts.chat.reportsRead;
+    const auto& battles = player.parts.battle.battles;
+    return static_cast<int>(std::count_if(battles.begin(), battles.end(), [&](const auto& battle) {
+        return std::find(read.begin(), read.end(), battle.reportId) == read.end();
+    }));
+}
+
+Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int last, const char* key) {
+    const int total = static_cast<int>(newestFirst.size());
+    first = std::max(first, 0);
+    last = std::min(last, total - 1);
+    Json::Value items = array();
+    for (int i = first; i <= last; ++i) items.append(newestFirst[static_cast<std::size_t>(i)]);
+    return object({{"totalCount", total}, {"lastItemIndex", std::max(last, first - 1)}, {key, items}});
+}
+
+std::string joined(const std::vector<int>& ids) {
+    return fmt::format("{}", fmt::join(ids, ","));
+}
+
+Json::Value describeReport(const Player& player, const parts::battle::Fought& battle) {
+    const auto& flags = player.parts.chat;
+    const auto has = [](const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    const auto& own = battle.attacked ? battle.attack : battle.resist;
+    const auto& other = battle.attacked ? battle.resist : battle.attack;
+    return object({{"id", battle.reportId},
+                   {"uid", player.user.uid},
+                   {"origincid", own.cid},
+                   {"origincity", own.city},
+                   {"happencid", other.cid},
+                   {"happencity", other.city},
+                   {"title", battle.attacked ? kInvasionReport : kDefenceReport},
+                   {"actionResult", battle.result},
+                   {"time", battle.time},
+                   {"read", has(flags.reportsRead, battle.reportId) ? 1 : 0},
+                   {"battleid", battle.battleId},
+                   {"type", "1"},
+                   {"favourite", has(flags.reportsFavoured, battle.reportId) ? 1 : 0}});
+}
+
+}  // namespace sandbox

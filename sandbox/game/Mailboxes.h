@@ -1,0 +1,40 @@
+/// The players' mailboxes and the flags of their reports.
+#pragma once
+
+#include <string>
+
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+
+/// What a mail carries besides its text.
+struct Letter {
+    std::string title, content;
+    int type = 1;
+    std::vector<Json::Value> goods{};
+};
+
+/// Puts a letter into `to`'s inbox and, when a player wrote it, a copy into his outbox; the copy is returned then, the
+/// received mail otherwise.
+const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now);
+/// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
+void seedMailbox(Player& player, Time now);
+
+inline constexpr int kMostFavourites = 100;
+
+/// Mails and reports together.
+int favouriteCount(const Player& player);
+int unreadMails(const Player& player);
+int unreadReports(const Player& player);
+
+/// A page of a box, newest first, from `first` to `last` inclusive: "totalCount", "lastItemIndex" and the items under
+/// `key`.
+Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int last, const char* key);
+
+/// Ids as the client reads a list of them: "3,5,8".
+std::string joined(const std::vector<int>& ids);
+
+/// A report as the mail window lists it.
+Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);
+
+}  // namespace sandbox

@@ -1,0 +1,219 @@
+#include "features/mail/MailRules.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iterator>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "data/TilePosition.h"
+#include "util/StringUtil.h"
+
+namespace mail {
+namespace {
+
+/// Deeper markup than this is not shown as text.
+constexpr int kDeepestElement = 32;
+constexpr int kBadgeMost = 99;
+
+struct Entity {
+    std::string_view name;
+    char character;
+};
+constexpr std::array<Entity, 5> kEntities{
+    {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
+
+void eraseAll(std::string& text, std::string_view what) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+}
+
+/// Reads markup as a tree of elements, keeping the preview's text as it goes. Any fault fails the whole read.
+class MarkupReader {
+public:
+    explicit MarkupReader(std::string_view text) : text_(text) {}
+
+    std::optional<std::string> read() {
+        std::string out;
+        if (!readElement(out, 0) || at_ != text_.size()) return std::nullopt;
+        return out;
+    }
+
+private:
+    bool readElement(std::string& out, int depth) {
+        if (depth > kDeepestElement || !take('<')) return false;
+        const std::string name = readName();
+        if (name.empty()) return false;
+        std::optional<std::string> value;
+        if (!readAttributes(value)) return false;
+        if (take('/')) {
+            if (!take('>')) return false;
+            if (depth > 0) out += name;
+            return true;
+        }
+        if (!take('>')) return false;
+        bool anyChild = false;
+        if (!readChildren(out, depth, name, anyChild)) return false;
+        if (!anyChild && depth > 0) out += name;
+        if (anyChild && name == "Property" && value && value->find("set") != std::string::npos) out += *value;
+        return true;
+    }
+
+    bool readChildren(std::string& out, int depth, const std::string& name, bool& anyChild) {
+        while (at_ < text_.size()) {
+            if (text_.compare(at_, 2, "</") == 0) {
+                at_ += 2;
+                return readName() == name && take('>');
+            }
+            anyChild = true;
+            if (text_.compare(at_, 4, "<!--") == 0) {
+                const auto end = text_.find("-->", at_ + 4);
+                if (end == std::string_view::npos) return false;
+                out += text_.substr(at_ + 4, end - at_ - 4);
+                at_ = end + 3;
+            } else if (text_[at_] == '<') {
+                if (!readElement(out, depth + 1)) return false;
+            } else if (!readCharacter(out)) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool readAttributes(std::optional<std::string>& value) {
+        for (;;) {
+            skipSpace();
+            if (at_ >= text_.size() || text_[at_] == '/' || text_[at_] == '>') return true;
+            const std::string name = readName();
+            skipSpace();
+            if (name.empty() || !take('=')) return false;
+            skipSpace();
+            if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\'')) return false;
+            const char quote = text_[at_++];
+            std::string attribute;
+            while (at_ < text_.size() && text_[at_] != quote) {
+                if (text_[at_] == '<' || !readCharacter(attribute)) return false;
+            }
+            if (!take(quote)) return false;
+            if (name == "Value") value = attribute;
+        }
+    }
+
+    bool readCharacter(std::string& out) {
+        if (text_[at_] != '&') {
+            out += text_[at_++];
+            return true;
+        }
+        for (const Entity& entity : kEntities) {
+            if (text_.compare(at_, entity.name.size(), entity.name) == 0) {
+                out += entity.character;
+                at_ += entity.name.size();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string readName() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_' ||
+                                      text_[at_] == '-' || text_[at_] == ':' || text_[at_] == '.')) {
+            ++at_;
+        }
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+    void skipSpace() {
+        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
+    }
+
+    bool take(char character) {
+        if (at_ >= text_.size() || text_[at_] != character) return false;
+        ++at_;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+/// The first "&" that starts no entity becomes one, as the game's mails write a lone one bare.
+std::string escapeFirstBareAmpersand(std::string text) {
+    const auto first = text.find('&');
+    if (first == std::string::npos) return text;
+    const bool startsEntity = std::any_of(kEntities.begin(), kEntities.end(), [&](const Entity& entity) {
+        return text.compare(first, entity.name.size(), entity.name) == 0;
+    });
+    if (!startsEntity) text.replace(first, 1, "&amp;");
+    return text;
+}
+
+}  // namespace
+
+std::string previewText(const MemMail& mail) {
+    std::string text = mail.content;
+    eraseAll(text, "\n");
+    eraseAll(text, "<br>");
+    if (mail.type != kGameMail) return text;
+    return MarkupReader(escapeFirstBareAmpersand("<node>" + text + "</node>")).read().value_or(text);
+}
+
+ReportRowLayout reportRowLayout(int kind) {
+    if ((kind >= 1 && kind <= 10) || kind == 15 || kind == 34 || kind == 35) return ReportRowLayout::OriginAndPlace;
+    if ((kind >= 11 && kind <= 14) || (kind >= 16 && kind <= 21)) return ReportRowLayout::PlaceOnly;
+    return ReportRowLayout::TitleOnly;
+}
+
+std::string placeText(const std::string& name, int cid, const std::string& fallbackName) {
+    const TilePosition tile = TilePosition::fromTileId(cid);
+    return fmt::format("{} ({}, {})", name.empty() ? fallbackName : name, tile.x, tile.y);
+}
+
+std::string badgeText(int count) {
+    if (count <= 0) return {};
+    return count > kBadgeMost ? "99+" : StringUtil::formatIntWithComma(count);
+}
+
+bool hasAttachment(const MemMail& mail) {
+    return !mail.goodsList.empty() || !mail.armorList.empty() || !mail.armorStuffList.empty();
+}
+
+InboxDeletion inboxDeletion(const std::vector<MemMail>& selected) {
+    InboxDeletion deletion;
+    for (const MemMail& mail : selected) {
+        if (mail.favourite) {
+            deletion.favouriteKept = true;
+        } else if (mail.type == kGameMail) {
+            deletion.inboxMids.push_back(mail.mid);
+        } else if (mail.type == kLetterMail || mail.type == kAllianceMail) {
+            deletion.sysboxMids.push_back(mail.mid);
+        }
+    }
+    return deletion;
+}
+
+std::vector<int> removedIds(const std::vector<int>& sent, const std::vector<int>& kept) {
+    std::vector<int> removed;
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(removed),
+                 [&](int id) { return std::find(kept.begin(), kept.end(), id) == kept.end(); });
+    return removed;
+}
+
+std::vector<CollectionEntry> mergeCollection(const std::vector<MemMail>& mails, const std::vector<MemReport>& reports) {
+    std::vector<CollectionEntry> merged;
+    std::size_t mail = 0;
+    std::size_t report = 0;
+    while (mail < mails.size() && report < reports.size()) {
+        if (mails[mail].posttime < reports[report].time) {
+            merged.push_back({true, report++});
+        } else {
+            merged.push_back({false, mail++});
+        }
+    }
+    for (; mail < mails.size(); ++mail) merged.push_back({false, mail});
+    for (; report < reports.size(); ++report) merged.push_back({true, report});
+    return merged;
+}
+
+}  // namespace mail

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "features/mail/MailRules.h"
+#include "ui/dialog/SlideDialog.h"
+
+class GeneralTitleBar;
+class HasMoreItemWidget;
+class MailListView;
+class TabGroup;
+struct MailItemDataHolder;
+
+/// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
+/// buttons to delete, mark read, select all and write.
+class MainMailDialog : public SlideDialog {
+public:
+    /// Whether a list request is out.
+    enum class LoadState { None, Loading, Shown };
+
+    MainMailDialog();
+
+    void prepareShow(mail::MailTabIndex tab = mail::MailTabIndex::Report);
+    void switchTo(mail::MailTabIndex tab);
+    void loadMoreList();
+    void refreshUnreadCount();
+    void setItemRead(int row);
+    /// Which rows are selected becomes which are read, on the tabs of mails or reports.
+    void selectAllRead();
+
+    mail::MailTabIndex tab() const { return tab_; }
+    LoadState loadState() const { return loadState_; }
+    MailListView& list() const { return *list_; }
+    bool showsLoadMore() const { return loadMoreShown_; }
+
+protected:
+    void bind() override;
+    void onShowDidEnd() override;
+    void onExit() override;
+
+private:
+    void bindButtons();
+    void clearList();
+    /// Asks for the rows from `first` to `last` of the tab shown.
+    void requestPage(int first, int last);
+    void showPage(mail::MailTabIndex asked, int totalCount, int lastItemIndex, const auto& items);
+    void showCollection(const std::vector<MemMail>& mails, const std::vector<MemReport>& reports);
+    void setFooterShown(bool shown);
+
+    std::vector<const MailItemDataHolder*> selectedRows() const;
+    void deleteSelected();
+    void deleteInbox(const std::vector<const MailItemDataHolder*>& selected);
+    void deleteOutbox(const std::vector<const MailItemDataHolder*>& selected);
+    void deleteReports(const std::vector<const MailItemDataHolder*>& selected);
+    void deleteFavourites(const std::vector<const MailItemDataHolder*>& selected);
+    /// Takes away the rows of `removed`, and asks for more when few are left.
+    void afterDeletion(mail::MailTabIndex asked, const std::vector<int>& removed, int totalCount);
+    void removeRow(bool report, int id, int inOrOut = -1);
+    void markSelectedRead();
+    void toggleSelectAll();
+    void onFavourite(const MailItemDataHolder& row, bool favourite);
+    void restoreFavourite(bool report, int id, bool favourite);
+
+    mail::MailTabIndex tab_ = mail::MailTabIndex::Inbox;
+    LoadState loadState_ = LoadState::None;
+    int lastIndex_ = -1;
+    int totalCount_ = 0;
+    mail::ReportCatalog reportCatalog_ = mail::ReportCatalog::All;
+    int reportSubType_ = 0;
+    /// A favourite row was among those to delete.
+    bool favouriteKept_ = false;
+    bool loadMoreShown_ = false;
+
+    GeneralTitleBar* titleBar_ = nullptr;
+    TabGroup* tabs_ = nullptr;
+    MailListView* list_ = nullptr;
+    engine::Ref<HasMoreItemWidget> loadMore_;
+    engine::Widget* deleteButton_ = nullptr;
+};

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+/// A developed player with his first mails and his first battle's report.
+class SandboxMail : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login();
+    }
+
+    static std::vector<int> mids(const Json::Value& page) {
+        std::vector<int> ids;
+        for (const Json::Value& mail : page["mailList"]) ids.push_back(mail["mid"].asInt());
+        return ids;
+    }
+};
+
+TEST_F(SandboxMail, TheInboxPagesNewestFirstAndCountsTheUnread) {
+    const Json::Value first = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 9}});
+    const int total = first["totalCount"].asInt();
+    ASSERT_GT(total, 10);
+    EXPECT_EQ(first["mailList"].size(), 10u);
+    EXPECT_EQ(first["lastItemIndex"], 9);
+    const Json::Value rest = get("Mail.getInboxMail", {{"startIndex", 10}, {"endIndex", 19}});
+    EXPECT_EQ(rest["lastItemIndex"], total - 1);
+    EXPECT_GT(mids(first).front(), mids(rest).back());
+
+    const Json::Value unread = get("Mail.getUnreadCount");
+    EXPECT_GT(unread["unReadMailCount"].asInt(), 0);
+    EXPECT_EQ(unread["unReadReportCount"], 1);
+}
+
+TEST_F(SandboxMail, MailWithGoodsAndFavouritesAreNotDeleted) {
+    const Json::Value page = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 99}});
+    int withGoods = 0;
+    int plain = 0;
+    for (const Json::Value& mail : page["mailList"]) {
+        (mail["goodsList"].empty() ? plain : withGoods) = mail["mid"].asInt();
+    }
+    ASSERT_NE(withGoods, 0);
+    const int favoured = mids(page).at(1);
+    get("Mail.addFavouriteMail", {{"mid", favoured}, {"inOrOut", 0}});
+    const Json::Value reply =
+        get("Mail.deleteInboxMail", {{"inboxMids", std::to_string(withGoods)},
+                                     {"sysboxMids", std::to_string(plain) + "," + std::to_string(favoured)}});
+    EXPECT_EQ(reply["unDeleteIds"], std::to_string(withGoods));
+    EXPECT_EQ(reply["totalCount"], page["totalCount"].asInt() - 1);
+
+    const Json::Value favourites = get("Mail.getFavouriteList");
+    ASSERT_EQ(favourites["mailList"].size(), 1u);
+    EXPECT_EQ(favourites["mailList"][0]["mid"], favoured);
+}
+
+TEST_F(SandboxMail, ReportsComeFromBattlesAndKeepTheirFlags) {
+    const Json::Value reports =
+        get("Report.getReport", {{"startIndex", 0}, {"endIndex", 10}, {"reportType", 0}, {"subType", 0}});
+    ASSERT_EQ(reports["reports"].size(), 1u);
+    const int id = reports["reports"][0]["id"].asInt();
+    get("Report.readReportInBatch", {{"reportIds", std::to_string(id)}});
+    get("Report.addFavouriteReport", {{"reportId", id}});
+    EXPECT_EQ(get("Mail.getUnreadCount")["unReadReportCount"], 0);
+    EXPECT_EQ(get("Report.delReport", {{"delIds", std::to_string(id)}})["delIds"], "");
+
+    // Only what was among the favourites comes back as removed.
+    const Json::Value removed =
+        get("Mail.delFavouriteMailInBatch", {{"favourIds", std::to_string(id) + ",1"}, {"favourTypes", "2,0"}});
+    EXPECT_EQ(removed["favourIds"], std::to_string(id));
+    EXPECT_EQ(get("Report.delReport", {{"delIds", std::to_string(id)}})["delIds"], std::to_string(id));
+    EXPECT_EQ(
+        get("Report.getReport", {{"startIndex", 0}, {"endIndex", 10}, {"reportType", 0}, {"subType", 0}})["totalCount"],
+        0);
+}
+
+}  // namespace
+}  // namespace sandbox
