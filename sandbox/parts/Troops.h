@@ -1,6 +1,7 @@
 /// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, and the tactics.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "sandbox/base/Json.h"
@@ -17,7 +18,9 @@ struct OfPlayer {
     Json::Value attackTactics;
     /// The seven battle-operation switches by name, each 0 or 1; a missing one is 0.
     Json::Value battleOperation;
-    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation);
+    /// The stratagems acting on the player's cities: by city, then by stratagem, when each ends.
+    std::map<int, std::map<int, std::int64_t>> cityTricks;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks);
 };
 
 /// What the realm keeps for everyone.

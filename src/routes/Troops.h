@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class BuildingTabPanel;
 class GameWidget;
 struct MemReportTroop;
@@ -24,6 +26,9 @@ GameWidget* createBarrackQueuePanel(int barrackId);
 BuildingTabPanel* createSchoolWoundedTab();
 /// Its tab of the city's battle tactics.
 BuildingTabPanel* createSchoolTacticTab();
+/// The stratagems that fit a target, a troop when `troopId` is above 0 and else the city; `heroId`, when above 0, is
+/// the hero that must give the order.
+void showTricks(bool own, int targetCityId, int troopId, std::int64_t heroId);
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.
