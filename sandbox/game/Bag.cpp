@@ -176,6 +176,14 @@ Time medalEndOf(const Player& player, int gid) {
     return shop.medal == gid && shop.medalEnd > player.now ? shop.medalEnd : 0;
 }
 
+Time buffEndOf(const Player& player, const GoodsKind& kind) {
+    const int resource = boostedResource(kind.use);
+    if (resource < 0) return medalEndOf(player, kind.gid);
+    const auto& boosts = player.parts.cityAdmin.boosts;
+    const auto found = boosts.find(resource);
+    return found != boosts.end() && found->second > player.now ? found->second : 0;
+}
+
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count) {
     return object({{"id", kind.gid},
                    {"gid", kind.gid},
@@ -185,10 +193,10 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"type", toJson(kind.type)},
                    {"value", kind.value},
                    {"directUse", directUse(kind.use)},
-                   {"endtime", medalEndOf(player, kind.gid)},
+                   {"endtime", buffEndOf(player, kind)},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
-                   {"subType", packCode(kind.use)},
+                   {"subType", packCode(kind.use) != 0 ? packCode(kind.use) : buffKind(kind.use)},
                    {"ownCount", countOf(player.goods, kind.gid)}});
 }
 

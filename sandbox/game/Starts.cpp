@@ -189,6 +189,9 @@ void foundDevelopedCity(Player& player, int tile) {
     // Some are lacking, so that there is something to buy.
     for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
     player.goods[kPaperGoods] = 24;
+    // A wood boost at work, and a food boost that ran out an hour ago.
+    player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;
+    player.parts.cityAdmin.boosts[1] = player.now - 3600;
     player.parts.shop.things = {{1, 2}, {2, 1}};
 
     buildUp(player);

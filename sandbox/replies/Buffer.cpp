@@ -1,5 +1,6 @@
 // The buffs that are active on the player or a city.
 
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Tricks.h"
@@ -7,8 +8,29 @@
 namespace sandbox {
 namespace {
 
-Json::Value listBuffs(Call& call) {
-    return object({{"bufferList", array()}, {"goodsList", array()}, {"nowTime", call.now}});
+/// The player's buffs by the goods that gave them, those that ran out too, which the server lists until they are
+/// replaced; and every kind of goods that gives one.
+Json::Value getUserBuffer(Call& call) {
+    Player& player = call.player();
+    Json::Value buffs = array();
+    Json::Value goods = array();
+    const auto& boosts = player.parts.cityAdmin.boosts;
+    for (const GoodsKind& kind : goodsKinds()) {
+        const int buff = buffKind(kind.use);
+        if (buff == 0) continue;
+        goods.append(describeOwned(player, kind));
+        const int resource = boostedResource(kind.use);
+        const auto boost = resource >= 0 ? boosts.find(resource) : boosts.end();
+        Time end = boost != boosts.end() ? boost->second : 0;
+        if (kind.use == Use::Medal) end = medalEndOf(player, kind.gid);
+        if (end == 0) continue;
+        buffs.append(object({{"id", kind.gid},
+                             {"gid", kind.gid},
+                             {"buftype", buff},
+                             {"name", kind.name},
+                             {"endtime", static_cast<Json::Int64>(end)}}));
+    }
+    return object({{"bufferList", buffs}, {"goodsList", goods}, {"nowTime", call.now}});
 }
 
 /// A stratagem acting on a city; its end time is 0 when it has run out or never ran.
@@ -59,7 +81,7 @@ Json::Value getUserBufferByType(Call& call) {
 
 Replies repliesOfBuffer() {
     return {
-        {"getUserBuffer", listBuffs},
+        {"getUserBuffer", getUserBuffer},
         {"getCityBuffer", getCityBuffer},
         {"getCityBufferByType", getCityBufferByType},
         {"getHeroBuffer", getHeroBuffer},

@@ -46,6 +46,9 @@ enum class Use {
 int boostedResource(Use use);
 /// The code by which the resource panel sorts resource packs (2001 silver ... 2005 iron), or 0.
 int packCode(Use use);
+/// The kind of buff that goods give, by which the buff list groups them (1 food ... 4 iron, 7 silver, 10 a rank, 12
+/// peace), or 0.
+int buffKind(Use use);
 
 struct GoodsKind {
     int gid;

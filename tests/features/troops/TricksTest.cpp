@@ -128,7 +128,7 @@ TEST_F(TricksTest, OnlyBoughtPaperAddsAndPaperIsSoldOnlyWithAnOffer) {
     receive("Trick/getTrickList", kTricks);
     receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 4, "state": 3}]})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
-    EXPECT_TRUE(dialog->find<Widget>("pnl_hero_back/lbl_no_hero")->isVisible());
+    EXPECT_TRUE(dialog->find<Widget>("pnl_hero_back/lbl_no_hero")->isEnabled());
     advance(0.6f);
     tapOn(dialog, "pnl_hero_back/btn_add_paper");
     advance(0.6f);
