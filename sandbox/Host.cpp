@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include "sandbox/game/Bots.h"
+#include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
@@ -77,7 +78,8 @@ void Host::pump() {
         Client& client = clients.emplace_back(Client{{std::move(socket), options.transportKey}});
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
-    if (takeBotTurns(realm, now(), switches.botPaceSeconds)) save();
+    const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
+    if (settleTrades(realm, now()) || botsActed) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);

@@ -7,6 +7,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Market.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
@@ -23,6 +24,7 @@ constexpr double kStockFactor = 20;
 /// How many people's room each kind of soldier takes in a bot's army.
 constexpr int kArmyRoomPerKind = 400;
 constexpr int kHeroAbility = 60;
+constexpr int kMarketPlace = 150;
 
 struct BotSeed {
     const char* name;
@@ -53,6 +55,11 @@ constexpr const char* kSayings[] = {
     "The roads to the east are safe again.",
 };
 
+void openMarket(Player& bot) {
+    if (levelOf(bot.city, Bid::Market) == 0)
+        bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Market, .xy = kMarketPlace, .level = kTopLevel});
+}
+
 void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
     Player& bot = realm.players.emplace_back();
     bot.bot.isBot = true;
@@ -63,6 +70,7 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
     bot.city = newCity(bot, freeTileNear(realm, tileAt(seed.x, seed.y)), seed.city);
     buildingOf(bot.city, Bid::TownHall).level = seed.townHall;
     bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Wall, .xy = kWallPlace, .level = seed.townHall});
+    openMarket(bot);
     bot.city.stock = bot.city.stock * kStockFactor;
     for (const UnitKind& kind : soldierKinds()) bot.city.soldiers[kind.id] = kArmyRoomPerKind / kind.size;
     bot.heroes = {{.hid = 1,
@@ -76,6 +84,53 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
                    .braveryBase = kHeroAbility,
                    .wisdomBase = kHeroAbility}};
     bot.city.chiefhid = bot.heroes.front().hid;
+}
+
+/// Each bot keeps this many offers on the market, of a resource and a price of its own.
+constexpr int kBotOffers = 4;
+constexpr int kBotOfferHours = kLongestOfferHours;
+constexpr double kOfferUnit = 2500;
+
+int waitingOffers(const Realm& realm, const Player& bot) {
+    const auto& trades = realm.parts.cityAdmin.trades;
+    return static_cast<int>(std::count_if(trades.begin(), trades.end(), [&](const Trade& trade) {
+        return trade.uid == bot.user.uid && trade.state == Trade::State::Waiting;
+    }));
+}
+
+/// Offers what it lacks of its share, each a little different from the last.
+void stockMarket(Realm& realm, Player& bot, Time now) {
+    for (int made = waitingOffers(realm, bot); made < kBotOffers; ++made) {
+        const int seed = bot.user.uid + made + bot.bot.turns;
+        const int restype = seed % 4;
+        const PriceBand band = priceBand(restype);
+        const double count = kOfferUnit * (1 + seed % 7);
+        const double price = std::round((band.least + (band.most - band.least) * (seed % 5) / 8) * 100) / 100;
+        offerToPlayers(realm, bot, {.restype = restype, .count = count, .gold = count * price, .hours = kBotOfferHours},
+                       now);
+    }
+}
+
+/// Buys the first offer of a player that is open to it, if any. The rules refuse before they change anything.
+void buyPlayersOffer(Realm& realm, Player& bot, Time now) {
+    for (const Trade& trade : realm.parts.cityAdmin.trades) {
+        const Player* seller = realm.find(trade.uid);
+        if (!seller || seller->bot.isBot || !isOpenTo(realm, trade, bot)) continue;
+        try {
+            buyOffer(realm, bot, trade.id, now);
+        } catch (const Refusal&) {
+            // Too dear, or its market is busy: it tries again next turn.
+        }
+        return;
+    }
+}
+
+void restock(Realm& realm, Player& bot, Time now) {
+    try {
+        stockMarket(realm, bot, now);
+    } catch (const Refusal&) {
+        // A bot whose city holds too little offers less.
+    }
 }
 
 void chat(Realm& realm, Player& bot) {
@@ -139,6 +194,14 @@ void seedBots(Realm& realm, Time now) {
     }
 }
 
+void openBotMarkets(Realm& realm, Time now) {
+    for (Player& bot : realm.players) {
+        if (!bot.bot.isBot) continue;
+        openMarket(bot);
+        restock(realm, bot, now);
+    }
+}
+
 Turn takeTurn(Realm& realm, Player& bot, Time now) {
     catchUp(bot, now);
     const auto& action = kActions[static_cast<std::size_t>(bot.user.uid + bot.bot.turns) % std::size(kActions)];
@@ -154,6 +217,9 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
         realm.parts.alliance = alliancesBefore;
         turn.done = false;
     }
+    // Besides its action, it buys what players offer and makes up its own offers that were bought.
+    buyPlayersOffer(realm, bot, now);
+    restock(realm, bot, now);
     ++bot.bot.turns;
     // Nobody reads a bot's pushes.
     bot.pushes.clear();

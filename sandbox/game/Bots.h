@@ -10,6 +10,8 @@ namespace sandbox {
 
 /// Seeds the bots, their cities and their alliances, unless the realm has them already.
 void seedBots(Realm& realm, Time now);
+/// Gives each bot a market with its offers on it, as far as its city holds what they need.
+void openBotMarkets(Realm& realm, Time now);
 /// Lets each bot whose time has come take a turn, one every `pace` seconds. Returns whether any did.
 bool takeBotTurns(Realm& realm, Time now, Time pace);
 /// The bot takes its next turn at once. Returns what it tried, as in "chat", and whether the rules allowed it.

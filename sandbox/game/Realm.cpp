@@ -9,6 +9,7 @@
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 
@@ -62,12 +63,28 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
 void completeRealm(Realm& realm, Time now) {
     if (realm.parts.world.seed == 0) realm.parts.world.seed = kWorldSeed;
     seedBots(realm, now);
+    openBotMarkets(realm, now);
 }
+
+namespace {
+
+/// Counts by goods id, with the ids of an earlier numbering moved to their current ones.
+Counts renumbered(const Counts& counts) {
+    Counts current;
+    for (const auto& [gid, count] : counts) current[currentGid(gid)] += count;
+    return current;
+}
+
+}  // namespace
 
 Realm readRealm(const Json::Value& saved) {
     if (!saved.isMember("players")) throw std::runtime_error("it has no players");
     Realm realm;
     fromJson(saved, realm);
+    for (Player& player : realm.players) {
+        player.goods = renumbered(player.goods);
+        player.parts.shop.bought = renumbered(player.parts.shop.bought);
+    }
     for (const Player& player : realm.players) {
         // Describing a game looks up every id in it.
         describeGame(player, {});

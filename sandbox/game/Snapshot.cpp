@@ -161,6 +161,7 @@ Json::Value describeAccount(const Player& player) {
         {"vipEndTime", player.vipEnd},
         {"vipUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
+        {"cityRenamed", player.parts.cityAdmin.cityRenamed},
         {"hasUnionOnce", player.user.unionId != 0},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
         {"chatCache", describeChat(player)},

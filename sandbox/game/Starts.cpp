@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Government.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
@@ -49,6 +52,16 @@ void buildUp(Player& player) {
     for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
         place(player, kFields[i % std::size(kFields)], outer[i], 9 - static_cast<int>(i % 7));
     }
+}
+
+/// A field of each kind around the city, one of them being gathered.
+void holdFields(Player& player) {
+    auto& fields = careOf(player, player.city).fields;
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int tile = player.city.cid + kind * 2 - kind * kTileRow;
+        fields.push_back({.wid = gridIdOf(tile), .type = kind, .level = 2 + kind % 3});
+    }
+    fields.front().gatherStart = player.now - 5 * 3600;
 }
 
 void raiseArmy(Player& player) {
@@ -153,6 +166,15 @@ void sendMarches(Player& player) {
 
 }  // namespace
 
+City& foundOutpost(Realm& realm, Player& player) {
+    constexpr int kEastward = 24;
+    City& outpost = foundCityAt(realm, player, freeTileNear(realm, player.city.cid + kEastward), "Thornwick");
+    outpost.buildings.front().level = 3;
+    outpost.soldiers = {{1, 420}, {2, 180}, {5, 60}};
+    outpost.stock = {12'400, 58'000, 41'000, 26'500, 9'800};
+    return outpost;
+}
+
 int homeTile(const Player& player) {
     constexpr int kFirst = 200;
     constexpr int kSpacing = 4;
@@ -165,7 +187,7 @@ void foundCity(Player& player, const std::string& name) {
     player.user.state = 0;
     player.user.money = 500;
     player.user.rank = 1000 + player.user.uid;
-    player.goods = {{67, 5}, {68, 2}, {71, 2}, {202, 1}, {203, 1}};
+    player.goods = {{67, 5}, {68, 2}, {71, 2}, {612, 1}, {613, 1}};
     player.city = newCity(player, kOffMapRow * kTileRow + player.user.uid, name);
 }
 
@@ -193,12 +215,19 @@ void foundDevelopedCity(Player& player, int tile) {
     player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;
     player.parts.cityAdmin.boosts[1] = player.now - 3600;
     player.parts.shop.things = {{1, 2}, {2, 1}};
+    // A hunter who has spent some stamina and beaten the lowest bands.
+    player.parts.world.stamina = 64;
+    player.parts.world.nextPoint = player.now + 200;
+    player.parts.world.boughtStamina = 37;
+    player.parts.world.monstersBeaten = 4;
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);
+    holdFields(player);
     raiseArmy(player);
     startQueues(player);
     sendMarches(player);
+    recordStartingBattle(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);
     }

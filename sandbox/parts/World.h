@@ -3,14 +3,47 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
 namespace sandbox::parts::world {
 
+/// A decree that a governing city issued today.
+struct Decree {
+    int cid = 0;
+    int target = 0;
+    int method = 0;
+    int count = 0;
+    int soldier = 0;
+    std::int64_t time = 0;
+    std::string targetName;
+    SANDBOX_FIELDS(cid, target, method, count, soldier, time, targetName);
+};
+
+/// A gathering on a field, by the field's grid id.
+struct Gathering {
+    int wid = 0;
+    int troopId = 0;
+    int level = 0;
+    std::int64_t start = 0;
+    SANDBOX_FIELDS(wid, troopId, level, start);
+};
+
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    /// Stamina for hunting, which comes back a point at a time from `nextPoint` on.
+    int stamina = 100;
+    int boughtStamina = 0;
+    std::int64_t nextPoint = 0;
+    /// The highest level of monsters beaten.
+    int monstersBeaten = 0;
+    /// The day, in days since the epoch, whose decrees `decrees` holds.
+    std::int64_t decreeDay = 0;
+    std::vector<Decree> decrees;
+    std::vector<Gathering> gatherings;
+    SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings);
 };
 
 /// A tile that is no longer what the seed made it.

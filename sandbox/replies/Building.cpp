@@ -8,6 +8,7 @@
 #include "sandbox/game/Defences.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Market.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Research.h"
 #include "sandbox/game/Snapshot.h"
@@ -170,7 +171,9 @@ Json::Value describeSign(Call& call, const Order& order) {
 
 Json::Value getBuildingState(Call& call) {
     const City& city = call.city();
-    Json::Value state = object({{"soldierQueue", array()}, {"unionTroop", object({{"troopNum", city.guests.size()}})}});
+    Json::Value state = object({{"soldierQueue", array()},
+                                {"unionTroop", object({{"troopNum", city.guests.size()}})},
+                                {"market", object({{"myCount", tradesUnderWay(call.realm, city.cid)}})}});
     const auto add = [&](const char* key, int more) { state[key] = state[key].asInt() + more; };
     // The school's counts are every wounded or fled soldier, waiting or in a queue, so that they outlast the queues.
     const parts::troops::OfPlayer& school = call.player().parts.troops;

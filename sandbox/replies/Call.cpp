@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -37,6 +38,12 @@ int Call::number(const char* key, int least, int most) const {
 std::string Call::text(const char* key) const {
     requireMember(request[key].isString(), key);
     return request[key].asString();
+}
+
+double Call::real(const char* key) const {
+    const Json::Value& value = request[key];
+    requireMember(value.isNumeric() && std::isfinite(value.asDouble()), key);
+    return value.asDouble();
 }
 
 std::vector<int> Call::numbers(const char* key) const {

@@ -39,6 +39,8 @@ struct Call {
     int number(const char* key, int least = std::numeric_limits<int>::min(),
                int most = std::numeric_limits<int>::max()) const;
     std::string text(const char* key) const;
+    /// A finite number, whole or not.
+    double real(const char* key) const;
     /// From a text such as "3,5,8".
     std::vector<int> numbers(const char* key) const;
     /// A name that a player has typed, of 1 to `longest` characters.
@@ -53,6 +55,8 @@ enum class Access {
     /// One who has logged in, even without a role or on vacation.
     Account,
     Lord,
+    /// A lord whose "cityId" names one of his cities to look at or give up, which does not become the current one.
+    LordOfAnyCity,
 };
 
 struct Reply {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Government.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Army.h"
 
@@ -127,6 +130,202 @@ Json::Value getCityProduct(Call& call) {
     return object({{"productInfo", describeProduct(call.player())}});
 }
 
+// ---- Monsters and fields
+
+constexpr int kBlockSide = 10;
+
+int tileOfGrid(int wid) {
+    const int x = wid % 10000 / 100 * kBlockSide + wid % 10;
+    const int y = wid / 10000 * kBlockSide + wid % 100 / 10;
+    return tileAt(x, y);
+}
+
+/// What a monster of a level may drop: goods always, and from level 6 on gold and a chest of more.
+Json::Value monsterDrops(int level) {
+    constexpr int kFirstDropGoods = 67;
+    Json::Value drops =
+        array({object({{"type", 1}, {"image", kFirstDropGoods + level % 3}, {"name", "Supply crate"}})});
+    if (level > 5) drops.append(object({{"type", 0}, {"image", 3}, {"name", "Gold"}}));
+    if (level > 10) drops.append(object({{"type", 0}, {"image", 9}, {"name", "And more"}}));
+    return drops;
+}
+
+Json::Value getMonsterInfo(Call& call) {
+    const int level = call.number("level", 0);
+    return object({{"dropList", monsterDrops(level)}, {"userAttackLevel", call.player().parts.world.monstersBeaten}});
+}
+
+bool staysOn(const March& march, int tile) {
+    return march.state == March::State::Staying && march.targetcid == tile;
+}
+
+Json::Value describeGathering(const parts::world::Gathering& gathering) {
+    return object({{"wid", gathering.wid},
+                   {"troopid", gathering.troopId},
+                   {"level", gathering.level},
+                   {"starttime", gathering.start},
+                   {"fooduse", 0}});
+}
+
+parts::world::Gathering* gatheringOn(Call& call, int wid) {
+    auto& gatherings = call.player().parts.world.gatherings;
+    const auto found = std::ranges::find(gatherings, wid, &parts::world::Gathering::wid);
+    return found == gatherings.end() ? nullptr : &*found;
+}
+
+/// The troops on a field, of everyone, and the player's gathering there.
+Json::Value getFieldDetail(Call& call) {
+    const int wid = call.number("wid");
+    const int tile = tileOfGrid(wid);
+    Json::Value troops = array();
+    for (const Player& player : call.realm.players) {
+        for (const March& march : player.marches) {
+            if (staysOn(march, tile)) troops.append(describe(march));
+        }
+    }
+    Json::Value reply = object({{"troopInfos", troops}});
+    if (const auto* gathering = gatheringOn(call, wid)) reply["gatherInfo"] = describeGathering(*gathering);
+    return reply;
+}
+
+March& ownTroopOn(Call& call, int tile) {
+    auto& marches = call.player().marches;
+    const auto found = std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile); });
+    require(found != marches.end(), Code::ConditionsNotMet, "No troop of yours stays on the field.");
+    return *found;
+}
+
+Json::Value gatherFieldStart(Call& call) {
+    const int wid = call.number("wid");
+    require(gatheringOn(call, wid) == nullptr, Code::NotAllowed, "The field is being gathered already.");
+    const March& troop = ownTroopOn(call, tileOfGrid(wid));
+    const parts::world::Gathering gathering{
+        .wid = wid, .troopId = troop.id, .level = tileInfo(call.realm, tileOfGrid(wid)).level, .start = call.now};
+    call.player().parts.world.gatherings.push_back(gathering);
+    return object({{"gatherInfo", describeGathering(gathering)}});
+}
+
+Json::Value gatherFieldEnd(Call& call) {
+    const int wid = call.number("wid");
+    require(gatheringOn(call, wid) != nullptr, Code::NotFound, "Nothing is gathered on the field.");
+    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
+    return object({{"wid", wid}});
+}
+
+Json::Value sendHome(Call& call, March& march) {
+    march.state = March::State::Back;
+    march.work = Work::lasting(call.now, march.pathtime);
+    return describe(march);
+}
+
+Json::Value callBackFieldTroop(Call& call) {
+    const int id = call.number("troopId");
+    March& march = getBy(call.player().marches, &March::id, id, "army");
+    require(march.state == March::State::Staying, Code::NotAllowed, "The troop is not staying anywhere.");
+    std::erase_if(call.player().parts.world.gatherings,
+                  [id](const auto& gathering) { return gathering.troopId == id; });
+    return object({{"troop", sendHome(call, march)}});
+}
+
+/// Gives up a field: the player's troops there go home and the gathering ends.
+Json::Value discardField(Call& call) {
+    const int wid = call.number("wid");
+    const int tile = tileOfGrid(wid);
+    ownTroopOn(call, tile);
+    for (March& march : call.player().marches) {
+        if (staysOn(march, tile)) sendHome(call, march);
+    }
+    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
+    const TileInfo info = tileInfo(call.realm, tile);
+    return object({{"memWorld", object({{"wid", wid},
+                                        {"type", static_cast<int>(info.kind)},
+                                        {"level", info.level},
+                                        {"ownercid", 0},
+                                        {"province", info.province}})}});
+}
+
+/// Another city's soldiers and resources, looked at without making it the current one.
+Json::Value otherGarrison(Call& call) {
+    Player& player = call.player();
+    City* city = ownCity(player, call.number("cityId"));
+    require(city, Code::NotAllowed, "That is not your city.");
+    if (city != &player.city) std::swap(player.city, *city);
+    const Json::Value described = garrison(call);
+    if (city != &player.city) std::swap(player.city, *city);
+    return described;
+}
+
+// ---- Governing
+
+Json::Value changeTax(Call& call) {
+    call.city().tax = call.number("newTax", 0, 100);
+    return object({});
+}
+
+Json::Value getLevyInfo(Call& call) {
+    call.city();
+    return object({{"levyInfo", describeLevy(call.player())}});
+}
+
+Json::Value getPacifyPeopleInfo(Call& call) {
+    call.city();
+    return object({{"pacifyInfo", describePacify(call.player())}});
+}
+
+Json::Value levyResource(Call& call) {
+    call.city();
+    const int resource = call.number("resourceId", 0, static_cast<int>(kResources.size()) - 1);
+    const Json::Value yield = describeLevy(call.player());
+    levy(call.player(), resource);
+    return object({{"value", yield[kResources[static_cast<std::size_t>(resource)].key]},
+                   {"cityResource", describeResources(call.player())}});
+}
+
+Json::Value pacifyPeople(Call& call) {
+    call.city();
+    pacify(call.player(), static_cast<Pacify>(call.number("pacifyAction")));
+    return object({{"cityResource", describeResources(call.player())}});
+}
+
+/// The first rename is free; later ones take the rename goods.
+Json::Value changeCityName(Call& call) {
+    constexpr int kRenameGoods = 73;
+    constexpr int kLongestName = 15;
+    City& city = call.city();
+    const std::string name = call.name("newName", kLongestName);
+    require(name != city.name, Code::BadName, "The city already bears that name.");
+    bool& renamed = call.player().parts.cityAdmin.cityRenamed;
+    if (renamed) takeGoods(call.player(), goodsKind(kRenameGoods), 1);
+    renamed = true;
+    city.name = name;
+    return object({{"newName", name}});
+}
+
+Json::Value getCityField(Call& call) {
+    call.city();
+    return object({{"fields", describeFields(call.player())}});
+}
+
+Json::Value giveUpField(Call& call) {
+    call.city();
+    return object({{"memWorld", discardField(call.player(), call.number("wid"))}});
+}
+
+/// Gives up one of the player's other cities; the current one, and so the last one, stays.
+Json::Value discardCity(Call& call) {
+    Player& player = call.player();
+    const int cid = call.number("cityId");
+    require(player.city.cid != cid && player.city.formerCid != cid, Code::NotAllowed,
+            "You cannot give up the city you are in.");
+    auto& others = player.otherCities;
+    const auto city = std::find_if(others.begin(), others.end(), [&](const City& each) { return each.cid == cid; });
+    require(city != others.end(), Code::NotAllowed, "That is not your city.");
+    const Json::Value given = object({{"cid", city->cid}, {"name", city->name}, {"type", 0}});
+    player.parts.cityAdmin.cities.erase(city->cid);
+    others.erase(city);
+    return object({{"discardCity", given}});
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -134,12 +333,27 @@ Replies repliesOfCity() {
         {"synchCityResource", synchCityResource},
         {"dummyChangePosition", dummyChangePosition},
         {"getCitySoldierInfo", garrison},
-        {"getCitySoldierAndResInfo", garrison},
+        {"getCitySoldierAndResInfo", otherGarrison, Access::LordOfAnyCity},
         {"getCityList", getCityList},
         {"kickBackFieldTroop", kickBackFieldTroop},
+        {"getMonsterInfo", getMonsterInfo},
+        {"getFieldDetail", getFieldDetail},
+        {"gatherFieldStart", gatherFieldStart},
+        {"gatherFieldEnd", gatherFieldEnd},
+        {"callBackFieldTroop", callBackFieldTroop},
+        {"discardField", discardField},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},
+        {"changeTax", changeTax},
+        {"getLevyInfo", getLevyInfo},
+        {"getPacifyPeopleInfo", getPacifyPeopleInfo},
+        {"levyResource", levyResource},
+        {"pacifyPeople", pacifyPeople},
+        {"changeCityName", changeCityName},
+        {"getCityField", getCityField},
+        {"discardField", giveUpField},
+        {"discardCity", discardCity, Access::LordOfAnyCity},
     };
 }
 

@@ -30,7 +30,7 @@ void checkAccess(const Call& call, Access access) {
     if (access == Access::Account) return;
     require(!player.isOnVacation(), Code::NotAllowed, "You are on vacation.");
     require(player.hasRole(), Code::NotAllowed, "Name your lord first.");
-    call.city();
+    if (access == Access::Lord) call.city();
 }
 
 Json::Value serve(Call& call) {

@@ -32,6 +32,12 @@ Json::Value wholeGame(Call& call) {
     return describeGame(call.player(), call.session.webUrl);
 }
 
+/// The game as the city that the request names, which becomes the current one, shows it.
+Json::Value cityInfo(Call& call) {
+    call.city();
+    return wholeGame(call);
+}
+
 /// A player on vacation is refused, but stays known to the session so that the vacation can be ended.
 Json::Value enter(Call& call, Player& player) {
     call.session.uid = call.realm.lastLoginUid = player.user.uid;
@@ -286,8 +292,42 @@ Json::Value midasPay(Call& call) {
                 {{"price", purchase["dollar"]}, {"productId", purchase["googleKey"]}});
 }
 
-Json::Value getUserPh(Call&) {
-    return object({{"userPh", kFullStamina}, {"maxUserPh", kFullStamina}, {"recoverTime", 0}, {"buyPh", 0}});
+/// A point of stamina comes back this often, and refills cost more for each 20 points bought.
+constexpr Time kStaminaPointSeconds = 360;
+constexpr int kStaminaPerPriceStep = 20;
+constexpr int kStaminaBasePrice = 5;
+
+/// Brings the stamina up to now: a point for each pace that has passed since the next point was due.
+void recoverStamina(parts::world::OfPlayer& world, Time now) {
+    while (world.stamina < kFullStamina && world.nextPoint != 0 && world.nextPoint <= now) {
+        ++world.stamina;
+        world.nextPoint += kStaminaPointSeconds;
+    }
+    if (world.stamina >= kFullStamina) world.nextPoint = 0;
+    if (world.stamina < kFullStamina && world.nextPoint == 0) world.nextPoint = now + kStaminaPointSeconds;
+}
+
+Json::Value getUserPh(Call& call) {
+    auto& world = call.player().parts.world;
+    recoverStamina(world, call.now);
+    return object({{"userPh", world.stamina},
+                   {"maxUserPh", kFullStamina},
+                   {"recoverTime", world.nextPoint},
+                   {"buyPh", world.boughtStamina}});
+}
+
+Json::Value recoverUserPhFull(Call& call) {
+    Player& player = call.player();
+    auto& world = player.parts.world;
+    recoverStamina(world, call.now);
+    const int missing = kFullStamina - world.stamina;
+    require(missing > 0, Code::NotAllowed, "Stamina is full.");
+    spendMoney(player,
+               static_cast<std::int64_t>(world.boughtStamina / kStaminaPerPriceStep + kStaminaBasePrice) * missing);
+    world.boughtStamina += missing;
+    world.stamina = kFullStamina;
+    world.nextPoint = 0;
+    return object({{"userPh", world.stamina}, {"money", player.user.money}, {"buyPh", world.boughtStamina}});
 }
 
 Json::Value getUnionTroopCountWithMe(Call& call) {
@@ -312,7 +352,7 @@ Replies repliesOfUser() {
         {"syncGame2LongWait", wholeGame, Access::Account},
         {"endVacation", endVacation, Access::Account},
         {"startVacation", startVacation},
-        {"getCityInfo", wholeGame},
+        {"getCityInfo", cityInfo},
         {"changeUserName", changeUserName},
         {"bindEmail", bindEmail},
         {"bindFacebook", bindService<&Bindings::facebook>},
@@ -328,6 +368,7 @@ Replies repliesOfUser() {
         {"midasBalance", midasBalance, Access::Account},
         {"midasPay", midasPay},
         {"getUserPh", getUserPh},
+        {"recoverUserPhFull", recoverUserPhFull},
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
     };
 }

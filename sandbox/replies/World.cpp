@@ -150,13 +150,162 @@ Json::Value getProvinceInfoList(Call&) {
     return object({{"provinceList", arrayOf(provinces(), entry)}});
 }
 
+/// The nearest monster of a level within reach of a place, searched ring by ring.
+Json::Value findAdjacentMonster(Call& call) {
+    constexpr int kReach = 40;
+    const int x = call.number("x", 1, kMapSize);
+    const int y = call.number("y", 1, kMapSize);
+    const int level = call.number("level");
+    for (int ring = 1; ring <= kReach; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const int tile = tileAt(x + dx, y + dy);
+                if (!isOnMap(tile)) continue;
+                const auto monster = monsterAt(call.realm, tile);
+                if (monster && monster->level == level) return object({{"wid", gridIdOf(tile)}});
+            }
+        }
+    }
+    return object({{"wid", 0}});
+}
+
+/// A war is declared by the war's own push; the reply says nothing more.
+Json::Value startWar(Call& call) {
+    const int target = call.number("targetUid");
+    require(target != call.player().user.uid, Code::NotAllowed, "A lord does not war on himself.");
+    return object();
+}
+
+// ---- Decrees
+
+constexpr int kRanks = 12;
+constexpr int kGoverningTypes = 4;
+constexpr Time kDaySeconds = 86'400;
+constexpr double kDecreeReach = 50;
+
+/// Decrees a day for a rank and a type of governing city; a player's own town governs nobody.
+int decreesADay(int nobility, int cityType) {
+    if (cityType < 1 || cityType > kGoverningTypes) return 0;
+    return cityType * 2 + std::clamp(nobility, 0, kRanks - 1) / 3;
+}
+
+/// Today's decrees, forgetting yesterday's.
+std::vector<parts::world::Decree>& decreesOfToday(Call& call) {
+    auto& world = call.player().parts.world;
+    const Time today = call.now / kDaySeconds;
+    if (world.decreeDay != today) {
+        world.decreeDay = today;
+        world.decrees.clear();
+    }
+    return world.decrees;
+}
+
+Json::Value describeDecree(const parts::world::Decree& decree) {
+    return object({{"cid", decree.cid},
+                   {"target_id", decree.target},
+                   {"type", decree.method},
+                   {"count", decree.count},
+                   {"object_id", decree.soldier},
+                   {"time", decree.time},
+                   {"targetCityName", decree.targetName}});
+}
+
+Json::Value decreeLog(Call& call) {
+    return arrayOf(decreesOfToday(call), describeDecree);
+}
+
+/// The player cities that a city may command: the others' cities in reach of it, nearest first.
+std::vector<std::pair<const Player*, const City*>> citiesInReach(Call& call, int cid) {
+    std::vector<std::pair<const Player*, const City*>> found;
+    for (const Player& player : call.realm.players) {
+        if (player.user.uid == call.player().user.uid || !isOnMap(player.city.cid)) continue;
+        if (distance(cid, player.city.cid) <= kDecreeReach) found.emplace_back(&player, &player.city);
+    }
+    std::ranges::sort(found, {}, [&](const auto& entry) { return distance(cid, entry.second->cid); });
+    return found;
+}
+
+int governingType(Call& call) {
+    const City& city = call.city();
+    if (const auto npc = npcCityAt(city.cid)) return npc->type;
+    return 0;
+}
+
+Json::Value getGovernGeneralInfo(Call& call) {
+    const City& city = call.city();
+    const int most = decreesADay(call.player().user.nobility, governingType(call));
+    return object({{"governCount", static_cast<int>(decreesOfToday(call).size())},
+                   {"maxGovernCount", most},
+                   {"lastGovernTime", 0},
+                   {"controlCityCount", static_cast<int>(citiesInReach(call, city.cid).size())},
+                   {"userGovernLogList", decreeLog(call)}});
+}
+
+Json::Value getGovernCountInfo(Call&) {
+    Json::Value list = array();
+    for (int nobility = 0; nobility < kRanks; ++nobility) {
+        for (int type = 1; type <= kGoverningTypes; ++type) {
+            list.append(object({{"cityType", type}, {"nobility", nobility}, {"count", decreesADay(nobility, type)}}));
+        }
+    }
+    return object({{"countInfoList", list}});
+}
+
+Json::Value getGovernCityList(Call& call) {
+    const int start = call.number("startIndex", 0);
+    const int end = call.number("endIndex", start);
+    const auto cities = citiesInReach(call, call.city().cid);
+    Json::Value list = array();
+    for (int i = start; i <= end && i < static_cast<int>(cities.size()); ++i) {
+        const auto& [owner, city] = cities[static_cast<std::size_t>(i)];
+        const parts::alliance::Alliance* alliance = findAlliance(call.realm, owner->user.unionId);
+        list.append(object({{"cid", city->cid},
+                            {"cityName", city->name},
+                            {"userName", owner->user.name},
+                            {"unionName", alliance ? alliance->name : ""},
+                            {"unionTag", alliance ? alliance->tag : ""}}));
+    }
+    return object({{"cityList", list}});
+}
+
+Json::Value governOthers(Call& call) {
+    const City& city = call.city();
+    const int method = call.number("governType", 0, 4);
+    const int target = call.number("targetCid");
+    auto& decrees = decreesOfToday(call);
+    require(static_cast<int>(decrees.size()) < decreesADay(call.player().user.nobility, governingType(call)),
+            Code::ConditionsNotMet, "No decrees are left today.");
+    const Realm::Found found = call.realm.findCity(target);
+    require(found.city != nullptr && found.player != &call.player(), Code::NotFound, "No city of another there.");
+    require(distance(city.cid, target) <= kDecreeReach, Code::NotAllowed, "The city is out of reach.");
+    constexpr int kYield = 1200;
+    constexpr int kFirstSoldier = 1;
+    decrees.push_back({.cid = city.cid,
+                       .target = target,
+                       .method = method,
+                       .count = kYield / (method + 1),
+                       .soldier = kFirstSoldier,
+                       .time = call.now,
+                       .targetName = found.city->name});
+    return object({{"userGovernLogList", decreeLog(call)}});
+}
+
 }  // namespace
 
 Replies repliesOfWorld() {
     return {
-        {"getMapGridCityInfo", getMapGridCityInfo},   {"getMapRawBlockData", getMapRawBlockData},
-        {"getMyFieldState", getMyFieldState},         {"getTroopsInWorld", getTroopsInWorld},
+        {"getMapGridCityInfo", getMapGridCityInfo},
+        {"getMapRawBlockData", getMapRawBlockData},
+        {"getMyFieldState", getMyFieldState},
+        {"getTroopsInWorld", getTroopsInWorld},
         {"getProvinceInfoList", getProvinceInfoList},
+        {"findAdjacentMonster", findAdjacentMonster},
+        {"startWar", startWar},
+        {"getGovernGeneralInfo", getGovernGeneralInfo},
+        {"getGovernCountInfo", getGovernCountInfo},
+        {"getGovernCityList", getGovernCityList},
+        {"governOthers", governOthers},
     };
 }
 

@@ -21,15 +21,16 @@ constexpr GoodsKind kGoods[] = {
     {76, "Drill Master", SpeedUp, Use::HastenTraining, kHour, 80, "Takes 1 hour off soldiers or defences."},
     {77, "Marching Boots", SpeedUp, Use::HastenMarch, 25, 20, "Takes a quarter off a march's remaining time."},
     {75, "Swift Horses", SpeedUp, Use::HastenMarch, 50, 50, "Halves a march's remaining time."},
+    {11, "Caravan Whip", SpeedUp, Use::Nothing, 0, 20, "Halves a caravan's time on the road."},
     {56, "Builders' Guild", SpeedUp, Use::RentQueue, 2 * kDay, 100, "Adds a building queue for 2 days."},
     {59, "Recruiting Drum", Resource, Use::People, 100, 10, "Brings 100 people to the city."},
     {57, "Settlers' Charter", Resource, Use::People, 500, 30, "Brings 500 people to the city."},
     {83, "Fire Barrel", Resource, Use::Raze, 0, 40, "Razes a building at once."},
-    {201, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},
-    {202, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
-    {203, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
-    {204, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
-    {205, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    {611, "Sack of Gold", Resource, Use::Gold, 5000, 40, "Holds 5,000 gold."},
+    {612, "Sack of Grain", Resource, Use::Food, 20000, 20, "Holds 20,000 food."},
+    {613, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
+    {614, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
+    {615, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
     {22, "Scroll of Unlearning", Treasure, Use::Nothing, 0, 60, "Takes back every point a hero has been given."},
     {23, "Tavern Bell", Treasure, Use::Nothing, 0, 20, "Calls new heroes to the tavern at once."},
     {74, "Herald's Quill", Treasure, Use::Nothing, 0, 50, "Gives a hero a new name."},
@@ -91,6 +92,12 @@ const GoodsKind& goodsKind(int gid) {
 int boostedResource(Use use) {
     const int step = static_cast<int>(use) - static_cast<int>(Use::BoostGold);
     return step >= 0 && use <= Use::BoostIron ? step : -1;
+}
+
+int currentGid(int gid) {
+    // The resource goods were numbered among the red packets once.
+    constexpr int kFormerFirst = 201, kFormerLast = 205, kFirst = 611;
+    return gid >= kFormerFirst && gid <= kFormerLast ? gid - kFormerFirst + kFirst : gid;
 }
 
 int packCode(Use use) {

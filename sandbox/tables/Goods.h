@@ -42,6 +42,8 @@ enum class Use {
     Medal,  ///< seconds of a nobility rank
 };
 
+/// The id that goods saved under an id of an earlier numbering have now; any other id stays.
+int currentGid(int gid);
 /// The resource of a boost's use, or -1.
 int boostedResource(Use use);
 /// The code by which the resource panel sorts resource packs (2001 silver ... 2005 iron), or 0.

@@ -10,7 +10,7 @@ constexpr OfferTerms kTerms[] = {
     {56, 100, true, -1},   // hot
     {12, 150, true, -1},
     {84, 1000, true, -1},
-    {202, 20, false, 5},   // limited
+    {612, 20, false, 5},   // limited
     {68, 10, false, 10},
     {124, 500, false, 1},
 };

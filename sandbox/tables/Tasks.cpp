@@ -29,10 +29,10 @@ constexpr TaskKind kTasks[] = {
     {10, 3, "Safe and Sound", "Build the Wall", {Wall, 1}, 1, kMedium, 10, 0},
     {11, 1, "Higher Learning", "Build a College", {College, 1}, 1, kMedium, 0, 67},
     {12, 1, "Friends Abroad", "Build an Embassy", {Embassy, 1}, 1, kMedium, 0, 0},
-    {13, 2, "Golden Fields", "Upgrade a Farm to level 4", {Farm, 4}, 1, kMedium, 0, 202},
+    {13, 2, "Golden Fields", "Upgrade a Farm to level 4", {Farm, 4}, 1, kMedium, 0, 612},
     {14, 1, "A Thriving Town", "Upgrade the Town Hall to level 5", {TownHall, 5}, 1, kLarge, 50, 69},
     {15, 3, "Veterans", "Upgrade a Barracks to level 6", {Barracks, 6}, 1, kLarge, 20, 72},
-    {16, 2, "Land of Plenty", "Upgrade a Farm to level 10", {Farm, 10}, 1, kLarge, 50, 202},
+    {16, 2, "Land of Plenty", "Upgrade a Farm to level 10", {Farm, 10}, 1, kLarge, 50, 612},
     {17, 3, "Unbreakable", "Upgrade the Wall to level 10", {Wall, 10}, 1, kLarge, 100, 43},
     {18, 1, "Seat of Learning", "Upgrade the College to level 10", {College, 10}, 1, kLarge, 100, 70},
 };

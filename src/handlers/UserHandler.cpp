@@ -176,6 +176,12 @@ void onStamina(const getUserPhRespons& reply) {
     data().userPhRecoverTime = reply.recoverTime;
 }
 
+void onStaminaRefilled(const recoverUserPhFullRespons& reply) {
+    data().userPh = reply.userPh;
+    data().userPhRecoverTime = 0;
+    data().user.money = reply.money;
+}
+
 void onUnionTroopCount(const GetUnionTroopCountWithMeResponse& reply) {
     data().totalUnionTroopCount = reply.totalUnionTroopCount;
     trigger<UnionTroopCountChanged>();
@@ -268,6 +274,7 @@ UserHandler::UserHandler()
                               onNobilityRaised,
                               onNobilityReward,
                               onStamina,
+                              onStaminaRefilled,
                               onUnionTroopCount,
                               onEmailBound,
                               onFacebookBound,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class GameWidget;
 struct MemGood;
 
@@ -7,6 +9,10 @@ struct MemGood;
 namespace routes {
 
 void showMail();
+/// A message to the player of that name.
+void writeMail(const std::string& to);
+/// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.
+void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
 /// Sends the flowers `flowers` to a friend.

@@ -26,6 +26,11 @@ BuildingTabPanel* createStorageTab();
 
 /// The government's window on its tab of the city's people and taxes.
 void showGovernmentCity();
+/// What founding a new city on free ground takes, growing from the screen point `origin`.
+void showEmptyCityIntroduction(engine::Vec2 origin);
+/// The government window's tabs: the city's people, taxes, levies and pacifying; the city's wild fields.
+BuildingTabPanel* createGovernmentCityTab();
+BuildingTabPanel* createGovernmentFieldsTab();
 
 /// A stratagem that can act on a city, and one in effect on it.
 void showCityTrickDetail(const MemTrickInfo& trick);
@@ -40,5 +45,11 @@ void showCitySummary();
 
 /// The college window's tab of research.
 BuildingTabPanel* createCollegeTab();
+
+/// The market window's tabs of trade with other players and with the merchant.
+BuildingTabPanel* createTradeWithUserTab();
+BuildingTabPanel* createMerchantTab();
+/// The current city's own trades at the market, for the badge of its tab.
+int marketTradeCount();
 
 }  // namespace routes

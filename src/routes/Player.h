@@ -4,6 +4,8 @@
 namespace routes {
 
 void showSelectServerFullDialog();
+/// Another player's card.
+void showUserCard(int uid);
 
 // From the main screen's bars
 void showMainInfo();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+enum class StartTroopOrder;
 
 class BuildingTabPanel;
 class GameWidget;
@@ -11,6 +11,8 @@ struct MemReportTroop;
 namespace routes {
 
 void showTroopInfo();
+/// The march dialog, from the city of that id to the tile of that id.
+void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -26,14 +28,15 @@ GameWidget* createBarrackQueuePanel(int barrackId);
 BuildingTabPanel* createSchoolWoundedTab();
 /// Its tab of the city's battle tactics.
 BuildingTabPanel* createSchoolTacticTab();
-/// The stratagems that fit a target, a troop when `troopId` is above 0 and else the city; `heroId`, when above 0, is
-/// the hero that must give the order.
-void showTricks(bool own, int targetCityId, int troopId, std::int64_t heroId);
 /// The stratagems in effect; `alarmed` while one was just used on the player.
 void showBuffs(bool alarmed);
+/// The stratagems that can be used on the city of that id, which is the player's own or another's.
+void showStratagems(bool ownCity, int cityId);
 /// The enemy's marches and wars; `enemiesComing` while marches are on their way.
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
 void showBattleGuide();
+/// The march dialog, set out from one of the player's cities to a tile with an order.
+void startTroop(int cityId, StartTroopOrder order, int targetCid);
 
 }  // namespace routes

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "routes/Alliance.h"
+#include "routes/Battle.h"
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
@@ -42,8 +43,6 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
-void routes::showAddPopulation() { unavailable(__func__); }
-void routes::showSwitchCityGuideEffect() {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showUnion() { unavailable(__func__); }
 void routes::showUnionJoin() { unavailable(__func__); }
@@ -53,7 +52,6 @@ void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
-void routes::showChangeCityName(bool) { unavailable(__func__); }
 
 // The main screen's bars lead to these.
 void routes::showMainInfo() { unavailable(__func__); }
@@ -77,13 +75,15 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showSwitchCity() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
+void routes::startTroop(int, StartTroopOrder, int) { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
+void routes::showBattleLog() { unavailable(__func__); }
+void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
+                               const std::vector<MemBattleResultSoldier>&,
+                               const std::vector<MemBattleResultSoldier>&,
+                               const std::vector<MemBattleResultSoldier>&) {}
 void routes::showFavorites() { unavailable(__func__); }
-void routes::showStamina() { unavailable(__func__); }
-void routes::showFindMonster() { unavailable(__func__); }
-void routes::showCityCommand() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
@@ -91,14 +91,14 @@ void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }
 void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
-void routes::showTileInfo(const MemWorldGridInfo&, const MemWorldCityInfo*, engine::Vec2) { unavailable(__func__); }
-void routes::showMonsterInfo(int, int, int) { unavailable(__func__); }
-void routes::showBossInfo(int) { unavailable(__func__); }
-void routes::showBossKillDetail(const MemBoss&) { unavailable(__func__); }
+void routes::showFavoriteEdit(const MemWorldGridInfo&, const MemWorldCityInfo*) { unavailable(__func__); }
+void routes::writeMail(const std::string&) { unavailable(__func__); }
+void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
+void routes::showUserCard(int) { unavailable(__func__); }
 void routes::showWorkshopBooks(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
-void routes::showGovernmentCity() { unavailable(__func__); }
+void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 GameWidget* routes::createMainChatBar() { return nullptr; }

@@ -43,5 +43,7 @@ void showMonsterInfo(int monsterId, int level, int gridId);
 void showBossInfo(int gridId);
 /// Who fought the boss that has gone.
 void showBossKillDetail(const MemBoss& boss);
+/// Keeps a tile among the favourites, under a name and a label; `city` may be null.
+void showFavoriteEdit(const MemWorldGridInfo& grid, const MemWorldCityInfo* city);
 
 }  // namespace routes

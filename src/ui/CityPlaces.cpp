@@ -23,8 +23,9 @@ std::string cityIcon(int type, int governmentLevel, int uid) {
     if (type == 0) {
         constexpr int kLevelsAPicture = 2;
         constexpr int kPictures = 5;
+        // A level beyond the last picture has none; checked first, so that no level from the server overflows.
+        if (governmentLevel > kLevelsAPicture * kPictures) return {};
         const int picture = (std::max(governmentLevel, 1) + kLevelsAPicture - 1) / kLevelsAPicture;
-        if (picture > kPictures) return {};
         return std::string(kFolder) + "world_tile_city_player_lv" + std::to_string(picture) + ".png";
     }
     const bool known = type >= 1 && type <= 4;

@@ -142,19 +142,23 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
 }
 
 TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtOneMeetsIt) {
-    static constexpr int kIronPack = 205;
+    static constexpr int kIronPack = 615;
     game.sandbox().withPlayer([](sandbox::Player& player) {
         player.city.stock.iron = 0;
         player.goods[kIronPack] = 0;
     });
     // The city's resources are synchronised at least once in this time.
     game.sleep(50);
+    // The market's window opens on its trade; its first tab is the upgrade.
     journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::Market));
-    game.wait("BuildingFunctionDialog/KTNeedItem");
+    game.wait("FeatureTabsDialog/btn_tab_1");
+    game.sleep(1);
+    game.tap("FeatureTabsDialog/btn_tab_1");
+    game.wait("FeatureTabsDialog/KTNeedItem");
     game.sleep(1);
     const auto ironRow = [] {
         const Screen screen;
-        for (const Screen::Item* item : screen.findAll("BuildingFunctionDialog/KTNeedItem")) {
+        for (const Screen::Item* item : screen.findAll("FeatureTabsDialog/KTNeedItem")) {
             auto& row = dynamic_cast<KTNeedItem&>(*item->node);
             if (row.getNeedType() == NeedKind::Iron) return &row;
         }

@@ -84,8 +84,13 @@ TEST_F(CityGroundsJourney, TheSwitchButtonGoesOutToTheFieldsOnToTheWorldAndHomeA
             EXPECT_EQ(city.cityGround(), nullptr);
             EXPECT_NE(dynamic_cast<WorldTopBar*>(city.topBar()), nullptr);
             EXPECT_FALSE(game.isShown("CityTopBar"));
-            // A touch on the empty map does no harm.
+            // A touch on the map opens the pop-up of the tile there, which closes again.
             game.tap(engine::Vec2{360, 640});
+            game.sleep(1);
+            for (const char* close : {"WildTileInfoDialog/btn_close", "CityTileInfoDialog/btn_close"}) {
+                if (game.isShown(close)) game.tap(close);
+            }
+            game.waitUntil("the pop-up gone", [] { return ViewController::getInstance().getDialogCount() == 0; });
             game.drag({200, 700}, {500, 600});
         } else {
             EXPECT_NE(dynamic_cast<CityTopBar*>(city.topBar()), nullptr);

@@ -62,6 +62,14 @@ TEST_F(SandboxRealm, LoadsAStateFileOfTheFirstFormat) {
         EXPECT_THAT(bots(realm), SizeIs(6));
         EXPECT_EQ(realm.parts.world.seed, kWorldSeed);
         EXPECT_EQ(realm.find(realm.lastLoginUid)->user.uid, 3);
+        // The resource goods of that format had the numbers of red packets, and keep their counts under their own.
+        const Counts& goods = realm.players.at(0).goods;
+        EXPECT_EQ(goods.count(202), 0u);
+        EXPECT_EQ(goods.at(612), 1);
+        EXPECT_EQ(goods.at(613), 1);
+        EXPECT_EQ(goods.at(67), 5);
+        EXPECT_EQ(realm.players.at(1).goods.at(611), 3);
+        EXPECT_EQ(realm.players.at(1).goods.at(615), 3);
     });
     std::ifstream saved(folder / "sandbox.json");
     Json::Value state;

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 namespace {
@@ -121,6 +122,14 @@ TEST_F(SandboxShop, TheMonthCardPaysOnceADayUntilItEnds) {
     pass(24 * 3600);
     EXPECT_EQ(get("Shop.getMonthCardInfo")["leftDays"], 29);
     get("Shop.getMonthCardReward");
+}
+
+TEST(SandboxGoodsTable, NoGoodsTakeTheNumbersThatTheClientReadsAsRedPackets) {
+    constexpr int kFirstRedPacket = 200, kLastRedPacket = 399;
+    for (const GoodsKind& kind : goodsKinds())
+        EXPECT_FALSE(kind.gid >= kFirstRedPacket && kind.gid <= kLastRedPacket) << kind.name;
+    EXPECT_EQ(currentGid(202), 612);
+    EXPECT_EQ(currentGid(67), 67);
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ const tour::Feature feature(
              });
              game.launchAndLogIn();
              showWindow(BuildingKind::Government);
-         }},
+         },
+         // A grand government opens on its city; its upgrade is on the first tab.
+         {"btn_tab_1"}},
         {"farm", [] { showWindow(BuildingKind::Farmland); }},
         {"at-work", [] { routes::showBuildingWindow(busyBuilding().id); }},
         {"construct-inner", [] { routes::showConstruct(emptyPlace(1)); }},

@@ -30,7 +30,7 @@ void showFaces(int buildingLevel) {
     page.find<UserFace>("user_2")->setFaceGray(true);
     fill<HeroFace, Pair>(page, "hero", {{1, 4}, {2, 5}, {3, 1}, {0, 0}, {kUnknownId, 2}},
                          [](HeroFace& face, Pair hero) { face.refresh(hero.first, hero.second); });
-    fill<GoodsFace>(page, "goods", {68, 202, 43, 10003, 10010, kUnknownId},
+    fill<GoodsFace>(page, "goods", {68, 612, 43, 10003, 10010, kUnknownId},
                     [](GoodsFace& face, int gid) { face.refresh("Goods", "", "", 1, gid); });
     fill<FlagFace>(page, "flag", {6, 116, 312, 1809, 2917, 3604}, &FlagFace::refreshByFlagId);
     fill<TaskFace, Pair>(page, "task", {{1, 3}, {2, 56}, {3, 8}, {4, 3}},

@@ -7,7 +7,7 @@ namespace {
 /// The stratagems on the developed city, once the list, the heroes and the paper's offer have come.
 void openTricks(GameDriver& game) {
     game.launchAndLogIn();
-    routes::showTricks(true, DataManager::getInstance().getCurrentCityId(), 0, 0);
+    routes::showStratagems(true, DataManager::getInstance().getCurrentCityId());
     game.wait("TrickDialog/pnl_trick/TrickItem");
     game.sleep(1);
 }

@@ -46,3 +46,8 @@ for name, (glyph, tint) in CITIES.items():
 picture("KarthaneUI/switchcity_ui/switchcity_ui_empty_city.png", Drawing(150, 110, ellipse(75, 88, 66, 18, "#b9a777", stroke=BRASS, stroke_width=2, stroke_dasharray="8 6")))
 for number, colour in {1: mix(PAPER, BRASS, 0.1), 2: mix(PAPER, BRASS, 0.25)}.items():
     picture(f"KarthaneUI/nobility_ui/nobility_ui_need_back_{number}.png", Drawing(520, 42, rect(0, 0, 520, 42, colour, 6)))
+
+# The list of the player's cities: the backs of a city's row and of the locked slot, and the tutorial's frame.
+picture("KarthaneUI/world_ui/world_ui_light_bg.png", Drawing(690, 168, rect(2, 2, 686, 164, linear(PAPER, darker(PAPER, 0.08)), 14, stroke=BRASS, stroke_width=3)))
+picture("KarthaneUI/switchcity_ui/switchcity_ui_lock_back.png", Drawing(690, 168, rect(2, 2, 686, 164, "#3a3f4a", 14, stroke="#6b7280", stroke_width=3)))
+picture("KarthaneUI/guide_ui/guide_ui_arrow_rect.png", Drawing(72, 72, rect(4, 4, 64, 64, "none", 12, stroke=GOLD, stroke_width=6)))

@@ -69,8 +69,8 @@ pictures(plates(GOODS, """
 picture(GOODS % 0, plate(gem(), "orange"))
 picture(GOODS % 20001, marked(plate(wheat(), "blue"), "5k"))
 picture(GOODS % 57, plate(people(), "green"))
-picture(GOODS % 201, marked(plate(coins(), "blue"), "5k"))
-for gid, resource in enumerate((wheat, logs, stone, ingots), 202):
+picture(GOODS % 611, marked(plate(coins(), "blue"), "5k"))
+for gid, resource in enumerate((wheat, logs, stone, ingots), 612):
     picture(GOODS % gid, marked(plate(resource(), "green"), "20k"))
 
 pictures(plates("KarthaneUI/%s.jpg", """

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ public:
     /// Follows the run that the action has just begun, until it ends or is stopped.
     void add(Action* action) { runs_.push_back({action, action->runNumber_}); }
     void step(float dt);
+
+    /// Holds the actions of a node where they are until it is resumed; its children's go on. Pausing keeps the node.
+    void pauseTarget(Node* node);
+    void resumeTarget(const Node* node);
+    bool isPaused(const Node* node) const;
 
 private:
     struct Run {
@@ -25,6 +31,7 @@ private:
     static void advance(const Run& run, float dt);
 
     std::vector<Run> runs_;
+    std::vector<Ref<Node>> paused_;
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 // The ways into the city's administration.
 
+#include "data/DataManager.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/CityTrickDetailDialog.h"
 #include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/LevelDetailDialog.h"
+#include "features/cityadmin/cities/SwitchCityDialog.h"
+#include "features/cityadmin/government/ChangeCityNameDialog.h"
+#include "features/cityadmin/government/CityInfoPanel.h"
+#include "features/cityadmin/government/WildInfoPanel.h"
 #include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 
@@ -64,4 +69,29 @@ void routes::showCityTrickDetail(const MemTrickInfo& trick) {
 
 void routes::showCityTrickDetail(const MemBuffer& buffer) {
     openDialog<CityTrickDetailDialog>(buffer);
+}
+
+BuildingTabPanel* routes::createGovernmentCityTab() {
+    return engine::create<CityInfoPanel>();
+}
+
+BuildingTabPanel* routes::createGovernmentFieldsTab() {
+    return engine::create<WildInfoPanel>();
+}
+
+void routes::showChangeCityName(bool again) {
+    const std::string& name = DataManager::getInstance().city.name;
+    if (again) {
+        openDialog<ChangeCityNameUseGoodDialog>(name);
+    } else {
+        openDialog<ChangeCityNameDialog>(name);
+    }
+}
+
+void routes::showSwitchCity() {
+    openDialog<SwitchCityDialog>();
+}
+
+void routes::showSwitchCityGuideEffect() {
+    if (auto* dialog = ViewController::getInstance().getDialog<SwitchCityDialog>()) dialog->showGuideEffect();
 }

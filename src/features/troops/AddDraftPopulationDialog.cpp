@@ -9,6 +9,8 @@
 #include "data/DataManager.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
+#include "routes/CityAdmin.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/types/Troops.h"
 #include "util/LocalizationManager.h"
 
@@ -25,7 +27,10 @@ constexpr int kBuyWithMoney = 1;
 }  // namespace
 
 AddDraftPopulationDialog::AddDraftPopulationDialog()
-    : SlideDialog(DialogType::AddDraftPopulationDialog, "KarthaneUI/barrack_dlg_draft_dlg_add_people_dlg.json") {}
+    : AddDraftPopulationDialog("KarthaneUI/barrack_dlg_draft_dlg_add_people_dlg.json") {}
+
+AddDraftPopulationDialog::AddDraftPopulationDialog(std::string layout)
+    : SlideDialog(DialogType::AddDraftPopulationDialog, std::move(layout)) {}
 
 void AddDraftPopulationDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
@@ -78,4 +83,8 @@ void AddDraftPopulationDialog::onPeopleAdded() {
     trigger<LogicTriggerEvent::NeedsChanged>();
     GameController::getInstance().resourceGrowth().syncResource();
     hideDialog();
+}
+
+void routes::showAddPopulation() {
+    openDialog<AddPopulationDialog>();
 }

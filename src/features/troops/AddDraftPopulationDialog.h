@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/records/Goods.h"
@@ -22,6 +23,9 @@ public:
     void prepareShow();
 
 protected:
+    /// A dialog of the same goods in another layout, with the same children.
+    explicit AddDraftPopulationDialog(std::string layout);
+
     void bind() override;
 
 private:
@@ -34,4 +38,10 @@ private:
     DynamicVListView* list_ = nullptr;
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
+};
+
+/// The same goods for the city's people, from the city summary and from a need of people.
+class AddPopulationDialog : public AddDraftPopulationDialog {
+public:
+    AddPopulationDialog() : AddDraftPopulationDialog("KarthaneUI/game_cityinfo_ui_add_population.json") {}
 };

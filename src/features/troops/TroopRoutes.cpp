@@ -32,6 +32,6 @@ BuildingTabPanel* routes::createSchoolTacticTab() {
     return engine::create<TacticPanel>();
 }
 
-void routes::showTricks(bool own, int targetCityId, int troopId, std::int64_t heroId) {
-    openDialog<TrickDialog>(own, targetCityId, troopId, heroId);
+void routes::showStratagems(bool ownCity, int cityId) {
+    openDialog<TrickDialog>(ownCity, cityId, 0, 0);
 }

@@ -24,6 +24,10 @@ void ScrollViewSider::attachTo(ScrollView& view) {
     view.addNode(create<ScrollViewSider>(), kZOrderAndTag, kZOrderAndTag);
 }
 
+void ScrollViewSider::hideOn(ScrollView& view) {
+    if (Node* sider = view.nodeByTag(kZOrderAndTag)) sider->setVisible(false);
+}
+
 ScrollViewSider::Span ScrollViewSider::spanFor(float viewHeight, float contentHeight, float offset) {
     if (contentHeight <= viewHeight) return {viewHeight / 2, viewHeight - kShortContentMargin};
 

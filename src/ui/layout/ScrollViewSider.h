@@ -17,6 +17,8 @@ public:
     };
 
     static void attachTo(engine::ScrollView& view);
+    /// For a view that shows no indicator: the one that its layout gave it stays hidden.
+    static void hideOn(engine::ScrollView& view);
     /// Where the indicator stands for a scroll offset. It shrinks while the content is pulled past an end.
     static Span spanFor(float viewHeight, float contentHeight, float offset);
 

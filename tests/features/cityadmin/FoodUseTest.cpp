@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/FoodUseDialog.h"
@@ -19,6 +21,7 @@ TEST(CityPlacesTest, ACityIsDrawnByItsTypeAndItsGovernment) {
         {0, 3, 7, "world_tile_city_player_lv2.png"},
         {0, 10, 7, "world_tile_city_player_lv5.png"},
         {0, 11, 7, ""},
+        {0, std::numeric_limits<int>::max(), 7, ""},
         {3, 5, 7, "world_little_city_province.png"},
         {9, 5, 7, "world_tile_city_npc.png"},
         {0, 5, 894, "world_tile_city_babarian.png"},

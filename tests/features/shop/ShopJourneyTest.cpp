@@ -87,7 +87,7 @@ protected:
 TEST_F(ShopJourney, TheShopsTabsOfferItsGoodsAndBuyingSpendsGemsAndTheLimit) {
     openGoods();
     // Discounts, then hot offers, then limited ones; the VIP shop's open offers above them.
-    EXPECT_THAT(offerGids(), ElementsAre(70, 43, 56, 12, 84, 202, 68, 124));
+    EXPECT_THAT(offerGids(), ElementsAre(70, 43, 56, 12, 84, 612, 68, 124));
     EXPECT_EQ(dialog().vipOffers().size(), 4U);
     for (const auto& offer : dialog().vipOffers()) EXPECT_LT(offer.sid, 5) << "an offer out of its window";
     const int vips = static_cast<int>(dialog().vipOffers().size());

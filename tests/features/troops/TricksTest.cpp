@@ -5,6 +5,7 @@
 #include "features/troops/tricks/TrickRules.h"
 #include "routes/Troops.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
 #include "ui/goods/GoodsCountDialog.h"
 
 using namespace engine;
@@ -80,9 +81,9 @@ protected:
     static constexpr std::string_view kOffer = R"({"goodsList": [{"id": 13, "gid": 13, "price": 30, "oriPrice": 30}]})";
 
     TrickDialog* open(bool own, int troopId, std::int64_t heroId = 0) {
-        routes::showTricks(own, kCityId, troopId, heroId);
+        auto* dialog = openDialog<TrickDialog>(own, kCityId, troopId, heroId);
         advance(0.6f);
-        return view().getDialog<TrickDialog>();
+        return dialog;
     }
 
     static std::size_t separators(TrickDialog& dialog) {

@@ -16,37 +16,16 @@
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/WorldJourney.h"
 
 namespace {
 
-constexpr const char* kSwitchButton = "MainBottomBar/imageview_switch_bg/btn_switch_scene";
 constexpr const char* kCentreTile = "WorldTopBar/panel_loading/text_current_location";
 
 class WorldJourney : public CityJourneyTest {
 protected:
-    WorldGround& enterWorld() {
-        for (const CitySceneType ground : {CitySceneType::OutCity, CitySceneType::World}) {
-            game.tap(kSwitchButton);
-            game.waitUntil("the next ground", [&] { return routes::currentGround() == ground; });
-        }
-        WorldGround* world = nullptr;
-        game.waitUntil("the world map", [&] {
-            for (const auto& child : SceneBaseCity::running()->getGameLayer()->children()) {
-                if (auto* found = dynamic_cast<WorldGround*>(&*child)) world = found;
-            }
-            return world != nullptr;
-        });
-        return *world;
-    }
-
-    /// Lets the view rest, and waits for what it then asks.
-    void waitForBlocks(WorldGround& world) {
-        game.sleep(0.5);
-        game.waitUntil("the blocks in view", [&] {
-            return world.outstandingRequests() == 0 && world.pendingRecordCount() == 0 &&
-                   world.pendingCityIdCount() == 0 && world.loadedTileCount() > 0;
-        });
-    }
+    WorldGround& enterWorld() { return worldJourney::enterWorld(game); }
+    void waitForBlocks(WorldGround& world) { worldJourney::waitForBlocks(game, world); }
 
     std::string centreText(const WorldGround& world) const {
         const TilePosition centre = world.getViewCenterTilePos();

@@ -19,9 +19,8 @@
 namespace {
 
 /// A window with tabs of its own opens on the tab that suits the building's level.
-template <class Window, class... Args>
-void openTabbedWindow(const MemBuilding& building, Args&&... args) {
-    auto* window = engine::create<Window>(std::forward<Args>(args)...);
+template <class Window>
+void openTabbedWindow(const MemBuilding& building, Window* window) {
     if (!window) return;
     switch (buildingRules::openingTab(building.level)) {
         case buildingRules::OpeningTab::Second:
@@ -40,7 +39,29 @@ void openTabbedWindow(const MemBuilding& building, Args&&... args) {
     ViewController::getInstance().showDialog(window);
 }
 
+template <class Window, class... Args>
+void openTabbedWindow(const MemBuilding& building, Args&&... args) {
+    openTabbedWindow(building, engine::create<Window>(std::forward<Args>(args)...));
+}
+
+FeatureTabsDialog* makeGovernmentWindow() {
+    return engine::create<FeatureTabsDialog>(
+        DialogType::GovermentDialog,
+        std::vector<FeatureTabsDialog::Tab>{{tr("government_tab_detail"), routes::createGovernmentCityTab},
+                                            {tr("government_tab_fields"), routes::createGovernmentFieldsTab}});
+}
+
 }  // namespace
+
+void routes::showGovernmentCity() {
+    const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
+    if (!government) return;
+    auto* window = makeGovernmentWindow();
+    if (!window) return;
+    window->prepareShow(government->id, true);
+    window->switchToTab(1);
+    ViewController::getInstance().showDialog(window);
+}
 
 void routes::showBuildingWindow(int buildingId) {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
@@ -49,11 +70,18 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::College:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::CollegeDialog, tr("college_tab_study"),
                                                        routes::createCollegeTab);
+        case BuildingKind::Market:
+            return openTabbedWindow<FeatureTabsDialog>(
+                *building, DialogType::MarketDialog,
+                std::vector<FeatureTabsDialog::Tab>{
+                    {tr("market_tab_tradewithuser"), routes::createTradeWithUserTab, routes::marketTradeCount},
+                    {tr("market_tab_tradewithmerchant"), routes::createMerchantTab}});
         case BuildingKind::Wall: return openTabbedWindow<WallDialog>(*building);
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
+        case BuildingKind::Government: return openTabbedWindow(*building, makeGovernmentWindow());
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);

@@ -28,6 +28,7 @@
 #include "ui/OnStage.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/SpineButton.h"
+#include "ui/widgets/world/GovernRegionButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -91,7 +92,7 @@ void WorldTopBar::bind() {
                         child<Label>("img_blue/lbl_blue"));
 
     Widget* regionHolder = child("pnl_govern_region");
-    auto* region = require<Button>("KarthaneUI/common_ui/common_icon_invalid.png");
+    auto* region = require<GovernRegionButton>();
     region->setPosition({regionHolder->size().width / 2, regionHolder->size().height / 2});
     region->setName("btn_govern_region");
     region->setTapListener([region] {

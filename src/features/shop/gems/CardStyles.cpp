@@ -1,6 +1,7 @@
 #include "features/shop/gems/CardStyles.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -45,6 +46,55 @@ const std::map<int, CardLook>& builtInLooks() {
     return looks;
 }
 
+/// The places by kind; a kind that is not listed is one of the table's styles.
+struct KindPlaces {
+    int uiType;
+    BarPlaces places;
+};
+// clang-format off
+const KindPlaces kCardPlaces[] = {
+    {1, {{}, {{}, -34}, {}}},
+    {2, {{}, {{}, -34}, {}}},
+    {3, {{}, {{}, -34}, {}}},
+    {4, {{105, -86}, {{}, -46}, {{}, -46}}},
+    {10, {{105, -76}, {-323, -54}, {-15, -54}}},
+    {12, {{105, -70}, {-323, -38}, {-15, -38}}},
+    {13, {{105, -70}, {-323, -38}, {-15, -38}}},
+    {14, {{105, -70}, {-323, -38}, {-15, -38}}},
+    {16, {{105, -70}, {-323, -38}, {-15, -38}}},
+};
+const BarPlaces kCardTablePlaces{{105, -70}, {-323, -38}, {-15, -38}};
+const KindPlaces kPromotePlaces[] = {
+    {1, {}},
+    {2, {}},
+    {3, {}},
+    {4, {{105, -70}, {}, {}}},
+    {10, {{105, -66}, {-323, -28}, {-16, -28}}},
+    {12, {{105, -56}, {-323, -28}, {-16, -28}}},
+    {13, {{105, -56}, {-323, -28}, {-16, -28}}},
+    {14, {{105, -56}, {-323, -28}, {-16, -28}}},
+    {16, {{105, -56}, {-323, -28}, {-16, -28}}},
+};
+const BarPlaces kPromoteTablePlaces{{}, {-323, -28}, {-16, -28}};
+// clang-format on
+
+BarPlaces placesOf(std::span<const KindPlaces> kinds, const BarPlaces& table, int uiType) {
+    const auto found = std::ranges::find(kinds, uiType, &KindPlaces::uiType);
+    return found != kinds.end() ? found->places : table;
+}
+
+void place(GameWidget& face, std::string_view path, const BarPlace& at) {
+    engine::Widget* part = face.find<engine::Widget>(path);
+    engine::Widget* bar = face.find<engine::Widget>("img_top_redbar");
+    if (!part || !bar || (!at.x && !at.y)) return;
+    // A part's position counts from the bar's anchor point.
+    const engine::Vec2 now = part->position();
+    const engine::Size size = bar->size();
+    const engine::Vec2 anchor = bar->anchorPoint();
+    const engine::Vec2 topCentre{size.width * (0.5f - anchor.x), size.height * (1 - anchor.y)};
+    part->setPosition({at.x ? topCentre.x + *at.x : now.x, at.y ? topCentre.y + *at.y : now.y});
+}
+
 std::string picture(const std::string& word, const char* extension = "png") {
     return fmt::format("{}main_shop_ui_{}.{}", kPictures, word, extension);
 }
@@ -83,6 +133,20 @@ CardLook cardLookOf(int uiType) {
             .button = "btn_high_" + style.name,
             .lightBorder = "light_border_" + style.name,
             .description = engine::Color3{channel(style.colorR), channel(style.colorG), channel(style.colorB)}};
+}
+
+BarPlaces cardPlacesOf(int uiType) {
+    return placesOf(kCardPlaces, kCardTablePlaces, uiType);
+}
+
+BarPlaces promotePlacesOf(int uiType) {
+    return placesOf(kPromotePlaces, kPromoteTablePlaces, uiType);
+}
+
+void applyBarPlaces(GameWidget& face, const BarPlaces& places) {
+    place(face, "img_top_redbar/pnl_time_back", places.time);
+    place(face, "img_top_redbar/lbl_name", places.name);
+    place(face, "img_top_redbar/img_name_back", places.nameBack);
 }
 
 void applyCardLook(GameWidget& face, const CardLook& look, int middles) {

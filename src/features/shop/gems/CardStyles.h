@@ -58,6 +58,23 @@ struct CardLook {
     bool nameBack = true;
 };
 
+/// Where a look puts a part of the top bar: measured from the bar's top centre, up and right, to the part's anchor
+/// point. An axis without a value keeps the layout's place.
+struct BarPlace {
+    std::optional<float> x;
+    std::optional<float> y;
+};
+/// The places of the countdown, the name and the name's back on the top bar.
+struct BarPlaces {
+    BarPlace time;
+    BarPlace name;
+    BarPlace nameBack;
+};
+/// On a large card of the shop, and on the promoted pack's pop-up, by kind.
+BarPlaces cardPlacesOf(int uiType);
+BarPlaces promotePlacesOf(int uiType);
+void applyBarPlaces(GameWidget& face, const BarPlaces& places);
+
 /// The look of a large card, or of the promoted pack's pop-up, of that kind.
 CardLook cardLookOf(int uiType);
 /// Puts the look on a face with the large card's parts; `middles` is the number of middle pieces of its back.

@@ -59,6 +59,7 @@ void CityTopBarPromoteDialog::applyLook() {
     const bool plain = pack_.uiType >= 1 && pack_.uiType <= kPlainestLook;
     applyCardLook(*this, cardLookOf(pack_.uiType), plain ? kMiddles : kMiddles - 1);
     if (pack_.uiType == kSummerLook) setShown("img_best_value", false);
+    applyBarPlaces(*this, promotePlacesOf(pack_.uiType));
 }
 
 void CityTopBarPromoteDialog::listRewards() {

@@ -19,6 +19,7 @@
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/layout/ScrollViewSider.h"
 #include "ui/rewards/GetGoodsDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -44,6 +45,7 @@ void MoneyShopDialog::bind() {
     percent_ = child<Label>("img_loading_bar/img_loading_bar_back/lbl_percent");
     bar_ = child<LoadingBar>("img_loading_bar/img_loading_bar_back/loading_bar");
     cards_ = child<ScrollView>("pnl_normal");
+    ScrollViewSider::hideOn(*cards_);
     closeOn("img_title_back/btn_back");
     // Back leads to the dialog below, or home to the city.
     child<Button>("img_title_back/btn_back")

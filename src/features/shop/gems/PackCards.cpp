@@ -135,6 +135,7 @@ void MoneyHighPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
     pack_ = pack;
     startCountdown(gems::highCardSeconds(pack_, loadShopPromotion(), serverSeconds()));
     applyCardLook(*this, cardLookOf(pack_.uiType), kHighCardMiddles);
+    applyBarPlaces(*this, cardPlacesOf(pack_.uiType));
     fillCommon(true);
 
     const gems::RewardRows rows = gems::highCardRows(pack_);

@@ -65,7 +65,7 @@ void BufferTrickItem::update(float) {
 }
 
 void BufferTrickTitleMy::bind() {
-    onTap("btn_add_trick", [] { routes::showTricks(true, DataManager::getInstance().getCurrentCityId(), 0, 0); });
+    onTap("btn_add_trick", [] { routes::showStratagems(true, DataManager::getInstance().getCurrentCityId()); });
 }
 
 void BufferTrickPanel::bind() {

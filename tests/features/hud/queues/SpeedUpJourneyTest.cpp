@@ -20,13 +20,24 @@ protected:
         game.waitUntil("the queues", [] { return !data().buildingQueues.empty(); });
     }
 
-    /// Taps a building of the inner city, and waits for its window to come to rest.
+    /// The class of a building's window: the market's has tabs of trade, and opens on them.
+    static std::string windowOf(BuildingKind kind) {
+        return kind == BuildingKind::Market ? "FeatureTabsDialog" : "BuildingFunctionDialog";
+    }
+
+    /// Taps a building of the inner city, and waits for its window to come to rest on its upgrade.
     void openWindowOf(BuildingKind kind) {
         journeys::tapPlace(game, journeys::placeOf(game, kind));
-        game.wait("BuildingFunctionDialog/BuildingInfoPanel");
+        if (kind == BuildingKind::Market) {
+            game.wait("FeatureTabsDialog/btn_tab_1");
+            game.sleep(1);
+            game.tap("FeatureTabsDialog/btn_tab_1");
+        }
+        game.wait(windowOf(kind) + "/BuildingInfoPanel");
         game.sleep(1);
     }
-    std::string boostLabel() { return game.text("BuildingFunctionDialog/lbl_building_boost_lbl"); }
+    std::string boostLabel() { return game.text(kMarket + "/lbl_building_boost_lbl"); }
+    const std::string kMarket = windowOf(BuildingKind::Market);
     int helpRequests() { return static_cast<int>(game.sandbox().requests("Union.askUnionHelp").size()); }
 
     /// The speed-up dialog of the market's upgrade, filled, reached through the market's window. (The queue panel
@@ -34,14 +45,14 @@ protected:
     ProgressBoostDialog& boostTheMarket() {
         openWindowOf(BuildingKind::Market);
         if (boostLabel() == tr("progress_btn_help")) askForHelp();
-        game.tap("BuildingFunctionDialog/btn_building_boost");
+        game.tap(kMarket + "/btn_building_boost");
         auto& dialog = game.find<ProgressBoostDialog>("ProgressBoostDialog");
         game.waitUntil("the goods and their offers", [&] { return dialog.offerFor(70) != nullptr; });
         return dialog;
     }
 
     void askForHelp() {
-        game.tap("BuildingFunctionDialog/btn_building_boost");
+        game.tap(kMarket + "/btn_building_boost");
         game.waitUntil("the alliance's answer", [&] { return boostLabel() == tr("college_txt_speedup"); });
     }
     static const MemGood& good(const ProgressBoostDialog& dialog, int gid) {
@@ -81,10 +92,10 @@ TEST_F(SpeedUpJourneyTest, TheAllianceIsAskedForHelpOnceAndThenTheButtonSpeedsUp
 
     // Opened again, the window remembers that the alliance was asked.
     game.back();
-    game.waitGone("BuildingFunctionDialog");
+    game.waitGone(kMarket);
     openWindowOf(BuildingKind::Market);
     EXPECT_EQ(boostLabel(), tr("college_txt_speedup"));
-    game.tap("BuildingFunctionDialog/btn_building_boost");
+    game.tap(kMarket + "/btn_building_boost");
     game.wait("ProgressBoostDialog");
     EXPECT_EQ(helpRequests(), 1);
 }

@@ -58,6 +58,9 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     auto* shop = openShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    const engine::Node* sider = shop->find<engine::ScrollView>("pnl_normal")->nodeByTag(100);
+    ASSERT_NE(sider, nullptr);
+    EXPECT_FALSE(sider->isVisible()) << "the cards' column shows no scroll indicator";
     receive("User/getPayInfo", kPacks);
     std::vector<int> shown;
     for (const CfgMoneyShop& pack : shop->shownPacks()) shown.push_back(pack.id);
@@ -110,6 +113,38 @@ TEST_F(GemShopTest, LargeCardsTakeABuiltInLookOrOneOfTheTable) {
     EXPECT_FALSE(cardLookOf(1).nameBack);
     EXPECT_TRUE(cardLookOf(16).description.has_value());
     EXPECT_FALSE(cardLookOf(12).description.has_value());
+}
+
+TEST_F(GemShopTest, EachLookPlacesTheTopBarsPartsFromTheBarsTopCentreAndKeepsWhatItDoesNotName) {
+    const auto partsOf = [](int uiType) {
+        CfgMoneyShop pack{
+            .id = 4, .price = 4999, .count = 9900, .trigType = 1, .googleKey = "gold_4", .uiType = uiType};
+        MoneyPurchaseItem* card = createPackCard(pack);
+        if (!card) throw std::runtime_error("no card");
+        engine::Widget* bar = card->find<engine::Widget>("img_top_redbar");
+        // From the bar's top centre, whatever its anchor.
+        const engine::Vec2 origin{bar->size().width * (0.5f - bar->anchorPoint().x),
+                                  bar->size().height * (1 - bar->anchorPoint().y)};
+        std::vector<engine::Vec2> places;
+        for (const char* part : {"pnl_time_back", "lbl_name", "img_name_back"}) {
+            const engine::Vec2 at = bar->find<engine::Widget>(part)->position();
+            places.push_back({at.x - origin.x, at.y - origin.y});
+        }
+        return places;
+    };
+    const std::vector<engine::Vec2> hero = partsOf(10);
+    EXPECT_EQ(hero[0], (engine::Vec2{105, -76}));
+    EXPECT_EQ(hero[1], (engine::Vec2{-323, -54}));
+    EXPECT_EQ(hero[2], (engine::Vec2{-15, -54}));
+    const std::vector<engine::Vec2> table = partsOf(5);
+    EXPECT_EQ(table[1], (engine::Vec2{-323, -38}));
+    // The plain look moves only the name, and only upright.
+    const std::vector<engine::Vec2> plain = partsOf(2);
+    const std::vector<engine::Vec2> summer = partsOf(4);
+    EXPECT_EQ(plain[1].y, -34);
+    EXPECT_EQ(plain[1].x, summer[1].x) << "neither names the name's x";
+    EXPECT_EQ(summer[0], (engine::Vec2{105, -86}));
+    EXPECT_NE(plain[0], summer[0]);
 }
 
 TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfirmedPurchase) {

@@ -1,0 +1,38 @@
+/// The sandbox's own rules of combat: two armies, the defenders' wall and defences, fought out round by round into
+/// the round texts that the client plays.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+/// Soldier or defence kind → count, or → position in field units from the defenders' edge.
+using Counts = std::map<int, int>;
+
+struct BattleSetup {
+    Counts attack, attackPos, resist, resistPos, defences;
+    int wallLevel = 0;
+    int wallHp = 0;
+    int fieldRange = 1500;
+    int maxRounds = 8;
+};
+
+struct BattleOutcome {
+    /// One round text for each round, from round 1.
+    std::vector<std::string> rounds;
+    /// What is left of each side.
+    Counts attackLeft, resistLeft, defencesLeft;
+    int wallHpLeft = 0;
+    /// From the attackers' view: 0 they won, 1 they lost, 2 neither.
+    int result = 2;
+};
+
+/// Where each side's groups stand at the start: attackers at the far edge, the defenders' infantry before the wall
+/// and their archers and engines behind it.
+BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp);
+
+BattleOutcome fightBattle(const BattleSetup& setup);
+
+}  // namespace sandbox

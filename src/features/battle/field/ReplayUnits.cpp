@@ -1,0 +1,611 @@
+#include "features/battle/field/ReplayUnits.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/audio/AudioManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/BatchNode.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/AtlasTextNode.h"
+#include "engine/text/TextNode.h"
+#include "features/battle/field/BulkActions.h"
+#include "ui/GraphicsUtil.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kSoldierSheet = "Images/battlereplay_soldier_animation.png";
+constexpr std::string_view kAttackTipBack = "battlereplay_attack_troop_count_bg.png";
+constexpr std::string_view kResistTipBack = "battlereplay_resist_troop_count_bg.png";
+constexpr std::string_view kDamageDigits = "Images/battlereplay_ui_damage_digits.png";
+constexpr Size kDamageDigitCell{23, 32};
+constexpr float kTipY = 20;
+constexpr float kDieFade = 0.5f;
+constexpr float kWallX = -57, kWallDestroyedX = -89;
+constexpr int kDefenceAttacker = 2;
+
+/// A clip of the effects' skeletons, played once.
+SkeletonNode* playClip(Node* parent, std::string_view name, std::function<void()> onEnd = {}) {
+    auto* clip =
+        create<SkeletonNode>("Animation/" + std::string(name) + ".json", "Animation/" + std::string(name) + ".atlas");
+    clip->setSkin("default");
+    clip->setAnimation(0, "animation", false);
+    if (onEnd) clip->setEndCallback([onEnd = std::move(onEnd)](int) { onEnd(); });
+    parent->addChild(clip);
+    return clip;
+}
+
+/// How a defence's strike shows on the soldier group it hits.
+struct DefenceEffect {
+    std::string_view frames;  ///< a frame pattern, or empty for a skeleton's clip
+    int frameCount;
+    float frameDelay;
+    int loops;
+    bool andBack;
+    std::string_view clip;
+    float pause;
+    Vec2 offset;
+    std::string_view sound;
+};
+
+constexpr std::array<DefenceEffect, kReplayDefenceTypeCount> kDefenceEffects{{
+    {"trap_trigger_{}.png", 4, 0.08f, 1, true, {}, 0, {0, 10}, "music/battle_attack_trap.ogg"},
+    {"defence_barricade_{}.png", 2, 0.05f, 6, false, {}, 0, {0, 10}, "music/battle_attack_barricade.ogg"},
+    {{}, 0, 0, 0, false, "jian", 1.2f, {}, "music/battle_attack_tower.ogg"},
+    {{}, 0, 0, 0, false, "gummu", 1.0f, {}, "music/battle_attack_rollinglog.ogg"},
+    {{}, 0, 0, 0, false, "leishi", 1.0f, {}, "music/battle_attack_stone.ogg"},
+}};
+
+bool isDefenceType(int type) {
+    return type >= 1 && type <= kReplayDefenceTypeCount;
+}
+
+}  // namespace
+
+// The count tip.
+
+bool UnitCountTip::init() {
+    if (!Sprite::init()) return false;
+    setFrameName(kAttackTipBack);
+    TextFormat format{.fontSize = 15,
+                      .horizontal = HorizontalAlignment::Center,
+                      .vertical = VerticalAlignment::Center,
+                      .area = {45, 17},
+                      .wrap = false};
+    label_ = create<TextNode>("0", format);
+    label_->setAnchorPoint({0.5f, 0.5f});
+    label_->setPositionY(2 + contentSize().height / 2);
+    addChild(label_);
+    setCascadeOpacity(true);
+    return true;
+}
+
+void UnitCountTip::setCount(int count) {
+    count_ = count;
+    label_->setText(StringUtil::intToFormatString(count, 1));
+    setOpacity(255);
+    label_->setVisible(true);
+}
+
+const std::string& UnitCountTip::text() const {
+    return label_->text();
+}
+
+void UnitCountTip::look(BattleReplaySide side, bool toTheLeft, bool mirrored) {
+    setFrameName(side == BattleReplaySide::Attack ? kAttackTipBack : kResistTipBack);
+    setAnchorPoint({toTheLeft ? 1.0f : 0.0f, 0.5f});
+    label_->setPositionX(toTheLeft ? 23 : 27);
+    setFlipX(mirrored);
+}
+
+void UnitCountTip::setSide(BattleReplaySide side) {
+    const bool resist = side == BattleReplaySide::Resist;
+    look(side, resist, false);
+}
+
+void UnitCountTip::setSideAndLR(BattleReplaySide side, Placement placement) {
+    const bool behind = placement == Placement::Behind;
+    look(side, behind, side == BattleReplaySide::Attack ? behind : !behind);
+}
+
+void UnitCountTip::startFadeOut(float seconds) {
+    stopAllActions();
+    runAction(sequence(fadeOut(seconds), call([this] { hideText(); })));
+}
+
+void UnitCountTip::hideText() {
+    label_->setVisible(false);
+}
+
+// The unit.
+
+bool BaseReplayUnit::init() {
+    if (!Sprite::init()) return false;
+    container_ = create<BatchNode>(kSoldierSheet);
+    container_->setShaderByName("ShaderPositionTextureColorBrightnessChange");
+    addChild(container_);
+    countTip_ = create<UnitCountTip>();
+    countTip_->setPositionY(kTipY);
+    addChild(countTip_, 10);
+    effect_ = create<Sprite>();
+    effect_->setVisible(false);
+    addChild(effect_, 20);
+    attackAnimation_ = createAttackAnimation();
+    hitAnimation_ = createHitAnimation();
+    dieAnimation_ = createDieAnimation();
+    return true;
+}
+
+void BaseReplayUnit::addAnimUnits(int columns, int rows) {
+    const std::string frame = getNormalFrameName();
+    for (int i = static_cast<int>(figures_.size()); i < columns * rows; ++i) {
+        auto* figure = Sprite::withFrameName(frame);
+        figure->setInheritsMaterial(true);
+        figure->setAnchorPoint(formation_.anchor);
+        container_->addChild(figure);
+        figures_.push_back(figure);
+    }
+}
+
+void BaseReplayUnit::layoutAnimUnits() {
+    const Formation& f = formation_;
+    const float sign = side_ == BattleReplaySide::Attack ? 1.0f : -1.0f;
+    for (int i = 0; i < f.columns; ++i) {
+        for (int j = 0; j < f.rows; ++j) {
+            const auto index = static_cast<std::size_t>(j + i * f.rows);
+            if (index >= figures_.size()) continue;
+            Sprite* figure = figures_[index];
+            figure->setPosition({sign * (j * f.rowShift - i * f.columnSpacing), j * f.rowSpacing});
+            figure->setZOrder(-(f.rows * i + j));
+        }
+    }
+}
+
+void BaseReplayUnit::prepareShow(int count, BattleReplaySide side) {
+    addAnimUnits(formation_.columns, formation_.rows);
+    setCount(count);
+    setSide(side);
+    const int opacity = count > 0 ? 255 : 0;
+    setBulkOpacity(opacity);
+    countTip_->setOpacity(opacity);
+    if (count <= 0) countTip_->hideText();
+}
+
+void BaseReplayUnit::setSide(BattleReplaySide side) {
+    side_ = side;
+    const bool resist = side == BattleReplaySide::Resist;
+    setBulkFlipX(resist);
+    setBulkAnchorPoint(resist ? Vec2{1 - formation_.anchor.x, formation_.anchor.y} : formation_.anchor);
+    countTip_->setPositionX(0);
+    layoutAnimUnits();
+    countTip_->setSide(side);
+}
+
+void BaseReplayUnit::setCount(int count) {
+    count_ = count;
+    countTip_->setCount(count);
+}
+
+Vec2 BaseReplayUnit::getSpillBloodPos() const {
+    const Formation& f = formation_;
+    Vec2 mark{f.columns * f.columnSpacing * 0.5f, f.rows * f.rowSpacing * 0.5f};
+    if (f.columns == 2 && f.rows == 2) mark += Vec2{5, -5};
+    if (f.columns == 3 && f.rows == 3) mark += Vec2{5, 0};
+    if (f.columns == 1 && f.rows == 2) mark += Vec2{0, -5};
+    if (side_ == BattleReplaySide::Attack) mark.x = -mark.x;
+    return mark;
+}
+
+void BaseReplayUnit::runMain(std::vector<Action*> steps) {
+    stopActionByTag(kMainSequence);
+    runAction(sequence(steps), kMainSequence);
+}
+
+void BaseReplayUnit::attack(Continuation continuation) {
+    if (continuation) stopActionByTag(kMainSequence);
+    stopIdle();
+    std::vector<Action*> steps;
+    if (attackAnimation_) steps.push_back(create<ReplayBulkAnimate>(*attackAnimation_));
+    if (continuation) steps.push_back(call(std::move(continuation)));
+    if (!steps.empty()) runMain(std::move(steps));
+    if (const std::string sound = getAttackSound(); !sound.empty()) AudioManager::getInstance().playEffect(sound);
+}
+
+void BaseReplayUnit::hit(int attackerKind, int attackerId, int value, int before, int lost, int left,
+                         Continuation next) {
+    checkPlayDefenceHit(false, attackerKind, attackerId, {value, before, lost, left, std::move(next)});
+}
+
+void BaseReplayUnit::hitToDeath(int attackerKind, int attackerId, int value, int before, int lost, int left,
+                                Continuation next) {
+    checkPlayDefenceHit(true, attackerKind, attackerId, {value, before, lost, left, std::move(next)});
+}
+
+void BaseReplayUnit::checkPlayDefenceHit(bool death, int attackerKind, int attackerId, HitDataHolder holder) {
+    auto playOwn = [this, death](HitDataHolder pending) {
+        death ? playHitToDeath(std::move(pending)) : playHit(std::move(pending));
+    };
+    if (attackerKind != kDefenceAttacker || !isDefenceType(attackerId)) return playOwn(std::move(holder));
+
+    const DefenceEffect& effect = kDefenceEffects[static_cast<std::size_t>(attackerId) - 1];
+    stopDefenceHit();
+    effect_->setPosition(getSpillBloodPos() + effect.offset);
+    effect_->setVisible(true);
+    std::vector<Action*> steps;
+    if (!effect.frames.empty()) {
+        Animation frames = GraphicsUtil::createAnimation({effect.frames, effect.frameCount}, effect.frameDelay);
+        frames.loops = effect.loops;
+        steps.push_back(animate(frames));
+        if (effect.andBack) steps.push_back(animate(frames.reversed()));
+    } else {
+        playClip(effect_, effect.clip);
+        steps.push_back(delay(effect.pause));
+    }
+    auto pending = std::make_shared<HitDataHolder>(std::move(holder));
+    steps.push_back(call([this, pending, playOwn] {
+        stopDefenceHit();
+        playOwn(std::move(*pending));
+    }));
+    effect_->runAction(sequence(steps));
+    AudioManager::getInstance().playEffect(std::string(effect.sound));
+}
+
+void BaseReplayUnit::stopDefenceHit() {
+    effect_->stopAllActions();
+    effect_->removeAllChildren();
+    effect_->setVisible(false);
+    effect_->setPosition(getSpillBloodPos());
+    effect_->setFrame(nullptr);
+}
+
+void BaseReplayUnit::playHit(HitDataHolder holder) {
+    if (holder.continuation) stopActionByTag(kMainSequence);
+    stopIdle();
+    std::vector<Action*> steps;
+    if (hitAnimation_) steps.push_back(create<ReplayBulkAnimate>(*hitAnimation_));
+    steps.push_back(call([this] { startIdle(); }));
+    if (holder.continuation) steps.push_back(call(std::move(holder.continuation)));
+    startSpillBlood();
+    setCount(holder.left);
+    lostCount(holder.lost);
+    runMain(std::move(steps));
+}
+
+void BaseReplayUnit::playHitToDeath(HitDataHolder holder) {
+    stopTargetSelectFlashEffect();
+    if (holder.continuation) stopActionByTag(kMainSequence);
+    stopIdle();
+    std::vector<Action*> steps;
+    if (dieAnimation_) steps.push_back(create<ReplayBulkAnimate>(*dieAnimation_));
+    steps.push_back(create<ReplayBulkFadeOut>(kDieFade));
+    if (holder.continuation) steps.push_back(call(std::move(holder.continuation)));
+    startSpillBlood();
+    setCount(holder.left);
+    lostCount(holder.lost);
+    runMain(std::move(steps));
+    startDieFadeout();
+}
+
+void BaseReplayUnit::startDieFadeout() {
+    countTip_->startFadeOut(kDieFade);
+}
+
+void BaseReplayUnit::startSpillBlood() {
+    if (!bloodHolder_) {
+        bloodHolder_ = create<Node>();
+        bloodHolder_->setPosition(getSpillBloodPos());
+        addChild(bloodHolder_, 30);
+    }
+    playClip(bloodHolder_, "underattack", [this] { stopSpillBlood(); });
+}
+
+void BaseReplayUnit::stopSpillBlood() {
+    if (!bloodHolder_) return;
+    bloodHolder_->removeFromParent();
+    bloodHolder_ = nullptr;
+}
+
+void BaseReplayUnit::lostCount(int lost) {
+    const float unitScale = scale() > 0 ? scale() : 1;
+    auto* digits = create<AtlasTextNode>("/" + std::to_string(lost), kDamageDigits, kDamageDigitCell, U'/');
+    digits->setScale(1 / unitScale);
+    const Formation& f = formation_;
+    const float sign = side_ == BattleReplaySide::Attack ? -1.0f : 1.0f;
+    const Vec2 start = Vec2{sign * f.columns * f.columnSpacing * 0.5f, f.rows * f.rowSpacing * 0.5f} -
+                       Vec2{digits->contentSize().width / 2, -10};
+    digits->setPosition(start);
+    digits->setOpacity(0);
+    addChild(digits, 40);
+    const float drift = side_ == BattleReplaySide::Attack ? -34.0f : 34.0f;
+    digits->runAction(sequence(fadeIn(0.1f), delay(0.47f), fadeOut(0.33f), removeSelf()));
+    digits->runAction(sequence(scaleTo(0.1f, 1.4f / unitScale), scaleTo(0.08f, 1.1f / unitScale)));
+    digits->runAction(
+        sequence(moveTo(2.0f / 15, start + Vec2{drift, 24}), moveTo(23.0f / 30, start + Vec2{drift, 44})));
+}
+
+void BaseReplayUnit::setBulkFlipX(bool flipped) {
+    for (Sprite* figure : figures_) figure->setFlipX(flipped);
+}
+
+void BaseReplayUnit::setBulkFlipY(bool flipped) {
+    for (Sprite* figure : figures_) figure->setFlipY(flipped);
+}
+
+void BaseReplayUnit::setBulkAnchorPoint(Vec2 anchor) {
+    for (Sprite* figure : figures_) figure->setAnchorPoint(anchor);
+}
+
+void BaseReplayUnit::setBulkDisplayFrame(SpriteFrame* frame) {
+    for (Sprite* figure : figures_) figure->setFrame(frame);
+}
+
+void BaseReplayUnit::setBulkOpacity(int opacity) {
+    for (Sprite* figure : figures_) figure->setOpacity(opacity);
+}
+
+void BaseReplayUnit::setBulkBrightness(float brightness) {
+    container_->setBrightness(brightness);
+}
+
+SpriteFrame* BaseReplayUnit::getUnitDisplayFrame() const {
+    return figures_.empty() ? nullptr : figures_.front()->frame();
+}
+
+void BaseReplayUnit::showTargetSelectFlashEffect() {
+    setBulkBrightness(1);
+    stopActionByTag(kSelectFlash);
+    runAction(repeatForever(sequence(create<ReplayBulkChangeBrightness>(0.25f, 1.0f, 2.0f),
+                                     create<ReplayBulkChangeBrightness>(0.25f, 2.0f, 1.0f))),
+              kSelectFlash);
+}
+
+void BaseReplayUnit::stopTargetSelectFlashEffect() {
+    stopActionByTag(kSelectFlash);
+    setBulkBrightness(1);
+}
+
+bool BaseReplayUnit::isFlashing() const {
+    return actionByTag(kSelectFlash) != nullptr;
+}
+
+// Soldier groups.
+
+BaseReplaySoldier::BaseReplaySoldier(int soldierId)
+    : soldierId_(soldierId), kind_(replaySoldierKind(replaySoldierKindOf(soldierId))) {
+    formation_ = {kind_.columns, kind_.rows, kind_.columnSpacing, kind_.rowSpacing, kind_.rowShift, kind_.anchor};
+}
+
+bool BaseReplaySoldier::init() {
+    if (!BaseReplayUnit::init()) return false;
+    walkAnimation_ = animationOf(ReplayAction::Walk);
+    idleAnimation_ = animationOf(ReplayAction::Idle);
+    return true;
+}
+
+Animation BaseReplaySoldier::animationOf(ReplayAction action) const {
+    const std::string pattern = replayFramePattern(kind_, action);
+    return GraphicsUtil::createAnimation({pattern, replayFrameCount(kind_, action)}, replayFrameDelay(action));
+}
+
+std::string BaseReplaySoldier::getNormalFrameName() const {
+    return FrameSeries{replayFramePattern(kind_, ReplayAction::Idle), 1}.nameAt(0);
+}
+
+std::optional<Animation> BaseReplaySoldier::createAttackAnimation() {
+    return animationOf(ReplayAction::Attack);
+}
+
+std::optional<Animation> BaseReplaySoldier::createHitAnimation() {
+    return animationOf(ReplayAction::Hit);
+}
+
+std::optional<Animation> BaseReplaySoldier::createDieAnimation() {
+    return animationOf(ReplayAction::Die);
+}
+
+float BaseReplaySoldier::getMinWalkDuration() const {
+    return static_cast<float>(Director::get().frameInterval()) * static_cast<float>(kind_.frames.walk);
+}
+
+Rect BaseReplaySoldier::getTouchRect() const {
+    const float width = formation_.columns * formation_.columnSpacing;
+    const float left = getSide() == BattleReplaySide::Resist ? -10 : -width - 10;
+    return {{left, -10}, {20 + width, 20 + formation_.rows * formation_.rowSpacing}};
+}
+
+void BaseReplaySoldier::forward(float duration, float offset, Continuation next) {
+    walk(duration, offset, true, std::move(next));
+}
+
+void BaseReplaySoldier::backward(float duration, float offset, Continuation next) {
+    walk(duration, offset, false, std::move(next));
+}
+
+void BaseReplaySoldier::walk(float duration, float offset, bool towardsTheEnemy, Continuation next) {
+    if (std::abs(std::trunc(offset)) < 1 || !(duration > 0)) {
+        stopActionByTag(kMainSequence);
+        if (next) next();
+        return;
+    }
+    // One cycle of the walk fills a forward move; a retreat keeps the pace and repeats it.
+    const float frames = static_cast<float>(std::max<std::size_t>(walkAnimation_.frames.size(), 1));
+    Animation walking = walkAnimation_;
+    if (towardsTheEnemy) walking.frameDelay = duration / frames;
+    walking.loops = std::max(1, static_cast<int>(std::lround(duration / std::max(walking.duration(), 1e-3f))));
+    walking.frameDelay = duration / (frames * static_cast<float>(walking.loops));
+
+    auto& audio = AudioManager::getInstance();
+    moveSound_ = audio.playEffect(std::string(kReplayMoveSound));
+    stopIdle();
+    const bool rightwards = towardsTheEnemy == (getSide() == BattleReplaySide::Attack);
+    std::vector<Action*> steps{
+        spawn(create<ReplayBulkAnimate>(walking), moveBy(duration, {rightwards ? offset : -offset, 0})), call([this] {
+            AudioManager::getInstance().stopAudio(moveSound_);
+            moveSound_ = -1;
+        }),
+        call([this] { startIdle(); })};
+    if (next) steps.push_back(call(std::move(next)));
+    runMain(std::move(steps));
+}
+
+void BaseReplaySoldier::defend(Continuation next) {
+    stopActionByTag(kMainSequence);
+    if (next) next();
+}
+
+void BaseReplaySoldier::startIdle() {
+    if (!actionByTag(kIdleLoop) && !idleAnimation_.frames.empty())
+        runAction(repeatForever(create<ReplayBulkAnimate>(idleAnimation_)), kIdleLoop);
+    refreshCountPosition();
+}
+
+void BaseReplaySoldier::stopIdle() {
+    stopActionByTag(kIdleLoop);
+}
+
+void BaseReplaySoldier::refreshCountPosition() {
+    constexpr float kAttackTurn = 270, kResistTurn = 1020;
+    const float width = formation_.columns * formation_.columnSpacing;
+    using enum UnitCountTip::Placement;
+    UnitCountTip* tip = countTip();
+    if (getSide() == BattleReplaySide::Attack) {
+        const bool behind = position().x > kAttackTurn;
+        tip->setPositionX(behind ? -width : 0);
+        tip->setSideAndLR(getSide(), behind ? Behind : Front);
+    } else {
+        const bool behind = position().x > kResistTurn;
+        tip->setPositionX(behind ? 0 : width);
+        tip->setSideAndLR(getSide(), behind ? Behind : Front);
+    }
+}
+
+// The wall.
+
+bool ReplayWall::init() {
+    if (!BaseReplayUnit::init()) return false;
+    base_ = Sprite::withFrameName("battlereplay_wall_base.png");
+    base_->setScale(1.5f);
+    base_->setAnchorPoint({0, 0});
+    base_->setPosition({kWallX, 0});
+    addChild(base_, -1);
+    body_ = Sprite::withFrameName("battlereplay_wall_body.png");
+    body_->setAnchorPoint({0, 0});
+    body_->setPosition({kWallX, 0});
+    addChild(body_);
+    countTip()->setVisible(false);
+    return true;
+}
+
+void ReplayWall::prepareShow(int count, BattleReplaySide side) {
+    BaseReplayUnit::prepareShow(count, side);
+    countTip()->setVisible(false);
+    count < 1 ? changeToDestroyState() : changeToNormalState();
+}
+
+void ReplayWall::setCount(int count) {
+    BaseReplayUnit::setCount(count);
+    if (count == 0) {
+        for (BaseReplayDefence* defence : defences_) defence->setCount(0);
+    }
+}
+
+void ReplayWall::addDefence(BaseReplayDefence* defence) {
+    // The wall node has no size of its own, so that its pictures stand from its position; the body's middle is its.
+    const Size body = body_->contentSize();
+    defence->setPosition({kWallX + body.width / 2, body.height / 2});
+    addChild(defence);
+    defences_.push_back(defence);
+}
+
+void ReplayWall::changeToDestroyState() {
+    destroyed_ = true;
+    body_->setFrameName("battlereplay_wall_body_destroy.png");
+    body_->setPositionX(kWallDestroyedX);
+}
+
+void ReplayWall::changeToNormalState() {
+    destroyed_ = false;
+    body_->setFrameName("battlereplay_wall_body.png");
+    body_->setPositionX(kWallX);
+}
+
+void ReplayWall::hit(int, int, int, int, int, int left, Continuation next) {
+    stopIdle();
+    std::vector<Action*> steps{call([this] { startIdle(); })};
+    if (next) steps.push_back(call(std::move(next)));
+    runMain(std::move(steps));
+    startSpillBlood();
+    setCount(left);
+}
+
+void ReplayWall::hitToDeath(int, int, int, int, int, int left, Continuation next) {
+    stopIdle();
+    changeToDestroyState();
+    std::vector<Action*> steps{delay(0.5f)};
+    if (next) steps.push_back(call(std::move(next)));
+    runMain(std::move(steps));
+    startSpillBlood();
+    setCount(left);
+}
+
+void ReplayWall::startSpillBlood() {
+    if (!bloodHolder_) {
+        bloodHolder_ = create<Node>();
+        bloodHolder_->setPosition({kWallX, 0});
+        addChild(bloodHolder_, 30);
+    }
+    body_->setVisible(false);
+    playClip(bloodHolder_, "bg", [this] { stopSpillBlood(); });
+}
+
+void ReplayWall::stopSpillBlood() {
+    BaseReplayUnit::stopSpillBlood();
+    body_->setVisible(true);
+}
+
+// Defences.
+
+BaseReplayDefence* BaseReplayDefence::create(int type, ReplayWall* wall) {
+    if (!isDefenceType(type)) return nullptr;
+    auto* defence = engine::create<BaseReplayDefence>(type);
+    defence->setHostWall(wall);
+    return defence;
+}
+
+bool BaseReplayDefence::init() {
+    if (!BaseReplayUnit::init()) return false;
+    countTip()->setVisible(false);
+    return true;
+}
+
+void BaseReplayDefence::pauseThen(float seconds, Continuation next) {
+    stopActionByTag(kMainSequence);
+    stopIdle();
+    if (next) runMain({delay(seconds), call(std::move(next))});
+}
+
+void BaseReplayDefence::attack(Continuation continuation) {
+    pauseThen(0.2f, std::move(continuation));
+}
+
+void BaseReplayDefence::hit(int, int, int, int, int, int left, Continuation next) {
+    setCount(left);
+    pauseThen(1.5f, std::move(next));
+}
+
+void BaseReplayDefence::hitToDeath(int, int, int, int, int, int left, Continuation next) {
+    setCount(left);
+    pauseThen(0.2f, std::move(next));
+}
+
+void BaseReplayDefence::startSpillBlood() {
+    if (type_ != kReplayTowerType) BaseReplayUnit::startSpillBlood();
+}
+
+void BaseReplayDefence::stopSpillBlood() {
+    if (type_ != kReplayTowerType) BaseReplayUnit::stopSpillBlood();
+}

@@ -1,0 +1,77 @@
+#include "features/battle/field/SoldierKinds.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+constexpr std::string_view kCloseCombat = "music/battle_attack_closecombat.ogg";
+
+// kind, prefix, idle walk attack hit die, columns × rows, column spacing, row spacing, row shift, anchor, attack sound
+constexpr std::array<ReplaySoldierKind, kReplaySoldierKindCount> kKinds{{
+    {1, "farmer", {3, 6, 10, 8, 11}, 3, 3, 18, 10, 1, {0.57f, 0.37f}, kCloseCombat},
+    {2, "militia", {3, 6, 10, 9, 11}, 3, 3, 18, 10, 1, {0.57666665f, 0.37f}, kCloseCombat},
+    {3, "scout", {4, 6, 11, 8, 11}, 3, 3, 20, 11, 1, {0.58f, 0.37f}, kCloseCombat},
+    {4, "spearmen", {3, 6, 11, 7, 9}, 3, 3, 20, 11, 1, {0.59f, 0.37f}, kCloseCombat},
+    {5, "mauler", {2, 6, 9, 9, 9}, 3, 3, 22, 12, 1, {0.57666665f, 0.37f}, kCloseCombat},
+    {6, "archer", {2, 6, 10, 7, 13}, 3, 3, 22, 12, 2, {0.59f, 0.37666667f}, "music/battle_attack_archer.ogg"},
+    {7, "hussar", {4, 6, 11, 9, 8}, 2, 2, 45, 24, 2, {0.62333333f, 0.37333333f}, kCloseCombat},
+    {8, "ironcavalry", {4, 6, 10, 9, 12}, 2, 2, 45, 26, 2, {0.63f, 0.37333333f}, kCloseCombat},
+    {9, "baggage", {4, 6, 11, 9, 10}, 1, 2, 100, 27, 3, {0.6566667f, 0.37666667f}, kCloseCombat},
+    {10, "ballista", {5, 3, 10, 10, 11}, 2, 2, 53, 27, 3, {0.65f, 0.37666667f}, "music/battle_attack_ballista.ogg"},
+    {11, "aries", {5, 6, 10, 9, 9}, 2, 2, 55, 27, 3, {0.67333335f, 0.35666665f}, "music/battle_attack_aries.ogg"},
+    {12, "catapult", {3, 7, 10, 8, 9}, 2, 2, 70, 30, 3, {0.66f, 0.35666665f}, "music/battle_attack_catapult.ogg"},
+}};
+
+/// The soldier ids of each kind but the fallback, whose tiers follow the table too.
+constexpr std::array<std::array<int, 6>, kReplaySoldierKindCount> kIdsOfKind{{
+    {1, 31, 51, 63},
+    {2, 13, 18, 32, 52, 64},
+    {3, 33, 53, 65},
+    {4, 14, 19, 34, 54, 66},
+    {},
+    {6, 16, 21, 36, 56, 68},
+    {7, 17, 22, 37, 57, 69},
+    {8, 38, 58, 70},
+    {9, 39, 59, 71},
+    {10, 40, 60, 72},
+    {11, 41, 61, 73},
+    {12, 42, 62, 74},
+}};
+
+constexpr std::array<std::string_view, 5> kActionWords{"idle", "walk", "attack", "hit", "die"};
+constexpr std::array<float, 5> kFrameDelays{0.3f, 0.065f, 0.065f, 0.05f, 0.065f};
+
+}  // namespace
+
+int replaySoldierKindOf(int soldierId) {
+    if (soldierId <= 0) return kReplayFallbackKind;
+    for (std::size_t kind = 0; kind < kIdsOfKind.size(); ++kind) {
+        if (std::ranges::find(kIdsOfKind[kind], soldierId) != kIdsOfKind[kind].end()) return static_cast<int>(kind) + 1;
+    }
+    return kReplayFallbackKind;
+}
+
+const ReplaySoldierKind& replaySoldierKind(int kind) {
+    const bool known = kind >= 1 && kind <= kReplaySoldierKindCount;
+    return kKinds[static_cast<std::size_t>(known ? kind : kReplayFallbackKind) - 1];
+}
+
+std::string_view replayActionWord(ReplayAction action) {
+    return kActionWords[static_cast<std::size_t>(action)];
+}
+
+int replayFrameCount(const ReplaySoldierKind& kind, ReplayAction action) {
+    const auto& f = kind.frames;
+    const std::array counts{f.idle, f.walk, f.attack, f.hit, f.die};
+    return counts[static_cast<std::size_t>(action)];
+}
+
+float replayFrameDelay(ReplayAction action) {
+    return kFrameDelays[static_cast<std::size_t>(action)];
+}
+
+std::string replayFramePattern(const ReplaySoldierKind& kind, ReplayAction action) {
+    return std::string(kind.prefix) + "_" + std::string(replayActionWord(action)) + "_{}.png";
+}

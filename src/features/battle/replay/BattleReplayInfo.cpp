@@ -1,0 +1,187 @@
+#include "features/battle/replay/BattleReplayInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "data/records/Battle.h"
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
+
+namespace {
+
+constexpr int kSoldierActor = 1;
+constexpr int kDefenceActor = 2;
+constexpr int kSoldierTarget = 1;
+constexpr int kDefenceTarget = 2;
+constexpr int kForward = 1;
+constexpr int kHold = 2;
+constexpr int kTower = 3;
+
+std::string word(std::string_view key) {
+    return LocalizationManager::getInstance().getString(key);
+}
+
+std::string sideText(int side) {
+    return "[" + word(side == 1 ? "battlereplay_log_keyword_attackside" : "battlereplay_log_keyword_defenceside") + "]";
+}
+
+std::string directionText(int direction) {
+    const char* key = direction == kForward ? "battlereplay_log_keyword_forward"
+                      : direction == kHold  ? "battlereplay_log_keyword_defence"
+                                            : "battlereplay_log_keyword_backward";
+    return " " + word(key) + " ";
+}
+
+std::string tally(int before, int lost, int left) {
+    return std::to_string(before) + "-" + std::to_string(lost) + "=" + std::to_string(left);
+}
+
+std::string soldierTargetName(const BattleReplayStepInfo& step) {
+    if (step.targetKind == kSoldierTarget) return StringUtil::getSoldierTypeString(step.targetId);
+    if (step.targetKind == kDefenceTarget) return StringUtil::getDefenceTypeString(step.targetId);
+    return word("battlereplay_log_keyword_wall");
+}
+
+void logSoldierStep(const BattleReplayStepInfo& step, std::ostream& out) {
+    const std::string own = sideText(step.side), other = sideText(3 - step.side);
+    const std::string actor = StringUtil::getSoldierTypeString(step.actorId);
+    out << own << actor << directionText(step.direction);
+    if (step.direction != kHold) out << step.distance;
+    if (step.attacks) {
+        out << ", " << word("battlereplay_log_keyword_attack") << step.attackValue << "," << other
+            << soldierTargetName(step) << tally(step.targetBefore, step.targetLost, step.targetLeft);
+    }
+    out << "\n";
+    if (step.attacks && step.fightBack) {
+        out << other << soldierTargetName(step) << " " << word("battlereplay_log_keyword_fightback") << " "
+            << step.fightBackValue << "," << own << actor << tally(step.actorBefore, step.actorLost, step.actorLeft)
+            << "\n";
+    }
+}
+
+void logDefenceStep(const BattleReplayStepInfo& step, std::ostream& out) {
+    const std::string own = sideText(step.side), attackers = sideText(1);
+    const std::string defence = StringUtil::getDefenceTypeString(step.actorId);
+    const std::string target = StringUtil::getSoldierTypeString(step.targetId);
+    const std::string targetTally = tally(step.targetBefore, step.targetLost, step.targetLeft);
+    if (step.actorId != kTower) {
+        if (step.attacks)
+            out << own << defence << word("battlereplay_log_keyword_lost") << step.actorLost << "," << attackers
+                << target << targetTally << "\n";
+        else
+            out << own << defence << word("battlereplay_log_keyword_nolose") << "\n";
+        return;
+    }
+    if (!step.attacks) {
+        out << own << defence << word("battlereplay_log_keyword_noattack") << "\n";
+        return;
+    }
+    out << own << defence << " " << word("battlereplay_log_keyword_attack") << " " << step.attackValue << ","
+        << attackers << target << targetTally << "\n";
+    if (step.fightBack) {
+        out << sideText(3 - step.side) << target << " " << word("battlereplay_log_keyword_fightback") << " "
+            << step.fightBackValue << "," << own << defence << tally(step.actorBefore, step.actorLost, step.actorLeft)
+            << "\n";
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> splitReplayText(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    if (start < text.size()) pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+bool BattleReplayStepInfo::init(std::string_view text) {
+    // The same cuts as `splitReplayText`, without keeping the pieces: a step is read for every step of a battle.
+    std::array<int, kFieldCount> v{};
+    std::size_t count = 0, start = 0;
+    while (count < v.size()) {
+        const std::size_t end = text.find(',', start);
+        if (end == std::string_view::npos) {
+            if (start < text.size()) v[count++] = StringUtil::toInt(text.substr(start));
+            break;
+        }
+        v[count++] = StringUtil::toInt(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (count < v.size()) return false;
+    *this = {.side = v[0],
+             .actorKind = v[1],
+             .actorId = v[2],
+             .direction = v[3],
+             .distance = v[4],
+             .attacks = v[5] == 1,
+             .attackValue = v[6],
+             .targetKind = v[7],
+             .targetId = v[8],
+             .targetBefore = v[9],
+             .targetLost = v[10],
+             .targetLeft = v[11],
+             .fightBack = v[12] == 1,
+             .fightBackValue = v[13],
+             .actorBefore = v[14],
+             .actorLost = v[15],
+             .actorLeft = v[16]};
+    return true;
+}
+
+void BattleReplayRoundInfo::init(int round, std::string_view text) {
+    round_ = round;
+    steps_.reserve(steps_.size() + static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
+    for (std::string_view piece : splitReplayText(text, ';')) {
+        BattleReplayStepInfo step;
+        if (step.init(piece)) steps_.push_back(step);
+    }
+}
+
+void BattleReplayInfo::addRound(int round, std::string_view text) {
+    BattleReplayRoundInfo info;
+    info.init(round, text);
+    // Rounds mostly come in order, so the place is sought from the end: behind the last that is not greater.
+    auto place = rounds_.end();
+    while (place != rounds_.begin() && std::prev(place)->getRound() > round) --place;
+    rounds_.insert(place, std::move(info));
+}
+
+int BattleReplayInfo::getRoundCorrespondingIndex(int round) const {
+    const auto found = std::ranges::find_if(rounds_, [round](const auto& r) { return r.getRound() == round; });
+    return found == rounds_.end() ? -1 : static_cast<int>(found - rounds_.begin());
+}
+
+int BattleReplayInfo::getStartRound() const {
+    return rounds_.empty() ? 0 : rounds_.front().getRound();
+}
+
+int BattleReplayInfo::getEndRound() const {
+    return rounds_.empty() ? 0 : rounds_.back().getRound();
+}
+
+void BattleReplayParser::parse(const std::vector<MemBattleReport>& reports, BattleReplayInfo& info) const {
+    info.reserve(static_cast<std::size_t>(info.getRoundCount()) + reports.size());
+    for (const MemBattleReport& report : reports) info.addRound(report.round, report.report);
+}
+
+void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::ostream& stream) const {
+    if (step.actorKind == kSoldierActor)
+        logSoldierStep(step, stream);
+    else if (step.actorKind == kDefenceActor)
+        logDefenceStep(step, stream);
+}
+
+BattleLogLine stepLogLine(const BattleReplayStepInfo& step) {
+    std::ostringstream text;
+    BattleReplayParser().generateStepLog(step, text);
+    std::string lines = text.str();
+    if (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    return {step.side == 1 ? BattleLogLine::kAttackColour : BattleLogLine::kResistColour, std::move(lines)};
+}

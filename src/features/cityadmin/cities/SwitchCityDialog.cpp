@@ -1,0 +1,276 @@
+#include "features/cityadmin/cities/SwitchCityDialog.h"
+
+#include "app/events/City.h"
+#include "app/events/CityAdmin.h"
+#include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/text/Markup.h"
+#include "engine/widgets/ImageView.h"
+#include "features/cityadmin/cities/AssignPanel.h"
+#include "features/cityadmin/cities/CityWarnings.h"
+#include "protocol/City.h"
+#include "ui/CityPlaces.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/DiscardCityWarningDialog.h"
+#include "ui/dialog/types/CityAdmin.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/Tweens.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+using namespace cityListRules;
+using namespace LogicTriggerEvent;
+namespace City = VTProtocol::City;
+
+namespace {
+
+constexpr float kPulseSeconds = 0.6f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseBrightness = 1.2f;
+constexpr float kGuideArrowDelay = 1.7f;
+constexpr Vec2 kGuideArrowPlace{602, 87};
+constexpr Size kGuideArrowSize{165, 95};
+constexpr int kGuideArrowTag = 9;
+constexpr float kGuideArrowSlice = 24;
+constexpr float kDialogY = 220;
+
+DataManager& playerData() {
+    return DataManager::getInstance();
+}
+
+int cityLimit() {
+    return playerData().realNobilityInfo ? playerData().realNobilityInfo->cityCount : 0;
+}
+
+int governmentLevel() {
+    const MemBuilding* government = playerData().getFirstBuildingInCity(BuildingKind::Government);
+    return government ? government->level : 0;
+}
+
+SwitchCityDialog* openSwitchDialog() {
+    return ViewController::getInstance().getDialog<SwitchCityDialog>();
+}
+
+Action* pulse() {
+    return repeatForever(spawn(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1.0f)),
+                               sequence(create<ChangeBrightnessAction>(kPulseSeconds, 1.0f, kPulseBrightness),
+                                        create<ChangeBrightnessAction>(kPulseSeconds, kPulseBrightness, 1.0f))));
+}
+
+}  // namespace
+
+// ---- An entry
+
+void SwitchCityItem::bind() {
+    for (const char* path :
+         {"imageview_city_icon", "img_back", "img_lock", "img_emptycity", "img_morale", "img_population", "text_morale",
+          "text_population", "lbl_emptycity", "label_current_city", "lbl_movetime"})
+        child(path);
+    setText("lbl_movetime", "--:--:--");
+    onTap("text_city_name", [this] { cityPlaces::jumpToTile(entry_.cid); });
+    onTap("btn_discard_city", [this] { discard(); });
+    onTap("btn_enter", [this] { enter(CitySceneType::InCity); });
+    onTap("btn_world", [this] { enter(CitySceneType::World); });
+    onTap("btn_emptycity", [] { openDialog<EmptyCityIntroductionDialog>(); });
+    onTap("btn_aftermove", [] { openDialog<SwitchCityWarningDialog>(SwitchCityWarningDialog::Kind::MoveCity); });
+}
+
+void SwitchCityItem::prepareShow(const MemCityShortInfo& entry, SwitchCityType type) {
+    entry_ = entry;
+    unschedule("move");
+    if (type == SwitchCityType::Own) {
+        showOwn();
+    } else {
+        showSlot(type == SwitchCityType::Locked);
+    }
+    const SwitchCityDialog* dialog = openSwitchDialog();
+    showGuide(dialog && dialog->isShowGuideEffect());
+}
+
+void SwitchCityItem::showSlot(bool locked) {
+    for (const char* path :
+         {"imageview_city_icon", "img_morale", "img_population", "text_morale", "text_population", "text_city_name",
+          "lbl_movetime", "btn_discard_city", "btn_enter", "btn_world", "label_current_city", "btn_aftermove"})
+        setShown(path, false);
+    setShown("img_back", true);
+    setShown("img_lock", locked);
+    setShown("img_emptycity", !locked);
+    setShown("btn_emptycity", !locked);
+    setShown("lbl_emptycity", true);
+    setImage("img_back", locked ? "KarthaneUI/switchcity_ui/switchcity_ui_lock_back.png"
+                                : "KarthaneUI/world_ui/world_ui_light_bg.png");
+    setText("lbl_emptycity", tr(locked ? "switchcity_txt_lock_city" : "switchcity_txt_empty_city"));
+}
+
+void SwitchCityItem::showOwn() {
+    for (const char* path : {"imageview_city_icon", "img_morale", "img_population", "text_morale", "text_population",
+                             "text_city_name", "img_back"})
+        setShown(path, true);
+    for (const char* path : {"img_lock", "img_emptycity", "btn_emptycity", "lbl_emptycity", "btn_aftermove"})
+        setShown(path, false);
+    setImage("img_back", "KarthaneUI/world_ui/world_ui_light_bg.png");
+    setImage("imageview_city_icon", cityPlaces::cityIcon(entry_.type, entry_.govermentLevel, playerData().user.uid));
+    const std::string name = entry_.name.empty() ? tr("common_text_city") : escapeMarkup(entry_.name);
+    setText("text_city_name", name + " <font color='#4762a7'>" + positionText(entry_.cid) + "</font>");
+    setText("text_morale", std::to_string(entry_.morale) + "/" + std::to_string(entry_.complaint));
+    setText("text_population", StringUtil::formatIntWithComma(entry_.people));
+    setShown("lbl_movetime", false);
+    if (entry_.moveCityEndTime >= 1) {
+        updateMoveTime();
+        schedule("move", 1, [this](float) { updateMoveTime(); });
+    }
+    const bool current = entry_.cid == playerData().getCurrentCityId();
+    setShown("label_current_city", current);
+    for (const char* path : {"btn_enter", "btn_discard_city", "btn_world"}) setShown(path, !current);
+}
+
+void SwitchCityItem::updateMoveTime() {
+    const bool moving = entry_.moveCityEndTime >= 1;
+    setShown("lbl_movetime", moving);
+    setShown("btn_aftermove", moving && entry_.moveCityType == 2);
+    if (!moving) return;
+    const std::int64_t left = entry_.moveCityEndTime - serverSeconds();
+    setText("lbl_movetime",
+            tr("world_wild_txt_movecity") + ": " + (left > 0 ? TimeUtil::getDurationFullStringSeconds(left) : ""));
+}
+
+void SwitchCityItem::showGuide(bool guided) {
+    for (const char* path : {"btn_world", "btn_enter"}) {
+        Widget* button = find<Widget>(path);
+        if (!button) continue;
+        button->stopAllActions();
+        button->setScale(1);
+        button->runAction(create<ChangeBrightnessAction>(0, 1.0f, 1.0f));
+        if (!guided) continue;
+        button->runAction(pulse());
+    }
+    removeChildByTag(kGuideArrowTag);
+    if (!guided) return;
+    scheduleOnce("guideArrow", kGuideArrowDelay, [this](float) {
+        const Widget* enter = find<Widget>("btn_enter");
+        if (!enter || !enter->isVisible() || !enter->isEnabled() || childByTag(kGuideArrowTag)) return;
+        auto* arrow = create<ImageView>("KarthaneUI/guide_ui/guide_ui_arrow_rect.png");
+        arrow->setSlice({kGuideArrowSlice, kGuideArrowSlice, kGuideArrowSlice, kGuideArrowSlice});
+        arrow->setSize(kGuideArrowSize);
+        arrow->setPosition(kGuideArrowPlace);
+        addChild(arrow, kGuideArrowTag, kGuideArrowTag);
+    });
+}
+
+void SwitchCityItem::enter(CitySceneType ground) const {
+    if (entry_.cid == playerData().getCurrentCityId()) return;
+    trigger<CitySwitched>(CitySwitch{.cityId = entry_.cid, .ground = ground});
+}
+
+void SwitchCityItem::discard() {
+    const int cid = entry_.cid;
+    showTypedWarning(*this, {.content = tr("worning_discrad_city_content"),
+                             .onConfirm = [cid] { sendRequest(City::DiscardCityRequest{.cityId = cid}); }});
+}
+
+// ---- The tab of cities
+
+void SwitchPanel::bind() {
+    child("panel_curr_city/imageview_name_bg/text_city_name");
+    child("panel_curr_city/imageview_city_icon");
+    Widget* title = child("imageview_sep/lbl_citynum_title");
+    Widget* count = child("imageview_sep/text_city_count_percent");
+    count->setPositionX(title->position().x + title->size().width + 5);
+    list_ = child<RecyclingListView>("panel_content/list");
+    listen<CityDiscarded>([this](const MemCity& city) {
+        removeCity(entries_, city.cid);
+        showList();
+    });
+    showHeader();
+}
+
+void SwitchPanel::showHeader() {
+    const MemCity& city = playerData().city;
+    setText("panel_curr_city/imageview_name_bg/text_city_name", nameWithPosition(city.name, city.cid));
+    setImage("panel_curr_city/imageview_city_icon",
+             cityPlaces::cityIcon(city.type, governmentLevel(), playerData().user.uid));
+}
+
+void SwitchPanel::prepareShow() {
+    showHeader();
+    request(City::GetCityListRequest{}, [this](const City::GetCityListResponse& reply) {
+        cityLimit_ = cityLimit();
+        entries_ = cityEntries(reply.citys, cityLimit_);
+        showList();
+    });
+}
+
+void SwitchPanel::showList() {
+    setText("imageview_sep/text_city_count_percent", countText(entries_, cityLimit_));
+    list_->setRows<SwitchCityItem>(entries_.size(), [this](SwitchCityItem& row, int index) {
+        const MemCityShortInfo& entry = entries_[static_cast<std::size_t>(index)];
+        row.prepareShow(entry, typeOf(entry));
+    });
+}
+
+// ---- The dialog
+
+SwitchCityDialog::SwitchCityDialog()
+    : SlideDialog(DialogType::SwitchCityDialog, "KarthaneUI/switchcity_dialog.json", {.needsMask = false}) {}
+
+void SwitchCityDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Top);
+    setPositionY(kDialogY);
+    auto* title = child<GeneralTitleBar>("pnl_title");
+    title->setText(tr("switchcity_title"));
+    title->getButtonBack()->setTapListener([this] {
+        GuideManager::getInstance().triggerSignal("touch_close_switch_city_button");
+        hideDialog();
+    });
+    holder_ = child("pnl_tab");
+    auto* tabs = require<General2TabGroup>();
+    addChild(tabs);
+    tabs->setText({tr("switchcity_tab_switch"), tr("switchcity_tab_assign")});
+    tabs->addSwitchTabEventLisntener([this](int, int index) {
+        if (index == 1) GuideManager::getInstance().triggerSignal("touch_switch_dispatch_button");
+        switchTo(index == 1 ? Tab::Assign : Tab::Switch);
+    });
+    tabs_ = tabs;
+}
+
+void SwitchCityDialog::switchTo(Tab tab) {
+    if (tab == tab_ || tab == Tab::None) return;
+    holder_->removeAllChildren();
+    panel_ = nullptr;
+    if (tab == Tab::Assign) {
+        auto* assign = engine::create<AssignPanel>();
+        if (!assign) return;
+        holder_->addChild(assign);
+        assign->prepareShow();
+        panel_ = assign;
+    } else {
+        auto* cities = engine::create<SwitchPanel>();
+        if (!cities) return;
+        holder_->addChild(cities);
+        if (shown_) cities->prepareShow();
+        panel_ = cities;
+    }
+    tab_ = tab;
+    tabs_->selectButton(static_cast<int>(tab));
+}
+
+void SwitchCityDialog::onShowDidEnd() {
+    GuideManager::getInstance().triggerSignal("open_switch_city_dialog");
+    shown_ = true;
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel_)) cities->prepareShow();
+}
+
+void SwitchCityDialog::onHideDidEnd() {
+    GuideManager::getInstance().triggerSignal("close_switch_city_dialog");
+}
+
+void SwitchCityDialog::showGuideEffect() {
+    guided_ = true;
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel_)) cities->prepareShow();
+}

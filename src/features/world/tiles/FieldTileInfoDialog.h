@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/records/Troop.h"
+#include "data/records/World.h"
+#include "features/world/tiles/TileInfoDialog.h"
+#include "ui/GameWidget.h"
+
+class DynamicAnimateVListView;
+
+/// A row of up to three soldiers or resources that a troop carries.
+class FieldTroopCarryItem : public GameWidget {
+public:
+    static constexpr int kCells = 3;
+
+    FieldTroopCarryItem();
+
+    void prepareShow(int row);
+    void addSoldierItem(int soldierType, int count);
+    void addResourceItem(int resourceType, int count);
+    int getCurrCount() const { return count_; }
+
+protected:
+    void bind() override;
+
+private:
+    void addItem(const std::string& icon, int count);
+
+    int count_ = 0;
+};
+
+/// One troop stationed on the field.
+class FieldTroopItem : public GameWidget {
+public:
+    FieldTroopItem();
+    void prepareShow(int index, int gatheringTroopId, bool playerHoldsField, const MemReportTroop& troop);
+
+protected:
+    void bind() override;
+
+private:
+    MemReportTroop troop_;
+    int gatheringTroopId_ = -1;
+};
+
+/// The field's kind, place and level, its troops and its gathering, and what the player may do with it.
+class FieldOverallInfoPanel : public GameWidget {
+public:
+    FieldOverallInfoPanel();
+
+    void prepareShow(const MemWorldGridInfo& grid, const MemWorldCityInfo* holder);
+    /// Whether a troop of that id was listed; its record is replaced.
+    bool refreshTroopView(const MemReportTroop& troop);
+    bool removeTroopFromView(int troopId);
+    void gatherStart(const MemGatherInfo& info);
+    void gatherEnd();
+    void updatePerSecond();
+    bool playerHoldsField() const;
+    const std::optional<MemGatherInfo>& gathering() const { return gathering_; }
+    const std::vector<MemReportTroop>& troops() const { return troops_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refreshRows();
+    void onFunction();
+    bool isGround() const;
+
+    MemWorldGridInfo grid_;
+    MemWorldCityInfo holder_;
+    std::vector<MemReportTroop> troops_;
+    std::optional<MemGatherInfo> gathering_;
+    DynamicAnimateVListView* list_ = nullptr;
+};
+
+/// One stationed troop in full: its hero, soldiers and resources.
+class FieldTroopDetailPanel : public GameWidget {
+public:
+    FieldTroopDetailPanel();
+    void prepareShow(bool playerHoldsField, const MemReportTroop& troop);
+    const MemReportTroop& getReportTroop() const { return troop_; }
+
+private:
+    MemReportTroop troop_;
+};
+
+/// A field of the player or of an alliance member, on two pages: the field and one troop.
+class FieldTileInfoDialog : public TileInfoDialog {
+public:
+    static constexpr float kToOverallSeconds = 0.25f;
+    static constexpr float kToDetailSeconds = 0.5f;
+
+    FieldTileInfoDialog();
+
+    void prepareShow(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) override;
+    void viewTroop(bool isGathering, const MemReportTroop& troop);
+    void kickBackTroop(const MemReportTroop& troop);
+    void scrollToOverallInfo(float seconds);
+    void scrollToDetailInfo(float seconds);
+    FieldOverallInfoPanel& overall() { return *overall_; }
+    FieldTroopDetailPanel& detail() { return *detail_; }
+
+protected:
+    void bind() override;
+
+private:
+    void scrollTo(float overallX, float seconds);
+    void giveUp();
+    void troopLeft(int troopId);
+
+    FieldOverallInfoPanel* overall_ = nullptr;
+    FieldTroopDetailPanel* detail_ = nullptr;
+};

@@ -1,0 +1,105 @@
+#include <chrono>
+#include <string>
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "data/records/Battle.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "features/battle/field/BattleStrategyField.h"
+#include "features/battle/replay/BattleReplayInfo.h"
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 60;
+
+/// Every attack group walks a little and trades blows with the defender of its row, which strikes back; nobody falls.
+std::string fightingRound(int groups) {
+    std::string text;
+    for (int i = 1; i <= groups; ++i) {
+        text += fmt::format("1,1,{0},1,40,1,500,1,{0},1000,1,999,1,400,1000,1,999;", i);
+        text += fmt::format("2,1,{0},1,40,1,500,1,{0},999,1,998,1,400,999,1,998;", i);
+    }
+    return text;
+}
+
+/// A frame of the battle field with `groups` groups on each side fighting in turn, their formations idling. The
+/// counter mainThread is the director's step and drawing, without the wait for the rasteriser.
+void fightingField(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    const Window window({.size = {1280, 720}, .offscreen = true});
+    Director director;
+    for (const char* sheet : {"Images/battlereplay_ground.plist", "Images/battlereplay_soldier_animation.plist"})
+        director.spriteFrames().loadSheet(sheet);
+    auto* scene = create<Scene>();
+    auto* field = BattleStrategyField::createWithConfig({1280, 536}, 0, 1280, 416, 20);
+    scene->addChild(field);
+    director.runScene(scene);
+
+    MemBattleMainInfo header;
+    header.fieldrange = 1500;
+    header.walllevel = 3;
+    header.wallhp = 4000;
+    header.resistdefence = {{1, 20}, {3, 5}};
+    for (int sid = 1; sid <= groups; ++sid) {
+        header.attacksoldiers[sid] = 1000;
+        header.attackpos[sid] = 1100;
+        header.resistsoldiers[sid] = 1000;
+        header.resistpos[sid] = 300;
+    }
+    field->prepareShow(header);
+    field->addRoundEndListener([field](int) { field->startNextRound(); });
+    BattleReplayInfo replay;
+    for (int round = 1; round <= kRounds; ++round) replay.addRound(round, fightingRound(groups));
+    field->playFullReplay(replay);
+
+    Clock::duration mainThread{};
+    int frames = 0;
+    const auto runFrame = [&] {
+        const auto start = Clock::now();
+        director.step(1.f / 60);
+        director.draw();
+        mainThread += Clock::now() - start;
+        ++frames;
+        Color4 pixel;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    };
+    for (int i = 0; i < 60; ++i) runFrame();
+    mainThread = {};
+    frames = 0;
+    while (state.KeepRunning()) runFrame();
+    state.counters["mainThread"] = std::chrono::duration<double, std::milli>(mainThread).count() / std::max(frames, 1);
+    state.counters["round"] = field->getCurrentRound();
+}
+
+BENCHMARK(fightingField)->ArgName("groups")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Reading a stored battle's rounds: items are steps, so the time per step of a short and a long battle compare.
+void parseBattle(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    constexpr int kStepsPerRound = 50;
+    std::vector<MemBattleReport> reports;
+    for (int round = 0; round * kStepsPerRound < steps; ++round) {
+        std::string text;
+        for (int i = 0; i < kStepsPerRound && round * kStepsPerRound + i < steps; ++i)
+            text += fmt::format("1,1,{},1,300,1,2500,1,6,{},200,{},1,900,500,50,450;", i % 12 + 1, 1000 + i, 800 + i);
+        reports.push_back({.id = round, .battleid = 1, .round = round + 1, .report = text});
+    }
+    for (auto _ : state) {
+        BattleReplayInfo info;
+        BattleReplayParser().parse(reports, info);
+        benchmark::DoNotOptimize(info);
+    }
+    state.SetItemsProcessed(state.iterations() * steps);
+}
+
+BENCHMARK(parseBattle)->ArgName("steps")->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "features/battle/field/BattleStrategyField.h"
+#include "features/battle/field/BulkActions.h"
+#include "features/battle/field/ReplayUnits.h"
+#include "support/game/UiTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using engine::Director;
+
+std::string stepText(std::initializer_list<int> values) {
+    std::string text;
+    for (int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+class BattleFieldTest : public UiTest {
+protected:
+    BattleFieldTest() {
+        for (const char* sheet : {"Images/battlereplay_ground.plist", "Images/battlereplay_soldier_animation.plist"})
+            Director::get().spriteFrames().loadSheet(sheet);
+    }
+
+    BattleStrategyField* makeField(const MemBattleMainInfo& header) {
+        auto* field = BattleStrategyField::createWithConfig({1280, 536}, 100, 1180, 416, 20);
+        view().getCurrentSubScene()->getUILayer()->addChild(field);
+        field->addRoundStartListener([this](int round) { events.push_back("start " + std::to_string(round)); });
+        field->addRoundEndListener([this, field](int round) {
+            events.push_back("end " + std::to_string(round));
+            field->startNextRound();
+        });
+        field->prepareShow(header);
+        return field;
+    }
+
+    static MemBattleMainInfo header() {
+        MemBattleMainInfo info;
+        info.fieldrange = 1000;
+        info.attacksoldiers = {{4, 300}, {7, 100}};
+        info.attackpos = {{4, 900}, {7, 950}};
+        info.resistsoldiers = {{6, 200}};
+        info.resistpos = {{6, 300}};
+        info.walllevel = 3;
+        info.wallhp = 500;
+        info.resistdefence = {{1, 20}, {3, 5}};
+        return info;
+    }
+
+    static const engine::SpriteFrame* frameNamed(const char* name) {
+        return Director::get().spriteFrames().frame(name);
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(BattleFieldTest, GroupsStandInRowsByKindAtTheirPositionsAndCrowdedSidesShrink) {
+    MemBattleMainInfo info = header();
+    info.resistsoldiers[12] = 5;  // no position: at the defenders' edge
+    info.attacksoldiers[9] = 7;   // none either: at the attackers' edge
+    BattleStrategyField* field = makeField(info);
+    const auto& attack = field->attackUnits();
+    ASSERT_EQ(attack.size(), 3u);
+    EXPECT_EQ(attack.at(4)->getViewLayoutIndex(), 0) << "the lower kind stands on the higher row";
+    EXPECT_GT(attack.at(4)->position().y, attack.at(7)->position().y);
+    EXPECT_FLOAT_EQ(field->toFlatX(attack.at(4)->position().x, 0, 3), field->flatXOfPosition(900));
+    EXPECT_FLOAT_EQ(field->toFlatX(attack.at(9)->position().x, 2, 3), field->getViewFieldLeft());
+    EXPECT_FLOAT_EQ(field->toFlatX(field->resistUnits().at(12)->position().x, 1, 2), field->getViewFieldRight());
+    EXPECT_FLOAT_EQ(attack.at(4)->scale(), 1.0f);
+    EXPECT_EQ(field->defenceUnits().size(), 2u);
+    ASSERT_NE(field->wall(), nullptr);
+
+    for (int sid = 1; sid <= 8; ++sid) info.attacksoldiers[sid] = 10;
+    field->prepareShow(info);
+    for (const auto& [sid, unit] : field->resistUnits()) EXPECT_FLOAT_EQ(unit->scale(), 0.8f) << "eight on one side";
+
+    info.walllevel = 0;
+    field->prepareShow(info);
+    EXPECT_EQ(field->wall(), nullptr);
+    EXPECT_TRUE(field->defenceUnits().empty()) << "no defences without a wall";
+}
+
+TEST_F(BattleFieldTest, RoundsPlayInTurnAndAGapStopsThePlayQuietly) {
+    BattleStrategyField* field = makeField(header());
+    BattleReplayInfo replay;
+    replay.addRound(1, stepText({1, 1, 4, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ";");
+    replay.addRound(2, stepText({1, 1, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    field->playFullReplay(replay);
+    EXPECT_TRUE(field->isPlayingRound());
+    advance(6);
+    EXPECT_THAT(events, ElementsAre("start 1", "end 1", "start 2", "end 2"));
+    EXPECT_FALSE(field->isPlayingRound());
+
+    events.clear();
+    BattleReplayInfo gap;
+    gap.addRound(1, "");
+    gap.addRound(3, "");
+    field->resetReplay();
+    field->playFullReplay(gap);
+    advance(6);
+    EXPECT_THAT(events, ElementsAre("start 1", "end 1", "start 2")) << "round 2 is missing: no end for it";
+    EXPECT_FALSE(field->isPlayingRound());
+}
+
+TEST_F(BattleFieldTest, AStepEndsAfterTheLastHitAndStepsWithoutTheirUnitsAreSkipped) {
+    BattleStrategyField* field = makeField(header());
+    std::vector<std::string> hits;
+    field->addUnitHitListener(
+        [&](BattleReplaySide side, BattleReplaySoldierOrDefence kind, int id, int, int, int lost) {
+            hits.push_back(std::to_string(static_cast<int>(side)) + "/" + std::to_string(static_cast<int>(kind)) + "/" +
+                           std::to_string(id) + "/" + std::to_string(lost));
+        });
+    BattleReplayInfo replay;
+    // An unknown actor, a target that is not there, then a fight with a fight-back, and the wall falls.
+    replay.addRound(1, stepText({1, 1, 40, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ";" +
+                           stepText({1, 1, 4, 2, 0, 1, 10, 1, 11, 5, 5, 0, 0, 0, 0, 0, 0}) + ";" +
+                           stepText({1, 1, 4, 2, 0, 1, 900, 1, 6, 200, 50, 150, 1, 300, 300, 30, 270}) + ";" +
+                           stepText({1, 1, 7, 2, 0, 1, 500, 3, 0, 500, 500, 0, 0, 0, 0, 0, 0}) + ";" +
+                           // A count below none still ends the step, as a death.
+                           stepText({2, 1, 6, 2, 0, 1, 10, 1, 7, 100, 105, -5, 0, 0, 0, 0, 0}));
+    field->playFullReplay(replay);
+    advance(8);
+    EXPECT_THAT(hits, ElementsAre("2/1/6/50", "1/1/4/30", "2/2/0/500", "1/1/7/105"));
+    EXPECT_EQ(field->attackUnits().at(7)->getCount(), 0);
+    EXPECT_EQ(field->attackUnits().at(4)->getCount(), 270);
+    EXPECT_EQ(field->resistUnits().at(6)->getCount(), 150);
+    EXPECT_TRUE(field->wall()->isDestroyed());
+    for (const auto& [type, defence] : field->defenceUnits()) EXPECT_EQ(defence->getCount(), 0) << type;
+    EXPECT_THAT(events, ElementsAre("start 1", "end 1"));
+
+    field->resetReplay();
+    EXPECT_FALSE(field->wall()->isDestroyed());
+    EXPECT_EQ(field->attackUnits().at(4)->getCount(), 300);
+    EXPECT_EQ(field->defenceUnits().at(3)->getCount(), 5);
+}
+
+TEST_F(BattleFieldTest, PausingHoldsTheStepWhereItIs) {
+    BattleStrategyField* field = makeField(header());
+    BattleReplayInfo replay;
+    replay.addRound(1, stepText({1, 1, 4, 1, 400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    field->playFullReplay(replay);
+    advance(0.9f);  // the banner has gone and the walk has begun
+    field->pauseReplay();
+    const float x = field->attackUnits().at(4)->position().x;
+    advance(2);
+    EXPECT_FLOAT_EQ(field->attackUnits().at(4)->position().x, x);
+    EXPECT_TRUE(field->isPlayingRound());
+    field->resumeReplay();
+    advance(2);
+    EXPECT_GT(field->attackUnits().at(4)->position().x, x);
+    EXPECT_THAT(events, ElementsAre("start 1", "end 1"));
+}
+
+TEST_F(BattleFieldTest, AFieldWithoutLengthOrWidthStillLaysOutAndPlays) {
+    MemBattleMainInfo info = header();
+    info.fieldrange = 0;
+    auto* field = BattleStrategyField::createWithConfig({0, 0}, 0, 0, 0, 0);
+    view().getCurrentSubScene()->getUILayer()->addChild(field);
+    field->prepareShow(info);
+    BattleReplayInfo replay;
+    replay.addRound(1, stepText({1, 1, 4, 1, 300, 1, 10, 2, 3, 5, 1, 4, 0, 0, 0, 0, 0}));
+    field->playFullReplay(replay);
+    advance(5);
+    EXPECT_FALSE(field->isPlayingRound());
+    for (const auto& [sid, unit] : field->attackUnits()) EXPECT_TRUE(std::isfinite(unit->position().x)) << sid;
+}
+
+TEST_F(BattleFieldTest, AGroupTakesItsKindsFormationLookAndCount) {
+    struct Case {
+        int sid, kind;
+    };
+    for (const Case& c : {Case{99, 5}, Case{25, 5}, Case{63, 1}, Case{64, 2}, Case{16, 6}, Case{74, 12}, Case{0, 5}}) {
+        EXPECT_EQ(engine::create<BaseReplaySoldier>(c.sid)->getSoldierType(), c.kind) << c.sid;
+    }
+
+    auto* archers = addWidget<BaseReplaySoldier>(6);
+    archers->prepareShow(0, BattleReplaySide::Resist);
+    ASSERT_EQ(archers->figures().size(), 9u);
+    EXPECT_TRUE(archers->figures()[0]->isFlippedX());
+    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().x, 0.41f);
+    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().y, 0.37666667f);
+    EXPECT_EQ(archers->figures()[0]->opacity(), 0) << "a group of none is not seen";
+    EXPECT_EQ(archers->figures()[0]->frame(), frameNamed("archer_idle_1.png"));
+
+    auto* spears = addWidget<BaseReplaySoldier>(4);
+    spears->prepareShow(1234567, BattleReplaySide::Attack);
+    EXPECT_EQ(spears->countTip()->text(), "1.2m");
+    for (auto [count, text] : {std::pair{999, "999"}, std::pair{1000, "1.0k"}}) {
+        spears->setCount(count);
+        EXPECT_EQ(spears->countTip()->text(), text);
+    }
+    spears->setPositionX(270);
+    spears->startIdle();
+    EXPECT_FLOAT_EQ(spears->countTip()->position().x, 0) << "in front of the formation";
+    spears->setPositionX(270.5f);
+    spears->startIdle();
+    EXPECT_FLOAT_EQ(spears->countTip()->position().x, -60) << "behind it";
+
+    bool went = false;
+    spears->forward(0.2f, 0.6f, [&] { went = true; });
+    EXPECT_TRUE(went) << "a move below a pixel goes on at once";
+    EXPECT_FLOAT_EQ(spears->position().x, 270.5f);
+}
+
+TEST_F(BattleFieldTest, TheWallBreaksAndADefencesStrikeWaitsForItsEffect) {
+    auto* wall = addWidget<ReplayWall>();
+    wall->prepareShow(0, BattleReplaySide::Resist);
+    EXPECT_EQ(wall->body()->frame(), frameNamed("battlereplay_wall_body_destroy.png"));
+    EXPECT_FLOAT_EQ(wall->body()->position().x, -89);
+
+    auto* spears = addWidget<BaseReplaySoldier>(4);
+    spears->prepareShow(100, BattleReplaySide::Attack);
+    bool done = false;
+    spears->hit(2, 3, 50, 100, 20, 80, [&] { done = true; });  // a tower's arrows
+    advance(1.1f);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(spears->getCount(), 100) << "the count falls when the arrows land";
+    advance(1.0f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(spears->getCount(), 80);
+}
+
+TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {
+    auto* militia = addWidget<BaseReplaySoldier>(2);
+    militia->prepareShow(10, BattleReplaySide::Attack);
+    engine::Animation animation;
+    for (const char* name : {"militia_walk_1.png", "militia_walk_2.png", "militia_walk_3.png"})
+        animation.frames.emplace_back(Director::get().spriteFrames().frame(name));
+    animation.frameDelay = 0.1f;
+    auto* animate = engine::create<ReplayBulkAnimate>(animation, std::vector<float>{1, 1, 2});
+    EXPECT_THAT(animate->splitTimes(), ElementsAre(0.0f, 0.25f, 0.5f));
+    militia->runAction(animate);
+    step();
+    animate->update(0.3f);
+    for (const auto* figure : militia->figures()) EXPECT_EQ(figure->frame(), frameNamed("militia_walk_2.png"));
+    animate->update(0.5f);
+    EXPECT_EQ(militia->getUnitDisplayFrame(), frameNamed("militia_walk_3.png"));
+
+    auto* fade = engine::create<ReplayBulkFadeOut>(1.0f);
+    militia->runAction(fade);
+    step();
+    fade->update(0.5f);
+    for (const auto* figure : militia->figures()) EXPECT_EQ(figure->opacity(), 127);
+
+    militia->showTargetSelectFlashEffect();
+    EXPECT_TRUE(militia->isFlashing());
+    militia->stopTargetSelectFlashEffect();
+    EXPECT_FALSE(militia->isFlashing());
+}
+
+}  // namespace

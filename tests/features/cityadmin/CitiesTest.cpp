@@ -1,0 +1,201 @@
+#include <fmt/format.h>
+
+#include "app/events/City.h"
+#include "engine/widgets/Label.h"
+#include "features/cityadmin/cities/AssignPanel.h"
+#include "features/cityadmin/cities/CityListRules.h"
+#include "features/cityadmin/cities/CityWarnings.h"
+#include "features/cityadmin/cities/SwitchCityDialog.h"
+#include "routes/CityAdmin.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/DiscardCityWarningDialog.h"
+
+using namespace cityListRules;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kOther = 130'041;
+
+std::vector<int> cidsOf(const std::vector<MemCityShortInfo>& entries) {
+    std::vector<int> cids;
+    for (const MemCityShortInfo& entry : entries) cids.push_back(entry.cid);
+    return cids;
+}
+
+TEST(CityListRulesTest, SlotsFollowTheCitiesUpToABoundedLimitAndAGivenUpCityLeavesAnEmptySlot) {
+    const std::vector<MemCityShortInfo> one{{.cid = 200'204, .name = "Highgarth"}};
+    EXPECT_THAT(cidsOf(cityEntries(one, 1)), ElementsAre(200'204, kLockedSlot));
+    EXPECT_EQ(countText(cityEntries(one, 1), 1), "1/1");
+    EXPECT_THAT(cidsOf(cityEntries(one, 3)), ElementsAre(200'204, kEmptySlot, kEmptySlot, kLockedSlot));
+    EXPECT_THAT(cidsOf(cityEntries(one, 0)), ElementsAre(200'204, kLockedSlot)) << "no nobility, no empty slot";
+    EXPECT_EQ(cityEntries(one, 2'000'000'000).size(), static_cast<std::size_t>(kMostCities) + 1) << "bounded";
+
+    auto entries = cityEntries({{.cid = 200'204}, {.cid = kOther}}, 3);
+    removeCity(entries, 999);
+    EXPECT_THAT(cidsOf(entries), ElementsAre(200'204, kOther, kEmptySlot, kLockedSlot)) << "an unknown city";
+    removeCity(entries, kOther);
+    EXPECT_THAT(cidsOf(entries), ElementsAre(200'204, kEmptySlot, kEmptySlot, kLockedSlot));
+    EXPECT_EQ(countText(entries, 3), "1/3") << "the count follows";
+
+    EXPECT_EQ(positionText(235'107), "(107, 235)");
+    EXPECT_EQ(positionText(0), "(???, ?]");
+    EXPECT_EQ(positionText(-1), "(???, ?]");
+    EXPECT_EQ(nameWithPosition("Thorn", 200'204), "Thorn (204, 200)");
+}
+
+TEST(DiscardWordTest, OnlyTheWordInAnyCaseConfirms) {
+    const std::pair<const char*, bool> words[] = {{"DELETE", true}, {"delete", true},   {"Delete", true},
+                                                  {"DELET", false}, {"DELETE ", false}, {"", false}};
+    for (const auto& [word, confirms] : words)
+        EXPECT_EQ(DiscardCityWarningDialog::isConfirmWord(word), confirms) << word;
+}
+
+class CitiesTest : public HandlerTest {
+protected:
+    CitiesTest() {
+        data().city = {.cid = kCityId, .name = "Highgarth"};
+        data().realNobilityInfo = MemNobilityInfo{.cityCount = 3};
+    }
+
+    SwitchPanel* open() {
+        routes::showSwitchCity();
+        advance(0.6f);
+        auto* dialog = view().getDialog<SwitchCityDialog>();
+        return dialog ? dynamic_cast<SwitchPanel*>(dialog->panel()) : nullptr;
+    }
+
+    static void receiveCities() {
+        receive("City/getCityList",
+                fmt::format(R"({{"citys": [{{"cid": {}, "name": "Highgarth", "morale": 80, "complaint": 4}},
+                                           {{"cid": {}, "name": "<b>Thorn</b>", "people": 1200,
+                                             "moveCityEndTime": 4000000000, "moveCityType": 2}}]}})",
+                            kCityId, kOther));
+    }
+
+    SwitchCityItem* row(SwitchPanel& panel, int index) {
+        auto* list = panel.find<RecyclingListView>("panel_content/list");
+        return dynamic_cast<SwitchCityItem*>(list->getCreatedWidgetAt(index));
+    }
+
+    static engine::Label* countOf(engine::Node& cell) {
+        return dynamic_cast<CityCarryItem&>(cell).find<engine::Label>("text_count");
+    }
+
+    static bool shown(engine::Widget& root, std::string_view path) {
+        return root.find<engine::Widget>(path)->isEnabled();
+    }
+};
+
+TEST_F(CitiesTest, TheListAsksOnceInPlaceAndOnlyAnotherCityIsEnteredSeenOrGivenUp) {
+    SwitchPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(requests, ElementsAre("City/getCityList")) << "once the dialog has come in";
+    receiveCities();
+    EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(kCityId, kOther, kEmptySlot, kLockedSlot));
+    EXPECT_EQ(panel->find<engine::Label>("imageview_sep/text_city_count_percent")->text(), "2/3");
+    advance(1.5f);  // the rows come in one after another
+
+    SwitchCityItem* current = row(*panel, 0);
+    SwitchCityItem* other = row(*panel, 1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(shown(*current, "label_current_city"));
+    EXPECT_FALSE(shown(*current, "btn_enter"));
+    EXPECT_FALSE(shown(*current, "btn_discard_city"));
+    EXPECT_TRUE(shown(*other, "btn_enter"));
+    EXPECT_TRUE(shown(*other, "btn_aftermove")) << "a city on the move";
+    EXPECT_EQ(other->find<engine::Label>("text_city_name")->text(),
+              "&lt;b&gt;Thorn&lt;/b&gt; <font color='#4762a7'>(41, 130)</font>")
+        << "a player's name never becomes markup";
+    EXPECT_FALSE(shown(*row(*panel, 3), "btn_emptycity")) << "the locked slot";
+    EXPECT_TRUE(shown(*row(*panel, 2), "btn_emptycity"));
+
+    std::vector<CitySwitch> switches;
+    listener.listen<LogicTriggerEvent::CitySwitched>([&](const CitySwitch& city) { switches.push_back(city); });
+    tapOn(other, "btn_world");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].cityId, kOther);
+    EXPECT_EQ(switches[0].ground, CitySceneType::World);
+    tapOn(other, "btn_enter");
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_EQ(switches[1].ground, CitySceneType::InCity);
+
+    forget();
+    tapOn(other, "btn_discard_city");
+    auto* warning = view().getDialog<DiscardCityWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    advance(0.6f);
+    tapOn(warning, "img_back/btn_cancel");
+    EXPECT_THAT(requests, IsEmpty()) << "cancelled";
+    advance(1);
+    tapOn(other, "btn_discard_city");
+    warning = view().getDialog<DiscardCityWarningDialog>();
+    advance(0.6f);
+    auto* word = dynamic_cast<EditText*>(
+        warning->find<engine::Widget>("img_back/img_edit_back/pnl_edit")->children().back().get());
+    ASSERT_NE(word, nullptr);
+    word->setText("delet");
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, IsEmpty()) << "a wrong word";
+    word->setText("delete");
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("City/discardCity"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kOther);
+
+    receive("City/discardCity", fmt::format(R"({{"discardCity": {{"cid": {}, "name": "Thorn"}}}})", kOther));
+    EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(kCityId, kEmptySlot, kEmptySlot, kLockedSlot));
+    EXPECT_EQ(panel->find<engine::Label>("imageview_sep/text_city_count_percent")->text(), "1/3");
+}
+
+TEST_F(CitiesTest, TheAssignTabOffersNeitherChosenCityAndMarchesOnlyBetweenTwo) {
+    open();
+    receiveCities();
+    auto* dialog = view().getDialog<SwitchCityDialog>();
+    forget();
+    dialog->switchTo(SwitchCityDialog::Tab::Assign);
+    auto* assign = dynamic_cast<AssignPanel*>(dialog->panel());
+    ASSERT_NE(assign, nullptr);
+    EXPECT_THAT(requests, ElementsAre("City/getCityList"));
+    forget();
+    receiveCities();
+    EXPECT_THAT(requests, ElementsAre("City/getCitySoldierAndResInfo")) << "the first city at once";
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    receive("City/getCitySoldierAndResInfo",
+            R"({"soldierList": [{"sid": 3, "count": 1200}], "cityRes": {"food": 1234.9, "gold": 20}})");
+    const auto cells = assign->find<engine::Widget>("panel_city_detail/panel_soldier_detail")->children();
+    ASSERT_EQ(cells.size(), 12u) << "every kind, held or not";
+    EXPECT_EQ(countOf(*cells[2])->text(), "1.2k");
+    EXPECT_EQ(countOf(*cells[0])->text(), "0");
+    const auto resources = assign->find<engine::Widget>("panel_city_detail/panel_resource_detail")->children();
+    ASSERT_EQ(resources.size(), 5u);
+    EXPECT_EQ(countOf(*resources[0])->text(), "1.2k");
+
+    EXPECT_FALSE(assign->find<engine::Widget>("panel_target_select/btn_confirm")->isTouchEnabled());
+    trigger<LogicTriggerEvent::AssignCityChosen>(1, MemCityShortInfo{.cid = kCityId, .name = "Highgarth"});
+    ASSERT_EQ(assign->selectableCities().size(), 1u);
+    EXPECT_EQ(assign->selectableCities()[0].cid, kOther) << "the source is not offered again";
+    trigger<LogicTriggerEvent::AssignCityChosen>(0, MemCityShortInfo{.cid = kOther, .name = "Thorn"});
+    EXPECT_TRUE(assign->selectableCities().empty());
+    EXPECT_TRUE(assign->find<engine::Widget>("panel_target_select/btn_confirm")->isTouchEnabled());
+
+    assign->setTarget(std::nullopt);
+    assign->reverseCities();
+    EXPECT_FALSE(assign->source());
+    ASSERT_TRUE(assign->target());
+    EXPECT_EQ(assign->target()->cid, kCityId);
+    EXPECT_FALSE(assign->find<engine::Widget>("panel_target_select/btn_dispatch")->isTouchEnabled());
+}
+
+TEST_F(CitiesTest, AStateNoteIsGreenOnlyWhenNothingHoldsOverTheCity) {
+    for (int kind = 0; kind <= 4; ++kind) {
+        auto* warning = openDialog<SwitchCityWarningDialog>(static_cast<SwitchCityWarningDialog::Kind>(kind));
+        ASSERT_NE(warning, nullptr);
+        const engine::Color3 note = warning->find<engine::Label>("img_back/warning_city_note")->color();
+        EXPECT_EQ(note.g == 255, kind == 3) << kind;
+        warning->hideDialog();
+        advance(1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <fmt/format.h>
+
+#include "app/events/World.h"
+#include "engine/widgets/Label.h"
+#include "features/city/windows/FeatureTabsDialog.h"
+#include "features/cityadmin/government/ChangeCityNameDialog.h"
+#include "features/cityadmin/government/CityInfoPanel.h"
+#include "features/cityadmin/government/GovernDialogs.h"
+#include "features/cityadmin/government/GovernmentRules.h"
+#include "features/cityadmin/government/WildInfoPanel.h"
+#include "routes/City.h"
+#include "routes/CityAdmin.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/input/EditText.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace governmentRules;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr int kGovernment = 6;
+
+TEST(GovernmentRulesTest, TheTaxGoldTheTypedTaxAndTheCooldowns) {
+    EXPECT_EQ(taxGold(80, 50, 1234), 493);
+    EXPECT_EQ(taxGold(80, 0, 1234), 0);
+    EXPECT_EQ(taxGold(2'000'000'000, 100, 2'000'000'000), std::numeric_limits<int>::max()) << "held, not wrapped";
+    const std::pair<const char*, int> typed[] = {
+        {"150", 100}, {"-5", 0}, {"42x", 42}, {"", 0}, {"abc", 0}, {"99999999999999999999", 100}, {" 7", 7}};
+    for (const auto& [text, tax] : typed) EXPECT_EQ(typedTax(text), tax) << text;
+
+    // Relief and prayer wait longer in a shire or a province.
+    EXPECT_EQ(pacifyCooldownMinutes(1, 3), 45);
+    EXPECT_EQ(pacifyCooldownMinutes(0, 2), 45);
+    EXPECT_EQ(pacifyCooldownMinutes(1, 1), 15);
+    EXPECT_EQ(pacifyCooldownMinutes(2, 3), 15);
+    EXPECT_EQ(pacifyCooldownMinutes(-1, 3), 15);
+
+    EXPECT_EQ(cooldownLeft(10'000, 10'000 - 600, 900), 300);
+    EXPECT_EQ(static_cast<int>(cooldownPercent(300, 900)), 66);
+    EXPECT_EQ(cooldownLeft(10'000, 10'000 - 901, 900), 0);
+    EXPECT_EQ(cooldownLeft(10'000, 20'000, 900), 900) << "a last time ahead of the clock waits no longer than it";
+    EXPECT_EQ(cooldownPercent(900, 900), 1) << "at least 1";
+    EXPECT_EQ(cooldownPercent(5, 0), 100) << "an empty span divides nothing";
+
+    EXPECT_EQ(gatherPercentOnFill(43'200), 50);
+    EXPECT_EQ(gatherPercentOnFill(10), 5);
+    EXPECT_EQ(gatherPercentOnTick(10), 1);
+    EXPECT_LT(gatherPercentOnTick(90'000), 0) << "beyond a day the bar keeps its value";
+}
+
+class GovernmentTest : public HandlerTest {
+protected:
+    GovernmentTest() {
+        constexpr std::int64_t kNow = 1'800'000'000;
+        ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+        data().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = kGovernment, .level = 6});
+        data().city = {.cid = kCityId, .name = "Highgarth"};
+        data().cityResource = {.cid = kCityId, .complaint = 4, .morale = 80, .people = 1234, .tax = 50};
+    }
+
+    /// The window of a grand government, on its city tab once the information has come.
+    CityInfoPanel* openCityTab() {
+        routes::showBuildingWindow(kGovernment);
+        advance(0.6f);
+        receiveBuildingInfo();
+        return CityInfoPanel::shown();
+    }
+
+    static void receiveBuildingInfo() {
+        receive("Building/getBuildingInfo",
+                fmt::format(R"({{"building": {{"id": {}, "bid": 6, "level": 6, "cid": {}, "xy": 120}},
+                               "currBuilding": {{"bid": 6, "level": 6}}, "nextBuilding": {{"bid": 6, "level": 7}}}})",
+                            kGovernment, kCityId));
+    }
+
+    static std::string text(engine::Widget& root, std::string_view path) {
+        return root.find<engine::Label>(path)->text();
+    }
+
+    /// The three answers that the city tab waits for, behind the busy overlay.
+    static void receiveInfos(std::int64_t levyAgo, std::int64_t pacifyAgo) {
+        receive("City/getCityProduct", R"({"productInfo": {"people": 1234, "goldRate": 80}})");
+        receivePacifyAndLevy(levyAgo, pacifyAgo);
+    }
+
+    static void receivePacifyAndLevy(std::int64_t levyAgo, std::int64_t pacifyAgo) {
+        const std::int64_t now = serverSeconds();
+        receive("City/getPacifyPeopleInfo",
+                fmt::format(R"({{"pacifyInfo": {{"lastTime": {}, "zzFood": 500, "qfGold": 300, "jtFood": 400,
+                               "jtGold": 150, "zdFood": 1000, "zdPeople": 40, "lastAction": 2}}}})",
+                            now - pacifyAgo));
+        receive("City/getLevyInfo",
+                fmt::format(R"({{"levyInfo": {{"lastTime": {}, "food": 1500, "gold": 400, "wood": 5000, "rock": 900,
+                               "iron": 600, "morale": 3}}}})",
+                            now - levyAgo));
+    }
+};
+
+TEST_F(GovernmentTest, AGrandGovernmentOpensOnTheCityWhoseTaxPreviewsAndIsSentOnlyWhenItChanges) {
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(requests, UnorderedElementsAre("Building/getBuildingInfo", "City/getPacifyPeopleInfo",
+                                               "City/getLevyInfo", "City/getCityProduct"));
+    EXPECT_EQ(text(*panel, "img_name_back/lbl_city_name"), "Highgarth");
+    EXPECT_EQ(text(*panel, "img_info_back/txt_city_info_popu"), "1,234");
+    receiveInfos(5000, 5000);
+    EXPECT_EQ(text(*panel, "img_tax_back/rate_num"), "  493 " + tr("government_rate_num"));
+
+    auto* input = dynamic_cast<EditText*>(
+        panel->find<engine::Widget>("img_tax_back/img_tax_input/pnl_tax_pos")->children().front().get());
+    ASSERT_NE(input, nullptr);
+    forget();
+    input->showEdit();
+    input->onTyped("150");
+    EXPECT_EQ(input->getStringValue(), "100");
+    EXPECT_FLOAT_EQ(panel->find<engine::Slider>("img_tax_back/img_tax_back/slider_tax")->percent(), 100);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing while typing";
+    input->setTypeEnd();
+    EXPECT_THAT(requests, ElementsAre("City/changeTax"));
+    EXPECT_EQ(lastRequest["newTax"].asInt(), 100);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+
+    data().cityResource.tax = 100;
+    forget();
+    tapOn(panel, "img_tax_back/img_tax_back/btn_tax_add");
+    EXPECT_THAT(requests, IsEmpty()) << "the tax already is 100";
+    tapOn(panel, "img_tax_back/img_tax_back/btn_tax_reduce");
+    EXPECT_THAT(requests, ElementsAre("City/changeTax"));
+    EXPECT_EQ(lastRequest["newTax"].asInt(), 0);
+}
+
+TEST_F(GovernmentTest, PacifyAndLevyWaitForTheirInfoAndThenForTheirCooldowns) {
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receive("City/getCityProduct", R"({"productInfo": {"people": 1234, "goldRate": 80}})");
+    receive("City/getPacifyPeopleInfo",
+            fmt::format(R"({{"pacifyInfo": {{"lastTime": {}, "qfGold": 300}}}})", serverSeconds() - 5000));
+    tapOn(panel, "img_pacify_back/btn_detail_take_wood");
+    EXPECT_EQ(view().getDialog<LevyResourceDialog>(), nullptr) << "no levy before its figures";
+
+    receive("City/getLevyInfo",
+            fmt::format(R"({{"levyInfo": {{"lastTime": {}, "wood": 5000}}}})", serverSeconds() - 600));
+    advance(0.1f);
+    EXPECT_NEAR(panel->levySecondsLeft(), 300, 1);
+    EXPECT_EQ(panel->pacifySecondsLeft(), 0);
+    EXPECT_FALSE(panel->find<engine::Widget>("img_pacify_back/btn_detail_take_wood")->isTouchEnabled());
+    EXPECT_TRUE(panel->find<engine::Widget>("img_pacify_back/levy_loadingbar_back")->isEnabled());
+    EXPECT_NEAR(panel->find<engine::LoadingBar>("img_pacify_back/levy_loadingbar_back/levy_waitingbar")->percent(),
+                66.7, 0.2)
+        << "the part of the cool-down that has passed";
+
+    forget();
+    tapOn(panel, "img_pacify_back/btn_detail_appease_pray/btn_play");
+    auto* pacify = view().getDialog<PacifyDialog>();
+    ASSERT_NE(pacify, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*pacify, "img_back/txt_changenum_a"), "-300");
+    EXPECT_EQ(text(*pacify, "img_back/txt_changenum_b"), "+25");
+    EXPECT_EQ(text(*pacify, "img_back/txt_changenum_c"), "-5");
+    tapOn(pacify, "img_back/btn_pacify_dlg_sure");
+    EXPECT_THAT(requests, ElementsAre("City/pacifyPeople"));
+    EXPECT_EQ(lastRequest["pacifyAction"].asInt(), 1);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+
+    forget();
+    receive("City/pacifyPeople", R"({"cityResource": {"cid": 120034, "morale": 100, "people": 1234}})");
+    EXPECT_THAT(requests, ElementsAre(std::string(kSyncResources), "City/getPacifyPeopleInfo"));
+    receivePacifyAndLevy(600, 0);
+    EXPECT_EQ(panel->pacifyCooldownSeconds(), 15 * 60);
+    EXPECT_GT(panel->pacifySecondsLeft(), 0);
+}
+
+TEST_F(GovernmentTest, ARefusedLevyStartsNoCooldownAndTheLevyShowsItsYield) {
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receiveInfos(5000, 5000);
+    advance(0.1f);
+    tapOn(panel, "img_pacify_back/btn_detail_take_wood");
+    auto* levy = view().getDialog<LevyResourceDialog>();
+    ASSERT_NE(levy, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+5,000");
+    EXPECT_EQ(text(*levy, "img_back/txt_changenum_b"), "-3");
+    EXPECT_EQ(text(*levy, "img_back/txt_pacify_dlg_detail"), tr("levy_intro_count", "5,000", tr("resource_name_wood")));
+    forget();
+    tapOn(levy, "img_back/btn_pacify_dlg_sure");
+    EXPECT_THAT(requests, ElementsAre("City/levyResource"));
+    EXPECT_EQ(lastRequest["resourceId"].asInt(), 2);
+    forget();
+    receive("City/levyResource", R"({"ret": 102, "msg": "The people were levied a moment ago."})");
+    EXPECT_THAT(requests, IsEmpty()) << "no figures are asked for again";
+    EXPECT_EQ(panel->levySecondsLeft(), 0);
+}
+
+TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsShown) {
+    const std::pair<const char*, bool> names[] = {
+        {"Ab", false}, {"Highgarth", false}, {"Abc", true}, {"\xe5\x9f\x8e\xe5\xa0\xa1\xe5\xb8\x82", true}};
+    for (const auto& [name, acceptable] : names)
+        EXPECT_EQ(ChangeCityNameDialog::isAcceptableName(name, "Highgarth"), acceptable) << name;
+
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receiveInfos(5000, 5000);
+    tapOn(panel, "img_name_back/btn_modify_cityname");
+    auto* rename = view().getDialog<ChangeCityNameDialog>();
+    ASSERT_NE(rename, nullptr);
+    advance(0.6f);
+    const char* confirm = "panel_content/panel_confirm/btn_confirm";
+    EXPECT_FALSE(rename->find<engine::Widget>(confirm)->isTouchEnabled()) << "still the city's name";
+    auto* name = dynamic_cast<EditText*>(
+        rename->find<engine::Widget>("panel_content/panel_input/panel_input/panel_content")->children().front().get());
+    ASSERT_NE(name, nullptr);
+    name->setText("lowmoor ");
+    advance(0.6f);
+    forget();
+    tapOn(rename, confirm);
+    EXPECT_THAT(requests, ElementsAre("City/changeCityName"));
+    EXPECT_EQ(lastRequest["newName"], "lowmoor ") << "sent as typed";
+    receive("City/changeCityName", R"({"newName": "Lowmoor"})");
+    EXPECT_EQ(text(*panel, "img_name_back/lbl_city_name"), "Lowmoor");
+    EXPECT_TRUE(data().cityRenamed);
+
+    advance(1);
+    forget();
+    // The next rename takes the goods, which can be bought only once their offer has come.
+    tapOn(panel, "img_name_back/btn_modify_cityname");
+    auto* goods = view().getDialog<ChangeCityNameUseGoodDialog>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_THAT(requests, UnorderedElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 73, "count": 0, "name": "City Charter"}})");
+    advance(0.6f);
+    EXPECT_FALSE(goods->find<engine::Widget>("btn_buy")->isTouchEnabled()) << "no offer yet";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 73, "gid": 73, "oriPrice": 100}]})");
+    EXPECT_TRUE(goods->find<engine::Widget>("btn_buy")->isTouchEnabled());
+    EXPECT_EQ(text(*goods, "btn_buy/imageview_cost/lbl_cost"), "100");
+    EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isTouchEnabled()) << "none owned";
+
+    // The government window goes while the rename is on its way.
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 73, "count": 1, "name": "City Charter"}})");
+    auto* typed = goods->find<EditText>("panel_input/panel_content/txt_name");
+    typed->setText("Greyhold");
+    advance(0.6f);
+    tapOn(goods, "btn_confirm");
+    view().getDialog<FeatureTabsDialog>()->hideDialog();
+    advance(1);
+    EXPECT_EQ(CityInfoPanel::shown(), nullptr);
+    receive("City/changeCityName", R"({"newName": "Greyhold"})");
+    EXPECT_EQ(data().city.name, "Greyhold");
+}
+
+TEST_F(GovernmentTest, TheFieldsTabCountsAgainstTheLevelAndFollowsAFieldGivenUpOrGathered) {
+    routes::showGovernmentCity();
+    advance(0.6f);
+    receiveBuildingInfo();
+    auto* window = view().getDialog<FeatureTabsDialog>();
+    ASSERT_NE(window, nullptr);
+    window->switchToTab(2);
+    auto* fields = dynamic_cast<WildInfoPanel*>(window->featureTab());
+    ASSERT_NE(fields, nullptr);
+    receive("City/getCityField", R"({"fields": []})");
+    EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_control_num"), "0 / 6");
+    EXPECT_TRUE(fields->find<engine::Widget>("pnl_list_empty")->isEnabled());
+
+    // Each time the tab is shown it asks again. The field at (107, 235): block 23 by 10, then 5 and 7 within it.
+    window->switchToTab(0);
+    window->switchToTab(2);
+    fields = dynamic_cast<WildInfoPanel*>(window->featureTab());
+    ASSERT_NE(fields, nullptr);
+    receive("City/getCityField", R"({"fields": [{"wid": 231057, "type": 2, "level": 3},
+                                                 {"wid": 231058, "type": 3, "level": 1}]})");
+    EXPECT_FALSE(fields->find<engine::Widget>("pnl_list_empty")->isEnabled());
+    auto* list = fields->find<DynamicVListView>("list_wild");
+    auto* row = dynamic_cast<WildInfoItem*>(list->getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_position"), "<font color='#4762a7'>(107, 235)</font>");
+
+    int tile = 0;
+    listener.listen<LogicTriggerEvent::WorldMovedToTile>([&](int id) { tile = id; });
+    trigger<LogicTriggerEvent::GatherStarted>(MemGatherInfo{.starttime = serverSeconds() - 43'200, .wid = 231057});
+    row = dynamic_cast<WildInfoItem*>(list->getCreatedWidgetAt(0));
+    EXPECT_TRUE(row->find<engine::Widget>("pnl_gather")->isEnabled());
+    EXPECT_NEAR(row->find<engine::LoadingBar>("pnl_gather/img_gather_back/barGather")->percent(), 50, 0.1);
+
+    trigger<LogicTriggerEvent::FieldDiscarded>(MemCityField{.wid = 231058});
+    EXPECT_EQ(fields->fields().size(), 1u);
+    EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_control_num"), "1 / 6");
+    tapOn(row, "lbl_position");
+    EXPECT_EQ(tile, 235'107);
+}
+
+}  // namespace

@@ -1,0 +1,419 @@
+// The pop-ups of the map's tiles, monsters and boss, the stamina, the monster search and the city's decrees: their
+// rules as values, and each dialog against replies sent through the real handlers.
+
+#include <fmt/format.h>
+
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
+#include "app/events/World.h"
+#include "data/BossEventDataManager.h"
+#include "data/TilePosition.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "features/world/tiles/CityCommandDialog.h"
+#include "features/world/tiles/FieldTileInfoDialog.h"
+#include "features/world/tiles/FindMonsterDialog.h"
+#include "features/world/tiles/ManageUserPhDialog.h"
+#include "features/world/tiles/MonsterDialogs.h"
+#include "features/world/tiles/TileInfoDialog.h"
+#include "features/world/tiles/TileRules.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/RecyclingListView.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+using namespace tile_rules;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum CityCommand;
+
+namespace {
+
+// ---- The rules
+
+struct CommandCase {
+    int relation;
+    bool governs;
+    bool current;
+    int ownerUid;
+    std::vector<CommandPlace> shown;
+    bool notice = false;
+};
+
+TEST(TileRules, EachRelationShowsItsCommandsInTheirSlots) {
+    const std::vector<CommandCase> cases{
+        {0, false, true, 1000, {{Tactic, true, 0}, {Enter, true, 1}}},
+        {0, false, false, 1000, {{Tactic, true, 0}, {Enter, true, 1}, {Transfer, false, 0}, {Dispatch, false, 1}}},
+        {1, true, false, 1000, {{Dispatch, true, 0}, {Transfer, true, 1}, {Decree, true, 2}}},
+        {2, false, false, 1000, {}, true},
+        {2, true, false, 1000, {{Decree, true, 2}}},
+        {3, false, false, 1000, {{Tactic, true, 0}, {War, true, 1}, {Scout, false, 0}}},
+        {4,
+         true,
+         false,
+         1000,
+         {{Tactic, true, 0}, {Scout, false, 0}, {Pillage, false, 1}, {Occupy, false, 2}, {Decree, true, 2}}},
+        {5, true, false, 894, {{Tactic, true, 0}, {Scout, false, 0}, {Pillage, false, 1}, {Occupy, false, 2}}},
+        {8, false, false, 1000, {{Tactic, true, 0}, {Scout, false, 0}, {Pillage, false, 1}, {Occupy, false, 2}}},
+        {7,
+         false,
+         false,
+         1000,
+         {{Tactic, true, 0}, {War, true, 1}, {Scout, false, 0}, {Pillage, false, 1}, {Occupy, false, 2}}},
+    };
+    for (const CommandCase& c : cases) {
+        const CityCommands commands = cityCommands(c.relation, c.governs, c.current, c.ownerUid);
+        EXPECT_EQ(commands.shown, c.shown) << "relation " << c.relation << (c.governs ? " governing" : "");
+        EXPECT_EQ(commands.friendNotice, c.notice) << "relation " << c.relation;
+    }
+}
+
+TEST(TileRules, AWarPushConcernsOnlyTheWarBetweenThePlayerAndTheOwner) {
+    constexpr int kMe = 7;
+    constexpr int kOwner = 1200;
+    EXPECT_TRUE(warConcerns(kMe, kOwner, kMe, kOwner));
+    EXPECT_TRUE(warConcerns(kOwner, kMe, kMe, kOwner));
+    EXPECT_FALSE(warConcerns(kMe, 1300, kMe, kOwner)) << "the player's war on someone else";
+    EXPECT_FALSE(warConcerns(kMe, kMe, kMe, kMe)) << "the player's own city";
+    EXPECT_EQ(relationAfterWar(0), kWarDeclared);
+    EXPECT_EQ(relationAfterWar(1), kWarEntered);
+    EXPECT_EQ(relationAfterWar(2), std::nullopt);
+}
+
+TEST(TileRules, FieldsAreFriendlyToTheirHolderAndHisAllianceOnly) {
+    EXPECT_TRUE(isFriendlyField(100, 7, 0, 7, 0));
+    EXPECT_TRUE(isFriendlyField(100, 8, 3, 7, 3));
+    EXPECT_FALSE(isFriendlyField(100, 8, 0, 7, 0)) << "no alliance matches no alliance";
+    EXPECT_FALSE(isFriendlyField(0, 7, 0, 7, 0)) << "a free field";
+}
+
+TEST(TileRules, FiguresOfYieldsBloodAndStamina) {
+    EXPECT_EQ(fieldYield(6, 4), (std::vector<int>{17, 4}));
+    EXPECT_EQ(fieldYield(4, 4), (std::vector<int>{6}));
+    EXPECT_EQ(fieldYield(2, 4), (std::vector<int>{11}));
+    EXPECT_EQ(bossBloodPercent(5'000'000'000, 5'000'000'000), 100);
+    EXPECT_EQ(bossBloodPercent(2'500'000'000, 5'000'000'000), 50);
+    EXPECT_EQ(bossBloodPercent(1, 5'000'000'000), 1);
+    EXPECT_EQ(bossBloodPercent(100, 0), 0) << "a boss without full blood";
+    EXPECT_EQ(staminaRefillPrice(37, 90, 100), 60);
+    EXPECT_EQ(staminaRefillPrice(37, 100, 100), 0);
+    EXPECT_EQ(recoverySeconds(false, 0), 360);
+    EXPECT_EQ(recoverySeconds(true, 0), 180);
+    EXPECT_EQ(recoverySeconds(false, 20), 300);
+    EXPECT_EQ(recoverySeconds(true, 20), 150);
+    EXPECT_EQ(nextMonsterLevel(0), 1);
+    EXPECT_EQ(nextMonsterLevel(20), 20);
+    EXPECT_TRUE(mayAttackMonster(0, 1));
+    EXPECT_FALSE(mayAttackMonster(3, 5));
+    EXPECT_TRUE(mayAttackMonster(4, 5));
+}
+
+TEST(TileRules, CountsOfUnknownRanksAndCityTypesAreLeftOut) {
+    const auto counts = CommandCountInfoDialog::countsOf({{.cityType = 2, .nobility = 3, .count = 7},
+                                                          {.cityType = 9, .nobility = 3, .count = 5},
+                                                          {.cityType = 1, .nobility = 12, .count = 4},
+                                                          {.cityType = 1, .nobility = -1, .count = 4}});
+    ASSERT_EQ(counts.size(), 12u);
+    EXPECT_EQ(counts[3].shire, 7);
+    EXPECT_EQ(counts[3].county + counts[3].province + counts[3].capital, 0);
+    EXPECT_EQ(counts[0].county, 0) << "a rank absent from the reply keeps zero counts";
+}
+
+// ---- The dialogs
+
+class TilesTest : public HandlerTest {
+protected:
+    static std::string text(Widget& root, std::string_view path) {
+        if (auto* label = root.find<Label>(path)) return label->text();
+        if (auto* button = root.find<Button>(path)) return button->titleText();
+        return "<nothing at " + std::string(path) + ">";
+    }
+    static bool shown(Widget& root, std::string_view path) {
+        const Widget* widget = root.childByPath(path);
+        return widget && widget->isEnabled();
+    }
+    static bool usable(Widget& root, std::string_view path) {
+        const Widget* widget = root.childByPath(path);
+        return widget && widget->isEnabled() && widget->isBright() && widget->isTouchEnabled();
+    }
+
+    static MemWorldGridInfo grid(int type, int level = 4, int ownercid = 0) {
+        return {
+            .wid = TilePosition{254, 251}.gridId(), .type = type, .ownercid = ownercid, .level = level, .province = 3};
+    }
+    static MemWorldCityInfo rival(int flag = 3) {
+        return {.cid = 248'262,
+                .cityName = "Wynd<hold>",
+                .flag = flag,
+                .uid = 1200,
+                .unionName = "Oath & Co",
+                .unionId = 12,
+                .unionTag = "<b>",
+                .userName = "Brand"};
+    }
+
+    template <class Dialog>
+    Dialog* show(const MemWorldGridInfo& tile, const MemWorldCityInfo* city) {
+        auto* dialog = dynamic_cast<Dialog*>(TileInfoDialog::create(tile, city));
+        if (!dialog) return nullptr;
+        view().showDialog(dialog);
+        dialog->prepareShow(tile, city);
+        advance(0.6f);
+        return dialog;
+    }
+};
+
+TEST_F(TilesTest, TheFactoryPicksThePopUpByTheTileAndTheCity) {
+    const MemWorldCityInfo city = rival();
+    MemWorldCityInfo shire = rival(5);
+    shire.type = 2;
+    EXPECT_NE(dynamic_cast<WildTileInfoDialog*>(TileInfoDialog::create(grid(3), &city)), nullptr)
+        << "a field with a holder is a wild tile";
+    EXPECT_NE(dynamic_cast<AdvanceCityTileInfoDialog*>(TileInfoDialog::create(grid(0), &shire)), nullptr);
+    auto* player = TileInfoDialog::create(grid(0), &city);
+    EXPECT_NE(dynamic_cast<CityTileInfoDialog*>(player), nullptr);
+    EXPECT_EQ(dynamic_cast<AdvanceCityTileInfoDialog*>(player), nullptr);
+}
+
+TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
+    const MemWorldCityInfo city = rival(3);
+    auto* dialog = show<CityTileInfoDialog>(grid(0, 1, city.cid), &city);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(*dialog, "text_union_name"), "[&lt;b&gt;] Oath &amp; Co") << "markup is escaped";
+    EXPECT_TRUE(shown(*dialog, "pnl_commands/btn_war"));
+    EXPECT_TRUE(shown(*dialog, "btn_mail")) << "a player's city";
+
+    trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1300, 0);
+    EXPECT_EQ(dialog->city()->flag, 3) << "a war with another lord";
+    trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1200, 0);
+    EXPECT_EQ(dialog->city()->flag, kWarDeclared);
+    EXPECT_FALSE(shown(*dialog, "pnl_commands/btn_war"));
+    EXPECT_TRUE(shown(*dialog, "pnl_commands/btn_pillage"));
+
+    forget();
+    tapOn(dialog, "pnl_commands/btn_scout");
+    EXPECT_THAT(toasts(), ElementsAre(tr("screen_not_available"))) << "the march dialog's route";
+}
+
+TEST_F(TilesTest, OnlyACountyOrAShireShowsTheRegionItGoverns) {
+    record<LogicTriggerEvent::GovernedRegionShown>();
+    struct Case {
+        int type;
+        bool usable;
+        std::string region;
+    };
+    for (const Case& c : std::vector<Case>{{3, false, "Wynd<hold>"}, {2, true, "50*50"}}) {
+        MemWorldCityInfo city = rival(5);
+        city.type = c.type;
+        auto* dialog = show<AdvanceCityTileInfoDialog>(grid(0, 1, city.cid), &city);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(*dialog, "pnl_description/text_region"), c.region);
+        EXPECT_EQ(usable(*dialog, "pnl_description/pnl_btn_region/btn_region"), c.usable) << "type " << c.type;
+        tapOn(dialog, "pnl_description/pnl_btn_region/btn_region");
+    }
+    EXPECT_THAT(events, ElementsAre(LogicTriggerEvent::GovernedRegionShown::kNumber)) << "the shire's alone";
+}
+
+TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
+    auto* dialog = show<WildTileInfoDialog>(grid(1, 2), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* path : {"btn_occupy", "btn_scout", "btn_pillage", "btn_change_city_pos", "btn_new_city"})
+        EXPECT_TRUE(shown(*dialog, path)) << path;
+    EXPECT_FALSE(shown(*dialog, "btn_enter"));
+    EXPECT_THAT(text(*dialog, "text_hero_name"), HasSubstr("--"));
+    EXPECT_EQ(text(*dialog, "lbl_gather_add"), trAt("wild_tile_description", 1));
+}
+
+TEST_F(TilesTest, AnAllysFieldIsManagedNotAttackedAndItsYieldIsTold) {
+    data().unionInfo.id = 12;
+    const MemWorldCityInfo holder = rival(1);
+    auto* dialog = show<WildTileInfoDialog>(grid(6, 4, holder.cid), &holder);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(shown(*dialog, "btn_enter"));
+    for (const char* path : {"btn_occupy", "btn_scout", "btn_pillage", "btn_change_city_pos"})
+        EXPECT_FALSE(shown(*dialog, path)) << path;
+    EXPECT_EQ(text(*dialog, "lbl_resource_add"), tr("wild_tile_description_item_6", 17, 4));
+
+    auto* empty = show<WildTileInfoDialog>(grid(3, 0), nullptr);
+    EXPECT_EQ(text(*empty, "lbl_resource_add"), tr("wild_tile_description_item_3", 0));
+    EXPECT_EQ(text(*empty, "lbl_gather_add"), tr("wild_gather_item", tr("rank_unioninfo_txt_nocondition")));
+}
+
+TEST_F(TilesTest, AKindBeyondTheDescriptionsWritesNoYield) {
+    const auto* descriptions = LocalizationManager::getInstance().getStringArray("wild_tile_description");
+    ASSERT_NE(descriptions, nullptr);
+    auto* dialog = show<WildTileInfoDialog>(grid(static_cast<int>(descriptions->size()), 3), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* path : {"lbl_resource_add", "lbl_gather_add", "lbl_plunder_get"})
+        EXPECT_EQ(text(*dialog, path), "") << path;
+}
+
+TEST_F(TilesTest, AMonsterMayBeAttackedOnceTheLevelBelowIsBeaten) {
+    struct Case {
+        int beaten;
+        std::string toast;
+        bool allowed;
+    };
+    const std::vector<Case> cases{{0, tr("monster_info_ui_attack_toast_level_0"), false},
+                                  {3, tr("monster_info_ui_attack_toast", 3, 4, 5), false},
+                                  {4, tr("monster_info_ui_attack_success_toast"), true}};
+    for (const Case& c : cases) {
+        auto* dialog = openDialog<MonsterInfoDialog>(1005, 5, TilePosition{248, 247}.gridId());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(*dialog, "lbl_name"), "(Lv.5)") << "a level the tables lack has no name";
+        EXPECT_EQ(lastRequest["level"].asInt(), 5);
+        receive("City/getMonsterInfo",
+                fmt::format(R"({{"userAttackLevel": {}, "dropList": [{{"type": 0, "image": 3}}]}})", c.beaten));
+        EXPECT_EQ(text(*dialog, "lbl_toast"), c.toast);
+        EXPECT_EQ(usable(*dialog, "btn_attack"), c.allowed) << "beaten " << c.beaten;
+        dialog->instantHideDialog();
+    }
+}
+
+TEST_F(TilesTest, TheBossBarAndTheGateWithoutABoss) {
+    BossEventDataManager::getInstance().refreshBoss(
+        {{.wid = 250'244, .hp = 2'500'000'000, .oriHp = 5'000'000'000, .name = "Tyrant"}});
+    auto* boss = openDialog<BossInfoDialog>(250'244);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "50%");
+    BossEventDataManager::getInstance().onBossHpChanged(250'244, 1);
+    trigger<LogicTriggerEvent::BossHitPointsChanged>(250'244);
+    EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "1%");
+
+    forget();
+    auto* gate = openDialog<BossKillDetailDialog>(MemBoss{.wid = -1});
+    ASSERT_NE(gate, nullptr);
+    advance(0.6f);
+    EXPECT_TRUE(shown(*gate, "img_content_back/pnl_content/lbl_no_data"));
+    EXPECT_TRUE(requests.empty()) << "no ranking is asked for a gate without a boss";
+}
+
+TEST_F(TilesTest, TheStaminaCostsWhatIsMissingAndComesBackOnePointAtATime) {
+    auto* dialog = openDialog<ManageUserPhDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const std::int64_t now = serverSeconds();
+    receive("User/getUserPh",
+            fmt::format(R"({{"userPh": 90, "maxUserPh": 100, "buyPh": 37, "recoverTime": {}}})", now + 1));
+    EXPECT_EQ(text(*dialog, "img_back/btn_buy/imageview_cost/lbl_cost"), "60");
+    EXPECT_TRUE(usable(*dialog, "img_back/btn_buy"));
+    advance(2.5f);
+    EXPECT_EQ(text(*dialog, "img_back/img_loading_back/loading_bar/lbl_process"), "91 / 100")
+        << "one point, and the next a whole pace away";
+
+    forget();
+    tapOn(dialog, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("User/recoverUserPhFull"));
+    receive("User/recoverUserPhFull", R"({"userPh": 100, "money": 940, "buyPh": 47})");
+    advance(1.1f);
+    EXPECT_EQ(data().user.money, 940);
+    EXPECT_EQ(data().userPh, 100);
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_buy"));
+    EXPECT_EQ(text(*dialog, "img_back/btn_buy/imageview_cost/lbl_cost"), "0");
+}
+
+TEST_F(TilesTest, TheSearchPreselectsTheNextLevelAndMovesTheMapOrSaysThereIsNone) {
+    record<LogicTriggerEvent::WorldMovedToTile>();
+    auto* dialog = openDialog<FindMonsterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->monsterLevel(), 0);
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 20})");
+    EXPECT_EQ(dialog->monsterLevel(), 20) << "the highest level stays the highest";
+    dialog->instantHideDialog();
+
+    dialog = openDialog<FindMonsterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    forget();
+    tapOn(dialog, "btn_search");
+    EXPECT_EQ(lastRequest["level"].asInt(), 0) << "before the first reply";
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 0})");
+    EXPECT_EQ(dialog->monsterLevel(), 1);
+    receive("World/findAdjacentMonster", R"({"wid": 0})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_find_monster_no_monster")));
+    EXPECT_EQ(view().getDialog<FindMonsterDialog>(), dialog) << "it stays";
+
+    tapOn(dialog, "btn_search");
+    receive("World/findAdjacentMonster", fmt::format(R"({{"wid": {}}})", TilePosition{123, 45}.gridId()));
+    EXPECT_THAT(events, ElementsAre(LogicTriggerEvent::WorldMovedToTile::kNumber));
+}
+
+TEST_F(TilesTest, TheDecreeTargetIsHeldToTheMapAndTheLastDecreeNeedsNoConfirmation) {
+    auto* dialog = openDialog<CityCommandDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("World/getGovernGeneralInfo", R"({"governCount": 5, "maxGovernCount": 3})");
+    EXPECT_THAT(text(*dialog, "img_city_back/lbl_remain_time"), testing::EndsWith("  0"));
+    auto* x = dialog->find<EditText>("panel_position_x/panel_num_x/edit_x");
+    ASSERT_NE(x, nullptr);
+    for (const auto& [typed, read] : std::vector<std::pair<std::string, int>>{{"999", 500}, {"-5", 0}, {"ab", 0}}) {
+        x->showEdit();
+        x->onTyped(typed);
+        x->setTypeEnd();
+        EXPECT_EQ(dialog->target().x, read) << typed;
+    }
+    dialog->setEditBoxContent(12, 34);
+    advance(0.6f);
+
+    forget();
+    tapOn(dialog, "pnl_command_item/btn_shoubian");
+    EXPECT_THAT(requests, ElementsAre("World/governOthers"));
+    EXPECT_EQ(lastRequest["governType"].asInt(), 3);
+    EXPECT_EQ(lastRequest["targetCid"].asInt(), 34'012);
+    EXPECT_EQ(view().getDialog<MakeCommandSureDialog>(), nullptr);
+}
+
+TEST_F(TilesTest, ALogLineTellsWhatTheDecreeBroughtWithTheTargetEscaped) {
+    const MemGovernLog guard{.target_id = 34'012, .type = 3, .count = 40, .object_id = 1, .targetCityName = "<i>"};
+    const std::string soldier = StringUtil::getSoldierTypeString(1);
+    EXPECT_THAT(GovernLogItem::textOf(guard),
+                HasSubstr(tr("command_ui_des_method_3", 12, 34, 40, soldier, 80, soldier, "&lt;i&gt;")));
+    EXPECT_THAT(GovernLogItem::textOf({.target_id = 34'012, .type = 0, .count = 0, .targetCityName = "Wynd"}),
+                HasSubstr(tr("command_ui_des_method_0_nothing", 12, 34, "Wynd")));
+    EXPECT_EQ(GovernLogItem::textOf({.type = 7, .count = 3}), "");
+}
+
+TEST_F(TilesTest, TheCitiesInReachArePagedByTens) {
+    auto* dialog = openDialog<CommandCityListDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 0);
+    EXPECT_EQ(lastRequest["endIndex"].asInt(), 9);
+    std::string cities;
+    for (int i = 0; i < 10; ++i) cities += fmt::format(R"({}{{"cid": {}, "cityName": "C{}"}})", i ? "," : "", i + 1, i);
+    forget();
+    receive("World/getGovernCityList", R"({"cityList": [)" + cities + "]}");
+    auto* list = dialog->find<RecyclingListView>("img_back/pnl_city_list/list_city");
+    ASSERT_NE(list, nullptr);
+    list->scrollToItem(9);
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("World/getGovernCityList")) << "the tenth row asks for the next page";
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 10);
+}
+
+TEST_F(TilesTest, AFieldsGatheringFillsItsBarInADay) {
+    const MemWorldCityInfo holder{.cid = kCityId, .uid = kUserId, .userName = "Aldric"};
+    auto* dialog = engine::create<FieldTileInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    view().showDialog(dialog);
+    dialog->prepareShow(grid(3, 5, kCityId), &holder);
+    const std::int64_t now = serverSeconds();
+    receive("City/getFieldDetail",
+            fmt::format(R"({{"troopInfos": [{{"id": 5, "uid": {}, "cid": {}}}, {{"id": 6, "uid": 99, "cid": 1}}],
+                            "gatherInfo": {{"troopid": 5, "starttime": {}, "wid": {}}}}})",
+                        kUserId, kCityId, now - 12 * 3600, grid(3).wid));
+    advance(1.1f);
+    auto* bar =
+        dialog->overall().find<LoadingBar>("panel_gathering_info/imageview_gather_progress_bg/loadingbar_progress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->percent(), 50, 1);
+    EXPECT_EQ(text(dialog->overall(), "btn_func"), tr("world_field_btn_collect"));
+
+    trigger<LogicTriggerEvent::GatherEnded>(grid(3).wid);
+    EXPECT_EQ(text(dialog->overall(), "btn_func"), tr("world_field_btn_gather"));
+    trigger<LogicTriggerEvent::TroopQueueRemoved>(6);
+    EXPECT_EQ(dialog->overall().troops().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Governing with real touches against the sandbox: the tax, levies and pacifying, the fields and renaming, and the
+// player's several cities.
+
+#include "app/settings/Settings.h"
+#include "data/DataManager.h"
+#include "features/cityadmin/cities/SwitchCityDialog.h"
+#include "features/cityadmin/government/CityInfoPanel.h"
+#include "features/cityadmin/government/WildInfoPanel.h"
+#include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/Starts.h"
+#include "support/game/JourneyTest.h"
+#include "support/game/Screen.h"
+
+namespace {
+
+constexpr int kRenameGoods = 73;
+constexpr const char* kPanel = "CityInfoPanel/";
+
+struct Held {
+    int tax = 0;
+    int morale = 0;
+    double wood = 0;
+    std::string name;
+    int charters = 0;
+};
+
+Held held(GameDriver& game) {
+    Held state;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        state = {.tax = player.city.tax,
+                 .morale = player.parts.cityAdmin.cities[player.city.cid].morale,
+                 .wood = player.city.stock.wood,
+                 .name = player.city.name,
+                 .charters = player.goods[kRenameGoods]};
+    });
+    return state;
+}
+
+void openGovernment(GameDriver& game) {
+    journeys::tapPlace(game, journeys::placeOf(game, BuildingKind::Government));
+    game.wait(std::string(kPanel) + "img_pacify_back/btn_detail_take_wood");
+    game.sleep(1);
+}
+
+using GovernmentJourneyTest = CityJourneyTest;
+
+TEST_F(GovernmentJourneyTest, TheTaxLeviesPacifyingFieldsAndRenamesGoToTheSandbox) {
+    openGovernment(game);
+    game.tap(std::string(kPanel) + "img_tax_back/img_tax_back/btn_tax_add");
+    game.sleep(1);
+    EXPECT_EQ(held(game).tax, 100);
+    game.fill(std::string(kPanel) + "img_tax_back/img_tax_input/pnl_tax_pos/EditText", "35");
+    game.sleep(1);
+    EXPECT_EQ(held(game).tax, 35);
+
+    const Held before = held(game);
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_take_wood");
+    game.wait("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    EXPECT_GT(held(game).wood, before.wood);
+    EXPECT_LT(held(game).morale, before.morale);
+    const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
+    EXPECT_GT(panel.levySecondsLeft(), 0) << "the cool-down runs";
+    EXPECT_FALSE(
+        game.find<engine::Widget>(std::string(kPanel) + "img_pacify_back/btn_detail_take_food").isTouchEnabled());
+
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_appease_pray/btn_play");
+    game.wait("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    EXPECT_GT(held(game).morale, before.morale - 3) << "prayer raises morale";
+    EXPECT_GT(panel.pacifySecondsLeft(), 0);
+
+    // The first rename is free; the second takes a charter.
+    game.tap(std::string(kPanel) + "img_name_back/btn_modify_cityname");
+    game.wait("ChangeCityNameDialog/panel_content/panel_confirm/btn_confirm");
+    game.fill("ChangeCityNameDialog/panel_content/panel_input/panel_input/panel_content/EditText", "Lowmoor");
+    game.sleep(1);
+    game.tap("ChangeCityNameDialog/panel_content/panel_confirm/btn_confirm");
+    game.waitGone("ChangeCityNameDialog");
+    EXPECT_EQ(held(game).name, "Lowmoor");
+    EXPECT_EQ(game.text(std::string(kPanel) + "img_name_back/lbl_city_name"), "Lowmoor");
+
+    const int charters = held(game).charters;
+    game.tap(std::string(kPanel) + "img_name_back/btn_modify_cityname");
+    game.wait("ChangeCityNameUseGoodDialog/btn_confirm");
+    game.fill("ChangeCityNameUseGoodDialog/panel_input/panel_content/txt_name", "Greyhold");
+    game.sleep(1);
+    game.tap("ChangeCityNameUseGoodDialog/btn_confirm");
+    game.waitGone("ChangeCityNameUseGoodDialog");
+    EXPECT_EQ(held(game).name, "Greyhold");
+    EXPECT_EQ(held(game).charters, charters - 1);
+
+    // The fields, and the jump to one on the world map.
+    game.tap("FeatureTabsDialog/btn_tab_3");
+    game.wait("WildInfoItem/lbl_position");
+    EXPECT_EQ(game.find<WildInfoPanel>("WildInfoPanel").fields().size(), 4u);
+    game.tap("WildInfoItem/lbl_position");
+    game.waitGone("FeatureTabsDialog");
+}
+
+TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingDelete) {
+    Settings::kSecondCityGuideShown.set(true);
+    int second = 0;
+    int third = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(realm.lastLoginUid);
+        second = sandbox::foundOutpost(realm, player).cid;
+        third = sandbox::foundOutpost(realm, player).cid;
+    });
+    const int home = DataManager::getInstance().getCurrentCityId();
+
+    game.tap("CityTopBar/imageview_top/btn_switchcity");
+    game.wait("SwitchCityItem/btn_enter");
+    game.sleep(2);
+    const auto& list = game.find<SwitchPanel>("SwitchPanel");
+    ASSERT_EQ(list.entries().size(), 6u) << "three cities, two empty slots to the rank's five, and the locked one";
+    EXPECT_EQ(game.text("SwitchPanel/imageview_sep/text_city_count_percent"), "3/5");
+
+    // The third city goes.
+    const Screen listed;
+    const auto discards = listed.findAll("SwitchCityItem/btn_discard_city");
+    ASSERT_EQ(discards.size(), 2u);
+    game.tap(*discards.back()->node);
+    game.wait("DiscardCityWarningDialog/img_back/btn_ok");
+    game.fill("DiscardCityWarningDialog/img_back/img_edit_back/pnl_edit/EditText", "Delete");
+    game.tap("DiscardCityWarningDialog/img_back/btn_ok");
+    game.waitGone("DiscardCityWarningDialog");
+    game.sleep(1);
+    EXPECT_EQ(game.text("SwitchPanel/imageview_sep/text_city_count_percent"), "2/5");
+    bool gone = false;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        gone = std::none_of(player.otherCities.begin(), player.otherCities.end(),
+                            [&](const sandbox::City& city) { return city.cid == third; });
+    });
+    EXPECT_TRUE(gone);
+
+    // Entering the second city makes it the one the game shows.
+    const Screen after;
+    const auto enters = after.findAll("SwitchCityItem/btn_enter");
+    ASSERT_EQ(enters.size(), 1u);
+    game.tap(*enters.front()->node);
+    game.waitUntil("the second city", [&] { return DataManager::getInstance().getCurrentCityId() == second; });
+    game.wait("CityTopBar/imageview_top/btn_switchcity");
+    int current = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { current = player.city.cid; });
+    EXPECT_EQ(current, second);
+    EXPECT_NE(current, home);
+}
+
+}  // namespace

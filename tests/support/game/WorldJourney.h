@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/Kinds.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "features/world/WorldGround.h"
+#include "routes/City.h"
+#include "support/game/GameDriver.h"
+
+/// The world map as a journey reaches it: through the bottom bar's switch, past the outskirts.
+namespace worldJourney {
+
+inline constexpr const char* kSwitchButton = "MainBottomBar/imageview_switch_bg/btn_switch_scene";
+
+inline WorldGround& enterWorld(GameDriver& game) {
+    for (const CitySceneType ground : {CitySceneType::OutCity, CitySceneType::World}) {
+        game.tap(kSwitchButton);
+        game.waitUntil("the next ground", [&] { return routes::currentGround() == ground; });
+    }
+    WorldGround* world = nullptr;
+    game.waitUntil("the world map", [&] {
+        for (const auto& child : SceneBaseCity::running()->getGameLayer()->children()) {
+            if (auto* found = dynamic_cast<WorldGround*>(&*child)) world = found;
+        }
+        return world != nullptr;
+    });
+    return *world;
+}
+
+/// Lets the view rest, and waits for what it then asks.
+inline void waitForBlocks(GameDriver& game, WorldGround& world) {
+    game.sleep(0.5);
+    game.waitUntil("the blocks in view", [&] {
+        return world.outstandingRequests() == 0 && world.pendingRecordCount() == 0 && world.pendingCityIdCount() == 0 &&
+               world.loadedTileCount() > 0;
+    });
+}
+
+}  // namespace worldJourney

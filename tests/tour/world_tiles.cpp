@@ -1,0 +1,134 @@
+#include "data/BossEventDataManager.h"
+#include "data/DataManager.h"
+#include "data/TilePosition.h"
+#include "features/world/tiles/CityCommandDialog.h"
+#include "features/world/tiles/FieldTileInfoDialog.h"
+#include "routes/City.h"
+#include "routes/World.h"
+#include "tour/Tour.h"
+
+using tour::From;
+
+namespace {
+
+constexpr int kLake = 6;
+constexpr int kForest = 3;
+constexpr engine::Vec2 kScreenMiddle{360, 640};
+
+void showWorld() {
+    routes::loadGround(CitySceneType::World);
+}
+
+MemWorldGridInfo tile(int x, int y, int type, int level, int ownercid = 0) {
+    return {.wid = TilePosition{x, y}.gridId(), .type = type, .ownercid = ownercid, .level = level, .province = 8};
+}
+
+MemWorldCityInfo rival() {
+    return {.cid = TilePosition{262, 248}.tileId(),
+            .cityName = "Wyndhold",
+            .flag = 3,
+            .prestige = 31'400,
+            .uid = 1200,
+            .unionName = "Iron Oath",
+            .unionId = 12,
+            .unionTag = "IRN",
+            .userName = "Aldric",
+            .cityLevel = 14,
+            .userFace = 3};
+}
+
+MemWorldCityInfo ownHolder() {
+    const DataManager& data = DataManager::getInstance();
+    return {.cid = data.getCurrentCityId(),
+            .cityName = data.city.name,
+            .flag = 0,
+            .prestige = data.user.prestige,
+            .uid = data.user.uid,
+            .unionName = data.unionInfo.name,
+            .unionId = data.unionInfo.id,
+            .unionTag = data.unionInfo.tag,
+            .userName = data.user.name,
+            .cityLevel = 20};
+}
+
+void showCityTile() {
+    showWorld();
+    const MemWorldCityInfo city = rival();
+    routes::showTileInfo(tile(262, 248, 0, 1, city.cid), &city, kScreenMiddle);
+}
+
+void showShireTile() {
+    showWorld();
+    const MemWorldCityInfo shire{.cid = TilePosition{300, 300}.tileId(),
+                                 .cityName = "Shire of Emberfield",
+                                 .flag = 5,
+                                 .type = 2,
+                                 .uid = 895,
+                                 .cityLevel = 1};
+    routes::showTileInfo(tile(300, 300, 0, 1, shire.cid), &shire, kScreenMiddle);
+}
+
+void showWildTile() {
+    showWorld();
+    routes::showTileInfo(tile(254, 251, kLake, 4), nullptr, kScreenMiddle);
+}
+
+void showHeldField() {
+    showWorld();
+    const MemWorldCityInfo holder = ownHolder();
+    routes::showTileInfo(tile(251, 252, kForest, 5, holder.cid), &holder, kScreenMiddle);
+}
+
+void showField() {
+    showWorld();
+    const MemWorldCityInfo holder = ownHolder();
+    auto* field = engine::create<FieldTileInfoDialog>();
+    ViewController::getInstance().showDialog(field);
+    if (field) field->prepareShow(tile(251, 252, kForest, 5, holder.cid), &holder);
+}
+
+void showMonster() {
+    showWorld();
+    routes::showMonsterInfo(1006, 6, TilePosition{248, 247}.gridId());
+}
+
+MemBoss boss() {
+    return {.wid = TilePosition{250, 244}.gridId(),
+            .hp = 3'150'000,
+            .type = 0,
+            .face = 9002,
+            .oriHp = 5'000'000,
+            .name = "The Ash Tyrant",
+            .description = "A warlord of the old wars, risen with his guard."};
+}
+
+void showBoss() {
+    showWorld();
+    BossEventDataManager::getInstance().refreshBoss({boss()});
+    routes::showBossInfo(boss().wid);
+}
+
+void showBossGate() {
+    showWorld();
+    routes::showBossKillDetail(MemBoss{.wid = -1});
+}
+
+// clang-format off
+const tour::Feature feature("world_tiles", {
+    {"city", showCityTile, {}, From::City, 2},
+    {"shire", showShireTile, {}, From::City, 2},
+    {"wild", showWildTile, {}, From::City, 2},
+    {"held_field", showHeldField, {}, From::City, 2},
+    {"field", showField, {}, From::City, 2},
+    {"monster", showMonster, {}, From::City, 2},
+    {"boss", showBoss, {}, From::City, 2},
+    {"boss_gate", showBossGate, {}, From::City, 2},
+    {"find_monster", [] { showWorld(); routes::showFindMonster(); }, {}, From::City, 2},
+    {"stamina", [] { showWorld(); routes::showStamina(); }, {}, From::City, 2},
+    {"command", [] { showWorld(); routes::showCityCommand(); }, {}, From::City, 2},
+    {"command_counts", [] { openDialog<CommandCountInfoDialog>(); }, {}, From::City, 2},
+    {"command_cities", [] { openDialog<CommandCityListDialog>(); }, {}, From::City, 2},
+});
+// clang-format on
+
+}  // namespace
