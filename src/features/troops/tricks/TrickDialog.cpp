@@ -68,6 +68,17 @@ void showHero(GameWidget& widget, const std::string& prefix, const MemHero& hero
         showAttribute(widget.find<Label>(prefix + name), attribute, boosted, plain);
 }
 
+/// The bar with the title and the way back, over the dark ground of the two dialogs.
+void addTitleAndBack(SlideDialog& dialog, const char* title) {
+    auto* bar = engine::create<GeneralTitleBar>();
+    if (!bar) return;
+    bar->setText(tr(title));
+    bar->setPositionY(kTitleY);
+    bar->getButtonBack()->setTapListener([&dialog] { dialog.hideDialog(); });
+    dialog.addChild(bar);
+    dialog.addChild(CommonDialogBack::createWithImgAndHeight(kBlackBack, kBackHeight), -1);
+}
+
 TrickDialog* openTrickDialog() {
     return dynamic_cast<TrickDialog*>(ViewController::getInstance().getDialog(DialogType::TrickDialog));
 }
@@ -135,12 +146,7 @@ TrickDialog::TrickDialog()
 
 void TrickDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
-    auto* title = require<GeneralTitleBar>();
-    title->setText(tr("trick_dialog_txt_title"));
-    title->setPositionY(kTitleY);
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
-    addChild(title);
-    addChild(CommonDialogBack::createWithImgAndHeight(kBlackBack, kBackHeight), -1);
+    addTitleAndBack(*this, "trick_dialog_txt_title");
 
     child("pnl_hero_back/lbl_paper_count");
     setShown("pnl_hero_back/lbl_no_hero", false);
@@ -316,12 +322,7 @@ TrickChooseHeroDialog::TrickChooseHeroDialog()
                   {.needsMask = false}) {}
 
 void TrickChooseHeroDialog::bind() {
-    auto* title = require<GeneralTitleBar>();
-    title->setText(tr("trick_choose_hero_txt_title"));
-    title->setPositionY(kTitleY);
-    title->getButtonBack()->setTapListener([this] { hideDialog(); });
-    addChild(title);
-    addChild(CommonDialogBack::createWithImgAndHeight(kBlackBack, kBackHeight), -1);
+    addTitleAndBack(*this, "trick_choose_hero_txt_title");
     child("list_hero");
 }
 
