@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include "sandbox/game/Bots.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -133,6 +134,7 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
     Json::Value reply = answer(call);
     if (client.session.uid != uidBefore) {
         client.finishedTasks = finishedTaskCount(call.player());
+        client.heardChat = realm.parts.chat.lastId;
         for (Client& other : clients) {
             if (&other != &client && other.session.uid == client.session.uid) displace(other);
         }
@@ -157,6 +159,8 @@ void Host::sendPushes(Client& client) {
         push(*player, Push::TasksFinished, object({{"taskComplete", finished}}));
     }
     for (const Json::Value& message : std::exchange(player->pushes, {})) send(client, message);
+    const int heard = std::exchange(client.heardChat, realm.parts.chat.lastId);
+    for (const Json::Value& line : linesHeardBy(realm, *player, heard)) send(client, line);
 }
 
 void Host::send(Client& client, const Json::Value& message, std::int64_t dueMillis) {

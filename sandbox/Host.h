@@ -32,6 +32,8 @@ public:
         Server::Traffic traffic{};
         /// It has logged in to an account whose traffic is left out.
         bool isLeftOut = false;
+        /// The last chat line that it has been sent, or that was said before it logged in.
+        int heardChat = 0;
     };
 
     /// What a test has arranged for one request.

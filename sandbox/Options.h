@@ -45,6 +45,8 @@ struct Switches {
     bool httpAvailable = true;
     /// Each bot takes a turn this often, on the server's clock; 0 stops them.
     int botPaceSeconds = 300;
+    /// The translation service answers that it could not translate.
+    bool translatorFails = false;
 };
 
 }  // namespace sandbox

@@ -116,6 +116,12 @@ Json::Value apply(Player& player, const GoodsKind& kind, int count) {
         case Use::BoostIron:
             boostProduction(player, boostedResource(kind.use), value);
             return outcome(Shown::Message, value, "The city works harder.");
+        case Use::MarchAttack:
+        case Use::MarchDefence:
+        case Use::MarchWounded:
+        case Use::MarchTroops:
+            extend(player, player.parts.troops.buffs[marchBuffKind(kind.use)], value);
+            return outcome(Shown::Message, value, "Your marches grow stronger.");
         default: return addResource(player, kind.use, value);
     }
 }
@@ -182,6 +188,10 @@ Time buffEndOf(const Player& player, const GoodsKind& kind) {
     const auto& boosts = player.parts.cityAdmin.boosts;
     const auto found = boosts.find(resource);
     return found != boosts.end() && found->second > player.now ? found->second : 0;
+Time marchBuffEndOf(const Player& player, const GoodsKind& kind) {
+    const auto& buffs = player.parts.troops.buffs;
+    const auto end = buffs.find(marchBuffKind(kind.use));
+    return end == buffs.end() || marchBuffKind(kind.use) == 0 ? 0 : end->second;
 }
 
 Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count) {
@@ -193,7 +203,7 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"type", toJson(kind.type)},
                    {"value", kind.value},
                    {"directUse", directUse(kind.use)},
-                   {"endtime", buffEndOf(player, kind)},
+                   {"endtime", std::max(buffEndOf(player, kind), marchBuffEndOf(player, kind))},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
                    {"subType", packCode(kind.use) != 0 ? packCode(kind.use) : buffKind(kind.use)},

@@ -123,6 +123,11 @@ Json::Value describeFields(const Player& player) {
     });
 }
 
+bool holdsField(Player& player, int wid) {
+    const auto& fields = careOf(player, player.city).fields;
+    return std::any_of(fields.begin(), fields.end(), [&](const auto& each) { return each.wid == wid; });
+}
+
 Json::Value discardField(Player& player, int wid) {
     auto& fields = careOf(player, player.city).fields;
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& each) { return each.wid == wid; });

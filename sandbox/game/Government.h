@@ -27,6 +27,7 @@ int gridIdOf(int tile);
 
 /// The "fields" of the current city, and giving one up; the refusal names a field that the city does not hold.
 Json::Value describeFields(const Player& player);
+bool holdsField(Player& player, int wid);
 Json::Value discardField(Player& player, int wid);
 
 }  // namespace sandbox

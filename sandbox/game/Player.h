@@ -97,7 +97,7 @@ struct Order {
 
 struct March {
     enum class State { Out = 0, Back = 1, Staying = 4 };
-    enum class Task { Transport, Dispatch, Scout, Plunder, Occupy };
+    enum class Task { Transport = 0, Dispatch = 1, Scout = 2, Plunder = 3, Occupy = 4, Boss = 99, Monster = 100 };
 
     int id = 0;
     Task task = Task::Dispatch;
@@ -113,8 +113,10 @@ struct March {
     Counts soldiers{};
     int pathtime = 0;
     Work work{};
+    /// The resources that it carries: delivered at a city of the player's, else brought home.
+    Amounts load{};
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work);
+                   pathtime, work, load);
 };
 
 struct Hero {

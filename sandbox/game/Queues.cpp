@@ -46,12 +46,17 @@ void finishOrder(Player& player, const Order& order) {
 /// A march turns round at its goal, and its soldiers rejoin their city when it is back.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
+        if (City* target = ownCity(player, march.targetcid); target && march.task == March::Task::Transport) {
+            for (const Resource& resource : kResources) target->stock.*resource.amount += march.load.*resource.amount;
+            march.load = {};
+        }
         march.state = March::State::Back;
         march.work = Work::lasting(player.now, march.pathtime);
         return;
     }
-    City* home = ownCity(player, march.cid);
-    for (const auto& [sid, count] : march.soldiers) (home ? *home : player.city).soldiers[sid] += count;
+    City& home = ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city;
+    for (const auto& [sid, count] : march.soldiers) home.soldiers[sid] += count;
+    for (const Resource& resource : kResources) home.stock.*resource.amount += march.load.*resource.amount;
     std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
 }
 
@@ -153,23 +158,28 @@ void hasten(const Player& player, Work& work, Time seconds) {
 }
 
 March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid) {
+    return startMarch(player, task, target.cid, target.name, soldiers, hid);
+}
+
+March& startMarch(Player& player, March::Task task, int targetTile, const std::string& name, const Counts& soldiers,
+                  int hid) {
     City& home = player.city;
-    require(target.cid != home.cid, Code::NotAllowed, "Your soldiers are there already.");
+    require(targetTile != home.cid, Code::NotAllowed, "Your soldiers are there already.");
     require(!soldiers.empty(), Code::NotAllowed, "Send some soldiers.");
     for (const auto& [sid, count] : soldiers) {
         require(count > 0 && countOf(home.soldiers, sid) >= count, Code::NotAllowed, "You do not have that many.");
         home.soldiers[sid] -= count;
     }
     const Hero* hero = hid == 0 ? nullptr : &getBy(player.heroes, &Hero::hid, hid, "hero");
-    const int seconds = kSecondsToStart + static_cast<int>(distance(home.cid, target.cid) * kSecondsPerTile);
+    const int seconds = kSecondsToStart + static_cast<int>(distance(home.cid, targetTile) * kSecondsPerTile);
     return player.marches.emplace_back(March{.id = player.nextId(),
                                              .task = task,
                                              .uid = player.user.uid,
                                              .username = player.user.name,
                                              .cid = home.cid,
                                              .fromcity = home.name,
-                                             .targetcid = target.cid,
-                                             .targetcity = target.name,
+                                             .targetcid = targetTile,
+                                             .targetcity = name,
                                              .hid = hid,
                                              .heroname = hero ? hero->name : "",
                                              .soldiers = soldiers,
@@ -205,7 +215,8 @@ Json::Value describe(const March& march) {
     Json::Value troop = toJson(march);
     troop.removeMember("work");
     return with(troop, {{"soldiers", countsText(march.soldiers)},
-                        {"resource", "0,0,0,0,0"},
+                        {"resource", fmt::format("{:.0f},{:.0f},{:.0f},{:.0f},{:.0f}", march.load.gold, march.load.food,
+                                                 march.load.wood, march.load.rock, march.load.iron)},
                         {"starttime", march.work.start},
                         {"endtime", march.work.end},
                         {"originalEndtime", march.work.plannedEnd}});

@@ -18,6 +18,9 @@ void hasten(const Player& player, Work& work, Time seconds);
 
 /// Sends soldiers of the current city, led by a hero or by none (0), to another city. They turn round there.
 March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid);
+/// The same to any tile of the map, which goes by `name` in the march's reports.
+March& startMarch(Player& player, March::Task task, int targetTile, const std::string& name, const Counts& soldiers,
+                  int hid);
 
 Json::Value describe(const Player& player, const Order& order);
 Json::Value describe(const March& march);

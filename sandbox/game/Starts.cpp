@@ -209,7 +209,7 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76, 84, 124, 132}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534}) player.goods.erase(gid);
     player.goods[kPaperGoods] = 24;
     // A wood boost at work, and a food boost that ran out an hour ago.
     player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;
@@ -220,6 +220,8 @@ void foundDevelopedCity(Player& player, int tile) {
     player.parts.world.nextPoint = player.now + 200;
     player.parts.world.boughtStamina = 37;
     player.parts.world.monstersBeaten = 4;
+    // The march buffs: attack runs, defence has run out.
+    player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

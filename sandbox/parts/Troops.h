@@ -1,4 +1,5 @@
-/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, and the tactics.
+/// Armies outside their cities, and what they carry, the soldiers who came back wounded or fled, the tactics, and
+/// the buffs that strengthen marches.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,9 @@ struct OfPlayer {
     Json::Value battleOperation;
     /// The stratagems acting on the player's cities: by city, then by stratagem, when each ends.
     std::map<int, std::map<int, std::int64_t>> cityTricks;
-    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks);
+    /// When each march buff ends, by buff kind; a past time has run out.
+    std::map<int, std::int64_t> buffs;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs);
 };
 
 /// What the realm keeps for everyone.

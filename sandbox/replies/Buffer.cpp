@@ -23,6 +23,7 @@ Json::Value getUserBuffer(Call& call) {
         const auto boost = resource >= 0 ? boosts.find(resource) : boosts.end();
         Time end = boost != boosts.end() ? boost->second : 0;
         if (kind.use == Use::Medal) end = medalEndOf(player, kind.gid);
+        if (marchBuffKind(kind.use) != 0) end = marchBuffEndOf(player, kind);
         if (end == 0) continue;
         buffs.append(object({{"id", kind.gid},
                              {"gid", kind.gid},

@@ -227,15 +227,23 @@ Json::Value callBackFieldTroop(Call& call) {
     return object({{"troop", sendHome(call, march)}});
 }
 
-/// Gives up a field: the player's troops there go home and the gathering ends.
-Json::Value discardField(Call& call) {
+/// Gives up a field: it leaves the city's fields, the player's troops there go home and the gathering ends.
+Json::Value giveUpField(Call& call) {
+    call.city();
     const int wid = call.number("wid");
     const int tile = tileOfGrid(wid);
-    ownTroopOn(call, tile);
+    bool held = false;
     for (March& march : call.player().marches) {
-        if (staysOn(march, tile)) sendHome(call, march);
+        if (!staysOn(march, tile)) continue;
+        sendHome(call, march);
+        held = true;
     }
     std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
+    if (holdsField(call.player(), wid)) {
+        discardField(call.player(), wid);
+        held = true;
+    }
+    require(held, Code::NotFound, "Neither your city nor your troops hold the field.");
     const TileInfo info = tileInfo(call.realm, tile);
     return object({{"memWorld", object({{"wid", wid},
                                         {"type", static_cast<int>(info.kind)},
@@ -306,11 +314,6 @@ Json::Value getCityField(Call& call) {
     return object({{"fields", describeFields(call.player())}});
 }
 
-Json::Value giveUpField(Call& call) {
-    call.city();
-    return object({{"memWorld", discardField(call.player(), call.number("wid"))}});
-}
-
 /// Gives up one of the player's other cities; the current one, and so the last one, stays.
 Json::Value discardCity(Call& call) {
     Player& player = call.player();
@@ -341,7 +344,6 @@ Replies repliesOfCity() {
         {"gatherFieldStart", gatherFieldStart},
         {"gatherFieldEnd", gatherFieldEnd},
         {"callBackFieldTroop", callBackFieldTroop},
-        {"discardField", discardField},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

@@ -11,6 +11,7 @@
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Army.h"
+#include "sandbox/replies/Marches.h"
 
 namespace sandbox {
 namespace {
@@ -339,7 +340,7 @@ Json::Value setBattleOperation(Call& call) {
 }  // namespace
 
 Replies repliesOfGround() {
-    return {
+    Replies replies{
         {"getWoundedSoldier", getWoundedSoldier},
         {"cureWoundedSoldier", cureWoundedSoldier},
         {"cureWoundedSoldierByGold", cureWoundedSoldierByGold},
@@ -358,6 +359,8 @@ Replies repliesOfGround() {
         {"getBattleOperation", battleOperationOf},
         {"setBattleOperation", setBattleOperation},
     };
+    for (const Reply& reply : marchReplies()) replies.push_back(reply);
+    return replies;
 }
 
 }  // namespace sandbox

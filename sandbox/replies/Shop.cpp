@@ -98,7 +98,11 @@ Json::Value buyGoodsAndUse(Call& call) {
     const Json::Value bought = buyGoods(call);
     const GoodsKind& kind = goodsKind(call.number("id"));
     const int count = call.number("count");
-    return with(merged(useGoods(call.player(), kind, count), bought), {{"gid", kind.gid}, {"count", count}});
+    const Json::Value used = useGoods(call.player(), kind, count);
+    Json::Value reply = with(merged(used, bought), {{"gid", kind.gid}, {"count", count}});
+    // What was used may run from now on, as a buff does.
+    reply["goods"]["endtime"] = used["goods"]["endtime"];
+    return reply;
 }
 
 Json::Value buyVipGoods(Call& call) {

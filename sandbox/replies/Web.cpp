@@ -46,7 +46,10 @@ Json::Value describeServer(const WebRequest& request, const Realm& realm, const 
 }
 
 /// Null for a path that is no JSON service.
-Json::Value answerService(const WebRequest& request, const Json::Value& server) {
+/// What the translation service answers for a failure.
+constexpr int kNotTranslated = 1;
+
+Json::Value answerService(const WebRequest& request, const Json::Value& server, const Switches& switches) {
     const auto parameter = [&](const char* key) { return request.parameters[key].asString(); };
     const bool isFirstPage = parameter("page").empty() || parameter("page") == "0" || parameter("page") == "1";
     const Json::Value list = isFirstPage ? array({server}) : array();
@@ -63,7 +66,7 @@ Json::Value answerService(const WebRequest& request, const Json::Value& server) 
         {"/vtserver/new-server!seasonList.action",
          object({{"season", 1}, {"group", 1}, {"groupList", groups}, {"list", list}})},
         // A pretend translation: the text, marked with the language that was asked for.
-        {"/translator.php", object({{"retCode", 0},
+        {"/translator.php", object({{"retCode", switches.translatorFails ? kNotTranslated : 0},
                                     {"id", parameter("id")},
                                     {"text", fmt::format("[{}] {}", parameter("to"), parameter("text"))}})},
         {"/report", object({{"ret", 0}})},
@@ -80,7 +83,7 @@ WebReply answerWeb(const WebRequest& request, const Realm& realm, const Switches
                 "text/html; charset=utf-8"};
     }
     if (auto update = answerUpdate(request.path)) return *std::move(update);
-    const Json::Value body = answerService(request, describeServer(request, realm, switches));
+    const Json::Value body = answerService(request, describeServer(request, realm, switches), switches);
     if (body.isNull()) return {"There is no such page.", "text/plain", 404};
     return {writeJson(body), "application/json"};
 }

@@ -69,6 +69,10 @@ constexpr GoodsKind kGoods[] = {
     {50, "Courier's Writ", Hero, Use::OwnScreen, 0, 20, "Brings new donation tasks at once."},
     {117, "Silver Medal", Hero, Use::Medal, 3 * kDay, 250, "Makes you a Baron for three days."},
     {124, "Star Medal", Hero, Use::Medal, 7 * kDay, 500, "Makes you a Count for seven days."},
+    {531, "War Drum", War, Use::MarchAttack, kDay / 2, 60, "Your marches attack 10% harder for 12 hours."},
+    {532, "Tower Shield", War, Use::MarchDefence, kDay / 2, 60, "Your marches defend 10% better for 12 hours."},
+    {533, "Field Surgeon", War, Use::MarchWounded, kDay / 2, 50, "20% more of the fallen are only wounded, for 12 hours."},
+    {534, "Muster Roll", War, Use::MarchTroops, kDay / 2, 80, "Marches take 20% more soldiers for 12 hours."},
 };
 // clang-format on
 
@@ -100,6 +104,16 @@ int currentGid(int gid) {
     return gid >= kFormerFirst && gid <= kFormerLast ? gid - kFormerFirst + kFirst : gid;
 }
 
+int marchBuffKind(Use use) {
+    switch (use) {
+        case Use::MarchAttack: return 5;
+        case Use::MarchDefence: return 6;
+        case Use::MarchWounded: return 9;
+        case Use::MarchTroops: return 24;
+        default: return 0;
+    }
+}
+
 int packCode(Use use) {
     constexpr int kSilverPack = 2001;
     const int step = static_cast<int>(use) - static_cast<int>(Use::Gold);
@@ -115,7 +129,7 @@ int buffKind(Use use) {
         case Use::BoostGold: return 7;
         case Use::Medal: return 10;
         case Use::Peace: return 12;
-        default: return 0;
+        default: return marchBuffKind(use);
     }
 }
 

@@ -40,6 +40,11 @@ enum class Use {
     /// Turns a resource field into another kind, through a request of its own.
     ChangeField,
     Medal,  ///< seconds of a nobility rank
+    // A buff of the player's marches; `value` is its seconds.
+    MarchAttack,
+    MarchDefence,
+    MarchWounded,
+    MarchTroops,
 };
 
 /// The id that goods saved under an id of an earlier numbering have now; any other id stays.
@@ -48,8 +53,10 @@ int currentGid(int gid);
 int boostedResource(Use use);
 /// The code by which the resource panel sorts resource packs (2001 silver ... 2005 iron), or 0.
 int packCode(Use use);
+/// The buff kind of a march buff's use (attack 5, defence 6, wounded 9, troop size 24), or 0.
+int marchBuffKind(Use use);
 /// The kind of buff that goods give, by which the buff list groups them (1 food ... 4 iron, 7 silver, 10 a rank, 12
-/// peace), or 0.
+/// peace, and the march buffs), or 0.
 int buffKind(Use use);
 
 struct GoodsKind {

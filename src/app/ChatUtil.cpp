@@ -26,7 +26,46 @@ using Talk = std::deque<MemChatMessageItem>;
 
 struct SavedTalks : Singleton<SavedTalks> {
     std::map<std::string, Talk> byPartner;
+    /// What the last load read, newest first.
+    std::vector<MemChatMessageItem> loaded;
 };
+
+struct Drafts : Singleton<Drafts> {
+    int owner = 0;
+    std::string world;
+    std::string alliance;
+    std::map<std::string, std::string> byPartner;
+    std::map<int, std::string> byRoom;
+};
+
+/// The drafts of `uid`, the others' forgotten.
+Drafts& draftsOf(int uid) {
+    Drafts& drafts = Drafts::getInstance();
+    if (drafts.owner != uid) {
+        ChatUtil::clearDraft();
+        drafts.owner = uid;
+    }
+    return drafts;
+}
+
+template <class Key>
+void keepOrErase(std::map<Key, std::string>& drafts, const Key& key, const std::string& text) {
+    if (text.empty()) {
+        drafts.erase(key);
+    } else {
+        drafts[key] = text;
+    }
+}
+
+template <class Key>
+std::string draftAt(const std::map<Key, std::string>& drafts, const Key& key) {
+    const auto draft = drafts.find(key);
+    return draft == drafts.end() ? std::string() : draft->second;
+}
+
+bool isNewer(const MemChatMessageItem& a, const MemChatMessageItem& b) {
+    return a.chatTime > b.chatTime;
+}
 
 auto& talks() {
     return SavedTalks::getInstance().byPartner;
@@ -56,10 +95,11 @@ void forgetQuietestPartner() {
     }));
 }
 
-/// Null for the kinds that are saved without what they share.
-Json::Value encodeShare(const MemChatMessageItem& message) {
-    Json::Value data;
+/// Writes what the message shares under "data", as the server sends it, so that the reader takes it back whole.
+void encodeShare(const MemChatMessageItem& message, Json::Value& object) {
+    Json::Value& data = object["data"];
     switch (message.shareType) {
+        case ChatShareType::None: object.removeMember("data"); return;
         case ChatShareType::Report:
             json::encode(message.report, data);
             data["type"] = std::to_string(message.report.type);
@@ -68,9 +108,17 @@ Json::Value encodeShare(const MemChatMessageItem& message) {
         case ChatShareType::Hero: json::encode(message.hero, data); break;
         case ChatShareType::UnionIntro: json::encode(message.unionIntro, data); break;
         case ChatShareType::Position: data = message.data; break;
-        default: break;
+        case ChatShareType::Text: data = message.shareText; break;
+        case ChatShareType::UnionRequest: json::encode(message.unionRequest, data); break;
+        case ChatShareType::Battle: json::encode(message.battleShare, data); break;
+        case ChatShareType::Armor:
+        case ChatShareType::UnionArmor: json::encode(message.armor, data); break;
+        case ChatShareType::RedPacket: json::encode(message.packetGood, data); break;
+        case ChatShareType::Goods: json::encode(message.good, data); break;
+        case ChatShareType::GoodsList: json::set(object, "data", message.goodsList); break;
+        case ChatShareType::NationalWarBattle: json::encode(message.nationalWarBattle, data); break;
     }
-    return data;
+    object["inviteContent"] = message.inviteContent;
 }
 
 /// Through a second file, so that a write which is cut short loses nothing.
@@ -113,17 +161,68 @@ void ChatUtil::onChangeUserName(const std::string& name) {
     saveMessage();
 }
 
+void ChatUtil::deleteMessagesByName(const std::string& partner) {
+    if (talks().erase(partner) == 0) return;
+    saveMessage();
+    DataManager& data = DataManager::getInstance();
+    data.privateChatMap.erase(partner);
+    data.privateUnreadMap.erase(partner);
+}
+
+std::vector<MemChatMessageItem> ChatUtil::getInitMainBottomMessage() {
+    constexpr std::size_t kBarLines = 2;
+    if (talks().empty()) return {};
+    const auto& loaded = SavedTalks::getInstance().loaded;
+    return {loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(std::min(kBarLines, loaded.size()))};
+}
+
+void ChatUtil::sortMessages(std::list<MemChatMessageItem>& messages) {
+    messages.sort(isNewer);
+}
+
+std::string ChatUtil::getChatDraft(int uid, ChatChannelType channel, int roomId, const std::string& partner) {
+    const Drafts& drafts = draftsOf(uid);
+    switch (channel) {
+        case ChatChannelType::World: return drafts.world;
+        case ChatChannelType::Union: return drafts.alliance;
+        case ChatChannelType::Private: return draftAt(drafts.byPartner, partner);
+        case ChatChannelType::Group: return draftAt(drafts.byRoom, roomId);
+        default: return {};
+    }
+}
+
+void ChatUtil::setChatDraft(int uid, ChatChannelType channel, int roomId, const std::string& partner,
+                            const std::string& text) {
+    Drafts& drafts = draftsOf(uid);
+    switch (channel) {
+        case ChatChannelType::World: drafts.world = text; break;
+        case ChatChannelType::Union: drafts.alliance = text; break;
+        case ChatChannelType::Private: keepOrErase(drafts.byPartner, partner, text); break;
+        case ChatChannelType::Group: keepOrErase(drafts.byRoom, roomId, text); break;
+        default: break;
+    }
+}
+
+void ChatUtil::clearDraft() {
+    Drafts& drafts = Drafts::getInstance();
+    drafts.world.clear();
+    drafts.alliance.clear();
+    drafts.byPartner.clear();
+    drafts.byRoom.clear();
+}
+
 void ChatUtil::loadLocalMessage() {
     talks().clear();
+    SavedTalks::getInstance().loaded.clear();
     const auto root = json::parse(engine::readFile(filePath()).value_or(""));
     if (!root || json::tryRead<int>(json::member(*root, "uid"), "the owner of the saved chats") != playerId()) return;
     auto messages = json::tryRead<std::vector<MemChatMessageItem>>(json::member(*root, "msg"), "the saved chats");
     if (!messages) return;
-    std::stable_sort(messages->begin(), messages->end(),
-                     [](const auto& a, const auto& b) { return a.chatTime < b.chatTime; });
-    for (const MemChatMessageItem& message : *messages) {
-        if (namesBothSides(message)) appendToTalk(message);
+    std::stable_sort(messages->begin(), messages->end(), isNewer);
+    for (auto message = messages->rbegin(); message != messages->rend(); ++message) {
+        if (namesBothSides(*message)) appendToTalk(*message);
     }
+    SavedTalks::getInstance().loaded = std::move(*messages);
 }
 
 void ChatUtil::saveMessage() {
@@ -143,9 +242,6 @@ void ChatUtil::saveMessage() {
 Json::Value ChatUtil::encodeMessage(const MemChatMessageItem& message) {
     Json::Value object;
     json::encode(message, object);
-    if (Json::Value share = encodeShare(message); !share.isNull()) {
-        object["data"] = std::move(share);
-        object["inviteContent"] = message.inviteContent;
-    }
+    encodeShare(message, object);
     return object;
 }

@@ -218,8 +218,10 @@ ChatList* DataManager::getChatList(ChatChannelType type, std::string_view partne
 void DataManager::messageSendSuccess(const MemChatMessageItem& echo) {
     ChatList* list = getChatList(echo.channel, echo.targetName);
     if (!list) return;
-    const auto sent = std::find_if(list->begin(), list->end(), [this](const MemChatMessageItem& item) {
-        return !item.sendSuccess && item.id.empty() && item.userName == user.name;
+    // A refused message is never echoed, so only the same text confirms a pending one.
+    const auto sent = std::find_if(list->begin(), list->end(), [&](const MemChatMessageItem& item) {
+        return !item.sendSuccess && item.id.empty() && item.userName == user.name &&
+               item.chatMessage == echo.chatMessage;
     });
     if (sent == list->end()) return;
     sent->sendSuccess = true;

@@ -19,5 +19,7 @@ void showSharePacket(const MemGood& packet);
 void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.
 GameWidget* createMainChatBar();
+/// Writes a private message to `name`, or to a name yet to be typed.
+void showPrivateChatSend(const std::string& name);
 
 }  // namespace routes

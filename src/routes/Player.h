@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The ways into the player's profile, the ranks and the settings.
 namespace routes {
 
@@ -21,5 +23,7 @@ void showRank();
 void showMainSetting();
 /// The bottom bar's further buttons.
 void showMoreButtons();
+/// The card of another player.
+void showPlayerCard(const std::string& name);
 
 }  // namespace routes

@@ -10,9 +10,9 @@ struct MemReportTroop;
 /// marches.
 namespace routes {
 
-void showTroopInfo();
-/// The march dialog, from the city of that id to the tile of that id.
+/// The march dialog: soldiers of the city `cityId` sent on `order` to the tile y * 1000 + x.
 void startTroop(int cityId, StartTroopOrder order, int targetTileId);
+void showTroopInfo();
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
 /// The live control of a battle that the player commands.
@@ -36,7 +36,5 @@ void showStratagems(bool ownCity, int cityId);
 void showEnemyInfo(bool enemiesComing);
 /// The tutorial's battle.
 void showBattleGuide();
-/// The march dialog, set out from one of the player's cities to a tile with an order.
-void startTroop(int cityId, StartTroopOrder order, int targetCid);
 
 }  // namespace routes

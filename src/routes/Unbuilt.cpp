@@ -61,6 +61,7 @@ void routes::showHelp() { unavailable(__func__); }
 void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
+void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
 void routes::showTasks() { unavailable(__func__); }
 void routes::showEvents() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
@@ -76,7 +77,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
-void routes::startTroop(int, StartTroopOrder, int) { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showBattleLog() { unavailable(__func__); }
 void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
@@ -101,6 +101,5 @@ void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-GameWidget* routes::createMainChatBar() { return nullptr; }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
 void routes::showBattleControl(int) { unavailable(__func__); }

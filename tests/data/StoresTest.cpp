@@ -85,6 +85,15 @@ TEST_F(Stores, AnEchoConfirmsOnlyTheOldestOwnMessage) {
     EXPECT_EQ(data.globalChat.messages.front().id, "0");
 }
 
+TEST_F(Stores, AnEchoConfirmsOnlyAPendingMessageOfItsText) {
+    data.user.name = "Me";
+    data.globalChat.messages = {{.chatMessage = "refused", .userName = "Me"},
+                                {.chatMessage = "hello", .userName = "Me"}};
+    data.messageSendSuccess({.chatMessage = "hello", .id = "h", .channel = ChatChannelType::World});
+    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::id), ElementsAre("", "h"));
+    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::sendSuccess), ElementsAre(false, true));
+}
+
 TEST_F(Stores, TheCityTakesWhatItsListsBringAndKeepsTheRest) {
     data.refreshChangeCity(reply(R"({"sysTechnics":[{"tid":1,"id":9,"level":2,"state":1}],
         "sysCitySoldiers":[{"sid":1,"count":5},{"sid":2,"count":7}],

@@ -135,11 +135,14 @@ TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {
 
     const MemBuilding townHall = *data().getFirstBuildingInCity(BuildingKind::Government);
     tapPlace(game, placeOf(game, BuildingKind::Government));
-    game.tap("BuildingFunctionDialog/btn_upgrade_now");
+    // A grand town hall opens on its city; its upgrade is on the first tab.
+    game.wait("FeatureTabsDialog/btn_tab_1");
+    if (!game.isShown("FeatureTabsDialog/btn_upgrade_now")) game.tap("FeatureTabsDialog/btn_tab_1");
+    game.tap("FeatureTabsDialog/btn_upgrade_now");
     game.waitUntil("the town hall's level",
                    [&] { return data().getBuilding(townHall.id)->level == townHall.level + 1; });
-    game.tap("BuildingFunctionDialog/btn_back_Clone");
-    game.waitGone("BuildingFunctionDialog");
+    game.tap("FeatureTabsDialog/btn_back_Clone");
+    game.waitGone("FeatureTabsDialog");
     EXPECT_EQ(constructibleFields(), fields + kOpenedByATownHallLevel);
 }
 

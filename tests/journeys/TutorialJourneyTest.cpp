@@ -210,7 +210,8 @@ protected:
     /// house and the fields take their time, which the tutorial waits for.
     std::string buildButton(const MemGuideConfig& step) const {
         const bool atOnce = std::ranges::find(kBuiltAtOnce, step.endTrigger) != std::end(kBuiltAtOnce);
-        if (!game.isShown("ConstructDetailDialog")) return "BuildingFunctionDialog/btn_upgrade_now";
+        // A building's window, of whichever form: the town hall's has the government's tabs.
+        if (!game.isShown("ConstructDetailDialog")) return "pnl_upgrade_btns/btn_upgrade_now";
         return atOnce ? "ConstructDetailDialog/btn_build_now" : "ConstructDetailDialog/btn_build";
     }
 

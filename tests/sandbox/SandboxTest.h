@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -34,18 +36,25 @@ public:
 
     void send(const std::string& pair, Members members = {}) {
         const auto dot = pair.find('.');
+        awaited_ = {pair.substr(0, dot), pair.substr(dot + 1)};
         write(encodeFrame(
             writeJson(with(object(members), {{"type", pair.substr(0, dot)}, {"action", pair.substr(dot + 1)}})),
             Options().transportKey));
     }
 
-    /// The next message that is no push; null when the server has closed the connection.
+    /// The next message that is no push and no line of chat that came unasked; null when the server has closed the
+    /// connection.
     Json::Value read() {
         for (;;) {
             while (const auto text = takeFrame(received_, Options().transportKey)) {
                 const Json::Value message = parseJson(*text).value();
-                if (message["type"] != "Notify") return message;
-                pushes[message["notifyType"].asInt()] = message;
+                if (message["type"] == "Notify") {
+                    pushes[message["notifyType"].asInt()] = message;
+                } else if (message["type"] == "Chat" && message["action"] != awaited_.second) {
+                    heard.push_back(message);
+                } else {
+                    return message;
+                }
             }
             std::array<char, 4096> buffer;
             const auto count = ::recv(socket_.get(), buffer.data(), buffer.size(), 0);
@@ -56,8 +65,11 @@ public:
 
     /// The last push of each kind that has been read.
     std::map<int, Json::Value> pushes;
+    /// What others said, as it came while a reply was awaited, oldest first.
+    std::vector<Json::Value> heard;
 
 private:
+    std::pair<std::string, std::string> awaited_;
     Descriptor socket_;
     std::string received_;
 };

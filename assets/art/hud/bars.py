@@ -208,3 +208,15 @@ skeleton("Animation/biaoqian", {"tag": Drawing(44, 26, rect(1, 1, 42, 24, (DANGE
 
 particles("Images/Particles/snow2.plist", Drawing(24, 24, circle(12, 12, 11, glow(WHITE))),
           angle=(270, 12), x=(0, 360), startColor="#ffffffe6", endColor="#ffffff40")
+
+
+# ---- The chat bar: a key for each channel, the key that opens the chat, and the dot of unseen news.
+pictures(icons("KarthaneUI/main_ui/main_ui_bottom_chat_%s.png", """
+    global    globe          ivory
+    union     round-shield   gold
+    personal  envelope       ivory
+    open      conversation   ivory
+""", frame="round", size=72))
+picture("KarthaneUI/main_ui/main_ui_bottom_chat_new.png",
+        Drawing(20, 20, circle(10, 10, 8, radial(lighter(DANGER, 0.3), DANGER), stroke=CREAM, stroke_width=2)))
+picture("KarthaneUI/main_ui/main_ui_bottom_chat_back.png", dark_panel(64, 64, opacity=0.82))

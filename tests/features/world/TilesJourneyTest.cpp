@@ -87,8 +87,7 @@ TEST_F(TilesJourney, AMonsterIsFoundJumpedToAndTappedForItsDialog) {
     });
     game.sleep(0.6);
     game.tap("MonsterInfoDialog/btn_attack");
-    // Until the march dialog comes, its route says so.
-    game.wait("Toast/text=" + tr("screen_not_available"));
+    game.wait("StartTroopDialog/lbl_title");
 }
 
 TEST_F(TilesJourney, AFreeFieldTappedOnTheMapOffersTheMarchesToIt) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/troops/march/StartTroopDialog.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "features/world/tiles/FindMonsterDialog.h"
@@ -196,7 +197,7 @@ TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
 
     forget();
     tapOn(dialog, "pnl_commands/btn_scout");
-    EXPECT_THAT(toasts(), ElementsAre(tr("screen_not_available"))) << "the march dialog's route";
+    EXPECT_NE(view().getDialog<StartTroopDialog>(), nullptr) << "the march dialog";
 }
 
 TEST_F(TilesTest, OnlyACountyOrAShireShowsTheRegionItGoverns) {

@@ -1,0 +1,53 @@
+#include "features/chat/ChannelPanel.h"
+
+#include "protocol/Chat.h"
+#include "routes/Toast.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "util/LocalizationManager.h"
+
+using namespace VTProtocol::Chat;
+
+namespace {
+
+constexpr auto kLayout = "KarthaneUI/game_main_ui_chat_dlg_content_pnl.json";
+
+int MemForbidInfo::*banOf(ChatChannelType channel) {
+    return channel == ChatChannelType::Union ? &MemForbidInfo::union1 : &MemForbidInfo::public1;
+}
+
+bool hasAlliance() {
+    return data().user.unionId > 0;
+}
+
+}  // namespace
+
+ChannelPanel::ChannelPanel(ChatChannelType channel) : ChatDialogBase(kLayout, channel, banOf(channel)) {}
+
+void ChannelPanel::prepareShow() {
+    const bool closed = channel() == ChatChannelType::Union && !hasAlliance();
+    if (closed) {
+        auto* empty = engine::create<EmptyListViewPanel>();
+        if (!empty) return;
+        empty->setTitleContent(tr("chat_ui_nounion_msg_title"), tr("chat_ui_nounion_msg_content"));
+        empty->setSize(listArea()->size());
+        addChild(empty, 1);
+    } else {
+        showMessages(data().getChatList(channel(), ""));
+    }
+    createInput();
+}
+
+void ChannelPanel::send(const std::string& text) {
+    switch (channel()) {
+        case ChatChannelType::World: return sendRequest(GlobalChatRequest{.message = text});
+        case ChatChannelType::Union: return sendRequest(UnionChatRequest{.message = text});
+        case ChatChannelType::CrossServer: return sendRequest(CrossServerChatRequest{.message = text});
+        default: return;
+    }
+}
+
+bool ChannelPanel::maySend() {
+    if (channel() != ChatChannelType::Union || hasAlliance()) return true;
+    showToast(ToastType::Fail, tr("chat_ui_nounion_toast_msg"));
+    return false;
+}

@@ -1,0 +1,80 @@
+#include "features/chat/ChatDialogBase.h"
+
+#include "features/chat/ChatMessageInputPanel.h"
+#include "features/chat/ChatMessageListView.h"
+#include "features/chat/ChatRules.h"
+
+namespace {
+
+constexpr float kBanCheckSeconds = 0.8f;
+constexpr int kInputZ = 10;
+constexpr int kBanned = 1;
+
+}  // namespace
+
+ChatDialogBase::ChatDialogBase(std::string layout, ChatChannelType channel, int MemForbidInfo::*ban,
+                               std::string partner)
+    : GameWidget(std::move(layout)), partner_(std::move(partner)), channel_(channel), ban_(ban) {}
+
+void ChatDialogBase::bind() {
+    listArea_ = child("pnl_list_size");
+    list_ = require<ChatMessageListView>(listArea_->size());
+    listArea_->addChild(list_);
+    list_->setOnPullAtTop([this] { pullOlder(); });
+    schedule("ban", kBanCheckSeconds, [this](float) {
+        if (input_) input_->setForbid(data().forbidInfo.*ban_ == kBanned);
+    });
+}
+
+void ChatDialogBase::showMessages(const ChatList* messages) {
+    hidden_.clear();
+    if (!messages) return;
+    const std::size_t shown = std::min<std::size_t>(messages->size(), chat::kFirstRows);
+    std::vector<MemChatMessageItem> newest;
+    std::size_t index = 0;
+    for (const MemChatMessageItem& message : *messages) {
+        if (index++ < messages->size() - shown) {
+            hidden_.push_front(message);
+        } else {
+            newest.push_back(message);
+        }
+    }
+    list_->addBtmMessages(newest);
+}
+
+void ChatDialogBase::createInput() {
+    input_ = engine::create<ChatMessageInputPanel>();
+    if (!input_) return;
+    input_->setEventCallFunc([this](const std::string& text) { onSendMessage(text); });
+    input_->prepareShow(channel_, 0, partner_);
+    input_->setForbid(data().forbidInfo.*ban_ == kBanned);
+    addChild(input_, kInputZ);
+}
+
+void ChatDialogBase::pullOlder() {
+    std::vector<MemChatMessageItem> older;
+    while (!hidden_.empty() && older.size() < static_cast<std::size_t>(chat::kRowsPerPull)) {
+        older.push_back(std::move(hidden_.front()));
+        hidden_.pop_front();
+    }
+    list_->addTopMessages(older);
+}
+
+void ChatDialogBase::addMessage(const MemChatMessageItem& message, bool) {
+    list_->addBtmMessages({message});
+}
+
+void ChatDialogBase::onSendMessage(const std::string& typed) {
+    if (!maySend()) return;
+    const std::string text = chat::sendableText(typed);
+    MemChatMessageItem mine =
+        chat::createMyMessage(text, channel_, channel_ == ChatChannelType::Private ? partner_ : "");
+    mine.sendSuccess = false;
+    addMessage(mine, true);
+    if (channel_ == ChatChannelType::Private) {
+        data().addPrivateChatItem(mine);
+    } else if (ChatChannel* filed = data().getChatChannel(channel_)) {
+        filed->messages.push_back(mine);
+    }
+    send(text);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "data/DataManager.h"
+#include "ui/GameWidget.h"
+
+class ChatMessageInputPanel;
+class ChatMessageListView;
+
+/// What every view of one channel's messages shares: the list with the newest twelve, six older ones at each pull
+/// past the top, the input below it, the player's own message shown at once as pending, and the ban checked every
+/// 0.8 s. A view says how its channel sends.
+class ChatDialogBase : public GameWidget {
+public:
+    virtual void prepareShow() {}
+    /// Shows a message below the others.
+    virtual void addMessage(const MemChatMessageItem& message, bool sent);
+
+    /// Up to six older messages above the others, as a pull past the top brings them.
+    void pullOlder();
+
+    ChatChannelType channel() const { return channel_; }
+    ChatMessageListView* list() const { return list_; }
+    ChatMessageInputPanel* input() const { return input_; }
+
+protected:
+    /// `ban` is the flag of `MemForbidInfo` that closes the channel.
+    ChatDialogBase(std::string layout, ChatChannelType channel, int MemForbidInfo::*ban, std::string partner = {});
+
+    void bind() override;
+    /// Shows the newest of `messages`, oldest first, and keeps the older ones for the pulls. None may be null.
+    void showMessages(const ChatList* messages);
+    void createInput();
+    /// Shows the player's message as pending and files it in `DataManager`; then `send` sends it.
+    void onSendMessage(const std::string& typed);
+    virtual void send(const std::string& text) = 0;
+    /// Whether the player may write here at all.
+    virtual bool maySend() { return true; }
+    engine::Widget* listArea() const { return listArea_; }
+
+    std::string partner_;
+
+private:
+    ChatChannelType channel_;
+    int MemForbidInfo::*ban_;
+    engine::Widget* listArea_ = nullptr;
+    ChatMessageListView* list_ = nullptr;
+    ChatMessageInputPanel* input_ = nullptr;
+    /// Newest first.
+    std::deque<MemChatMessageItem> hidden_;
+};

@@ -1,0 +1,14 @@
+// The ways into chat that other features take.
+
+#include "features/chat/MainChatBar.h"
+#include "features/chat/private/PrivateChatSendDialog.h"
+#include "routes/Chat.h"
+#include "ui/ViewController.h"
+
+GameWidget* routes::createMainChatBar() {
+    return engine::create<MainChatBar>();
+}
+
+void routes::showPrivateChatSend(const std::string& name) {
+    openDialog<PrivateChatSendDialog>(name);
+}

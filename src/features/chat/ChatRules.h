@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/records/Chat.h"
+#include "data/records/User.h"
+
+/// What the chat views decide from a message and the player, as plain functions.
+namespace chat {
+
+/// The newest rows that a channel shows as it opens, and how many older ones each pull past the top adds.
+inline constexpr int kFirstRows = 12;
+inline constexpr int kRowsPerPull = 6;
+/// Longest text that the input takes, in characters.
+inline constexpr int kLongestText = 140;
+/// A notice of the server's, which names no player.
+inline constexpr auto kSystemShare = static_cast<ChatShareType>(99);
+
+/// The other side of a private message: its receiver when the player wrote it, else its writer.
+std::string partnerOf(const MemChatMessageItem& message, std::string_view playerName);
+/// Whether the player wrote it, or its writer is of the player's alliance.
+bool isFriendly(const MemChatMessageItem& message, const MemUser& player);
+
+/// What goes out: the end of a character-data section cannot be typed, so that no text can close one.
+std::string sendableText(std::string text);
+/// The player's own message as it shows before the server echoes it. A tag that is not 1 to 3 characters long is not
+/// the player's alliance's, and then neither is the alliance.
+MemChatMessageItem createMyMessage(const std::string& text, ChatChannelType channel, const std::string& target);
+
+/// One line of text: the leading blanks dropped, the inner line breaks spaces.
+std::string trimMessage(std::string_view text);
+/// The first `characters` of a text, and an ellipsis when there was more.
+std::string shortened(std::string_view text, int characters);
+/// A badge's count: empty below 1, "99+" from 100.
+std::string badgeText(int count);
+
+/// What a message shares, in a few words of markup, every player or server value escaped: "Report: Attack on
+/// Fenwick". Empty for plain text and for kinds that have no summary.
+std::string shareSummary(const MemChatMessageItem& message);
+/// The row's name: the tag before it outside the alliance's own channel.
+std::string senderName(const MemChatMessageItem& message);
+/// The main chat bar's line, as markup: the name in the colour of its side, then the text or what is shared.
+std::string barLine(const MemChatMessageItem& message, const MemUser& player);
+/// A partner row's last message, as markup.
+std::string partnerLine(const MemChatMessageItem& message);
+
+/// Whether a send at `now` comes at least a second after the last one, if there was one.
+bool maySendAt(std::optional<int> lastSend, int now);
+/// The height of the input's text area for text `height` points high, in an area of `least` points.
+float inputHeight(float height, float least);
+
+}  // namespace chat

@@ -1,0 +1,139 @@
+#include "features/chat/MainChatDialog.h"
+
+#include "app/events/Chat.h"
+#include "data/DataManager.h"
+#include "data/GroupChatManager.h"
+#include "features/chat/ChannelPanel.h"
+#include "features/chat/ChatRules.h"
+#include "features/chat/private/MainChatPrivatePanel.h"
+#include "features/chat/private/PrivateChatDialog.h"
+#include "protocol/Chat.h"
+#include "routes/Toast.h"
+#include "ui/dialog/types/Chat.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "util/LocalizationManager.h"
+
+using namespace LogicTriggerEvent;
+
+namespace {
+
+/// The dialog leaves the bottom bar and the chat bar in view.
+constexpr float kAboveBottomBar = 220;
+
+struct Badge {
+    const char* path;
+    const char* label;
+};
+
+constexpr Badge kBadges[] = {
+    {"img_new_global_back", "img_new_global_back/lbl_new_global"},
+    {"img_new_union_back", "img_new_union_back/lbl_new_union"},
+    {"img_new_private_back", "img_new_private_back/lbl_new_private"},
+    {"img_new_group_back", "img_new_group_back/lbl_new_group"},
+};
+
+}  // namespace
+
+MainChatDialog::MainChatDialog()
+    : SlideDialog(DialogType::MainChatDialog, "KarthaneUI/game_main_ui_chat_dlg_tab.json", {.needsMask = false}) {}
+
+void MainChatDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Bottom);
+    setPositionY(kAboveBottomBar);
+    auto* title = child<GeneralTitleBar>("pnl_title");
+    title->setText(tr("chat_tab_txt_chat"));
+    title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    tabs_ = child<TabGroup>("tabs");
+    tabs_->setText(
+        {tr("chat_tab_txt_global"), tr("chat_tab_txt_alliance"), tr("chat_tab_txt_private"), tr("chat_tab_txt_group")});
+    tabs_->addSwitchTabEventLisntener([this](int previous, int index) {
+        if (static_cast<ChatTabIndex>(index) != ChatTabIndex::Group) return switchToTab(index);
+        // Group rooms are not open yet.
+        showToast(ToastType::Alert, tr("screen_not_available"));
+        tabs_->selectButton(previous);
+    });
+    content_ = child("pnl_content");
+    for (const Badge& badge : kBadges) {
+        child(badge.label);
+        setShown(badge.path, false);
+    }
+    schedule("badges", 0, [this](float) { refreshBadges(); });
+
+    listen<WorldChatArrived>([this](const MemChatMessageItem& message) { passOn(ChatChannelType::World, message); });
+    listen<UnionChatArrived>([this](const MemChatMessageItem& message) { passOn(ChatChannelType::Union, message); });
+    listen<CrossServerChatArrived>(
+        [this](const MemChatMessageItem& message) { passOn(ChatChannelType::CrossServer, message); });
+    listen<PrivateChatArrived>([this](const MemChatMessageItem& message) {
+        if (message.channel != ChatChannelType::Private || !private_) return;
+        if (PrivateChatDialog* talk = private_->conversation()) talk->addMessage(message, true);
+    });
+}
+
+void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
+    type_ = type;
+    tabs_->selectButton(static_cast<int>(tab));
+    switchToTab(static_cast<int>(tab));
+    request(VTProtocol::Chat::GetForbidInfoRequest{}, [] {}, {.busy = false});
+}
+
+void MainChatDialog::switchToTab(int index) {
+    const auto tab = static_cast<ChatTabIndex>(index);
+    ChatChannelType channel = ChatChannelType::World;
+    switch (tab) {
+        case ChatTabIndex::World:
+            channel = type_ == ChatDialogType::CrossBattle ? ChatChannelType::CrossServer : ChatChannelType::World;
+            break;
+        case ChatTabIndex::Union: channel = ChatChannelType::Union; break;
+        case ChatTabIndex::Private: channel = ChatChannelType::Private; break;
+        default: return;
+    }
+    if (current_ && tab == tab_) return;
+    tab_ = tab;
+    if (channel == ChatChannelType::Private) {
+        auto* panel = engine::create<MainChatPrivatePanel>();
+        showPanel(panel);
+        private_ = panel;
+        if (panel) panel->prepareShow();
+        trigger<PrivateChatTabShown>();
+        return;
+    }
+    auto* panel = engine::create<ChannelPanel>(channel);
+    showPanel(panel);
+    channel_ = panel;
+    if (panel) panel->prepareShow();
+    if (ChatChannel* read = data().getChatChannel(channel)) read->unreadCount = 0;
+    switch (channel) {
+        case ChatChannelType::CrossServer: return trigger<CrossServerChatTabShown>();
+        case ChatChannelType::Union: return trigger<UnionChatTabShown>();
+        default: return trigger<WorldChatTabShown>();
+    }
+}
+
+void MainChatDialog::showPanel(engine::Widget* panel) {
+    if (current_) current_->removeFromParent();
+    current_ = panel;
+    channel_ = nullptr;
+    private_ = nullptr;
+    if (panel) content_->addChild(panel);
+}
+
+void MainChatDialog::passOn(ChatChannelType channel, const MemChatMessageItem& message) {
+    if (channel_ && channel_->channel() == channel) channel_->addMessage(message, true);
+}
+
+void MainChatDialog::refreshBadges() {
+    const auto unreadOf = [this](ChatChannelType channel) {
+        ChatChannel* public_ = data().getChatChannel(channel);
+        if (!public_) return 0;
+        if (channel_ && channel_->channel() == channel) public_->unreadCount = 0;
+        return public_->unreadCount;
+    };
+    const int counts[] = {unreadOf(ChatChannelType::World), unreadOf(ChatChannelType::Union),
+                          data().getUnreadPrivateMessageCount(), GroupChatManager::getInstance().getTotalUnread()};
+    for (std::size_t i = 0; i < std::size(kBadges); ++i) {
+        const std::string badge = chat::badgeText(counts[i]);
+        setShown(kBadges[i].path, !badge.empty());
+        setText(kBadges[i].label, badge);
+    }
+}

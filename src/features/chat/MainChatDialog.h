@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/Kinds.h"
+#include "data/records/Chat.h"
+#include "ui/dialog/SlideDialog.h"
+
+class ChannelPanel;
+class MainChatPrivatePanel;
+class TabGroup;
+
+/// The tabs of the chat dialog: the world (the cross-server channel inside that battle), the alliance, private talks
+/// and group rooms.
+enum class ChatTabIndex { World = 0, Union = 1, Private = 2, Group = 3 };
+/// Where the chat dialog opened.
+enum class ChatDialogType { MainScreen = 0, CrossBattle = 1 };
+
+/// The chat window, above the bottom bar: one channel under each tab, with the unread counts of the others. It asks
+/// for the player's bans as it opens, and hands each new message to the panel on show.
+class MainChatDialog : public SlideDialog {
+public:
+    MainChatDialog();
+
+    void prepareShow(ChatTabIndex tab = ChatTabIndex::World, ChatDialogType type = ChatDialogType::MainScreen);
+    void switchToTab(int index);
+
+    ChatTabIndex tab() const { return tab_; }
+    /// The panel of the world's, the alliance's or the cross-server channel, when one is on show.
+    ChannelPanel* channelPanel() const { return channel_; }
+    MainChatPrivatePanel* privatePanel() const { return private_; }
+
+protected:
+    void bind() override;
+
+private:
+    void showPanel(engine::Widget* panel);
+    void refreshBadges();
+    void passOn(ChatChannelType channel, const MemChatMessageItem& message);
+
+    ChatDialogType type_ = ChatDialogType::MainScreen;
+    ChatTabIndex tab_ = ChatTabIndex::World;
+    TabGroup* tabs_ = nullptr;
+    engine::Widget* content_ = nullptr;
+    engine::Widget* current_ = nullptr;
+    ChannelPanel* channel_ = nullptr;
+    MainChatPrivatePanel* private_ = nullptr;
+};

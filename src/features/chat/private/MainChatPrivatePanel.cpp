@@ -1,0 +1,82 @@
+#include "features/chat/private/MainChatPrivatePanel.h"
+
+#include <algorithm>
+
+#include "app/ChatUtil.h"
+#include "app/events/Chat.h"
+#include "data/DataManager.h"
+#include "features/chat/ChatRules.h"
+#include "features/chat/private/PrivateChatDialog.h"
+#include "features/chat/private/PrivateChatSendDialog.h"
+#include "features/chat/private/PrivatePanelItem.h"
+#include "ui/ViewController.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
+
+using namespace LogicTriggerEvent;
+
+namespace {
+
+constexpr int kTalkZ = 10;
+
+bool isPending(const MemChatMessageItem& message) {
+    return !message.sendSuccess;
+}
+
+}  // namespace
+
+void MainChatPrivatePanel::bind() {
+    list_ = child<DynamicAnimateVListView>("pnl_list_size/list");
+    list_->setRows<PrivatePanelItem>(0, [this](PrivatePanelItem& row, int index) {
+        if (index >= static_cast<int>(partners_.size())) return;
+        row.prepareShow(
+            partners_[static_cast<std::size_t>(index)], [this](const std::string& name) { openTalk(name); },
+            [this](const std::string& name) { remove(name); });
+    });
+    onTap("pnl_header/btn_back", [] { openDialog<PrivateChatSendDialog>(std::string()); });
+    listen<PrivateChatArrived>([this](const MemChatMessageItem& message) { onMessage(message); });
+    listen<PrivateChatEchoed>([this](const MemChatMessageItem& message) { onMessage(message); });
+}
+
+void MainChatPrivatePanel::prepareShow() {
+    auto& talks = data().privateChatMap;
+    std::erase_if(talks,
+                  [](const auto& talk) { return std::all_of(talk.second.begin(), talk.second.end(), isPending); });
+    partners_.clear();
+    for (const auto& [partner, talk] : talks) partners_.push_back(partner);
+    list_->setItemCount(partners_.size());
+}
+
+void MainChatPrivatePanel::onMessage(const MemChatMessageItem& message) {
+    if (message.channel != ChatChannelType::Private) return;
+    const std::string partner = chat::partnerOf(message, data().user.name);
+    const auto listed = std::find(partners_.begin(), partners_.end(), partner);
+    if (listed == partners_.end()) {
+        partners_.push_back(partner);
+        list_->pushBackItem();
+    } else {
+        list_->forceRefreshItem(static_cast<int>(listed - partners_.begin()));
+    }
+}
+
+void MainChatPrivatePanel::openTalk(const std::string& partner) {
+    closeTalk();
+    conversation_ = engine::create<PrivateChatDialog>(partner);
+    if (!conversation_) return;
+    conversation_->setOnBack([this] { closeTalk(); });
+    addChild(conversation_, kTalkZ);
+    conversation_->prepareShow();
+    list_->setEnabled(false);
+}
+
+void MainChatPrivatePanel::closeTalk() {
+    if (!conversation_) return;
+    conversation_->removeFromParent();
+    conversation_ = nullptr;
+    list_->setEnabled(true);
+    list_->refreshItems();
+}
+
+void MainChatPrivatePanel::remove(const std::string& partner) {
+    ChatUtil::deleteMessagesByName(partner);
+    prepareShow();
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "data/Kinds.h"
+#include "data/records/City.h"
+#include "data/records/Hero.h"
+#include "data/records/Soldier.h"
+#include "features/troops/march/MarchRules.h"
+#include "ui/ChoiceRow.h"
+#include "ui/GameWidget.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+
+class ArmyAvatar;
+class HeroFace;
+
+/// One soldier kind of a march: how many the city has and how many go.
+class ChooseSoldierItem : public GameWidget {
+public:
+    ChooseSoldierItem()
+        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_troop_item.json") {}
+
+    void prepareShow(const MemSoldierOwned& soldier, int chosen, std::function<void(int sid, int count)> chose);
+    ChoiceRow& choice() { return choice_; }
+    int sid() const { return sid_; }
+
+protected:
+    void bind() override;
+
+private:
+    ChoiceRow choice_;
+    ArmyAvatar* avatar_ = nullptr;
+    std::function<void(int, int)> chose_;
+    int sid_ = 0;
+};
+
+/// The city's soldiers that a march may take, one row a kind, and the figures that follow from the choice.
+class StartTroopChooseSoldierPanel : public GameWidget {
+public:
+    StartTroopChooseSoldierPanel()
+        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel.json") {}
+
+    /// `changed` hears of every count that changes.
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+    void setPanelSize(engine::Size size);
+    void prepareShow(std::vector<MemSoldierOwned> soldiers, marchRules::Technics technics, StartTroopOrder order);
+    void setSelect(int sid, int count);
+    int getChoseSoldierCountBySid(int sid) const;
+    const marchRules::Choice& choice() const { return choice_; }
+    const marchRules::Technics& technics() const { return technics_; }
+    const std::vector<MemSoldierOwned>& soldiers() const { return soldiers_; }
+    DynamicVListView* list() const { return list_; }
+
+protected:
+    void bind() override;
+
+private:
+    DynamicVListView* list_ = nullptr;
+    std::vector<MemSoldierOwned> soldiers_;
+    marchRules::Choice choice_;
+    marchRules::Technics technics_;
+    std::function<void()> changed_;
+};
+
+/// One resource that a march may carry, up to what the city has of it.
+class ChooseResourceItem : public GameWidget {
+public:
+    ChooseResourceItem() : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_resource_panel_item.json") {}
+
+    void prepareShow(ResourceType type, const MemCityResource& city, std::function<void(ResourceType, int)> chose);
+    /// Both at once, without telling the panel.
+    void forceRefresh(int chosen, int maximum);
+    ChoiceRow& choice() { return choice_; }
+
+protected:
+    void bind() override;
+
+private:
+    void showMaximum();
+
+    ChoiceRow choice_;
+    ResourceType type_ = ResourceType::Gold;
+    std::function<void(ResourceType, int)> chose_;
+};
+
+/// What a march carries: a strip of the five amounts, and a list of their rows that a tap slides up and down.
+class StartTroopChooseResourcePanel : public GameWidget {
+public:
+    static constexpr int kKinds = 5;
+
+    StartTroopChooseResourcePanel()
+        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_resource_panel.json") {}
+
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+    void prepareShow(const MemCityResource& city);
+    void setSelect(ResourceType type, int amount);
+    std::int64_t getTakeResource() const;
+    /// By resource type, from gold (0) to iron (4).
+    std::map<int, int> getMapChoosedResource() const;
+    /// Keeps the food carried within what the march leaves the city.
+    void setSoldierNeedFood(int marchFood);
+    bool isShown() const { return shown_; }
+    ChooseResourceItem* row(ResourceType type) const { return rows_[static_cast<int>(type)]; }
+    void toggle();
+
+protected:
+    void bind() override;
+
+private:
+    void showStrip();
+    void onShowEnd();
+    void onHideEnd();
+
+    engine::Widget* top_ = nullptr;
+    engine::Widget* strip_ = nullptr;
+    engine::Widget* rowsBack_ = nullptr;
+    std::array<ChooseResourceItem*, kKinds> rows_{};
+    std::array<int, kKinds> chosen_{};
+    float cityFood_ = 0;
+    bool shown_ = false;
+    bool animating_ = false;
+    std::function<void()> changed_;
+};
+
+/// The chosen hero's name, level and four attributes, or that no hero is idle.
+class StartTroopChoosedHeroPanel : public GameWidget {
+public:
+    StartTroopChoosedHeroPanel()
+        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_choosed_hero_attr_pnl.json") {}
+
+    void refresh(const MemHero* hero, bool show);
+    void refresh(const MemHero* hero, StartTroopOrder order);
+
+protected:
+    void bind() override { setVisible(false); }
+};
+
+/// One idle hero of the chooser's list.
+class ChooseHeroItem : public GameWidget {
+public:
+    ChooseHeroItem() : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_hero_item.json") {}
+
+    void prepareShow(const MemHero& hero, std::function<void(int hid)> chose);
+    void setSelect(int hid);
+    int hid() const { return hid_; }
+
+protected:
+    void bind() override;
+
+private:
+    HeroFace* face_ = nullptr;
+    std::function<void(int)> chose_;
+    int hid_ = 0;
+};
+
+/// The hero of a march: an avatar that opens the list of idle heroes, highest level first, and closes it again.
+class StartTroopChooseHeroPanel : public GameWidget {
+public:
+    StartTroopChooseHeroPanel()
+        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_hero_dlg.json") {}
+
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+    /// `panel` shows the choice and may be null.
+    void prepareShow(const std::vector<MemHero>& heroes, StartTroopOrder order, StartTroopChoosedHeroPanel* panel);
+    /// Null while none is chosen.
+    const MemHero* getSelectHero() const;
+    void setSelect(int hid);
+    bool mustChooseHero() const { return marchRules::needsHero(order_); }
+    bool isOpen() const { return shown_; }
+    const std::vector<MemHero>& heroes() const { return heroes_; }
+    /// The avatar's, the change button's and the chosen-hero panel's tap.
+    void toggle();
+    void close();
+
+protected:
+    void bind() override;
+
+private:
+    void showSelection();
+    void onShowEnd();
+    void onHideEnd();
+
+    std::vector<MemHero> heroes_;
+    std::vector<ChooseHeroItem*> rows_;
+    int selected_ = 0;
+    StartTroopOrder order_{};
+    StartTroopChoosedHeroPanel* panel_ = nullptr;
+    HeroFace* face_ = nullptr;
+    engine::Widget* back_ = nullptr;
+    engine::Widget* avatar_ = nullptr;
+    engine::Widget* list_ = nullptr;
+    bool shown_ = false;
+    std::function<void()> changed_;
+};
+
+/// A hero's attribute as the march shows it: the base sum raised by its goods' percentages.
+struct HeroAttribute {
+    int base = 0;
+    int raised = 0;
+};
+std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero);
+
+/// Helpers of the march's screens.
+namespace marchUi {
+
+/// The server's time in whole seconds.
+std::int64_t nowSeconds();
+/// Puts `moved` `gap` points to the right of `anchor`'s right edge, at its own height. Either may be null.
+void placeRightOf(const engine::Widget* anchor, engine::Widget* moved, float gap);
+
+}  // namespace marchUi

@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <fstream>
+
+#include "app/ChatUtil.h"
+#include "support/game/HandlerTest.h"
+#include "util/json/Parse.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The player of `HandlerTest` talks to others; each message is one second newer than the last.
+class ChatUtilTest : public HandlerTest {
+protected:
+    ChatUtilTest() {
+        std::string pattern = testing::TempDir() + "valtorre-chat-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        director.files().setWritablePath(folder.string());
+    }
+    ~ChatUtilTest() override { fs::remove_all(folder); }
+
+    MemChatMessageItem from(const std::string& partner, const std::string& text) {
+        return {.chatMessage = text, .chatTime = ++clock, .userName = partner, .targetName = "Aldric", .uid = 50};
+    }
+    MemChatMessageItem to(const std::string& partner, const std::string& text) {
+        return {.chatMessage = text, .chatTime = ++clock, .userName = "Aldric", .targetName = partner, .uid = kUserId};
+    }
+    static void add(MemChatMessageItem message) {
+        message.sendSuccess = true;
+        ChatUtil::addMessage(message);
+    }
+
+    static std::vector<std::string> textsWith(const std::string& partner) {
+        std::vector<std::string> texts;
+        if (const ChatList* talk = data().getPrivateChatListByName(partner)) {
+            for (const MemChatMessageItem& message : *talk) texts.push_back(message.chatMessage);
+        }
+        return texts;
+    }
+    /// What the file holds, read back as at the next login.
+    static std::vector<std::string> savedWith(const std::string& partner) {
+        ChatUtil::loadMessages();
+        return textsWith(partner);
+    }
+
+    Json::Value file() const {
+        std::ifstream in(folder / "PrivateMessage.json");
+        return json::parse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json::Value());
+    }
+
+    fs::path folder;
+    int clock = 100;
+};
+
+TEST_F(ChatUtilTest, ATalkKeepsItsTenNewestAndTheQuietestOfElevenPartnersGoes) {
+    for (int i = 0; i < 11; ++i) add(from("Bea", std::to_string(i)));
+    EXPECT_EQ(savedWith("Bea").size(), 10);
+    EXPECT_EQ(savedWith("Bea").front(), "1");
+
+    const int oldest = clock - 50;
+    for (int i = 0; i < 9; ++i) add(from("P" + std::to_string(i), "hi"));
+    MemChatMessageItem late = from("Late", "old news");
+    late.chatTime = oldest;
+    add(late);
+    EXPECT_THAT(savedWith("Late"), IsEmpty());
+    add(to("Cid", "hello"));
+    EXPECT_THAT(savedWith("Cid"), ElementsAre("hello"));
+    EXPECT_THAT(savedWith("Bea"), IsEmpty()) << "its newest message was the oldest";
+    EXPECT_EQ(data().privateChatMap.size(), 10);
+}
+
+TEST_F(ChatUtilTest, DeletingAPartnerKeepsTheOthersAndWhatThisRunBrought) {
+    for (int i = 0; i < 12; ++i) add(from("P" + std::to_string(i % 10), std::to_string(i)));
+    ChatUtil::loadMessages();
+    data().addPrivateChatItem(from("P1", "unsaved"));
+    ChatUtil::deleteMessagesByName("P2");
+    EXPECT_FALSE(data().getPrivateChatListByName("P2"));
+    EXPECT_THAT(textsWith("P1"), ElementsAre("1", "11", "unsaved"));
+    EXPECT_EQ(data().getUnreadNumberByName("P2"), 0);
+    EXPECT_THAT(savedWith("P2"), IsEmpty());
+    EXPECT_EQ(data().privateChatMap.size(), 9);
+}
+
+TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
+    MemChatMessageItem packet = from("Bea", "");
+    packet.shareType = ChatShareType::RedPacket;
+    packet.packetGood = {.gid = 201, .count = 3};
+    packet.inviteContent = "Good luck";
+    MemChatMessageItem help = from("Bea", "");
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest = {.cityId = 9, .cityName = "Fen", .resNeed = "1,500"};
+    MemChatMessageItem plain = from("Bea", "plain");
+    plain.channel = ChatChannelType::Private;
+    for (const auto& message : {packet, help, plain}) add(message);
+
+    ChatUtil::loadMessages();
+    const ChatList& saved = *data().getPrivateChatListByName("Bea");
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_EQ(saved.front().packetGood.gid, 201);
+    EXPECT_EQ(saved.front().packetGood.count, 3);
+    EXPECT_EQ(saved.front().inviteContent, "Good luck");
+    EXPECT_EQ(std::next(saved.begin())->unionRequest.cityName, "Fen");
+    EXPECT_EQ(std::next(saved.begin())->unionRequest.resNeed, "1,500");
+    EXPECT_EQ(saved.back().channel, ChatChannelType::Private);
+    EXPECT_FALSE(file()["msg"][2].isMember("data"));
+}
+
+TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
+    add(from("Bea", "mine"));
+    ChatUtil::addMessage(to("Bea", "pending"));
+    EXPECT_EQ(file()["uid"].asInt(), kUserId);
+    EXPECT_EQ(file()["msg"].size(), 1);
+
+    data().user.uid = kUserId + 1;
+    EXPECT_THAT(savedWith("Bea"), IsEmpty());
+    EXPECT_THAT(ChatUtil::getInitMainBottomMessage(), IsEmpty());
+    add(from("Cid", "other account"));
+    EXPECT_EQ(file()["uid"].asInt(), kUserId + 1);
+    EXPECT_EQ(file()["msg"].size(), 1);
+
+    for (const char* broken : {"", "{", R"({"msg": []})", R"({"uid": 8, "msg": {}})", R"([1])"}) {
+        std::ofstream(folder / "PrivateMessage.json") << broken;
+        EXPECT_THAT(savedWith("Cid"), IsEmpty()) << broken;
+    }
+}
+
+TEST_F(ChatUtilTest, TheBarTakesTheTwoNewestOfTheLastLoad) {
+    add(from("Bea", "first"));
+    ChatUtil::loadMessages();
+    EXPECT_THAT(ChatUtil::getInitMainBottomMessage(),
+                ElementsAre(testing::Field(&MemChatMessageItem::chatMessage, "first")));
+    add(to("Cid", "second"));
+    add(from("Bea", "third"));
+    ChatUtil::loadMessages();
+    const auto lines = ChatUtil::getInitMainBottomMessage();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].chatMessage, "third");
+    EXPECT_EQ(lines[1].chatMessage, "second");
+}
+
+TEST_F(ChatUtilTest, ARenameChangesOnlyThePlayersSide) {
+    MemChatMessageItem mine = to("Bea", "a");
+    MemChatMessageItem theirs = from("Bea", "b");
+    theirs.targetUid = kUserId;
+    MemChatMessageItem aside = from("Cid", "c");
+    aside.targetName = "Someone";
+    aside.targetUid = 77;
+    for (const auto& message : {mine, theirs, aside}) add(message);
+    ChatUtil::onChangeUserName("Aldo");
+    const Json::Value saved = file()["msg"];
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const Json::Value& message : saved)
+        names.emplace_back(message["userName"].asString(), message["targetName"].asString());
+    EXPECT_THAT(names, testing::UnorderedElementsAre(std::pair<std::string, std::string>("Aldo", "Bea"),
+                                                     std::pair<std::string, std::string>("Bea", "Aldo"),
+                                                     std::pair<std::string, std::string>("Cid", "Someone")));
+}
+
+TEST_F(ChatUtilTest, DraftsAreKeptByChannelPartnerAndRoomForOnePlayer) {
+    using enum ChatChannelType;
+    ChatUtil::setChatDraft(kUserId, World, 0, "", "w");
+    ChatUtil::setChatDraft(kUserId, Private, 0, "Bea", "to Bea");
+    ChatUtil::setChatDraft(kUserId, Group, 4, "", "room 4");
+    ChatUtil::setChatDraft(kUserId, CrossServer, 0, "", "lost");
+    ChatUtil::setChatDraft(kUserId, GroupInput, 4, "", "lost");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, World, 0, ""), "w");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Union, 0, ""), "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Private, 0, "Bea"), "to Bea");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Private, 0, "Cid"), "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Group, 4, ""), "room 4");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, CrossServer, 0, ""), "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, GroupInput, 4, ""), "");
+
+    ChatUtil::setChatDraft(kUserId, Private, 0, "Bea", "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Private, 0, "Bea"), "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, World, 0, ""), "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId, World, 0, ""), "") << "another player's turn forgot them";
+}
+
+}  // namespace

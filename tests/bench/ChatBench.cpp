@@ -1,0 +1,115 @@
+// The world channel of the chat with many rows, in the real client against the sandbox: a frame while it scrolls up
+// and down at a steady speed, and a frame in which a message arrives. Each iteration is one whole frame: its update,
+// its drawing and the wait for the rasteriser.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include "data/DataManager.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "features/chat/ChannelPanel.h"
+#include "features/chat/ChatMessageListView.h"
+#include "features/chat/MainChatDialog.h"
+#include "shell/desktop/DesktopGame.h"
+#include "support/game/GameDriver.h"
+#include "ui/ViewController.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 60;
+constexpr float kPointsPerFrame = 30;
+constexpr int kFramesToRest = 60;
+
+MemChatMessageItem line(int index) {
+    MemChatMessageItem message{
+        .chatMessage =
+            "Who trades iron for stone? The <b>roads</b> to the east are safe again, line " + std::to_string(index),
+        .chatTime = static_cast<int>(serverSeconds()) - index,
+        .userName = "Lord " + std::to_string(index % 17),
+        .unionTag = index % 3 == 0 ? "TWR" : "",
+        .face = index % 10,
+        .id = "bench" + std::to_string(index),
+        .uid = 900 + index % 17,
+        .unionId = index % 3 == 0 ? 1 : 0};
+    message.sendSuccess = true;
+    return message;
+}
+
+/// The world channel opened with `rows` messages, all of them pulled into the list.
+class WorldChannel {
+public:
+    explicit WorldChannel(int rows) {
+        game_.launchAndLogIn();
+        director().setFrameSize(window_.frameSize());
+        data().globalChat.messages.clear();
+        for (int index = rows; index > 0; --index) data().globalChat.messages.push_back(line(index));
+        dialog_ = openDialog<MainChatDialog>(ChatTabIndex::World);
+        for (int index = 0; index < kFramesToRest; ++index) frame();
+        panel_ = dialog_ ? dialog_->channelPanel() : nullptr;
+        while (panel_ && panel_->list()->count() < rows) {
+            panel_->pullOlder();
+            frame();
+        }
+        for (int index = 0; index < rows + kFramesToRest; ++index) frame();
+    }
+
+    Director& director() { return game_.game().director(); }
+    ChannelPanel* panel() const { return panel_; }
+
+    void frame() {
+        game_.sandbox().settle();
+        director().step(kFrameSeconds);
+        director().draw();
+        // Reading a pixel waits for the rasteriser.
+        Color4 pixel;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    }
+
+private:
+    const Window window_{{.size = Director::kDefaultDesignSize, .offscreen = true}};
+    GameDriver game_{{.start = sandbox::Start::Developed}};
+    MainChatDialog* dialog_ = nullptr;
+    ChannelPanel* panel_ = nullptr;
+};
+
+void chatScrolling(benchmark::State& state) {
+    WorldChannel channel(static_cast<int>(state.range(0)));
+    if (!channel.panel() || channel.panel()->list()->count() != state.range(0)) {
+        return state.SkipWithError("the messages are not listed");
+    }
+    DynamicAnimateVListView* list = channel.panel()->list()->list();
+    list->jumpToPercentVertical(50);
+    Vec2 stride{0, kPointsPerFrame};
+    for ([[maybe_unused]] auto _ : state) {
+        if (!list->scrollRange().contains(list->innerOffset() + stride)) stride = -stride;
+        list->scrollTo(list->innerOffset() + stride, 0);
+        channel.frame();
+    }
+    state.counters["rowWidgets"] = static_cast<double>(list->widgetChildren().size());
+}
+
+void chatMessageArriving(benchmark::State& state) {
+    WorldChannel channel(static_cast<int>(state.range(0)));
+    if (!channel.panel()) return state.SkipWithError("the channel is not shown");
+    int next = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        channel.panel()->addMessage(line(--next), true);
+        channel.frame();
+    }
+}
+
+BENCHMARK(chatScrolling)->ArgName("rows")->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chatMessageArriving)
+    ->ArgName("rows")
+    ->Arg(12)
+    ->Arg(300)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "data/DataManager.h"
+#include "features/chat/ChatMessageListView.h"
+#include "features/chat/MainChatBar.h"
+#include "features/chat/MainChatDialog.h"
+#include "sandbox/game/Chat.h"
+#include "sandbox/game/Realm.h"
+#include "support/game/JourneyTest.h"
+#include "support/game/SecondClient.h"
+
+namespace {
+
+using sandbox::parts::chat::Channel;
+
+class ChatJourneyTest : public CityJourneyTest {
+protected:
+    ~ChatJourneyTest() override { std::filesystem::remove_all(otherFolder); }
+
+    void openChat() {
+        game.tap("MainChatBar/btn_chat");
+        game.wait("MainChatDialog");
+        game.sleep(1);
+    }
+    /// Types into the input of the panel on show and sends.
+    void say(std::string_view text) {
+        game.fill("MainChatDialog/ChatMessageInputPanel/edit", text);
+        game.tap("MainChatDialog/ChatMessageInputPanel/btn_send");
+    }
+    /// The texts that the sandbox keeps of that channel, oldest first.
+    std::vector<std::string> saidIn(Channel channel) {
+        std::vector<std::string> texts;
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            for (const auto& line : realm.parts.chat.lines) {
+                if (line.channel == channel) texts.push_back(line.userName + ": " + line.text);
+            }
+        });
+        return texts;
+    }
+    /// As `Isolde` of the player's alliance, or another bot.
+    void botSays(const char* bot, Channel channel, const char* text) {
+        game.sandbox().withRealm(
+            [&](sandbox::Realm& realm) { sandbox::say(realm, *realm.findByName(bot), channel, text); });
+    }
+    ChatMessageListView& shownList() { return game.find<ChatMessageListView>("MainChatDialog/ChatMessageListView"); }
+    bool listHolds(const std::string& text) {
+        ChatMessageListView& list = shownList();
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.entry(i).message.chatMessage == text) return list.entry(i).message.sendSuccess;
+        }
+        return false;
+    }
+
+    const std::filesystem::path otherFolder = testing::TempDir() + "valtorre-chat-second-" + std::to_string(::getpid());
+};
+
+TEST_F(ChatJourneyTest, TheWorldAndTheAllianceHearEachOtherAndTheBarFollows) {
+    openChat();
+    say("Hail, <lords> of the valley!");
+    game.waitUntil("the echo", [&] { return listHolds("Hail, <lords> of the valley!"); });
+    EXPECT_THAT(saidIn(Channel::World), testing::Contains("Edmund: Hail, <lords> of the valley!"));
+
+    botSays("Wynn", Channel::World, "Well said, Edmund.");
+    game.waitUntil("the answer", [&] { return listHolds("Well said, Edmund."); });
+    game.tap("MainChatDialog/text=Alliance");
+    game.sleep(1);
+    say("Tower, to arms!");
+    game.waitUntil("the alliance's echo", [&] { return listHolds("Tower, to arms!"); });
+    EXPECT_THAT(saidIn(Channel::Alliance), testing::Contains("Edmund: Tower, to arms!"));
+
+    // A ban closes the channel, which the dialog learns as it opens.
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.parts.chat.union1 = 1; });
+    game.back();
+    game.waitGone("MainChatDialog");
+    auto& bar = game.find<MainChatBar>("MainChatBar");
+    EXPECT_EQ(bar.channel(), MainChatBar::Slot::World);
+    EXPECT_THAT(bar.lines(MainChatBar::Slot::World)[1], testing::HasSubstr("Well said, Edmund."));
+    botSays("Isolde", Channel::Alliance, "Ready at the gate.");
+    game.sleep(1);
+    EXPECT_TRUE(bar.hasNews(MainChatBar::Slot::Union));
+    game.tap("MainChatBar/btn_switch_channel");
+    EXPECT_THAT(bar.lines(MainChatBar::Slot::Union)[1], testing::HasSubstr("Ready at the gate."));
+    game.tap("MainChatBar/btn_chat");
+    game.wait("MainChatDialog");
+    game.sleep(1.5);
+    say("Can anyone hear me?");
+    game.wait("text=You may not speak in this channel for now.");
+    EXPECT_THAT(saidIn(Channel::Alliance), testing::Not(testing::Contains("Edmund: Can anyone hear me?")));
+}
+
+TEST_F(ChatJourneyTest, APrivateTalkWithABotIsKeptAcrossARestart) {
+    openChat();
+    game.tap("MainChatDialog/text=Private");
+    game.tap("MainChatPrivatePanel/pnl_header/btn_back");
+    game.fill("PrivateChatSendDialog/img_name_back/edit", "Godric");
+    game.fill("PrivateChatSendDialog/img_message_back/edit", "Will you trade stone?");
+    game.tap("PrivateChatSendDialog/btn_send");
+    game.waitGone("PrivateChatSendDialog");
+    game.waitUntil("Godric's answer", [] { return data().getUnreadNumberByName("Godric") == 1; });
+    game.tap("MainChatPrivatePanel/PrivatePanelItem/btn_check");
+    game.wait("PrivateChatDialog");
+    game.sleep(1);
+    EXPECT_EQ(data().getUnreadNumberByName("Godric"), 0);
+    ChatMessageListView& talk = game.find<ChatMessageListView>("PrivateChatDialog/ChatMessageListView");
+    ASSERT_EQ(talk.count(), 2);
+    EXPECT_EQ(talk.entry(0).message.chatMessage, "Will you trade stone?");
+    EXPECT_THAT(talk.entry(1).message.chatMessage, testing::HasSubstr("Edmund"));
+
+    game.launchAndLogIn();
+    openChat();
+    game.tap("MainChatDialog/text=Private");
+    game.wait("MainChatPrivatePanel/PrivatePanelItem/text=Godric");
+    game.tap("MainChatPrivatePanel/PrivatePanelItem/btn_delete");
+    game.sleep(1);
+    EXPECT_FALSE(game.isShown("MainChatPrivatePanel/PrivatePanelItem/text=Godric"));
+    EXPECT_FALSE(data().getPrivateChatListByName("Godric"));
+}
+
+TEST_F(ChatJourneyTest, AFailedTranslationKeepsTheTextAndMayBeAskedForAgain) {
+    data().globalChat.messages.clear();
+    openChat();
+    botSays("Wynn", Channel::World, "Bonjour, seigneurs");
+    game.waitUntil("the line", [&] { return shownList().count() == 1; });
+    const ChatEntry& entry = shownList().entry(0);
+
+    game.sandbox().setSwitches({.translatorFails = true});
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    game.waitUntil("the refusal", [&] { return !entry.translating; });
+    EXPECT_FALSE(entry.translated);
+    EXPECT_EQ(entry.message.translateText, "");
+    EXPECT_TRUE(game.isShown("MainChatDialog/ChatMessagePanel/text=Bonjour, seigneurs"));
+
+    game.sandbox().setSwitches({});
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    game.waitUntil("the translation", [&] { return entry.translated; });
+    EXPECT_THAT(entry.message.translateText, testing::HasSubstr("Bonjour, seigneurs"));
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    EXPECT_FALSE(entry.translated);
+}
+
+TEST_F(ChatJourneyTest, TwoRealPlayersReadWhatTheOtherWrites) {
+    SecondClient other(game.sandbox(), otherFolder);
+    other.logIn();
+    // The second player opens the chat on the world, writes, and reads. The second game takes touches by the design
+    // points of the chat bar's open key, and of the input line's field and send button above the bottom bar.
+    other.run("tap 554 172");
+    other.run("sleep 1");
+    other.run("tap 284 266");
+    other.run("type Greetings from the second lord");
+    other.run("tap 636 266");
+    other.run("sleep 1");
+    openChat();
+    game.waitUntil("the second player's line",
+                   [&] { return game.isShown("MainChatDialog/text=Greetings from the second lord"); });
+
+    say("Welcome, neighbour!");
+    game.waitUntil("the echo", [&] { return listHolds("Welcome, neighbour!"); });
+    const auto readsWelcome = [&] {
+        other.run("sleep 1");
+        return other.read("tree").toStyledString().find("Welcome, neighbour!") != std::string::npos;
+    };
+    bool read = false;
+    for (int tries = 0; tries < 10 && !read; ++tries) read = readsWelcome();
+    EXPECT_TRUE(read);
+}
+
+}  // namespace

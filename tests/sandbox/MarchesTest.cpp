@@ -1,0 +1,80 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+namespace {
+
+class SandboxMarches : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login();
+        server->withPlayer([&](Player& player) {
+            home = player.city.cid;
+            stock = player.city.stock;
+        });
+    }
+
+    Code refused(int task, const std::string& soldiers, const std::string& resources) {
+        return refusal("Ground.startTroop", {{"cityId", home},
+                                             {"targetCid", home + 3},
+                                             {"hid", 0},
+                                             {"task", task},
+                                             {"secondAdd", 0},
+                                             {"takeSoldiers", soldiers},
+                                             {"takeResouces", resources}});
+    }
+
+    int home = 0;
+    Amounts stock;
+};
+
+TEST_F(SandboxMarches, TheDialogLearnsTheIdleHeroesTheFourBuffsAndTheTarget) {
+    const Json::Value info = get("Ground.getStartTroopInfo", {{"cityId", home}});
+    EXPECT_GT(info["soldierList"].size(), 5u);
+    EXPECT_GT(info["groundBuildLevel"].asInt(), 0);
+    for (const Json::Value& hero : info["heroList"]) EXPECT_EQ(hero["state"].asInt(), 0);
+    ASSERT_EQ(info["bufferList"].size(), 4u);
+    const Time now = kStartTime;
+    EXPECT_GT(info["bufferList"][0]["endtime"].asInt64(), now) << "attack runs";
+    EXPECT_LT(info["bufferList"][1]["endtime"].asInt64(), now) << "defence has run out";
+    EXPECT_EQ(info["goodsList"].size(), 4u);
+
+    const Json::Value target = get("Ground.getStartTroopInfoByXY", {{"posx", home % 1000}, {"posy", home / 1000}});
+    EXPECT_EQ(target["gridType"].asInt(), 0);
+    EXPECT_EQ(target["gridInfo"]["cid"].asInt(), home);
+}
+
+TEST_F(SandboxMarches, AMarchTakesItsSoldiersAndLoadAndIsRefusedWhatItCannotCarry) {
+    EXPECT_EQ(refused(3, "1,1,10", "0,0,0,0,0"), Code::NotAllowed) << "no hero";
+    EXPECT_EQ(refused(1, "1,1,10", "0,0,99999999,0,0"), Code::NotEnoughResources);
+    EXPECT_EQ(refused(1, "1,1,10", "0,0,100000,0,0"), Code::NotAllowed) << "overload";
+    EXPECT_EQ(refused(1, "2,1,10", "0,0,0,0,0"), Code::BadRequest);
+    EXPECT_EQ(refused(7, "1,1,10", "0,0,0,0,0"), Code::BadRequest);
+    EXPECT_EQ(refused(2, "1,1,10", "0,0,0,0,0"), Code::NotAllowed) << "scouts only";
+
+    const Json::Value started = get("Ground.startTroop", {{"cityId", home},
+                                                          {"targetCid", home + 3},
+                                                          {"hid", 0},
+                                                          {"task", 1},
+                                                          {"secondAdd", 0},
+                                                          {"takeSoldiers", "1,4,100"},
+                                                          {"takeResouces", "0,0,500,0,0"}});
+    EXPECT_EQ(started["troop"]["resource"].asString(), "0,0,500,0,0");
+    EXPECT_EQ(started["troop"]["targetcid"].asInt(), home + 3);
+    server->withPlayer([&](Player& player) {
+        ASSERT_FALSE(player.marches.empty());
+        EXPECT_DOUBLE_EQ(player.marches.back().load.wood, 500);
+        EXPECT_LT(player.city.stock.wood, stock.wood - 400);
+    });
+}
+
+TEST_F(SandboxMarches, AHuntNeedsItsMonster) {
+    const Code gone =
+        refusal("Ground.startAttackMonster",
+                {{"cityId", home}, {"targetCid", home + 3}, {"hid", 3}, {"task", 100}, {"takeSoldiers", "1,4,100"}});
+    EXPECT_EQ(static_cast<int>(gone), 1047);
+}
+
+}  // namespace
+}  // namespace sandbox
