@@ -188,6 +188,8 @@ Time buffEndOf(const Player& player, const GoodsKind& kind) {
     const auto& boosts = player.parts.cityAdmin.boosts;
     const auto found = boosts.find(resource);
     return found != boosts.end() && found->second > player.now ? found->second : 0;
+}
+
 Time marchBuffEndOf(const Player& player, const GoodsKind& kind) {
     const auto& buffs = player.parts.troops.buffs;
     const auto end = buffs.find(marchBuffKind(kind.use));

@@ -51,6 +51,13 @@ constexpr int kHigherRankGoods = 124;
 constexpr int kLowerRankGoods = 117;
 constexpr int kBuyWithMoney = 1;
 
+// The goods row shares its layout with the march's buff rows.
+constexpr auto kName = "text_name";
+constexpr auto kIntro = "text_description";
+constexpr auto kOwn = "imageview_own_count/text_count";
+constexpr auto kGoodsIcon = "imageview_icon";
+constexpr auto kPrice = "btn_buy/imageview_cost/text_cost";
+
 void showIcon(GameWidget& owner, std::string_view path, const MemGood& good) {
     auto* icon = owner.find<ImageView>(path);
     if (!icon) return;
@@ -107,9 +114,8 @@ void BufferItem::update(float) {
 // The goods of a kind.
 
 void BufferGoodItem::bind() {
-    for (const char* label : {"lbl_name", "lbl_intro", "lbl_own", "lbl_own_title", "btn_buy/img_gold_back/lbl_gold"})
-        child(label);
-    child<ImageView>("img_icon");
+    for (const char* label : {kName, kIntro, kOwn, kPrice}) child(label);
+    child<ImageView>(kGoodsIcon);
     onTap("btn_use", [this] { use(); });
     onTap("btn_buy", [this] { buy(); });
     setTouchEnabled(true);
@@ -139,10 +145,10 @@ void BufferGoodItem::prepareShow(BufferPanel* panel, std::size_t goods) {
 
 void BufferGoodItem::fill() {
     const MemGood& shown = good();
-    setText("lbl_name", shown.name);
-    setText("lbl_intro", shown.description);
-    setText("lbl_own", StringUtil::formatIntWithComma(shown.count));
-    if (auto* icon = find<ImageView>("img_icon")) GoodsUtil::loadGoodsIcon(icon, shown.gid, true);
+    setText(kName, shown.name);
+    setText(kIntro, shown.description);
+    setText(kOwn, StringUtil::formatIntWithComma(shown.count));
+    if (auto* icon = find<ImageView>(kGoodsIcon)) GoodsUtil::loadGoodsIcon(icon, shown.gid, true);
     setUsable("btn_use", shown.count >= 1);
     setUsable("btn_buy", shown.count < 1);
 }
@@ -154,7 +160,7 @@ void BufferGoodItem::onOffer(const std::vector<MemShopInfo>& offers) {
     }
     if (!offers.empty()) {
         offer_ = offers.front();
-        setText("btn_buy/img_gold_back/lbl_gold", StringUtil::formatIntWithComma(offer_.oriPrice));
+        setText(kPrice, StringUtil::formatIntWithComma(offer_.oriPrice));
     }
     setEnabled(true);
     fill();
@@ -217,7 +223,7 @@ void BufferGoodItem::onUsed(const MemGood& used, bool bought) {
 
 void BufferGoodItem::showIntroduction() {
     const MemGood& shown = good();
-    const Widget* icon = find<Widget>("img_icon");
+    const Widget* icon = find<Widget>(kGoodsIcon);
     const Vec2 origin = icon ? icon->convertToWorldSpace({icon->size().width / 2, icon->size().height / 2}) : Vec2{};
     routes::showGoodsIntroduction({.name = shown.name,
                                    .description = shown.description,
