@@ -149,8 +149,9 @@ void BufferGoodItem::fill() {
     setText(kIntro, shown.description);
     setText(kOwn, StringUtil::formatIntWithComma(shown.count));
     if (auto* icon = find<ImageView>(kGoodsIcon)) GoodsUtil::loadGoodsIcon(icon, shown.gid, true);
-    setUsable("btn_use", shown.count >= 1);
-    setUsable("btn_buy", shown.count < 1);
+    // The two buttons share a place: one uses what is owned, the other buys when nothing is.
+    setShown("btn_use", shown.count >= 1);
+    setShown("btn_buy", shown.count < 1);
 }
 
 void BufferGoodItem::onOffer(const std::vector<MemShopInfo>& offers) {
