@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 #include "routes/Troops.h"
+#include "sandbox/game/Player.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -15,9 +16,21 @@ void openTricks(GameDriver& game) {
 constexpr auto kBuffRow = "BufferPanel/list_buffer/BufferItem";
 constexpr auto kTrickRow = "BufferTrickPanel/scr_list/BufferTrickItem";
 
+constexpr int kTrickSeconds = 20 * 60;
+
+/// The rounds of opening and closing outlast the developed city's stratagems, so each opening starts them afresh: the
+/// player's own and an enemy's.
+void keepTricksRunning(GameDriver& game) {
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        player.parts.troops.cityTricks[player.city.cid] = {{1, player.now + kTrickSeconds},
+                                                           {7, player.now + kTrickSeconds / 2}};
+    });
+}
+
 /// The buff dialog on one of its tabs, once its list has come.
 void openBuffs(GameDriver& game, bool tricks, const char* shown) {
     game.launchAndLogIn();
+    if (tricks) keepTricksRunning(game);
     routes::showBuffs(tricks);
     game.wait(shown);
     game.sleep(1);
