@@ -182,6 +182,14 @@ Time medalEndOf(const Player& player, int gid) {
     return shop.medal == gid && shop.medalEnd > player.now ? shop.medalEnd : 0;
 }
 
+Time buffEndOf(const Player& player, const GoodsKind& kind) {
+    const int resource = boostedResource(kind.use);
+    if (resource < 0) return medalEndOf(player, kind.gid);
+    const auto& boosts = player.parts.cityAdmin.boosts;
+    const auto found = boosts.find(resource);
+    return found != boosts.end() && found->second > player.now ? found->second : 0;
+}
+
 Time marchBuffEndOf(const Player& player, const GoodsKind& kind) {
     const auto& buffs = player.parts.troops.buffs;
     const auto end = buffs.find(marchBuffKind(kind.use));
@@ -197,10 +205,10 @@ Json::Value describeGoods(const Player& player, const GoodsKind& kind, int count
                    {"type", toJson(kind.type)},
                    {"value", kind.value},
                    {"directUse", directUse(kind.use)},
-                   {"endtime", std::max(medalEndOf(player, kind.gid), marchBuffEndOf(player, kind))},
+                   {"endtime", std::max(buffEndOf(player, kind), marchBuffEndOf(player, kind))},
                    {"canOpen", kind.use == Use::GemBox},
                    {"count", count},
-                   {"subType", packCode(kind.use) != 0 ? packCode(kind.use) : marchBuffKind(kind.use)},
+                   {"subType", packCode(kind.use) != 0 ? packCode(kind.use) : buffKind(kind.use)},
                    {"ownCount", countOf(player.goods, kind.gid)}});
 }
 

@@ -17,6 +17,7 @@
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 #include "sandbox/tables/Goods.h"
+#include "sandbox/tables/Tricks.h"
 
 namespace sandbox {
 namespace {
@@ -125,6 +126,8 @@ void startQueues(Player& player) {
     // Back from the last battles: some wounded in the school, some fled.
     player.parts.troops.wounded = {{1, 240}, {3, 85}, {6, 30}};
     player.parts.troops.escaped = {{2, 60}, {4, 25}};
+    // A stratagem of the player's own at work on the city, and one of an enemy's.
+    player.parts.troops.cityTricks[player.city.cid] = {{1, player.now + 20 * kMinute}, {7, player.now + 12 * kMinute}};
 }
 
 void sendMarches(Player& player) {
@@ -208,6 +211,10 @@ void foundDevelopedCity(Player& player, int tile) {
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
     for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534}) player.goods.erase(gid);
+    player.goods[kPaperGoods] = 24;
+    // A wood boost at work, and a food boost that ran out an hour ago.
+    player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;
+    player.parts.cityAdmin.boosts[1] = player.now - 3600;
     player.parts.shop.things = {{1, 2}, {2, 1}};
     // A hunter who has spent some stamina and beaten the lowest bands.
     player.parts.world.stamina = 64;

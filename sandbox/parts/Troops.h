@@ -19,9 +19,11 @@ struct OfPlayer {
     Json::Value attackTactics;
     /// The seven battle-operation switches by name, each 0 or 1; a missing one is 0.
     Json::Value battleOperation;
+    /// The stratagems acting on the player's cities: by city, then by stratagem, when each ends.
+    std::map<int, std::map<int, std::int64_t>> cityTricks;
     /// When each march buff ends, by buff kind; a past time has run out.
     std::map<int, std::int64_t> buffs;
-    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, buffs);
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs);
 };
 
 /// What the realm keeps for everyone.

@@ -120,6 +120,19 @@ int packCode(Use use) {
     return step >= 0 && use <= Use::Iron ? kSilverPack + step : 0;
 }
 
+int buffKind(Use use) {
+    switch (use) {
+        case Use::BoostFood: return 1;
+        case Use::BoostWood: return 2;
+        case Use::BoostRock: return 3;
+        case Use::BoostIron: return 4;
+        case Use::BoostGold: return 7;
+        case Use::Medal: return 10;
+        case Use::Peace: return 12;
+        default: return marchBuffKind(use);
+    }
+}
+
 std::span<const MoneyPack> moneyPacks() {
     return kPacks;
 }

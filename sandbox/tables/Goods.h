@@ -55,6 +55,9 @@ int boostedResource(Use use);
 int packCode(Use use);
 /// The buff kind of a march buff's use (attack 5, defence 6, wounded 9, troop size 24), or 0.
 int marchBuffKind(Use use);
+/// The kind of buff that goods give, by which the buff list groups them (1 food ... 4 iron, 7 silver, 10 a rank, 12
+/// peace, and the march buffs), or 0.
+int buffKind(Use use);
 
 struct GoodsKind {
     int gid;

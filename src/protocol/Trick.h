@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct UseTrickRespons : Response<"Trick", "useTrick"> {
     VT_FIELDS(troop);
 };
 struct UseTrickRequest : RequestFor<UseTrickRespons> {
-    int hid = 0;
+    std::int64_t hid = 0;
     int trickId = 0;
     int trickTarget = 0;
     VT_FIELDS(hid, trickId, trickTarget);

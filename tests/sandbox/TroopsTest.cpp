@@ -1,5 +1,6 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
 
 namespace sandbox {
 namespace {
@@ -124,6 +125,37 @@ TEST_F(SandboxTroops, ACityHasNoTacticsUntilItStoresSomeAndOnlySoundOnesAreKept)
                         {"invadePlayerCity", 0}, {"antiInvade", 0},        {"field", 1}};
     EXPECT_EQ(get("Ground.setBattleOperation", switches)["battleOpration"]["antiPlunder"], 1);
     EXPECT_EQ(get("Ground.getBattleOperation")["battleOpration"]["field"], 1);
+}
+
+TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
+    launch(Start::Developed);
+    login();
+    int cid = 0;
+    int hid = 0;
+    int paper = 0;
+    server->withPlayer([&](Player& player) {
+        cid = player.city.cid;
+        hid = player.heroes.front().hid;
+        paper = countOf(player.goods, 13);
+    });
+    const Json::Value list = get("Trick.getTrickList");
+    EXPECT_EQ(list["trickList"].size(), 13u);
+    EXPECT_EQ(list["trickPoint"]["count"], paper);
+
+    // Stratagem 3 is for the player's own city; 6 for another's.
+    EXPECT_EQ(refusal("Trick.useTrick", {{"hid", hid}, {"trickId", 6}, {"trickTarget", cid}}), Code::NotAllowed);
+    get("Trick.useTrick", {{"hid", hid}, {"trickId", 3}, {"trickTarget", cid}});
+    EXPECT_EQ(get("Trick.getTrickList")["trickPoint"]["count"], paper - 2);
+    const Json::Value running = get("Buffer.getCityBufferByType", {{"cityId", cid}, {"bufferType", 3}});
+    EXPECT_GT(running["cityBuffer"]["endtime"].asInt64(), running["nowTime"].asInt64());
+
+    pass(2 * 3600);
+    EXPECT_EQ(get("Buffer.getCityBufferByType", {{"cityId", cid}, {"bufferType", 3}})["cityBuffer"]["endtime"], 0);
+    for (const Json::Value& buffer : get("Buffer.getCityBuffer", {{"cityId", cid}})["bufferList"])
+        EXPECT_NE(buffer["trickId"], 3) << "a stratagem that ran out is no longer listed";
+
+    server->withPlayer([&](Player& player) { player.goods[13] = 1; });
+    EXPECT_EQ(refusal("Trick.useTrick", {{"hid", hid}, {"trickId", 2}, {"trickTarget", cid}}), Code::NotEnoughGoods);
 }
 
 }  // namespace

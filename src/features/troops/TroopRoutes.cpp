@@ -4,7 +4,9 @@
 #include "features/troops/QueuePanel.h"
 #include "features/troops/school/TacticPanel.h"
 #include "features/troops/school/WoundedPanel.h"
+#include "features/troops/tricks/TrickDialog.h"
 #include "routes/Troops.h"
+#include "ui/ViewController.h"
 
 GameWidget* routes::createBarrackDraftPanel(int barrackId) {
     return engine::create<DraftPanel>(barrackId, false);
@@ -28,4 +30,8 @@ BuildingTabPanel* routes::createSchoolWoundedTab() {
 
 BuildingTabPanel* routes::createSchoolTacticTab() {
     return engine::create<TacticPanel>();
+}
+
+void routes::showStratagems(bool ownCity, int cityId) {
+    openDialog<TrickDialog>(ownCity, cityId, 0, 0);
 }

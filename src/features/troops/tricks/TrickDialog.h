@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/records/Hero.h"
+#include "data/records/Shop.h"
+#include "data/records/Troop.h"
+#include "features/troops/tricks/TrickRules.h"
+#include "ui/GameWidget.h"
+#include "ui/dialog/SlideDialog.h"
+
+class HeroFace;
+class TrickFace;
+namespace engine {
+class Label;
+}
+
+/// One stratagem of the grid: its cost and the button that gives the order.
+class TrickItem : public GameWidget {
+public:
+    TrickItem() : GameWidget("KarthaneUI/game_main_ui_trick_dialog_trick_item.json") {}
+
+    void prepareShow(int paper, const MemTrickInfo& trick, int troopId);
+    const MemTrickInfo& trick() const { return trick_; }
+
+protected:
+    void bind() override;
+
+private:
+    void tapUse();
+    void doUseTrick();
+    void showDetail();
+
+    MemTrickInfo trick_;
+    int paper_ = 0;
+    int troopId_ = 0;
+    TrickFace* face_ = nullptr;
+};
+
+/// The stratagems that fit a target, the hero who gives the order and the paper it costs, with a way to buy more.
+class TrickDialog : public SlideDialog {
+public:
+    TrickDialog();
+
+    void prepareShow(bool own, int targetCityId, int troopId, std::int64_t heroId);
+    void setHero(const MemHero& hero);
+    void useTrick(int trickId);
+
+    const std::vector<MemTrickInfo>& tricks() const { return tricks_; }
+    const std::vector<TrickItem*>& items() const { return items_; }
+    const std::vector<MemHero>& eligible() const { return eligible_; }
+    const std::optional<MemHero>& hero() const { return hero_; }
+    int paper() const { return paper_; }
+
+protected:
+    void bind() override;
+
+private:
+    void onTricks(const std::vector<MemTrickInfo>& tricks, int paper);
+    void onHeroes(const std::vector<MemHero>& heroes);
+    void onOffers(const std::vector<MemShopInfo>& offers);
+    void requestTricks();
+    void refresh();
+    void showPaper();
+    void chooseHero();
+    void buyPaper();
+
+    trickRules::Target target_;
+    std::vector<MemTrickInfo> tricks_;
+    int paper_ = 0;
+    std::optional<MemHero> hero_;
+    std::vector<MemHero> eligible_;
+    std::optional<MemShopInfo> offer_;
+    bool onlyPaper_ = false;
+
+    engine::Widget* grid_ = nullptr;
+    HeroFace* face_ = nullptr;
+    std::vector<TrickItem*> items_;
+    std::vector<engine::Widget*> separators_;
+};
+
+/// A hero that may give the order, in the list to choose from.
+class TrickChooseHeroItem : public GameWidget {
+public:
+    TrickChooseHeroItem() : GameWidget("KarthaneUI/game_main_ui_trick_dialog_hero_item.json") {}
+
+    void prepareShow(const MemHero& hero);
+
+protected:
+    void bind() override;
+
+private:
+    void choose();
+
+    MemHero hero_;
+    HeroFace* face_ = nullptr;
+};
+
+/// The heroes that may give the order, best in wisdom first.
+class TrickChooseHeroDialog : public SlideDialog {
+public:
+    TrickChooseHeroDialog();
+
+    void prepareShow(const std::vector<MemHero>& heroes);
+
+protected:
+    void bind() override;
+};

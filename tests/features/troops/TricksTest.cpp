@@ -1,0 +1,151 @@
+#include "app/events/Shop.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/troops/tricks/TrickDialog.h"
+#include "features/troops/tricks/TrickRules.h"
+#include "routes/Troops.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/goods/GoodsCountDialog.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+MemTrickInfo trickOf(int id, int usetype) {
+    return {.cost = 2, .id = id, .name = "Stratagem", .usetype = usetype};
+}
+
+TEST(TrickRulesTest, EachTargetKeepsOnlyItsKindOfStratagem) {
+    const std::vector<MemTrickInfo> tricks{trickOf(1, 0), trickOf(6, 1), trickOf(11, 2), trickOf(10, 3), trickOf(2, 0)};
+    struct Case {
+        trickRules::Target target;
+        std::vector<int> ids;
+        int orderTarget;
+    };
+    const Case cases[] = {
+        {{.own = true, .cityId = 5}, {1, 2}, 5},
+        {{.own = false, .cityId = 123'456}, {6}, 123'456},
+        {{.own = true, .cityId = 5, .troopId = 40}, {11}, 40},
+        {{.own = false, .cityId = 5, .troopId = 57}, {10}, 57},
+    };
+    for (const Case& one : cases) {
+        std::vector<int> ids;
+        for (const MemTrickInfo& trick : trickRules::fittingTricks(tricks, one.target)) ids.push_back(trick.id);
+        EXPECT_EQ(ids, one.ids);
+        EXPECT_EQ(one.target.orderTarget(), one.orderTarget);
+    }
+}
+
+TEST(TrickRulesTest, HeroesGoByWisdomAndOnlyThoseAtHomeMayOrder) {
+    const std::vector<MemHero> heroes{{.wisdomBase = 50, .hid = 1, .state = 0},
+                                      {.wisdomBase = 70, .wisdomArmorAdd = 10, .hid = 2, .state = 3},
+                                      {.wisdomAdd = 30, .wisdomBase = 50, .hid = 3, .state = 1}};
+    std::vector<int> order;
+    for (const MemHero& hero : trickRules::byWisdom(heroes)) order.push_back(hero.hid);
+    EXPECT_THAT(order, ElementsAre(2, 3, 1)) << "equal totals keep their order";
+    order.clear();
+    for (const MemHero& hero : trickRules::eligibleHeroes(heroes)) order.push_back(hero.hid);
+    EXPECT_THAT(order, ElementsAre(3, 1));
+
+    const MemHero wise{.wisdomBase = 100, .wisdomGoodsAddPercent = 15};
+    EXPECT_EQ(trickRules::wisdom(wise).boosted, 115);
+    EXPECT_EQ(trickRules::wisdom(MemHero{.wisdomBase = 100}).boosted, 100);
+    const MemHero huge{.commandAdd = 2'000'000'000, .commandBase = 2'000'000'000, .leadGoodsAddPercent = 50};
+    EXPECT_EQ(trickRules::command(huge).base, 2'147'483'647) << "parts that pass 32 bits stop at the top";
+}
+
+TEST(TrickRulesTest, TheGridHasThreeToARowAndOnlyPaperCounts) {
+    using namespace trickRules::grid;
+    EXPECT_EQ(rows(7), 3);
+    EXPECT_EQ(height(7), 825);
+    EXPECT_EQ(height(2), 585);
+    EXPECT_EQ(height(0), 585);
+    EXPECT_EQ(itemPosition(0, 825), (Vec2{35, 550}));
+    EXPECT_EQ(itemPosition(4, 825), (Vec2{269, 275}));
+
+    EXPECT_EQ(trickRules::paperAfterPurchase(4, MemGood{.gid = 13, .count = 5}), 9);
+    EXPECT_EQ(trickRules::paperAfterPurchase(4, MemGood{.gid = 12, .count = 5}), 4) << "other goods are no paper";
+}
+
+class TricksTest : public HandlerTest {
+protected:
+    static constexpr std::string_view kTricks = R"({"trickList": [
+        {"id": 1, "name": "Forced March", "cost": 2, "usetype": 0}, {"id": 6, "name": "Discord", "cost": 3, "usetype": 1},
+        {"id": 10, "name": "Caltrops", "cost": 3, "usetype": 3}, {"id": 13, "name": "Fog", "cost": 3, "usetype": 3},
+        {"id": 2, "name": "Drums", "cost": 3, "usetype": 0}, {"id": 3, "name": "Granaries", "cost": 2, "usetype": 0},
+        {"id": 4, "name": "Market", "cost": 2, "usetype": 0}, {"id": 5, "name": "Gates", "cost": 4, "usetype": 0}],
+        "trickPoint": {"count": 1200}})";
+    static constexpr std::string_view kOffer = R"({"goodsList": [{"id": 13, "gid": 13, "price": 30, "oriPrice": 30}]})";
+
+    TrickDialog* open(bool own, int troopId, std::int64_t heroId = 0) {
+        auto* dialog = openDialog<TrickDialog>(own, kCityId, troopId, heroId);
+        advance(0.6f);
+        return dialog;
+    }
+
+    static std::size_t separators(TrickDialog& dialog) {
+        auto* grid = dialog.find<ScrollView>("pnl_trick");
+        return grid->innerContainer()->widgetChildren().size() - dialog.items().size();
+    }
+};
+
+TEST_F(TricksTest, TheGridFollowsTheListAndTheOrderNamesTheTroop) {
+    TrickDialog* dialog = open(false, 57);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests,
+                ElementsAre("Trick/getTrickList", "Office/getHeroListWithLargessTime", "Shop/getShopInfoByGids"));
+    receive("Trick/getTrickList", kTricks);
+    ASSERT_EQ(dialog->items().size(), 2u) << "only the stratagems on an enemy troop, before any offer of paper";
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [
+        {"hid": 4, "name": "Ada", "wisdomBase": 50, "state": 0}, {"hid": 9, "name": "Bo", "wisdomBase": 80, "state": 1}]})");
+    ASSERT_TRUE(dialog->hero());
+    EXPECT_EQ(dialog->hero()->hid, 9) << "the wisest hero at home";
+    receive("Shop/getShopInfoByGids", kOffer);
+    EXPECT_EQ(separators(*dialog), 0u);
+    EXPECT_EQ(dialog->find<Label>("pnl_hero_back/lbl_paper_count")->text(), "1,200");
+
+    forget();
+    advance(0.6f);
+    tapOn(dialog->items()[1], "img_back/btn_use");
+    EXPECT_THAT(requests, ElementsAre("Trick/useTrick"));
+    EXPECT_EQ(lastRequest["trickId"].asInt(), 13);
+    EXPECT_EQ(lastRequest["trickTarget"].asInt(), 57);
+    EXPECT_EQ(lastRequest["hid"].asInt64(), 9);
+
+    forget();
+    receive("Trick/useTrick", R"({"ret": 104, "msg": "Not enough paper."})");
+    EXPECT_THAT(requests, ElementsAre("Trick/getTrickList")) << "a refusal reads the paper again";
+    receive("Trick/getTrickList", R"({"trickList": [], "trickPoint": {"count": 3}})");
+    EXPECT_EQ(dialog->find<Label>("pnl_hero_back/lbl_paper_count")->text(), "3");
+    EXPECT_EQ(dialog->items().size(), 2u) << "and leaves the grid as it was";
+}
+
+TEST_F(TricksTest, OnlyBoughtPaperAddsAndPaperIsSoldOnlyWithAnOffer) {
+    TrickDialog* dialog = open(true, 0);
+    ASSERT_NE(dialog, nullptr);
+    receive("Trick/getTrickList", kTricks);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 4, "state": 3}]})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    EXPECT_TRUE(dialog->find<Widget>("pnl_hero_back/lbl_no_hero")->isEnabled());
+    advance(0.6f);
+    tapOn(dialog, "pnl_hero_back/btn_add_paper");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<BuyMultiGoodsDialog>(), nullptr) << "nothing to buy without an offer";
+
+    ASSERT_EQ(dialog->items().size(), 5u) << "the five on the own city and none of the others";
+    EXPECT_EQ(separators(*dialog), 1u);
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 12, .count = 5}, 5);
+    EXPECT_EQ(dialog->paper(), 1200);
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 13, .count = 5}, 5);
+    EXPECT_EQ(dialog->paper(), 1205);
+
+    forget();
+    tapOn(dialog->items()[0], "img_back/btn_use");
+    EXPECT_THAT(requests, IsEmpty()) << "no hero, no order";
+    EXPECT_THAT(toasts(), ElementsAre("Choose a hero to give the order first."));
+}
+
+}  // namespace
