@@ -87,16 +87,12 @@ void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&
                                const std::vector<MemBattleResultSoldier>&,
                                const std::vector<MemBattleResultSoldier>&,
                                const std::vector<MemBattleResultSoldier>&) {}
-void routes::showFavorites() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
-void routes::showWorldSearch(int, int) { unavailable(__func__); }
-void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
-void routes::showFavoriteEdit(const MemWorldGridInfo&, const MemWorldCityInfo*) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }
