@@ -32,6 +32,7 @@ FavoriteEditDialog::FavoriteEditDialog()
 void FavoriteEditDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);
     name_ = require<EditText>();
+    name_->setName("edit_name");
     name_->setParentRect(child("panel_input_name"));
     name_->setAttr(HorizontalAlignment::Left, VerticalAlignment::Center, false, kLongestName);
     name_->setFontSize(kFontSize);

@@ -20,14 +20,15 @@ WorldSearchDialog::WorldSearchDialog()
     : SlideDialog(DialogType::WorldSearchDialog, "KarthaneUI/game_main_ui_world_search_dialog.json") {}
 
 void WorldSearchDialog::bind() {
-    inputX_ = makeInput("panel_location_x");
-    inputY_ = makeInput("panel_location_y");
+    inputX_ = makeInput("panel_location_x", "edit_x");
+    inputY_ = makeInput("panel_location_y", "edit_y");
     closeOn("btn_close");
     onTap("btn_search", [this] { search(); });
 }
 
-EditText* WorldSearchDialog::makeInput(std::string_view place) {
+EditText* WorldSearchDialog::makeInput(std::string_view place, std::string_view name) {
     auto* input = require<EditText>();
+    input->setName(name);
     input->setParentRect(child(place));
     input->setAttr(HorizontalAlignment::Center, VerticalAlignment::Center, false, kDigits, EditTextFilterType::Digits,
                    EditTextIMEOption::Plain);

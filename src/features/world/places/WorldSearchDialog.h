@@ -16,7 +16,7 @@ protected:
     void bind() override;
 
 private:
-    EditText* makeInput(std::string_view place);
+    EditText* makeInput(std::string_view place, std::string_view name);
     void search();
 
     EditText* inputX_ = nullptr;
