@@ -41,11 +41,11 @@ TEST(PlaceRules, TheFirstTabAddsTheOtherOwnCitiesAndTheOthersFilterByLabel) {
     for (const int label : {1, 3, 2, 3, 1}) {
         favourites.push_back({.id = static_cast<int>(favourites.size()) + 1, .cid = 1000 + label, .favourType = label});
     }
-    const FavoriteRows all = rowsOfTab(FavoriteTab::All, cities, favourites, 204'200);
+    const FavoriteRows all = rowsOfTab(FavoriteTabIndex::All, cities, favourites, 204'200);
     ASSERT_EQ(all.cities.size(), 1u) << "the current city is left out";
     EXPECT_EQ(all.cities[0].name, "Lowmoor");
     EXPECT_EQ(all.favourites.size(), 5u);
-    const FavoriteRows enemies = rowsOfTab(FavoriteTab::Enemy, cities, favourites, 204'200);
+    const FavoriteRows enemies = rowsOfTab(FavoriteTabIndex::Enemy, cities, favourites, 204'200);
     EXPECT_THAT(enemies.cities, IsEmpty());
     ASSERT_EQ(enemies.favourites.size(), 2u);
     EXPECT_EQ(enemies.favourites[0].id, 2);

@@ -154,7 +154,7 @@ void FavoriteDialog::bind() {
     tabs_->setText({tr("world_favorite_txt_all"), tr("world_favorite_txt_favorite"), tr("world_favorite_txt_friend"),
                     tr("world_favorite_txt_enemy")});
     tabs_->setPositionY(size().height - kTabsBelowTop);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<FavoriteTab>(index)); });
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<FavoriteTabIndex>(index)); });
     addChild(tabs_);
     if (list_) {
         list_->getEmptyPanel()->setStyle(EmptyListViewPanelStyle::Light);
@@ -183,7 +183,7 @@ void FavoriteDialog::load(const std::vector<MemMyCityFavour>& cities, const std:
     list_->setEmptyPanelEnabled(true);
 }
 
-void FavoriteDialog::switchToTab(FavoriteTab tab) {
+void FavoriteDialog::switchToTab(FavoriteTabIndex tab) {
     tab_ = tab;
     shown_ = rowsOfTab(tab, cities_, favourites_, DataManager::getInstance().getCurrentCityId());
     refreshItems();

@@ -40,7 +40,7 @@ public:
     FavoriteDialog();
 
     void prepareShow(bool chooseMode = false);
-    void switchToTab(place_rules::FavoriteTab tab);
+    void switchToTab(place_rules::FavoriteTabIndex tab);
     const place_rules::FavoriteRows& shownRows() const { return shown_; }
 
 protected:
@@ -55,6 +55,6 @@ private:
     std::vector<MemMyCityFavour> cities_;
     std::vector<MemWildFavour> favourites_;
     place_rules::FavoriteRows shown_;
-    place_rules::FavoriteTab tab_ = place_rules::FavoriteTab::All;
+    place_rules::FavoriteTabIndex tab_ = place_rules::FavoriteTabIndex::All;
     bool chooseMode_ = false;
 };

@@ -41,10 +41,10 @@ std::string restrainCoordinate(std::string_view text) {
     return std::string(text);
 }
 
-FavoriteRows rowsOfTab(FavoriteTab tab, const std::vector<MemMyCityFavour>& cities,
+FavoriteRows rowsOfTab(FavoriteTabIndex tab, const std::vector<MemMyCityFavour>& cities,
                        const std::vector<MemWildFavour>& favourites, int currentCityId) {
     FavoriteRows rows;
-    if (tab == FavoriteTab::All) {
+    if (tab == FavoriteTabIndex::All) {
         std::ranges::copy_if(cities, std::back_inserter(rows.cities),
                              [&](const MemMyCityFavour& city) { return city.cid != currentCityId; });
         rows.favourites = favourites;

@@ -15,7 +15,7 @@ namespace place_rules {
 std::string restrainCoordinate(std::string_view text);
 
 /// The tabs of the favourites: all, then one for each label.
-enum class FavoriteTab { All = 0, Favorite = 1, Friend = 2, Enemy = 3 };
+enum class FavoriteTabIndex { All = 0, Favorite = 1, Friend = 2, Enemy = 3 };
 inline constexpr int kLabels = 3;
 
 /// The rows of a tab: own cities (only on the first tab, the current city left out), then the favourites.
@@ -23,7 +23,7 @@ struct FavoriteRows {
     std::vector<MemMyCityFavour> cities;
     std::vector<MemWildFavour> favourites;
 };
-FavoriteRows rowsOfTab(FavoriteTab tab, const std::vector<MemMyCityFavour>& cities,
+FavoriteRows rowsOfTab(FavoriteTabIndex tab, const std::vector<MemMyCityFavour>& cities,
                        const std::vector<MemWildFavour>& favourites, int currentCityId);
 /// The label as the server writes it.
 std::string labelText(int label);
