@@ -223,6 +223,13 @@ void foundDevelopedCity(Player& player, int tile) {
     player.parts.world.monstersBeaten = 4;
     // The march buffs: attack runs, defence has run out.
     player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
+    // Places kept under each label: the capital, a province's city, fields near home and a barbarians' camp.
+    player.parts.world.favourites = {{.id = 1, .cid = 250'250, .name = "Roma", .label = 1},
+                                     {.id = 2, .cid = 150'150, .name = "Westmarch", .label = 2},
+                                     {.id = 3, .cid = tile + 4, .name = "Iron hills", .label = 1},
+                                     {.id = 4, .cid = tile + 3 * kTileRow, .name = "The old wood", .label = 2},
+                                     {.id = 5, .cid = 187'212, .name = "Raiders' den", .label = 3}};
+    player.parts.world.lastFavourite = 5;
 
     buildUp(player);
     player.city.people = peopleLimit(player.city);

@@ -31,6 +31,15 @@ struct Gathering {
     SANDBOX_FIELDS(wid, troopId, level, start);
 };
 
+/// A place that the player keeps among his favourites, under a name and a label from 1 to 3.
+struct Favourite {
+    int id = 0;
+    int cid = 0;
+    std::string name;
+    int label = 1;
+    SANDBOX_FIELDS(id, cid, name, label);
+};
+
 /// What one player keeps.
 struct OfPlayer {
     /// Stamina for hunting, which comes back a point at a time from `nextPoint` on.
@@ -43,7 +52,10 @@ struct OfPlayer {
     std::int64_t decreeDay = 0;
     std::vector<Decree> decrees;
     std::vector<Gathering> gatherings;
-    SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings);
+    std::vector<Favourite> favourites;
+    int lastFavourite = 0;
+    SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings, favourites,
+                   lastFavourite);
 };
 
 /// A tile that is no longer what the seed made it.

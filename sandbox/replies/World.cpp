@@ -291,6 +291,228 @@ Json::Value governOthers(Call& call) {
     return object({{"userGovernLogList", decreeLog(call)}});
 }
 
+// ---- Favourites
+
+constexpr int kMostFavourites = 30;
+constexpr std::size_t kLongestFavouriteName = 20;
+
+int labelOf(Call& call) {
+    const std::string text = call.text("comments");
+    require(text == "1" || text == "2" || text == "3", Code::BadRequest, "A favourite is marked 1, 2 or 3.");
+    return text[0] - '0';
+}
+
+std::string favouriteName(Call& call) {
+    std::string name = call.text("name");
+    require(!name.empty() && name.size() <= kLongestFavouriteName, Code::BadName, "Name the place in 1 to 20 letters.");
+    return name;
+}
+
+Json::Value describeFavourite(Call& call, const parts::world::Favourite& favourite) {
+    Json::Value entry = object({{"id", favourite.id},
+                                {"cid", favourite.cid},
+                                {"name", favourite.name},
+                                {"comments", std::to_string(favourite.label)}});
+    const Realm::Found found = call.realm.findCity(favourite.cid);
+    const auto npc = npcCityAt(favourite.cid);
+    const TileInfo info = tileInfo(call.realm, favourite.cid);
+    const bool city = found.city || npc || (info.kind == TileKind::City && info.ownercid == favourite.cid);
+    entry["type"] = city ? 0 : static_cast<int>(info.kind);
+    entry["uid"] = found.player ? found.player->user.uid : npc ? npc->uid : city ? kBarbarianUid : 0;
+    entry["cityType"] = npc ? npc->type : 0;
+    entry["level"] = found.city ? levelOf(*found.city, Bid::TownHall) : npc ? npc->level : info.level;
+    return entry;
+}
+
+Json::Value describeOwnCity(const City& city) {
+    return object({{"cid", city.cid}, {"name", city.name}, {"cityType", 0}, {"level", levelOf(city, Bid::TownHall)}});
+}
+
+Json::Value favouritesList(Call& call) {
+    Player& player = call.player();
+    Json::Value cities = array();
+    cities.append(describeOwnCity(player.city));
+    for (const City& city : player.otherCities) cities.append(describeOwnCity(city));
+    const auto describe = [&](const parts::world::Favourite& favourite) { return describeFavourite(call, favourite); };
+    return object({{"maxCount", kMostFavourites},
+                   {"cityList", cities},
+                   {"favourList", arrayOf(player.parts.world.favourites, describe)}});
+}
+
+parts::world::Favourite& favouriteOf(Call& call) {
+    return getBy(call.player().parts.world.favourites, &parts::world::Favourite::id, call.number("favourId"),
+                 "favourite");
+}
+
+Json::Value getFavouritesList(Call& call) {
+    return favouritesList(call);
+}
+
+Json::Value addFavourites(Call& call) {
+    auto& world = call.player().parts.world;
+    const int cid = call.number("targetCid");
+    require(isOnMap(cid), Code::BadRequest, "That place is off the map.");
+    require(static_cast<int>(world.favourites.size()) < kMostFavourites, Code::ConditionsNotMet,
+            "No more places can be kept.");
+    require(std::ranges::none_of(world.favourites, [&](const auto& kept) { return kept.cid == cid; }), Code::NotAllowed,
+            "That place is kept already.");
+    world.favourites.push_back(
+        {.id = ++world.lastFavourite, .cid = cid, .name = favouriteName(call), .label = labelOf(call)});
+    return object({{"favour", describeFavourite(call, world.favourites.back())}});
+}
+
+Json::Value setFavouritesName(Call& call) {
+    parts::world::Favourite& favourite = favouriteOf(call);
+    favourite.name = favouriteName(call);
+    favourite.label = labelOf(call);
+    return object({{"favour", describeFavourite(call, favourite)}});
+}
+
+Json::Value deleteFavourites(Call& call) {
+    const int id = favouriteOf(call).id;
+    std::erase_if(call.player().parts.world.favourites, [&](const auto& kept) { return kept.id == id; });
+    Json::Value list = favouritesList(call);
+    list.removeMember("maxCount");
+    return list;
+}
+
+// ---- The overview
+
+constexpr int kRegionSide = 50;
+
+/// The region of 50 by 50 tiles that holds a tile, by the tile at its middle, which is the province's id.
+int regionOf(int tile) {
+    const auto middle = [](int coordinate) {
+        return std::min(coordinate - 1, kMapSize - 1) / kRegionSide * kRegionSide + kRegionSide / 2;
+    };
+    return tileAt(middle(tile % kTileRow), middle(tile / kTileRow));
+}
+
+/// Each region goes to the alliance with the most cities in it.
+std::map<int, int> holdersOfRegions(Realm& realm) {
+    std::map<int, std::map<int, int>> counts;
+    for (const Player& player : realm.players) {
+        if (player.user.unionId <= 0 || !isOnMap(player.city.cid)) continue;
+        ++counts[regionOf(player.city.cid)][player.user.unionId];
+    }
+    std::map<int, int> holders;
+    for (const auto& [region, alliances] : counts) {
+        holders[region] =
+            std::ranges::max_element(alliances, {}, [](const auto& entry) { return entry.second; })->first;
+    }
+    return holders;
+}
+
+const Player* leaderOf(Realm& realm, int unionId) {
+    const parts::alliance::Alliance* alliance = findAlliance(realm, unionId);
+    if (!alliance) return nullptr;
+    for (const Player& player : realm.players) {
+        if (player.user.uid == alliance->leaderUid) return &player;
+    }
+    return nullptr;
+}
+
+/// How an alliance stands to the player's, as the overview colours it.
+enum class Standing { Own, Friend, Neutral, Enemy };
+
+Standing standingOf(Call& call, int unionId) {
+    if (unionId == call.player().user.unionId) return Standing::Own;
+    const Player* leader = leaderOf(call.realm, unionId);
+    switch (leader ? relationCode(call.player(), *leader) : 3) {
+        case 2: return Standing::Friend;
+        case 4:
+        case 8: return Standing::Enemy;
+        default: return Standing::Neutral;
+    }
+}
+
+/// The overview's own code of a rival alliance: 0 a friend, 1 neutral, 2 an enemy.
+int overviewRelation(Standing standing) {
+    switch (standing) {
+        case Standing::Friend: return 0;
+        case Standing::Enemy: return 2;
+        default: return 1;
+    }
+}
+
+/// The capital and the provinces' cities, each with the leader of the alliance that holds its region.
+Json::Value getWorldMapOverview(Call& call) {
+    const std::map<int, int> holders = holdersOfRegions(call.realm);
+    Json::Value capitals = array();
+    for (int y = 1; y <= kMapSize; ++y) {
+        for (int x = 1; x <= kMapSize; ++x) {
+            const auto npc = npcCityAt(tileAt(x, y));
+            if (!npc || npc->type < 3) continue;
+            Json::Value entry = object({{"cid", npc->cid},
+                                        {"uid", npc->uid},
+                                        {"cityName", npc->name},
+                                        {"userName", ""},
+                                        {"unionTag", ""},
+                                        {"unionId", 0},
+                                        {"unionFlag", 0},
+                                        {"unionRelation", 0},
+                                        {"province", tileInfo(call.realm, npc->cid).province}});
+            const auto holder = holders.find(regionOf(npc->cid));
+            const Player* leader = holder == holders.end() ? nullptr : leaderOf(call.realm, holder->second);
+            if (leader) {
+                const parts::alliance::Alliance* alliance = findAlliance(call.realm, holder->second);
+                entry["uid"] = leader->user.uid;
+                entry["userName"] = leader->user.name;
+                entry["unionId"] = alliance->id;
+                entry["unionTag"] = alliance->tag;
+                entry["unionFlag"] = alliance->flag;
+                entry["unionRelation"] = overviewRelation(standingOf(call, alliance->id));
+            }
+            capitals.append(entry);
+        }
+    }
+    Json::Value mine = array();
+    mine.append(call.player().city.cid);
+    for (const City& city : call.player().otherCities) mine.append(city.cid);
+    return object({{"capitalCityList", capitals}, {"myCityList", mine}});
+}
+
+std::string joined(const std::vector<int>& ids) {
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+/// The regions by who holds them: the land nobody holds is the realm's own.
+Json::Value getUnionPowers(Call& call) {
+    const std::map<int, int> holders = holdersOfRegions(call.realm);
+    std::vector<int> npc;
+    std::map<Standing, std::vector<int>> held;
+    std::string tags = std::to_string(holders.size());
+    for (int y = kRegionSide / 2; y < kMapSize; y += kRegionSide) {
+        for (int x = kRegionSide / 2; x < kMapSize; x += kRegionSide) {
+            const int region = tileAt(x, y);
+            const auto holder = holders.find(region);
+            if (holder == holders.end()) {
+                npc.push_back(region);
+                continue;
+            }
+            held[standingOf(call, holder->second)].push_back(region);
+            const parts::alliance::Alliance* alliance = findAlliance(call.realm, holder->second);
+            tags += "," + std::to_string(region) + "," + (alliance ? alliance->tag : "");
+        }
+    }
+    std::vector<int> positions;
+    for (const Player& player : call.realm.players) {
+        const int unionId = call.player().user.unionId;
+        if (unionId > 0 && player.user.unionId == unionId && isOnMap(player.city.cid)) {
+            positions.push_back(player.city.cid);
+        }
+    }
+    return object({{"myUnionPositionList", joined(positions)},
+                   {"npcPowerList", joined(npc)},
+                   {"myUnionPowerList", joined(held[Standing::Own])},
+                   {"noramlUnionPowerList", joined(held[Standing::Neutral])},
+                   {"friendUnionPowerList", joined(held[Standing::Friend])},
+                   {"enemyUnionPowerList", joined(held[Standing::Enemy])},
+                   {"cid2UnionTag", tags}});
+}
+
 }  // namespace
 
 Replies repliesOfWorld() {
@@ -306,6 +528,12 @@ Replies repliesOfWorld() {
         {"getGovernCountInfo", getGovernCountInfo},
         {"getGovernCityList", getGovernCityList},
         {"governOthers", governOthers},
+        {"getFavouritesList", getFavouritesList},
+        {"addFavourites", addFavourites},
+        {"setFavouritesName", setFavouritesName},
+        {"deleteFavourites", deleteFavourites},
+        {"getWorldMapOverview", getWorldMapOverview},
+        {"getUnionPowers", getUnionPowers},
     };
 }
 

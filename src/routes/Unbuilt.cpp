@@ -74,7 +74,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
-void routes::showFavorites() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
@@ -89,9 +88,6 @@ void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
-void routes::showWorldSearch(int, int) { unavailable(__func__); }
-void routes::showWorldMap(int, int, int, int) { unavailable(__func__); }
-void routes::showFavoriteEdit(const MemWorldGridInfo&, const MemWorldCityInfo*) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }

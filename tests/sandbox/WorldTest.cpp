@@ -72,5 +72,65 @@ TEST_F(SandboxWorld, TheRealmsTownsAndTheRivalsCitiesAreTold) {
     EXPECT_GE(codes.size(), 3u);
 }
 
+TEST_F(SandboxWorld, FavouritesAreKeptRenamedAndDeletedWithinTheirLimits) {
+    launch(Start::Developed);
+    login();
+    const Json::Value list = get("World.getFavouritesList");
+    EXPECT_EQ(list["maxCount"], 30);
+    ASSERT_EQ(list["favourList"].size(), 5u);
+    EXPECT_EQ(list["favourList"][0]["type"], 0) << "Roma is a city";
+    EXPECT_EQ(list["favourList"][0]["cityType"], 4);
+    EXPECT_EQ(list["cityList"].size(), 1u);
+
+    const Json::Value added = get("World.addFavourites", {{"targetCid", 123'045}, {"name", "Ford"}, {"comments", "3"}});
+    EXPECT_EQ(added["favour"]["comments"], "3");
+    const int id = added["favour"]["id"].asInt();
+    EXPECT_EQ(refusal("World.addFavourites", {{"targetCid", 123'045}, {"name", "Again"}, {"comments", "1"}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("World.addFavourites", {{"targetCid", 124'045}, {"name", ""}, {"comments", "1"}}), Code::BadName);
+    EXPECT_EQ(refusal("World.addFavourites", {{"targetCid", 124'045}, {"name", "Ford"}, {"comments", "4"}}),
+              Code::BadRequest);
+    EXPECT_EQ(refusal("World.addFavourites", {{"targetCid", 501'001}, {"name", "Ford"}, {"comments", "1"}}),
+              Code::BadRequest);
+    get("World.setFavouritesName", {{"favourId", id}, {"name", "Old ford"}, {"comments", "2"}});
+    const Json::Value after = get("World.deleteFavourites", {{"favourId", 1}});
+    ASSERT_EQ(after["favourList"].size(), 5u);
+    EXPECT_EQ(after["favourList"][4]["name"], "Old ford");
+    EXPECT_EQ(after["favourList"][4]["comments"], "2");
+    EXPECT_EQ(refusal("World.deleteFavourites", {{"favourId", 1}}), Code::NotFound);
+}
+
+TEST_F(SandboxWorld, TheOverviewTellsTheCapitalsAndEveryLandRegionsHolder) {
+    launch(Start::Developed);
+    const int home = login()["city"]["cid"].asInt();
+    const Json::Value overview = get("World.getWorldMapOverview");
+    EXPECT_EQ(overview["capitalCityList"].size(), 25u);
+    EXPECT_EQ(overview["myCityList"][0], home);
+    const Json::Value powers = get("World.getUnionPowers");
+    std::size_t regions = 0;
+    for (const char* list :
+         {"npcPowerList", "myUnionPowerList", "noramlUnionPowerList", "friendUnionPowerList", "enemyUnionPowerList"}) {
+        const std::string text = powers[list].asString();
+        if (!text.empty()) regions += static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+    }
+    EXPECT_EQ(regions, 100u) << "each region once";
+    EXPECT_NE(powers["myUnionPowerList"].asString(), "") << "the player's alliance holds his region";
+    EXPECT_NE(powers["myUnionPositionList"].asString().find(std::to_string(home)), std::string::npos);
+}
+
+TEST_F(SandboxWorld, TheBossIsListedWithItsBloodAndTheAlliancesThatFoughtIt) {
+    launch(Start::Developed);
+    login();
+    const Json::Value list = get("Boss.getBossList");
+    ASSERT_EQ(list["bossList"].size(), 1u);
+    const Json::Value& boss = list["bossList"][0];
+    EXPECT_LT(boss["hp"].asInt64(), boss["oriHp"].asInt64());
+    const Json::Value ranks = get("Boss.getABossUnionRank", {{"wid", boss["wid"]}});
+    ASSERT_GE(ranks["unionRankList"].size(), 1u);
+    EXPECT_EQ(ranks["unionRankList"][0]["rank"], 1);
+    EXPECT_GE(ranks["userRankList"].size(), 1u) << "the player's own alliance";
+    EXPECT_EQ(refusal("Boss.getABossUnionRank", {{"wid", 1}}), Code::NotFound);
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -92,25 +92,10 @@ TEST_F(TilesJourney, AMonsterIsFoundJumpedToAndTappedForItsDialog) {
 
 TEST_F(TilesJourney, AFreeFieldTappedOnTheMapOffersTheMarchesToIt) {
     WorldGround& world = enterWorld();
-    // A point of the screen's middle whose tile is a free field without a monster.
-    std::optional<engine::Vec2> point;
-    TilePosition field;
-    game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        for (float y = 500; y <= 800 && !point; y += 24) {
-            for (float x = 200; x <= 520 && !point; x += 24) {
-                const TilePosition tile = world.tileAtScreenPoint({x, y});
-                const sandbox::TileInfo info = sandbox::tileInfo(realm, tile.tileId());
-                if (info.ownercid != 0 || info.kind == sandbox::TileKind::City || world.monsterAt(tile.tileId()) ||
-                    !world.getLoadedTile(tile.tileId())) {
-                    continue;
-                }
-                point = engine::Vec2{x, y};
-                field = tile;
-            }
-        }
-    });
-    ASSERT_TRUE(point.has_value());
-    game.tap(*point);
+    const auto found = worldJourney::freeFieldInView(game, world);
+    ASSERT_TRUE(found.has_value());
+    const TilePosition field = found->tile;
+    game.tap(found->point);
     game.wait("WildTileInfoDialog/btn_occupy");
     EXPECT_FALSE(game.isShown("WildTileInfoDialog/btn_enter"));
     EXPECT_EQ(game.text("WildTileInfoDialog/text_tile_location"), fmt::format("({}, {})", field.x, field.y));

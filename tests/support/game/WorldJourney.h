@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "data/Kinds.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "features/world/WorldGround.h"
 #include "routes/City.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/WorldTiles.h"
 #include "support/game/GameDriver.h"
 
 /// The world map as a journey reaches it: through the bottom bar's switch, past the outskirts.
@@ -33,6 +37,29 @@ inline void waitForBlocks(GameDriver& game, WorldGround& world) {
         return world.outstandingRequests() == 0 && world.pendingRecordCount() == 0 && world.pendingCityIdCount() == 0 &&
                world.loadedTileCount() > 0;
     });
+}
+
+/// A free field without a monster near the screen's middle, and the point of the screen where it lies.
+struct FieldInView {
+    engine::Vec2 point;
+    TilePosition tile;
+};
+inline std::optional<FieldInView> freeFieldInView(GameDriver& game, WorldGround& world) {
+    std::optional<FieldInView> found;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        for (float y = 500; y <= 800 && !found; y += 24) {
+            for (float x = 200; x <= 520 && !found; x += 24) {
+                const TilePosition tile = world.tileAtScreenPoint({x, y});
+                const sandbox::TileInfo info = sandbox::tileInfo(realm, tile.tileId());
+                if (info.ownercid != 0 || info.kind == sandbox::TileKind::City || world.monsterAt(tile.tileId()) ||
+                    !world.getLoadedTile(tile.tileId())) {
+                    continue;
+                }
+                found = FieldInView{{x, y}, tile};
+            }
+        }
+    });
+    return found;
 }
 
 }  // namespace worldJourney

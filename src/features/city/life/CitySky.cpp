@@ -14,6 +14,7 @@ namespace {
 constexpr FrameSeries kShadows{"sky_wind_shadow_{}.png", SkyWindShadow::kTypes};
 constexpr FrameSeries kWings{"sky_eagle_{}.png", 9};
 constexpr std::string_view kGliding = "sky_eagle_2.png";
+constexpr int kWingsTag = 1;
 
 float below(float limit) {
     return randomFloat(0, limit);
@@ -43,8 +44,44 @@ SkyEagle* SkyEagle::create() {
 
 bool SkyEagle::init() {
     setFrameName(kGliding);
-    runAction(repeatForever(animate(GraphicsUtil::createAnimation(kWings, kFrameSeconds))));
+    schedule("eagle", 1, [this](float dt) { updatePerSecond(dt); });
     return true;
+}
+
+void SkyEagle::onEnter() {
+    Sprite::onEnter();
+    startFlyAnimation();
+}
+
+void SkyEagle::startFlyAnimation() {
+    stopActionByTag(kWingsTag);
+    runAction(repeatForever(animate(GraphicsUtil::createAnimation(kWings, kFrameSeconds))), kWingsTag);
+    flying_ = true;
+    resetAnimateTimeTick();
+}
+
+void SkyEagle::stopFlyAnimation() {
+    stopActionByTag(kWingsTag);
+    setFrameName(kGliding);
+    flying_ = false;
+    resetAnimateTimeTick();
+}
+
+void SkyEagle::resetAnimateTimeTick() {
+    flyingTime_ = randomFloat(kMinFlying, kMaxFlying);
+    restingTime_ = randomFloat(kMinResting, kMaxResting);
+    flown_ = 0;
+    rested_ = 0;
+}
+
+void SkyEagle::updatePerSecond(float dt) {
+    if (flying_) {
+        flown_ += dt;
+        if (flown_ >= flyingTime_) stopFlyAnimation();
+        return;
+    }
+    rested_ += dt;
+    if (rested_ >= restingTime_) startFlyAnimation();
 }
 
 CitySky* CitySky::create() {

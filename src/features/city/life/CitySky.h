@@ -28,17 +28,36 @@ private:
     engine::Vec2 speed_;
 };
 
-/// An eagle that glides across the sky, flapping now and then.
+/// An eagle that crosses the sky, flapping for 10 to 20 seconds and then gliding for 2 to 5, by turns.
 class SkyEagle : public engine::Sprite {
 public:
     static constexpr engine::Vec2 kSpeed{20, 10};
     static constexpr float kFrameSeconds = 0.2f;
+    static constexpr float kMinFlying = 10;
+    static constexpr float kMaxFlying = 20;
+    static constexpr float kMinResting = 2;
+    static constexpr float kMaxResting = 5;
 
     static SkyEagle* create();
     engine::Vec2 getSpeed() const { return kSpeed; }
+    bool isFlying() const { return flying_; }
+
+    void onEnter() override;
+    void startFlyAnimation();
+    void stopFlyAnimation();
+    /// Draws how long the next flight and the next rest last, and starts both counts again.
+    void resetAnimateTimeTick();
+    void updatePerSecond(float dt);
 
 protected:
     bool init() override;
+
+private:
+    bool flying_ = false;
+    float flown_ = 0;
+    float rested_ = 0;
+    float flyingTime_ = 0;
+    float restingTime_ = 0;
 };
 
 /// The sky over a city ground: two to four cloud shadows at first, a new one every 40 to 60 seconds from the left,

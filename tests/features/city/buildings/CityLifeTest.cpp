@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/buildings/CityBuildingFixture.h"
 #include "features/city/life/CityCrowd.h"
@@ -154,6 +155,26 @@ TEST_F(CityLifeTest, TheFirstEagleComesAfterFifteenToFortyFiveSecondsAndOneAtATi
     EXPECT_NEAR(sky->eagle()->position().x - start.x, 200, 2);
     EXPECT_FLOAT_EQ(sky->eagleTimer(), 0);
     for (const auto& shadow : sky->shadows()) EXPECT_GT(shadow->getSpeed().x, 0);
+}
+
+TEST_F(CityLifeTest, AnEagleFlapsAndGlidesByTurns) {
+    Director::get().spriteFrames().loadSheet("Images/ground_decor.plist");
+    setRandomSource([] { return 0; });  // the shortest flight and rest
+    auto* eagle = add<SkyEagle>();
+    setRandomSource({});
+    ASSERT_TRUE(eagle->isFlying());
+    advance(SkyEagle::kMinFlying - 1.5f);
+    EXPECT_TRUE(eagle->isFlying());
+    ASSERT_NE(eagle->frame(), nullptr);
+    setRandomSource([] { return 0; });
+    advance(2);
+    setRandomSource({});
+    ASSERT_FALSE(eagle->isFlying());
+    const SpriteFrame* gliding = eagle->frame();
+    advance(SkyEagle::kMinResting - 1.5f);
+    EXPECT_EQ(eagle->frame(), gliding) << "its wings stay still while it rests";
+    advance(2);
+    EXPECT_TRUE(eagle->isFlying());
 }
 
 TEST_F(CityLifeTest, TheCrowdsBubbleFollowsItIntoTheLabelLayer) {
