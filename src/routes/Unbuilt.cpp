@@ -62,7 +62,6 @@ void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
 void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
-void routes::showTasks() { unavailable(__func__); }
 void routes::showEvents() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
@@ -87,7 +86,6 @@ void routes::showFavorites() { unavailable(__func__); }
 void routes::showMail() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::showTaskDetail(int) { unavailable(__func__); }
 void routes::showBuffs(bool) { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::showWorldSearch(int, int) { unavailable(__func__); }
