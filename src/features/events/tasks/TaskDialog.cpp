@@ -70,16 +70,7 @@ void TaskMajorLinePanel::takeStoredTasks() {
 }
 
 void TaskMajorLinePanel::refresh() {
-    while (groupWidgets_.size() > dealt_.groups.size()) {
-        groupWidgets_.back()->removeFromParent();
-        groupWidgets_.pop_back();
-    }
-    while (groupWidgets_.size() < dealt_.groups.size()) {
-        auto* group = create<TaskGroup>();
-        if (!group) break;
-        inner_->addChild(group);
-        groupWidgets_.push_back(group);
-    }
+    tasks::resizeWidgets(groupWidgets_, dealt_.groups.size(), *inner_);
     for (std::size_t i = 0; i < groupWidgets_.size(); ++i) groupWidgets_[i]->prepareShow(dealt_.groups[i]);
     const MemTaskItemInfo recommended = TaskUtil::getRecommendTaskItem();
     if (recommended.tid >= 1) {

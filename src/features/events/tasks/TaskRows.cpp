@@ -121,16 +121,7 @@ void TaskItemRecommend::bind() {
 void TaskItemRecommend::showRewardPreview() {
     removePreview();
     const std::size_t wanted = std::min(task_.rewardList.size(), kMostCells);
-    while (cells_.size() > wanted) {
-        cells_.back()->removeFromParent();
-        cells_.pop_back();
-    }
-    while (cells_.size() < wanted) {
-        auto* cell = create<TaskRewardItem>();
-        if (!cell) return;
-        cellPlace_->addChild(cell);
-        cells_.push_back(cell);
-    }
+    tasks::resizeWidgets(cells_, wanted, *cellPlace_);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         cells_[i]->prepareShow(task_.rewardList[i]);
         cells_[i]->setPosition({static_cast<float>(i) * cells_[i]->contentSize().width + kFirstCellX, kCellY});
@@ -155,16 +146,7 @@ void TaskGroup::prepareShow(MemTaskGroupInfo group) {
 }
 
 void TaskGroup::loadItem(std::size_t count) {
-    while (rows_.size() > count) {
-        rows_.back()->removeFromParent();
-        rows_.pop_back();
-    }
-    while (rows_.size() < count) {
-        auto* row = create<TaskItemBase>();
-        if (!row) break;
-        addChild(row);
-        rows_.push_back(row);
-    }
+    tasks::resizeWidgets(rows_, count, *this);
     float total = title_->contentSize().height;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->refresh(group_.taskDetailList[i], group_.id);

@@ -6,6 +6,26 @@
 #include "ui/GameWidget.h"
 
 class TaskFace;
+
+namespace tasks {
+
+/// Makes `widgets` `count` long: surplus widgets leave `parent` from the end, new ones join it.
+template <class T>
+void resizeWidgets(std::vector<T*>& widgets, std::size_t count, engine::Node& parent) {
+    while (widgets.size() > count) {
+        widgets.back()->removeFromParent();
+        widgets.pop_back();
+    }
+    while (widgets.size() < count) {
+        T* widget = engine::create<T>();
+        if (!widget) return;
+        parent.addChild(widget);
+        widgets.push_back(widget);
+    }
+}
+
+}  // namespace tasks
+
 namespace engine {
 class ImageView;
 }
