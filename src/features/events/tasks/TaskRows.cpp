@@ -33,12 +33,18 @@ const char* previewPicture(tasks::RewardPreview preview) {
     }
 }
 
+/// By group kind, from 0.
+constexpr const char* kGroupIcons[] = {
+    "KarthaneUI/task_ui/task_ui_group_icon_0.png", "KarthaneUI/task_ui/task_ui_group_icon_1.png",
+    "KarthaneUI/task_ui/task_ui_group_icon_2.png", "KarthaneUI/task_ui/task_ui_group_icon_3.png",
+    "KarthaneUI/task_ui/task_ui_group_icon_4.png",
+};
+
+/// Empty for a kind that keeps the layout's icon.
 std::string groupIcon(int kind) {
-    constexpr int kLastKnownKind = 4;
     if (kind == tasks::kCompleteGroupId) return "KarthaneUI/task_ui/task_ui_group_icon_complete.png";
-    if (kind >= 0 && kind <= kLastKnownKind)
-        return "KarthaneUI/task_ui/task_ui_group_icon_" + std::to_string(kind) + ".png";
-    return {};
+    const bool known = kind >= 0 && kind < static_cast<int>(std::size(kGroupIcons));
+    return known ? kGroupIcons[kind] : "";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class ImageView;
 /// One reward of a task: its picture and its count.
 class TaskRewardItem : public GameWidget {
 public:
-    TaskRewardItem() : GameWidget("KarthaneUI/task_reward_item.json") {}
+    TaskRewardItem() : GameWidget("KarthaneUI/task_dialog_reward_item.json") {}
     void prepareShow(const MemTaskDetailRewardInfo& reward);
 
 protected:
@@ -47,7 +47,7 @@ private:
 /// reward takes something away.
 class TaskItemBase : public GameWidget {
 public:
-    TaskItemBase() : TaskItemBase("KarthaneUI/task_item.json") {}
+    TaskItemBase() : TaskItemBase("KarthaneUI/task_dialog_task_item_normal.json") {}
     void refresh(const MemTaskItemInfo& task, int groupKind);
     const MemTaskItemInfo& task() const { return task_; }
 
@@ -72,7 +72,7 @@ private:
 /// The recommended task, whose rewards show as cells.
 class TaskItemRecommend : public TaskItemBase {
 public:
-    TaskItemRecommend() : TaskItemBase("KarthaneUI/task_item_recommend.json") {}
+    TaskItemRecommend() : TaskItemBase("KarthaneUI/task_dialog_task_item_recommend.json") {}
     const std::vector<TaskRewardItem*>& cells() const { return cells_; }
 
 protected:
@@ -87,7 +87,7 @@ private:
 /// The title line of a group: its icon by kind, and its name.
 class TaskGroupTitle : public GameWidget {
 public:
-    TaskGroupTitle() : GameWidget("KarthaneUI/task_group_title.json") {}
+    TaskGroupTitle() : GameWidget("KarthaneUI/task_dialog_task_title.json") {}
     void prepareShow(int kind, const std::string& name);
 };
 
