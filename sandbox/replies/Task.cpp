@@ -26,13 +26,14 @@ Json::Value getTaskDetail(Call& call) {
                                                        {"content", task.summary},
                                                        {"count", task.goal.level},
                                                        {"state", isFinished(call.player(), task) ? 1 : 0}});
-    return object({{"cfgTask", object({{"id", task.tid},
-                                       {"group", task.group},
-                                       {"name", task.name},
-                                       {"content", kindOf(task.goal.bid).summary},
-                                       {"todo", task.summary}})},
-                   {"goalList", array({goal})},
-                   {"rewardList", describeRewards(task)}});
+    const Json::Value detail = object({{"cfgTask", object({{"id", task.tid},
+                                                           {"group", task.group},
+                                                           {"name", task.name},
+                                                           {"content", kindOf(task.goal.bid).summary},
+                                                           {"todo", task.summary}})},
+                                       {"goalList", array({goal})},
+                                       {"rewardList", describeRewards(task)}});
+    return object({{"taskDetail", detail}});
 }
 
 Json::Value getRecommendTask(Call& call) {

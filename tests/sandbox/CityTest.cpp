@@ -46,6 +46,9 @@ TEST_F(SandboxCity, ABuildingCostsEndsOnTimeAndProducesFromThen) {
     EXPECT_EQ(resources()["wood"].asInt(), before["wood"].asInt() - 100 + 2 + 3000);
 
     EXPECT_EQ(client->pushes[2001]["taskComplete"], 1);
+    const Json::Value detail = get("Task.getTaskDetail", {{"tid", 2}})["taskDetail"];
+    EXPECT_EQ(detail["cfgTask"]["id"], 2);
+    EXPECT_EQ(detail["goalList"][0]["state"], 1);
     get("Task.getReward", {{"tid", 2}});
     EXPECT_EQ(refusal("Task.getReward", {{"tid", 2}}), Code::NotFound);
     EXPECT_EQ(refusal("Task.getReward", {{"tid", 399}}), Code::ConditionsNotMet);

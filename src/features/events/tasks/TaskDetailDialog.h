@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "data/records/Task.h"
+#include "ui/GameWidget.h"
+#include "ui/dialog/SlideDialog.h"
+
+class TaskFace;
+namespace engine {
+class ScrollView;
+}
+
+/// The reward button's title for a group of this kind.
+std::string rewardButtonTitle(int groupKind);
+
+/// One goal of a task: its mark, its text and its picture.
+class TaskNeedItem : public GameWidget {
+public:
+    TaskNeedItem() : GameWidget("KarthaneUI/task_dialog_need_item.json") {}
+    void prepareShow(const MemTaskDetailGoalInfo& goal);
+    void hideSep() { setShown("img_sep", false); }
+};
+
+/// One task in full: what it is about, its goals, its rewards and the button that collects them.
+class TaskDetailDialog : public SlideDialog {
+public:
+    TaskDetailDialog();
+
+    /// Asks for the task's detail.
+    void prepareShow(int tid);
+    void prepareShow(const MemTaskItemInfo& task, int groupKind);
+    /// Collects the reward with a request of its own, and goes once it is taken.
+    void collectReward();
+
+    /// The detail of a "getTaskDetail" reply, or none.
+    static std::optional<MemTaskDetail> readDetail(const Json::Value& reply);
+    const std::optional<MemTaskDetail>& detail() const { return detail_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refresh();
+    void onRewardTapped();
+
+    engine::ScrollView* goals_ = nullptr;
+    std::vector<engine::Widget*> shown_;
+    engine::Widget* rewards_ = nullptr;
+    std::optional<MemTaskDetail> detail_;
+    int groupKind_ = 0;
+};
+
+/// One thing that a reward takes away, and how many.
+class TaskRewardWorningItem : public GameWidget {
+public:
+    TaskRewardWorningItem() : GameWidget("KarthaneUI/task_dialog_task_detail_dlg_confirm_dlg_item.json") {}
+    void prepareShow(int kind, int id, int count);
+};
+
+/// Before a reward that takes goods or resources away: what goes, and a second press to collect.
+class TaskRewardWorningDialog : public SlideDialog {
+public:
+    TaskRewardWorningDialog();
+    void prepareShow(const MemTaskDetail& detail);
+
+protected:
+    void bind() override;
+
+private:
+    void collect();
+
+    engine::Widget* items_ = nullptr;
+    int tid_ = 0;
+};

@@ -1,0 +1,117 @@
+#include "features/events/tasks/TaskDetailDialog.h"
+#include "features/events/tasks/TaskDialog.h"
+#include "features/events/tasks/TaskRows.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Events.h"
+
+using namespace testing;
+
+namespace {
+
+/// Two groups: a house to build (reached, with its reward waiting) and a farm not yet begun.
+constexpr auto kList = R"({"taskInfos": [
+    {"taskGroup": {"id": 0, "name": "City"}, "taskDetailList": [
+        {"tid": 11, "name": "Build a house", "score": 5, "state": 1,
+         "rewardList": [{"sort": 1, "type": 19, "name": "gold", "count": 20}]},
+        {"tid": 12, "name": "Build a farm", "score": 3, "state": 0}]},
+    {"taskGroup": {"id": 1, "name": "Army"}, "taskDetailList": []}]})";
+
+class TaskDialogTest : public HandlerTest {
+protected:
+    TaskDialog* openTasks() {
+        auto* dialog = openDialog<TaskDialog>();
+        advance(0.6f);
+        return dialog;
+    }
+    static TaskMajorLinePanel* panelOf(TaskDialog* dialog) {
+        return dynamic_cast<TaskMajorLinePanel*>(dialog->getCurrentPanel());
+    }
+    static std::vector<int> shownTids(TaskMajorLinePanel* panel) {
+        std::vector<int> tids;
+        for (const TaskGroup* group : panel->groups()) {
+            for (const TaskItemBase* row : group->rows()) tids.push_back(row->task().tid);
+        }
+        return tids;
+    }
+};
+
+TEST_F(TaskDialogTest, TheListShowsReachedTasksFirstAndCollectsTheirReward) {
+    TaskDialog* dialog = openTasks();
+    EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
+    receive("Task/getTaskInfoList", kList);
+    TaskMajorLinePanel* panel = panelOf(dialog);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->groups().size(), 2u) << "the empty group goes, the completed one comes";
+    EXPECT_THAT(shownTids(panel), ElementsAre(11, 12));
+
+    forget();
+    tapOn(panel->groups()[0]->rows()[0], "img_back/btn_reward");
+    EXPECT_THAT(requests, ElementsAre("Task/getTaskDetail"));
+    receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 11}, "goalList": [{"state": 1}]}})");
+    EXPECT_THAT(requests, ElementsAre("Task/getTaskDetail", "Task/getReward"));
+    EXPECT_EQ(lastRequest["tid"].asInt(), 11);
+    const int gold = data().user.money;
+    receive("Task/getReward", R"({"rewardList": [{"sort": 1, "type": 19, "name": "gold", "count": 20}],
+        "taskInfos": [{"taskGroup": {"id": 0, "name": "City"}, "taskDetailList": [{"tid": 12, "score": 3}]}]})");
+    EXPECT_EQ(data().user.money, gold + 20);
+    EXPECT_THAT(shownTids(panel), ElementsAre(12));
+    EXPECT_THAT(toasts(), Contains(HasSubstr("gold x 20")));
+}
+
+TEST_F(TaskDialogTest, ARewardReplyWithoutTheListKeepsTheTasksAndAsksAgain) {
+    TaskDialog* dialog = openTasks();
+    receive("Task/getTaskInfoList", kList);
+    TaskMajorLinePanel* panel = panelOf(dialog);
+    ASSERT_TRUE(panel);
+    forget();
+    panel->getReward(11);
+    receive("Task/getReward", R"({"rewardList": [{"sort": 1, "type": 19, "name": "gold", "count": 20}]})");
+    EXPECT_THAT(shownTids(panel), ElementsAre(11, 12));
+    EXPECT_THAT(requests, AllOf(Contains("Task/getReward"), Contains("Task/getTaskInfoList")));
+    EXPECT_THAT(toasts(), Contains(HasSubstr("gold x 20")));
+}
+
+TEST_F(TaskDialogTest, AnEmptyListSaysSoAndRecommendsNothing) {
+    TaskDialog* dialog = openTasks();
+    receive("Task/getTaskInfoList", R"({"taskInfos": [{"taskGroup": {"id": 0}, "taskDetailList": []}]})");
+    TaskMajorLinePanel* panel = panelOf(dialog);
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(panel->groups(), IsEmpty());
+    EXPECT_FALSE(panel->recommended()->isEnabled());
+    EXPECT_TRUE(panel->showsEmpty());
+}
+
+TEST_F(TaskDialogTest, DonationsStayLockedBelowALevelThreeGovernment) {
+    data().donationTaskCount = 3;
+    TaskDialog* dialog = openTasks();
+    ASSERT_TRUE(dialog);
+    // The test city has one city and no Government of level 3.
+    EXPECT_FALSE(dialog->find<engine::Widget>("img_task_count")->isEnabled());
+    EXPECT_EQ(dialog->getCurrentIndex(), TaskPanelIndex::MajorLine);
+}
+
+TEST_F(TaskDialogTest, AHandInRewardWarnsFirstAndTheDetailWaitsForEveryGoal) {
+    auto* detail = openDialog<TaskDetailDialog>(21);
+    advance(0.6f);
+    receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21, "name": "Feed the watch"},
+        "goalList": [{"state": 0, "content": "Build a farm"}, {"state": 1, "reduce": 1, "sort": 1, "type": 1, "count": 500}],
+        "rewardList": [{"sort": 1, "type": 19, "count": 5}]}})");
+    EXPECT_FALSE(detail->find<engine::Widget>("btn_reward")->isTouchEnabled()) << "one goal of two is not reached";
+
+    detail->prepareShow(21);
+    receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21},
+        "goalList": [{"state": 1}, {"state": 1, "reduce": 1, "sort": 1, "type": 1, "count": 500}]}})");
+    forget();
+    tapOn(detail, "btn_reward");
+    EXPECT_THAT(requests, IsEmpty());
+    auto* warning = view().getDialog<TaskRewardWorningDialog>();
+    ASSERT_TRUE(warning);
+    advance(0.6f);
+    tapOn(warning, "img_back/btn_reward");
+    EXPECT_THAT(requests, ElementsAre("Task/getReward"));
+    receive("Task/getReward", R"({"rewardList": []})");
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::TaskDetailDialog)) << "the detail goes once the reward is taken";
+}
+
+}  // namespace
