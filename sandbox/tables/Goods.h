@@ -40,6 +40,10 @@ enum class Use {
     /// Turns a resource field into another kind, through a request of its own.
     ChangeField,
     Medal,  ///< seconds of a nobility rank
+    // Given to one hero, through a request of its own.
+    HeroExp,      ///< experience
+    HeroBuff,     ///< seconds of the buff that the goods' kind names
+    HeroLoyalty,  ///< points of loyalty
 };
 
 /// The id that goods saved under an id of an earlier numbering have now; any other id stays.
