@@ -92,7 +92,7 @@ void raiseArmy(Player& player) {
     // Skill books of every kind, the chief holding two; one stands at the top level.
     player.parts.heroes.books = {{1, 1, 40103}, {2, 0, 40107}, {3, 0, 40101}, {4, 0, 40202}, {5, 1, 40310},
                                  {6, 0, 40304}, {7, 0, 40405}, {8, 0, 40501}, {9, 0, 40109}};
-    player.parts.heroes.talentStuff = 40;
+    player.parts.heroes.talentStuff = 80;
 }
 
 void startQueues(Player& player) {

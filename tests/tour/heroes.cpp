@@ -21,6 +21,10 @@ void showHall() {
     showWindowOf(BuildingKind::Office);
 }
 
+void showWorkshop() {
+    showWindowOf(BuildingKind::WarHouse);
+}
+
 void showHotel() {
     showWindowOf(BuildingKind::Hotel);
 }
@@ -56,6 +60,11 @@ const tour::Feature feature("heroes", {
                                           {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
                                           {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
                                           {"hero-buff-goods", showChiefBuffGoods},
+                                          {"workshop", showWorkshop, {"btn_tab_2"}},
+                                          {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
+                                          {"workshop-upgrade",
+                                           showWorkshop,
+                                           {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},
                                           {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
                                           {"hotel-help", showHotel, {"btn_help"}},
                                           {"hero-detail", showChiefDetail},

@@ -242,3 +242,33 @@ TEST_F(HeroesJourneyTest, AHeroIsRenamedForAQuill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, TheWorkshopsShelfRaisesItsHighestBookWithMaterial) {
+    openWindowOf(BuildingKind::WarHouse);
+    game.wait("btn_tab_2");
+    game.sleep(0.6);
+    game.tap("btn_tab_2");
+    game.wait("WorkShopHeroBookPanel/WorkShopHeroBookItem");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("WorkShopHeroBookPanel/lbl_stuff"), "80");
+
+    // The first of the first kind is the highest: level 9, held by no one.
+    const Screen shelf;
+    game.tap(*shelf.findAll("WorkShopHeroBookItem")[0]->node);
+    game.wait("HeroBookInfoDialog/btn_upgrade");
+    game.sleep(0.6);
+    game.tap("HeroBookInfoDialog/btn_upgrade");
+    game.wait("WorkShopHeroBookUpgradeDialog/btn_upgrade");
+    game.sleep(0.8);
+    game.tap("WorkShopHeroBookUpgradeDialog/btn_upgrade");
+    game.waitUntil("the book raised", [&] {
+        int level = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { level = player.parts.heroes.books[8].bookId % 100; });
+        return level == 10;
+    });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.talentStuff, 30); });
+}
+
+}  // namespace

@@ -40,7 +40,20 @@ void openTabbedWindow(const MemBuilding& building, Args&&... args) {
     ViewController::getInstance().showDialog(window);
 }
 
+FeatureTabsDialog* workshopWindow() {
+    return engine::create<FeatureTabsDialog>(DialogType::WorkShopDialog, tr("workshop_tab_hero_book"),
+                                             routes::createWorkshopBooksTab);
+}
+
 }  // namespace
+
+void routes::showWorkshopBooks(int buildingId) {
+    auto* window = workshopWindow();
+    if (!window) return;
+    window->prepareShow(buildingId, false);
+    window->switchToNext();
+    ViewController::getInstance().showDialog(window);
+}
 
 void routes::showBuildingWindow(int buildingId) {
     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
@@ -60,6 +73,9 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
+        case BuildingKind::WarHouse:
+            return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WorkShopDialog,
+                                                       tr("workshop_tab_hero_book"), routes::createWorkshopBooksTab);
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
