@@ -28,7 +28,8 @@ Json::Value outcome(Shown shown, Json::Value value, const std::string& message =
 
 bool needsTarget(Use use) {
     return use == Use::Nothing || use == Use::HastenWork || use == Use::HastenTraining || use == Use::HastenMarch ||
-           use == Use::Raze || use == Use::ChangeField;
+           use == Use::Raze || use == Use::ChangeField || use == Use::HeroExp || use == Use::HeroBuff ||
+           use == Use::HeroLoyalty;
 }
 
 bool hasOwnScreen(Use use) {

@@ -79,7 +79,60 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
                    {"icTalentList", array()}});
 }
 
+constexpr int kMostLoyalty = 100;
+
+void gainExp(Hero& hero, std::int64_t gained) {
+    hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
+    std::int64_t total = 0;
+    for (int level = 1; level <= hero.level + 1 && level <= kTopHeroLevel; ++level) total += heroLevelStep(level);
+    while (hero.level < kTopHeroLevel && hero.exp >= total) {
+        ++hero.level;
+        total += heroLevelStep(hero.level + 1);
+    }
+}
+
 }  // namespace
+
+int heroLevelStep(int level) {
+    return 100 * (level - 1) * (level - 1);
+}
+
+bool isHeroGoods(const GoodsKind& kind) {
+    return kind.use == Use::HeroExp || kind.use == Use::HeroBuff || kind.use == Use::HeroLoyalty;
+}
+
+void giveHeroGoods(Player& player, Hero& hero, const GoodsKind& kind, int count) {
+    require(isHeroGoods(kind), Code::NotAllowed, "This item is not for heroes.");
+    switch (kind.use) {
+        case Use::HeroExp: return gainExp(hero, std::int64_t{kind.value} * count);
+        case Use::HeroBuff: {
+            Time& end = hero.buffs[kind.gid];
+            end = std::max(end, player.now) + Time{kind.value} * count;
+            return;
+        }
+        default: hero.loyalty = std::min(kMostLoyalty, hero.loyalty + kind.value * count);
+    }
+}
+
+Time largessWait(const Player& player, const Hero& hero) {
+    if (hero.lastLargess == 0) return 0;
+    return std::max<Time>(0, hero.lastLargess + kLargessSeconds - player.now);
+}
+
+Json::Value describeHeroBuffs(const Player& player, const Hero& hero) {
+    Json::Value buffs = array();
+    for (const auto& [gid, end] : hero.buffs) {
+        if (end <= player.now) continue;
+        const GoodsKind& kind = goodsKind(gid);
+        buffs.append(object({{"id", gid},
+                             {"gid", gid},
+                             {"hid", hero.hid},
+                             {"name", kind.name},
+                             {"description", kind.description},
+                             {"endtime", end}}));
+    }
+    return buffs;
+}
 
 int stateOf(const Player& player, const Hero& hero) {
     if (hero.state == HeroState::Free && hero.hid == player.city.chiefhid) return HeroState::Chief;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sandbox/game/Player.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 
@@ -18,6 +19,15 @@ inline constexpr int kResetPointsGoods = 22;
 inline constexpr int kRefreshOfferGoods = 23;
 inline constexpr int kRenameGoods = 74;
 
+/// The highest level a hero reaches, and the experience from the level below to `level`.
+inline constexpr int kTopHeroLevel = 60;
+int heroLevelStep(int level);
+/// A hero takes largess once in this many seconds.
+inline constexpr Time kLargessSeconds = 10 * 60;
+/// Largess of gems: what one gift costs, and the loyalty it brings.
+inline constexpr int kLargessGems = 50;
+inline constexpr int kLargessGemsLoyalty = 10;
+
 int stateOf(const Player& player, const Hero& hero);
 /// The heroes that serve in the city, captives not counted.
 int heroesInCity(const Player& player);
@@ -26,6 +36,13 @@ int heroRoom(const Player& player);
 Hero& heroOf(Player& player, int hid);
 
 Json::Value describeHero(const Player& player, const Hero& hero);
+/// Gives a hero `count` of experience, buff or loyalty goods, which the player has already paid for.
+void giveHeroGoods(Player& player, Hero& hero, const GoodsKind& kind, int count);
+bool isHeroGoods(const GoodsKind& kind);
+/// Seconds until the hero may take largess again; 0 when it may now.
+Time largessWait(const Player& player, const Hero& hero);
+/// The hero's buffs that have not ended, as the client's buffer records.
+Json::Value describeHeroBuffs(const Player& player, const Hero& hero);
 /// The ids of the city's heroes at home who have points to give, for the top bar's reminder.
 Json::Value heroesWithPoints(const Player& player);
 /// The heroes of the city, captives included and exiles left out.

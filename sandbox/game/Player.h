@@ -141,8 +141,12 @@ struct Hero {
     bool renamable = true;
     /// For an exile, the time until which it can be called back.
     Time deadline = 0;
+    /// When it last took a gift of largess.
+    Time lastLargess = 0;
+    /// When each of its buffs ends, by the goods' id that gave it.
+    std::map<int, Time> buffs{};
     SANDBOX_FIELDS(hid, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, loyalty, state,
-                   exp, affairsAdd, braveryAdd, wisdomAdd, renamable, deadline);
+                   exp, affairsAdd, braveryAdd, wisdomAdd, renamable, deadline, lastLargess, buffs);
 };
 
 struct City {

@@ -15,7 +15,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kTopHeroLevel = 60;
 constexpr const char* kNobilityNames[] = {"Commoner", "Squire",  "Knight", "Baronet",  "Baron",  "Viscount",
                                           "Earl",     "Marquis", "Duke",   "Archduke", "Prince", "King"};
 
@@ -38,7 +37,7 @@ Json::Value unitTable(std::span<const UnitKind> kinds, const char* idKey, const 
 Json::Value heroLevelTable() {
     Json::Value levels = array();
     for (int level = 1, total = 0; level <= kTopHeroLevel; ++level) {
-        const int step = 100 * (level - 1) * (level - 1);
+        const int step = heroLevelStep(level);
         total += step;
         levels.append(object({{"level", level}, {"upgradeExp", step}, {"totalExp", total}}));
     }

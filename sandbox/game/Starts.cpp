@@ -101,6 +101,12 @@ void raiseArmy(Player& player) {
                              .state = HeroState::Exiled,
                              .deadline = player.now + 2 * kDay});
     player.city.chiefhid = player.heroes.front().hid;
+    // The chief's affairs are raised for a while.
+    player.heroes.front().buffs[27] = player.now + 3 * 60 * kMinute;
+    // Skill books of every kind, the chief holding two; one stands at the top level.
+    player.parts.heroes.books = {{1, 1, 40103}, {2, 0, 40107}, {3, 0, 40101}, {4, 0, 40202}, {5, 1, 40310},
+                                 {6, 0, 40304}, {7, 0, 40405}, {8, 0, 40501}, {9, 0, 40109}};
+    player.parts.heroes.talentStuff = 80;
 }
 
 void startQueues(Player& player) {
@@ -210,7 +216,7 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534, 115, 29}) player.goods.erase(gid);
     player.goods[kPaperGoods] = 24;
     // A wood boost at work, and a food boost that ran out an hour ago.
     player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;

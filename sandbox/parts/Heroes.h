@@ -25,14 +25,26 @@ struct Guest {
     SANDBOX_FIELDS(id, name, face, sex, star, level, commandBase, affairsBase, braveryBase, wisdomBase, price);
 };
 
+/// A skill book of the player's, free or held by one hero. Its goods id tells its kind and level.
+struct Book {
+    int id = 0;
+    /// The hero that holds it; 0 while it is free.
+    int hid = 0;
+    int bookId = 0;
+    SANDBOX_FIELDS(id, hid, bookId);
+};
+
 /// What one player keeps.
 struct OfPlayer {
+    std::vector<Book> books;
+    /// The material that raises skill books.
+    int talentStuff = 0;
     /// The tavern's offer, and when it was laid out; it is laid out anew once a period has passed.
     std::vector<Guest> offer;
     std::int64_t offerSince = 0;
     /// How many offers have been laid out, so that each brings other faces.
     int offers = 0;
-    SANDBOX_FIELDS(offer, offerSince, offers);
+    SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff);
 };
 
 /// What the realm keeps for everyone.

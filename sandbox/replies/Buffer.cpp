@@ -2,6 +2,7 @@
 
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Tricks.h"
 
@@ -68,10 +69,12 @@ Json::Value getCityBufferByType(Call& call) {
 
 /// A hero's buffs, and when it may next be rewarded.
 Json::Value getHeroBuffer(Call& call) {
-    const int hid = call.number("hid");
-    return object({{"bufferList", array()},
+    Player& player = call.player();
+    const Hero& hero = heroOf(player, call.number("hid"));
+    return object({{"bufferList", describeHeroBuffs(player, hero)},
                    {"nowTime", call.now},
-                   {"heroOtherInfo", object({{"hid", hid}, {"largessCdTime", 0}, {"escapeCdTime", 0}})}});
+                   {"heroOtherInfo",
+                    object({{"hid", hero.hid}, {"largessCdTime", largessWait(player, hero)}, {"escapeCdTime", 0}})}});
 }
 
 Json::Value getUserBufferByType(Call& call) {

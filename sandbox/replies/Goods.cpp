@@ -3,6 +3,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
@@ -83,6 +84,16 @@ Json::Value useOne(Call& call) {
 
 Json::Value useInBatch(Call& call) {
     return useGoods(call.player(), goodsKind(call.number("gid")), call.number("count", 1, kMostGoodsAtOnce));
+}
+
+/// Experience or buff goods, spent on one of the city's heroes.
+template <Use use>
+Json::Value useOnHero(Call& call) {
+    Player& player = call.player();
+    Hero& hero = heroOf(player, call.number("hid"));
+    const GoodsKind& kind = takeOne(call, use);
+    giveHeroGoods(player, hero, kind, 1);
+    return object({{"hero", describeHero(player, hero)}, {"goods", describeOwned(player, kind)}});
 }
 
 Json::Value useMojiaGoods(Call& call) {
@@ -199,6 +210,9 @@ Replies repliesOfGoods() {
         {"getJiXingjunGoods", listForUse<Use::HastenMarch>},
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
+        {"getHeroExpGoodsList", listForUse<Use::HeroExp>},
+        {"useAddHeroExpBook", useOnHero<Use::HeroExp>},
+        {"useHeroBufferGoods", useOnHero<Use::HeroBuff>},
         {"getResourcePackList", getResourcePackList},
         {"getProductSpeedGoods", getProductSpeedGoods},
         {"getGoodsCdTime", getGoodsCdTime},

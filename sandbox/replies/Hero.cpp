@@ -1,12 +1,85 @@
-// Heroes' skill books. None has been written yet, so the shelf is empty.
+// Heroes' skill books: the shelf, taking a book off its hero, and raising a book a level with material.
 
+#include <fmt/format.h>
+
+#include "sandbox/game/Heroes.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
 
-Json::Value getUserTalentBookList(Call&) {
-    return object({{"userBookList", array()}, {"talentStuff", 0}});
+using parts::heroes::Book;
+
+constexpr int kTopBookLevel = 10;
+/// Material that the next level of a book takes, for each level.
+constexpr int kStuffPerLevel = 5;
+constexpr const char* kBookKinds[] = {"Tactics", "Husbandry", "Valour", "Lore", "Siegecraft"};
+
+int levelOf(const Book& book) {
+    return book.bookId % 100;
+}
+
+std::string nameOf(int bookId) {
+    const int kind = std::clamp(bookId / 100 % 100, 1, static_cast<int>(std::size(kBookKinds)));
+    return fmt::format("Book of {} {}", kBookKinds[kind - 1], bookId % 100);
+}
+
+std::string effectAt(int level) {
+    return fmt::format("Raises the hero's skill by {}%.", 2 * level);
+}
+
+Json::Value describeBook(Player& player, const Book& book) {
+    const Hero* holder = book.hid > 0 ? findBy(player.heroes, &Hero::hid, book.hid) : nullptr;
+    return object({{"id", book.id},
+                   {"hid", book.hid},
+                   {"bookId", book.bookId},
+                   {"level", levelOf(book)},
+                   {"name", nameOf(book.bookId)},
+                   {"description", effectAt(levelOf(book))},
+                   {"heroName", holder ? holder->name : ""}});
+}
+
+Json::Value nextUpgrade(int nextLevel, int id) {
+    return object({{"nextLevelStuffNeed", nextLevel <= kTopBookLevel ? kStuffPerLevel * nextLevel : 0},
+                   {"nextLevelTimeNeed", 0},
+                   {"description", effectAt(std::min(nextLevel, kTopBookLevel))},
+                   {"id", id}});
+}
+
+Book& bookOf(Call& call) {
+    return getBy(call.player().parts.heroes.books, &Book::id, call.number("bookSysId"), "book");
+}
+
+Json::Value getUserTalentBookList(Call& call) {
+    Player& player = call.player();
+    const auto describe = [&](const Book& book) { return describeBook(player, book); };
+    return object({{"userBookList", arrayOf(player.parts.heroes.books, describe)},
+                   {"talentStuff", player.parts.heroes.talentStuff}});
+}
+
+Json::Value takeOffTalentBook(Call& call) {
+    Book& book = bookOf(call);
+    require(book.hid > 0 && book.hid == call.number("hid"), Code::NotAllowed, "The book is not that hero's.");
+    book.hid = 0;
+    return object({});
+}
+
+Json::Value getTalentUpgradeInfo(Call& call) {
+    return object({{"nextUpgrade", nextUpgrade(call.number("nextLevel"), 0)},
+                   {"talentStuff", call.player().parts.heroes.talentStuff}});
+}
+
+Json::Value upgradeTalentBook(Call& call) {
+    Player& player = call.player();
+    Book& book = bookOf(call);
+    const int next = levelOf(book) + 1;
+    require(next <= kTopBookLevel, Code::NotAllowed, "The book is at its highest level.");
+    int& stuff = player.parts.heroes.talentStuff;
+    require(stuff >= kStuffPerLevel * next, Code::NotEnoughGoods, "There is not enough material.");
+    stuff -= kStuffPerLevel * next;
+    ++book.bookId;
+    return object(
+        {{"nextUpgrade", nextUpgrade(next + 1, book.id)}, {"talentStuff", stuff}, {"bookName", nameOf(book.bookId)}});
 }
 
 }  // namespace
@@ -14,6 +87,9 @@ Json::Value getUserTalentBookList(Call&) {
 Replies repliesOfHero() {
     return {
         {"getUserTalentBookList", getUserTalentBookList},
+        {"takeOffTalentBook", takeOffTalentBook},
+        {"getTalentUpgradeInfo", getTalentUpgradeInfo},
+        {"upgradeTalentBook", upgradeTalentBook},
     };
 }
 

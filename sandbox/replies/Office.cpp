@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/replies/Call.h"
 
@@ -154,6 +155,62 @@ Json::Value takeIn(Call& call) {
     return heroReply(player, hero);
 }
 
+constexpr int kGemsLargess = 0;
+constexpr int kGobletLargess = 1;
+constexpr int kGobletGoods = 39;
+constexpr int kBuffGoods[] = {26, 27, 28, 29};
+
+Json::Value gift(int index, const GoodsKind& kind, int owned) {
+    return object({{"index", index},
+                   {"gid", kind.gid},
+                   {"name", kind.name},
+                   {"description", kind.description},
+                   {"ownCount", owned}});
+}
+
+/// Gems, for those who have enough of them, or a goblet.
+Json::Value getLargessInfo(Call& call) {
+    Player& player = call.player();
+    const Hero& hero = heroOf(player, call.number("hid"));
+    const GoodsKind& goblet = goodsKind(kGobletGoods);
+    const int gifts = static_cast<int>(std::min<std::int64_t>(player.user.money / kLargessGems, INT32_MAX));
+    Json::Value gems = object({{"index", kGemsLargess},
+                               {"gid", 0},
+                               {"name", "A purse of gems"},
+                               {"description", "50 gems, which raise a hero's loyalty by 10."},
+                               {"ownCount", gifts}});
+    return object({{"lastLargessTime", hero.lastLargess},
+                   {"infoList", array({gems, gift(kGobletLargess, goblet, countOf(player.goods, goblet.gid))})}});
+}
+
+Json::Value largessHero(Call& call) {
+    Player& player = call.player();
+    Hero& hero = homeHero(call);
+    require(largessWait(player, hero) == 0, Code::NotAllowed, "The hero has had a gift lately.");
+    const int index = call.number("typeIndex", kGemsLargess, kGobletLargess);
+    if (index == kGemsLargess) {
+        spendMoney(player, kLargessGems);
+        hero.loyalty = std::min(100, hero.loyalty + kLargessGemsLoyalty);
+    } else {
+        const GoodsKind& goblet = goodsKind(kGobletGoods);
+        takeGoods(player, goblet, 1);
+        giveHeroGoods(player, hero, goblet, 1);
+    }
+    hero.lastLargess = player.now;
+    return object({{"hero", describeHero(player, hero)}, {"largessTime", hero.lastLargess}});
+}
+
+Json::Value getHeroBufferGoods(Call& call) {
+    Player& player = call.player();
+    heroOf(player, call.number("hid"));
+    Json::Value gifts = array();
+    for (const int gid : kBuffGoods) {
+        const GoodsKind& kind = goodsKind(gid);
+        gifts.append(gift(gid, kind, countOf(player.goods, kind.gid)));
+    }
+    return object({{"infoList", gifts}});
+}
+
 }  // namespace
 
 Replies repliesOfOffice() {
@@ -171,6 +228,9 @@ Replies repliesOfOffice() {
         {"sureCallbackHero", takeIn<HeroState::Exiled>},
         {"trySummonHero", tryTakeIn<HeroState::Captive>},
         {"sureSummonHero", takeIn<HeroState::Captive>},
+        {"getLargessInfo", getLargessInfo},
+        {"largessHero", largessHero},
+        {"getHeroBufferGoods", getHeroBufferGoods},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/replies/HeroSales.h"
 #include "sandbox/tables/Offers.h"
@@ -98,6 +99,13 @@ Json::Value buyGoodsAndUse(Call& call) {
     const Json::Value bought = buyGoods(call);
     const GoodsKind& kind = goodsKind(call.number("id"));
     const int count = call.number("count");
+    if (isHeroGoods(kind)) {
+        Player& player = call.player();
+        Hero& hero = heroOf(player, call.number("hid"));
+        takeGoods(player, kind, count);
+        giveHeroGoods(player, hero, kind, count);
+        return with(bought, {{"gid", kind.gid}, {"count", count}, {"hero", describeHero(player, hero)}});
+    }
     const Json::Value used = useGoods(call.player(), kind, count);
     Json::Value reply = with(merged(used, bought), {{"gid", kind.gid}, {"count", count}});
     // What was used may run from now on, as a buff does.

@@ -45,6 +45,10 @@ enum class Use {
     MarchDefence,
     MarchWounded,
     MarchTroops,
+    // Given to one hero, through a request of its own.
+    HeroExp,      ///< experience
+    HeroBuff,     ///< seconds of the buff that the goods' kind names
+    HeroLoyalty,  ///< points of loyalty
 };
 
 /// The id that goods saved under an id of an earlier numbering have now; any other id stays.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 
+class BuildingTabPanel;
 struct MemBuilding;
 struct MemHero;
 struct MemStuff;
@@ -17,7 +18,10 @@ void showHeroBuildingWindow(const MemBuilding& building);
 void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 /// The hotel's recruiting, with its later tabs locked below the level that opens them.
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
+/// The workshop's window, opened on its shelf of skill books.
 void showWorkshopBooks(int buildingId);
+/// The workshop window's shelf of skill books.
+BuildingTabPanel* createWorkshopBooksTab();
 void showBlacksmithCraft(int buildingId);
 /// Appoints a city's official, who may be none; from the city summary, its back button leads back there.
 void showAppointHero(int cityId, const MemHero* official, bool fromSummary);

@@ -2,6 +2,8 @@
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 
 namespace sandbox {
 namespace {
@@ -86,6 +88,62 @@ TEST_F(SandboxHeroes, TheOfferRenewsAfterItsPeriodOrForABell) {
     EXPECT_EQ(renewed["freshLastTime"].asInt64(), first["freshLastTime"].asInt64() + 2 * 60 * 60);
     const Json::Value rung = get("Hotel.resetRecruitHero");
     EXPECT_NE(rung["recruitHeros"][0]["id"], renewed["recruitHeros"][0]["id"]);
+}
+
+TEST_F(SandboxHeroes, ExperienceBooksRaiseTheLevelAndOneNotOwnedIsBoughtAndUsed) {
+    const int hid = heroNamed("Wynne")["hid"].asInt();
+    // Wynne stands 100 short of level 10.
+    server->withPlayer([&](Player& player) { heroOf(player, hid).exp = 100 * 9 * 10 * 19 / 6 - 100; });
+    const Json::Value books = get("Goods.getHeroExpGoodsList")["goodsList"];
+    ASSERT_EQ(books.size(), 3u);
+    const Json::Value used = get("Goods.useAddHeroExpBook", {{"hid", hid}, {"gid", 113}});
+    EXPECT_EQ(used["hero"]["level"], 10);
+    EXPECT_EQ(used["goods"]["count"], 2);
+    EXPECT_EQ(refusal("Goods.useGoods", {{"gid", 113}}), Code::NotAllowed);
+    // None of the annals is owned: buying one spends gems and gives its experience at once.
+    EXPECT_EQ(refusal("Goods.useAddHeroExpBook", {{"hid", hid}, {"gid", 115}}), Code::NotEnoughGoods);
+    std::int64_t gems = 0;
+    server->withPlayer([&](Player& player) { gems = player.user.money; });
+    const Json::Value bought =
+        get("Shop.buyGoodsAndUse", {{"id", 115}, {"count", 1}, {"buyType", 1}, {"cityId", 0}, {"hid", hid}});
+    EXPECT_GT(bought["hero"]["exp"].asInt(), used["hero"]["exp"].asInt() + 49'000);
+    server->withPlayer([&](Player& player) {
+        EXPECT_LT(player.user.money, gems);
+        EXPECT_EQ(countOf(player.goods, 115), 0);
+    });
+}
+
+TEST_F(SandboxHeroes, LargessRaisesLoyaltyToAHundredThenWaitsForItsCoolDown) {
+    const Json::Value osric = heroNamed("Osric");
+    const int hid = osric["hid"].asInt();
+    const Json::Value gifts = get("Office.getLargessInfo", {{"hid", hid}})["infoList"];
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[0]["gid"], 0);
+    const Json::Value given = get("Office.largessHero", {{"hid", hid}, {"typeIndex", 0}});
+    EXPECT_EQ(given["hero"]["loyalty"], std::min(100, osric["loyalty"].asInt() + 10));
+    EXPECT_EQ(refusal("Office.largessHero", {{"hid", hid}, {"typeIndex", 1}}), Code::NotAllowed);
+    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", hid}})["heroOtherInfo"]["largessCdTime"], kLargessSeconds);
+
+    pass(kLargessSeconds);
+    server->withPlayer([&](Player& player) { heroOf(player, hid).loyalty = 90; });
+    EXPECT_EQ(get("Office.largessHero", {{"hid", hid}, {"typeIndex", 1}})["hero"]["loyalty"], 100);
+    server->withPlayer([&](Player& player) { EXPECT_EQ(countOf(player.goods, 39), 2); });
+}
+
+TEST_F(SandboxHeroes, BuffGoodsGiveTheHeroABuffThatRunsOut) {
+    const int hid = heroNamed("Wynne")["hid"].asInt();
+    EXPECT_EQ(get("Office.getHeroBufferGoods", {{"hid", hid}})["infoList"].size(), 4u);
+    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", hid}})["bufferList"].size(), 0u);
+    get("Goods.useHeroBufferGoods", {{"hid", hid}, {"gid", 26}});
+    const Json::Value buffs = get("Buffer.getHeroBuffer", {{"hid", hid}})["bufferList"];
+    ASSERT_EQ(buffs.size(), 1u);
+    EXPECT_EQ(buffs[0]["gid"], 26);
+    EXPECT_GT(buffs[0]["endtime"].asInt64(), kStartTime);
+    // The chief's buff from the start is listed too, until it ends.
+    const int chief = heroNamed("Rowan")["hid"].asInt();
+    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", chief}})["bufferList"].size(), 1u);
+    pass(9 * 60 * 60);
+    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", hid}})["bufferList"].size(), 0u);
 }
 
 }  // namespace

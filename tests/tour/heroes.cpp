@@ -1,12 +1,16 @@
 #include "routes/Heroes.h"
 
 #include "data/DataManager.h"
+#include "features/heroes/HeroGifts.h"
 #include "protocol/Office.h"
 #include "routes/City.h"
 #include "support/game/Ask.h"
 #include "tour/Tour.h"
+#include "ui/ViewController.h"
 
 namespace {
+
+constexpr int kAffairsBuffGoods = 27;
 
 void showWindowOf(BuildingKind kind) {
     if (const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind))
@@ -15,6 +19,10 @@ void showWindowOf(BuildingKind kind) {
 
 void showHall() {
     showWindowOf(BuildingKind::Office);
+}
+
+void showWorkshop() {
+    showWindowOf(BuildingKind::WarHouse);
 }
 
 void showHotel() {
@@ -31,6 +39,16 @@ void showChiefDetail(GameDriver& game) {
     }
 }
 
+/// The buff goods of the chief's running buff, as a touch on that buff opens them.
+void showChiefBuffGoods(GameDriver& game) {
+    game.launchAndLogIn();
+    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = cityId});
+    for (const MemHero& hero : reply.heroList) {
+        if (hero.state == 1) openDialog<RewardHeroDialog>(cityId, hero.hid, true, 0, kAffairsBuffGoods);
+    }
+}
+
 const tour::Feature feature("heroes", {
                                           {"hall", showHall},
                                           {"hall-info", showHall, {"btn_tab_1"}},
@@ -39,6 +57,14 @@ const tour::Feature feature("heroes", {
                                           {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
                                           {"hero-rename", showHall, {"text=Rowan(Lv.24)", "btn_change_name"}},
                                           {"hero-command", showHall, {"text=Rowan(Lv.24)", "btn_introduction"}},
+                                          {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
+                                          {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
+                                          {"hero-buff-goods", showChiefBuffGoods},
+                                          {"workshop", showWorkshop, {"btn_tab_2"}},
+                                          {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
+                                          {"workshop-upgrade",
+                                           showWorkshop,
+                                           {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},
                                           {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
                                           {"hotel-help", showHotel, {"btn_help"}},
                                           {"hero-detail", showChiefDetail},

@@ -6,6 +6,7 @@
 #include "app/events/BusEvent.h"
 
 struct MemHero;
+struct MemHeroTalent;
 struct MemRumorHeroInfo;
 struct MemUserArmorInfo;
 struct MemUserSkillBook;
@@ -27,9 +28,10 @@ using HeroEquipmentChanged = BusEvent<127, void(const MemHero&)>;
 using RumorChosen = BusEvent<135, void(int rumorId, const MemRumorHeroInfo&)>;
 using HeroLevelledUp = BusEvent<171, void(int cityId)>;
 using HeroFleeTimeChanged = BusEvent<179, void(const MemHero&)>;
-using HeroSkillPutOn = BusEvent<197, void(const MemHero&, int slot, const MemUserSkillBook&)>;
-using SkillBookAnswered = BusEvent<198, void(int bookId)>;
-using SkillBookUpgraded = BusEvent<199, void(const MemUserSkillBook& book, const MemUserSkillBook& skill)>;
+using HeroSkillPutOn = BusEvent<197, void(int bookId, int hid, const MemHeroTalent& talent)>;
+using SkillBookTakenOff = BusEvent<198, void(int bookId)>;
+/// The talent is null when no hero holds the book.
+using SkillBookUpgraded = BusEvent<199, void(const MemUserSkillBook& book, const MemHeroTalent* talent)>;
 using StuffSynthesisClosed = BusEvent<211>;
 using CraftStuffChosen = BusEvent<212, void(int index, int stuffId, int level)>;
 using StuffGoodsChanged = BusEvent<213>;

@@ -10,8 +10,10 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Help.h"
+#include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
+#include "protocol/Buffer.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -19,6 +21,8 @@
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 namespace Office = VTProtocol::Office;
@@ -28,6 +32,8 @@ namespace {
 constexpr auto kPage = "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl.json";
 constexpr auto kPanel = "panel_attributes/";
 constexpr int kEquipmentSlots = 6;
+constexpr float kLargessCheckSeconds = 1;
+constexpr auto kLargessButton = "panel_hero_info/img_royalty_back/btn_add_loyal";
 
 /// The attributes that take points, in the order of `HeroAttributesPanel`'s plan.
 struct PointRow {
@@ -145,9 +151,10 @@ void ManageHeroDetailPanel::bind() {
     onTap("panel_hero_info/img_border/btn_dismiss", [this] { letGo(); });
     onTap("panel_hero_info/img_border/btn_release", [this] { letGo(); });
     onTap("img_title_back/btn_change_name", [this] { openDialog<ChangeHeroNameDialog>(hero_); });
-    for (const char* later :
-         {"panel_hero_info/img_exp_back/btn_add_exp", "panel_hero_info/img_royalty_back/btn_add_loyal",
-          "panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
+    onTap("panel_hero_info/img_exp_back/btn_add_exp",
+          [this] { openDialog<HeroAddExpDialog>(hero_.cid, hero_.hid, hero_); });
+    onTap(kLargessButton, [this] { giveLargess(); });
+    for (const char* later : {"panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
         onTap(later, notBuiltYet);
     for (int part = 1; part <= kEquipmentSlots; ++part) {
         auto* slot = child("panel_hero_info/pnl_equip_" + std::to_string(part));
@@ -159,11 +166,36 @@ void ManageHeroDetailPanel::bind() {
                 LogicTriggerEvent::HeroEquipmentChanged>([this](const MemHero& hero) {
         if (hero.hid == hero_.hid) prepareShow(hero);
     });
+    listen<LogicTriggerEvent::HeroBuffed>([this](const MemHero& hero, std::int64_t) {
+        if (hero.hid == hero_.hid) prepareShow(hero);
+    });
+    child(kLargessButton)->setBright(false);
+    schedule("largess", kLargessCheckSeconds, [this](float) { refreshLargess(); });
 }
 
 void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
     hero_ = hero;
     fill();
+    request(VTProtocol::Buffer::GetHeroBufferRequest{.hid = hero.hid},
+            [this](const VTProtocol::Buffer::GetHeroBufferResponse& reply) {
+                nextLargess_ = serverSeconds() + reply.heroOtherInfo.largessCdTime;
+                refreshLargess();
+            });
+}
+
+void ManageHeroDetailPanel::refreshLargess() {
+    // Dimmed while the hero waits, yet a touch still says how long.
+    child(kLargessButton)->setBright(serverSeconds() >= nextLargess_);
+}
+
+void ManageHeroDetailPanel::giveLargess() {
+    if (nextLargess_ == kLargessUnknown) return;
+    const std::int64_t wait = nextLargess_ - serverSeconds();
+    if (wait > 0) {
+        return showToast(ToastType::Alert,
+                         tr("toast_message_next_largess_time", StringUtil::intToFormatString(wait, 1)));
+    }
+    openDialog<RewardHeroDialog>(hero_.cid, hero_.hid, false, hero_.loyalty, 0);
 }
 
 void ManageHeroDetailPanel::fill() {

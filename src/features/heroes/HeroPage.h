@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
@@ -51,8 +52,14 @@ protected:
 private:
     void fill();
     void letGo();
+    /// Largess waits for its cool-down: the button lights once it is over, and a touch before says how long is left.
+    void refreshLargess();
+    void giveLargess();
 
     MemHero hero_;
+    static constexpr std::int64_t kLargessUnknown = INT64_MAX;
+    /// Server seconds; unknown before the buffs' answer.
+    std::int64_t nextLargess_ = kLargessUnknown;
     HeroFace* face_ = nullptr;
     HeroAttributesPanel* attributes_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
+#include "features/heroes/Workshop.h"
 #include "routes/Heroes.h"
 #include "ui/ViewController.h"
 
@@ -56,6 +57,10 @@ void routes::showHeroDetail(const MemHero& hero, engine::Vec2 origin) {
     detail->setEnterAnimateOriginPosition(origin);
     detail->prepareShow(hero);
     ViewController::getInstance().showDialog(detail);
+}
+
+BuildingTabPanel* routes::createWorkshopBooksTab() {
+    return engine::create<WorkShopHeroBookPanel>();
 }
 
 void routes::showAppointHero(int cityId, const MemHero* official, bool fromSummary) {

@@ -7,6 +7,7 @@
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/Toast.h"
 
 using journeys::placeOf;
 using journeys::tapPlace;
@@ -136,6 +137,46 @@ TEST_F(HeroesJourneyTest, TheChiefIsAppointedAndResignedAndADismissalAsksFirst) 
     EXPECT_EQ(game.text("ManageHeroPanel/text_manage_title"), "Heroes in the city: 4/6");
 }
 
+TEST_F(HeroesJourneyTest, ExperienceBooksAreUsedAndBoughtAndLargessWaitsForItsCoolDown) {
+    openWindowOf(BuildingKind::Office);
+    game.wait("ManageHeroPanel/ManageHeroItem");
+    game.sleep(0.5);
+    game.tap("text=Rowan(Lv.24)");
+    game.wait("ManageHeroDetailPanel/btn_add_exp");
+    game.sleep(0.6);
+    game.tap("ManageHeroDetailPanel/btn_add_exp");
+    game.wait("HeroAddExpDialog/AddExpGoodsItem/btn_buy");
+    game.sleep(0.6);
+    game.tap("HeroAddExpDialog/AddExpGoodsItem/btn_use");
+    game.waitUntil("the book's experience", [&] { return heroInSandbox("Rowan").exp == 500; });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.goods[113], 2); });
+
+    // None of the largest books is owned: one is bought with gems and used at once.
+    const std::int64_t gems = DataManager::getInstance().user.money;
+    game.sleep(0.5);
+    game.tap("HeroAddExpDialog/AddExpGoodsItem/btn_buy");
+    game.waitUntil("the bought book's experience", [&] { return heroInSandbox("Rowan").exp == 50'500; });
+    game.sleep(0.5);
+    EXPECT_LT(DataManager::getInstance().user.money, gems);
+    game.tap("HeroAddExpDialog/btn_close");
+    game.waitGone("HeroAddExpDialog");
+
+    game.tap("ManageHeroDetailPanel/btn_add_loyal");
+    game.wait("RewardHeroDialog/LargessGoodsItem/btn_use");
+    game.sleep(0.6);
+    game.tap("RewardHeroDialog/LargessGoodsItem/btn_use");
+    game.waitGone("RewardHeroDialog");
+    EXPECT_GT(heroInSandbox("Rowan").lastLargess, 0);
+    game.sleep(0.5);
+    game.tap("ManageHeroDetailPanel/btn_add_loyal");
+    game.waitUntil("the toast of the wait", [] {
+        return std::ranges::any_of(ViewController::getInstance().toastManager().toasts(), [](const Toast* toast) {
+            return toast->text().starts_with("Your hero can take another gift in");
+        });
+    });
+    EXPECT_FALSE(game.isShown("RewardHeroDialog")) << "the hero waits for its next gift";
+}
+
 TEST_F(HeroesJourneyTest, TheTopBarsReminderLeadsToTheHerosDetailsAndOnToItsPage) {
     game.tap("img_hero_back/btn_remind_hero");
     game.wait("HeroDetailDialog/btn_manage");
@@ -198,6 +239,36 @@ TEST_F(HeroesJourneyTest, AHeroIsRenamedForAQuill) {
     game.waitGone("ChangeHeroNameDialog");
     EXPECT_FALSE(heroInSandbox("Rowan Greybeard").name.empty());
     EXPECT_EQ(game.text("ManageHeroDetailPanel/lbl_name"), "Rowan Greybeard(Lv.24)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesJourneyTest, TheWorkshopsShelfRaisesItsHighestBookWithMaterial) {
+    openWindowOf(BuildingKind::WarHouse);
+    game.wait("btn_tab_2");
+    game.sleep(0.6);
+    game.tap("btn_tab_2");
+    game.wait("WorkShopHeroBookPanel/WorkShopHeroBookItem");
+    game.sleep(0.6);
+    EXPECT_EQ(game.text("WorkShopHeroBookPanel/lbl_stuff"), "80");
+
+    // The first of the first kind is the highest: level 9, held by no one.
+    const Screen shelf;
+    game.tap(*shelf.findAll("WorkShopHeroBookItem")[0]->node);
+    game.wait("HeroBookInfoDialog/btn_upgrade");
+    game.sleep(0.6);
+    game.tap("HeroBookInfoDialog/btn_upgrade");
+    game.wait("WorkShopHeroBookUpgradeDialog/btn_upgrade");
+    game.sleep(0.8);
+    game.tap("WorkShopHeroBookUpgradeDialog/btn_upgrade");
+    game.waitUntil("the book raised", [&] {
+        int level = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { level = player.parts.heroes.books[8].bookId % 100; });
+        return level == 10;
+    });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.talentStuff, 30); });
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ FeatureTabsDialog* makeGovernmentWindow() {
                                             {tr("government_tab_fields"), routes::createGovernmentFieldsTab}});
 }
 
+FeatureTabsDialog* workshopWindow() {
+    return engine::create<FeatureTabsDialog>(DialogType::WorkShopDialog, tr("workshop_tab_hero_book"),
+                                             routes::createWorkshopBooksTab);
+}
+
 }  // namespace
 
 void routes::showGovernmentCity() {
@@ -60,6 +65,14 @@ void routes::showGovernmentCity() {
     if (!window) return;
     window->prepareShow(government->id, true);
     window->switchToTab(1);
+    ViewController::getInstance().showDialog(window);
+}
+
+void routes::showWorkshopBooks(int buildingId) {
+    auto* window = workshopWindow();
+    if (!window) return;
+    window->prepareShow(buildingId, false);
+    window->switchToNext();
     ViewController::getInstance().showDialog(window);
 }
 
@@ -82,6 +95,7 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Hotel:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         case BuildingKind::Government: return openTabbedWindow(*building, makeGovernmentWindow());
+        case BuildingKind::WarHouse: return openTabbedWindow(*building, workshopWindow());
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);

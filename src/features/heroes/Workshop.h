@@ -1,0 +1,142 @@
+#pragma once
+
+#include <vector>
+
+#include "data/records/Hero.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/BuildingTabPanel.h"
+#include "ui/GameWidget.h"
+#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/SlideDialog.h"
+
+namespace skillBooks {
+
+/// A book's kind, from 1 to 5 for the kinds on the shelf, read from its goods id.
+int typeOf(const MemUserSkillBook& book);
+/// Highest level first; books of one level keep their order.
+void sortBookByLevel(std::vector<MemUserSkillBook>& books);
+/// Cells of the shelf, in whole rows, never fewer than `kLeastCells`.
+inline constexpr int kColumns = 5;
+inline constexpr int kLeastCells = 20;
+int cellsFor(int books, int cellsNow);
+
+}  // namespace skillBooks
+
+/// A skill book's picture, with its level and its frame; grey when it stands for a book not there.
+class HeroBookIcon : public GameWidget {
+public:
+    HeroBookIcon() : GameWidget("KarthaneUI/city_recruithall_skill_equip_book_item.json") {}
+
+    void prepareShow(const MemUserSkillBook& book);
+    void setLevelEnable(bool enabled);
+    void setBorderEnable(bool enabled);
+    const MemUserSkillBook& getBookInfo() const { return book_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refreshView();
+
+    MemUserSkillBook book_;
+    engine::ImageView* picture_ = nullptr;
+    engine::Widget* border_ = nullptr;
+    bool levelEnable_ = true;
+    bool borderEnable_ = true;
+};
+
+/// A book's card: its name, what it does and who holds it, with the ways to take it off and to raise it.
+class HeroBookInfoDialog : public PopupDialog {
+public:
+    HeroBookInfoDialog();
+
+    void prepareShow(const MemUserSkillBook& book);
+
+protected:
+    void bind() override;
+
+private:
+    void takeOff();
+    void upgrade();
+
+    MemUserSkillBook book_;
+    HeroBookIcon* icon_ = nullptr;
+};
+
+/// Raises a book one level with material: the levels before and after, the material needed against that owned.
+class WorkShopHeroBookUpgradeDialog : public SlideDialog {
+public:
+    static constexpr int kTopLevel = 10;
+
+    WorkShopHeroBookUpgradeDialog();
+
+    void prepareShow(const MemUserSkillBook& book);
+    void addGood(int count);
+    int owned() const { return owned_; }
+    int needed() const { return needed_; }
+    const MemUserSkillBook& book() const { return book_; }
+
+protected:
+    void bind() override;
+
+private:
+    void show();
+    void upgrade();
+    void refreshCount();
+
+    MemUserSkillBook book_;
+    HeroBookIcon* icon_ = nullptr;
+    std::string nextDescription_;
+    int owned_ = 0;
+    int needed_ = 0;
+    bool firstShow_ = true;
+};
+
+/// One cell of the shelf: a book, marked when a hero holds it, or nothing.
+class WorkShopHeroBookItem : public GameWidget {
+public:
+    WorkShopHeroBookItem() : GameWidget("KarthaneUI/workshop_hero_book_item.json") {}
+
+    void prepareShow(const MemUserSkillBook& book);
+    void removeIcon();
+    const MemUserSkillBook& getBookInfo() const { return book_; }
+
+protected:
+    void bind() override;
+
+private:
+    MemUserSkillBook book_;
+    HeroBookIcon* icon_ = nullptr;
+};
+
+/// The workshop's shelf: every skill book of the player under five kinds, in a grid, and the material owned.
+class WorkShopHeroBookPanel : public BuildingTabPanel {
+public:
+    static constexpr int kKinds = 5;
+
+    WorkShopHeroBookPanel() : BuildingTabPanel("KarthaneUI/workshop_hero_book_pnl.json") {}
+
+    void prepareShow(int buildingId) override;
+    /// Shows the books of one kind, from 1 to 5.
+    void refresh(int type);
+    void setTalentStuff(int count);
+    const std::vector<WorkShopHeroBookItem*>& cells() const { return cells_; }
+    int shownType() const { return type_; }
+
+protected:
+    void bind() override;
+
+private:
+    void dealItemCount(int count);
+    void refreshView();
+    void addRow();
+    WorkShopHeroBookItem* cellWith(int bookId) const;
+    MemUserSkillBook* keptBook(int bookId);
+
+    std::vector<MemUserSkillBook> books_;
+    std::vector<WorkShopHeroBookItem*> cells_;
+    engine::ScrollView* scroll_ = nullptr;
+    int talentStuff_ = 0;
+    int type_ = 1;
+};
