@@ -10,8 +10,8 @@
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
-#include "sandbox/tables/Army.h"
 #include "sandbox/replies/Marches.h"
+#include "sandbox/tables/Army.h"
 
 namespace sandbox {
 namespace {
