@@ -1,6 +1,7 @@
 // Reports of battles: their detail, with the rounds that the replay plays.
 
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -13,11 +14,17 @@ Json::Value getReportDetail(Call& call) {
     return describeBattleDetail(battle);
 }
 
+/// The allies' troops that stay in the player's city.
+Json::Value getUnionTroops(Call& call) {
+    return object({{"troops", describeMarches(call.city().guests)}});
+}
+
 }  // namespace
 
 Replies repliesOfReport() {
     return {
         {"getReportDetail", getReportDetail},
+        {"getUnionTroops", getUnionTroops},
     };
 }
 

@@ -76,7 +76,6 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showUnionBenefit() { unavailable(__func__); }
 void routes::showUnionHelp() { unavailable(__func__); }
-void routes::showTroopInfo() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showBattleLog() { unavailable(__func__); }
 void routes::offerBattleResult(const BattleResultInfo&, const MemBattleMainInfo&,
