@@ -23,7 +23,11 @@ struct OfPlayer {
     std::map<int, std::map<int, std::int64_t>> cityTricks;
     /// When each march buff ends, by buff kind; a past time has run out.
     std::map<int, std::int64_t> buffs;
-    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs);
+    /// The march settings: whether a field is given up when its troop leaves, and whether a troop gathers on arrival.
+    int autoDiscardField = 0;
+    int autoGather = 0;
+    SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs, autoDiscardField,
+                   autoGather);
 };
 
 /// What the realm keeps for everyone.

@@ -1,6 +1,7 @@
 // A city's resources, its garrison and its place on the map.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "sandbox/game/Bag.h"
@@ -212,6 +213,47 @@ Json::Value gatherFieldEnd(Call& call) {
     return object({{"wid", wid}});
 }
 
+/// Starts gathering on each field where a troop of the player's stays idle; the others are passed over.
+Json::Value gatherAllFieldsStart(Call& call) {
+    Json::Value started = array();
+    for (const int wid : call.numbers("wids")) {
+        if (gatheringOn(call, wid)) continue;
+        const int tile = tileOfGrid(wid);
+        const auto& marches = call.player().marches;
+        const auto troop = std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile); });
+        if (troop == marches.end()) continue;
+        const parts::world::Gathering gathering{
+            .wid = wid, .troopId = troop->id, .level = tileInfo(call.realm, tile).level, .start = call.now};
+        call.player().parts.world.gatherings.push_back(gathering);
+        started.append(describeGathering(gathering));
+    }
+    return object({{"gatherList", started}});
+}
+
+/// Ends the gathering on each of the fields that has one.
+Json::Value gatherAllFieldsEnd(Call& call) {
+    std::string ended;
+    for (const int wid : call.numbers("wids")) {
+        if (!gatheringOn(call, wid)) continue;
+        std::erase_if(call.player().parts.world.gatherings,
+                      [wid](const auto& gathering) { return gathering.wid == wid; });
+        ended += (ended.empty() ? "" : ",") + std::to_string(wid);
+    }
+    return object({{"wids", ended}, {"goodsList", array()}, {"resList", array()}});
+}
+
+Json::Value getGlobalSetting(Call& call) {
+    const auto& troops = call.player().parts.troops;
+    return object({{"autoDiscardField", troops.autoDiscardField}, {"autoGather", troops.autoGather}});
+}
+
+Json::Value setGlobalSetting(Call& call) {
+    auto& troops = call.player().parts.troops;
+    troops.autoDiscardField = call.number("autoDiscardField", 0, 1);
+    troops.autoGather = call.number("autoGather", 0, 1);
+    return object({});
+}
+
 Json::Value sendHome(Call& call, March& march) {
     march.state = March::State::Back;
     march.work = Work::lasting(call.now, march.pathtime);
@@ -343,6 +385,10 @@ Replies repliesOfCity() {
         {"getFieldDetail", getFieldDetail},
         {"gatherFieldStart", gatherFieldStart},
         {"gatherFieldEnd", gatherFieldEnd},
+        {"gatherAllFieldsStart", gatherAllFieldsStart},
+        {"gatherAllFieldsEnd", gatherAllFieldsEnd},
+        {"getGlobalSetting", getGlobalSetting},
+        {"setGlobalSetting", setGlobalSetting},
         {"callBackFieldTroop", callBackFieldTroop},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},

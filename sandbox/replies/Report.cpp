@@ -5,6 +5,7 @@
 
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Mailboxes.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -73,6 +74,11 @@ Json::Value getReportDetail(Call& call) {
     return describeBattleDetail(battle);
 }
 
+/// The allies' troops that stay in the player's city.
+Json::Value getUnionTroops(Call& call) {
+    return object({{"troops", describeMarches(call.city().guests)}});
+}
+
 }  // namespace
 
 Replies repliesOfReport() {
@@ -82,6 +88,7 @@ Replies repliesOfReport() {
         {"delReport", delReport},
         {"readReportInBatch", readReportInBatch},
         {"addFavouriteReport", addFavouriteReport},
+        {"getUnionTroops", getUnionTroops},
     };
 }
 

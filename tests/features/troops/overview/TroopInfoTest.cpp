@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "app/events/Queues.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
+#include "features/troops/overview/TroopInfoDialog.h"
+#include "features/troops/overview/TroopInfoUtil.h"
+#include "routes/Troops.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The tiles (12, 34) and (15, 34), both in the block of grid 301.
+constexpr int kField = 34'012;
+constexpr int kOtherField = 34'015;
+
+MemReportTroop troop(int id, TroopState state, int target, int isGather = 0) {
+    MemReportTroop made;
+    made.id = id;
+    made.state = state;
+    made.task = StartTroopOrder::Plunder;
+    made.targetcid = target;
+    made.targetcity = "Ravenmoor";
+    made.fromcity = "Ashford";
+    made.isGather = isGather;
+    made.endtime = serverSeconds() + 90;
+    return made;
+}
+
+TEST(TroopInfoUtilTest, PicturesFollowTheOrderAndTheState) {
+    using TroopInfoUtil::getTroopStateImage;
+    using TroopInfoUtil::getTroopTypeImage;
+    const std::string folder = "KarthaneUI/troopinfo_ui/troopinfo_ui_";
+    EXPECT_EQ(getTroopTypeImage(StartTroopOrder::Convene), folder + "type_dispatch.png");
+    EXPECT_EQ(getTroopTypeImage(StartTroopOrder::Boss), folder + "type_occupy.png");
+    EXPECT_EQ(getTroopTypeImage(static_cast<StartTroopOrder>(77)), folder + "type_occupy.png");
+    EXPECT_EQ(getTroopStateImage(TroopState::Guard, true), folder + "state_gather.png");
+    EXPECT_EQ(getTroopStateImage(TroopState::Guard, false), folder + "state_guard.png");
+    EXPECT_EQ(getTroopStateImage(static_cast<TroopState>(9), false), folder + "state_wait.png");
+}
+
+TEST(TroopInfoUtilTest, APlaceNameCannotBreakTheMarkup) {
+    EXPECT_EQ(TroopInfoUtil::getTroopLocationJumpStr("<b>Ash</b>", kField),
+              "&lt;b&gt;Ash&lt;/b&gt;\n<font color='#4762a7'>(12,34)</font>");
+    EXPECT_EQ(TroopInfoUtil::getTroopLocationStr("Ash", kField), "Ash\n(12,34)");
+}
+
+TEST(TroopInfoUtilTest, EachFieldIsNamedOnceInAscendingOrder) {
+    const std::vector<MemReportTroop> troops{troop(1, TroopState::Guard, kOtherField),
+                                             troop(2, TroopState::Guard, kField), troop(3, TroopState::Guard, kField),
+                                             troop(4, TroopState::Guard, 50'050, 1)};
+    EXPECT_EQ(TroopInfoUtil::fieldGridIds(troops, false), (std::vector<int>{30'142, 30'145}));
+    EXPECT_EQ(TroopInfoUtil::fieldGridIds(troops, true), (std::vector<int>{50'500}));
+    EXPECT_THAT(TroopInfoUtil::fieldGridIds({}, true), IsEmpty());
+}
+
+class TroopInfoTest : public HandlerTest {
+protected:
+    TroopInfoDialog* open() {
+        routes::showTroopInfo();
+        advance(0.6f);
+        return view().getDialog<TroopInfoDialog>();
+    }
+
+    static TroopInfoItem* row(TroopInfoDialog& dialog, int index) {
+        auto* list = dialog.panel()->find<DynamicAnimateVListView>("list_troops");
+        return dynamic_cast<TroopInfoItem*>(list->getCreatedWidgetAt(index));
+    }
+};
+
+TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
+    data().troopQueues.put(troop(1, TroopState::March, kField));
+    data().troopQueues.put(troop(2, TroopState::Guard, kField));
+    MemReportTroop battle = troop(3, TroopState::InBattle, kOtherField);
+    battle.task = StartTroopOrder::Boss;
+    data().troopQueues.put(battle);
+    TroopInfoDialog* dialog = open();
+    ASSERT_TRUE(dialog && dialog->panel());
+    EXPECT_THAT(requests, testing::Contains("City/getGlobalSetting"));
+
+    ASSERT_EQ(dialog->panel()->troops().size(), 2u);
+    TroopInfoItem* marching = row(*dialog, 0);
+    TroopInfoItem* fighting = row(*dialog, 1);
+    ASSERT_TRUE(marching && fighting);
+    EXPECT_TRUE(marching->find<Widget>("text_duration")->isEnabled());
+    EXPECT_FALSE(fighting->find<Widget>("text_duration")->isEnabled());
+    EXPECT_EQ(fighting->find<Button>("btn_view")->titleText(), tr("troopinfo_btn_command"));
+    EXPECT_THAT(fighting->find<Label>("text_target")->text(),
+                testing::StartsWith(tr("world_queue_info_name_attack_boss")));
+
+    // The battle ends and the troop turns home: the row is rebuilt from the queue.
+    battle.state = TroopState::Back;
+    data().troopQueues.put(battle);
+    trigger<LogicTriggerEvent::TroopQueueChanged>(battle);
+    EXPECT_EQ(row(*dialog, 1)->find<Button>("btn_view")->titleText(), tr("troopinfo_btn_view"));
+}
+
+TEST_F(TroopInfoTest, TheSwitchWaitsForTheSettingsAndKeepsTheOther) {
+    TroopInfoDialog* dialog = open();
+    ASSERT_TRUE(dialog && dialog->panel());
+    forget();
+    tapOn(dialog->panel(), "img_setting/checkbox_auto_giveup");
+    EXPECT_THAT(requests, IsEmpty());
+
+    receive("City/getGlobalSetting", R"({"autoDiscardField": 1, "autoGather": 0})");
+    tapOn(dialog->panel(), "img_setting/checkbox_auto_giveup");
+    EXPECT_THAT(requests, ElementsAre("City/setGlobalSetting"));
+    EXPECT_EQ(lastRequest["autoGather"].asInt(), 1);
+    EXPECT_EQ(lastRequest["autoDiscardField"].asInt(), 1);
+}
+
+TEST_F(TroopInfoTest, TheStationedTabGathersAndCollectsByField) {
+    data().troopQueues.put(troop(1, TroopState::Guard, kField));
+    data().troopQueues.put(troop(2, TroopState::Guard, kField));
+    data().troopQueues.put(troop(3, TroopState::March, kOtherField));
+    TroopInfoDialog* dialog = open();
+    ASSERT_TRUE(dialog && dialog->panel());
+    dialog->switchTo(TroopInfoTabIndex::Guards);
+    EXPECT_EQ(dialog->panel()->troops().size(), 2u);
+    receive("City/getGlobalSetting", R"({"autoDiscardField": 0, "autoGather": 0})");
+
+    forget();
+    tapOn(dialog->panel(), "btn_gather_all");
+    EXPECT_THAT(requests, ElementsAre("City/gatherAllFieldsStart"));
+    EXPECT_EQ(lastRequest["wids"].asString(), "30142");
+    // The reply reloads the tab, which asks for the settings again.
+    receive("City/gatherAllFieldsStart", R"({"gatherList": []})");
+    receive("City/getGlobalSetting", R"({"autoDiscardField": 0, "autoGather": 0})");
+    forget();
+    tapOn(dialog->panel(), "btn_collect_all");
+    EXPECT_THAT(requests, ElementsAre("City/gatherAllFieldsEnd"));
+    EXPECT_EQ(lastRequest["wids"].asString(), "");
+}
+
+TEST_F(TroopInfoTest, OnlyANewTabIsReloaded) {
+    TroopInfoDialog* dialog = open();
+    ASSERT_TRUE(dialog && dialog->panel());
+    forget();
+    dialog->switchTo(TroopInfoTabIndex::Attacks);
+    EXPECT_THAT(requests, IsEmpty());
+    dialog->switchTo(TroopInfoTabIndex::Union);
+    EXPECT_THAT(requests, ElementsAre("Report/getUnionTroops"));
+    receive("Report/getUnionTroops",
+            R"({"troops": [{"id": 9, "state": 4, "username": "Godric", "targetcid": 120034}]})");
+    ASSERT_EQ(dialog->panel()->troops().size(), 1u);
+    advance(0.1f);
+    ASSERT_NE(row(*dialog, 0), nullptr);
+    EXPECT_EQ(row(*dialog, 0)->find<Label>("text_user_name")->text(), "Godric");
+}
+
+}  // namespace
