@@ -43,21 +43,38 @@ void finishOrder(Player& player, const Order& order) {
     removeOrder(player, order.id);
 }
 
-/// A march turns round at its goal, and its soldiers rejoin their city when it is back.
+/// The march's load goes into `city`, and with `soldiersToo` its soldiers as well; the march then ends.
+void joinCity(const March& march, City& city, bool soldiersToo) {
+    for (const Resource& resource : kResources) city.stock.*resource.amount += march.load.*resource.amount;
+    if (soldiersToo) {
+        for (const auto& [sid, count] : march.soldiers) city.soldiers[sid] += count;
+    }
+}
+
+void endMarch(Player& player, const March& march) {
+    std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
+}
+
+/// A transport to one of the player's cities unloads there and turns round; soldiers sent to one of his cities stay
+/// in it. Any other march turns round at its goal, and its soldiers rejoin their city when it is back.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
-        if (City* target = ownCity(player, march.targetcid); target && march.task == March::Task::Transport) {
-            for (const Resource& resource : kResources) target->stock.*resource.amount += march.load.*resource.amount;
+        City* target = ownCity(player, march.targetcid);
+        if (target && march.task == March::Task::Dispatch) {
+            joinCity(march, *target, true);
+            endMarch(player, march);
+            return;
+        }
+        if (target && march.task == March::Task::Transport) {
+            joinCity(march, *target, false);
             march.load = {};
         }
         march.state = March::State::Back;
         march.work = Work::lasting(player.now, march.pathtime);
         return;
     }
-    City& home = ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city;
-    for (const auto& [sid, count] : march.soldiers) home.soldiers[sid] += count;
-    for (const Resource& resource : kResources) home.stock.*resource.amount += march.load.*resource.amount;
-    std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
+    joinCity(march, ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city, true);
+    endMarch(player, march);
 }
 
 void receiveHelp(Player& player, Work& work, const char* list, const std::function<Json::Value()>& describeHelped) {

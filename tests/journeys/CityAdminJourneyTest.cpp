@@ -6,6 +6,7 @@
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/FoodUseDialog.h"
+#include "features/cityadmin/LevelDetailDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
 #include "features/cityadmin/StoragePanel.h"
 #include "journeys/CityTouches.h"
@@ -175,6 +176,21 @@ TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtO
     game.tap("CityInfoDialog/NewResourcePackItem/btn_buy");
     game.waitUntil("the iron", [] { return DataManager::getInstance().cityResource.iron >= 20000; });
     game.waitUntil("the need row met", [&] { return ironRow() && ironRow()->isMet(); });
+}
+
+TEST_F(CityAdminJourneyTest, ABuildingsWindowOpensTheTableOfItsLevels) {
+    const MemBuilding house = *DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House);
+    journeys::tapPlace(game, journeys::placeOfBuilding(game, house.id));
+    game.wait("BuildingFunctionDialog/BuildingInfoPanel");
+    game.sleep(1);
+    game.tap("BuildingInfoPanel/pnl_back/img_intro_back/img_next_level_intro/btn_detail_info");
+    game.wait("LevelDetailDialog/img_back/lbl_title");
+    game.sleep(1);
+    const auto& table = game.find<LevelDetailDialog>("LevelDetailDialog");
+    ASSERT_GT(table.levels().size(), static_cast<std::size_t>(house.level)) << "every level, the next one too";
+    EXPECT_EQ(table.levels().front().level, 1);
+    game.tap("LevelDetailDialog/img_back/btn_close");
+    game.waitGone("LevelDetailDialog");
 }
 
 }  // namespace

@@ -1,22 +1,36 @@
 // Governing with real touches against the sandbox: the tax, levies and pacifying, the fields and renaming, and the
 // player's several cities.
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
+#include "engine/widgets/Label.h"
+#include "features/cityadmin/cities/AssignPanel.h"
 #include "features/cityadmin/cities/SwitchCityDialog.h"
 #include "features/cityadmin/government/CityInfoPanel.h"
 #include "features/cityadmin/government/WildInfoPanel.h"
+#include "features/troops/march/MarchPanels.h"
+#include "features/troops/march/StartTroopDialog.h"
 #include "journeys/CityTouches.h"
+#include "sandbox/game/Cities.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/Starts.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/Screen.h"
+#include "ui/ViewController.h"
+#include "util/StringUtil.h"
 
 namespace {
 
 constexpr int kRenameGoods = 73;
 constexpr const char* kPanel = "CityInfoPanel/";
+constexpr int kWoodRow = 2;
+constexpr int kWoodCell = 1;
+constexpr int kCarried = 700;
 
 struct Held {
     int tax = 0;
@@ -151,6 +165,116 @@ TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingD
     game.sandbox().withPlayer([&](sandbox::Player& player) { current = player.city.cid; });
     EXPECT_EQ(current, second);
     EXPECT_NE(current, home);
+}
+
+/// Chooses the city of the slot's choose dialog that has `cid`.
+void chooseCity(GameDriver& game, const char* slot, int cid) {
+    game.tap(std::string("AssignPanel/panel_target_select/") + slot);
+    game.wait("AssignChooseCityItem/btn_view");
+    game.sleep(0.6);
+    const auto& offered = game.find<AssignChooseCityDialog>("AssignChooseCityDialog").cities();
+    const auto at = std::ranges::find(offered, cid, &MemCityShortInfo::cid);
+    ASSERT_NE(at, offered.end());
+    const Screen screen;
+    const auto views = screen.findAll("AssignChooseCityItem/btn_view");
+    ASSERT_EQ(views.size(), offered.size());
+    game.tap(*views[static_cast<std::size_t>(at - offered.begin())]->node);
+    game.waitGone("AssignChooseCityDialog");
+}
+
+/// Starts the march that the move tab's `button` opens, with the most of the first kind of soldier and `wood`.
+StartTroopDialog& startMarch(GameDriver& game, const char* button, StartTroopOrder order, int wood) {
+    game.tap(std::string("AssignPanel/panel_target_select/") + button);
+    game.wait("StartTroopDialog/ChooseSoldierItem");
+    game.sleep(0.5);
+    StartTroopDialog& dialog = *ViewController::getInstance().getDialog<StartTroopDialog>();
+    EXPECT_EQ(dialog.order(), order);
+    game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
+    if (wood > 0) {
+        game.tap("StartTroopChooseResourcePanel/img_top/btn_show");
+        game.sleep(0.5);
+        const Screen screen;
+        const auto fields =
+            screen.findAll("ChooseResourceItem/img_seek_bar_back/img_current_back/pnl_input_size/EditText");
+        EXPECT_EQ(fields.size(), 5u);
+        if (fields.size() > kWoodRow) {
+            game.tap(*fields[kWoodRow]->node);
+            game.type(std::to_string(wood) + "\n");
+        }
+        game.tap("StartTroopChooseResourcePanel/img_top/btn_show");
+        game.sleep(0.6);
+    }
+    return dialog;
+}
+
+TEST_F(GovernmentJourneyTest, TheMoveTabSendsWoodAndStationsSoldiersInTheSecondCity) {
+    Settings::kSecondCityGuideShown.set(true);
+    const int home = DataManager::getInstance().getCurrentCityId();
+    int second = 0;
+    game.sandbox().withRealm(
+        [&](sandbox::Realm& realm) { second = sandbox::foundOutpost(realm, *realm.find(realm.lastLoginUid)).cid; });
+    const auto outpost = [&] {
+        sandbox::City held;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { held = *sandbox::ownCity(player, second); });
+        return held;
+    };
+    const sandbox::City before = outpost();
+
+    game.tap("CityTopBar/imageview_top/btn_switchcity");
+    game.wait("SwitchCityItem/btn_enter");
+    game.tap("SwitchCityDialog/btn_tab_2");
+    game.wait("AssignPanel/panel_city_detail/panel_soldier_detail/CityCarryItem");
+    game.sleep(0.6);
+    const auto& panel = game.find<AssignPanel>("AssignPanel");
+    EXPECT_FALSE(game.find<engine::Widget>("AssignPanel/panel_target_select/btn_confirm").isTouchEnabled());
+    chooseCity(game, "panel_source_city", home);
+    chooseCity(game, "panel_target_city", second);
+    ASSERT_TRUE(panel.source() && panel.target());
+    ASSERT_EQ(panel.target()->cid, second);
+
+    // The wood goes by transport, the first kind of soldier to stay.
+    StartTroopDialog& transport = startMarch(game, "btn_confirm", StartTroopOrder::Transport, kCarried);
+    ASSERT_EQ(transport.resourcePanel()->getTakeResource(), kCarried);
+    game.tap("StartTroopDialog/btn_start_troop");
+    game.waitGone("StartTroopDialog");
+    StartTroopDialog& dispatch = startMarch(game, "btn_dispatch", StartTroopOrder::Dispatch, 0);
+    const auto& choice = dispatch.soldierPanel()->choice();
+    const auto chosen = std::ranges::find_if(choice, [](const auto& entry) { return entry.second > 0; });
+    ASSERT_NE(chosen, choice.end());
+    const auto [sid, sent] = *chosen;
+    game.tap("StartTroopDialog/btn_start_troop");
+    game.waitGone("StartTroopDialog");
+
+    std::vector<sandbox::March> marches;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        std::ranges::copy_if(player.marches, std::back_inserter(marches),
+                             [&](const sandbox::March& march) { return march.targetcid == second; });
+    });
+    ASSERT_EQ(marches.size(), 2u);
+    for (const sandbox::March& march : marches) EXPECT_EQ(march.cid, home);
+    game.sleep(marches.back().pathtime + 2);
+
+    const sandbox::City after = outpost();
+    EXPECT_GE(after.stock.wood, before.stock.wood + kCarried);
+    EXPECT_EQ(after.soldiers.at(sid), sandbox::countOf(before.soldiers, sid) + sent);
+
+    // The second city's row shows what it holds now.
+    const Screen rows;
+    const auto names = rows.findAll("CityAssignSelectItem/lbl_name");
+    ASSERT_EQ(names.size(), 2u);
+    game.tap(*names.back()->node);
+    game.sleep(1);
+    const Screen detail;
+    const auto soldiers = detail.findAll("AssignPanel/panel_city_detail/panel_soldier_detail/CityCarryItem/text_count");
+    const auto resources =
+        detail.findAll("AssignPanel/panel_city_detail/panel_resource_detail/CityCarryItem/text_count");
+    ASSERT_EQ(soldiers.size(), 12u);
+    ASSERT_EQ(resources.size(), 5u);
+    const auto shown = [](const Screen::Item* item) { return dynamic_cast<const engine::Label&>(*item->node).text(); };
+    EXPECT_EQ(shown(soldiers[static_cast<std::size_t>(sid - 1)]),
+              StringUtil::intToFormatString(after.soldiers.at(sid), 1));
+    EXPECT_EQ(shown(resources[kWoodCell]),
+              StringUtil::intToFormatString(static_cast<std::int64_t>(outpost().stock.wood), 1));
 }
 
 }  // namespace

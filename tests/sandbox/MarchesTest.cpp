@@ -1,5 +1,9 @@
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Cities.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/Starts.h"
 
 namespace sandbox {
 namespace {
@@ -12,6 +16,7 @@ protected:
         server->withPlayer([&](Player& player) {
             home = player.city.cid;
             stock = player.city.stock;
+            stockSoldiers = player.city.soldiers;
         });
     }
 
@@ -27,6 +32,7 @@ protected:
 
     int home = 0;
     Amounts stock;
+    Counts stockSoldiers;
 };
 
 TEST_F(SandboxMarches, TheDialogLearnsTheIdleHeroesTheFourBuffsAndTheTarget) {
@@ -67,6 +73,49 @@ TEST_F(SandboxMarches, AMarchTakesItsSoldiersAndLoadAndIsRefusedWhatItCannotCarr
         EXPECT_DOUBLE_EQ(player.marches.back().load.wood, 500);
         EXPECT_LT(player.city.stock.wood, stock.wood - 400);
     });
+}
+
+TEST_F(SandboxMarches, BetweenOwnCitiesATransportUnloadsAndReturnsAndADispatchStays) {
+    int outpost = 0;
+    server->withRealm([&](Realm& realm) { outpost = foundOutpost(realm, *realm.find(realm.lastLoginUid)).cid; });
+    const auto march = [&](int task, const char* resources) {
+        return get("Ground.startTroop", {{"cityId", home},
+                                         {"targetCid", outpost},
+                                         {"hid", 0},
+                                         {"task", task},
+                                         {"secondAdd", 0},
+                                         {"takeSoldiers", "1,4,100"},
+                                         {"takeResouces", resources}})["troop"];
+    };
+    const auto outpostCity = [&] {
+        City held;
+        server->withPlayer([&](Player& player) { held = *ownCity(player, outpost); });
+        return held;
+    };
+    const City before = outpostCity();
+    const Json::Value transport = march(0, "0,0,700,0,0");
+    const int dispatch = march(1, "0,0,0,0,0")["id"].asInt();
+    const int pathtime = transport["pathtime"].asInt();
+    ASSERT_GT(pathtime, 0);
+    const auto running = [&](int id) {
+        const March* found = nullptr;
+        server->withPlayer([&](Player& player) { found = findBy(player.marches, &March::id, id); });
+        return found ? std::optional<March>(*found) : std::nullopt;
+    };
+    pass(pathtime + 1);
+
+    const City after = outpostCity();
+    EXPECT_GE(after.stock.wood, before.stock.wood + 700) << "the transport's wood, and what grew meanwhile";
+    EXPECT_EQ(countOf(after.soldiers, 4), countOf(before.soldiers, 4) + 100) << "only the dispatched soldiers stay";
+    EXPECT_FALSE(running(dispatch)) << "the dispatch has ended";
+    const std::optional<March> back = running(transport["id"].asInt());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->state, March::State::Back);
+    EXPECT_DOUBLE_EQ(back->load.wood, 0);
+    pass(pathtime + 1);
+    EXPECT_FALSE(running(transport["id"].asInt()));
+    server->withPlayer(
+        [&](Player& player) { EXPECT_EQ(countOf(player.city.soldiers, 4), countOf(stockSoldiers, 4) - 100); });
 }
 
 TEST_F(SandboxMarches, AHuntNeedsItsMonster) {
