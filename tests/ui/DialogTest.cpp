@@ -3,6 +3,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/dialog/types/Common.h"
+#include "ui/guide/ScoreLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/overlay/Toast.h"
 #include "util/LocalizationManager.h"
@@ -73,6 +74,16 @@ TEST_F(DialogTest, TheBackKeyClosesOnlyATopDialogThatIsShownAndBackable) {
     director.backKey().press();
     settle();
     EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(DialogTest, ADialogOverARatingPromptStillClosesWithTheBackKey) {
+    addWidget<ScoreConfirmLayer>()->prepareShow(2);
+    open();
+    settle();
+    director.backKey().press();
+    settle();
+    EXPECT_EQ(view().getDialogCount(), 0);
+    EXPECT_TRUE(isAnyScoreLayerExist()) << "the prompt waits for its own buttons";
 }
 
 TEST_F(DialogTest, ADialogWithoutAMaskBlocksOnlyWhileItEnters) {
