@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/tables/Amounts.h"
 #include "sandbox/tables/Army.h"
 
@@ -195,6 +196,8 @@ void finish(Realm& realm, Live& battle, Time now) {
         march->load = taken;
         march->state = March::State::Back;
         march->work = Work::lasting(now, march->pathtime);
+        if (Player* attacker = playerOf(realm, battle.attack.uid))
+            push(*attacker, Push::TroopChanged, object({{"troop", describe(*march)}}));
     }
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city) {
         defender.city->soldiers = living(battle.resist.left);
@@ -330,6 +333,7 @@ Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
     const Json::Value start =
         object({{"battleId", opened.battleId}, {"attackUid", opened.attack.uid}, {"resistUid", opened.resist.uid}});
     push(attacker, Push::BattleStarted, object({{"targetCid", march.targetcid}, {"battle", start}}));
+    push(attacker, Push::TroopChanged, object({{"troop", describe(march)}}));
     if (!found.player->bot.isBot)
         push(*found.player, Push::BattleStarted, object({{"targetCid", march.targetcid}, {"battle", start}}));
     return &opened;

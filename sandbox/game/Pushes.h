@@ -17,6 +17,7 @@ enum class Push {
     Prestige = 2050,
     Money = 2051,
     BuildingLevel = 2056,
+    TroopChanged = 2058,
     Helped = 2059,
     Vip = 2070,
     Purchase = 4004,

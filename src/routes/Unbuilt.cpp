@@ -94,4 +94,3 @@ void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
-void routes::showBattleControl(int) { unavailable(__func__); }

@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "engine/widgets/Button.h"
+#include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
+#include "features/battle/result/BattleStrategyResultDialog.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+#include "support/game/JourneyTest.h"
+#include "support/game/Screen.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+constexpr const char* kPanel = "BattleStrategyBottomControlPanel/";
+
+class LiveBattleJourneyTest : public CityJourneyTest {
+protected:
+    /// The player's army reaches a bot's city in a moment; the bot defends it.
+    void marchOnABot() {
+        game.sandbox().withRealm([](sandbox::Realm& realm) {
+            sandbox::Player& me = *realm.find(realm.lastLoginUid);
+            const auto bot = std::ranges::find_if(realm.players, [](const sandbox::Player& player) {
+                return player.bot.isBot && !player.city.soldiers.empty();
+            });
+            ASSERT_NE(bot, realm.players.end());
+            me.marches.push_back({.id = me.nextId(),
+                                  .task = sandbox::March::Task::Plunder,
+                                  .uid = me.user.uid,
+                                  .cid = me.city.cid,
+                                  .targetcid = bot->city.cid,
+                                  .soldiers = {{4, 6000}, {6, 4000}, {7, 3000}},
+                                  .pathtime = 20,
+                                  .work = sandbox::Work::lasting(me.now, 1)});
+        });
+    }
+    /// The troop row's button, once it says that the march fights a battle that the player commands.
+    const engine::Node& commandButton() {
+        const engine::Node* found = nullptr;
+        game.waitUntil(
+            "the troop row of the battle",
+            [&] {
+                const Screen screen;
+                for (const Screen::Item* item : screen.findAll("MainTroopProgressItem/btn_view")) {
+                    if (item->text == "Command") found = item->node.get();
+                }
+                return found != nullptr;
+            },
+            30);
+        return *found;
+    }
+    static BattleStrategyControlDialog* control() {
+        return ViewController::getInstance().getDialog<BattleStrategyControlDialog>();
+    }
+    static std::vector<int> actions() {
+        std::vector<int> found;
+        for (const auto& group : control()->attackSoldiers()) found.push_back(group.soldier.action);
+        return found;
+    }
+};
+
+TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromTheTroopRowToTheResultAndItsReplay) {
+    marchOnABot();
+    game.tap(commandButton());
+    game.wait("BattleStrategyControlDialog/btn_quit");
+    game.waitUntil("the battle's groups", [] { return control() && control()->attackSoldiers().size() == 3; });
+    EXPECT_EQ(control()->mySide(), BattleStrategyControlDialog::MySide::Attack);
+    EXPECT_TRUE(control()->controlPanel()->isControlEnabled());
+    EXPECT_EQ(control()->revertDepth(), 0u);
+
+    // A group from the list: its bar offers the living enemy kinds and the wall, never a trap or the tower to
+    // spearmen; a new target is kept and can be taken back.
+    game.tap(*control()->soldierRow(true, 0));
+    game.wait("BattleStrategyTargetActionEditBar");
+    const auto* bar = control()->editBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->sid(), 4);
+    const std::vector<int> codes = bar->targetCodes();
+    EXPECT_TRUE(std::ranges::find(codes, 18) != codes.end()) << "the wall";
+    for (int never : {13, 14, 15, 16, 17}) EXPECT_TRUE(std::ranges::find(codes, never) == codes.end()) << never;
+    const auto other = std::ranges::find_if(codes, [&](int code) { return code != bar->selectedTarget(); });
+    ASSERT_NE(other, codes.end());
+    const int chosen = *other;
+    game.tap(static_cast<const engine::Node&>(*bar->targetTab(static_cast<int>(other - codes.begin()))));
+    EXPECT_EQ(control()->attackSoldiers()[0].soldier.target, chosen);
+    game.tap("BattleStrategyTargetActionEditBar/btn_backward_back");
+    EXPECT_EQ(control()->attackSoldiers()[0].soldier.action, 3);
+
+    // All forward, then three reverts bring back the start of the round and a fourth does nothing.
+    const std::vector<int> before{1, 1, 1};
+    game.tap(std::string(kPanel) + "btn_allforward");
+    EXPECT_EQ(actions(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(control()->editBar(), nullptr) << "a panel button closes the bar";
+    EXPECT_EQ(control()->revertDepth(), 3u);
+    for (int i = 0; i < 3; ++i) game.tap(std::string(kPanel) + "btn_revert");
+    EXPECT_EQ(control()->revertDepth(), 0u);
+    EXPECT_EQ(actions(), before);
+    EXPECT_NE(control()->attackSoldiers()[0].soldier.target, chosen);
+    game.sleep(0.5);
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        EXPECT_EQ(realm.parts.battle.live.back().attackActions.at(4), 1) << "the server has the reverted orders";
+    });
+
+    // Ending the round disables the controls at once; the bot has ended its own, so the round plays, and the next
+    // round is commanded again.
+    game.tap(std::string(kPanel) + "btn_endround");
+    EXPECT_FALSE(control()->controlPanel()->isControlEnabled());
+    game.waitUntil("the first round", [] { return control()->currentRound() == 1; });
+    game.waitUntil(
+        "the next command phase",
+        [] { return !control()->field()->isPlayingRound() && control()->controlPanel()->isControlEnabled(); }, 120);
+    EXPECT_EQ(control()->field()->getCurrentRound(), 1);
+
+    // End every round until the battle is over: the result follows the last round.
+    game.waitUntil(
+        "the result",
+        [&] {
+            if (control() && control()->controlPanel()->isControlEnabled())
+                game.tap(std::string(kPanel) + "btn_endround");
+            return ViewController::getInstance().getDialog<BattleStrategyResultDialog>() != nullptr;
+        },
+        900);
+    EXPECT_TRUE(control()->isEnded());
+    game.wait("BattleStrategyResultDialog/btn_replay");
+    game.tap("BattleStrategyResultDialog/btn_replay");
+    game.wait("BattleStrategyReplayDialog/btn_quit");
+    game.waitUntil("the replay's rounds", [] {
+        auto* replay = ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
+        return replay && replay->replay().getRoundCount() > 0;
+    });
+}
+
+}  // namespace
