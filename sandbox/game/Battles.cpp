@@ -120,6 +120,31 @@ Json::Value describeBattleDetail(const Fought& battle) {
                    {"reportId", battle.reportId}});
 }
 
+Json::Value describeGuideBattle(const Player& player) {
+    constexpr int kGuideBattleId = 6999;
+    const BattleSetup setup = arrayArmies({{4, 1500}, {6, 1200}}, {{7, 200}, {6, 300}}, {}, 0, 0);
+    const BattleOutcome outcome = fightBattle(setup);
+    Fought battle{.battleId = kGuideBattleId,
+                  .result = 0,
+                  .attack = {.uid = player.user.uid,
+                             .cid = player.city.cid,
+                             .user = player.user.name,
+                             .city = player.city.name,
+                             .soldiers = setup.attack,
+                             .positions = setup.attackPos,
+                             .left = outcome.attackLeft},
+                  .resist = {.uid = 0,
+                             .cid = 0,
+                             .user = "Raiders",
+                             .city = "Raiders' camp",
+                             .soldiers = setup.resist,
+                             .positions = setup.resistPos,
+                             .left = outcome.resistLeft},
+                  .fieldRange = setup.fieldRange,
+                  .rounds = outcome.rounds};
+    return describeBattleDetail(battle);
+}
+
 void recordStartingBattle(Player& player) {
     Side attack{.uid = player.user.uid,
                 .cid = player.city.cid,

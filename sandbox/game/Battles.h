@@ -21,6 +21,10 @@ Json::Value describeBattleHeader(int battleId, const parts::battle::Side& attack
 /// The report's detail as the replay asks for it: the header, its rounds and what each side lost.
 Json::Value describeBattleDetail(const parts::battle::Fought& battle);
 
+/// The tutorial's battle, fought afresh each time and kept by nobody: the player's spearmen and archers beat a band of
+/// hussars and archers.
+Json::Value describeGuideBattle(const Player& player);
+
 /// The fight that the developed city's reports begin with: the player's army storms a walled city.
 void recordStartingBattle(Player& player);
 

@@ -4,9 +4,8 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
-#include "sandbox/game/Player.h"
-#include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/LiveBattle.h"
 #include "support/game/Screen.h"
 #include "ui/ViewController.h"
 
@@ -16,24 +15,6 @@ constexpr const char* kPanel = "BattleStrategyBottomControlPanel/";
 
 class LiveBattleJourneyTest : public CityJourneyTest {
 protected:
-    /// The player's army reaches a bot's city in a moment; the bot defends it.
-    void marchOnABot() {
-        game.sandbox().withRealm([](sandbox::Realm& realm) {
-            sandbox::Player& me = *realm.find(realm.lastLoginUid);
-            const auto bot = std::ranges::find_if(realm.players, [](const sandbox::Player& player) {
-                return player.bot.isBot && !player.city.soldiers.empty();
-            });
-            ASSERT_NE(bot, realm.players.end());
-            me.marches.push_back({.id = me.nextId(),
-                                  .task = sandbox::March::Task::Plunder,
-                                  .uid = me.user.uid,
-                                  .cid = me.city.cid,
-                                  .targetcid = bot->city.cid,
-                                  .soldiers = {{4, 6000}, {6, 4000}, {7, 3000}},
-                                  .pathtime = 20,
-                                  .work = sandbox::Work::lasting(me.now, 1)});
-        });
-    }
     /// The troop row's button, once it says that the march fights a battle that the player commands.
     const engine::Node& commandButton() {
         const engine::Node* found = nullptr;
@@ -60,7 +41,7 @@ protected:
 };
 
 TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromTheTroopRowToTheResultAndItsReplay) {
-    marchOnABot();
+    liveBattle::marchOnABot(game);
     game.tap(commandButton());
     game.wait("BattleStrategyControlDialog/btn_quit");
     game.waitUntil("the battle's groups", [] { return control() && control()->attackSoldiers().size() == 3; });

@@ -1,8 +1,10 @@
 // The ways into the battle replays, the battle log and the results.
 
+#include "data/DataManager.h"
 #include "features/battle/BattlePlayer.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
+#include "features/battle/control/BattleStrategyGuideDialog.h"
 #include "features/battle/log/BattleStrategyLogDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
@@ -52,4 +54,11 @@ void routes::showBattleControl(int battleId) {
     if (!dialog) return;
     ViewController::getInstance().showDialog(dialog);
     dialog->prepareShow(battleId, std::string(kBattleProtocol));
+}
+
+void routes::showBattleGuide() {
+    auto* dialog = engine::create<BattleStrategyGuideDialog>();
+    if (!dialog) return;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->prepareShowGuide(DataManager::getInstance().getCurrentCityId());
 }

@@ -40,6 +40,7 @@ constexpr int kMaskLow = 128, kMaskHigh = 255;
 constexpr float kMaskFade = 0.5f;
 constexpr float kPanelX = 132;
 constexpr float kQuitX = 1212;
+constexpr float kInfoScale = 0.7f;
 constexpr int kEditBarZ = 2147483646;
 constexpr int kPanelZ = 5;
 constexpr float kPercent = 100;
@@ -70,12 +71,14 @@ void BattleStrategyControlDialog::bind() {
         onTap(panel + "/btn_scroll_up", [view] { view->jumpToTop(); });
         onTap(panel + "/btn_scroll_down", [view] { view->jumpToBottom(); });
         view->setScrollListener([this](ScrollEvent event) {
-            if (event != ScrollEvent::Scrolling) return;
-            unselectAllSoldierItems();
-            hideTargetActionEditBar();
+            if (event == ScrollEvent::Scrolling) onSoldierItemsScroll();
         });
     }
     child<Widget>("btn_quit")->setPositionX(kQuitX);
+    // Between the two lists the players' panels close up, so that the round and the field's length keep the middle.
+    for (const char* info : {"panel_attack_info", "panel_defend_info"}) child<Widget>(info)->setScale(kInfoScale);
+    auto* resistInfo = child<Widget>("panel_defend_info");
+    resistInfo->setPositionX(resistInfo->position().x + resistInfo->size().width * (1 - kInfoScale));
     panel_ = require<BattleStrategyBottomControlPanel>();
     panel_->setPosition({kPanelX, 0});
     addChild(panel_, kPanelZ);
@@ -158,10 +161,7 @@ void BattleStrategyControlDialog::onBattleData(const VTProtocol::BattleControl::
     originalAttackHealth_ = std::max(originalAttackHealth_, attackHealth_);
     originalResistHealth_ = std::max(originalResistHealth_, resistHealth_);
     refreshHealthBar();
-    attackUid_ = reply.attackUid;
-    resistUid_ = reply.resistUid;
-    const int me = battlePlayerUid(protocolType_);
-    mySide_ = me == attackUid_ ? MySide::Attack : me == resistUid_ ? MySide::Resist : MySide::None;
+    setSides(reply.attackUid, reply.resistUid);
     setCurrentRound(reply.round, reply.nextRoundTime);
     setInitialControlState(reply.attackEndCurrentRound, reply.resistEndCurrentRound);
     field()->prepareShow(reply.battleMainInfo, reply.round, reply.attackSoldierList, reply.resistSoldierList,
@@ -169,7 +169,6 @@ void BattleStrategyControlDialog::onBattleData(const VTProtocol::BattleControl::
     setShown("panel_round_info", true);
     if (mySide_ == MySide::Attack) panel_->setAsAttackActive();
     if (mySide_ == MySide::Resist) panel_->setAsResistActive();
-    toggleSoldierItemsControlState(mySide_ != MySide::Attack, false);
     observers_ = reply.totalObserver;
     shared_ = reply.battleShare;
     lastTick_ = 0;
@@ -190,6 +189,13 @@ void BattleStrategyControlDialog::countCurrentSoldiersCount() {
     for (const MemBattleSoldier& defence : defences_) {
         if (defence.sid == 0) resistHealth_ += std::max(defence.count, 0);
     }
+}
+
+void BattleStrategyControlDialog::setSides(int attackUid, int resistUid) {
+    attackUid_ = attackUid;
+    resistUid_ = resistUid;
+    const int me = battlePlayerUid(protocolType_);
+    mySide_ = me == attackUid_ ? MySide::Attack : me == resistUid_ ? MySide::Resist : MySide::None;
 }
 
 // Lists.
@@ -301,6 +307,8 @@ void BattleStrategyControlDialog::showPhase(const char* key) {
 
 void BattleStrategyControlDialog::setInitialControlState(bool attackEnded, bool resistEnded) {
     const bool myEnded = (mySide_ == MySide::Attack && attackEnded) || (mySide_ == MySide::Resist && resistEnded);
+    // The enemy's groups are never the player's to command.
+    if (commanding()) toggleSoldierItemsControlState(mySide_ != MySide::Attack, false);
     if (commanding() && myEnded) {
         toggleSoldierItemsControlState(mySide_ == MySide::Attack, false);
         panel_->toggleState(false);
@@ -368,6 +376,11 @@ void BattleStrategyControlDialog::updateRoundLeftTime() {
         }
     }
     setText("panel_round_info/text_left_time", tr("ui_battlereplay_left_seconds", seconds));
+}
+
+void BattleStrategyControlDialog::onSoldierItemsScroll() {
+    unselectAllSoldierItems();
+    hideTargetActionEditBar();
 }
 
 void BattleStrategyControlDialog::onControlButton(Button* button) {
@@ -478,13 +491,15 @@ void BattleStrategyControlDialog::onBattleEnded(int reportId, int battleId, cons
 
 void BattleStrategyControlDialog::showResult() {
     setMyControlState(false);
-    scheduleOnce("result", kResultDelay, [this](float) {
-        auto* dialog = engine::create<BattleStrategyResultDialog>();
-        if (!dialog) return;
-        ViewController::getInstance().showDialog(dialog);
-        dialog->prepareShow(false, reportId_, result_, protocolType_);
-    });
+    scheduleOnce("result", kResultDelay, [this](float) { trueShowResultDialog(); });
     AudioManager::getInstance().fadeOut(music_, kMusicFade);
+}
+
+void BattleStrategyControlDialog::trueShowResultDialog() {
+    auto* dialog = engine::create<BattleStrategyResultDialog>();
+    if (!dialog) return;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->prepareShow(false, reportId_, result_, protocolType_);
 }
 
 void BattleStrategyControlDialog::refreshObserverView() {

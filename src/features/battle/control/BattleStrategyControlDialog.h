@@ -24,7 +24,8 @@ struct ControlRevertDataHolder {
 /// "Battle" or "CrossBattleOp".
 class BattleStrategyControlDialog : public BattleStrategyBaseDialog {
 public:
-    BattleStrategyControlDialog() : BattleStrategyBaseDialog(DialogType::BattleStrategyControlDialog) {}
+    explicit BattleStrategyControlDialog(DialogKind type = DialogType::BattleStrategyControlDialog)
+        : BattleStrategyBaseDialog(type) {}
 
     void prepareShow(int battleId, std::string protocolType);
 
@@ -58,6 +59,23 @@ protected:
     void countCurrentSoldiersCount() override;
     void hideBattleLogDialog() override;
 
+    // What the tutorial's battle does otherwise.
+    virtual void onControlButton(engine::Button* button);
+    virtual void onSoldierItemsScroll();
+    virtual void trueShowResultDialog();
+
+    void mergeGroups(bool attack, const std::vector<MemBattleSoldier>& incoming, bool withCounts);
+    void setCurrentRound(int round, std::int64_t deadline);
+    void setInitialControlState(bool attackEnded, bool resistEnded);
+    void setMyControlState(bool on);
+    void showResult();
+    void storeCurrentToRevertStack();
+    void clearRevertStack();
+    void tryRevertToLastControlState();
+    void setMySoldierNextStepAction(int action);
+    void setSides(int attackUid, int resistUid);
+    int currentRoundNumber() const { return round_; }
+
 private:
     template <VTProtocol::Literal Type>
     void onBattleData(const VTProtocol::BattleControl::GetBattleDataResponse<Type>& reply);
@@ -69,25 +87,19 @@ private:
     // Lists.
     std::vector<BattleSoldierControlData>& groups(bool attack) { return attack ? attack_ : resist_; }
     std::vector<BattleSoldierControlData>& myGroups() { return groups(mySide_ == MySide::Attack); }
-    void mergeGroups(bool attack, const std::vector<MemBattleSoldier>& incoming, bool withCounts);
     void refreshSoldierView(bool attack);
     void toggleSoldierItemsControlState(bool attack, bool on);
     void onSoldierItemClick(BattleStrategySoldierItem& row, bool attack, int sid);
     BattleSoldierControlData* findGroup(bool attack, int sid);
 
     // The round cycle.
-    void setCurrentRound(int round, std::int64_t deadline);
-    void setInitialControlState(bool attackEnded, bool resistEnded);
-    void setMyControlState(bool on);
     void startInRoundMask();
     void stopInRoundMask();
     void updateRoundLeftTime();
     void showPhase(const char* key);
-    void onControlButton(engine::Button* button);
     void endRound();
     void onNewRound(int battleId, const MemBattleNewRoundInfo& info);
     void onBattleEnded(int reportId, int battleId, const MemBattleResult& result);
-    void showResult();
     void refreshObserverView();
     void goLive();
     bool commanding() const { return mySide_ != MySide::None; }
@@ -97,12 +109,8 @@ private:
     void onSoldierItemTargetChange(bool attack, int sid, int target);
     void onSoldierItemActionChange(bool attack, int sid, int action);
     void setAllSoldierNextStepTacticsByAction(int action);
-    void storeCurrentToRevertStack();
     ControlRevertDataHolder currentActionTargets();
-    void tryRevertToLastControlState();
-    void clearRevertStack();
     void setMySoldierTargetAction(int sid, int target, int action);
-    void setMySoldierNextStepAction(int action);
     void setMySoldierDifferentTargetAction(const std::vector<int>& sids, const std::vector<int>& actions,
                                            const std::vector<int>& targets);
 

@@ -167,7 +167,6 @@ void BattleStrategyTargetActionEditBar::addTarget(int code) {
     if (!icon) return;
     icon->loadTexture(battleTargets::smallIcon(code));
     icon->setFlipX(!attack_);
-    icon->setPosition({tab->size().width / 2, tab->size().height / 2});
     tab->addChild(icon, 3);
     const int index = static_cast<int>(codes_.size());
     tab->setName(fmt::format("btn_target_{}", index));

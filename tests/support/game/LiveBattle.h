@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+#include "support/game/GameDriver.h"
+
+/// A live battle as journeys and the tour begin one: the player's army reaches a bot's city in a moment, where a
+/// garrison of the same size each time defends it. Battles left from before are dropped.
+namespace liveBattle {
+
+inline const sandbox::Counts kArmy{{4, 6000}, {6, 4000}, {7, 3000}};
+inline const sandbox::Counts kGarrison{{2, 3000}, {4, 2000}, {6, 2000}, {10, 40}};
+
+/// Returns the battle's id once the sandbox has opened it.
+inline int marchOnABot(GameDriver& game) {
+    int marchId = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& me = *realm.find(realm.lastLoginUid);
+        const auto bot = std::ranges::find_if(
+            realm.players, [](const sandbox::Player& player) { return player.bot.isBot && player.city.cid != 0; });
+        if (bot == realm.players.end()) return;
+        // Battles left from an earlier visit would change the garrison as they end.
+        realm.parts.battle.live.clear();
+        std::erase_if(me.marches,
+                      [](const sandbox::March& march) { return march.state == sandbox::March::State::InBattle; });
+        bot->city.soldiers = kGarrison;
+        marchId = me.nextId();
+        me.marches.push_back({.id = marchId,
+                              .task = sandbox::March::Task::Plunder,
+                              .uid = me.user.uid,
+                              .cid = me.city.cid,
+                              .targetcid = bot->city.cid,
+                              .soldiers = kArmy,
+                              .pathtime = 20,
+                              .work = sandbox::Work::lasting(me.now, 1)});
+    });
+    int battleId = 0;
+    game.waitUntil("the battle at the bot's city", [&] {
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            for (const sandbox::March& march : realm.find(realm.lastLoginUid)->marches) {
+                if (march.id == marchId) battleId = march.battleid;
+            }
+        });
+        return battleId != 0;
+    });
+    return battleId;
+}
+
+}  // namespace liveBattle
