@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "app/events/Battle.h"
+#include "app/events/LogicMessageController.h"
 #include "engine/widgets/Button.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
+#include "routes/Troops.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/LiveBattle.h"
 #include "support/game/Screen.h"
@@ -109,6 +112,44 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromTheTroopRowToTheRe
         auto* replay = ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
         return replay && replay->replay().getRoundCount() > 0;
     });
+}
+
+TEST_F(LiveBattleJourneyTest, TheDefenderHasTheMirroredButtonsAndOnlyTheLivingAttackKindsAsTargets) {
+    const int battleId = liveBattle::botAttacks(game);
+    ASSERT_GT(battleId, 0);
+    routes::showBattleControl(battleId);
+    game.wait("BattleStrategyControlDialog/btn_quit");
+    game.waitUntil("the battle's groups", [] { return control() && !control()->resistSoldiers().empty(); });
+    EXPECT_EQ(control()->mySide(), BattleStrategyControlDialog::MySide::Resist);
+    const auto* panel = control()->controlPanel();
+    EXPECT_LT(panel->getButtonAllForward()->position().x, panel->getButtonAllBackward()->position().x)
+        << "forward points at the attackers, on the left";
+    EXPECT_FALSE(control()->attackSoldiers().front().controllable);
+
+    game.tap(*control()->soldierRow(false, 0));
+    game.wait("BattleStrategyTargetActionEditBar");
+    std::vector<int> living;
+    for (const auto& group : control()->attackSoldiers()) living.push_back(group.soldier.type);
+    EXPECT_EQ(control()->editBar()->targetCodes(), living) << "no wall and no defence among them";
+}
+
+TEST_F(LiveBattleJourneyTest, AMissedRoundReloadsTheBattleAndARefusedLoadWarnsAndCloses) {
+    const int battleId = liveBattle::marchOnABot(game);
+    routes::showBattleControl(battleId);
+    game.waitUntil("the battle's groups", [] { return control() && !control()->attackSoldiers().empty(); });
+    const auto loads = [&] { return game.sandbox().requests("Battle.getBattleData").size(); };
+    const std::size_t before = loads();
+    trigger<LogicTriggerEvent::BattleRoundBegan>(battleId, MemBattleNewRoundInfo{.round = 2});
+    game.waitUntil("the battle loaded again", [&] { return loads() == before + 1; });
+    EXPECT_EQ(control()->field()->getCurrentRound(), 0) << "the missed round is not played";
+    game.tap("BattleStrategyControlDialog/btn_quit");
+    game.waitGone("BattleStrategyControlDialog");
+
+    game.sandbox().failNext("Battle.getBattleData", 101);
+    routes::showBattleControl(battleId);
+    game.wait("CommonWarningDialog/img_back/btn_ok");
+    game.tap("CommonWarningDialog/img_back/btn_ok");
+    game.waitGone("BattleStrategyControlDialog");
 }
 
 }  // namespace

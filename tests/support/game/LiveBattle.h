@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/GameDriver.h"
@@ -44,6 +45,28 @@ inline int marchOnABot(GameDriver& game) {
             }
         });
         return battleId != 0;
+    });
+    return battleId;
+}
+
+/// A bot's army at the player's city: the player defends. Returns the battle's id.
+inline int botAttacks(GameDriver& game) {
+    int battleId = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        realm.parts.battle.live.clear();
+        sandbox::Player& me = *realm.find(realm.lastLoginUid);
+        const auto bot = std::ranges::find_if(
+            realm.players, [](const sandbox::Player& player) { return player.bot.isBot && player.city.cid != 0; });
+        if (bot == realm.players.end()) return;
+        sandbox::March& march = bot->marches.emplace_back(sandbox::March{.id = bot->nextId(),
+                                                                         .task = sandbox::March::Task::Plunder,
+                                                                         .state = sandbox::March::State::InBattle,
+                                                                         .uid = bot->user.uid,
+                                                                         .cid = bot->city.cid,
+                                                                         .targetcid = me.city.cid,
+                                                                         .soldiers = kGarrison,
+                                                                         .pathtime = 20});
+        if (const auto* battle = sandbox::openLiveBattle(realm, *bot, march, me.now)) battleId = battle->battleId;
     });
     return battleId;
 }
