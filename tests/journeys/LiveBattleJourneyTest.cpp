@@ -152,4 +152,30 @@ TEST_F(LiveBattleJourneyTest, AMissedRoundReloadsTheBattleAndARefusedLoadWarnsAn
     game.waitGone("BattleStrategyControlDialog");
 }
 
+TEST_F(LiveBattleJourneyTest, AWatcherSeesTheRoundsAndTheCountButCommandsNothingAndLeavesOnClose) {
+    const int battleId = liveBattle::botsFight(game);
+    ASSERT_GT(battleId, 0);
+    const auto watchers = [&] {
+        std::size_t count = 0;
+        game.sandbox().withRealm(
+            [&](sandbox::Realm& realm) { count = realm.parts.battle.live.back().observers.size(); });
+        return count;
+    };
+    ASSERT_EQ(watchers(), 2u);
+    routes::showBattleControl(battleId);
+    game.waitUntil("the battle's groups", [] { return control() && !control()->attackSoldiers().empty(); });
+    EXPECT_EQ(control()->mySide(), BattleStrategyControlDialog::MySide::None);
+    EXPECT_FALSE(control()->controlPanel()->isControlEnabled());
+    EXPECT_EQ(control()->observers(), 2);
+    game.tap(*control()->soldierRow(true, 0));
+    EXPECT_EQ(control()->editBar(), nullptr) << "a watcher's rows open nothing";
+
+    // Both bots have ended their rounds, so the sandbox plays them as they come; the watcher sees them played.
+    game.waitUntil(
+        "a played round", [] { return control()->field()->getCurrentRound() >= 1; }, 120);
+    game.tap("BattleStrategyControlDialog/btn_quit");
+    game.waitGone("BattleStrategyControlDialog");
+    game.waitUntil("the leave", [&] { return watchers() == 1u; });
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Player.h"
@@ -45,6 +46,35 @@ inline int marchOnABot(GameDriver& game) {
             }
         });
         return battleId != 0;
+    });
+    return battleId;
+}
+
+/// One bot's army at another bot's city, which the player and another lord watch, as though both had come through
+/// the battle's row in chat. Returns the battle's id.
+inline int botsFight(GameDriver& game) {
+    int battleId = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        realm.parts.battle.live.clear();
+        std::vector<sandbox::Player*> bots;
+        for (sandbox::Player& player : realm.players) {
+            if (player.bot.isBot && player.city.cid != 0) bots.push_back(&player);
+        }
+        if (bots.size() < 3) return;
+        bots[1]->city.soldiers = kGarrison;
+        sandbox::March& march = bots[0]->marches.emplace_back(sandbox::March{.id = bots[0]->nextId(),
+                                                                             .task = sandbox::March::Task::Plunder,
+                                                                             .state = sandbox::March::State::InBattle,
+                                                                             .uid = bots[0]->user.uid,
+                                                                             .cid = bots[0]->city.cid,
+                                                                             .targetcid = bots[1]->city.cid,
+                                                                             .soldiers = kArmy,
+                                                                             .pathtime = 20});
+        auto* battle = sandbox::openLiveBattle(realm, *bots[0], march, bots[0]->now);
+        if (!battle) return;
+        battleId = battle->battleId;
+        sandbox::watchBattle(realm, *battle, *bots[2], true);
+        sandbox::watchBattle(realm, *battle, *realm.find(realm.lastLoginUid), true);
     });
     return battleId;
 }
