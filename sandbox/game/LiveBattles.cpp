@@ -408,6 +408,13 @@ void endRound(Realm& realm, Live& battle, const Player& player, Time now) {
     if (battle.attackEnded && battle.resistEnded) playRound(realm, battle, now);
 }
 
+void shareBattle(Live& battle, const Player& player) {
+    constexpr int kLastSharedRound = 2;
+    ordersOf(battle, player, true);
+    require(!battle.shared && battle.round <= kLastSharedRound, Code::NotAllowed, "The battle cannot be shared now.");
+    battle.shared = true;
+}
+
 void watchBattle(Realm& realm, Live& battle, const Player& player, bool watching) {
     const int uid = player.user.uid;
     require(!watching || !battle.ended, Code::NotAllowed, "The battle is over.");

@@ -29,6 +29,9 @@ void orderAllGroups(parts::battle::Live& battle, const Player& player, int actio
 /// The player has given his orders for the round; the round is played when the other side has too.
 void endRound(Realm& realm, parts::battle::Live& battle, const Player& player, Time now);
 
+/// A lord shares the battle with his alliance, once, in its first two rounds.
+void shareBattle(parts::battle::Live& battle, const Player& player);
+
 /// A watcher comes or goes; the lords are no watchers. Everyone in the battle hears the new count.
 void watchBattle(Realm& realm, parts::battle::Live& battle, const Player& player, bool watching);
 

@@ -117,5 +117,21 @@ TEST_F(SandboxLiveBattle, UnendedRoundsPlayAtTheirDeadlineUntilTheEndWhichFilesB
     EXPECT_TRUE(watcher->pushes.contains(2030)) << "the watcher hears the end";
 }
 
+TEST_F(SandboxLiveBattle, ALordSharesTheBattleWithHisAllianceOnceAndTheRowNamesIt) {
+    ASSERT_GT(battleId, 0);
+    const Json::Value echo = get("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}});
+    EXPECT_EQ(echo["shareType"], 7);
+    EXPECT_EQ(echo["battleShare"]["battleId"], battleId);
+    EXPECT_EQ(echo["battleShare"]["resisterUid"], botUid);
+    EXPECT_TRUE(data()["battleShare"].asBool());
+    EXPECT_EQ(refusal("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}}), Code::NotAllowed);
+    EXPECT_EQ(askWatcher("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}})["ret"],
+              toJson(Code::NotAllowed))
+        << "only its lords share it";
+    askWatcher("Chat.getForbidInfo");
+    ASSERT_FALSE(watcher->heard.empty()) << "the alliance hears the row";
+    EXPECT_EQ(watcher->heard.back()["battleShare"]["battleId"], battleId);
+}
+
 }  // namespace
 }  // namespace sandbox
