@@ -6,6 +6,7 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
+#include "features/troops/overview/TroopInfoDialog.h"
 #include "routes/Troops.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/LiveBattle.h"
@@ -18,19 +19,20 @@ constexpr const char* kPanel = "BattleStrategyBottomControlPanel/";
 
 class LiveBattleJourneyTest : public CityJourneyTest {
 protected:
-    /// The troop row's button, once it says that the march fights a battle that the player commands.
+    /// The button of the march's row in the troop information, once the march fights its battle.
     const engine::Node& commandButton() {
+        game.tap("btn_troop");
+        game.wait("TroopInfoDialog/TroopInfoAttacksItem");
         const engine::Node* found = nullptr;
-        game.waitUntil(
-            "the troop row of the battle",
-            [&] {
-                const Screen screen;
-                for (const Screen::Item* item : screen.findAll("MainTroopProgressItem/btn_view")) {
-                    if (item->text == "Command") found = item->node.get();
-                }
-                return found != nullptr;
-            },
-            30);
+        game.waitUntil("the troop row of the battle", [&] {
+            const Screen screen;
+            for (const Screen::Item* item : screen.findAll("TroopInfoAttacksItem")) {
+                auto* row = dynamic_cast<TroopInfoAttacksItem*>(item->node.get());
+                if (row && row->troop().state == TroopState::InBattle && row->troop().battleid != 0)
+                    found = row->find<engine::Widget>("btn_view");
+            }
+            return found != nullptr;
+        });
         return *found;
     }
     static BattleStrategyControlDialog* control() {
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromTheTroopRowToTheResultAndItsReplay) {
+TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheResultAndItsReplay) {
     liveBattle::marchOnABot(game);
     game.tap(commandButton());
     game.wait("BattleStrategyControlDialog/btn_quit");

@@ -445,13 +445,7 @@ void BattleStrategyControlDialog::onReplayRoundStart(int) {
 }
 
 void BattleStrategyControlDialog::onReplayStepStart(int round, int step) {
-    const BattleReplayInfo& info = field()->getReplayInfo();
-    const int index = info.getRoundCorrespondingIndex(round);
-    if (index < 0) return;
-    const BattleReplayRoundInfo& played = info.getRoundAtIndex(index);
-    if (step < 0 || step >= played.getStepCount()) return;
-    const BattleLogLine line = stepLogLine(played.getStep(step));
-    panel_->prepareShowLogItem(line.colour, line.text);
+    if (const auto line = logLineOfStep(round, step)) panel_->prepareShowLogItem(line->colour, line->text);
 }
 
 void BattleStrategyControlDialog::onUnitHit(BattleReplaySide side, BattleReplaySoldierOrDefence kind, int id, int value,
@@ -565,27 +559,17 @@ void BattleStrategyControlDialog::onSoldierItemTargetChange(bool attack, int sid
     const BattleSoldierControlData* group = findGroup(attack, sid);
     field()->showTargetSelectEffect(attack ? BattleReplaySide::Resist : BattleReplaySide::Attack, target);
     if (!group || group->soldier.target == target) return;
-    const int action = group->soldier.action;
-    sendCommand<VTProtocol::BattleControl::SetSoldierTacticsRequest>(
-        [&](auto& message) {
-            message.battleId = battleId_;
-            message.round = round_;
-            message.stype = sid;
-            message.soldierAction = action;
-            message.target = target;
-        },
-        [this](const auto& reply) {
-            if (reply.battleId == battleId_ && reply.round == round_)
-                setMySoldierTargetAction(reply.stype, reply.target, reply.soldierAction);
-        });
-    storeCurrentToRevertStack();
-    setMySoldierTargetAction(sid, target, action);
+    orderGroup(sid, group->soldier.action, target);
 }
 
 void BattleStrategyControlDialog::onSoldierItemActionChange(bool attack, int sid, int action) {
     const BattleSoldierControlData* group = findGroup(attack, sid);
     if (!group || group->soldier.action == action) return;
-    const int target = group->soldier.target;
+    orderGroup(sid, action, group->soldier.target);
+}
+
+/// The server's answer overwrites the order with what it accepted.
+void BattleStrategyControlDialog::orderGroup(int sid, int action, int target) {
     sendCommand<VTProtocol::BattleControl::SetSoldierTacticsRequest>(
         [&](auto& message) {
             message.battleId = battleId_;

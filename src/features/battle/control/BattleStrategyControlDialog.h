@@ -108,6 +108,7 @@ private:
     void showTargetActionEditBar(bool attack, int sid, engine::Vec2 point);
     void onSoldierItemTargetChange(bool attack, int sid, int target);
     void onSoldierItemActionChange(bool attack, int sid, int action);
+    void orderGroup(int sid, int action, int target);
     void setAllSoldierNextStepTacticsByAction(int action);
     ControlRevertDataHolder currentActionTargets();
     void setMySoldierTargetAction(int sid, int target, int action);
