@@ -53,6 +53,14 @@ TEST_F(BattleGuideJourneyTest, TheTutorialLeadsFromTheTopBarThroughTheOrdersToTh
     game.tap("BattleStrategyBottomControlPanel/btn_endround");
     EXPECT_EQ(guideBattle()->revertDepth(), 0u);
     game.waitUntil(
+        "the next command phase", [] { return guideBattle()->controlPanel()->isControlEnabled(); }, 120);
+    game.tap("BattleStrategyBottomControlPanel/btn_alldefend");
+    game.tap("BattleStrategyBottomControlPanel/btn_revert");
+    game.sleep(0.5);
+    for (const char* sent : {"CrossBattleOp.setSoldierTactics", "Battle.setSoldierTactics",
+                             "Battle.setAllSoldierNextStepTactics", "Battle.setAllSoldierNextStepDiffrentTactics"})
+        EXPECT_TRUE(game.sandbox().requests(sent).empty()) << "the tutorial's orders go nowhere: " << sent;
+    game.waitUntil(
         "the result",
         [&] {
             auto* battle = guideBattle();

@@ -6,9 +6,10 @@ from content.art import Drawing, icon, picture, rect
 
 BATTLE = "KarthaneUI/battlecontrol_ui/"
 
-for face, glyph_name, tint in (("forward", "sword-brandish", "green"), ("defense", "checked-shield", "blue"),
-                               ("backward", "return-arrow", "orange")):
-    picture(f"{BATTLE}battlecontrol_ui_soldier_item_action_icon_{face}.png", icon(glyph_name, tint, size=28))
+for name, glyph_name, tint in (("battlecontrol_ui_soldier_item_action_icon_forward", "sword-brandish", "green"),
+                               ("battlecontrol_ui_soldier_item_action_icon_defense", "checked-shield", "blue"),
+                               ("battlecontrol_ui_soldier_item_action_icon_backward", "return-arrow", "orange")):
+    picture(f"{BATTLE}{name}.png", icon(glyph_name, tint, size=28))
 picture(f"{BATTLE}battlecontrol_ui_edit_item_action_dead.png", icon("skull-crossed-bones", "silver", size=28))
 picture(f"{BATTLE}battlecontrol_ui_revert.png", icon("anticlockwise-rotation", "ivory", size=40))
 picture(f"{BATTLE}battlecontrol_ui_edit_item_target_bg.png", box(64, 64, "#24324a", BRASS, 10))
