@@ -59,7 +59,7 @@ void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
 void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
-void routes::showEvents() { unavailable(__func__); }
+void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
 void routes::showOnlineReward() { unavailable(__func__); }
@@ -86,6 +86,9 @@ void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
+void routes::showHorseDetail(const MemArmorInfo&) { unavailable(__func__); }
+void routes::showEquipmentDetail(const MemArmorInfo&) { unavailable(__func__); }
+void routes::showHeroRankInfo(const MemOneYearHero&) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
