@@ -109,8 +109,8 @@ void StableSelectHorseDialog::show(const std::vector<MemUserArmorInfo>& horses) 
 
 void StableSelectHorseDialog::clickOnHorse(StableHorseItem& item) {
     setUsable(kSelect, true);
+    setShown(kMark, true);
     if (auto* mark = find<Widget>(kMark)) {
-        mark->setVisible(true);
         const Size cell = item.size();
         mark->setPosition({item.position().x + cell.width / 2, item.position().y + cell.height / 2});
     }

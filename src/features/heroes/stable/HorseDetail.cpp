@@ -147,9 +147,9 @@ void StableHorseDetailDialog::refreshNewUI(bool owned) {
 
 void StableHorseDetailDialog::resetLayout() {
     const auto* owner = find<Widget>("pnl_takeoff");
-    const bool withOwner = owner && owner->isVisible();
+    const bool withOwner = owner && owner->isEnabled();
     const auto* lines = find<Widget>("pnl_normal/lbl_buf_detail_new");
-    const bool withLines = lines && lines->isVisible();
+    const bool withLines = lines && lines->isEnabled();
     float height = withOwner ? kFullHeight : kCompactHeight;
     float y = withOwner ? kFullY : kCompactY;
     if (withLines) {

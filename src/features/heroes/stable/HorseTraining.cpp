@@ -77,7 +77,7 @@ void StableDialogTrainSelectItem::bind() {
 
 bool StableDialogTrainSelectItem::isUnlocked() {
     const auto* train = find<Widget>("pnl_train");
-    return train && train->isVisible();
+    return train && train->isEnabled();
 }
 
 void StableDialogTrainSelectItem::resetView(bool unlocked) {
