@@ -86,17 +86,17 @@ void StableHorseInfoPanel::bind() {
     if (auto* mirrored = find<Widget>("img_back/pnl_side_2")) mirrored->setScaleX(-1);
     grid_ = child<ScrollView>("pnl_item");
     evolving_ = require<StableEvolveAnimationPanel>();
-    evolving_->setVisible(false);
+    evolving_->setEnabled(false);
     addChild(evolving_, kAnimationZ);
 
     listen<LogicTriggerEvent::HorseEvolved>(
         [this](const MemUserArmorInfo& evolved, const MemUserArmorInfo& material, const MemUserArmorInfo& result) {
             markNew({result.aid});
-            evolving_->setVisible(true);
+            evolving_->setEnabled(true);
             evolving_->setHorse(evolved.type, iconOf(evolved), iconOf(material));
             evolving_->showAnimation();
             scheduleOnce("evolve", kEvolveSeconds, [this](float) {
-                evolving_->setVisible(false);
+                evolving_->setEnabled(false);
                 prepareShow(0);
             });
         });
