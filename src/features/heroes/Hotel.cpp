@@ -158,17 +158,8 @@ RecruitHeroDetailDialog::RecruitHeroDetailDialog()
 void RecruitHeroDetailDialog::bind() {
     card_ = require<RecruitHeroInfo>();
     child("img_back/pnl_info")->addChild(card_);
-    needs_ = require<KTNeedPanel>();
-    Widget* needPlace = child("img_back/pnl_need");
-    needs_->setNameTitle(tr("hotel_recruit_need_name"));
-    needs_->setNeedTitle(tr("hotel_recruit_need_need"));
-    needs_->setHight(needPlace->size().height);
-    needs_->setScaleX(needPlace->size().width / needs_->size().width);
-    needPlace->addChild(needs_);
-    buffs_ = require<RecruitHeroBufInfo>();
-    Widget* buffPlace = child("img_back/pnl_buf");
-    buffs_->setInfoSize(buffPlace->size());
-    buffPlace->addChild(buffs_);
+    needs_ = placeHireNeeds(*this, "img_back/pnl_need");
+    buffs_ = placeBuffs(*this, "img_back/pnl_buf");
     closeOn("img_back/btn_close");
     onTap("img_back/btn_recruit", [this] { recruit(); });
 }

@@ -23,6 +23,7 @@
 #include "ui/widgets/heroes/RecruitHeroBufInfo.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
@@ -77,17 +78,8 @@ void StarHeroPanel::bind() {
                              "lbl_affair", "lbl_leadership", "lbl_bravery", "lbl_wisdom"})
         child(info(path));
     child("btn_recruit/img_cost_back/lbl_cost");
-    needs_ = require<KTNeedPanel>();
-    Widget* needPlace = child("pnl_need");
-    needs_->setNameTitle(tr("hotel_recruit_need_name"));
-    needs_->setNeedTitle(tr("hotel_recruit_need_need"));
-    needs_->setHight(needPlace->size().height);
-    needs_->setScaleX(needPlace->size().width / needs_->size().width);
-    needPlace->addChild(needs_);
-    buffs_ = require<RecruitHeroBufInfo>();
-    Widget* buffPlace = child("pnl_buf");
-    buffs_->setInfoSize(buffPlace->size());
-    buffPlace->addChild(buffs_);
+    needs_ = placeHireNeeds(*this, "pnl_need");
+    buffs_ = placeBuffs(*this, "pnl_buf");
     onTap(kRecruit, [this] { recruit(); });
     onTap("btn_refresh", [] { openDialog<HotelRefreshStarHeroDialog>(); });
     setUsable(kRecruit, false);
@@ -238,10 +230,14 @@ void LegendHeroPanel::show() {
     };
     setText("pnl_info/lbl_name", fmt::format("{}({}{})", hero_.name, tr("starhero_info_txt_level"), hero_.level));
     face_->refresh(hero_.face, hero_.star);
-    attribute("pnl_info/img_attr_back/img_attr_back_affair/lbl_affair", hero_.affairs_add + hero_.affairs_base);
-    attribute("pnl_info/img_attr_back/img_attr_back_bravery/lbl_bravery", hero_.bravery_add + hero_.bravery_base);
-    attribute("pnl_info/img_attr_back/img_attr_back_wisdom/lbl_wisdom", hero_.wisdom_add + hero_.wisdom_base);
-    attribute("pnl_info/img_attr_back/img_attr_back_command/lbl_leadership", hero_.command_base + hero_.level);
+    attribute("pnl_info/img_attr_back/img_attr_back_affair/lbl_affair",
+              saturatedSum(hero_.affairs_add, hero_.affairs_base));
+    attribute("pnl_info/img_attr_back/img_attr_back_bravery/lbl_bravery",
+              saturatedSum(hero_.bravery_add, hero_.bravery_base));
+    attribute("pnl_info/img_attr_back/img_attr_back_wisdom/lbl_wisdom",
+              saturatedSum(hero_.wisdom_add, hero_.wisdom_base));
+    attribute("pnl_info/img_attr_back/img_attr_back_command/lbl_leadership",
+              saturatedSum(hero_.command_base, hero_.level));
     setText("pnl_info/lbl_intro", hero_.introduce);
     setText("img_rumor_option_back/lbl_name", hero_.name);
     setText("img_rumor_option_back/lbl_loyalty",

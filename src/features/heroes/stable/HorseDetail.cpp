@@ -1,5 +1,7 @@
 #include "features/heroes/stable/HorseDetail.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/events/Heroes.h"
@@ -17,6 +19,7 @@
 #include "ui/dialog/types/Heroes.h"
 #include "util/CheckedFormat.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -36,8 +39,10 @@ constexpr float kLinesLift = 200;
 constexpr float kNormalHeight = 400;
 constexpr float kIconMargin = 10;
 
-bool isExtended() {
-    return DataManager::getInstance().horseUI > 0;
+/// What training has added to an attribute, kept within what the text can show.
+float growthAmount(double step, double multiple) {
+    constexpr double kMost = 1e9;
+    return static_cast<float>(std::clamp(step * multiple, -kMost, kMost));
 }
 
 /// "Speed of all soldiers:  +12", one a line.
@@ -48,9 +53,9 @@ std::string attributeLines(const EquipmentUtil::AttrLines& lines, const MemUserA
         const auto grows = growth ? growth->attriBaseGrowthMap.find(static_cast<int>(line.type))
                                   : std::map<int, double>::const_iterator{};
         if (growth && grows != growth->attriBaseGrowthMap.end()) {
-            text += fmt::format(
-                " <font color='#00FF00'>( +{} )</font>",
-                StringUtil::floatToStringTrim0(static_cast<float>(grows->second * growth->growthMultiple), -1));
+            text +=
+                fmt::format(" <font color='#00FF00'>( +{} )</font>",
+                            StringUtil::floatToStringTrim0(growthAmount(grows->second, growth->growthMultiple), -1));
         }
         text += "\n";
     }
@@ -60,8 +65,8 @@ std::string attributeLines(const EquipmentUtil::AttrLines& lines, const MemUserA
 }  // namespace
 
 StableHorseDetailDialog::StableHorseDetailDialog()
-    : SlideDialog(DialogType::StableHorseDetailDialog, isExtended() ? kExtendedLayout : kPlainLayout),
-      extended_(isExtended()) {}
+    : SlideDialog(DialogType::StableHorseDetailDialog, horseRules::isExtended() ? kExtendedLayout : kPlainLayout),
+      extended_(horseRules::isExtended()) {}
 
 void StableHorseDetailDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
@@ -183,7 +188,7 @@ void StableHorseDetailDialog::takeOff() {
 }
 
 void StableHorseDetailDialog::confirmBreakDown() {
-    const int lesser = horse_.type - 1;
+    const int lesser = saturatedSum(horse_.type, -1);
     const std::string twoOf =
         EquipmentUtil::getArmorNameByColorType(horse_.name, lesser) + EquipmentUtil::getHorseQualityString(0) + "x2";
     const std::string named = fmt::format("\n<font color='{}'> {}</font>",

@@ -12,6 +12,7 @@
 #include "features/heroes/stable/StableHorseItem.h"
 #include "protocol/Armor.h"
 #include "ui/widgets/CommonDialogBack.h"
+#include "util/Saturate.h"
 
 using namespace engine;
 namespace Armor = VTProtocol::Armor;
@@ -60,7 +61,7 @@ void StableEvolveAnimationPanel::setHorse(int colour, const std::string& imageBe
     flourish_->setAttachment("image_down", imageAfter);
     flourish_->setAttachment("kuang_up", frameOf(colour));
     flourish_->setAttachment("kuang_down", frameOf(colour));
-    flourish_->setAttachment("kuang_middle", frameOf(colour + 1));
+    flourish_->setAttachment("kuang_middle", frameOf(saturatedSum(colour, 1)));
 }
 
 void StableEvolveAnimationPanel::showAnimation() {

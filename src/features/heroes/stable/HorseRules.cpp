@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/DataManager.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -23,6 +24,10 @@ int cellsFor(int horses, int least, int fewest) {
 }
 
 }  // namespace
+
+bool horseRules::isExtended() {
+    return DataManager::getInstance().horseUI > 0;
+}
 
 int horseRules::growthCap(const MemUserArmorInfo& horse) {
     return horse.quality == kBestQuality ? kGrowthCap + 1 : kGrowthCap;

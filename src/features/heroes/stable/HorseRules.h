@@ -11,6 +11,9 @@
 /// The stable's rules, on plain values, so that tests reach them without a screen.
 namespace horseRules {
 
+/// Whether the server has opened the stable's extended form: quality, growth, training and evolving.
+bool isExtended();
+
 /// The best quality, whose horses grow one step further.
 inline constexpr int kBestQuality = 3;
 inline constexpr int kTopColour = 5;

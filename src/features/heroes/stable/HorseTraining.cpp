@@ -15,6 +15,7 @@
 #include "ui/widgets/CommonDialogBack.h"
 #include "util/CheckedFormat.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
@@ -230,7 +231,8 @@ void StableDialogTrainPanel::refresh() {
     saveLocalTrainItemAids();
     refreshTrainBtns();
     if (queues_.empty()) {
-        setText(kStatus, trPrintf("stable_dialog_train_times", maxTrainTimes_ - trainTimes_, trainTimes_));
+        setText(kStatus, trPrintf("stable_dialog_train_times",
+                                  saturatedInt(static_cast<double>(maxTrainTimes_) - trainTimes_), trainTimes_));
         return;
     }
     showQueue();

@@ -21,14 +21,10 @@ constexpr int kFlourishZ = 10;
 constexpr Vec2 kFlourishAt{81, 81};
 constexpr float kFlourishSeconds = 1.25f;
 
-bool isExtended() {
-    return DataManager::getInstance().horseUI > 0;
-}
-
 }  // namespace
 
 StableHorseItem::StableHorseItem()
-    : GameWidget(isExtended() ? kExtendedLayout : kPlainLayout), extended_(isExtended()) {}
+    : GameWidget(horseRules::isExtended() ? kExtendedLayout : kPlainLayout), extended_(horseRules::isExtended()) {}
 
 void StableHorseItem::bind() {
     child("img_equip");
