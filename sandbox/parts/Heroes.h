@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/parts/Armory.h"
 
 namespace sandbox::parts::heroes {
 
@@ -44,7 +45,9 @@ struct OfPlayer {
     std::int64_t offerSince = 0;
     /// How many offers have been laid out, so that each brings other faces.
     int offers = 0;
-    SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff);
+    /// The equipment and the materials of the blacksmith.
+    Armory armory;
+    SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff, armory);
 };
 
 /// What the realm keeps for everyone.

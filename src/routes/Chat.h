@@ -17,6 +17,8 @@ void writeMailToAlliance(const std::string& allianceName);
 void showPrivateChat(const std::string& name);
 /// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.
 void sharePlace(int tileId, const std::string& text);
+/// Shares the equipment piece of id `aid`, with `text` as its line in chat.
+void shareEquipment(int aid, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
 /// Sends the flowers `flowers` to a friend.
