@@ -21,15 +21,17 @@ constexpr int kSpecialTab = 1;
 struct Design {
     const char* name;
     const char* suit;
+    /// The soldier kinds that its percents are for.
+    const char* soldiers;
     /// The attribute that each part adds, as the client's attribute codes: command, affairs, bravery, wisdom, then
     /// health, attack and defence of soldiers in percent.
     std::array<int, kForgedParts> attributes;
 };
 
 constexpr Design kDesigns[kGroups] = {
-    {"Bronze", "Wolf's Guard", {4, 7, 3, 2, 6}},
-    {"Silver", "Lion's Pride", {1, 7, 3, 4, 6}},
-    {"Gold", "Dragon's Crown", {1, 5, 3, 4, 6}},
+    {"Bronze", "Wolf's Guard", "4", {4, 7, 3, 2, 6}},
+    {"Silver", "Lion's Pride", "7", {1, 7, 3, 4, 6}},
+    {"Gold", "Dragon's Crown", "6", {1, 5, 3, 4, 6}},
 };
 constexpr const char* kPartNames[kForgedParts] = {"Helm", "Hauberk", "Greaves", "Pendant", "Sword"};
 constexpr const char* kColorNames[kColors] = {"Plain", "Fine", "Rare", "Noble", "Legendary"};
@@ -113,7 +115,7 @@ Json::Value describePiece(const Player& player, int cfgId, int aid, int hid) {
                    {"part", part},
                    {"type", color},
                    {"attribute", attributeText(group, color, part)},
-                   {"soldiers", ""},
+                   {"soldiers", design.soldiers},
                    {"description", fmt::format("Forged to the {} pattern.", design.name)},
                    {"hid", wearer ? hid : 0},
                    {"equipHeroName", wearer ? wearer->name : ""},

@@ -33,6 +33,8 @@ for number, colour in ((1, BRASS), (2, "#5c7bb0"), (3, "#5c7bb0")):
 picture(f"{FORGE}blacksmith_stuff_upgrade.png", Drawing(36, 36, circle(18, 18, 16, CONFIRM, stroke=CREAM, stroke_width=2),
                                                        sign("up", 18, 18, CREAM, 0.5)))
 
+picture(f"{FORGE}blacksmith_select_frame.png", box(64, 64, "none", GOLD, 12, 5))
+
 # The backs of the pages.
 picture("KarthaneUI/workshop_ui/workshop_hero_book_pnl_back.jpg",
         Drawing(720, 1280, rect(0, 0, 720, 1280, linear("#3a2c1f", "#1d1610"))))

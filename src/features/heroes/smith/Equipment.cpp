@@ -312,7 +312,7 @@ void EquipmentDetailDialog::refreshView(bool suitPanel, bool showShare, bool sho
     for (Widget* panel : {normal, suitPanel ? high : nullptr, suitPanel ? bonus : nullptr}) {
         if (!panel) continue;
         top -= panel->size().height;
-        panel->setPositionY(top);
+        panel->setPositionY(top + panel->size().height * panel->anchorPoint().y);
     }
     for (const char* button : {"pnl_takeoff", "btn_destroy"}) {
         if (Widget* found = childByPath(button))

@@ -472,8 +472,8 @@ void EquipmentCraftLoadingDialog::onAnimationEnd() {
     ended_ = true;
     child("pnl_content")->setTouchEnabled(true);
     forge_->setAnimation(0, "stop", true);
+    setShown("pnl_content/pnl_end", true);
     if (Widget* end = childByPath("pnl_content/pnl_end")) {
-        end->setVisible(true);
         end->runAction(sequence(easeExponentialOut(scaleTo(kGrow, kGrowScale)), scaleTo(kSettle, 1)));
     }
     setText("pnl_content/img_loading_back/lbl_bar_title", tr("blacksmith_ui_craft_success_loanding_end"));

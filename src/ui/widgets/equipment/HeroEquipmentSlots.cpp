@@ -54,7 +54,7 @@ void HeroEquipmentSlots::show(const std::vector<MemUserArmorInfo>& pieces, int h
                 markFree && !piece && std::ranges::any_of(pieces, [part](const MemUserArmorInfo& each) {
                     return each.hid == 0 && each.part == part && each.state != kWornState;
                 });
-            if (Widget* mark = slot->childByPath("img_valid_icon")) mark->setVisible(freeOne);
+            if (Widget* mark = slot->childByPath("img_valid_icon")) mark->setEnabled(freeOne);
         }
     }
     suit_ = equipment::findSuit(worn);
