@@ -453,6 +453,7 @@ void EquipmentCraftLoadingDialog::prepareShow(const MemArmorInfo& piece) {
     setText("pnl_content/img_loading_back/lbl_bar_title", tr("blacksmith_ui_craft_success_loanding"));
     playEffect("music/blacksmith_craft.ogg");
     icon_->prepareShow(piece);
+    icon_->removeEquipIcon();
     setText("pnl_content/pnl_end/lbl_equipment_name", piece.name);
     setTextColor("pnl_content/pnl_end/lbl_equipment_name", EquipmentUtil::getColorByColorType(piece.type));
     if (Widget* end = childByPath("pnl_content/pnl_end")) end->setScale(0);
