@@ -250,12 +250,14 @@ void ManageHeroDetailPanel::bindEquipment() {
 }
 
 void ManageHeroDetailPanel::requestEquipment() {
+    // The slots fill in when the list comes; the page does not wait for it.
     request(VTProtocol::Armor::GetUserArmorListRequest{},
             [this](const VTProtocol::Armor::GetUserArmorListRespons& reply) {
                 pieces_ = reply.armorList;
                 equipmentLoaded_ = true;
                 refreshEquipment();
-            });
+            },
+            {.busy = false});
 }
 
 void ManageHeroDetailPanel::refreshEquipment() {

@@ -258,6 +258,8 @@ void BlackSmithSynthStuffDialog::onExit() {
 
 void BlackSmithSynthStuffDialog::prepareShow(const MemStuff& target, const std::vector<MemStuff>& materials) {
     target_ = target;
+    // A colour the server never sends is taken for the nearest that there is.
+    target_.type = std::clamp(target.type, 1, kColors);
     materials_ = materials;
     counts_ = smithRules::colorCounts(materials, target.group);
     request(Armor::getStuffUpgradeInfoRequest{.stuffId = target.cfgId},
@@ -269,7 +271,7 @@ void BlackSmithSynthStuffDialog::prepareShow(const MemStuff& target, const std::
 MemStuff BlackSmithSynthStuffDialog::inColor(int colour) const {
     MemStuff material = target_;
     material.type = colour;
-    material.cfgId = target_.cfgId - (target_.type - colour);
+    material.cfgId = saturatedInt(static_cast<double>(target_.cfgId) - (target_.type - colour));
     return material;
 }
 
@@ -324,7 +326,7 @@ void BlackSmithSynthStuffDialog::combine() {
 void BlackSmithSynthStuffDialog::refreshAfterSpine() {
     const int made = target_.type;
     counts_[made - 1] = saturatedSum(counts_[made - 1], 1);
-    if (made > 1) counts_[made - 2] = std::max(0, counts_[made - 2] - smithRules::kCombineSources);
+    if (made > 1) counts_[made - 2] = std::max(0, saturatedSum(counts_[made - 2], -smithRules::kCombineSources));
     setEveryColorItem();
     setCenterItemColor();
     animation_->setAnimation(0, "animation", true);

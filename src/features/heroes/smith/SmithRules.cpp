@@ -1,6 +1,7 @@
 #include "features/heroes/smith/SmithRules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <fmt/format.h>
 
@@ -36,7 +37,7 @@ bool canCombine(const MemStuff& material) {
 
 MemStuff combineTarget(const MemStuff& material) {
     MemStuff target = material;
-    if (material.type == kOrange) return target;
+    if (material.type < 1 || material.type >= kOrange || material.cfgId == INT_MAX) return target;
     ++target.cfgId;
     ++target.type;
     return target;

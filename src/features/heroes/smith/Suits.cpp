@@ -184,8 +184,8 @@ void BlackSmithSuitInfoBuf::prepareShow(int colour, const std::vector<MemSuitEff
     }
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         MemUserArmorInfo shown = pieces[k];
-        shown.cfgId = equipment::inColor(shown.cfgId, colour);
-        shown.type = colour;
+        shown.type = std::clamp(colour, 1, kOrange);
+        shown.cfgId = equipment::inColor(shown.cfgId, shown.type);
         shown.hid = 0;
         icons_[k]->prepareShow(shown);
         icons_[k]->setAnchorPoint({0, 0});
