@@ -8,6 +8,16 @@ namespace {
 
 constexpr int kWornState = 1;
 
+/// Puts a child in the middle of its slot, which places it from its own anchor point.
+void centre(Widget& child, const Widget& slot) {
+    const Size size = slot.size();
+    const Vec2 anchor = slot.anchorPoint();
+    const float width = child.size().width * child.scaleX();
+    const float height = child.size().height * child.scaleY();
+    child.setAnchorPoint({0, 0});
+    child.setPosition({size.width * (0.5f - anchor.x) - width / 2, size.height * (0.5f - anchor.y) - height / 2});
+}
+
 }  // namespace
 
 void HeroEquipmentSlots::attach(GameWidget& owner, const std::string& panel, std::function<void(int)> onTap) {
@@ -21,6 +31,7 @@ void HeroEquipmentSlots::attach(GameWidget& owner, const std::string& panel, std
             item->removeIcon();
             item->setTouchEnabled(false);
             item->setItemSize(slot->size().height);
+            centre(*item, *slot);
             items_[part - 1] = item;
         }
         if (part <= equipment::kSuitParts) {
@@ -28,6 +39,7 @@ void HeroEquipmentSlots::attach(GameWidget& owner, const std::string& panel, std
                 slot->addChild(marker);
                 marker->setScale(slot->size().height / marker->size().height);
                 marker->setVisible(false);
+                centre(*marker, *slot);
                 markers_[part - 1] = marker;
             }
         }
