@@ -8,6 +8,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
@@ -70,6 +71,7 @@ void completeRealm(Realm& realm, Time now) {
     seedBots(realm, now);
     openBotMarkets(realm, now);
     seedLords(realm, now);
+    seedRivals(realm);
 }
 
 namespace {
