@@ -55,10 +55,8 @@ void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
-void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
-void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
 void routes::showEvents() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
@@ -74,7 +72,6 @@ void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
-void routes::showUnionCard(int) { unavailable(__func__); }
 void routes::showUnionGifts() { unavailable(__func__); }
 void routes::showUnionEvents() { unavailable(__func__); }
 void routes::showUnionDiplomacy() { unavailable(__func__); }
@@ -87,7 +84,6 @@ void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
-void routes::showUserCard(int) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
