@@ -26,8 +26,10 @@ constexpr int kHeroIdsPerPlayer = 1000;
 constexpr int kFaces = 10;
 constexpr int kHeroFaces = 40;
 constexpr int kNobilityRanks = 11;
-/// Every fourth lord of the far provinces keeps to himself.
-constexpr int kWithoutAlliance = 4;
+/// A flag is pairs of digits: style, two ground colours, icon and icon colour.
+int flagOf(int i) {
+    return i % 3 * 100'000'000 + i % 8 * 1'000'000 + (i + 3) % 8 * 10'000 + i % 10 * 100 + (i + 5) % 8;
+}
 
 constexpr std::array kNameStarts{"Ael", "Bran", "Cyn", "Dag", "Ead", "Frey", "Gund", "Hal", "Ing", "Jor", "Kel", "Lud"};
 constexpr std::array kNameEnds{"wyn", "mar", "ric", "helm", "bert", "gar"};
@@ -57,7 +59,7 @@ FarAlliance farAlliance(int i) {
     return {.id = id,
             .name = band + " of the " + emblem,
             .tag = tag,
-            .flag = i % 12,
+            .flag = flagOf(i),
             .member = spread(id, 8, 50),
             .maxMember = 50,
             .prestige = 3'000'000 - static_cast<std::int64_t>(i) * 41'000 + spread(id, 0, 9'000),
@@ -82,7 +84,7 @@ Rival rival(int i) {
             .losses = spread(uid + 4, 0, 200),
             .draws = spread(uid + 5, 0, 30),
             .cityCount = nobility + 1,
-            .unionId = i % kWithoutAlliance == kWithoutAlliance - 1 ? 0 : kFirstFarAlliance + i % kFarAlliances,
+            .unionId = i < kFarAlliances ? kFirstFarAlliance + i : 0,
             .city = compose(kPlaceStarts, kPlaceEnds, i),
             .cityType = i < 2 ? 4 - i : spread(uid + 6, 0, 9) / 3,
             .cityLevel = spread(uid + 7, 1, 10),

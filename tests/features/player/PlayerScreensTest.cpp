@@ -360,7 +360,7 @@ TEST_F(PlayerScreensTest, ACitysCardShowsItsKindAndItsLordOnceHeComes) {
         EXPECT_EQ(shown(*card, "img_back/img_type_back"), c.kindBox) << c.type;
         EXPECT_EQ(shown(*card, "img_back/pnl_city/img_city_back"), c.type >= 1 && c.type <= 4) << c.type;
         if (c.kindBox) EXPECT_EQ(text(*card, "img_back/img_type_back/lbl_city_type"), c.kind);
-        if (c.type == 0) EXPECT_EQ(card->find<engine::Widget>("img_back/pnl_city")->position().y, 209);
+        if (c.type == 0) EXPECT_LT(card->find<engine::Widget>("img_back/pnl_city")->position().y, 0) << "lower";
         EXPECT_FALSE(shown(*card, "img_back/pnl_content/pnl_avator"));
         receive("User/loadUserDetailByName", R"({"user": {"name": "Godric", "prestige": 4200}})");
         EXPECT_EQ(text(*card, "img_back/pnl_content/lbl_union"), "--");

@@ -27,7 +27,7 @@ constexpr auto kPicture = "img_back/pnl_city";
 constexpr auto kCrown = "img_back/pnl_city/img_city_back";
 constexpr auto kKindBox = "img_back/img_type_back";
 /// Where a lord's town stands, lower than the great cities with their crowns.
-constexpr float kLordTownY = 209;
+constexpr float kLordTownY = -30;
 
 struct Kind {
     const char* crown;

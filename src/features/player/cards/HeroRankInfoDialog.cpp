@@ -21,7 +21,7 @@ constexpr auto kInfo = "img_back/pnl_infor/img_head_back/pnl_info/";
 constexpr int kUncapturable = 9999;
 constexpr float kGap = 5;
 constexpr int kBuffsZ = 2;
-constexpr Vec2 kBuffsCorner{60, 525};
+constexpr Vec2 kBuffsCorner{60, 492};
 
 std::string info(const char* name) {
     return std::string(kInfo) + name;

@@ -5,6 +5,7 @@
 #include "data/UnionUtil.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
+#include "features/player/ranks/RankRows.h"
 #include "protocol/Union.h"
 #include "routes/Alliance.h"
 #include "ui/ViewController.h"
@@ -48,13 +49,7 @@ void UnionRankInfoDialog::bind() {
                              "img_back/lbl_prestige", "img_back/lbl_language", "img_back/lbl_condition", kIntro}) {
         child<Label>(path);
     }
-    auto* place = child("img_back/pnl_avatar");
-    flag_ = require<UnionFlagNode>();
-    flag_->prepareShow(0, true);
-    const float height = flag_->contentSize().height;
-    if (height > 0) flag_->setScale(place->size().height / height);
-    flag_->setPosition({place->size().width / 2, place->size().height / 2});
-    place->addNode(flag_);
+    flag_ = ranks::placeFlag(*child("img_back/pnl_avatar"), true);
     child(kApply)->setEnabled(false);
     closeOn("img_back/btn_close");
     onTap(kApply, [this] { apply(); });

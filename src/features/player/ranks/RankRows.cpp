@@ -57,7 +57,21 @@ std::string unionText(const std::string& tag, const std::string& name) {
     return name.empty() ? "--" : "[" + tag + "] " + name;
 }
 
+/// The flag's own size, from its lower left corner.
+constexpr Size kFlagSize{58, 42};
+
 }  // namespace
+
+UnionFlagNode* ranks::placeFlag(Widget& place, bool waving) {
+    auto* flag = GameWidget::require<UnionFlagNode>();
+    flag->prepareShow(0, waving);
+    const float fill = place.size().height / kFlagSize.height;
+    flag->setScale(fill);
+    flag->setPosition(
+        {(place.size().width - kFlagSize.width * fill) / 2, (place.size().height - kFlagSize.height * fill) / 2});
+    place.addNode(flag);
+    return flag;
+}
 
 // ---- Lords
 
@@ -111,13 +125,7 @@ void UnionRankItem::bind() {
     child("ImageViewBack/img_border");
     for (const char* path : {"lbl_tag", "lbl_leader_title", "lbl_leader", "lbl_value_title", "lbl_value"})
         child<Label>(std::string("ImageViewBack/") + path);
-    auto* place = child("ImageViewBack/pnl_avatar");
-    flag_ = require<UnionFlagNode>();
-    flag_->prepareShow(0, false);
-    const float height = flag_->contentSize().height;
-    if (height > 0) flag_->setScale(place->size().height / height);
-    flag_->setPosition({place->size().width / 2, place->size().height / 2});
-    place->addNode(flag_);
+    flag_ = ranks::placeFlag(*child("ImageViewBack/pnl_avatar"), false);
     setTouchEnabled(true);
     setTapListener([this] { UnionDetailManager::getInstance().showUnion(row_.uid); });
 }
