@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kRankButton = "MainBottomBar/btn_btm_rank";
 /// A bot without an alliance, and the alliance that the bots lead besides the player's.
 constexpr const char* kFreeBot = "Morwen";
 constexpr int kOtherAlliance = 2;
@@ -20,7 +19,8 @@ constexpr int kOtherAlliance = 2;
 class PlayerJourneyTest : public JourneyTest {
 protected:
     void openRanks() {
-        game.tap(kRankButton);
+        // The main menu, which will lead here, is still to come; the bottom bar's strip does not show its button.
+        routes::showRank();
         game.wait("RankDialog/UserRankItem");
         game.sleep(0.6);
     }
@@ -43,6 +43,8 @@ TEST_F(PlayerJourneyTest, TheBoardsPageSearchAndOpenEachOfTheFourCards) {
     game.launchAndLogIn();
     openRanks();
     EXPECT_EQ(panel().rowCount(), 20);
+    // Down to the row that fetches the next page.
+    for (int swipe = 0; swipe < 4; ++swipe) game.drag({360, 250}, {360, 950});
     game.tap("RankDialog/UserRankPanel/btn_load");
     game.waitUntil("the second page", [&] { return panel().rowCount() == 40; });
     game.tap("RankDialog/btn_soldier");
@@ -79,6 +81,7 @@ TEST_F(PlayerJourneyTest, TheBoardsPageSearchAndOpenEachOfTheFourCards) {
     game.tap("RankDialog/CityRankItem");
     game.waitUntil("the lord of the city", [&] { return game.isShown("CityRankInfoDialog/pnl_avator"); });
     EXPECT_FALSE(game.text("CityRankInfoDialog/lbl_user").empty());
+    game.sleep(0.6);
     game.back();
     game.waitGone("CityRankInfoDialog");
     game.back();
@@ -90,13 +93,13 @@ TEST_F(PlayerJourneyTest, APlayersCardBefriendsBlackListsInvitesAndReports) {
     game.tap("MainChatBar/btn_chat");
     game.wait("MainChatDialog");
     game.sleep(1);
-    game.fill("MainChatDialog/ChatMessageInputPanel/edit", "Who leads the realm?");
-    game.tap("MainChatDialog/ChatMessageInputPanel/btn_send");
-    // The speaker's own face in chat opens his own card, which cannot whisper to himself.
+    // A speaker's face in chat opens his card, loaded by his name.
     game.tap("MainChatDialog/ChatMessagePanel/face");
     game.wait("UserRankInfoDialog/lbl_prestige");
-    EXPECT_EQ(game.text("UserRankInfoDialog/lbl_user"), DataManager::getInstance().user.name);
-    EXPECT_FALSE(game.find<engine::Widget>("UserRankInfoDialog/btn_whisper").isBright());
+    const std::string speaker = game.text("UserRankInfoDialog/lbl_user");
+    game.sandbox().withRealm([&speaker](sandbox::Realm& realm) { EXPECT_NE(realm.findByName(speaker), nullptr); });
+    EXPECT_TRUE(game.find<engine::Widget>("UserRankInfoDialog/btn_whisper").isBright());
+    game.sleep(0.6);
     game.back();
     game.waitGone("UserRankInfoDialog");
     game.back();
@@ -154,6 +157,8 @@ TEST_F(PlayerJourneyTest, APlayerWithoutAnAllianceAppliesFromItsCard) {
             return application.uid == uid && application.unionId == kOtherAlliance;
         }));
     });
+    game.back();
+    game.waitGone("UnionRankInfoDialog");
 }
 
 }  // namespace
