@@ -5,6 +5,11 @@
 #include <vector>
 
 /// Which rankings each panel of the leaderboards shows, under which button, and what the server calls them.
+/// The lords' rankings, as the panel's buttons order them.
+enum class UserRankTabIndex { Prestige = 0, Soldier = 1, Kill = 2 };
+/// The alliances' rankings.
+enum class UnionRankTabIndex { Prestige = 0, Kill = 1, Power = 2 };
+
 namespace ranks {
 
 struct TabbedRankings {
@@ -28,12 +33,12 @@ struct SearchRankings {
 inline const TabbedRankings kUserRankings{"KarthaneUI/game_main_ui_rank_dialog_user_pnl.json",
                                           {"user", "RankSoldier", "RankPvpKill"},
                                           {"btn_prestige", "btn_soldier", "btn_kill"},
-                                          2,
+                                          static_cast<int>(UserRankTabIndex::Kill),
                                           "user"};
 inline const TabbedRankings kUnionRankings{"KarthaneUI/game_main_ui_rank_dialog_union_pnl.json",
                                            {"union", "RankPvpKillUnion", "unionPowers"},
                                            {"btn_prestige", "btn_kill", "btn_power"},
-                                           1,
+                                           static_cast<int>(UnionRankTabIndex::Kill),
                                            "union"};
 inline const SearchRankings kHeroRankings{
     "KarthaneUI/game_main_ui_rank_dialog_hero_pnl.json",
