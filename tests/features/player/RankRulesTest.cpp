@@ -27,6 +27,12 @@ TEST(RankRulesTest, TheHeldPagesStayOneRunAndSayWhichEndsFetchMore) {
     EXPECT_EQ(pages.first, 2);
     EXPECT_EQ(pages.last, 5);
 
+    // A hostile reply cannot take the run past what can be counted.
+    pages.clear();
+    pages.take(2'147'483'647, -2'147'483'647 - 1);
+    EXPECT_FALSE(pages.hasFooter());
+    EXPECT_EQ(pages.nextPage(), std::nullopt);
+
     pages.clear();
     pages.take(0, 0);
     EXPECT_FALSE(pages.hasFooter()) << "an empty board fetches nothing";

@@ -12,6 +12,7 @@
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 
@@ -238,7 +239,7 @@ void TabbedRankPanel<Record, Row>::refreshShowTime(std::int64_t refreshTime, std
     std::int64_t shown = 0;
     if (this->ranking_ == rankings_.killIndex) {
         const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
-        shown = nextResetTime - now;
+        shown = saturatedInt64(difference(nextResetTime, now));
         caption = tr("rank_txt_next_reset_time");
         value = TimeUtil::getDurationStringSeconds(shown);
     } else {

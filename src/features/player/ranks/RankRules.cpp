@@ -13,6 +13,8 @@ constexpr std::array<const char*, 5> kTypeIcons{
 constexpr std::array<const char*, 4> kGoverningTiles{"world_tile_city_county.png", "world_tile_city_shire.png",
                                                      "world_little_city_province.png", "world_little_city_capital.png"};
 constexpr const char* kNpcTile = "world_tile_city_npc.png";
+/// More pages than a board can have; what a reply says beyond it is taken as this.
+constexpr int kMostPages = 1'000'000;
 /// A lord's city changes its tile every second level, up to the fifth tile.
 constexpr int kLevelsPerTile = 2;
 constexpr int kLordTiles = 5;
@@ -25,8 +27,9 @@ const char* entryOr(const std::array<const char*, N>& table, int index, const ch
 }  // namespace
 
 bool HeldPages::take(int page, int total) {
+    page = std::clamp(page, 0, kMostPages);
     replyPage = page;
-    totalPages = total;
+    totalPages = std::clamp(total, 0, kMostPages);
     if (first < 0 && last < 0) {
         first = last = page;
     } else {
@@ -37,8 +40,8 @@ bool HeldPages::take(int page, int total) {
 }
 
 void HeldPages::restart(int page, int total) {
-    first = last = replyPage = page;
-    totalPages = total;
+    first = last = replyPage = std::clamp(page, 0, kMostPages);
+    totalPages = std::clamp(total, 0, kMostPages);
 }
 
 std::optional<int> HeldPages::nextPage() const {
