@@ -68,6 +68,10 @@ constexpr float kThrowSeconds = 1.5f;
 constexpr int kThrowTag = 7;
 /// The part of the screen below the top bar: when an opaque page covers it the map need not be drawn.
 constexpr Rect kBelowTopBar{0, 220, 720, 1060};
+/// Tiles this far beyond the view on the layer are still visited, for the pictures that spread over their neighbours;
+/// the view moves this much before the tiles are sorted again.
+constexpr float kCullMargin = 700;
+constexpr float kCullStep = 100;
 /// The tile corners, from the picture's lower left corner, that decide whether a tile is in sight.
 constexpr Vec2 kTileCorners[] = {{0, 149}, {0, 0}, {298, 149}, {298, 0}};
 
@@ -295,6 +299,21 @@ void WorldGround::updateSky(bool prepare) {
     prepare ? sky_->prepareVisibleRegion(origin, size, s, s) : sky_->updateVisibleRegion(origin, size, s, s);
 }
 
+bool WorldGround::isNearView(const GroundTile& tile) const {
+    const float s = culledScale_;
+    const Vec2 away = tile.position() - culledAt_;
+    return std::abs(away.x) <= kView.width / 2 / s + kCullMargin &&
+           std::abs(away.y) <= kView.height / 2 / s + kCullMargin;
+}
+
+void WorldGround::cullTiles() {
+    const Vec2 centre = content_->position() * (-1 / scale());
+    if (scale() == culledScale_ && distance(centre, culledAt_) < kCullStep) return;
+    culledAt_ = centre;
+    culledScale_ = scale();
+    for (const auto& [id, tile] : tiles_) tile->setNearView(isNearView(*tile));
+}
+
 void WorldGround::update(float dt) {
     tellMoved();
     updateSky(false);
@@ -321,6 +340,7 @@ void WorldGround::update(float dt) {
     }
     const int built = static_cast<int>(std::min<std::size_t>(pendingGrids_.size(), kMaxTilesPerFrame));
     buildTiles();
+    cullTiles();
     sendCityIds(dt, built);
     layers_.troops->updatePerFrame(dt);
     addPendingMonsters();
@@ -542,6 +562,7 @@ void WorldGround::addTile(GroundTile* tile) {
     const TilePosition position = tile->getTilePosition();
     layers_.tiles->addChild(tile, tileDepth(position));
     tile->setPosition(picturePoint(position));
+    tile->setNearView(isNearView(*tile));
     if ((tile->getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(*tile)) {
         showTileInfo(*tile);
     }

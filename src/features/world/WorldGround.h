@@ -143,6 +143,9 @@ private:
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
+    /// Marks the tiles near the view, which alone are visited when the map is drawn, once the view has moved enough.
+    void cullTiles();
+    bool isNearView(const GroundTile& tile) const;
     void removeMonster(int tileId);
     /// The boss while it lives, else the gate where it stood.
     void showBoss(int gridId, const GroundTile& tile);
@@ -215,6 +218,8 @@ private:
     bool troopsDirty_ = false;
     bool fieldStatesDirty_ = false;
     float stillTime_ = 0;
+    engine::Vec2 culledAt_{INFINITY, INFINITY};
+    float culledScale_ = 0;
     float cityIdWait_ = 0;
     routes::MapMoved onMoved_;
 
