@@ -88,10 +88,10 @@ void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }
+void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
 void routes::showBattleControl(int) { unavailable(__func__); }
