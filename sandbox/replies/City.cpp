@@ -371,6 +371,15 @@ Json::Value discardCity(Call& call) {
     return object({{"discardCity", given}});
 }
 
+/// The beacon's thresholds, each a count of soldiers from 0.
+Json::Value setBaleFireAlert(Call& call) {
+    auto& troops = call.player().parts.troops;
+    troops.invadeAlert = call.number("invadeAlertThreshold", 0);
+    troops.plunderAlert = call.number("plunderAlertThreshold", 0);
+    troops.patrolAlert = call.number("patrolAlertThreshold", 0);
+    return object();
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -390,6 +399,7 @@ Replies repliesOfCity() {
         {"getGlobalSetting", getGlobalSetting},
         {"setGlobalSetting", setGlobalSetting},
         {"callBackFieldTroop", callBackFieldTroop},
+        {"setBaleFireAlert", setBaleFireAlert},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

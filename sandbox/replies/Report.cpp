@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
@@ -74,6 +75,20 @@ Json::Value getReportDetail(Call& call) {
     return describeBattleDetail(battle);
 }
 
+Json::Value getEnemyTroops(Call& call) {
+    return object({{"troops", describeHostiles(call.player())}});
+}
+
+/// Wars whose time is over are no longer listed.
+Json::Value getUserInWar(Call& call) {
+    const Player& player = call.player();
+    Json::Value wars = array();
+    for (const auto& war : player.parts.troops.wars) {
+        if (war.end > player.now) wars.append(describeWar(player, war));
+    }
+    return object({{"warList", wars}});
+}
+
 /// The allies' troops that stay in the player's city.
 Json::Value getUnionTroops(Call& call) {
     return object({{"troops", describeMarches(call.city().guests)}});
@@ -89,6 +104,8 @@ Replies repliesOfReport() {
         {"readReportInBatch", readReportInBatch},
         {"addFavouriteReport", addFavouriteReport},
         {"getUnionTroops", getUnionTroops},
+        {"getEnemyTroops", getEnemyTroops},
+        {"getUserInWar", getUserInWar},
     };
 }
 

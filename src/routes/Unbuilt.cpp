@@ -84,7 +84,6 @@ void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }
