@@ -260,10 +260,16 @@ Json::Value sendHome(Call& call, March& march) {
     return describe(march);
 }
 
+/// A troop on a tile goes home from there; one on its way out turns round and takes as long back as it has marched.
 Json::Value callBackFieldTroop(Call& call) {
     const int id = call.number("troopId");
     March& march = getBy(call.player().marches, &March::id, id, "army");
-    require(march.state == March::State::Staying, Code::NotAllowed, "The troop is not staying anywhere.");
+    require(march.state != March::State::Back, Code::NotAllowed, "The troop is on its way home already.");
+    if (march.state == March::State::Out) {
+        march.state = March::State::Back;
+        march.work = Work::lasting(call.now, std::max<Time>(call.now - march.work.start, 1));
+        return object({{"troop", describe(march)}});
+    }
     std::erase_if(call.player().parts.world.gatherings,
                   [id](const auto& gathering) { return gathering.troopId == id; });
     return object({{"troop", sendHome(call, march)}});
