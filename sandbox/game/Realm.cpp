@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
@@ -61,6 +62,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
     if (start == Start::Developed) {
         foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
         seedMailbox(player, now);
+        seedGifts(*this, player, now);
     }
     return player;
 }
@@ -70,6 +72,7 @@ void completeRealm(Realm& realm, Time now) {
     seedBots(realm, now);
     openBotMarkets(realm, now);
     seedLords(realm, now);
+    seedAllianceLife(realm, now);
 }
 
 namespace {
