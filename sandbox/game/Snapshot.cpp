@@ -159,6 +159,7 @@ Json::Value describeAccount(const Player& player) {
         {"vipLevel", vipLevel(player)},
         {"vipEndTime", player.vipEnd},
         {"vipUI", 1},
+        {"horseUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
         {"invadeAlertThreshold", player.parts.troops.invadeAlert},
         {"plunderAlertThreshold", player.parts.troops.plunderAlert},

@@ -89,6 +89,11 @@ Json::Value getUserInWar(Call& call) {
     return object({{"warList", wars}});
 }
 
+Json::Value getGuideBattleReport(Call& call) {
+    call.city();
+    return describeGuideBattle(call.player());
+}
+
 /// The allies' troops that stay in the player's city.
 Json::Value getUnionTroops(Call& call) {
     return object({{"troops", describeMarches(call.city().guests)}});
@@ -99,6 +104,7 @@ Json::Value getUnionTroops(Call& call) {
 Replies repliesOfReport() {
     return {
         {"getReportDetail", getReportDetail},
+        {"getGuideBattleReport", getGuideBattleReport},
         {"getReport", getReport},
         {"delReport", delReport},
         {"readReportInBatch", readReportInBatch},

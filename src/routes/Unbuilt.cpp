@@ -47,6 +47,7 @@ void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
+void routes::shareEquipment(int, const std::string&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
@@ -70,7 +71,6 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::showBattleGuide() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
@@ -91,4 +91,3 @@ void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showBattleControl(int) { unavailable(__func__); }
