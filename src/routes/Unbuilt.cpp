@@ -78,11 +78,10 @@ void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
+void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
