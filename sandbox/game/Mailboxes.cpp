@@ -70,6 +70,16 @@ void seedMailbox(Player& player, Time now) {
     deliverMail(neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
 }
 
+void seedRelations(Player& player, const std::vector<const Player*>& others) {
+    constexpr int kFriend = 0;
+    constexpr int kBlackListed = 1;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const int type = i + 1 == others.size() && others.size() > 1 ? kBlackListed : kFriend;
+        player.parts.chat.relations.push_back(
+            {.relationId = player.nextId(), .uid = others[i]->user.uid, .type = type});
+    }
+}
+
 int favouriteCount(const Player& player) {
     const auto& chat = player.parts.chat;
     const auto favoured = [](const std::vector<Mail>& box) {

@@ -20,6 +20,9 @@ const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& let
 /// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
 void seedMailbox(Player& player, Time now);
 
+/// A developed start knows a few of the realm's lords: the first ones as friends, the last one on his black list.
+void seedRelations(Player& player, const std::vector<const Player*>& others);
+
 inline constexpr int kMostFavourites = 100;
 
 /// Mails and reports together.

@@ -1,4 +1,5 @@
 #include "features/mail/MainMailDialog.h"
+#include "features/mail/WriteMailDialog.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -9,9 +10,20 @@ void showMail(mail::MailTabIndex tab) {
 
 }  // namespace
 
-const tour::Feature feature("mail", {
-                                        {"inbox", [] { showMail(mail::MailTabIndex::Inbox); }},
-                                        {"reports", [] { showMail(mail::MailTabIndex::Report); }},
-                                        {"outbox", [] { showMail(mail::MailTabIndex::Outbox); }},
-                                        {"collection", [] { showMail(mail::MailTabIndex::Collection); }},
-                                    });
+const tour::Feature feature(
+    "mail",
+    {
+        {"inbox", [] { showMail(mail::MailTabIndex::Inbox); }},
+        {"reports", [] { showMail(mail::MailTabIndex::Report); }},
+        {"outbox", [] { showMail(mail::MailTabIndex::Outbox); }},
+        {"collection", [] { showMail(mail::MailTabIndex::Collection); }},
+        // The newest mail is the alliance's muster; the oldest, the game's welcome with its gold.
+        {"letter", [] { showMail(mail::MailTabIndex::Inbox); }, {"MainMailDialog/BaseInfoItem/btn_view_detail_bg"}},
+        {"write",
+         [] {
+             openDialog<WriteMailDialog>(std::string("Grimwald"), std::string("Grain for iron"),
+                                         std::string("Twenty wagons of grain for ten of iron, at the ford."));
+         }},
+        {"alliance-mail", [] { openDialog<WriteMailDialog>(true, std::string()); }},
+        {"receivers", [] { openDialog<SelectMailTargetsDialog>(); }},
+    });

@@ -293,6 +293,17 @@ void MailListView::setFavouriteState(int row, bool favourite) {
     forceRefreshItem(row);
 }
 
+void MailListView::setMail(int row, const MemMail& mail) {
+    if (!hasHolder(row)) return;
+    MailItemDataHolder& holder = holders_[static_cast<std::size_t>(row)];
+    const bool read = holder.mail.read;
+    const bool favourite = holder.mail.favourite;
+    holder.mail = mail;
+    holder.mail.read = read || mail.read;
+    holder.mail.favourite = favourite;
+    forceRefreshItem(row);
+}
+
 void MailListView::removeRowAt(int row) {
     if (!hasHolder(row)) return;
     holders_.erase(holders_.begin() + row);

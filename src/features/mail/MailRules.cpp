@@ -179,6 +179,72 @@ bool hasAttachment(const MemMail& mail) {
     return !mail.goodsList.empty() || !mail.armorList.empty() || !mail.armorStuffList.empty();
 }
 
+bool hasAnyAttachment(const MemMail& mail) {
+    return hasAttachment(mail) || !mail.heroList.empty();
+}
+
+DetailButtons detailButtons(const MemMail& mail, int ownUid) {
+    constexpr int kSent = 1;
+    DetailButtons buttons;
+    buttons.translate =
+        (mail.type == kLetterMail || mail.type == kAllianceMail) && mail.fromUid != ownUid && mail.inOrOut != kSent;
+    const bool attached = hasAnyAttachment(mail);
+    buttons.collects = mail.type != kLetterMail || attached;
+    if (!buttons.collects) {
+        buttons.reply = true;
+    } else {
+        buttons.like = mail.facebookLike;
+        buttons.reply = attached;
+        buttons.replyUsable = !mail.goodsGet;
+        buttons.replyText = mail.goodsGet ? "mail_content_btn_goodscollected" : "mail_content_btn_collectgoods";
+    }
+    if (mail.inOrOut == kSent) buttons.reply = false;
+    return buttons;
+}
+
+DetailButtonRow detailButtonRow(const DetailButtons& buttons) {
+    if (buttons.reply || buttons.like) return {.reply = 122, .resend = 360, .remove = 597};
+    return {.resend = 240, .remove = 480};
+}
+
+std::string prefixedTitle(const std::string& title, const std::string& prefix) {
+    return title.starts_with(prefix) ? title : prefix + title;
+}
+
+std::optional<int> pagedRow(const std::vector<bool>& ofKind, int current, bool forward) {
+    const int count = static_cast<int>(ofKind.size());
+    if (current < 0 || current >= count) return std::nullopt;
+    const int step = forward ? 1 : -1;
+    for (int row = current + step; row >= 0 && row < count; row += step) {
+        if (ofKind[static_cast<std::size_t>(row)]) return row;
+    }
+    const int wrapped = forward ? 0 : count - 1;
+    if (wrapped != current && ofKind[static_cast<std::size_t>(wrapped)]) return wrapped;
+    return std::nullopt;
+}
+
+std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted) {
+    const int count = static_cast<int>(ofKind.size());
+    if (deleted < 0 || deleted >= count) return std::nullopt;
+    if (deleted + 1 < count) return deleted;
+    if (count > 1 && ofKind.front()) return 0;
+    return std::nullopt;
+}
+
+MailTranslations& MailTranslations::instance() {
+    static MailTranslations translations;
+    return translations;
+}
+
+const std::string* MailTranslations::find(int uid, int mid, const std::string& language) const {
+    const auto found = texts_.find({uid, mid, language});
+    return found == texts_.end() ? nullptr : &found->second;
+}
+
+void MailTranslations::store(int uid, int mid, const std::string& language, std::string text) {
+    texts_[{uid, mid, language}] = std::move(text);
+}
+
 InboxDeletion inboxDeletion(const std::vector<MemMail>& selected) {
     InboxDeletion deletion;
     for (const MemMail& mail : selected) {

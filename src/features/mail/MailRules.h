@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/records/Battle.h"
@@ -36,6 +39,50 @@ std::string badgeText(int count);
 
 /// A mail has goods to collect; heroes alone do not count.
 bool hasAttachment(const MemMail& mail);
+
+/// Any attachment at all, heroes too: what the mail's detail shows in its strip.
+bool hasAnyAttachment(const MemMail& mail);
+
+/// What the mail's detail offers for one mail.
+struct DetailButtons {
+    bool translate = false;
+    /// The button under the text: a reply, or the collection of the attachments.
+    bool reply = false;
+    bool collects = false;
+    bool replyUsable = true;
+    std::string_view replyText = "mail_content_btn_reply";
+    bool like = false;
+};
+DetailButtons detailButtons(const MemMail& mail, int ownUid);
+/// The x of the detail's bottom buttons: reply and like (or nothing when neither shows), forward, delete.
+struct DetailButtonRow {
+    std::optional<float> reply;
+    float resend = 0;
+    float remove = 0;
+};
+DetailButtonRow detailButtonRow(const DetailButtons& buttons);
+
+/// `title` behind `prefix`, unless it begins with it already.
+std::string prefixedTitle(const std::string& title, const std::string& prefix);
+
+/// Paging from the row `current` over the rows that `ofKind` marks: the next (or previous) one, else the first (or
+/// last) row when it is of the kind.
+std::optional<int> pagedRow(const std::vector<bool>& ofKind, int current, bool forward);
+/// The row the detail shows once `deleted` is gone, as an index after the removal.
+std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted);
+
+/// The translations of mails already fetched, for the life of the process. Each is kept for the player who read it,
+/// so that another account on the same device never sees it.
+class MailTranslations {
+public:
+    static MailTranslations& instance();
+    const std::string* find(int uid, int mid, const std::string& language) const;
+    void store(int uid, int mid, const std::string& language, std::string text);
+    void clear() { texts_.clear(); }
+
+private:
+    std::map<std::tuple<int, int, std::string>, std::string> texts_;
+};
 
 /// The inbox's delete: type 0 mails, the others of types 1 and 3; favourites are kept and noted.
 struct InboxDeletion {

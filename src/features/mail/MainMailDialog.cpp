@@ -7,10 +7,13 @@
 #include "app/events/Chat.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
+#include "features/mail/MailDetailDialog.h"
 #include "features/mail/MailRows.h"
+#include "features/mail/WriteMailDialog.h"
 #include "protocol/Mail.h"
 #include "protocol/Report.h"
 #include "routes/Toast.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/GeneralTitleBar.h"
@@ -79,7 +82,7 @@ void MainMailDialog::bind() {
     }
     list_->setTouchEnabled(!GuideManager::getInstance().isGuideState());
     list_->setOnFavourite([this](const MailItemDataHolder& row, bool favourite) { onFavourite(row, favourite); });
-    list_->setOnOpen([this](int row) { setItemRead(row); });
+    list_->setOnOpen([this](int row) { openRow(row); });
     loadMore_ = require<HasMoreItemWidget>();
     loadMore_->setOnLoadMore([this] {
         if (loadState_ != LoadState::Loading) loadMoreList();
@@ -95,9 +98,7 @@ void MainMailDialog::bindButtons() {
     onTap("btn_delete", [this] { deleteSelected(); });
     onTap("btn_setread", [this] { markSelectedRead(); });
     onTap("btn_select_all", [this] { toggleSelectAll(); });
-    // Writing a mail comes with its own dialog.
-    child("btn_write_mail");
-    setUsable("btn_write_mail", false);
+    onTap("btn_write_mail", [] { openDialog<WriteMailDialog>(std::string(), std::string(), std::string()); });
 }
 
 void MainMailDialog::onShowDidEnd() {
@@ -329,6 +330,7 @@ void MainMailDialog::deleteInbox(const std::vector<const MailItemDataHolder*>& s
                 std::vector<int> sent = reply.sysboxMids;
                 sent.insert(sent.end(), reply.inboxMids.begin(), reply.inboxMids.end());
                 const std::vector<int> removed = removedIds(sent, reply.unDeleteIds);
+                if (removed.size() == 1 && tab_ == MailTabIndex::Inbox) handleOnDeleteMail(removed.front());
                 afterDeletion(MailTabIndex::Inbox, removed, reply.totalCount);
                 if (!reply.unDeleteIds.empty()) {
                     showToast(ToastType::Fail, tr("toast_message_mail_delete_withattach_nosuccess"));
@@ -354,6 +356,7 @@ void MainMailDialog::deleteOutbox(const std::vector<const MailItemDataHolder*>& 
     }
     request(Mail::DeleteOutboxMailRequest{.mids = mids},
             [this](const Mail::DeleteOutboxMailResponse& reply) {
+                if (reply.mids.size() == 1 && tab_ == MailTabIndex::Outbox) handleOnDeleteMail(reply.mids.front());
                 afterDeletion(MailTabIndex::Outbox, reply.mids, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
@@ -432,4 +435,87 @@ void MainMailDialog::removeRow(bool report, int id, int inOrOut) {
             return;
         }
     }
+}
+
+// ---- The mail's detail
+
+std::vector<bool> MainMailDialog::mailRows() const {
+    std::vector<bool> mails;
+    for (const MailItemDataHolder& row : list_->rows()) mails.push_back(!row.isReport());
+    return mails;
+}
+
+std::optional<int> MainMailDialog::mailRowOf(int mid) const {
+    for (int row = 0; row < list_->getDataCount(); ++row) {
+        const MailItemDataHolder& holder = *list_->getDataAt(row);
+        if (!holder.isReport() && holder.mail.mid == mid) return row;
+    }
+    return std::nullopt;
+}
+
+void MainMailDialog::openRow(int row) {
+    setItemRead(row);
+    const MailItemDataHolder* holder = list_->getDataAt(row);
+    // Reports open their detail in a dialog of their own, which is still to come.
+    if (!holder || holder->isReport()) return;
+    openDialog<MailDetailDialog>(row, list_->getDataCount(), holder->mail, holder->inCollection);
+}
+
+std::optional<int> MainMailDialog::pagedMail(int mid, bool forward) const {
+    const std::optional<int> row = mailRowOf(mid);
+    return row ? pagedRow(mailRows(), *row, forward) : std::nullopt;
+}
+
+void MainMailDialog::handleOnDeleteMail(int mid) {
+    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    const std::optional<int> row = mailRowOf(mid);
+    if (!detail || !row || detail->mail().mid != mid) return;
+    const std::optional<int> next = rowAfterDeletion(mailRows(), *row);
+    list_->removeRowAt(*row);
+    const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
+    if (!holder || holder->isReport()) return detail->hideDialog();
+    detail->prepareShow(*next, list_->getDataCount(), holder->mail, false);
+}
+
+void MainMailDialog::deleteFromDetail(const MemMail& mail, bool inCollection) {
+    const MailItemDataHolder holder{.kind = MailItemDataHolder::Kind::Mail, .inCollection = inCollection, .mail = mail};
+    favouriteKept_ = false;
+    if (inCollection) {
+        request(Mail::DelFavouriteMailRequest{.favourType = mail.inOrOut, .favourId = mail.mid},
+                [this](const Mail::DelFavouriteMailResponse& reply) {
+                    if (tab_ == MailTabIndex::Collection) {
+                        const bool ofABox = reply.favourType == 0 || reply.favourType == 1;
+                        removeRow(reply.favourType == kReportFavourite, reply.favourId, ofABox ? reply.favourType : -1);
+                    }
+                    ViewController::getInstance().removeDialog(DialogType::MailDetailDialog);
+                    trigger<MailsRead>(1);
+                });
+    } else if (mail.inOrOut == 1) {
+        deleteOutbox({&holder});
+    } else if (mail.inOrOut == 0) {
+        deleteInbox({&holder});
+    }
+}
+
+void MainMailDialog::collectFromDetail(int mid) {
+    request(Mail::GetMailAttachRequest{.mid = mid},
+            [this](const Mail::GetMailAttachResponse& reply) { onAttachmentsCollected(reply.mail); });
+}
+
+void MainMailDialog::onAttachmentsCollected(const MemMail& mail) {
+    const std::optional<int> row = mailRowOf(mail.mid);
+    if (row) list_->setMail(*row, mail);
+    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    if (!detail || detail->mail().mid != mail.mid) return;
+    const MailItemDataHolder* holder = row ? list_->getDataAt(*row) : nullptr;
+    detail->prepareShow(row.value_or(0), row ? list_->getDataCount() : 1, holder ? holder->mail : mail, false);
+}
+
+void MainMailDialog::sendMail(const Mail::SendPersonMailRequest& mail) {
+    request(mail, [this](const Mail::SendPersonMailResponse& reply) {
+        if (tab_ != MailTabIndex::Outbox) return;
+        list_->pushBack(false, reply.mail);
+        ++totalCount_;
+        ++lastIndex_;
+    });
 }

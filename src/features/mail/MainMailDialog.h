@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/mail/MailRules.h"
@@ -9,6 +10,9 @@ class GeneralTitleBar;
 class HasMoreItemWidget;
 class MailListView;
 class TabGroup;
+namespace VTProtocol::Mail {
+struct SendPersonMailRequest;
+}
 struct MailItemDataHolder;
 
 /// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
@@ -27,6 +31,14 @@ public:
     void setItemRead(int row);
     /// Which rows are selected becomes which are read, on the tabs of mails or reports.
     void selectAllRead();
+
+    /// The mail row that paging from the mail `mid` lands on.
+    std::optional<int> pagedMail(int mid, bool forward) const;
+    /// The mail's detail deletes through the window, which keeps its rows and the detail in step.
+    void deleteFromDetail(const MemMail& mail, bool inCollection);
+    void collectFromDetail(int mid);
+    /// Sends a mail; the outbox shows it once the server has it.
+    void sendMail(const VTProtocol::Mail::SendPersonMailRequest& mail);
 
     mail::MailTabIndex tab() const { return tab_; }
     LoadState loadState() const { return loadState_; }
@@ -56,6 +68,12 @@ private:
     /// Takes away the rows of `removed`, and asks for more when few are left.
     void afterDeletion(mail::MailTabIndex asked, const std::vector<int>& removed, int totalCount);
     void removeRow(bool report, int id, int inOrOut = -1);
+    std::optional<int> mailRowOf(int mid) const;
+    std::vector<bool> mailRows() const;
+    void openRow(int row);
+    /// Moves an open mail detail on from the mail `mid`, which is about to go, or closes it.
+    void handleOnDeleteMail(int mid);
+    void onAttachmentsCollected(const MemMail& mail);
     void markSelectedRead();
     void toggleSelectAll();
     void onFavourite(const MailItemDataHolder& row, bool favourite);
