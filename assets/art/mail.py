@@ -1,5 +1,5 @@
-"""Mail: the read marks of mails and reports, the boxes of a row, the attachment mark and the watermarks of a mail's
-kind."""
+"""Mail: the read marks of mails and reports, the boxes of a row, the attachment mark, the watermarks of a mail's
+kind, and the keys of the report filter."""
 
 from art.theme.parts import *
 
@@ -23,3 +23,7 @@ picture("KarthaneUI/mail_ui/mail_ui_select_checkbox_bg.png", box(48, 48, CREAM, 
 picture("KarthaneUI/mail_ui/mail_ui_select_checkbox_front.png", box(48, 48, lighter(BRASS, 0.3), BRASS, radius=8,
                                                                     edge_width=3))
 picture("KarthaneUI/mail_ui/mail_ui_select_checkbox_mark.png", icon("check-mark", "green", size=48))
+
+# The report filter's keys, off and on; they stretch with their label.
+picture("KarthaneUI/mail_ui/mail_ui_filter_off.png", box(96, 60, lighter(TAN, 0.35), TAN, radius=12, edge_width=3))
+picture("KarthaneUI/mail_ui/mail_ui_filter_on.png", box(96, 60, lighter(BRASS, 0.3), BRASS, radius=12, edge_width=3))

@@ -17,8 +17,10 @@ const tour::Feature feature(
         {"reports", [] { showMail(mail::MailTabIndex::Report); }},
         {"outbox", [] { showMail(mail::MailTabIndex::Outbox); }},
         {"collection", [] { showMail(mail::MailTabIndex::Collection); }},
-        // The newest mail is the alliance's muster; the oldest, the game's welcome with its gold.
+        // The newest mail, the alliance's muster.
         {"letter", [] { showMail(mail::MailTabIndex::Inbox); }, {"MainMailDialog/BaseInfoItem/btn_view_detail_bg"}},
+        {"reports-battle", [] { showMail(mail::MailTabIndex::Report); }, {"MainMailDialog/checkbox_battle"}},
+        {"favourites-help", [] { showMail(mail::MailTabIndex::Collection); }, {"MainMailDialog/btn_intro"}},
         {"write",
          [] {
              openDialog<WriteMailDialog>(std::string("Grimwald"), std::string("Grain for iron"),

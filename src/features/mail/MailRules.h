@@ -21,6 +21,8 @@ enum class ReportCatalog { All = 0, Battle = 1, Alarm = 2, Trade = 3, Other = 4 
 inline constexpr int kGameMail = 0;
 inline constexpr int kLetterMail = 1;
 inline constexpr int kAllianceMail = 3;
+/// The places of the collection.
+inline constexpr int kMostFavourites = 100;
 /// The "favourType" of a report; a mail's is its "inOrOut".
 inline constexpr int kReportFavourite = 2;
 

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailDetailDialog.h"
+#include "features/mail/MailFilters.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/WriteMailDialog.h"
 #include "protocol/Mail.h"
@@ -34,6 +35,10 @@ constexpr int kPageSize = 10;
 /// Fewer rows than this after a delete ask for the next page.
 constexpr int kFewRowsLeft = 5;
 constexpr auto kItems = "panel_items";
+/// The list, under a strip and without one, and where the strip lies.
+constexpr float kListHeightUnderStrip = 699;
+constexpr float kListHeight = 772;
+constexpr engine::Vec2 kStripPosition{0, 697};
 constexpr auto kInboxBadge = "imageview_inbox_unread_count_bg";
 constexpr auto kReportBadge = "imageview_report_unread_count_bg";
 
@@ -128,6 +133,7 @@ void MainMailDialog::refreshUnreadCount() {
 void MainMailDialog::switchTo(MailTabIndex tab) {
     // A tab on its way in, or shown, is not asked for twice.
     if (tab == tab_ && loadState_ != LoadState::None) return;
+    showStrip(tab);
     clearList();
     tab_ = tab;
     list_->setEmptyPanelEnabled(false);
@@ -140,6 +146,36 @@ void MainMailDialog::switchTo(MailTabIndex tab) {
                 {.onFailure = [this] { loadState_ = LoadState::Shown; }});
         return;
     }
+    requestPage(0, kPageSize);
+}
+
+void MainMailDialog::showStrip(MailTabIndex tab) {
+    for (GameWidget* strip : {static_cast<GameWidget*>(reportFilter_), static_cast<GameWidget*>(collectionHeader_)}) {
+        if (strip) strip->removeFromParent();
+    }
+    reportFilter_ = nullptr;
+    collectionHeader_ = nullptr;
+    GameWidget* strip = nullptr;
+    if (tab == MailTabIndex::Report && (reportFilter_ = engine::create<SelectReportTypeBar>())) {
+        reportFilter_->setCheckBoxesState(reportCatalog_);
+        reportFilter_->addReportCatalogChangeEventListener(
+            [this](ReportCatalog catalog, int subType) { onReportCatalogSelectEvent(catalog, subType); });
+        strip = reportFilter_;
+    } else if (tab == MailTabIndex::Collection && (collectionHeader_ = engine::create<MailIntroductionPanel>())) {
+        strip = collectionHeader_;
+    }
+    list_->setContentSize({list_->size().width, strip ? kListHeightUnderStrip : kListHeight});
+    if (!strip) return;
+    strip->setPosition(kStripPosition);
+    child(kItems)->addChild(strip);
+}
+
+void MainMailDialog::onReportCatalogSelectEvent(ReportCatalog catalog, int subType) {
+    reportCatalog_ = catalog;
+    reportSubType_ = subType;
+    if (tab_ != MailTabIndex::Report) return;
+    clearList();
+    list_->setEmptyPanelEnabled(false);
     requestPage(0, kPageSize);
 }
 
@@ -185,7 +221,10 @@ void MainMailDialog::requestPage(int first, int last) {
                                          .endIndex = last,
                                          .reportType = static_cast<int>(reportCatalog_),
                                          .subType = reportSubType_},
-                [this, asked](const Report::GetReportResponse& reply) {
+                [this, asked, catalog = reportCatalog_,
+                 subType = reportSubType_](const Report::GetReportResponse& reply) {
+                    // A page of a filter that has changed since is not this list's.
+                    if (catalog != reportCatalog_ || subType != reportSubType_) return;
                     showPage(asked, reply.totalCount, reply.lastItemIndex, reply.reports);
                     if (asked == tab_ && reply.reports.empty()) {
                         guideSignal("close_mail_dialog");
@@ -230,6 +269,7 @@ void MainMailDialog::showCollection(const std::vector<MemMail>& mails, const std
     setFooterShown(false);
     list_->setEmptyPanelEnabled(true);
     loadState_ = LoadState::Shown;
+    if (collectionHeader_) collectionHeader_->prepareShow(static_cast<int>(mails.size() + reports.size()));
 }
 
 // ---- Rows

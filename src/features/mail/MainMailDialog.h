@@ -8,7 +8,9 @@
 
 class GeneralTitleBar;
 class HasMoreItemWidget;
+class MailIntroductionPanel;
 class MailListView;
+class SelectReportTypeBar;
 class TabGroup;
 namespace VTProtocol::Mail {
 struct SendPersonMailRequest;
@@ -44,6 +46,10 @@ public:
     LoadState loadState() const { return loadState_; }
     MailListView& list() const { return *list_; }
     bool showsLoadMore() const { return loadMoreShown_; }
+    /// The strips above the list, while their tabs are shown.
+    SelectReportTypeBar* reportFilter() const { return reportFilter_; }
+    MailIntroductionPanel* collectionHeader() const { return collectionHeader_; }
+    void onReportCatalogSelectEvent(mail::ReportCatalog catalog, int subType);
 
 protected:
     void bind() override;
@@ -58,6 +64,8 @@ private:
     void showPage(mail::MailTabIndex asked, int totalCount, int lastItemIndex, const auto& items);
     void showCollection(const std::vector<MemMail>& mails, const std::vector<MemReport>& reports);
     void setFooterShown(bool shown);
+    /// Puts the tab's strip above the list, or none.
+    void showStrip(mail::MailTabIndex tab);
 
     std::vector<const MailItemDataHolder*> selectedRows() const;
     void deleteSelected();
@@ -94,4 +102,6 @@ private:
     MailListView* list_ = nullptr;
     engine::Ref<HasMoreItemWidget> loadMore_;
     engine::Widget* deleteButton_ = nullptr;
+    SelectReportTypeBar* reportFilter_ = nullptr;
+    MailIntroductionPanel* collectionHeader_ = nullptr;
 };

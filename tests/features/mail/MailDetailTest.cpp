@@ -4,8 +4,10 @@
 #include "app/events/LogicMessageController.h"
 #include "data/records/Chat.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailDetailDialog.h"
+#include "features/mail/MailFilters.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"
 #include "features/mail/MainMailDialog.h"
@@ -356,6 +358,87 @@ TEST_F(WriteMailTest, TheAllianceFormSendsNoReceiver) {
     EXPECT_THAT(requests, ElementsAre("Mail/sendUnionMail"));
     EXPECT_FALSE(lastRequest.isMember("toname"));
     EXPECT_EQ(lastRequest["title"].asString(), "Muster");
+}
+
+}  // namespace
+
+namespace {
+
+/// The mail window on its report tab, with the filter above the list.
+class MailFilterTest : public HandlerTest {
+protected:
+    MainMailDialog* openReports() {
+        auto* window = openDialog<MainMailDialog>(MailTabIndex::Report);
+        advance(0.6f);
+        receive("Report/getReport", R"({"totalCount": 0, "lastItemIndex": -1, "reports": []})");
+        return window;
+    }
+
+    /// Taps a box of the filter and lets its panels slide.
+    void choose(MainMailDialog& window, std::string_view box) {
+        forget();
+        tapOn(window.reportFilter(), box);
+        advance(0.5f);
+    }
+
+    /// What the page asked for, which then comes empty.
+    std::pair<int, int> asked() {
+        EXPECT_THAT(requests, ElementsAre("Report/getReport"));
+        const std::pair filter{lastRequest["reportType"].asInt(), lastRequest["subType"].asInt()};
+        receive("Report/getReport", R"({"totalCount": 0, "lastItemIndex": -1, "reports": []})");
+        return filter;
+    }
+};
+
+TEST_F(MailFilterTest, ACatalogueThenItsTabsAskTheFirstPageOfWhatTheyName) {
+    MainMailDialog* window = openReports();
+    ASSERT_NE(window->reportFilter(), nullptr);
+    EXPECT_EQ(window->list().size().height, 699);
+
+    choose(*window, "pnl_first/checkbox_trade");
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 0);
+    EXPECT_EQ(asked(), std::pair(3, 0));
+    EXPECT_FALSE(window->reportFilter()->find<engine::Widget>("pnl_second/checkbox_tab_3")->isShown());
+    EXPECT_EQ(window->reportFilter()->find<engine::Label>("pnl_second/checkbox_tab_2/lbl_tab_2")->text(),
+              tr("mail_select_report_market_buy"));
+
+    choose(*window, "pnl_second/checkbox_tab_2");
+    EXPECT_EQ(asked(), std::pair(3, 2));
+    choose(*window, "pnl_second/checkbox_tab_2");
+    EXPECT_EQ(asked(), std::pair(3, 0));
+
+    choose(*window, "pnl_second/checkbox_title");
+    EXPECT_EQ(asked(), std::pair(0, 0));
+    choose(*window, "pnl_first/checkbox_alarm");
+    EXPECT_EQ(asked(), std::pair(2, 0));
+
+    // Back on the tab, the filter begins on its first panel with the catalogue kept, and asks for it.
+    window->switchTo(MailTabIndex::Inbox);
+    EXPECT_EQ(window->reportFilter(), nullptr);
+    EXPECT_EQ(window->list().size().height, 772);
+    forget();
+    window->switchTo(MailTabIndex::Report);
+    EXPECT_EQ(asked(), std::pair(2, 0));
+    EXPECT_TRUE(window->reportFilter()->find<engine::CheckBox>("pnl_first/checkbox_alarm")->isSelected());
+}
+
+TEST_F(MailFilterTest, TheCollectionsHeaderCountsWhatIsLeft) {
+    auto* window = openDialog<MainMailDialog>(MailTabIndex::Collection);
+    advance(0.6f);
+    std::string mails;
+    for (int mid = 1; mid <= 57; ++mid)
+        mails += fmt::format(R"({}{{"mid": {}, "favourite": 1}})", mid > 1 ? "," : "", mid);
+    receive("Mail/getFavouriteList", "{\"mailList\": [" + mails + "], \"reportList\": []}");
+    ASSERT_NE(window->collectionHeader(), nullptr);
+    EXPECT_EQ(window->collectionHeader()->find<engine::Label>("img_back/lbl_count")->text(), "57/100");
+    for (int row : {0, 1, 2}) window->list().setSelectState(row, true);
+    tapOn(window, "btn_delete");
+    receive("Mail/delFavouriteMailInBatch", R"({"favourIds": "1,2,3", "favourTypes": "0,0,0"})");
+    EXPECT_EQ(window->collectionHeader()->find<engine::Label>("img_back/lbl_count")->text(), "54/100");
+
+    tapOn(window->collectionHeader(), "img_back/btn_intro");
+    advance(0.6f);
+    ASSERT_NE(view().getDialog<MailIntroductionDialog>(), nullptr);
 }
 
 }  // namespace
