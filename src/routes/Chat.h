@@ -13,6 +13,9 @@ void showMail();
 void writeMail(const std::string& to);
 /// A new mail to every member of the player's alliance, which has that name.
 void writeMailToAlliance(const std::string& allianceName);
+/// The player's friends, and the search for more.
+void showFriends();
+void showBlackList();
 /// A private line to the player of that name.
 void showPrivateChat(const std::string& name);
 /// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.

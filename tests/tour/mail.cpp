@@ -1,3 +1,4 @@
+#include "features/mail/FriendDialog.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/mail/WriteMailDialog.h"
 #include "tour/Tour.h"
@@ -28,4 +29,6 @@ const tour::Feature feature(
          }},
         {"alliance-mail", [] { openDialog<WriteMailDialog>(true, std::string()); }},
         {"receivers", [] { openDialog<SelectMailTargetsDialog>(); }},
+        {"friends", [] { openDialog<FriendDialog>(); }},
+        {"black-list", [] { openDialog<BlackListDialog>(); }},
     });
