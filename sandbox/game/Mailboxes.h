@@ -37,6 +37,9 @@ Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int l
 /// Ids as the client reads a list of them: "3,5,8".
 std::string joined(const std::vector<int>& ids);
 
+/// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
+std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
+
 /// A report as the mail window lists it.
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);
 

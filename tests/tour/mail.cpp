@@ -20,6 +20,7 @@ const tour::Feature feature(
         {"collection", [] { showMail(mail::MailTabIndex::Collection); }},
         // The newest mail, the alliance's muster.
         {"letter", [] { showMail(mail::MailTabIndex::Inbox); }, {"MainMailDialog/BaseInfoItem/btn_view_detail_bg"}},
+        {"report", [] { showMail(mail::MailTabIndex::Report); }, {"MainMailDialog/BaseInfoItem/btn_view_detail_bg"}},
         {"reports-battle", [] { showMail(mail::MailTabIndex::Report); }, {"MainMailDialog/checkbox_battle"}},
         {"favourites-help", [] { showMail(mail::MailTabIndex::Collection); }, {"MainMailDialog/btn_intro"}},
         {"write",

@@ -35,14 +35,6 @@ constexpr Spot kReportTitleFull{128, 104}, kReportOriginAt{135, 67}, kReportPlac
 constexpr Spot kReportTitlePlace{128, 90}, kReportPlaceOnly{135, 45};
 constexpr Spot kReportTitleOnly{128, 67};
 
-std::string reportTitle(int kind) {
-    const auto* titles = LocalizationManager::getInstance().getStringArray("report_title");
-    if (titles && kind >= 0 && kind < static_cast<int>(titles->size()))
-        return (*titles)[static_cast<std::size_t>(kind)];
-    if (kind == kNationalWarReport) return tr("national_war_report_title");
-    return "Unknown";
-}
-
 }  // namespace
 
 void MailItemDataHolder::setRead(bool read) {
@@ -216,7 +208,7 @@ void ReportInfoLogic::prepareShow() {
     row.dest_->setColor(kGrey);
     row.from_->setColor(kGrey);
     row.time_->setText(TimeUtil::formatTimeSecondsToDataTime(report_.time));
-    row.title_->setText(reportTitle(report_.title));
+    row.title_->setText(mail::reportTitle(report_.title));
     row.attachment_->setVisible(false);
     row.showWatermarks(false, report_.title == kNationalWarReport, false);
     setRead(report_.read != 0);

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "data/TilePosition.h"
+#include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
 namespace mail {
@@ -166,8 +167,87 @@ ReportRowLayout reportRowLayout(int kind) {
 }
 
 std::string placeText(const std::string& name, int cid, const std::string& fallbackName) {
+    return (name.empty() ? fallbackName : name) + " " + tileText(cid);
+}
+
+namespace {
+
+constexpr int kMonsterAttack = 34;
+constexpr int kMonsterBack = 35;
+constexpr int kBossAttack = 36;
+constexpr int kBossBack = 37;
+constexpr int kScout = 5;
+constexpr int kAntiScout = 12;
+
+bool isBattle(int kind) {
+    return kind == 7 || kind == 9 || kind == 13 || kind == 14 || kind == kMonsterAttack;
+}
+
+}  // namespace
+
+std::string reportTitle(int kind) {
+    constexpr int kNationalWarReport = 100;
+    const auto* titles = LocalizationManager::getInstance().getStringArray("report_title");
+    if (titles && kind >= 0 && kind < static_cast<int>(titles->size())) {
+        return (*titles)[static_cast<std::size_t>(kind)];
+    }
+    if (kind == kNationalWarReport) return tr("national_war_report_title");
+    return "Unknown";
+}
+
+std::string reportBanner(int kind, int result) {
+    std::string_view name = "common";
+    if (kind == 1) {
+        name = "transport";
+    } else if (kind == 2 || kind == 4 || kind == 6 || kind == 8 || kind == 10 || kind == kMonsterBack) {
+        name = "back";
+    } else if (kind == 3) {
+        name = "dispatch";
+    } else if (kind == kScout) {
+        name = result == 0 ? "scout_success" : "scout_fail";
+    } else if (kind == kAntiScout) {
+        name = result == 0 ? "scout_fail" : "scout_success";
+    } else if (isBattle(kind)) {
+        constexpr std::array<std::string_view, 3> kOutcomes{"battle_win", "battle_lose", "battle_even"};
+        name = result >= 0 && result < 3 ? kOutcomes[static_cast<std::size_t>(result)] : "war";
+    } else if (kind == 22) {
+        name = "war";
+    } else if (kind == 15 || kind == 20 || kind == 21) {
+        name = "trade";
+    } else if (kind == 16 || kind == 17) {
+        name = "disaster";
+    } else if (kind == 18) {
+        name = "bless";
+    }
+    return fmt::format("KarthaneUI/mail_ui/mail_ui_report_banner_{}.jpg", name);
+}
+
+std::string_view reportResultKey(int kind, int result) {
+    if (kind == kScout)
+        return result == 0 ? "mail_report_txt_result_scout_success" : "mail_report_txt_result_scout_fail";
+    if (kind == kAntiScout) {
+        return result == 0 ? "mail_report_txt_result_anti_scout_success" : "mail_report_txt_result_anti_scout_fail";
+    }
+    if (!isBattle(kind) && kind != kMonsterBack) return {};
+    constexpr std::array<std::string_view, 3> kOutcomes{"mail_report_txt_result_battle_win",
+                                                        "mail_report_txt_result_battle_lose",
+                                                        "mail_report_txt_result_battle_even"};
+    return result >= 0 && result < 3 ? kOutcomes[static_cast<std::size_t>(result)] : std::string_view{};
+}
+
+std::string_view reportDestinationKey(int kind) {
+    if (kind == kMonsterAttack || kind == kMonsterBack) return "world_queue_info_name_attack_monster";
+    if (kind == kBossAttack || kind == kBossBack) return "world_queue_info_name_attack_boss";
+    return {};
+}
+
+bool isReplayable(const MemReport& report) {
+    return report.battleid != 0 && report.title != kMonsterAttack;
+}
+
+std::string tileText(int cid) {
     const TilePosition tile = TilePosition::fromTileId(cid);
-    return fmt::format("{} ({}, {})", name.empty() ? fallbackName : name, tile.x, tile.y);
+    return fmt::format("({}, {})", tile.x, tile.y);
 }
 
 std::string badgeText(int count) {

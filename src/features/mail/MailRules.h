@@ -36,6 +36,19 @@ ReportRowLayout reportRowLayout(int kind);
 /// "City (14, 212)": the name, or `fallbackName` for an unnamed one, and the tile of `cid`.
 std::string placeText(const std::string& name, int cid, const std::string& fallbackName);
 
+/// The title of a report's kind, as its row and its detail show it.
+std::string reportTitle(int kind);
+/// A report's banner, by its kind and its result.
+std::string reportBanner(int kind, int result);
+/// The key of a report's result line; empty for none.
+std::string_view reportResultKey(int kind, int result);
+/// The key of the place's name for monsters and bosses, else empty for the place's own name.
+std::string_view reportDestinationKey(int kind);
+/// Whether a report's battle may be replayed.
+bool isReplayable(const MemReport& report);
+/// "(x, y)" of a tile id.
+std::string tileText(int cid);
+
 /// The badge's text, or nothing when it is hidden.
 std::string badgeText(int count);
 

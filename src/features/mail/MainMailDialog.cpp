@@ -10,6 +10,7 @@
 #include "features/mail/MailDetailDialog.h"
 #include "features/mail/MailFilters.h"
 #include "features/mail/MailRows.h"
+#include "features/mail/ReportDetailDialog.h"
 #include "features/mail/WriteMailDialog.h"
 #include "protocol/Mail.h"
 #include "protocol/Report.h"
@@ -421,6 +422,7 @@ void MainMailDialog::deleteReports(const std::vector<const MailItemDataHolder*>&
     request(Report::DelReportRequest{.delIds = ids},
             [this](const Report::DelReportResponse& reply) {
                 const std::vector<int> removed = removedIds(reply.delIds, reply.unDeleteIds);
+                if (removed.size() == 1) handleOnDeleteReport(removed.front());
                 afterDeletion(MailTabIndex::Report, removed, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
@@ -496,8 +498,12 @@ std::optional<int> MainMailDialog::mailRowOf(int mid) const {
 void MainMailDialog::openRow(int row) {
     setItemRead(row);
     const MailItemDataHolder* holder = list_->getDataAt(row);
-    // Reports open their detail in a dialog of their own, which is still to come.
-    if (!holder || holder->isReport()) return;
+    if (!holder) return;
+    if (holder->isReport()) {
+        openDialog<ReportDetailDialog>(row, list_->getDataCount(), holder->report,
+                                       ReportView{.inCollection = holder->inCollection});
+        return;
+    }
     openDialog<MailDetailDialog>(row, list_->getDataCount(), holder->mail, holder->inCollection);
 }
 
@@ -512,6 +518,7 @@ void MainMailDialog::handleOnDeleteMail(int mid) {
     if (!detail || !row || detail->mail().mid != mid) return;
     const std::optional<int> next = rowAfterDeletion(mailRows(), *row);
     list_->removeRowAt(*row);
+    --lastIndex_;
     const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
     if (!holder || holder->isReport()) return detail->hideDialog();
     detail->prepareShow(*next, list_->getDataCount(), holder->mail, false);
@@ -521,15 +528,7 @@ void MainMailDialog::deleteFromDetail(const MemMail& mail, bool inCollection) {
     const MailItemDataHolder holder{.kind = MailItemDataHolder::Kind::Mail, .inCollection = inCollection, .mail = mail};
     favouriteKept_ = false;
     if (inCollection) {
-        request(Mail::DelFavouriteMailRequest{.favourType = mail.inOrOut, .favourId = mail.mid},
-                [this](const Mail::DelFavouriteMailResponse& reply) {
-                    if (tab_ == MailTabIndex::Collection) {
-                        const bool ofABox = reply.favourType == 0 || reply.favourType == 1;
-                        removeRow(reply.favourType == kReportFavourite, reply.favourId, ofABox ? reply.favourType : -1);
-                    }
-                    ViewController::getInstance().removeDialog(DialogType::MailDetailDialog);
-                    trigger<MailsRead>(1);
-                });
+        deleteFavourite(false, mail.mid, mail.inOrOut);
     } else if (mail.inOrOut == 1) {
         deleteOutbox({&holder});
     } else if (mail.inOrOut == 0) {
@@ -558,4 +557,57 @@ void MainMailDialog::sendMail(const Mail::SendPersonMailRequest& mail) {
         ++totalCount_;
         ++lastIndex_;
     });
+}
+
+// ---- The report's detail
+
+std::optional<int> MainMailDialog::reportRowOf(int id) const {
+    for (int row = 0; row < list_->getDataCount(); ++row) {
+        const MailItemDataHolder& holder = *list_->getDataAt(row);
+        if (holder.isReport() && holder.report.id == id) return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> MainMailDialog::pagedReport(int id, bool forward) const {
+    const std::optional<int> row = reportRowOf(id);
+    if (!row) return std::nullopt;
+    std::vector<bool> reports = mailRows();
+    reports.flip();
+    return pagedRow(reports, *row, forward);
+}
+
+void MainMailDialog::handleOnDeleteReport(int id) {
+    auto* detail = ViewController::getInstance().getDialog<ReportDetailDialog>();
+    const std::optional<int> row = reportRowOf(id);
+    if (!detail || !row || detail->report().id != id) return;
+    std::vector<bool> reports = mailRows();
+    reports.flip();
+    const std::optional<int> next = rowAfterDeletion(reports, *row);
+    list_->removeRowAt(*row);
+    --lastIndex_;
+    const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
+    if (!holder || !holder->isReport()) return detail->hideDialog();
+    detail->prepareShow(*next, list_->getDataCount(), holder->report);
+    detail->refreshWebView();
+}
+
+void MainMailDialog::deleteReportFromDetail(const MemReport& report, bool inCollection) {
+    if (inCollection) return deleteFavourite(true, report.id, kReportFavourite);
+    favouriteKept_ = false;
+    const MailItemDataHolder holder{.kind = MailItemDataHolder::Kind::Report, .report = report};
+    deleteReports({&holder});
+}
+
+void MainMailDialog::deleteFavourite(bool report, int id, int favourType) {
+    request(Mail::DelFavouriteMailRequest{.favourType = favourType, .favourId = id},
+            [this, report](const Mail::DelFavouriteMailResponse& reply) {
+                if (tab_ == MailTabIndex::Collection) {
+                    const bool ofABox = reply.favourType == 0 || reply.favourType == 1;
+                    removeRow(reply.favourType == kReportFavourite, reply.favourId, ofABox ? reply.favourType : -1);
+                }
+                ViewController::getInstance().removeDialog(report ? DialogType::ReportDetailDialog
+                                                                  : DialogType::MailDetailDialog);
+                trigger<MailsRead>(1);
+            });
 }

@@ -39,6 +39,8 @@ public:
     /// The mail's detail deletes through the window, which keeps its rows and the detail in step.
     void deleteFromDetail(const MemMail& mail, bool inCollection);
     void collectFromDetail(int mid);
+    std::optional<int> pagedReport(int id, bool forward) const;
+    void deleteReportFromDetail(const MemReport& report, bool inCollection);
     /// Sends a mail; the outbox shows it once the server has it.
     void sendMail(const VTProtocol::Mail::SendPersonMailRequest& mail);
 
@@ -81,6 +83,10 @@ private:
     void openRow(int row);
     /// Moves an open mail detail on from the mail `mid`, which is about to go, or closes it.
     void handleOnDeleteMail(int mid);
+    void handleOnDeleteReport(int id);
+    std::optional<int> reportRowOf(int id) const;
+    /// The one favourite a detail deletes; the detail goes with it.
+    void deleteFavourite(bool report, int id, int favourType);
     void onAttachmentsCollected(const MemMail& mail);
     void markSelectedRead();
     void toggleSelectAll();
