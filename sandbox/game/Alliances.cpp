@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 
@@ -24,11 +25,15 @@ constexpr int kInvited = 2027;
 constexpr std::array<int, 5> kRank{1, 5, 4, 3, 2};
 
 /// Who may do what, by `unionPos`.
-constexpr std::array<std::array<bool, 5>, 4> kRights{{
+constexpr std::array<std::array<bool, 5>, 8> kRights{{
     {false, true, true, true, false},   // applications
     {false, true, true, true, false},   // invitations
     {false, true, true, false, false},  // the prestige limit and free joining
     {false, true, true, true, true},    // promoting and demoting those below
+    {false, true, true, false, false},  // relations with other alliances
+    {false, true, true, true, false},   // stocking the shop
+    {false, true, true, true, true},    // buying from it
+    {false, true, true, true, false},   // clearing its reservations
 }};
 
 int rankOf(int position) {
@@ -209,7 +214,7 @@ int invitationCount(const Realm& realm, int uid) {
         std::count_if(invitations.begin(), invitations.end(), [uid](const auto& each) { return each.uid == uid; }));
 }
 
-Json::Value askForHelp(Player& player, int helpType, int queueId) {
+Json::Value askForHelp(Realm& realm, Player& player, int helpType, int queueId) {
     require(player.user.unionId != 0, Code::NotAllowed, "You are not in an alliance.");
     City& city = player.city;
     Work& work = helpType == kResearchHelp ? orderOf(city, QueueKind::Research, queueId).work
@@ -218,6 +223,7 @@ Json::Value askForHelp(Player& player, int helpType, int queueId) {
     require(work.helpId == 0, Code::NotAllowed, "You have already asked for help.");
     work.helpId = player.nextId();
     work.helpTime = player.now + kSecondsUntilHelp;
+    fileHelpCall(realm, player, helpType, queueId, work.helpId);
     return object({{"helpId", work.helpId}, {"helpType", helpType}, {"queueId", queueId}});
 }
 

@@ -16,7 +16,16 @@ inline constexpr int kResearchHelp = 3;
 /// The values of `unionPos`.
 enum UnionPos { kMember = 0, kLeader = 1, kViceLeader = 2, kElder = 3, kOfficer = 4 };
 /// What a position may do, of what the server checks here.
-enum class UnionRight { Applications, Invitations, Settings, Positions };
+enum class UnionRight {
+    Applications,
+    Invitations,
+    Settings,
+    Positions,
+    Relations,
+    StockGoods,
+    BuyGoods,
+    ClearReservations
+};
 
 /// Whether `position` may do it.
 bool mayDo(int position, UnionRight right);
@@ -46,7 +55,7 @@ bool invite(Realm& realm, const Player& inviter, int uid);
 /// How many alliances have invited `uid`.
 int invitationCount(const Realm& realm, int uid);
 /// Calls the allies to the work on a building, or on the research when `helpType` says so. Returns the reply's body.
-Json::Value askForHelp(Player& player, int helpType, int queueId);
+Json::Value askForHelp(Realm& realm, Player& player, int helpType, int queueId);
 
 /// Seeds the lords of the realm who fill the alliances and apply to them, unless the realm has them already.
 void seedLords(Realm& realm, Time now);

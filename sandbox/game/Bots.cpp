@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
@@ -157,13 +158,20 @@ void apply(Realm& realm, Player& bot) {
     throw Refusal(Code::NotFound, "Nobody has applied.");
 }
 
-/// Raises its town hall if nothing is being built, and calls its allies to the work.
-void askHelp(Realm&, Player& bot) {
+/// Raises its town hall if nothing is being built and calls its allies to the work, answers their calls, and a leader
+/// sends his members a gift.
+void askHelp(Realm& realm, Player& bot) {
     const auto busy = [](const Building& building) { return building.state != Building::State::Idle; };
     auto& buildings = bot.city.buildings;
     auto working = std::find_if(buildings.begin(), buildings.end(), busy);
     const Building& building = working != buildings.end() ? *working : startUpgrade(bot, kTownHallPlace, Bid::TownHall);
-    askForHelp(bot, 1, building.id);
+    if (building.work.helpId == 0) askForHelp(realm, bot, 1, building.id);
+    std::vector<int> open;
+    for (const auto& call : realm.parts.alliance.helpCalls) {
+        if (call.unionId == bot.user.unionId && call.uid != bot.user.uid) open.push_back(call.id);
+    }
+    if (!open.empty()) answerCalls(realm, bot, open);
+    if (bot.user.unionPos == kLeader) sendGifts(realm, bot.user.unionId, 1 + bot.bot.turns % kGiftKinds, bot.now);
 }
 
 /// Sends a tenth of its strongest soldiers to the nearest city of another player.

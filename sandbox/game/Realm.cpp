@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
@@ -67,6 +68,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
             if (other.bot.isBot && bots.size() < kKnownLords) bots.push_back(&other);
         }
         seedRelations(player, bots);
+        seedGifts(*this, player, now);
     }
     return player;
 }
@@ -76,6 +78,7 @@ void completeRealm(Realm& realm, Time now) {
     seedBots(realm, now);
     openBotMarkets(realm, now);
     seedLords(realm, now);
+    seedAllianceLife(realm, now);
 }
 
 namespace {

@@ -1,11 +1,15 @@
 // The alliance: founding and joining one, its members and positions, its applications and invitations, its help with
-// work, and its troops in the city.
+// work, its gifts, relations, chronicle and shop, and its troops in the city.
 
 #include <algorithm>
 
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Pushes.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/tables/Amounts.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 namespace {
@@ -58,6 +62,24 @@ int count(const auto& items, auto matches) {
 
 int applicationCount(Realm& realm, int unionId) {
     return count(realm.parts.alliance.applications, [&](const auto& each) { return each.unionId == unionId; });
+}
+
+constexpr int kFriendly = 0;
+constexpr int kNeutral = 1;
+constexpr int kNoRelation = -1;
+constexpr int kRelationCountPush = 2052;
+
+parts::alliance::Relation* relationBetween(Realm& realm, int a, int b) {
+    for (auto& relation : realm.parts.alliance.relations) {
+        if ((relation.first == a && relation.second == b) || (relation.first == b && relation.second == a))
+            return &relation;
+    }
+    return nullptr;
+}
+
+int relationOf(Realm& realm, int a, int b) {
+    const auto* relation = relationBetween(realm, a, b);
+    return relation ? relation->relation : kNoRelation;
 }
 
 /// What the alliance's own window and every list of alliances say alike.
@@ -168,9 +190,36 @@ bool nameTaken(Realm& realm, const std::string& name, std::string Alliance::*fie
 
 // ---- Belonging
 
+int closedGifts(const Player& player, Time now, std::int64_t* firstExpiry = nullptr) {
+    int closed = 0;
+    for (const auto& gift : player.parts.alliance.gifts) {
+        if (gift.opened || gift.expireTime <= now) continue;
+        ++closed;
+        if (firstExpiry && (*firstExpiry == 0 || gift.expireTime < *firstExpiry)) *firstExpiry = gift.expireTime;
+    }
+    return closed;
+}
+
+int relationRequestsOf(Realm& realm, int unionId, int parts::alliance::RelationRequest::*side) {
+    return count(realm.parts.alliance.relationRequests, [&](const auto& each) { return each.*side == unionId; });
+}
+
 Json::Value loadUnionInfo(Call& call) {
     const Alliance& alliance = ownAlliance(call);
-    return object({{"unionPos", call.player().user.unionPos}, {"union", describeInfo(call.realm, alliance)}});
+    std::int64_t firstExpiry = 0;
+    const int gifts = closedGifts(call.player(), call.now, &firstExpiry);
+    int othersCalls = 0;
+    for (const Json::Value& each : describeHelpCalls(call.realm, call.player())) {
+        if (each["uid"].asInt() != call.player().user.uid) ++othersCalls;
+    }
+    using parts::alliance::RelationRequest;
+    return object({{"unionPos", call.player().user.unionPos},
+                   {"union", describeInfo(call.realm, alliance)},
+                   {"giftCount", gifts},
+                   {"minGiftTime", Json::Int64(firstExpiry)},
+                   {"helpQueueCount", othersCalls},
+                   {"relationApplyListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::from)},
+                   {"relationQueueListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::to)}});
 }
 
 Json::Value createUnion(Call& call) {
@@ -224,8 +273,11 @@ Json::Value searchUnion(Call& call) {
             found.push_back(&alliance);
         }
     }
-    return page(found, call.number("page", 0), "unionList",
-                [&](const Alliance* alliance) { return describeListing(call.realm, *alliance); });
+    const int mine = call.player().user.unionId;
+    return page(found, call.number("page", 0), "unionList", [&](const Alliance* alliance) {
+        return with(describeListing(call.realm, *alliance),
+                    {{"relationType", mine == 0 ? kNoRelation : relationOf(call.realm, mine, alliance->id)}});
+    });
 }
 
 Json::Value getRecommendUnionList(Call& call) {
@@ -430,10 +482,408 @@ Json::Value demissionUnion(Call& call) {
     return object();
 }
 
+// ---- Help
+
+Json::Value helpBody(Call& call) {
+    Player& player = call.player();
+    return object({{"helpList", describeHelpCalls(call.realm, player)},
+                   {"maxScore", kDailyHelpScore},
+                   {"myTotalScore", player.parts.alliance.helpScore},
+                   {"myTodayScore", todayScore(player)}});
+}
+
+Json::Value getUnionHelpList(Call& call) {
+    requireMembership(call);
+    return helpBody(call);
+}
+
+Json::Value doUnionAllHelp(Call& call) {
+    requireMembership(call);
+    const int earned = answerCalls(call.realm, call.player(), call.numbers("helpIds"));
+    return object({{"addScore", earned}, {"helpList", describeHelpCalls(call.realm, call.player())}});
+}
+
+Json::Value doUnionHelp(Call& call) {
+    requireMembership(call);
+    answerCalls(call.realm, call.player(), {call.number("helpId")});
+    return object();
+}
+
+// ---- Gifts
+
+constexpr int kGiftExpPerKind = 20;
+constexpr int kGiftExpPerLevel = 100;
+
+using parts::alliance::Gift;
+
+Json::Value giftLevel(const Alliance& alliance) {
+    return object({{"currentLevel", alliance.giftLevel},
+                   {"upgradeExp", alliance.giftLevel * kGiftExpPerLevel},
+                   {"currentLeftExp", alliance.giftExp}});
+}
+
+Json::Value describeGift(const Gift& gift) {
+    Json::Value body =
+        object({{"id", gift.id}, {"giftType", gift.giftType}, {"expireTime", Json::Int64(gift.expireTime)}});
+    if (gift.opened && gift.gid != 0) {
+        body["goods"] = object({{"gid", gift.gid}, {"count", gift.goodsCount}, {"name", goodsKind(gift.gid).name}});
+    } else if (gift.opened) {
+        body["res"] = object({{"type", gift.resType}, {"count", gift.resCount}});
+    }
+    return body;
+}
+
+Gift& giftOf(Call& call, int id) {
+    return getBy(call.player().parts.alliance.gifts, &Gift::id, id, "gift");
+}
+
+/// What the box holds goes to the player, and its experience to the alliance's gift level.
+Json::Value open(Call& call, Alliance& alliance, Gift& gift) {
+    require(!gift.opened && gift.expireTime > call.now, Code::NotAllowed, "That gift can no longer be opened.");
+    fillGift(gift);
+    Player& player = call.player();
+    if (gift.gid != 0) {
+        player.goods[gift.gid] += gift.goodsCount;
+    } else if (gift.resType >= 0 && gift.resType < static_cast<int>(kResources.size())) {
+        player.city.stock.*kResources[static_cast<std::size_t>(gift.resType)].amount += gift.resCount;
+    }
+    alliance.giftExp += kGiftExpPerKind * gift.giftType;
+    while (alliance.giftExp >= alliance.giftLevel * kGiftExpPerLevel) {
+        alliance.giftExp -= alliance.giftLevel * kGiftExpPerLevel;
+        ++alliance.giftLevel;
+    }
+    return describeGift(gift);
+}
+
+/// Closed boxes first, the soonest to expire first; then the others, newest first.
+void sortGifts(std::vector<Gift>& gifts, Time now) {
+    std::stable_sort(gifts.begin(), gifts.end(), [now](const Gift& a, const Gift& b) {
+        const bool aClosed = !a.opened && a.expireTime > now;
+        const bool bClosed = !b.opened && b.expireTime > now;
+        if (aClosed != bClosed) return aClosed;
+        return aClosed ? a.expireTime < b.expireTime : a.id > b.id;
+    });
+}
+
+Json::Value getUnionGiftList(Call& call) {
+    Alliance& alliance = ownAlliance(call);
+    auto& gifts = call.player().parts.alliance.gifts;
+    if (call.number("isNeedSort", 0, 1) == 1) sortGifts(gifts, call.now);
+    const int first = call.number("startIndex", 0);
+    const int last = std::min(call.number("endIndex", first), static_cast<int>(gifts.size()) - 1);
+    Json::Value rows = array();
+    for (int i = first; i <= last; ++i) rows.append(describeGift(gifts[static_cast<std::size_t>(i)]));
+    const bool more = last + 1 < static_cast<int>(gifts.size());
+    return with(giftLevel(alliance), {{"giftList", rows}, {"lastItemIndex", more ? last : -1}});
+}
+
+Json::Value openUnionGift(Call& call) {
+    Alliance& alliance = ownAlliance(call);
+    const Json::Value opened = open(call, alliance, giftOf(call, call.number("giftId")));
+    return with(giftLevel(alliance), {{"openedGift", opened}});
+}
+
+Json::Value openAllUnionGift(Call& call) {
+    Alliance& alliance = ownAlliance(call);
+    Json::Value opened = array();
+    for (const int id : call.numbers("giftIds")) {
+        Gift* gift = findBy(call.player().parts.alliance.gifts, &Gift::id, id);
+        if (gift && !gift->opened && gift->expireTime > call.now) opened.append(open(call, alliance, *gift));
+    }
+    return with(giftLevel(alliance), {{"openedGiftList", opened}});
+}
+
+bool deletable(const Gift& gift, Time now) {
+    return gift.opened || gift.expireTime <= now;
+}
+
+Json::Value deleteUnionExpireGift(Call& call) {
+    requireMembership(call);
+    const int id = call.number("giftId");
+    require(deletable(giftOf(call, id), call.now), Code::NotAllowed, "Open the gift first.");
+    std::erase_if(call.player().parts.alliance.gifts, [id](const Gift& gift) { return gift.id == id; });
+    return object({{"giftId", id}});
+}
+
+Json::Value deleteAllUnionExpireGift(Call& call) {
+    requireMembership(call);
+    const std::vector<int> ids = call.numbers("giftIds");
+    std::erase_if(call.player().parts.alliance.gifts, [&](const Gift& gift) {
+        return deletable(gift, call.now) && std::find(ids.begin(), ids.end(), gift.id) != ids.end();
+    });
+    return object();
+}
+
+// ---- The chronicle and the reports, newest first
+
+template <class Line>
+std::vector<const Line*> newestOf(const std::vector<Line>& lines, int unionId) {
+    std::vector<const Line*> own;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->unionId == unionId) own.push_back(&*it);
+    }
+    return own;
+}
+
+Json::Value getUnionEvent(Call& call) {
+    requireMembership(call);
+    using parts::alliance::Chronicle;
+    return page(newestOf(call.realm.parts.alliance.chronicle, call.player().user.unionId), call.number("page", 0),
+                "eventList", [](const Chronicle* line) {
+                    return object({{"id", line->id},
+                                   {"unionid", line->unionId},
+                                   {"type", line->type},
+                                   {"content", line->content},
+                                   {"evttime", Json::Int64(line->time)}});
+                });
+}
+
+Json::Value getUnionReport(Call& call) {
+    requireMembership(call);
+    using parts::alliance::BattleLine;
+    return page(newestOf(call.realm.parts.alliance.battles, call.player().user.unionId), call.number("page", 0),
+                "reportList", [](const BattleLine* line) {
+                    return with(toJson(*line), {{"contentId", line->id}, {"description", ""}});
+                });
+}
+
+// ---- The shop
+
+constexpr int kMaxReserve = 5;
+
+using parts::alliance::ShopShelf;
+
+ShopShelf& shelfOf(Call& call, int gid) {
+    const int unionId = call.player().user.unionId;
+    const auto items = shopItems();
+    require(std::any_of(items.begin(), items.end(), [gid](const ShopItem& item) { return item.gid == gid; }),
+            Code::NotFound, "The shop does not sell that.");
+    auto& shelves = call.realm.parts.alliance.shelves;
+    for (ShopShelf& shelf : shelves) {
+        if (shelf.unionId == unionId && shelf.gid == gid) return shelf;
+    }
+    return shelves.emplace_back(ShopShelf{.unionId = unionId, .gid = gid});
+}
+
+int scoreOf(int gid) {
+    for (const ShopItem& item : shopItems()) {
+        if (item.gid == gid) return item.score;
+    }
+    return 0;
+}
+
+void logShop(Call& call, int type, int gid, int count) {
+    auto& realm = call.realm.parts.alliance;
+    realm.shopLog.push_back({.id = ++realm.lastId,
+                             .unionId = call.player().user.unionId,
+                             .name = call.player().user.name,
+                             .goodsName = goodsKind(gid).name,
+                             .type = type,
+                             .count = count,
+                             .time = call.now});
+}
+
+Json::Value getUnionShop(Call& call) {
+    const Alliance& alliance = ownAlliance(call);
+    Json::Value rows = array();
+    for (const ShopItem& item : shopItems()) {
+        const GoodsKind& kind = goodsKind(item.gid);
+        const ShopShelf& shelf = shelfOf(call, item.gid);
+        rows.append(object({{"gid", item.gid},
+                            {"name", kind.name},
+                            {"description", kind.description},
+                            {"score", item.score},
+                            {"reserveCount", shelf.reserveCount},
+                            {"stockCount", shelf.stockCount},
+                            {"type", static_cast<int>(kind.type)}}));
+    }
+    return object({{"goodsList", rows},
+                   {"myHelpScore", call.player().parts.alliance.helpScore},
+                   {"totalHelpScore", alliance.helpScore},
+                   {"maxReserve", kMaxReserve}});
+}
+
+Json::Value reserveUnionShopGoods(Call& call) {
+    requireMembership(call);
+    ShopShelf& shelf = shelfOf(call, call.number("gid"));
+    require(shelf.reserveCount < kMaxReserve, Code::NotAllowed, "It has been asked for enough.");
+    ++shelf.reserveCount;
+    return object();
+}
+
+Json::Value stockUnionShopGoods(Call& call) {
+    requireRight(call, UnionRight::StockGoods);
+    Alliance& alliance = ownAlliance(call);
+    const int gid = call.number("gid");
+    const int count = call.number("count", 0, 999);
+    ShopShelf& shelf = shelfOf(call, gid);
+    const int cost = count * scoreOf(gid);
+    require(alliance.helpScore >= cost, Code::NotEnoughResources, "The alliance's score is too low.");
+    alliance.helpScore -= cost;
+    shelf.stockCount += count;
+    logShop(call, 2, gid, count);
+    return object();
+}
+
+Json::Value buyUnionShopGoods(Call& call) {
+    requireRight(call, UnionRight::BuyGoods);
+    const int gid = call.number("gid");
+    ShopShelf& shelf = shelfOf(call, gid);
+    require(shelf.stockCount > 0, Code::NotAllowed, "It is not in stock.");
+    Player& player = call.player();
+    require(player.parts.alliance.helpScore >= scoreOf(gid), Code::NotEnoughResources, "Your score is too low.");
+    player.parts.alliance.helpScore -= scoreOf(gid);
+    --shelf.stockCount;
+    ++player.goods[gid];
+    logShop(call, 1, gid, 1);
+    return object();
+}
+
+Json::Value clearOneUnionShopReserve(Call& call) {
+    requireRight(call, UnionRight::ClearReservations);
+    shelfOf(call, call.number("gid")).reserveCount = 0;
+    return object();
+}
+
+Json::Value clearAllUnionShopReserve(Call& call) {
+    requireRight(call, UnionRight::ClearReservations);
+    for (ShopShelf& shelf : call.realm.parts.alliance.shelves) {
+        if (shelf.unionId == call.player().user.unionId) shelf.reserveCount = 0;
+    }
+    return object();
+}
+
+Json::Value getUnionShopLogList(Call& call) {
+    requireMembership(call);
+    const auto lines = newestOf(call.realm.parts.alliance.shopLog, call.player().user.unionId);
+    const int first = call.number("startIndex", 0);
+    const int last = std::min(call.number("endIndex", first), static_cast<int>(lines.size()) - 1);
+    Json::Value rows = array();
+    for (int i = first; i <= last; ++i) rows.append(toJson(*lines[static_cast<std::size_t>(i)]));
+    return object({{"logList", rows}, {"lastItemIndex", last + 1 < static_cast<int>(lines.size()) ? last : -1}});
+}
+
+// ---- Relations between alliances
+
+using parts::alliance::RelationRequest;
+
+void setRelation(Realm& realm, int a, int b, int value) {
+    std::erase_if(realm.parts.alliance.relations, [&](const auto& relation) {
+        return (relation.first == a && relation.second == b) || (relation.first == b && relation.second == a);
+    });
+    if (value != kNeutral) realm.parts.alliance.relations.push_back({a, b, value});
+}
+
+/// The leaders of an alliance hear how many proposals wait on it.
+void tellRelationCount(Realm& realm, int unionId) {
+    const int waiting = relationRequestsOf(realm, unionId, &RelationRequest::to);
+    for (Player& player : realm.players) {
+        if (player.user.unionId == unionId && mayDo(player.user.unionPos, UnionRight::Relations))
+            player.pushes.push_back(pushMessage(kRelationCountPush, object({{"applyRelationCount", waiting}})));
+    }
+}
+
+Json::Value getUnionRelation(Call& call) {
+    requireMembership(call);
+    const int mine = call.player().user.unionId;
+    const int type = call.number("relationType", 0, 2);
+    Json::Value rows = array();
+    for (const Alliance& other : call.realm.parts.alliance.alliances) {
+        if (other.id != mine && relationOf(call.realm, mine, other.id) == type)
+            rows.append(with(describeListing(call.realm, other), {{"unionid", other.id}}));
+    }
+    return object({{"relationList", rows}, {"relationType", type}});
+}
+
+Json::Value addUnionRelation(Call& call) {
+    requireRight(call, UnionRight::Relations);
+    const int mine = call.player().user.unionId;
+    const int target = call.number("targetId");
+    const int wanted = call.number("relationType", 0, 2);
+    require(target != mine && findAlliance(call.realm, target), Code::NotFound, "There is no such alliance.");
+    const int now = relationOf(call.realm, mine, target);
+    const int shown = now == kNoRelation ? kNeutral : now;
+    require(wanted != shown, Code::NotAllowed, "The alliances stand so already.");
+    // Closer ties wait for the other alliance; looser ones hold at once.
+    const bool needsConsent = wanted < shown;
+    if (needsConsent) {
+        auto& requests = call.realm.parts.alliance.relationRequests;
+        std::erase_if(requests, [&](const auto& each) { return each.from == mine && each.to == target; });
+        requests.push_back({.id = ++call.realm.parts.alliance.lastId,
+                            .from = mine,
+                            .to = target,
+                            .relation = shown,
+                            .toRelation = wanted});
+        tellRelationCount(call.realm, target);
+    } else {
+        setRelation(call.realm, mine, target, wanted);
+        writeChronicle(call.realm, mine, 5,
+                       "Relations with " + findAlliance(call.realm, target)->name + " have changed.", call.now);
+    }
+    return object({{"relation", shown},
+                   {"toRelation", wanted},
+                   {"targetUnion", object({{"id", target}})},
+                   {"needTargetUnionAllow", needsConsent}});
+}
+
+Json::Value describeRequest(Realm& realm, const RelationRequest& request, int other) {
+    const Alliance* alliance = findAlliance(realm, other);
+    if (!alliance) return Json::Value();
+    return with(describeListing(realm, *alliance), {{"unionid", other},
+                                                    {"relation", request.relation},
+                                                    {"toRelation", request.toRelation},
+                                                    {"relationId", request.id}});
+}
+
+Json::Value getUnionRelationQueueList(Call& call) {
+    requireMembership(call);
+    const int mine = call.player().user.unionId;
+    Json::Value own = array();
+    Json::Value waiting = array();
+    for (const RelationRequest& request : call.realm.parts.alliance.relationRequests) {
+        if (request.from == mine) {
+            if (Json::Value row = describeRequest(call.realm, request, request.to); !row.isNull()) own.append(row);
+        } else if (request.to == mine) {
+            if (Json::Value row = describeRequest(call.realm, request, request.from); !row.isNull())
+                waiting.append(row);
+        }
+    }
+    return object({{"relationApplyList", own}, {"relationQueueList", waiting}});
+}
+
+/// Takes the proposal of `relationId` away, as the side that `side` names.
+RelationRequest takeRequest(Call& call, int RelationRequest::*side) {
+    requireRight(call, UnionRight::Relations);
+    const int id = call.number("relationId");
+    auto& requests = call.realm.parts.alliance.relationRequests;
+    RelationRequest* found = findBy(requests, &RelationRequest::id, id);
+    require(found && found->*side == call.player().user.unionId, Code::NotFound, "There is no such proposal.");
+    const RelationRequest taken = *found;
+    std::erase_if(requests, [id](const auto& each) { return each.id == id; });
+    tellRelationCount(call.realm, taken.to);
+    return taken;
+}
+
+Json::Value allowUnionRelation(Call& call) {
+    const RelationRequest request = takeRequest(call, &RelationRequest::to);
+    setRelation(call.realm, request.from, request.to, request.toRelation);
+    for (const int side : {request.from, request.to})
+        writeChronicle(call.realm, side, 5, "A new alliance of friendship has been sealed.", call.now);
+    return object({{"relationId", request.id}});
+}
+
+Json::Value rejectUnionRelation(Call& call) {
+    return object({{"relationId", takeRequest(call, &RelationRequest::to).id}});
+}
+
+Json::Value cancelUnionRelationQueue(Call& call) {
+    return object({{"relationId", takeRequest(call, &RelationRequest::from).id}});
+}
+
 // ---- Help and troops
 
 Json::Value askUnionHelp(Call& call) {
-    return askForHelp(call.player(), call.number("helpType", 1, kResearchHelp), call.number("queueId"));
+    return askForHelp(call.realm, call.player(), call.number("helpType", 1, kResearchHelp), call.number("queueId"));
 }
 
 Json::Value allowTroops(Call& call) {
@@ -442,9 +892,14 @@ Json::Value allowTroops(Call& call) {
     return object({{"allowTroops", allowed}});
 }
 
-/// The alliances that the player's alliance counts as friends: none are made here yet.
-Json::Value getMyUnionFriendRelation(Call&) {
-    return object({{"friendList", Json::Value(Json::arrayValue)}});
+/// The alliances that the player's alliance counts as friends.
+Json::Value getMyUnionFriendRelation(Call& call) {
+    Json::Value friends = array();
+    const int mine = call.player().user.unionId;
+    for (const Alliance& other : call.realm.parts.alliance.alliances) {
+        if (other.id != mine && relationOf(call.realm, mine, other.id) == kFriendly) friends.append(other.id);
+    }
+    return object({{"friendList", friends}});
 }
 
 }  // namespace
@@ -479,6 +934,29 @@ Replies repliesOfUnion() {
         {"askUnionHelp", askUnionHelp},
         {"allowTroops", allowTroops},
         {"getMyUnionFriendRelation", getMyUnionFriendRelation},
+        {"getUnionHelpList", getUnionHelpList},
+        {"doUnionAllHelp", doUnionAllHelp},
+        {"doUnionHelp", doUnionHelp},
+        {"getUnionGiftList", getUnionGiftList},
+        {"openUnionGift", openUnionGift},
+        {"openAllUnionGift", openAllUnionGift},
+        {"deleteUnionExpireGift", deleteUnionExpireGift},
+        {"deleteAllUnionExpireGift", deleteAllUnionExpireGift},
+        {"getUnionEvent", getUnionEvent},
+        {"getUnionReport", getUnionReport},
+        {"getUnionShop", getUnionShop},
+        {"reserveUnionShopGoods", reserveUnionShopGoods},
+        {"stockUnionShopGoods", stockUnionShopGoods},
+        {"buyUnionShopGoods", buyUnionShopGoods},
+        {"clearOneUnionShopReserve", clearOneUnionShopReserve},
+        {"clearAllUnionShopReserve", clearAllUnionShopReserve},
+        {"getUnionShopLogList", getUnionShopLogList},
+        {"getUnionRelation", getUnionRelation},
+        {"addUnionRelation", addUnionRelation},
+        {"getUnionRelationQueueList", getUnionRelationQueueList},
+        {"allowUnionRelation", allowUnionRelation},
+        {"rejectUnionRelation", rejectUnionRelation},
+        {"cancelUnionRelationQueue", cancelUnionRelationQueue},
     };
 }
 

@@ -71,11 +71,9 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::showUnionHelp() { unavailable(__func__); }
 void routes::showBattleGuide() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
-void routes::showUnionGifts() { unavailable(__func__); }
 void routes::showUnionEvents() { unavailable(__func__); }
 void routes::showUnionDiplomacy() { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }

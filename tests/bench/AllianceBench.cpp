@@ -1,26 +1,20 @@
 // The alliance's plain members, two abreast, scrolling up and down at a steady speed, in the real client against the
 // sandbox. Each iteration is one whole frame: its update, its drawing and the wait for the rasteriser.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Window.h"
-#include "engine/scene/Director.h"
+#include "bench/GameFrames.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
 #include "routes/Alliance.h"
 #include "sandbox/Server.h"
-#include "shell/desktop/DesktopGame.h"
-#include "support/game/GameDriver.h"
 #include "ui/ViewController.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrameSeconds = 1.f / 60;
-constexpr float kPointsPerFrame = 30;
 /// Long enough for a row a frame to make every row of the largest list.
 constexpr int kFramesToRest = 180;
 
@@ -44,40 +38,23 @@ Json::Value memberList(int count) {
 }
 
 void allianceMembersScrolling(benchmark::State& state) {
-    const Window window({.size = Director::kDefaultDesignSize, .offscreen = true});
-    GameDriver game({.start = sandbox::Start::Developed});
-    game.launchAndLogIn();
-    Director& director = game.game().director();
-    director.setFrameSize(window.frameSize());
-    const auto frame = [&] {
-        game.sandbox().settle();
-        director.step(kFrameSeconds);
-        director.draw();
-        // Reading a pixel waits for the rasteriser.
-        Color4 pixel;
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-    };
+    bench::LoggedIn shown;
     routes::showUnion();
-    for (int index = 0; index < kFramesToRest; ++index) frame();
+    shown.frames(kFramesToRest);
     auto* window_ = ViewController::getInstance().getDialog<UnionDialog>();
     if (!window_) return state.SkipWithError("the alliance's window is not open");
-    game.sandbox().answerNext("Union.loadUnionMemberList", memberList(static_cast<int>(state.range(0))));
+    shown.game().sandbox().answerNext("Union.loadUnionMemberList", memberList(static_cast<int>(state.range(0))));
     window_->switchToPanel(alliance::UnionTabIndex::Members);
-    for (int index = 0; index < kFramesToRest; ++index) frame();
+    shown.frames(kFramesToRest);
     auto* tab = dynamic_cast<UnionMemberPanel*>(window_->getCurrentPanel());
     if (!tab) return state.SkipWithError("the member tab is not shown");
     tab->switchToPanel(alliance::UnionMemberPanelType::Members);
-    for (int index = 0; index < kFramesToRest; ++index) frame();
+    shown.frames(kFramesToRest);
     auto* list = dynamic_cast<UnionMemberNormalPanel*>(tab->subPanel());
     auto* scroll = list ? list->find<ScrollView>("scr_back") : nullptr;
     if (!scroll || static_cast<int>(list->rows().size()) != state.range(0))
         return state.SkipWithError("the members are not listed");
-    Vec2 stride{0, kPointsPerFrame};
-    for ([[maybe_unused]] auto _ : state) {
-        if (!scroll->scrollRange().contains(scroll->innerOffset() + stride)) stride = -stride;
-        scroll->scrollTo(scroll->innerOffset() + stride, 0);
-        frame();
-    }
+    bench::scrollToAndFro(state, *scroll, [&] { shown.frame(); });
     state.counters["rows"] = static_cast<double>(list->rows().size());
 }
 

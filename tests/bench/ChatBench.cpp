@@ -2,17 +2,13 @@
 // and down at a steady speed, and a frame in which a message arrives. Each iteration is one whole frame: its update,
 // its drawing and the wait for the rasteriser.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/GameFrames.h"
 #include "data/DataManager.h"
-#include "engine/render/Window.h"
-#include "engine/scene/Director.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatDialog.h"
-#include "shell/desktop/DesktopGame.h"
-#include "support/game/GameDriver.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/ServerClock.h"
@@ -21,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrameSeconds = 1.f / 60;
-constexpr float kPointsPerFrame = 30;
 constexpr int kFramesToRest = 60;
 
 MemChatMessageItem line(int index) {
@@ -44,8 +38,6 @@ MemChatMessageItem line(int index) {
 class WorldChannel {
 public:
     explicit WorldChannel(int rows) {
-        game_.launchAndLogIn();
-        director().setFrameSize(window_.frameSize());
         data().globalChat.messages.clear();
         for (int index = rows; index > 0; --index) data().globalChat.messages.push_back(line(index));
         dialog_ = openDialog<MainChatDialog>(ChatTabIndex::World);
@@ -58,21 +50,11 @@ public:
         for (int index = 0; index < rows + kFramesToRest; ++index) frame();
     }
 
-    Director& director() { return game_.game().director(); }
     ChannelPanel* panel() const { return panel_; }
-
-    void frame() {
-        game_.sandbox().settle();
-        director().step(kFrameSeconds);
-        director().draw();
-        // Reading a pixel waits for the rasteriser.
-        Color4 pixel;
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-    }
+    void frame() { shown_.frame(); }
 
 private:
-    const Window window_{{.size = Director::kDefaultDesignSize, .offscreen = true}};
-    GameDriver game_{{.start = sandbox::Start::Developed}};
+    bench::LoggedIn shown_;
     MainChatDialog* dialog_ = nullptr;
     ChannelPanel* panel_ = nullptr;
 };
@@ -83,14 +65,7 @@ void chatScrolling(benchmark::State& state) {
         return state.SkipWithError("the messages are not listed");
     }
     DynamicAnimateVListView* list = channel.panel()->list()->list();
-    list->jumpToPercentVertical(50);
-    Vec2 stride{0, kPointsPerFrame};
-    for ([[maybe_unused]] auto _ : state) {
-        if (!list->scrollRange().contains(list->innerOffset() + stride)) stride = -stride;
-        list->scrollTo(list->innerOffset() + stride, 0);
-        channel.frame();
-    }
-    state.counters["rowWidgets"] = static_cast<double>(list->widgetChildren().size());
+    bench::scrollToAndFro(state, *list, [&] { channel.frame(); });
 }
 
 void chatMessageArriving(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "bench/AllocationCount.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/CityGround.h"
 #include "features/city/scene/SceneBaseCity.h"
@@ -20,6 +21,7 @@ namespace bench {
 namespace {
 
 constexpr int kEmptyPlaceLevel = 5;
+constexpr float kScrollPointsPerFrame = 30;
 
 /// Puts a building on every place of the city that the developed start leaves empty.
 void buildOnEmptyPlaces(sandbox::Player& player) {
@@ -104,6 +106,35 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     times.wait += shown - drawn;
     times.allocations += allocationCount() - allocationsBefore;
     times.mostDrawCalls = std::max(times.mostDrawCalls, stats.drawCalls);
+}
+
+LoggedIn::LoggedIn() {
+    game_.launchAndLogIn();
+    director().setFrameSize(window_.frameSize());
+}
+
+void LoggedIn::frame() {
+    game_.sandbox().settle();
+    director().step(kFrameSeconds);
+    director().draw();
+    // Reading a pixel waits for the rasteriser.
+    Color4 pixel;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+}
+
+void LoggedIn::frames(int count) {
+    for (int index = 0; index < count; ++index) frame();
+}
+
+void scrollToAndFro(benchmark::State& state, ScrollView& list, const std::function<void()>& frame) {
+    list.jumpToPercentVertical(50);
+    Vec2 stride{0, kScrollPointsPerFrame};
+    for ([[maybe_unused]] auto _ : state) {
+        if (!list.scrollRange().contains(list.innerOffset() + stride)) stride = -stride;
+        list.scrollTo(list.innerOffset() + stride, 0);
+        frame();
+    }
+    state.counters["rowWidgets"] = static_cast<double>(list.widgetChildren().size());
 }
 
 void PanningFinger::move() {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,10 @@
 #include "support/game/GameDriver.h"
 
 class CityGround;
+
+namespace engine {
+class ScrollView;
+}
 
 namespace bench {
 
@@ -65,6 +70,29 @@ private:
     std::atomic<std::int64_t> clientMillis_ = 0;
     GameDriver game_{{.start = sandbox::Start::Developed}};
 };
+
+/// The client logged in to the developed start as the sandbox makes it, on an off-screen surface of the design size,
+/// with the real clock: for the screens that open over the city.
+class LoggedIn {
+public:
+    LoggedIn();
+
+    engine::Director& director() { return game_.game().director(); }
+    GameDriver& game() { return game_; }
+
+    /// One whole frame of 1/60 s after what the sandbox has to answer: its update, its drawing and the wait for the
+    /// rasteriser.
+    void frame();
+    void frames(int count);
+
+private:
+    engine::Window window_{{.size = engine::Director::kDefaultDesignSize, .offscreen = true}};
+    GameDriver game_{{.start = sandbox::Start::Developed}};
+};
+
+/// Scrolls `list` from its middle up and down at a steady speed, a stride a frame, turning at either end, for the
+/// benchmark's iterations, and counts the row widgets it kept.
+void scrollToAndFro(benchmark::State& state, engine::ScrollView& list, const std::function<void()>& frame);
 
 /// A finger that pans the ground to and fro across the middle of the screen, a brisk step a frame.
 class PanningFinger {

@@ -2,25 +2,19 @@
 // client against the sandbox. Each iteration is one whole frame: its update, its drawing and the wait for the
 // rasteriser.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/GameFrames.h"
 #include "data/DataManager.h"
-#include "engine/render/Window.h"
-#include "engine/scene/Director.h"
 #include "features/cityadmin/market/TradeUserBuyPage.h"
 #include "features/cityadmin/market/TradeWithUserPanel.h"
 #include "routes/City.h"
 #include "sandbox/Server.h"
-#include "shell/desktop/DesktopGame.h"
-#include "support/game/GameDriver.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrameSeconds = 1.f / 60;
-constexpr float kPointsPerFrame = 30;
 constexpr int kFramesToRest = 90;
 
 /// `count` offers of other lords, all in one reply.
@@ -47,38 +41,19 @@ Json::Value offers(int count) {
 }
 
 void marketOffersScrolling(benchmark::State& state) {
-    const Window window({.size = Director::kDefaultDesignSize, .offscreen = true});
-    GameDriver game({.start = sandbox::Start::Developed});
-    game.launchAndLogIn();
-    Director& director = game.game().director();
-    director.setFrameSize(window.frameSize());
-    const auto frame = [&] {
-        game.sandbox().settle();
-        director.step(kFrameSeconds);
-        director.draw();
-        // Reading a pixel waits for the rasteriser.
-        Color4 pixel;
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-    };
+    bench::LoggedIn shown;
     const MemBuilding* market = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Market);
     routes::showBuildingWindow(market ? market->id : 0);
-    for (int index = 0; index < kFramesToRest; ++index) frame();
+    shown.frames(kFramesToRest);
     TradeWithUserPanel* panel = TradeWithUserPanel::ofMarketWindow();
     if (!panel) return state.SkipWithError("the market's trade is not open");
-    game.sandbox().answerNext("Market.getUserBuyList", offers(static_cast<int>(state.range(0))));
+    shown.game().sandbox().answerNext("Market.getUserBuyList", offers(static_cast<int>(state.range(0))));
     panel->switchToPage(TradeUserPageType::Buy);
-    for (int index = 0; index < kFramesToRest; ++index) frame();
+    shown.frames(kFramesToRest);
     auto* page = dynamic_cast<TradeUserBuyPage*>(panel->page());
     auto* list = page ? page->find<RecyclingListView>("pnl_list_pos/list") : nullptr;
     if (!list || list->getItemCount() != state.range(0)) return state.SkipWithError("the offers are not listed");
-    list->jumpToPercentVertical(50);
-    Vec2 stride{0, kPointsPerFrame};
-    for ([[maybe_unused]] auto _ : state) {
-        if (!list->scrollRange().contains(list->innerOffset() + stride)) stride = -stride;
-        list->scrollTo(list->innerOffset() + stride, 0);
-        frame();
-    }
-    state.counters["rowWidgets"] = static_cast<double>(list->widgetChildren().size());
+    bench::scrollToAndFro(state, *list, [&] { shown.frame(); });
 }
 
 BENCHMARK(marketOffersScrolling)->ArgName("offers")->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

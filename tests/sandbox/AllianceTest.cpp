@@ -155,5 +155,97 @@ TEST_F(SandboxAlliance, AnInvitedPlayerHearsOfItAndTakesItOrDeniesIt) {
     EXPECT_THAT(get("Union.getUnionApplyInvite")["invites"], SizeIs(0));
 }
 
+TEST_F(SandboxAlliance, AnAllysAnswerHastensTheWorkAndEarnsScoreUpToTheDaysCap) {
+    // Godric's town hall work calls for help; the player answers it.
+    server->setSwitches({.botPaceSeconds = 0});
+    int turns = 0;
+    while (turns++ < 8 && get("Union.getUnionHelpList")["helpList"].empty()) server->botTurn("Godric");
+    const Json::Value list = get("Union.getUnionHelpList");
+    ASSERT_THAT(list["helpList"], SizeIs(1));
+    const Json::Value call = list["helpList"][0];
+    EXPECT_EQ(call["userName"], "Godric");
+    EXPECT_EQ(list["myTodayScore"], 60);
+
+    const Json::Value answered = get("Union.doUnionAllHelp", {{"helpIds", call["id"].asString()}});
+    EXPECT_EQ(answered["addScore"], 10);
+    // Each ally answers a call once.
+    EXPECT_THAT(answered["helpList"], SizeIs(0));
+    EXPECT_EQ(get("Union.getUnionShop", {{"goodsType", 0}})["myHelpScore"], 430);
+
+    server->withPlayer([](Player& player) { player.parts.alliance.todayHelpScore = 195; });
+    server->withRealm([](Realm& realm) {
+        for (auto& each : realm.parts.alliance.helpCalls) each.helpers.clear();
+    });
+    EXPECT_EQ(get("Union.doUnionAllHelp", {{"helpIds", call["id"].asString()}})["addScore"], 5);
+}
+
+TEST_F(SandboxAlliance, GiftsOpenOnceBeforeTheyExpireAndOnlyOpenedOrExpiredOnesGo) {
+    const Json::Value first = get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 9}, {"isNeedSort", 1}});
+    ASSERT_THAT(first["giftList"], SizeIs(10));
+    EXPECT_EQ(first["lastItemIndex"], 9);
+    const Json::Value rest = get("Union.getUnionGiftList", {{"startIndex", 10}, {"endIndex", 19}, {"isNeedSort", 0}});
+    EXPECT_THAT(rest["giftList"], SizeIs(4));
+    EXPECT_EQ(rest["lastItemIndex"], -1);
+
+    const int closed = first["giftList"][0]["id"].asInt();
+    EXPECT_EQ(refusal("Union.deleteUnionExpireGift", {{"giftId", closed}}), Code::NotAllowed);
+    const Json::Value opened = get("Union.openUnionGift", {{"giftId", closed}});
+    EXPECT_TRUE(opened["openedGift"].isMember("res") || opened["openedGift"].isMember("goods"));
+    EXPECT_GT(opened["currentLeftExp"].asInt() + opened["currentLevel"].asInt(), 1);
+    EXPECT_EQ(refusal("Union.openUnionGift", {{"giftId", closed}}), Code::NotAllowed);
+    EXPECT_EQ(get("Union.deleteUnionExpireGift", {{"giftId", closed}})["giftId"], closed);
+    get("Union.deleteAllUnionExpireGift", {{"giftIds", ""}});
+    EXPECT_THAT(get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 19}, {"isNeedSort", 0}})["giftList"],
+                SizeIs(13));
+}
+
+TEST_F(SandboxAlliance, ShopStocksFromTheAlliancesScoreAndSellsFromTheMembers) {
+    const Json::Value shop = get("Union.getUnionShop", {{"goodsType", 0}});
+    ASSERT_FALSE(shop["goodsList"].empty());
+    const Json::Value item = shop["goodsList"][0];
+    const int gid = item["gid"].asInt();
+    const int score = item["score"].asInt();
+    const int stock = item["stockCount"].asInt();
+    get("Union.stockUnionShopGoods", {{"gid", gid}, {"count", 2}});
+    const Json::Value after = get("Union.getUnionShop", {{"goodsType", 0}});
+    EXPECT_EQ(after["totalHelpScore"], shop["totalHelpScore"].asInt() - 2 * score);
+    EXPECT_EQ(after["goodsList"][0]["stockCount"], stock + 2);
+    EXPECT_EQ(refusal("Union.stockUnionShopGoods", {{"gid", gid}, {"count", 999}}), Code::NotEnoughResources);
+
+    setOwnPosition(0);
+    EXPECT_EQ(refusal("Union.buyUnionShopGoods", {{"gid", gid}, {"count", 1}}), Code::NotAllowed);
+    setOwnPosition(4);
+    get("Union.buyUnionShopGoods", {{"gid", gid}, {"count", 1}});
+    EXPECT_EQ(get("Union.getUnionShop", {{"goodsType", 0}})["myHelpScore"], shop["myHelpScore"].asInt() - score);
+    const Json::Value log = get("Union.getUnionShopLogList", {{"startIndex", 0}, {"endIndex", 9}});
+    EXPECT_EQ(log["logList"][0]["type"], 1);
+}
+
+TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce) {
+    const Json::Value friends = get("Union.getUnionRelation", {{"relationType", 0}});
+    ASSERT_THAT(friends["relationList"], SizeIs(1));
+    const int wolves = friends["relationList"][0]["unionid"].asInt();
+    const Json::Value looser =
+        get("Union.addUnionRelation", {{"relationType", 2}, {"targetId", wolves}, {"name", "x"}});
+    EXPECT_FALSE(looser["needTargetUnionAllow"].asBool());
+    EXPECT_THAT(get("Union.getUnionRelation", {{"relationType", 0}})["relationList"], SizeIs(0));
+
+    const Json::Value closer =
+        get("Union.addUnionRelation", {{"relationType", 0}, {"targetId", wolves}, {"name", "x"}});
+    EXPECT_TRUE(closer["needTargetUnionAllow"].asBool());
+    const Json::Value queue = get("Union.getUnionRelationQueueList");
+    ASSERT_THAT(queue["relationApplyList"], SizeIs(1));
+    ASSERT_THAT(queue["relationQueueList"], SizeIs(1));
+    get("Union.cancelUnionRelationQueue", {{"relationId", queue["relationApplyList"][0]["relationId"]}});
+    const int lances = queue["relationQueueList"][0]["unionid"].asInt();
+    get("Union.allowUnionRelation", {{"relationId", queue["relationQueueList"][0]["relationId"]}});
+    const Json::Value now = get("Union.getUnionRelation", {{"relationType", 0}});
+    ASSERT_THAT(now["relationList"], SizeIs(1));
+    EXPECT_EQ(now["relationList"][0]["unionid"], lances);
+    setOwnPosition(3);
+    EXPECT_EQ(refusal("Union.addUnionRelation", {{"relationType", 2}, {"targetId", lances}, {"name", "x"}}),
+              Code::NotAllowed);
+}
+
 }  // namespace
 }  // namespace sandbox

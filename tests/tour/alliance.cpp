@@ -64,6 +64,8 @@ const tour::Feature feature("alliance",
                                 {"join-find", withoutAlliance(routes::showUnionFind)},
                                 {"join-invitations", withoutAlliance(routes::showUnionJoin), {"btn_tab_3"}},
                                 {"join-language", withoutAlliance(routes::showUnionJoin), {"btn_change_lang"}},
+                                {"help", routes::showUnionHelp},
+                                {"gifts", routes::showUnionGifts},
                             });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The routes into the alliance's screens.
 
 #include "features/alliance/UnionDialog.h"
+#include "features/alliance/UnionGiftDialog.h"
+#include "features/alliance/UnionHelpDialog.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "routes/Alliance.h"
 #include "ui/ViewController.h"
@@ -19,4 +21,12 @@ void routes::showUnionFind() {
 
 void routes::showUnionBenefit() {
     openDialog<UnionBenefitDialog>();
+}
+
+void routes::showUnionHelp() {
+    openDialog<UnionHelpDialog>();
+}
+
+void routes::showUnionGifts() {
+    openDialog<UnionGiftDialog>();
 }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
+#include "data/kinds/Alliance.h"
+#include "ui/ResourceUtil.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -149,6 +154,61 @@ int leadingNumber(std::string_view text) {
 
 bool nextPageDue(int index, int count, int page, int pageCount, int before) {
     return index == count - before && page < pageCount - 1;
+}
+
+float barPercent(long long value, long long whole, float whenNone) {
+    if (whole <= 0) return whenNone;
+    return static_cast<float>(std::clamp(static_cast<double>(value) * 100 / static_cast<double>(whole), 0.0, 100.0));
+}
+
+std::string helpTitle(const MemUnionHelpListItem& call) {
+    const bool down = static_cast<UnionHelpType>(call.type) == UnionHelpType::Demolition;
+    const long long next = static_cast<long long>(call.level) + (down ? -1 : 1);
+    return fmt::format("{} (Lv.{} -> Lv.{})", call.helpName, call.level, next);
+}
+
+int todayScoreAfter(int today, int added, int cap) {
+    return std::min(saturatedSum(today, added), cap);
+}
+
+bool isOpened(const MemUnionGift& gift) {
+    return gift.res.type != ResourceType::None || gift.goods.gid != -1;
+}
+
+UnionGiftState giftStateOf(const MemUnionGift& gift, long long now) {
+    if (isOpened(gift)) return UnionGiftState::Opened;
+    return gift.expireTime < now ? UnionGiftState::Expired : UnionGiftState::Closed;
+}
+
+void GiftPaging::received(int lastItemIndex, int count) {
+    // -1 read as unsigned is beyond any index: the last page.
+    const auto last = static_cast<unsigned int>(lastItemIndex);
+    const long long reach = static_cast<long long>(loaded) + count;
+    if (last > reach) {
+        more = false;
+        loaded = saturatedInt(static_cast<double>(reach));
+    } else {
+        loaded = lastItemIndex;
+        more = true;
+    }
+}
+
+std::string receivedText(const std::vector<MemUnionGift>& opened) {
+    std::vector<std::string> entries;
+    for (const MemUnionGift& gift : opened) {
+        if (gift.res.type != ResourceType::None && gift.goods.gid == -1) {
+            entries.push_back(fmt::format("{} x {}", ResourceUtil::getUnionGiftName(static_cast<int>(gift.res.type)),
+                                          gift.res.count));
+        }
+    }
+    for (const MemUnionGift& gift : opened) {
+        if (gift.res.type == ResourceType::None && gift.goods.gid != -1)
+            entries.push_back(fmt::format("{} x {}", gift.goods.name, gift.goods.count));
+    }
+    if (entries.empty()) return tr("toast_get_goods_none");
+    std::string text = tr("toast_get_goods_start");
+    for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
+    return text + ".";
 }
 
 }  // namespace alliance

@@ -88,4 +88,27 @@ int leadingNumber(std::string_view text);
 /// Whether the next page is due when row `index` of `count` comes into view, `before` rows before the end.
 bool nextPageDue(int index, int count, int page, int pageCount, int before);
 
+/// A bar's fill in percent, between 0 and 100. With nothing to fill towards, `whenNone`.
+float barPercent(long long value, long long whole, float whenNone);
+
+/// A call for help's title: what is worked on, and the level that it goes from and to.
+std::string helpTitle(const MemUnionHelpListItem& call);
+/// Today's score after earning `added`, never above the day's cap.
+int todayScoreAfter(int today, int added, int cap);
+
+/// What the player can do with a gift.
+enum class UnionGiftState { Closed = 0, Expired = 1, Opened = 2 };
+bool isOpened(const MemUnionGift& gift);
+UnionGiftState giftStateOf(const MemUnionGift& gift, long long now);
+/// Where the gift list stands: the server's index of the last gift loaded, and whether more may follow.
+struct GiftPaging {
+    int loaded = 0;
+    bool more = true;
+
+    /// A page of `count` gifts came in, the server saying that its last is `lastItemIndex` (-1 once none follow).
+    void received(int lastItemIndex, int count);
+};
+/// "You received: Food x 500, Herald's Quill x 1.", or that nothing came.
+std::string receivedText(const std::vector<MemUnionGift>& opened);
+
 }  // namespace alliance

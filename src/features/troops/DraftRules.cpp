@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/ChoiceRow.h"
+
 namespace draftRules {
 namespace {
 
@@ -111,13 +113,7 @@ Step stepDown(float percent, int maximum) {
 }
 
 int typedCount(std::string_view text, int maximum) {
-    std::int64_t count = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') continue;
-        // Past the maximum every further digit changes nothing.
-        count = std::min<std::int64_t>(count * 10 + (c - '0'), std::int64_t{maximum} + 1);
-    }
-    return static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(count, maximum)));
+    return std::max(1, choice::typedAmount(text, maximum));
 }
 
 float percentOf(int count, int maximum) {

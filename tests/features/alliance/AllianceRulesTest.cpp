@@ -123,4 +123,22 @@ TEST(AllianceRulesTest, SmallFiguresOfTheJoinDialog) {
     EXPECT_FALSE(nextPageDue(28, 30, 2, 3, 2));
 }
 
+TEST(AllianceRulesTest, BarsStayWithinTheirEndsAndAGiftPageSaysWhetherMoreFollow) {
+    EXPECT_FLOAT_EQ(barPercent(40, 100, 0), 40);
+    EXPECT_FLOAT_EQ(barPercent(250, 100, 0), 100);
+    EXPECT_FLOAT_EQ(barPercent(-5, 100, 0), 0);
+    EXPECT_FLOAT_EQ(barPercent(3, 0, 100), 100);
+    EXPECT_FLOAT_EQ(barPercent(3, -4, 0), 0);
+    EXPECT_EQ(todayScoreAfter(190, 30, 200), 200);
+    EXPECT_EQ(todayScoreAfter(100, 30, 200), 130);
+
+    GiftPaging paging;
+    paging.received(9, 10);
+    EXPECT_EQ(paging.loaded, 9);
+    EXPECT_TRUE(paging.more);
+    paging.received(-1, 3);
+    EXPECT_EQ(paging.loaded, 12);
+    EXPECT_FALSE(paging.more);
+}
+
 }  // namespace
