@@ -4,6 +4,8 @@
 
 class GameWidget;
 struct MemGood;
+struct MemReport;
+struct MemUnionReportListItem;
 
 /// The ways into chat and mail.
 namespace routes {
@@ -22,6 +24,14 @@ void showPrivateChat(const std::string& name);
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
+/// A report of the player's alliance.
+void showAllianceReport(const MemUnionReportListItem& item);
+/// A report that another player shared in chat, its body as the server wrote it; `hidePositions` keeps its places
+/// unknown.
+void showSharedReport(const MemReport& report, bool hidePositions);
+/// A battle shared by its id, whose body has come with it.
+void showSharedBattleReport(const MemReport& report, const std::string& baseUrl, const std::string& html, int battleId,
+                            bool isDelete);
 /// Shares the report `reportId` in chat, with `text` as its line.
 void shareReport(int reportId, const std::string& text);
 /// Sends the flowers `flowers` to a friend.

@@ -9,6 +9,7 @@
 #include "platform/WebView.h"
 #include "protocol/Mail.h"
 #include "protocol/Report.h"
+#include "protocol/Union.h"
 #include "routes/Battle.h"
 #include "routes/Chat.h"
 #include "routes/Toast.h"
@@ -134,9 +135,43 @@ void ReportDetailDialog::onShowDidEnd() {
     refreshWebView();
 }
 
+void ReportDetailDialog::prepareShow(const MemUnionReportListItem& item) {
+    request(Union::GetUnionReportDetailRequest{.id = item.id}, [this](const Union::GetUnionReportDetailRespons& reply) {
+        const MemUnionReportItemDetail& detail = reply.report;
+        MemReport report{.id = detail.id,
+                         .uid = data().user.uid,
+                         .origincid = detail.origincid,
+                         .origincity = detail.origincity,
+                         .happencid = detail.happencid,
+                         .happencity = detail.happencity,
+                         .time = detail.time};
+        report.type = detail.type;
+        prepareShow(1, 1, report, {.allianceReport = true});
+        refreshWebView();
+    });
+}
+
+void ReportDetailDialog::hideBottomButtons() {
+    for (const char* button : kBottom) {
+        setShown(button, false);
+        setUsable(button, false);
+    }
+}
+
+void ReportDetailDialog::refreshWebView(const std::string& baseUrl, const std::string& html, int battleId,
+                                        bool isDelete) {
+    WebView::showDataWithBaseUrl(baseUrl, html, webArea(), false);
+    WebView::hide();
+    if (isDelete) hideBottomButtons();
+    const bool replayable = battleId >= 1;
+    setShown(kReplay, replayable);
+    setUsable(kReplay, replayable);
+}
+
 void ReportDetailDialog::refreshWebView() {
     if (!shown_) return;
     WebView::resume();
+    if (sharedBattle_) return;
     WebView::showData(tr("report_ui_loading_html"), webArea(), false);
     request(Report::GetReportHtmlContentRequest{.reportId = report_.id,
                                                 .reportType = view_.allianceReport ? 1 : 0,
@@ -147,12 +182,7 @@ void ReportDetailDialog::refreshWebView() {
                 if (id != report_.id) return;
                 WebView::resume();
                 WebView::showDataWithBaseUrl(reply.baseUrl, reply.htmlContent, webArea(), false);
-                if (reply.isDelete == 1) {
-                    for (const char* button : kBottom) {
-                        setShown(button, false);
-                        setUsable(button, false);
-                    }
-                }
+                if (reply.isDelete == 1) hideBottomButtons();
                 if (reply.battleId > 0) {
                     setShown(kReplay, true);
                     setUsable(kReplay, true);

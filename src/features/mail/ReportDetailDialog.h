@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/records/Battle.h"
+#include "data/records/Union.h"
 #include "ui/dialog/SlideDialog.h"
 
 /// How a report is opened, which decides what may be done with it.
@@ -26,6 +27,11 @@ public:
     ReportDetailDialog();
 
     void prepareShow(int row, int rowCount, const MemReport& report, const ReportView& view = {});
+    /// An alliance's report, whose detail is asked first.
+    void prepareShow(const MemUnionReportListItem& item);
+    /// A battle shared in chat: its body comes with it and is never asked.
+    void prepareShowBySharedBattleId(bool shared) { sharedBattle_ = shared; }
+    void refreshWebView(const std::string& baseUrl, const std::string& html, int battleId, bool isDelete);
     /// Asks for the body again, after paging.
     void refreshWebView();
 
@@ -41,6 +47,7 @@ protected:
 private:
     void showPlaces();
     void showOutcome();
+    void hideBottomButtons();
     void placeBeside(const char* left, const char* right);
     void page(bool forward);
     void remove();
@@ -51,4 +58,5 @@ private:
     MemReport report_;
     ReportView view_;
     bool shown_ = false;
+    bool sharedBattle_ = false;
 };

@@ -3,6 +3,8 @@
 #include "features/mail/MailRules.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/mail/ReportDetailDialog.h"
+#include "platform/WebView.h"
+#include "routes/Chat.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 
@@ -127,6 +129,31 @@ TEST_F(ReportDetailTest, ASharedReportHidesItsPlacesAndAnAllianceReportIsNeither
     EXPECT_EQ(lastRequest["reportType"].asInt(), 1);
     EXPECT_FALSE(alliance->find<engine::Widget>("panel_header/btn_next_mail")->isShown());
     EXPECT_TRUE(usable(*alliance, "panel_bottom/btn_share"));
+}
+
+TEST_F(ReportDetailTest, AnAllianceReportIsAskedFirstAndASharedBattleBringsItsBody) {
+    routes::showAllianceReport(MemUnionReportListItem{.id = 12});
+    EXPECT_THAT(requests, ElementsAre("Union/getUnionReportDetail"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 12);
+    advance(0.6f);
+    forget();
+    receive("Union/getUnionReportDetail", R"({"report": {"id": 12, "happencid": 212014, "happencity": "Den"}})");
+    auto* alliance = view().getDialog<ReportDetailDialog>();
+    ASSERT_NE(alliance, nullptr);
+    EXPECT_EQ(alliance->report().happencity, "Den");
+    EXPECT_EQ(alliance->report().uid, data().user.uid);
+    EXPECT_THAT(requests, ElementsAre("Report/getReportHtmlContent"));
+    EXPECT_EQ(lastRequest["reportType"].asInt(), 1);
+    view().removeDialog(alliance);
+
+    forget();
+    routes::showSharedBattleReport(MemReport{.id = 3, .title = 9}, "", "<p>Won</p>", 0, false);
+    advance(0.6f);
+    auto* shared = view().getDialog<ReportDetailDialog>();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_FALSE(shared->find<engine::Widget>("panel_bottom/btn_replay_battle")->isShown());
+    EXPECT_TRUE(WebView::isShown());
 }
 
 }  // namespace
