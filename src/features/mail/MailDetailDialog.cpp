@@ -105,9 +105,7 @@ void MailDetailDialog::bind() {
     setShown(kTranslate, false);
     content_ = child<Label>("panel/scrollview_content/text_content");
     content_->setLineSpacing(kLineSpacing);
-    content_->setTouchEnabled(true);
     content_->setTapListener([this] {
-        if (mail_.type != kGameMail) return;
         if (const std::string* link = content_->textNode()->linkAt(content_->lastTouch().location)) {
             SupportPlatform::openLinkInBrowser(*link);
         }
@@ -158,6 +156,8 @@ void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, b
     const bool markup = mail.type == kGameMail;
     setTextColor("panel/text_sender", markup ? kGameSender : kPlayerSender);
     content_->setMarkupEnabled(markup);
+    // Only the game's own mails carry links.
+    content_->setTouchEnabled(markup);
     const DetailButtons buttons = detailButtons(mail, data().user.uid);
     setShown(kTranslate, buttons.translate);
     setText("panel_header/text_count_percent", fmt::format("{}/{}", row + 1, rowCount));

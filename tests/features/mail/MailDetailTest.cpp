@@ -251,6 +251,29 @@ TEST_F(MailDetailTest, AFailedTranslationKeepsTheTextAndMayBeTriedAgainThenComes
     EXPECT_EQ(MailTranslations::instance().find(kOwnUid + 1, 1, language), nullptr);
 }
 
+TEST_F(MailDetailTest, OnlyTheGameMailsWebLinksOpen) {
+    constexpr auto kLinks =
+        "<a href='https://valtorre.example/news'>News of the realm</a><br>"
+        "<a href='file:///etc/passwd'>Secrets of the realm</a>";
+    for (const int type : {kGameMail, kLetterMail}) {
+        auto* detail = openDialog<MailDetailDialog>(0, 1, MemMail{.mid = 4, .type = type, .content = kLinks}, false);
+        advance(0.6f);
+        auto* content = detail->find<engine::Label>("panel/scrollview_content/text_content");
+        const engine::Rect area = content->localBounds();
+        const float line = content->textSize().height / 2;
+        const auto lineAt = [&](int index) {
+            return content->convertToWorldSpace({area.x + 30, area.y + area.height - line * (index + 0.5f)});
+        };
+        tap(lineAt(0));
+        tap(lineAt(1));
+        const std::vector<std::string> opened =
+            type == kGameMail ? std::vector<std::string>{"openLinkInBrowser(https://valtorre.example/news)"}
+                              : std::vector<std::string>{};
+        EXPECT_EQ(shell.takeCalls(), opened) << type;
+        view().removeDialog(detail);
+    }
+}
+
 TEST_F(MailDetailTest, AReplyAndAForwardFillTheForm) {
     MainMailDialog* window = openInbox(kThreeLetters);
     MailDetailDialog* detail = openRow(*window, 0);
