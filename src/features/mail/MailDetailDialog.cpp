@@ -118,8 +118,8 @@ void MailDetailDialog::bind() {
     translator_ = require<Translator>([this](const std::string& id, const std::optional<std::string>& translation) {
         if (id != std::to_string(mail_.mid)) return;
         if (!translation) return stopWaiting();
-        MailTranslations::instance().store(data().user.uid, mail_.mid,
-                                           LocalizationManager::getInstance().getCurrentLocaleString(), *translation);
+        MailDetailTranslateManager::getInstance().setTranslateText(
+            data().user.uid, mail_.mid, LocalizationManager::getInstance().getCurrentLocaleString(), *translation);
         showTranslation(*translation);
     });
     addChild(translator_);
@@ -270,7 +270,8 @@ void MailDetailDialog::forward() {
 void MailDetailDialog::translate() {
     if (showingTranslation_) return showOriginal();
     const std::string language = LocalizationManager::getInstance().getCurrentLocaleString();
-    if (const std::string* known = MailTranslations::instance().find(data().user.uid, mail_.mid, language)) {
+    if (const std::string* known =
+            MailDetailTranslateManager::getInstance().getTranslateText(data().user.uid, mail_.mid, language)) {
         return showTranslation(*known);
     }
     if (mail_.content.empty()) return;

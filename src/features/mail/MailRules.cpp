@@ -196,30 +196,30 @@ std::string reportTitle(int kind) {
 }
 
 std::string reportBanner(int kind, int result) {
-    std::string_view name = "common";
-    if (kind == 1) {
-        name = "transport";
-    } else if (kind == 2 || kind == 4 || kind == 6 || kind == 8 || kind == 10 || kind == kMonsterBack) {
-        name = "back";
-    } else if (kind == 3) {
-        name = "dispatch";
-    } else if (kind == kScout) {
-        name = result == 0 ? "scout_success" : "scout_fail";
-    } else if (kind == kAntiScout) {
-        name = result == 0 ? "scout_fail" : "scout_success";
-    } else if (isBattle(kind)) {
-        constexpr std::array<std::string_view, 3> kOutcomes{"battle_win", "battle_lose", "battle_even"};
-        name = result >= 0 && result < 3 ? kOutcomes[static_cast<std::size_t>(result)] : "war";
-    } else if (kind == 22) {
-        name = "war";
-    } else if (kind == 15 || kind == 20 || kind == 21) {
-        name = "trade";
-    } else if (kind == 16 || kind == 17) {
-        name = "disaster";
-    } else if (kind == 18) {
-        name = "bless";
-    }
-    return fmt::format("KarthaneUI/mail_ui/mail_ui_report_banner_{}.jpg", name);
+    constexpr auto kTransport = "KarthaneUI/mail_ui/mail_ui_report_banner_transport.jpg";
+    constexpr auto kBack = "KarthaneUI/mail_ui/mail_ui_report_banner_back.jpg";
+    constexpr auto kDispatch = "KarthaneUI/mail_ui/mail_ui_report_banner_dispatch.jpg";
+    constexpr auto kScoutSuccess = "KarthaneUI/mail_ui/mail_ui_report_banner_scout_success.jpg";
+    constexpr auto kScoutFail = "KarthaneUI/mail_ui/mail_ui_report_banner_scout_fail.jpg";
+    constexpr std::array kBattle{"KarthaneUI/mail_ui/mail_ui_report_banner_battle_win.jpg",
+                                 "KarthaneUI/mail_ui/mail_ui_report_banner_battle_lose.jpg",
+                                 "KarthaneUI/mail_ui/mail_ui_report_banner_battle_even.jpg"};
+    constexpr auto kWar = "KarthaneUI/mail_ui/mail_ui_report_banner_war.jpg";
+    constexpr auto kTrade = "KarthaneUI/mail_ui/mail_ui_report_banner_trade.jpg";
+    constexpr auto kDisaster = "KarthaneUI/mail_ui/mail_ui_report_banner_disaster.jpg";
+    constexpr auto kBless = "KarthaneUI/mail_ui/mail_ui_report_banner_bless.jpg";
+    constexpr auto kCommon = "KarthaneUI/mail_ui/mail_ui_report_banner_common.jpg";
+    if (kind == 1) return kTransport;
+    if (kind == 2 || kind == 4 || kind == 6 || kind == 8 || kind == 10 || kind == kMonsterBack) return kBack;
+    if (kind == 3) return kDispatch;
+    if (kind == kScout) return result == 0 ? kScoutSuccess : kScoutFail;
+    if (kind == kAntiScout) return result == 0 ? kScoutFail : kScoutSuccess;
+    if (isBattle(kind)) return result >= 0 && result < 3 ? kBattle[static_cast<std::size_t>(result)] : kWar;
+    if (kind == 22) return kWar;
+    if (kind == 15 || kind == 20 || kind == 21) return kTrade;
+    if (kind == 16 || kind == 17) return kDisaster;
+    if (kind == 18) return kBless;
+    return kCommon;
 }
 
 std::string_view reportResultKey(int kind, int result) {
@@ -311,18 +311,21 @@ std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted
     return std::nullopt;
 }
 
-MailTranslations& MailTranslations::instance() {
-    static MailTranslations translations;
+MailDetailTranslateManager& MailDetailTranslateManager::getInstance() {
+    static MailDetailTranslateManager translations;
     return translations;
 }
 
-const std::string* MailTranslations::find(int uid, int mid, const std::string& language) const {
-    const auto found = texts_.find({uid, mid, language});
-    return found == texts_.end() ? nullptr : &found->second;
+const std::string* MailDetailTranslateManager::getTranslateText(int uid, int mailId,
+                                                                const std::string& language) const {
+    const auto found = std::find_if(items_.rbegin(), items_.rend(), [&](const MemMailTranselateItem& item) {
+        return item.uid == uid && item.mailId == mailId && item.language == language;
+    });
+    return found == items_.rend() ? nullptr : &found->text;
 }
 
-void MailTranslations::store(int uid, int mid, const std::string& language, std::string text) {
-    texts_[{uid, mid, language}] = std::move(text);
+void MailDetailTranslateManager::setTranslateText(int uid, int mailId, const std::string& language, std::string text) {
+    items_.push_back({.uid = uid, .mailId = mailId, .language = language, .text = std::move(text)});
 }
 
 InboxDeletion inboxDeletion(const std::vector<MemMail>& selected) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "data/records/Battle.h"
@@ -86,17 +84,26 @@ std::optional<int> pagedRow(const std::vector<bool>& ofKind, int current, bool f
 /// The row the detail shows once `deleted` is gone, as an index after the removal.
 std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted);
 
-/// The translations of mails already fetched, for the life of the process. Each is kept for the player who read it,
-/// so that another account on the same device never sees it.
-class MailTranslations {
+/// A translation of a mail, into one language, for the player who asked for it.
+struct MemMailTranselateItem {
+    int uid = 0;
+    int mailId = 0;
+    std::string language;
+    std::string text;
+};
+
+/// The translations of mails already fetched, for the life of the process, in the order they came. Each is kept for
+/// the player who read it, so that another account on the same device never sees it.
+class MailDetailTranslateManager {
 public:
-    static MailTranslations& instance();
-    const std::string* find(int uid, int mid, const std::string& language) const;
-    void store(int uid, int mid, const std::string& language, std::string text);
-    void clear() { texts_.clear(); }
+    static MailDetailTranslateManager& getInstance();
+    /// The latest that matches, or null.
+    const std::string* getTranslateText(int uid, int mailId, const std::string& language) const;
+    void setTranslateText(int uid, int mailId, const std::string& language, std::string text);
+    void clear() { items_.clear(); }
 
 private:
-    std::map<std::tuple<int, int, std::string>, std::string> texts_;
+    std::vector<MemMailTranselateItem> items_;
 };
 
 /// The inbox's delete: type 0 mails, the others of types 1 and 3; favourites are kept and noted.

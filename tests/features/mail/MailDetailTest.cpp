@@ -113,7 +113,7 @@ class MailDetailTest : public HandlerTest {
 protected:
     void SetUp() override {
         HandlerTest::SetUp();
-        MailTranslations::instance().clear();
+        MailDetailTranslateManager::getInstance().clear();
         data().user.uid = kOwnUid;
         // The translator answers through the event that the tests send; what goes out reaches nobody.
         NetHttpManager::getInstance().init({}, {.onMessage = [](AppMessagePtr) {},
@@ -247,8 +247,8 @@ TEST_F(MailDetailTest, AFailedTranslationKeepsTheTextAndMayBeTriedAgainThenComes
 
     // Another account on the device does not find it.
     const std::string language = LocalizationManager::getInstance().getCurrentLocaleString();
-    EXPECT_NE(MailTranslations::instance().find(kOwnUid, 1, language), nullptr);
-    EXPECT_EQ(MailTranslations::instance().find(kOwnUid + 1, 1, language), nullptr);
+    EXPECT_NE(MailDetailTranslateManager::getInstance().getTranslateText(kOwnUid, 1, language), nullptr);
+    EXPECT_EQ(MailDetailTranslateManager::getInstance().getTranslateText(kOwnUid + 1, 1, language), nullptr);
 }
 
 TEST_F(MailDetailTest, OnlyTheGameMailsWebLinksOpen) {
