@@ -34,6 +34,8 @@ void showSharedBattleReport(const MemReport& report, const std::string& baseUrl,
                             bool isDelete);
 /// Shares the report `reportId` in chat, with `text` as its line.
 void shareReport(int reportId, const std::string& text);
+/// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
+void shareEquipment(int armorId, const std::string& text);
 /// Sends the flowers `flowers` to a friend.
 void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.

@@ -93,6 +93,7 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
+        case BuildingKind::Stable:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         case BuildingKind::Government: return openTabbedWindow(*building, makeGovernmentWindow());
         case BuildingKind::WarHouse: return openTabbedWindow(*building, workshopWindow());
