@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 
@@ -200,7 +201,7 @@ Json::Value describeHero(const Player& player, const Hero& hero) {
                    {"wisdomBase", hero.wisdomBase},
                    {"wisdomAdd", hero.wisdomAdd},
                    {"icTalentList", array()},
-                   {"armorList", array()},
+                   {"armorList", armory::wornBy(player, hero.hid)},
                    {"suitEffectList", array()}});
 }
 

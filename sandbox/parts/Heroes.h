@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/parts/Armory.h"
 
 namespace sandbox::parts::heroes {
 
@@ -84,8 +85,10 @@ struct OfPlayer {
     /// The star hero on offer; none before the first look.
     std::vector<StarGuest> star;
     int stars = 0;
+    /// The equipment and the materials of the blacksmith.
+    Armory armory;
     SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff, horses, horsesSeeded, training, trainTimes, trainDay,
-                   star, stars);
+                   star, stars, armory);
 };
 
 /// What the realm keeps for everyone.

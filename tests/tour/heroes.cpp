@@ -4,6 +4,7 @@
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
+#include "features/heroes/smith/Forge.h"
 #include "protocol/Armor.h"
 #include "protocol/Office.h"
 #include "routes/City.h"
@@ -26,6 +27,17 @@ void showHall() {
 
 void showWorkshop() {
     showWindowOf(BuildingKind::WarHouse);
+}
+
+void showBlacksmith() {
+    showWindowOf(BuildingKind::BlackSmith);
+}
+
+/// The forge at its end, with a piece of the silver suit.
+void showForged(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Armor::GetArmorListByPartRequest{.part = 1});
+    if (reply.armorList.size() > 8) openDialog<EquipmentCraftLoadingDialog>(reply.armorList[8]);
 }
 
 void showHotel() {
@@ -114,6 +126,24 @@ const tour::Feature feature(
         {"stable-evolve-info",
          [](GameDriver& game) { openDialog<StableEvolveHorseDialog>(stableHorse(game, 2)); },
          {"btn_select"}},
+        {"blacksmith", showBlacksmith},
+        {"blacksmith-info", showBlacksmith, {"btn_tab_1"}},
+        {"blacksmith-stuff-special", showBlacksmith, {"btn_special"}},
+        {"blacksmith-stuff", showBlacksmith, {"BlackSmithStuffItemPanel"}},
+        {"blacksmith-combine", showBlacksmith, {"BlackSmithStuffItemPanel", "btn_combine"}},
+        {"blacksmith-equipment", showBlacksmith, {"btn_tab_3"}},
+        {"blacksmith-bag", showBlacksmith, {"btn_tab_3", "text=My equipment"}},
+        {"blacksmith-piece", showBlacksmith, {"btn_tab_3", "text=My equipment", "BlackSmithMyEquipItem"}},
+        {"blacksmith-forge", showBlacksmith, {"btn_tab_3", "text=Helmets"}},
+        {"blacksmith-choose", showBlacksmith, {"btn_tab_3", "text=Helmets", "EquipmentSynthNeedStuffItem"}},
+        {"blacksmith-forged", showForged, {}, tour::From::City, 3.5},
+        {"blacksmith-shop", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_add_stuff"}},
+        {"blacksmith-tips", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_info"}},
+        {"blacksmith-suits", showBlacksmith, {"btn_tab_3", "text=Suits"}},
+        {"blacksmith-suit", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem"}},
+        {"blacksmith-suit-info", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem", "pnl_suit_info"}},
+        {"hero-armor", showHall, {"text=Rowan(Lv.24)", "pnl_equip_4"}},
+        {"hero-piece", showHall, {"text=Rowan(Lv.24)", "pnl_equip_1"}},
     });
 
 }  // namespace

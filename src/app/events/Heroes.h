@@ -33,7 +33,7 @@ using SkillBookTakenOff = BusEvent<198, void(int bookId)>;
 /// The talent is null when no hero holds the book.
 using SkillBookUpgraded = BusEvent<199, void(const MemUserSkillBook& book, const MemHeroTalent* talent)>;
 using StuffSynthesisClosed = BusEvent<211>;
-using CraftStuffChosen = BusEvent<212, void(int index, int stuffId, int level)>;
+using CraftStuffChosen = BusEvent<212, void(int templateCfgId, int slot, int stuffCfgId)>;
 using StuffGoodsChanged = BusEvent<213>;
 using EquipmentCrafted = BusEvent<214>;
 using EquipmentBrokenDown = BusEvent<215, void(int armorId)>;
