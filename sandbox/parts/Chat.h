@@ -27,24 +27,15 @@ struct Mail {
                    goodsGet);
 };
 
-/// Another player whom one keeps as a friend (type 0) or on his black list (type 1).
-struct Relation {
-    int relationId = 0;
-    int uid = 0;
-    int type = 0;
-    SANDBOX_FIELDS(relationId, uid, type);
-};
-
 /// What one player keeps: the channels in which he may not speak, 1 for a ban, by the names that the client reads;
-/// his mailboxes, which of his reports he has read or keeps among his favourites, and his friends and black list.
+/// his mailboxes, and which of his reports he has read or keeps among his favourites.
 struct OfPlayer {
     int public1 = 0;
     int union1 = 0;
     int private1 = 0;
     std::vector<Mail> inbox, outbox;
     std::vector<int> reportsRead, reportsFavoured;
-    std::vector<Relation> relations;
-    SANDBOX_FIELDS(public1, union1, private1, inbox, outbox, reportsRead, reportsFavoured, relations);
+    SANDBOX_FIELDS(public1, union1, private1, inbox, outbox, reportsRead, reportsFavoured);
 };
 
 enum class Channel { World = 0, Alliance = 1, Private = 2 };

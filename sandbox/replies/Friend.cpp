@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-using parts::chat::Relation;
+using parts::player::Relation;
 
 /// What a player whom the asker is no relation of says of himself.
 constexpr int kStranger = -1;
@@ -27,14 +27,14 @@ Json::Value describe(Realm& realm, const Player& other, int relationId, int type
 }
 
 std::vector<Relation>& relationsOf(Call& call) {
-    return call.player().parts.chat.relations;
+    return call.player().parts.player.relations;
 }
 
 Json::Value getUserRelation(Call& call) {
     Json::Value list = array();
     for (const Relation& relation : relationsOf(call)) {
         if (const Player* other = call.realm.find(relation.uid)) {
-            list.append(describe(call.realm, *other, relation.relationId, relation.type));
+            list.append(describe(call.realm, *other, relation.uid, relation.type));
         }
     }
     return object({{"realtionList", list}});
@@ -50,17 +50,17 @@ Json::Value addUserRelation(Call& call) {
     auto found = std::find_if(relations.begin(), relations.end(),
                               [other](const Relation& relation) { return relation.uid == other->user.uid; });
     if (found == relations.end()) {
-        relations.push_back({.relationId = call.player().nextId(), .uid = other->user.uid, .type = type});
+        relations.push_back({.uid = other->user.uid, .name = other->user.name, .type = type});
         found = relations.end() - 1;
     }
     found->type = type;
-    return object({{"friend", describe(call.realm, *other, found->relationId, type)}});
+    return object({{"friend", describe(call.realm, *other, found->uid, type)}});
 }
 
 Json::Value removeRelation(Call& call) {
     const int id = call.number("relationId");
-    getBy(relationsOf(call), &Relation::relationId, id, "relation");
-    std::erase_if(relationsOf(call), [id](const Relation& relation) { return relation.relationId == id; });
+    getBy(relationsOf(call), &Relation::uid, id, "relation");
+    std::erase_if(relationsOf(call), [id](const Relation& relation) { return relation.uid == id; });
     return object({{"relationId", id}});
 }
 
@@ -75,7 +75,7 @@ Json::Value searchUser(Call& call) {
         const auto known = std::find_if(relations.begin(), relations.end(),
                                         [&other](const Relation& relation) { return relation.uid == other.user.uid; });
         list.append(known == relations.end() ? describe(call.realm, other, kStranger, 0)
-                                             : describe(call.realm, other, known->relationId, known->type));
+                                             : describe(call.realm, other, known->uid, known->type));
     }
     return object({{"candidateList", list}});
 }

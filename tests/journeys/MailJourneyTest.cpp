@@ -152,7 +152,7 @@ TEST_F(MailJourneyTest, FriendsAreFoundAddedAndRemovedAndTheBlackListLetsOneBack
     game.waitUntil("a new friend", [&] { return game.find<FriendDialog>("FriendDialog").friendsShown().size() == 3; });
     game.tap("FriendDialog/btn_clear");
     game.wait("FriendDialog/text=Hrothgar");
-    const auto relations = [](const sandbox::Player& player) { return player.parts.chat.relations.size(); };
+    const auto relations = [](const sandbox::Player& player) { return player.parts.player.relations.size(); };
     const std::size_t before = sandboxOf("", relations);
     game.tap("FriendDialog/FriendItem/btn_del");
     game.waitUntil("a friend removed", [&] { return sandboxOf("", relations) == before - 1; });
