@@ -76,8 +76,8 @@ void seedRelations(Player& player, const std::vector<const Player*>& others) {
     constexpr int kBlackListed = 1;
     for (std::size_t i = 0; i < others.size(); ++i) {
         const int type = i + 1 == others.size() && others.size() > 1 ? kBlackListed : kFriend;
-        player.parts.chat.relations.push_back(
-            {.relationId = player.nextId(), .uid = others[i]->user.uid, .type = type});
+        player.parts.player.relations.push_back(
+            {.uid = others[i]->user.uid, .name = others[i]->user.name, .type = type});
     }
 }
 
