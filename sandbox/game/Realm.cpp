@@ -9,6 +9,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
@@ -62,6 +63,12 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
     if (start == Start::Developed) {
         foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
         seedMailbox(player, now);
+        constexpr std::size_t kKnownLords = 3;
+        std::vector<const Player*> bots;
+        for (const Player& other : players) {
+            if (other.bot.isBot && bots.size() < kKnownLords) bots.push_back(&other);
+        }
+        seedRelations(player, bots);
         seedGifts(*this, player, now);
     }
     return player;
@@ -73,6 +80,7 @@ void completeRealm(Realm& realm, Time now) {
     openBotMarkets(realm, now);
     seedLords(realm, now);
     seedAllianceLife(realm, now);
+    seedRivals(realm);
 }
 
 namespace {

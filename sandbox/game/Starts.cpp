@@ -4,6 +4,7 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
@@ -107,6 +108,7 @@ void raiseArmy(Player& player) {
     player.parts.heroes.books = {{1, 1, 40103}, {2, 0, 40107}, {3, 0, 40101}, {4, 0, 40202}, {5, 1, 40310},
                                  {6, 0, 40304}, {7, 0, 40405}, {8, 0, 40501}, {9, 0, 40109}};
     player.parts.heroes.talentStuff = 80;
+    armory::startArmory(player);
 }
 
 void startQueues(Player& player) {
@@ -169,6 +171,55 @@ void sendMarches(Player& player) {
     };
     host(901, "Godric", "Thornfield", "Gareth", 95);
     host(903, "Isolde", "Whitewater", "Elowen", 20);
+}
+
+/// Two lords march on the city and its field, one of whom has declared war; a second war is fought already.
+void threaten(Player& player) {
+    const City& city = player.city;
+    auto& troops = player.parts.troops;
+    troops.hostiles = {
+        {.id = 700'001,
+         .task = 3,
+         .user = "Morcant",
+         .heroName = "Vortigern",
+         .heroLevel = 34,
+         .unionName = "Black Crows",
+         .unionTag = "CRW",
+         .fromCid = city.cid + 12 * kTileRow + 9,
+         .fromCityName = "Crowhold",
+         .targetCid = city.cid,
+         .targetCityName = city.name,
+         .viewLevel = 5,
+         .start = player.now - 5 * kMinute,
+         .end = player.now + 40 * kMinute,
+         .soldiers = {{4, 1200}, {6, 640}, {7, 300}},
+         .technics = {{1, 6}, {7, 3}}},
+        {.id = 700'002,
+         .task = 2,
+         .user = "Sabine",
+         .fromCid = city.cid - 6 * kTileRow + 15,
+         .fromCityName = "Greyfen",
+         .targetCid = city.cid + 4,
+         .targetCityName = "Iron hills",
+         .targetType = 1,
+         .viewLevel = 2,
+         .start = player.now - kMinute,
+         .end = player.now + 9 * kMinute,
+         .soldiers = {{3, 40}}},
+    };
+    troops.wars = {
+        {.otherName = "Morcant",
+         .otherUnion = "Black Crows",
+         .otherUnionTag = "CRW",
+         .state = 0,
+         .end = player.now + 50 * kMinute,
+         .otherUid = 905},
+        {.otherName = "Aldous",
+         .playerAttacks = true,
+         .state = 1,
+         .end = player.now + 5 * 60 * kMinute,
+         .otherUid = 907},
+    };
 }
 
 }  // namespace
@@ -243,6 +294,7 @@ void foundDevelopedCity(Player& player, int tile) {
     raiseArmy(player);
     startQueues(player);
     sendMarches(player);
+    threaten(player);
     recordStartingBattle(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);

@@ -18,13 +18,19 @@ namespace routes {
 void showHeroBuildingWindow(const MemBuilding& building);
 /// A hero's details, growing from the world point `origin`.
 void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
+/// The same for one of the player's heroes known by its id alone, which it asks the server for.
+void showHeroDetailOf(int heroId, engine::Vec2 origin);
 /// The hotel's recruiting, with its later tabs locked below the level that opens them.
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 /// The workshop's window, opened on its shelf of skill books.
 void showWorkshopBooks(int buildingId);
 /// The workshop window's shelf of skill books.
 BuildingTabPanel* createWorkshopBooksTab();
+/// The blacksmith's window, opened on its equipment.
 void showBlacksmithCraft(int buildingId);
+/// The blacksmith window's materials and equipment tabs.
+BuildingTabPanel* createBlacksmithStuffTab();
+BuildingTabPanel* createBlacksmithEquipTab();
 /// Appoints a city's official, who may be none; from the city summary, its back button leads back there.
 void showAppointHero(int cityId, const MemHero* official, bool fromSummary);
 /// The recruit hall's window, on its information or on its heroes.

@@ -41,12 +41,13 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
+void routes::shareReport(int, const std::string&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
+void routes::shareEquipment(int, const std::string&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
@@ -55,10 +56,8 @@ void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
-void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
-void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
 void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
@@ -70,9 +69,7 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
-void routes::showUnionCard(int) { unavailable(__func__); }
 void routes::showUnionEvents() { unavailable(__func__); }
 void routes::showUnionDiplomacy() { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
@@ -81,11 +78,8 @@ void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::showEnemyInfo(bool) { unavailable(__func__); }
-void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
-void routes::showUserCard(int) { unavailable(__func__); }
-void routes::showBlacksmithCraft(int) { unavailable(__func__); }
+void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showHorseDetail(const MemArmorInfo&) { unavailable(__func__); }
 void routes::showEquipmentDetail(const MemArmorInfo&) { unavailable(__func__); }
 void routes::showHeroRankInfo(const MemOneYearHero&) { unavailable(__func__); }
@@ -93,4 +87,3 @@ void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
