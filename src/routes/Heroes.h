@@ -5,10 +5,9 @@
 #include "engine/base/Geometry.h"
 
 class BuildingTabPanel;
-struct MemArmorInfo;
+struct MemUserArmorInfo;
 struct MemBuilding;
 struct MemHero;
-struct MemOneYearHero;
 struct MemStuff;
 
 /// The ways into the screens of heroes and their equipment.
@@ -38,10 +37,8 @@ void showRecruitHall(int buildingId, bool heroes);
 /// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
 void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 /// A horse's detail, without its take-off button.
-void showHorseDetail(const MemArmorInfo& horse);
+void showHorseDetail(const MemUserArmorInfo& horse);
 /// An equipment piece's detail with the members of its suit.
-void showEquipmentDetail(const MemArmorInfo& piece);
-/// A hero's card of attributes and talents.
-void showHeroRankInfo(const MemOneYearHero& hero);
+void showEquipmentDetail(const MemUserArmorInfo& piece);
 
 }  // namespace routes

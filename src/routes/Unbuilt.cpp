@@ -80,9 +80,6 @@ void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
-void routes::showHorseDetail(const MemArmorInfo&) { unavailable(__func__); }
-void routes::showEquipmentDetail(const MemArmorInfo&) { unavailable(__func__); }
-void routes::showHeroRankInfo(const MemOneYearHero&) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
+#include "routes/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/GraphicsUtil.h"
 
@@ -92,7 +93,7 @@ void EventRewardCell::showDetail() {
         case HeldReward::Kind::Armour: return routes::showEquipmentDetail(held_.armour);
         case HeldReward::Kind::Stuff: return routes::showStuffIntroduction(held_.stuff, origin);
         case HeldReward::Kind::Hero:
-            if (showsHeroes_) routes::showHeroRankInfo(held_.hero);
+            if (showsHeroes_) routes::showHeroRankInfo(held_.hero.id, origin);
             return;
         case HeldReward::Kind::None: return;
     }

@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/smith/Equipment.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "support/game/HandlerTest.h"
 #include "ui/rewards/EventRewardCells.h"
 
@@ -67,6 +69,21 @@ TEST_F(EventRewardCellsTest, GoodsWithoutACountShowTheBlankButStillOpenTheirIntr
     cell->showCount = false;
     cell->prepareShow(MemEventGoodInfoItem{.count = 4, .gid = 43});
     EXPECT_FALSE(shown(cell, "img_number_back")) << "the owner asked for a bare picture";
+}
+
+TEST_F(EventRewardCellsTest, AHorseOpensTheHorseDetailAndOtherArmourTheEquipmentDetail) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    cell->prepareShow(armour(6));
+    tapOn(cell, "img_good");
+    auto* horse = view().getDialog<StableHorseDetailDialog>();
+    ASSERT_TRUE(horse);
+    EXPECT_FALSE(horse->find<engine::Widget>("pnl_takeoff/btn_takeoff")->isEnabled()) << "a reward is nobody's yet";
+    EXPECT_FALSE(view().getDialog<EquipmentDetailDialog>());
+    view().removeAllDialogs();
+    cell->prepareShow(armour(2));
+    tapOn(cell, "img_good");
+    EXPECT_TRUE(view().getDialog<EquipmentDetailDialog>());
+    EXPECT_FALSE(view().getDialog<StableHorseDetailDialog>());
 }
 
 TEST_F(EventRewardCellsTest, IdenticalArmourGathersInOneCell) {
