@@ -40,14 +40,6 @@ constexpr int kRecommendingVersion = 1100;
 /// The next page is asked for when the row this far before the end comes into view.
 constexpr int kRowsBeforeEnd = 2;
 
-void emptyText(DynamicVListView& list, const std::string& text) {
-    list.setEmptyPanelEnabled(true);
-    if (EmptyListViewPanel* empty = list.getEmptyPanel()) {
-        empty->setStyle(EmptyListViewPanelStyle::Light);
-        empty->setContentOnly(text);
-    }
-}
-
 }  // namespace
 
 void showJoinDialog(UnionJoinTab tab) {
