@@ -285,17 +285,14 @@ void ChangeUnionRelationDialog::askRequests() {
 }
 
 void ChangeUnionRelationDialog::searchPage(const std::string& keyword, int page) {
-    if (page > 0 && page == pageAsked_) return;
+    if (!pages_.ask(page)) return;
     if (page == 0) {
         clearRows();
         keyword_ = keyword;
     }
-    pageAsked_ = page;
     request(SearchUnionRequest{.page = page, .keyword = keyword},
             [this](const SearchUnionRespons& reply) {
-                page_ = reply.page;
-                pageCount_ = reply.pageCount;
-                pageAsked_ = -1;
+                pages_.received(reply.page, reply.pageCount);
                 for (const MemSearchUnionListItem& found : reply.unionList) {
                     MemUnionRelationItem row;
                     row.refresh(found);
@@ -303,7 +300,7 @@ void ChangeUnionRelationDialog::searchPage(const std::string& keyword, int page)
                 }
                 afterReply();
             },
-            {.onFailure = [this] { pageAsked_ = -1; }});
+            {.onFailure = [this] { pages_.failed(); }});
 }
 
 void ChangeUnionRelationDialog::addRelation(const MemUnionRelationItem& record, int relation) {
@@ -411,8 +408,7 @@ void ChangeUnionRelationDialog::fillRow(ChangeUnionRelationItem& row, int index)
     if (index < 0 || index >= count) return;
     row.prepareShow(rows_[static_cast<std::size_t>(index)]);
     row.setZOrder(zOrder_);
-    if (tab_ == Tab::Search && nextPageDue(index, count, page_, pageCount_, kRowsBeforeEnd))
-        searchPage(keyword_, page_ + 1);
+    if (tab_ == Tab::Search && pages_.dueAt(index, count, kRowsBeforeEnd)) searchPage(keyword_, pages_.next());
 }
 
 void ChangeUnionRelationDialog::refreshAllWithApply() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRows.h"
 #include "ui/dialog/SlideDialog.h"
@@ -97,9 +98,7 @@ private:
     std::vector<MemUnionRelationApplyItem> ownRequests_;
     std::vector<MemUnionRelationApplyItem> waitingRequests_;
     UnionChangeRelationPanelFilter tab_ = UnionChangeRelationPanelFilter::Requests;
-    int page_ = 0;
-    int pageCount_ = 0;
-    int pageAsked_ = -1;
+    PageCursor pages_;
     std::string keyword_;
     int zOrder_ = 0;
     DynamicVListView* list_ = nullptr;

@@ -66,13 +66,10 @@ void UnionEventEventPanel::prepareShow() {
 }
 
 void UnionEventEventPanel::getPage(int page) {
-    if (page == pageAsked_) return;
-    pageAsked_ = page;
+    if (!pages_.ask(page)) return;
     request(GetUnionEventRequest{.page = page},
             [this](const GetUnionEventRespons& reply) {
-                pageAsked_ = -1;
-                page_ = reply.page;
-                pageCount_ = reply.pageCount;
+                pages_.received(reply.page, reply.pageCount);
                 if (reply.page == 0) {
                     lines_.clear();
                     filtered_.clear();
@@ -81,7 +78,7 @@ void UnionEventEventPanel::getPage(int page) {
                 lines_.insert(lines_.end(), reply.eventList.begin(), reply.eventList.end());
                 refresh(true);
             },
-            {.busy = false, .onFailure = [this] { pageAsked_ = -1; }});
+            {.busy = false, .onFailure = [this] { pages_.failed(); }});
 }
 
 void UnionEventEventPanel::select(UnionEventFilter filter) {
@@ -100,14 +97,14 @@ void UnionEventEventPanel::refresh(bool keepRows) {
     list_->setItemCount(filtered_.size());
     list_->refreshItems();
     // A filter keeps loading until a page brings lines that pass it, or the pages run out.
-    if (filter_ != UnionEventFilter::All && filtered_.size() <= before && morePages()) getPage(page_ + 1);
+    if (filter_ != UnionEventFilter::All && filtered_.size() <= before && pages_.more()) getPage(pages_.next());
 }
 
 void UnionEventEventPanel::fillRow(UnionEventItem& row, int index) {
     const int count = static_cast<int>(filtered_.size());
     if (index < 0 || index >= count) return;
     row.prepareShow(filtered_[static_cast<std::size_t>(index)]);
-    if (index + 1 == count && morePages()) getPage(page_ + 1);
+    if (pages_.dueAt(index, count, 1)) getPage(pages_.next());
 }
 
 // ---- The reports
@@ -140,24 +137,21 @@ void UnionEventReportPanel::bind() {
         const int count = static_cast<int>(lines_.size());
         if (index < 0 || index >= count) return;
         row.prepareShow(lines_[static_cast<std::size_t>(index)]);
-        if (index + 1 == count && page_ < pageCount_ - 1) getPage(page_ + 1);
+        if (pages_.dueAt(index, count, 1)) getPage(pages_.next());
     });
 }
 
 void UnionEventReportPanel::getPage(int page) {
-    if (page == pageAsked_) return;
-    pageAsked_ = page;
+    if (!pages_.ask(page)) return;
     request(GetUnionReportRequest{.page = page},
             [this](const GetUnionReportRespons& reply) {
-                pageAsked_ = -1;
-                page_ = reply.page;
-                pageCount_ = reply.pageCount;
+                pages_.received(reply.page, reply.pageCount);
                 lines_.insert(lines_.end(), reply.reportList.begin(), reply.reportList.end());
                 list_->setItemCount(lines_.size());
                 list_->refreshItems();
                 if (lines_.empty()) emptyText(*list_, tr("union_event_report_empty"));
             },
-            {.onFailure = [this] { pageAsked_ = -1; }});
+            {.onFailure = [this] { pages_.failed(); }});
 }
 
 // ---- The window

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
@@ -36,15 +37,11 @@ protected:
 private:
     void refresh(bool keepRows);
     void fillRow(UnionEventItem& row, int index);
-    bool morePages() const { return page_ < pageCount_ - 1; }
 
     std::vector<MemUnionEventListItem> lines_;
     std::vector<MemUnionEventListItem> filtered_;
     alliance::UnionEventFilter filter_ = alliance::UnionEventFilter::All;
-    int page_ = 0;
-    int pageCount_ = 0;
-    /// The page asked for and not yet answered: the filter and the last row both ask for the next one.
-    int pageAsked_ = -1;
+    PageCursor pages_;
     DynamicAnimateVListView* list_ = nullptr;
 };
 
@@ -75,9 +72,7 @@ protected:
 
 private:
     std::vector<MemUnionReportListItem> lines_;
-    int page_ = 0;
-    int pageCount_ = 0;
-    int pageAsked_ = -1;
+    PageCursor pages_;
     DynamicAnimateVListView* list_ = nullptr;
 };
 

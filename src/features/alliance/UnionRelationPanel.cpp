@@ -103,19 +103,16 @@ void UnionRelationPanel::getUnionRelationByType(UnionRelationType relation) {
 }
 
 void UnionRelationPanel::searchPage(const std::string& keyword, int page) {
-    if (page > 0 && page == pageAsked_) return;
+    if (!pages_.ask(page)) return;
     if (page == 0) {
         clearRows();
         tab_ = UnionRelationType::Neutral;
         refreshTitle();
         keyword_ = keyword;
     }
-    pageAsked_ = page;
     request(SearchUnionRequest{.page = page, .keyword = keyword},
             [this](const SearchUnionRespons& reply) {
-                page_ = reply.page;
-                pageCount_ = reply.pageCount;
-                pageAsked_ = -1;
+                pages_.received(reply.page, reply.pageCount);
                 refreshTitle();
                 for (const MemSearchUnionListItem& found : reply.unionList) {
                     if (found.id == ownUnion()) continue;
@@ -123,7 +120,7 @@ void UnionRelationPanel::searchPage(const std::string& keyword, int page) {
                 }
                 showRows();
             },
-            {.onFailure = [this] { pageAsked_ = -1; }});
+            {.onFailure = [this] { pages_.failed(); }});
 }
 
 void UnionRelationPanel::refreshTitle() {
@@ -150,8 +147,8 @@ void UnionRelationPanel::fillRow(UnionRelationItem& row, int index) {
     if (index < 0 || index >= count) return;
     const MemUnionRelationItem& record = rows_[static_cast<std::size_t>(index)];
     row.prepareShow(record, askedRelation(ownRequests_, record.unionid));
-    if (tab_ == UnionRelationType::Neutral && nextPageDue(index, count, page_, pageCount_, kRowsBeforeEnd))
-        searchPage(keyword_, page_ + 1);
+    if (tab_ == UnionRelationType::Neutral && pages_.dueAt(index, count, kRowsBeforeEnd))
+        searchPage(keyword_, pages_.next());
 }
 
 // ---- What the relations mean

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRows.h"
 #include "ui/GameWidget.h"
@@ -52,10 +53,7 @@ private:
     UnionRelationType tab_ = UnionRelationType::Neutral;
     std::vector<MemUnionRelationItem> rows_;
     std::vector<MemUnionRelationApplyItem> ownRequests_;
-    int page_ = 0;
-    int pageCount_ = 0;
-    /// The search page asked for and not yet answered, so that each is asked for once.
-    int pageAsked_ = -1;
+    PageCursor pages_;
     std::string keyword_;
     DynamicVListView* list_ = nullptr;
     EditText* search_ = nullptr;
