@@ -163,8 +163,11 @@ TEST_F(SandboxCity, GoodsHelpAndGoldHastenWork) {
     get("Union.askUnionHelp", {{"helpType", 1}, {"queueId", building["id"]}});
     EXPECT_EQ(refusal("Union.askUnionHelp", {{"helpType", 1}, {"queueId", building["id"]}}), Code::NotAllowed);
     pass(4);
-    EXPECT_EQ(order("finishBuilding", Bid::Market, xy)["userMoney"], 5000 - 5 * ((end - 124 - kStartTime) / 60));
-    EXPECT_EQ(client->pushes[2059]["buildingList"][0]["stateEndtime"], end - 120);
+    const int money = order("finishBuilding", Bid::Market, xy)["userMoney"].asInt();
+    // The allies' help takes a minute at least; the alliance's bots may answer the call as well.
+    const int helped = client->pushes[2059]["buildingList"][0]["stateEndtime"].asInt();
+    EXPECT_LE(helped, end - 120);
+    EXPECT_EQ(money, 5000 - 5 * ((helped - 4 - kStartTime) / 60));
     EXPECT_EQ(check(QueueKind::Building, building["id"])["building"]["level"], building["level"].asInt() + 1);
 }
 
