@@ -10,6 +10,7 @@
 #include "features/alliance/UnionGiftDialog.h"
 #include "features/alliance/UnionRelationPanel.h"
 #include "features/alliance/UnionShopPanel.h"
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
@@ -107,16 +108,20 @@ TEST_F(AllianceLifeJourneyTest, GiftsOpenOneAndAllThenDeleteOneAndAll) {
 }
 
 TEST_F(AllianceLifeJourneyTest, HelpingAllAddsToTodaysScoreUpToItsCap) {
+    // A bot's building is under way and calls for help; the player is one point short of the day's cap.
+    game.sandbox().withPlayer(
+        [](sandbox::Player& player) { player.parts.alliance.todayHelpScore = sandbox::kDailyHelpScore - 1; });
     openWindow();
     openEntry(tr("union_info_txt_check_help"));
-    game.wait("UnionHelpDialog/btn_help_all");
-    game.sleep(2);
-    const int before = fromPlayer([](sandbox::Player& player) { return player.parts.alliance.todayHelpScore; });
+    game.wait("UnionHelpDialog/UnionHelpItem", 120);
+    game.sleep(1);
     game.tap("UnionHelpDialog/btn_help_all");
     game.sleep(1);
-    const int after = fromPlayer([](sandbox::Player& player) { return player.parts.alliance.todayHelpScore; });
-    EXPECT_GE(after, before);
-    EXPECT_NE(game.text("UnionHelpDialog/lbl_today_score").find(std::to_string(after)), std::string::npos);
+    EXPECT_EQ(fromPlayer([](sandbox::Player& player) { return player.parts.alliance.todayHelpScore; }),
+              sandbox::kDailyHelpScore);
+    EXPECT_NE(game.text("UnionHelpDialog/lbl_today_score").find(std::to_string(sandbox::kDailyHelpScore)),
+              std::string::npos);
+    EXPECT_FALSE(game.isShown("UnionHelpDialog/UnionHelpItem"));
 }
 
 TEST_F(AllianceLifeJourneyTest, DiplomacyAllowsARequestSetsRelationsAndTheRelationsTabShowsThem) {
@@ -146,6 +151,20 @@ TEST_F(AllianceLifeJourneyTest, DiplomacyAllowsARequestSetsRelationsAndTheRelati
     game.sleep(1);
     EXPECT_EQ(relationWith(kStonewardens), 2);
     game.wait("ChangeUnionRelationItem/pnl_apply/img_relation_back/lbl_cancel");
+    const auto proposals = [this] {
+        return fromRealm([](sandbox::Realm& realm) { return realm.parts.alliance.relationRequests.size(); });
+    };
+    const std::size_t asked = proposals();
+    game.sleep(1);
+    game.tap("ChangeUnionRelationItem/pnl_apply/img_relation_back/lbl_cancel");
+    game.sleep(1);
+    EXPECT_EQ(proposals(), asked - 1);
+    game.wait("ChangeUnionRelationItem/pnl_normal/img_select_back/lbl_show");
+    game.tap("ChangeUnionRelationItem/pnl_normal/img_select_back/lbl_show");
+    game.sleep(1);
+    game.tap("ChangeUnionRelationItem/pnl_normal/pnl_combo/pnl_friend");
+    game.sleep(1);
+    EXPECT_EQ(proposals(), asked);
     game.back();
     game.waitGone("ChangeUnionRelationDialog");
 
@@ -231,6 +250,26 @@ TEST_F(AllianceLifeJourneyTest, TheShopIsStockedBoughtFromClearedAndLogged) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().name, DataManager::getInstance().user.name);
     EXPECT_EQ(lines.front().type, 1);
+}
+
+TEST_F(AllianceLifeJourneyTest, AnOfficerReservesWhatOnlyHisSeniorsMayStock) {
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.user.unionPos = 4; });
+    game.launchAndLogIn();
+    openWindow();
+    game.tap("UnionDialog/btn_tab_4");
+    game.wait("UnionShopPanel/UnionShopGoodItem");
+    game.sleep(1);
+    EXPECT_FALSE(game.isShown("UnionShopGoodItem/img_back/btn_stock"));
+    EXPECT_FALSE(game.isShown("UnionShopPanel/img_title_back/btn_info"));
+    auto& shop = game.find<UnionShopPanel>("UnionShopPanel");
+    const auto reserved = [&shop] {
+        return std::ranges::find_if(shop.records(), [](const MemUnionShopGoodsItem& item) { return item.type == 1; })
+            ->reserveCount;
+    };
+    const int before = reserved();
+    game.tap("UnionShopGoodItem/img_back/btn_book");
+    game.sleep(1);
+    EXPECT_EQ(reserved(), before + 1);
 }
 
 }  // namespace
