@@ -8,6 +8,7 @@
 
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -80,7 +81,8 @@ void Host::pump() {
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
-    if (settleTrades(realm, now()) || botsActed) save();
+    const bool battlesMoved = runLiveBattles(realm, now());
+    if (settleTrades(realm, now()) || botsActed || battlesMoved) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);

@@ -16,7 +16,9 @@ namespace {
 constexpr int kWallPosition = 100;
 constexpr int kAttack = 1, kResist = 2;
 constexpr int kSoldier = 1, kDefence = 2, kWall = 3;
-constexpr int kForward = 1, kHold = 2;
+constexpr int kForward = 1, kHold = 2, kBack = 3;
+constexpr int kTargetWall = 18;
+constexpr int kSoldierTypes = 12;
 /// Melee reach, and how far a group walks in a round for each 100 of its map speed.
 constexpr int kMeleeRange = 60;
 constexpr int kStepPerSpeed = 60;
@@ -30,6 +32,16 @@ struct Group {
 
 int speedOf(int sid) {
     return std::clamp(soldierKind(sid).speed * kStepPerSpeed / 100, 60, kLongestStep);
+}
+
+/// The soldier type 1..12 that a soldier id is of, as orders name their targets.
+int typeOf(int sid) {
+    return (std::max(sid, 1) - 1) % kSoldierTypes + 1;
+}
+
+int orderOf(const Counts& orders, int sid) {
+    const auto at = orders.find(sid);
+    return at == orders.end() ? 0 : at->second;
 }
 
 int rangeOf(int sid) {
@@ -63,33 +75,12 @@ public:
         for (const Group& g : groups_) (g.side == kAttack ? outcome.attackLeft : outcome.resistLeft)[g.sid] = g.count;
         outcome.defencesLeft = defences_;
         outcome.wallHpLeft = wallHp_;
-        outcome.result = !alive(kAttack) ? 1 : (!alive(kResist) && wallHp_ <= 0) ? 0 : 2;
+        outcome.result = result();
         return outcome;
     }
 
-private:
-    void add(int side, int sid, int count, const Counts& positions) {
-        const auto at = positions.find(sid);
-        const int fallback = side == kAttack ? setup_.fieldRange : 0;
-        groups_.push_back({side, sid, std::max(count, 0), at == positions.end() ? fallback : at->second});
-    }
-
-    bool alive(int side) const {
-        return std::ranges::any_of(groups_, [side](const Group& g) { return g.side == side && g.count > 0; });
-    }
-
+    int result() const { return !alive(kAttack) ? 1 : (!alive(kResist) && wallHp_ <= 0) ? 0 : 2; }
     bool over() const { return !alive(kAttack) || (!alive(kResist) && wallHp_ <= 0); }
-
-    /// The nearest living enemy group, by the gap between them.
-    Group* nearestEnemy(const Group& actor) {
-        Group* nearest = nullptr;
-        for (Group& g : groups_) {
-            if (g.side == actor.side || g.count <= 0) continue;
-            if (!nearest || std::abs(g.position - actor.position) < std::abs(nearest->position - actor.position))
-                nearest = &g;
-        }
-        return nearest;
-    }
 
     std::string round() {
         std::vector<std::string> steps;
@@ -107,6 +98,47 @@ private:
         return fmt::format("{};", fmt::join(steps, ";"));
     }
 
+    /// Where the fight stands, back into the setup that it began from.
+    void writeBack(BattleSetup& setup) const {
+        for (const Group& g : groups_) {
+            (g.side == kAttack ? setup.attack : setup.resist)[g.sid] = g.count;
+            (g.side == kAttack ? setup.attackPos : setup.resistPos)[g.sid] = g.position;
+        }
+        if (setup.wallLevel > 0) setup.defences = defences_;
+        setup.wallHp = wallHp_;
+    }
+
+private:
+    void add(int side, int sid, int count, const Counts& positions) {
+        const auto at = positions.find(sid);
+        const int fallback = side == kAttack ? setup_.fieldRange : 0;
+        groups_.push_back({side, sid, std::max(count, 0), at == positions.end() ? fallback : at->second});
+    }
+
+    bool alive(int side) const {
+        return std::ranges::any_of(groups_, [side](const Group& g) { return g.side == side && g.count > 0; });
+    }
+
+    const Counts& actions(int side) const { return side == kAttack ? setup_.attackActions : setup_.resistActions; }
+    const Counts& targets(int side) const { return side == kAttack ? setup_.attackTargets : setup_.resistTargets; }
+
+    /// The nearest living enemy group of the ordered type, or of any type when none of it is left.
+    Group* nearestEnemy(const Group& actor) {
+        const int wanted = orderOf(targets(actor.side), actor.sid);
+        if (Group* ordered = nearestEnemy(actor, wanted)) return ordered;
+        return nearestEnemy(actor, 0);
+    }
+
+    Group* nearestEnemy(const Group& actor, int type) {
+        Group* nearest = nullptr;
+        for (Group& g : groups_) {
+            if (g.side == actor.side || g.count <= 0 || (type != 0 && typeOf(g.sid) != type)) continue;
+            if (!nearest || std::abs(g.position - actor.position) < std::abs(nearest->position - actor.position))
+                nearest = &g;
+        }
+        return nearest;
+    }
+
     Step act(Group& actor) {
         Step step;
         auto& v = step.v;
@@ -114,19 +146,27 @@ private:
         v[1] = kSoldier;
         v[2] = actor.sid;
         v[14] = v[16] = actor.count;
-        Group* enemy = nearestEnemy(actor);
-        // Attackers who have beaten the army in the field go for the wall.
+        const bool forWall = actor.side == kAttack && orderOf(targets(kAttack), actor.sid) == kTargetWall;
+        Group* enemy = forWall && wallHp_ > 0 ? nullptr : nearestEnemy(actor);
+        // Attackers who have beaten the army in the field, or are sent at it, go for the wall.
         const bool atWall = actor.side == kAttack && !enemy && wallHp_ > 0;
+        const int action = orderOf(actions(actor.side), actor.sid);
         const int goal = enemy ? enemy->position : atWall ? kWallPosition : actor.position;
         const int gap = std::abs(goal - actor.position);
         const int range = rangeOf(actor.sid);
         int walk = 0;
         if (gap > range) walk = std::min(speedOf(actor.sid), gap - range + kMeleeRange / 2);
         // The defenders' shooters keep behind the wall.
-        if (actor.side == kResist && range > kMeleeRange * 4) walk = 0;
-        const int towards = goal < actor.position ? -1 : 1;
-        actor.position += towards * walk;
-        v[3] = walk > 0 ? kForward : kHold;
+        if ((actor.side == kResist && range > kMeleeRange * 4) || action == kHold) walk = 0;
+        int towards = goal < actor.position ? -1 : 1;
+        if (action == kBack) {
+            towards = -towards;
+            walk = speedOf(actor.sid) / 2;
+        }
+        const int from = actor.position;
+        actor.position = std::clamp(actor.position + towards * walk, 0, setup_.fieldRange);
+        walk = std::abs(actor.position - from);
+        v[3] = action == kBack ? kBack : walk > 0 ? kForward : kHold;
         v[4] = walk;
         const SoldierStats own{soldierKind(actor.sid).hp, soldierKind(actor.sid).ap};
         if (std::abs(goal - actor.position) > range || (!enemy && !atWall)) return step;
@@ -224,6 +264,21 @@ BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallL
 
 BattleOutcome fightBattle(const BattleSetup& setup) {
     return Fight(setup).run();
+}
+
+std::string fightRound(BattleSetup& setup) {
+    Fight fight(setup);
+    std::string text = fight.round();
+    fight.writeBack(setup);
+    return text;
+}
+
+bool isBattleOver(const BattleSetup& setup) {
+    return Fight(setup).over();
+}
+
+int battleResult(const BattleSetup& setup) {
+    return Fight(setup).result();
 }
 
 }  // namespace sandbox

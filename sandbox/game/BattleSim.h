@@ -17,6 +17,10 @@ struct BattleSetup {
     int wallHp = 0;
     int fieldRange = 1500;
     int maxRounds = 8;
+    /// The orders of a battle that is commanded round by round, by soldier kind: the action (1 forward, 2 hold,
+    /// 3 back) and the target (a soldier type 1..12, or 18 the wall). A kind without an order goes forward at the
+    /// nearest enemy.
+    Counts attackActions, attackTargets, resistActions, resistTargets;
 };
 
 struct BattleOutcome {
@@ -34,5 +38,13 @@ struct BattleOutcome {
 BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp);
 
 BattleOutcome fightBattle(const BattleSetup& setup);
+
+/// Plays one round from where `setup` stands and returns its text; `setup` then holds what is left of each side and
+/// where each group stands.
+std::string fightRound(BattleSetup& setup);
+/// Whether one side has nothing left to fight with.
+bool isBattleOver(const BattleSetup& setup);
+/// From the attackers' view, as `BattleOutcome::result`.
+int battleResult(const BattleSetup& setup);
 
 }  // namespace sandbox

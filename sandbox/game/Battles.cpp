@@ -57,10 +57,15 @@ Json::Value describeSide(const Side& side, const std::string& prefix) {
 }  // namespace
 
 const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup) {
-    const BattleOutcome outcome = fightBattle(setup);
+    const int battleId = kFirstBattleId + static_cast<int>(player.parts.battle.battles.size()) + 1;
+    return fileBattle(player, attacked, std::move(attack), std::move(resist), setup, fightBattle(setup), battleId);
+}
+
+const Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
+                         const BattleOutcome& outcome, int battleId) {
     auto& battles = player.parts.battle.battles;
     Fought fought{.reportId = player.nextId(),
-                  .battleId = kFirstBattleId + static_cast<int>(battles.size()) + 1,
+                  .battleId = battleId,
                   .attacked = attacked,
                   .result = outcome.result == 2 ? 2
                             : attacked          ? outcome.result
@@ -84,14 +89,21 @@ const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resi
     return battles.emplace_back(std::move(fought));
 }
 
-Json::Value describeBattleDetail(const Fought& battle) {
-    Json::Value header = merged(describeSide(battle.attack, "attack"), describeSide(battle.resist, "resist"));
-    header["battleid"] = battle.battleId;
+Json::Value describeBattleHeader(int battleId, const Side& attack, const Side& resist, const Counts& defences,
+                                 int wallLevel, int wallHp, int fieldRange) {
+    Json::Value header = merged(describeSide(attack, "attack"), describeSide(resist, "resist"));
+    header["battleid"] = battleId;
     header["type"] = 1;
-    header["wallhp"] = battle.wallHp;
-    header["walllevel"] = battle.wallLevel;
-    header["fieldrange"] = battle.fieldRange;
-    header["resistdefence"] = defenceText(battle.defences);
+    header["wallhp"] = wallHp;
+    header["walllevel"] = wallLevel;
+    header["fieldrange"] = fieldRange;
+    header["resistdefence"] = defenceText(defences);
+    return header;
+}
+
+Json::Value describeBattleDetail(const Fought& battle) {
+    const Json::Value header = describeBattleHeader(battle.battleId, battle.attack, battle.resist, battle.defences,
+                                                    battle.wallLevel, battle.wallHp, battle.fieldRange);
     Json::Value reports = array();
     for (std::size_t i = 0; i < battle.rounds.size(); ++i) {
         reports.append(object({{"id", battle.battleId * 100 + static_cast<int>(i) + 1},
@@ -106,6 +118,31 @@ Json::Value describeBattleDetail(const Fought& battle) {
                    {"defenceResult", resultList(battle.defences, battle.defencesLeft)},
                    {"result", battle.result},
                    {"reportId", battle.reportId}});
+}
+
+Json::Value describeGuideBattle(const Player& player) {
+    constexpr int kGuideBattleId = 6999;
+    const BattleSetup setup = arrayArmies({{4, 1500}, {6, 1200}}, {{7, 200}, {6, 300}}, {}, 0, 0);
+    const BattleOutcome outcome = fightBattle(setup);
+    Fought battle{.battleId = kGuideBattleId,
+                  .result = 0,
+                  .attack = {.uid = player.user.uid,
+                             .cid = player.city.cid,
+                             .user = player.user.name,
+                             .city = player.city.name,
+                             .soldiers = setup.attack,
+                             .positions = setup.attackPos,
+                             .left = outcome.attackLeft},
+                  .resist = {.uid = 0,
+                             .cid = 0,
+                             .user = "Raiders",
+                             .city = "Raiders' camp",
+                             .soldiers = setup.resist,
+                             .positions = setup.resistPos,
+                             .left = outcome.resistLeft},
+                  .fieldRange = setup.fieldRange,
+                  .rounds = outcome.rounds};
+    return describeBattleDetail(battle);
 }
 
 void recordStartingBattle(Player& player) {

@@ -52,9 +52,9 @@ bool reaches(const Line& line, const Player& player) {
 
 }  // namespace
 
-const Line& say(Realm& realm, const Player& player, Channel channel, const std::string& text, const Player* to) {
-    require(text.find_first_not_of(" \n") != std::string::npos, Code::BadRequest, "Say something first.");
-    require(text.size() <= kLongestLine, Code::BadRequest, "That is too long to say at once.");
+namespace {
+
+Line& addLine(Realm& realm, const Player& player, Channel channel, const std::string& text, const Player* to) {
     require(channel != Channel::Alliance || player.user.unionId != 0, Code::NotAllowed, "You are not in an alliance.");
     require(player.parts.chat.*kindOf(channel).ban != 1, Code::NotAllowed, "You may not speak here for a while.");
     require(channel != Channel::Private || to, Code::NotFound, "There is no lord of that name.");
@@ -71,26 +71,42 @@ const Line& say(Realm& realm, const Player& player, Channel channel, const std::
                                         .targetName = to ? to->user.name : std::string()});
 }
 
+}  // namespace
+
+const Line& say(Realm& realm, const Player& player, Channel channel, const std::string& text, const Player* to) {
+    require(text.find_first_not_of(" \n") != std::string::npos, Code::BadRequest, "Say something first.");
+    require(text.size() <= kLongestLine, Code::BadRequest, "That is too long to say at once.");
+    return addLine(realm, player, channel, text, to);
+}
+
+const Line& shareLine(Realm& realm, const Player& player, Channel channel, int shareType, Json::Value share) {
+    Line& line = addLine(realm, player, channel, {}, nullptr);
+    line.shareType = shareType;
+    line.share = std::move(share);
+    return line;
+}
+
 Json::Value describeLine(Realm& realm, const Line& line) {
     const Player* speaker = realm.find(line.uid);
     const int unionId = speaker ? speaker->user.unionId : 0;
     const parts::alliance::Alliance* alliance = unionId != 0 ? findAlliance(realm, unionId) : nullptr;
-    return object({{"type", "Chat"},
-                   {"action", kindOf(line.channel).action},
-                   {"ret", 0},
-                   {"id", std::to_string(line.id)},
-                   {"uid", line.uid},
-                   {"userName", line.userName},
-                   {"chatMessage", line.text},
-                   {"chatTime", line.time},
-                   {"channel", static_cast<int>(line.channel)},
-                   {"targetUid", line.targetUid},
-                   {"targetName", line.targetName},
-                   {"face", speaker ? speaker->user.face : 0},
-                   {"unionId", unionId},
-                   {"unionPos", speaker ? speaker->user.unionPos : 0},
-                   {"unionTag", alliance ? alliance->tag : std::string()},
-                   {"unionFlag", alliance ? alliance->flag : 0}});
+    Json::Value shared = line.shareType == 0 ? object() : with(line.share, {{"shareType", line.shareType}});
+    return with(std::move(shared), {{"type", "Chat"},
+                                    {"action", kindOf(line.channel).action},
+                                    {"ret", 0},
+                                    {"id", std::to_string(line.id)},
+                                    {"uid", line.uid},
+                                    {"userName", line.userName},
+                                    {"chatMessage", line.text},
+                                    {"chatTime", line.time},
+                                    {"channel", static_cast<int>(line.channel)},
+                                    {"targetUid", line.targetUid},
+                                    {"targetName", line.targetName},
+                                    {"face", speaker ? speaker->user.face : 0},
+                                    {"unionId", unionId},
+                                    {"unionPos", speaker ? speaker->user.unionPos : 0},
+                                    {"unionTag", alliance ? alliance->tag : std::string()},
+                                    {"unionFlag", alliance ? alliance->flag : 0}});
 }
 
 std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int after) {

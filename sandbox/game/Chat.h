@@ -12,6 +12,9 @@ namespace sandbox {
 /// Refuses an empty or overlong line, and a player banned from the channel.
 const parts::chat::Line& say(Realm& realm, const Player& player, parts::chat::Channel channel, const std::string& text,
                              const Player* to = nullptr);
+/// A line that shares something on the channel instead of words; `share` holds the members that describe it.
+const parts::chat::Line& shareLine(Realm& realm, const Player& player, parts::chat::Channel channel, int shareType,
+                                   Json::Value share);
 /// The line as the client receives it: the reply to the request of its channel, which also comes unasked.
 Json::Value describeLine(Realm& realm, const parts::chat::Line& line);
 /// The lines after the one numbered `after` that reach `player`, not his own, oldest first.

@@ -96,7 +96,7 @@ struct Order {
 };
 
 struct March {
-    enum class State { Out = 0, Back = 1, Staying = 4 };
+    enum class State { Out = 0, Back = 1, InBattle = 3, Staying = 4 };
     enum class Task { Transport = 0, Dispatch = 1, Scout = 2, Plunder = 3, Occupy = 4, Boss = 99, Monster = 100 };
 
     int id = 0;
@@ -115,8 +115,10 @@ struct March {
     Work work{};
     /// The resources that it carries: delivered at a city of the player's, else brought home.
     Amounts load{};
+    /// The battle that it fights at its goal; 0 while it is still to be opened.
+    int battleid = 0;
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work, load);
+                   pathtime, work, load, battleid);
 };
 
 struct Hero {

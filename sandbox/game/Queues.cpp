@@ -55,6 +55,8 @@ void endMarch(Player& player, const March& march) {
     std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
 }
 
+bool isAttack(March::Task task);
+
 /// A transport to one of the player's cities unloads there and turns round; soldiers sent to one of his cities stay
 /// in it. Any other march turns round at its goal, and its soldiers rejoin their city when it is back.
 void arrive(Player& player, March& march) {
@@ -69,12 +71,22 @@ void arrive(Player& player, March& march) {
             joinCity(march, *target, false);
             march.load = {};
         }
+        // An attack on another lord's city waits for the fight there (LiveBattles.h).
+        if (!target && isAttack(march.task) && !player.bot.isBot) {
+            march.state = March::State::InBattle;
+            march.work = {};
+            return;
+        }
         march.state = March::State::Back;
         march.work = Work::lasting(player.now, march.pathtime);
         return;
     }
     joinCity(march, ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city, true);
     endMarch(player, march);
+}
+
+bool isAttack(March::Task task) {
+    return task == March::Task::Plunder || task == March::Task::Occupy;
 }
 
 void receiveHelp(Player& player, Work& work, const char* list, const std::function<Json::Value()>& describeHelped) {
@@ -234,6 +246,7 @@ Json::Value describe(const March& march) {
     return with(troop, {{"soldiers", countsText(march.soldiers)},
                         {"resource", fmt::format("{:.0f},{:.0f},{:.0f},{:.0f},{:.0f}", march.load.gold, march.load.food,
                                                  march.load.wood, march.load.rock, march.load.iron)},
+                        {"battleOperation", march.state == March::State::InBattle},
                         {"starttime", march.work.start},
                         {"endtime", march.work.end},
                         {"originalEndtime", march.work.plannedEnd}});

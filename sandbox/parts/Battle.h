@@ -43,9 +43,35 @@ struct OfPlayer {
     SANDBOX_FIELDS(battles);
 };
 
+/// A battle that is fought round by round while both sides command it and others watch. Counts, positions and
+/// orders are by soldier id, as the setup of the combat rules holds them.
+struct Live {
+    int battleId = 0;
+    /// Whether it is fought under the cross-server battle's messages, whose user ids carry the server.
+    bool cross = false;
+    /// The march that attacks; the defender is the city's lord.
+    int marchId = 0;
+    Side attack, resist;
+    std::map<int, int> attackPos, attackActions, attackTargets, resistPos, resistActions, resistTargets;
+    std::map<int, int> defences, defencesLeft;
+    int wallLevel = 0, wallHp = 0, wallHpLeft = 0, fieldRange = 0;
+    /// The rounds that have been played; the one that is commanded is the next.
+    int round = 0;
+    /// When the commanded round is played unless both sides end it before.
+    std::int64_t deadline = 0;
+    bool attackEnded = false, resistEnded = false, shared = false, ended = false;
+    std::vector<int> observers;
+    std::vector<std::string> rounds;
+    SANDBOX_FIELDS(battleId, cross, marchId, attack, resist, attackPos, attackActions, attackTargets, resistPos,
+                   resistActions, resistTargets, defences, defencesLeft, wallLevel, wallHp, wallHpLeft, fieldRange,
+                   round, deadline, attackEnded, resistEnded, shared, ended, observers, rounds);
+};
+
 /// What the realm keeps for everyone.
 struct OfRealm {
-    SANDBOX_NO_FIELDS();
+    std::vector<Live> live;
+    int lastLiveId = 0;
+    SANDBOX_FIELDS(live, lastLiveId);
 };
 
 }  // namespace sandbox::parts::battle

@@ -52,7 +52,10 @@ struct Line {
     /// Whom a private line is for; 0 on the others.
     int targetUid = 0;
     std::string targetName;
-    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName);
+    /// What a line shares instead of words: its kind as the client numbers them, and the members that describe it.
+    int shareType = 0;
+    Json::Value share;
+    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share);
 };
 
 /// What the realm keeps for everyone: the latest lines, oldest first.

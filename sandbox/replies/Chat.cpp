@@ -2,6 +2,7 @@
 
 #include "sandbox/game/Chat.h"
 
+#include "sandbox/game/LiveBattles.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -31,6 +32,26 @@ Json::Value privateChat(Call& call) {
     return line;
 }
 
+/// Only a live battle is shared here, by one of its lords, to his alliance.
+Json::Value shareSth(Call& call) {
+    constexpr int kBattleShare = 7;
+    require(call.number("shareType") == kBattleShare, Code::NotServed, "Only battles are shared here.");
+    const Player& player = call.player();
+    parts::battle::Live& battle = liveBattle(call.realm, call.number("shareId"));
+    shareBattle(battle, player);
+    Json::Value line =
+        describeLine(call.realm, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
+                                           object({{"battleShare", object({{"battleId", battle.battleId},
+                                                                           {"attackerUid", battle.attack.uid},
+                                                                           {"attackerCid", battle.attack.cid},
+                                                                           {"attackerName", battle.attack.user},
+                                                                           {"resisterUid", battle.resist.uid},
+                                                                           {"resisterCid", battle.resist.cid},
+                                                                           {"resisterName", battle.resist.user}})}})));
+    for (const char* envelope : {"type", "action", "ret"}) line.removeMember(envelope);
+    return line;
+}
+
 Json::Value getForbidInfo(Call& call) {
     const Player& player = call.player();
     const auto& bans = player.parts.chat;
@@ -44,10 +65,8 @@ Json::Value getForbidInfo(Call& call) {
 
 Replies repliesOfChat() {
     return {
-        {"GlobalChat", globalChat},
-        {"UnionChat", unionChat},
-        {"PrivateChat", privateChat},
-        {"getForbidInfo", getForbidInfo},
+        {"GlobalChat", globalChat},   {"UnionChat", unionChat},         {"ShareSth", shareSth},
+        {"PrivateChat", privateChat}, {"getForbidInfo", getForbidInfo},
     };
 }
 

@@ -74,6 +74,11 @@ Json::Value getReportDetail(Call& call) {
     return describeBattleDetail(battle);
 }
 
+Json::Value getGuideBattleReport(Call& call) {
+    call.city();
+    return describeGuideBattle(call.player());
+}
+
 /// The allies' troops that stay in the player's city.
 Json::Value getUnionTroops(Call& call) {
     return object({{"troops", describeMarches(call.city().guests)}});
@@ -84,6 +89,7 @@ Json::Value getUnionTroops(Call& call) {
 Replies repliesOfReport() {
     return {
         {"getReportDetail", getReportDetail},
+        {"getGuideBattleReport", getGuideBattleReport},
         {"getReport", getReport},
         {"delReport", delReport},
         {"readReportInBatch", readReportInBatch},

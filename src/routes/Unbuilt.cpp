@@ -70,7 +70,6 @@ void routes::showBossEvent() { unavailable(__func__); }
 void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
-void routes::showBattleGuide() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionCard(int) { unavailable(__func__); }
@@ -90,4 +89,3 @@ void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
 void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }
-void routes::showBattleControl(int) { unavailable(__func__); }

@@ -1,7 +1,10 @@
 #include "routes/Battle.h"
 
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
+#include "routes/Troops.h"
 #include "sandbox/game/Player.h"
+#include "support/game/LiveBattle.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 
@@ -60,11 +63,32 @@ void openResult(GameDriver& game) {
     game.wait("BattleStrategyResultDialog/btn_quit");
 }
 
+BattleStrategyControlDialog* control() {
+    return ViewController::getInstance().getDialog<BattleStrategyControlDialog>();
+}
+
+/// A live battle that the player attacks, in its first command phase.
+void openLive(GameDriver& game) {
+    game.launchAndLogIn();
+    routes::showBattleControl(liveBattle::marchOnABot(game));
+    game.wait("BattleStrategyControlDialog/btn_quit");
+    game.waitUntil("the groups", [] { return control() && !control()->attackSoldiers().empty(); });
+}
+
+/// The same, with the first group's targets and actions open beside its row.
+void openLiveEditBar(GameDriver& game) {
+    openLive(game);
+    game.tap(static_cast<const engine::Node&>(*control()->soldierRow(true, 0)));
+    game.wait("BattleStrategyTargetActionEditBar");
+}
+
 const tour::Feature feature("battle", {
                                           {.name = "replay", .open = openReplay, .seconds = 1.5},
                                           {.name = "replay-fight", .open = openReplay, .seconds = 9},
                                           {.name = "log", .open = openLog, .seconds = 1.5},
                                           {.name = "result", .open = openResult, .seconds = 3},
+                                          {.name = "live", .open = openLive, .seconds = 1},
+                                          {.name = "live-bar", .open = openLiveEditBar, .seconds = 1},
                                       });
 
 }  // namespace

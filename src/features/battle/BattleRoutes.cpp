@@ -1,9 +1,14 @@
 // The ways into the battle replays, the battle log and the results.
 
+#include "data/DataManager.h"
+#include "features/battle/BattlePlayer.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
+#include "features/battle/control/BattleStrategyGuideDialog.h"
 #include "features/battle/log/BattleStrategyLogDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
+#include "routes/Troops.h"
 #include "ui/ViewController.h"
 
 void routes::showBattleReplay(int reportId, int battleId, int ownerUid, int reportResult, bool hidePositions) {
@@ -42,4 +47,18 @@ void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMain
     dialog->prepareShow(info.viewOnly, info.reportId, info.attackUid, info.resistUid, info.result, header, attack,
                         resist, defences, info.protocolType);
     ViewController::getInstance().showDialog(dialog);
+}
+
+void routes::showBattleControl(int battleId) {
+    auto* dialog = engine::create<BattleStrategyControlDialog>();
+    if (!dialog) return;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->prepareShow(battleId, std::string(kBattleProtocol));
+}
+
+void routes::showBattleGuide() {
+    auto* dialog = engine::create<BattleStrategyGuideDialog>();
+    if (!dialog) return;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->prepareShowGuide(DataManager::getInstance().getCurrentCityId());
 }

@@ -92,6 +92,15 @@ int BattleStrategyBaseDialog::singleSoldierHp(int soldierId) {
     return info ? info->hp : 0;
 }
 
+std::optional<BattleLogLine> BattleStrategyBaseDialog::logLineOfStep(int round, int step) const {
+    const BattleReplayInfo& info = field_->getReplayInfo();
+    const int index = info.getRoundCorrespondingIndex(round);
+    if (index < 0) return std::nullopt;
+    const BattleReplayRoundInfo& played = info.getRoundAtIndex(index);
+    if (step < 0 || step >= played.getStepCount()) return std::nullopt;
+    return stepLogLine(played.getStep(step));
+}
+
 void BattleStrategyBaseDialog::fillPlayer(std::string_view panel, const std::string& user, const std::string& city,
                                           int cityId) {
     const std::string path(panel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,8 @@ protected:
     virtual void hideBattleLogDialog() {}
 
     static int singleSoldierHp(int soldierId);
+    /// The log line of a step that the field plays; none for a step it does not have.
+    std::optional<BattleLogLine> logLineOfStep(int round, int step) const;
 
     /// The battle's music, which the result fades out.
     int music_ = 0;

@@ -104,13 +104,7 @@ void BattleStrategyReplayDialog::onReplayRoundStart(int round) {
 }
 
 void BattleStrategyReplayDialog::onReplayStepStart(int round, int step) {
-    const BattleReplayInfo& info = field()->getReplayInfo();
-    const int index = info.getRoundCorrespondingIndex(round);
-    if (index < 0) return;
-    const BattleReplayRoundInfo& played = info.getRoundAtIndex(index);
-    if (step < 0 || step >= played.getStepCount()) return;
-    const BattleLogLine line = stepLogLine(played.getStep(step));
-    logBar_->prepareShow(line.colour, line.text);
+    if (const auto line = logLineOfStep(round, step)) logBar_->prepareShow(line->colour, line->text);
 }
 
 void BattleStrategyReplayDialog::onReplayRoundEnd(int round) {

@@ -74,6 +74,14 @@ const std::set<std::string, std::less<>> kSignals = {"guide_layer_press_next",
                                                      "touch_close_task_button",
                                                      "touch_get_reward_button",
                                                      "open_battle_dialog",
+                                                     "open_soldier_1_panel",
+                                                     "open_soldier_2_panel",
+                                                     "touch_target",
+                                                     "select_soldier_1_target",
+                                                     "select_soldier_2_target",
+                                                     "touch_action",
+                                                     "select_soldier_1_action",
+                                                     "select_soldier_2_action",
                                                      "touch_end_round_button",
                                                      "battle_result_dialog_show",
                                                      "close_battle_dialog"};
@@ -122,8 +130,11 @@ void expectSound(const MemGuideConfig& step, const char* script) {
         for (const std::string& trigger : {option.endTrigger, option.arrowHideTrigger}) {
             EXPECT_TRUE(trigger.empty() || kSignals.contains(trigger)) << where << ": " << trigger;
         }
+        // A step of the sideways battle screens measures its rectangle across the turned screen.
         const engine::Rect rect = option.touchRect();
-        EXPECT_TRUE(!option.showArrow || (rect.x >= 0 && rect.y >= 0 && rect.maxX() <= 720 && rect.maxY() <= 1280 &&
+        const bool sideways = step.layerDirection == 1;
+        const float width = sideways ? 1280 : 720, height = sideways ? 720 : 1280;
+        EXPECT_TRUE(!option.showArrow || (rect.x >= 0 && rect.y >= 0 && rect.maxX() <= width && rect.maxY() <= height &&
                                           rect.width > 0 && rect.height > 0))
             << where;
         EXPECT_THAT(option.arrowRotation, AnyOf(0, 90, 180, 270)) << where;

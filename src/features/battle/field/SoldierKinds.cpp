@@ -24,13 +24,13 @@ constexpr std::array<ReplaySoldierKind, kReplaySoldierKindCount> kKinds{{
     {12, "catapult", {3, 7, 10, 8, 9}, 2, 2, 70, 30, 3, {0.66f, 0.35666665f}, "music/battle_attack_catapult.ogg"},
 }};
 
-/// The soldier ids of each kind but the fallback, whose tiers follow the table too.
+/// The soldier ids of each kind.
 constexpr std::array<std::array<int, 6>, kReplaySoldierKindCount> kIdsOfKind{{
     {1, 31, 51, 63},
     {2, 13, 18, 32, 52, 64},
     {3, 33, 53, 65},
     {4, 14, 19, 34, 54, 66},
-    {},
+    {5, 15, 20, 35, 55, 67},
     {6, 16, 21, 36, 56, 68},
     {7, 17, 22, 37, 57, 69},
     {8, 38, 58, 70},
@@ -51,6 +51,15 @@ int replaySoldierKindOf(int soldierId) {
         if (std::ranges::find(kIdsOfKind[kind], soldierId) != kIdsOfKind[kind].end()) return static_cast<int>(kind) + 1;
     }
     return kReplayFallbackKind;
+}
+
+int convertSoldierIdToSoldierType(int soldierId) {
+    for (std::size_t kind = 0; kind < kIdsOfKind.size(); ++kind) {
+        if (soldierId > 0 && std::ranges::find(kIdsOfKind[kind], soldierId) != kIdsOfKind[kind].end())
+            return static_cast<int>(kind) + 1;
+    }
+    const int wrapped = (soldierId - 1) % kReplaySoldierKindCount;
+    return (wrapped < 0 ? wrapped + kReplaySoldierKindCount : wrapped) + 1;
 }
 
 const ReplaySoldierKind& replaySoldierKind(int kind) {

@@ -32,6 +32,8 @@ inline constexpr int kReplayFallbackKind = 5;
 /// The kind of a soldier id on the battle field: the tiers of one kind share it.
 int replaySoldierKindOf(int soldierId);
 const ReplaySoldierKind& replaySoldierKind(int kind);
+/// The soldier type 1..12 that orders name as targets: the table's kind, else the id counted round the twelve.
+int convertSoldierIdToSoldierType(int soldierId);
 
 std::string_view replayActionWord(ReplayAction action);
 int replayFrameCount(const ReplaySoldierKind& kind, ReplayAction action);

@@ -1,0 +1,137 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/LiveBattles.h"
+#include "sandbox/game/Player.h"
+
+namespace sandbox {
+namespace {
+
+/// The player marches on a bot's walled city, and a second player is on a connection of his own to watch.
+class SandboxLiveBattle : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login("first");
+        server->withRealm([&](Realm& realm) { uid = realm.lastLoginUid; });
+        watcher = std::make_unique<BareClient>(server->gamePort());
+        askWatcher("User.doLogin", {{"passport", "second"}});
+        server->withRealm([&](Realm& realm) {
+            Player& me = *realm.find(uid);
+            Player* bot = nullptr;
+            for (Player& player : realm.players) {
+                if (player.bot.isBot && !player.city.soldiers.empty()) bot = &player;
+            }
+            ASSERT_NE(bot, nullptr);
+            botUid = bot->user.uid;
+            me.marches.push_back({.id = me.nextId(),
+                                  .task = March::Task::Plunder,
+                                  .uid = uid,
+                                  .cid = me.city.cid,
+                                  .targetcid = bot->city.cid,
+                                  .soldiers = {{4, 3000}, {6, 2000}, {7, 800}},
+                                  .pathtime = 20,
+                                  .work = Work::lasting(me.now, 1)});
+        });
+        pass(2);
+        get("User.getCityInfo");
+        server->withRealm([&](Realm& realm) { battleId = realm.find(uid)->marches.back().battleid; });
+    }
+
+    Json::Value askWatcher(const std::string& pair, Members members = {}) {
+        watcher->send(pair, members);
+        return watcher->read();
+    }
+    Json::Value data() { return get("Battle.getBattleData", {{"battleId", battleId}}); }
+
+    std::unique_ptr<BareClient> watcher;
+    int uid = 0, botUid = 0, battleId = 0;
+};
+
+TEST_F(SandboxLiveBattle, AMarchOnADefendedCityOpensABattleThatWaitsForOrdersAndPlaysWhenTheRoundIsEnded) {
+    ASSERT_GT(battleId, 0) << "the march is in battle";
+    EXPECT_EQ(client->pushes[2028]["battle"]["battleId"], battleId);
+    const Json::Value opened = data();
+    EXPECT_EQ(opened["round"], 0);
+    EXPECT_EQ(opened["attackUid"], uid);
+    EXPECT_EQ(opened["resistUid"], botUid);
+    EXPECT_FALSE(opened["attackEndCurrentRound"].asBool());
+    EXPECT_TRUE(opened["resistEndCurrentRound"].asBool()) << "the bot has ended its round";
+    EXPECT_GT(opened["battleMainInfo"]["fieldrange"].asInt(), 0);
+    ASSERT_EQ(opened["attackSoldierList"].size(), 3u);
+
+    // Orders are for the commanded round, only for the player's own side and kinds.
+    get("Battle.setSoldierTactics",
+        {{"battleId", battleId}, {"round", 0}, {"stype", 4}, {"soldierAction", 2}, {"target", 18}});
+    EXPECT_EQ(refusal("Battle.setSoldierTactics",
+                      {{"battleId", battleId}, {"round", 1}, {"stype", 4}, {"soldierAction", 2}, {"target", 18}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("Battle.setSoldierTactics",
+                      {{"battleId", battleId}, {"round", 0}, {"stype", 9}, {"soldierAction", 2}, {"target", 18}}),
+              Code::NotFound);
+    EXPECT_EQ(askWatcher("Battle.setAllSoldierNextStepTactics",
+                         {{"battleId", battleId}, {"round", 0}, {"soldierAction", 1}})["ret"],
+              toJson(Code::NotAllowed));
+    EXPECT_EQ(data()["attackSoldierList"][0]["action"], 2);
+
+    // A watcher comes: everyone hears the count. The round plays once the player ends it too.
+    askWatcher("Battle.enterBattleByObserver", {{"battleId", battleId}});
+    get("Battle.endCurrentRoundCommand",
+        {{"battleId", battleId}, {"round", 0}, {"stypes", "4,6,7"}, {"actions", "1,1,1"}, {"targets", "4,4,18"}});
+    get("User.getCityInfo");
+    EXPECT_EQ(client->pushes[2031]["totalObserver"], 1);
+    EXPECT_EQ(client->pushes[2029]["round"], 1);
+    EXPECT_FALSE(client->pushes[2029]["oneRoundPlay"].asString().empty());
+    EXPECT_EQ(client->pushes[2029]["nextRoundTime"], data()["nextRoundTime"]);
+    askWatcher("User.getCityInfo");
+    EXPECT_EQ(watcher->pushes[2029]["round"], 1) << "the watcher sees the round";
+    EXPECT_EQ(data()["round"], 1);
+    EXPECT_EQ(data()["attackSoldierList"][2]["target"], 18) << "the orders sent with the end hold";
+}
+
+TEST_F(SandboxLiveBattle, UnendedRoundsPlayAtTheirDeadlineUntilTheEndWhichFilesBothReportsAndSendsTheArmyHome) {
+    ASSERT_GT(battleId, 0);
+    askWatcher("Battle.enterBattleByObserver", {{"battleId", battleId}});
+    for (int i = 0; i < 10 && !client->pushes.contains(2030); ++i) {
+        pass(kRoundSeconds + 1);
+        get("User.getCityInfo");
+    }
+    ASSERT_TRUE(client->pushes.contains(2030)) << "the battle ends";
+    const Json::Value& end = client->pushes[2030];
+    EXPECT_EQ(end["battleId"], battleId);
+    EXPECT_GE(end["result"]["attackHeroExpAdd"].asInt(), 0);
+    const int rounds = client->pushes[2029]["round"].asInt();
+    server->withRealm([&](Realm& realm) {
+        const auto& mine = realm.find(uid)->parts.battle.battles.back();
+        EXPECT_EQ(mine.battleId, battleId);
+        EXPECT_EQ(mine.reportId, end["reportId"].asInt());
+        EXPECT_EQ(static_cast<int>(mine.rounds.size()), rounds) << "rounds 1..n without gaps";
+        EXPECT_EQ(realm.find(botUid)->parts.battle.battles.back().battleId, battleId) << "the defender's report";
+        EXPECT_EQ(realm.find(uid)->marches.back().state, March::State::Back);
+    });
+    EXPECT_EQ(askWatcher("Battle.enterBattleByObserver", {{"battleId", battleId}})["ret"], toJson(Code::NotAllowed))
+        << "watching is refused after the end";
+    askWatcher("User.getCityInfo");
+    EXPECT_TRUE(watcher->pushes.contains(2030)) << "the watcher hears the end";
+}
+
+TEST_F(SandboxLiveBattle, ALordSharesTheBattleWithHisAllianceOnceAndTheRowNamesIt) {
+    ASSERT_GT(battleId, 0);
+    const Json::Value echo = get("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}});
+    EXPECT_EQ(echo["shareType"], 7);
+    EXPECT_EQ(echo["battleShare"]["battleId"], battleId);
+    EXPECT_EQ(echo["battleShare"]["resisterUid"], botUid);
+    EXPECT_TRUE(data()["battleShare"].asBool());
+    EXPECT_EQ(refusal("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}}), Code::NotAllowed);
+    EXPECT_EQ(askWatcher("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}})["ret"],
+              toJson(Code::NotAllowed))
+        << "only its lords share it";
+    askWatcher("Chat.getForbidInfo");
+    ASSERT_FALSE(watcher->heard.empty()) << "the alliance hears the row";
+    EXPECT_EQ(watcher->heard.back()["battleShare"]["battleId"], battleId);
+}
+
+}  // namespace
+}  // namespace sandbox
