@@ -397,10 +397,11 @@ void ChangeUnionRelationDialog::appendRow(const MemUnionRelationItem& row) {
 void ChangeUnionRelationDialog::afterReply() {
     list_->refreshItems();
     if (!rows_.empty()) return list_->setEmptyPanelEnabled(false);
-    const char* key = tab_ == Tab::Friendly  ? "union_ui_change_relation_empty_friend"
-                      : tab_ == Tab::Hostile ? "union_ui_change_relation_empty_hostile"
-                                             : "union_ui_change_relation_empty_apply";
-    emptyText(*list_, tr(key));
+    // The search has no text of its own and keeps the one of the tab shown before.
+    if (tab_ == Tab::Requests) emptyKey_ = "union_ui_change_relation_empty_apply";
+    if (tab_ == Tab::Friendly) emptyKey_ = "union_ui_change_relation_empty_friend";
+    if (tab_ == Tab::Hostile) emptyKey_ = "union_ui_change_relation_empty_hostile";
+    emptyText(*list_, tr(emptyKey_));
 }
 
 void ChangeUnionRelationDialog::fillRow(ChangeUnionRelationItem& row, int index) {

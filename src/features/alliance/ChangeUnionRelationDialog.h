@@ -101,6 +101,7 @@ private:
     PageCursor pages_;
     std::string keyword_;
     int zOrder_ = 0;
+    const char* emptyKey_ = "union_ui_change_relation_empty_apply";
     DynamicVListView* list_ = nullptr;
     EditText* search_ = nullptr;
 };
