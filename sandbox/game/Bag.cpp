@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -96,12 +97,22 @@ Json::Value ennoble(Player& player, int gid, Time seconds) {
           object({{"cityCount", 2}, {"id", rank.id}, {"name", rank.name}, {"sarary", rank.salary}, {"tid", gid}})}});
 }
 
+Json::Value giveStuff(Player& player, int gid, int units) {
+    const auto& crates = armory::stuffGoods();
+    const auto crate = std::ranges::find(crates, gid, &armory::StuffGoods::gid);
+    if (crate == crates.end()) return outcome(Shown::Message, 0);
+    armory::armoryOf(player).materials[crate->stuffId] += units;
+    return outcome(Shown::Message, array({armory::describeStuff(crate->stuffId, units)}),
+                   "Materials added to the forge.");
+}
+
 Json::Value apply(Player& player, const GoodsKind& kind, int count) {
     const int value = kind.value * count;
     switch (kind.use) {
         case Use::RentQueue: return rentQueue(player, value);
         case Use::GemBox: return openGemBoxes(player, kind.gid, value);
         case Use::Medal: return ennoble(player, kind.gid, value);
+        case Use::Stuff: return giveStuff(player, kind.gid, value);
         case Use::Peace: return outcome(Shown::Message, 0, "Your enemies have turned back.");
         case Use::People:
             player.city.people += value;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 
@@ -80,6 +81,21 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
 }
 
 constexpr int kMostLoyalty = 100;
+
+/// A guest of the tavern becomes a hero of the city.
+Hero& takeIn(Player& player, const parts::heroes::Guest& guest) {
+    player.heroes.push_back({.hid = guest.id,
+                             .name = guest.name,
+                             .face = guest.face,
+                             .sex = guest.sex,
+                             .star = guest.star,
+                             .level = guest.level,
+                             .commandBase = guest.commandBase,
+                             .affairsBase = guest.affairsBase,
+                             .braveryBase = guest.braveryBase,
+                             .wisdomBase = guest.wisdomBase});
+    return player.heroes.back();
+}
 
 void gainExp(Hero& hero, std::int64_t gained) {
     hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
@@ -185,7 +201,7 @@ Json::Value describeHero(const Player& player, const Hero& hero) {
                    {"wisdomBase", hero.wisdomBase},
                    {"wisdomAdd", hero.wisdomAdd},
                    {"icTalentList", array()},
-                   {"armorList", array()},
+                   {"armorList", armory::wornBy(player, hero.hid)},
                    {"suitEffectList", array()}});
 }
 
@@ -238,17 +254,45 @@ Hero& hire(Player& player, int guestId) {
     require(player.city.stock.gold >= guest.price, Code::NotEnoughResources, "There is not enough gold.");
     player.city.stock.gold -= guest.price;
     std::erase_if(offer, [&](const parts::heroes::Guest& offered) { return offered.id == guestId; });
-    player.heroes.push_back({.hid = guest.id,
-                             .name = guest.name,
-                             .face = guest.face,
-                             .sex = guest.sex,
-                             .star = guest.star,
-                             .level = guest.level,
-                             .commandBase = guest.commandBase,
-                             .affairsBase = guest.affairsBase,
-                             .braveryBase = guest.braveryBase,
-                             .wisdomBase = guest.wisdomBase});
-    return player.heroes.back();
+    return takeIn(player, guest);
+}
+
+// ---- The star hero
+
+parts::heroes::StarGuest& starGuest(Player& player, bool now) {
+    parts::heroes::OfPlayer& tavern = player.parts.heroes;
+    if (!now && !tavern.star.empty() && player.now < tavern.star.front().until) return tavern.star.front();
+    ++tavern.stars;
+    parts::heroes::Guest guest = wanderer(player.user.uid * 104729 + tavern.stars * 53, 0, player.nextId());
+    guest.star = 5;
+    guest.level = std::max(guest.level, 20);
+    guest.commandBase += 40;
+    guest.affairsBase += 30;
+    guest.braveryBase += 30;
+    guest.wisdomBase += 30;
+    tavern.star = {{.guest = guest, .moneyNeed = 1200 + 100 * guest.level, .until = player.now + kStarHeroSeconds}};
+    return tavern.star.front();
+}
+
+Json::Value describeStarHero(Player& player) {
+    const parts::heroes::StarGuest& star = starGuest(player);
+    Json::Value hero = with(describeGuest(player, star.guest),
+                            {{"moneyNeed", star.moneyNeed},
+                             {"genTime", star.until - kStarHeroSeconds},
+                             {"introduce", "A famed captain of many wars, who serves only for gold of the realm."}});
+    hero.removeMember("goldNeed");
+    return object({{"freshTime", star.until - player.now}, {"hero", hero}});
+}
+
+Hero& hireStar(Player& player, int guestId) {
+    const parts::heroes::StarGuest star = starGuest(player);
+    require(star.guest.id == guestId, Code::NotFound, "That hero is no longer at the tavern.");
+    require(heroesInCity(player) < heroRoom(player), Code::ConditionsNotMet,
+            "The recruit hall has no room for another hero.");
+    spendMoney(player, star.moneyNeed);
+    Hero& hero = takeIn(player, star.guest);
+    starGuest(player, true);
+    return hero;
 }
 
 }  // namespace sandbox

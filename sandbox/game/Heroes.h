@@ -55,4 +55,14 @@ Json::Value describeTavern(Player& player);
 /// Takes the offered hero into the city, for its price in gold.
 Hero& hire(Player& player, int guestId);
 
+/// The star hero: a stronger guest for premium currency, who stays until a time of his own.
+inline constexpr Time kStarHeroSeconds = 4 * 60 * 60;
+inline constexpr int kRefreshStarGoods = 39;
+/// Lays out a new star hero when the last one's time has passed, or at once with `now`.
+parts::heroes::StarGuest& starGuest(Player& player, bool now = false);
+/// "freshTime" (seconds left) and "hero".
+Json::Value describeStarHero(Player& player);
+/// Takes the star hero into the city for its price in premium currency, and lays out the next one.
+Hero& hireStar(Player& player, int guestId);
+
 }  // namespace sandbox

@@ -159,6 +159,7 @@ Json::Value describeAccount(const Player& player) {
         {"vipLevel", vipLevel(player)},
         {"vipEndTime", player.vipEnd},
         {"vipUI", 1},
+        {"horseUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},

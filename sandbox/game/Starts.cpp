@@ -4,6 +4,7 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
@@ -107,6 +108,7 @@ void raiseArmy(Player& player) {
     player.parts.heroes.books = {{1, 1, 40103}, {2, 0, 40107}, {3, 0, 40101}, {4, 0, 40202}, {5, 1, 40310},
                                  {6, 0, 40304}, {7, 0, 40405}, {8, 0, 40501}, {9, 0, 40109}};
     player.parts.heroes.talentStuff = 80;
+    armory::startArmory(player);
 }
 
 void startQueues(Player& player) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/parts/Armory.h"
 
 namespace sandbox::parts::heroes {
 
@@ -34,6 +35,37 @@ struct Book {
     SANDBOX_FIELDS(id, hid, bookId);
 };
 
+/// A horse of the player's stable: its picture group, colour class from 1 to 5 and quality from 0 to 3, how far it
+/// has grown, and the hero that rides it (0 when none does).
+struct Horse {
+    int aid = 0;
+    int group = 1;
+    int colour = 1;
+    int quality = 0;
+    int growth = 0;
+    int hid = 0;
+    /// 0 idle, 1 in training.
+    int state = 0;
+    SANDBOX_FIELDS(aid, group, colour, quality, growth, hid, state);
+};
+
+/// The stable's running training: which horses, and when it began and ends.
+struct HorseTraining {
+    int id = 0;
+    std::vector<int> aids;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    SANDBOX_FIELDS(id, aids, start, end);
+};
+
+/// The star hero whom the tavern offers for premium currency, and the time it leaves.
+struct StarGuest {
+    Guest guest;
+    int moneyNeed = 0;
+    std::int64_t until = 0;
+    SANDBOX_FIELDS(guest, moneyNeed, until);
+};
+
 /// What one player keeps.
 struct OfPlayer {
     std::vector<Book> books;
@@ -44,7 +76,19 @@ struct OfPlayer {
     std::int64_t offerSince = 0;
     /// How many offers have been laid out, so that each brings other faces.
     int offers = 0;
-    SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff);
+    /// The stable, laid out on first sight; the training queue, and the trainings begun on the day `trainDay`.
+    std::vector<Horse> horses;
+    bool horsesSeeded = false;
+    std::vector<HorseTraining> training;
+    int trainTimes = 0;
+    std::int64_t trainDay = 0;
+    /// The star hero on offer; none before the first look.
+    std::vector<StarGuest> star;
+    int stars = 0;
+    /// The equipment and the materials of the blacksmith.
+    Armory armory;
+    SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff, horses, horsesSeeded, training, trainTimes, trainDay,
+                   star, stars, armory);
 };
 
 /// What the realm keeps for everyone.

@@ -1,5 +1,8 @@
 // Listing and using goods.
 
+#include <algorithm>
+
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
@@ -45,6 +48,30 @@ Json::Value getSingleGoods(Call& call) {
 Json::Value getGoodsByGids(Call& call) {
     const auto owned = [&](int gid) { return describeOwned(call.player(), goodsKind(gid)); };
     return object({{"goodsList", arrayOf(call.numbers("gids"), owned)}});
+}
+
+/// The crates of the blacksmith's materials: of the materials named, of all when none are, or of one group.
+Json::Value stuffGoodsWhere(Call& call, auto wanted) {
+    Json::Value list = array();
+    for (const armory::StuffGoods& crate : armory::stuffGoods()) {
+        if (wanted(crate)) list.append(describeOwned(call.player(), goodsKind(crate.gid)));
+    }
+    return object({{"goodsList", list}});
+}
+
+Json::Value getArmorStuffGoods(Call& call) {
+    const std::vector<int> ids = call.numbers("stuffIds");
+    return stuffGoodsWhere(call, [&](const armory::StuffGoods& crate) {
+        return ids.empty() || std::ranges::any_of(ids, [&](int id) {
+                   return armory::stuffGroupOf(id) == armory::stuffGroupOf(crate.stuffId);
+               });
+    });
+}
+
+Json::Value getArmorStuffGoodsByGroup(Call& call) {
+    const int group = call.number("group");
+    return stuffGoodsWhere(
+        call, [&](const armory::StuffGoods& crate) { return armory::stuffGroupOf(crate.stuffId) == group; });
 }
 
 Json::Value getRedPacketGoods(Call&) {
@@ -204,6 +231,8 @@ Json::Value changeResourceBuilding(Call& call) {
 Replies repliesOfGoods() {
     return {
         {"getSingleGoods", getSingleGoods},
+        {"getArmorStuffGoods", getArmorStuffGoods},
+        {"getArmorStuffGoodsByGroup", getArmorStuffGoodsByGroup},
         {"getGoodsByGids", getGoodsByGids},
         {"getMojiaGoods", listForUse<Use::HastenWork>},
         {"getXunlianshiGoods", listForUse<Use::HastenTraining>},

@@ -31,6 +31,13 @@ constexpr GoodsKind kGoods[] = {
     {613, "Load of Timber", Resource, Use::Wood, 20000, 20, "Holds 20,000 wood."},
     {614, "Load of Stone", Resource, Use::Rock, 20000, 35, "Holds 20,000 stone."},
     {615, "Load of Iron", Resource, Use::Iron, 20000, 45, "Holds 20,000 iron."},
+    // The blacksmith's crates, one for each material.
+    {50001, "Crate of Iron Bars", Treasure, Use::Stuff, 5, 30, "Five Plain Iron Bars for the forge."},
+    {50002, "Crate of Hides", Treasure, Use::Stuff, 5, 30, "Five Plain Tanned Hides for the forge."},
+    {50003, "Crate of Cloth", Treasure, Use::Stuff, 5, 30, "Five Plain Bolts of Cloth for the forge."},
+    {50004, "Crate of Oak", Treasure, Use::Stuff, 5, 30, "Five Plain Seasoned Oak for the forge."},
+    {50005, "Crate of Feathers", Treasure, Use::Stuff, 5, 40, "Five Plain Griffin Feathers for the forge."},
+    {50006, "Crate of Crystals", Treasure, Use::Stuff, 5, 60, "Five Plain Star Crystals for the forge."},
     {22, "Scroll of Unlearning", Treasure, Use::Nothing, 0, 60, "Takes back every point a hero has been given."},
     {23, "Tavern Bell", Treasure, Use::Nothing, 0, 20, "Calls new heroes to the tavern at once."},
     {74, "Herald's Quill", Treasure, Use::Nothing, 0, 50, "Gives a hero a new name."},

@@ -40,6 +40,7 @@ enum class Use {
     /// Turns a resource field into another kind, through a request of its own.
     ChangeField,
     Medal,  ///< seconds of a nobility rank
+    Stuff,  ///< units of the blacksmith's white material of the goods' group
     // A buff of the player's marches; `value` is its seconds.
     MarchAttack,
     MarchDefence,

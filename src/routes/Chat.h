@@ -19,6 +19,8 @@ void showPrivateChat(const std::string& name);
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
+/// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
+void shareEquipment(int armorId, const std::string& text);
 /// Sends the flowers `flowers` to a friend.
 void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.

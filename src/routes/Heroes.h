@@ -22,7 +22,11 @@ void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 void showWorkshopBooks(int buildingId);
 /// The workshop window's shelf of skill books.
 BuildingTabPanel* createWorkshopBooksTab();
+/// The blacksmith's window, opened on its equipment.
 void showBlacksmithCraft(int buildingId);
+/// The blacksmith window's materials and equipment tabs.
+BuildingTabPanel* createBlacksmithStuffTab();
+BuildingTabPanel* createBlacksmithEquipTab();
 /// Appoints a city's official, who may be none; from the city summary, its back button leads back there.
 void showAppointHero(int cityId, const MemHero* official, bool fromSummary);
 /// The recruit hall's window, on its information or on its heroes.

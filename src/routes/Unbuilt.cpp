@@ -41,12 +41,12 @@ GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>&) {}
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showChangeUserName(bool) { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
+void routes::shareEquipment(int, const std::string&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
@@ -83,7 +83,6 @@ void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showUserCard(int) { unavailable(__func__); }
-void routes::showBlacksmithCraft(int) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }

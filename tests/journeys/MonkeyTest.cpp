@@ -380,12 +380,15 @@ private:
         }
     }
 
-    /// Back keys and close buttons, and time for what is under way, until only the city is left.
+    /// Close buttons and back keys in turn, and time for what is under way, until only the city is left. The back key
+    /// every other step keeps a button that only looks like a close (a header's "back" that writes a message) from
+    /// holding the way.
     bool canReturn() {
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
             if (isBareCity()) return true;
-            if (tapCloseButton()) continue;
+            if (step % 2 == 0 && tapCloseButton()) continue;
+            note("return: back");
             game.back();
         }
         return false;
@@ -422,7 +425,6 @@ private:
                 }
             }
         }
-        note("return: back");
         return false;
     }
 

@@ -2,6 +2,10 @@
 
 #include "data/DataManager.h"
 #include "features/heroes/HeroGifts.h"
+#include "features/heroes/stable/HorseChoice.h"
+#include "features/heroes/stable/HorseDetail.h"
+#include "features/heroes/smith/Forge.h"
+#include "protocol/Armor.h"
 #include "protocol/Office.h"
 #include "routes/City.h"
 #include "support/game/Ask.h"
@@ -23,6 +27,17 @@ void showHall() {
 
 void showWorkshop() {
     showWindowOf(BuildingKind::WarHouse);
+}
+
+void showBlacksmith() {
+    showWindowOf(BuildingKind::BlackSmith);
+}
+
+/// The forge at its end, with a piece of the silver suit.
+void showForged(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Armor::GetArmorListByPartRequest{.part = 1});
+    if (reply.armorList.size() > 8) openDialog<EquipmentCraftLoadingDialog>(reply.armorList[8]);
 }
 
 void showHotel() {
@@ -49,33 +64,86 @@ void showChiefBuffGoods(GameDriver& game) {
     }
 }
 
-const tour::Feature feature("heroes", {
-                                          {"hall", showHall},
-                                          {"hall-info", showHall, {"btn_tab_1"}},
-                                          {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
-                                          {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
-                                          {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
-                                          {"hero-rename", showHall, {"text=Rowan(Lv.24)", "btn_change_name"}},
-                                          {"hero-command", showHall, {"text=Rowan(Lv.24)", "btn_introduction"}},
-                                          {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
-                                          {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
-                                          {"hero-buff-goods", showChiefBuffGoods},
-                                          {"workshop", showWorkshop, {"btn_tab_2"}},
-                                          {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
-                                          {"workshop-upgrade",
-                                           showWorkshop,
-                                           {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},
-                                          {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
-                                          {"hotel-help", showHotel, {"btn_help"}},
-                                          {"hero-detail", showChiefDetail},
-                                          {"appoint", showHall, {"btn_assign_chief"}},
-                                          {"recall", showHall, {"btn_tab_3"}},
-                                          {"recall-try", showHall, {"btn_tab_3", "btn_callback"}},
-                                          {"summon", showHall, {"btn_recruit"}},
-                                          {"hotel", showHotel},
-                                          {"hotel-info", showHotel, {"btn_tab_1"}},
-                                          {"hotel-detail", showHotel, {"RecruitHeroItem"}},
-                                          {"hotel-refresh", showHotel, {"btn_refresh"}},
-                                      });
+void showStable() {
+    showWindowOf(BuildingKind::Stable);
+}
+
+/// The first horse of the stable of that colour, and whether it must be one that a hero rides.
+MemUserArmorInfo stableHorse(GameDriver& game, int colour, bool ridden = false) {
+    game.launchAndLogIn();
+    for (const MemUserArmorInfo& horse : ask(game, VTProtocol::Armor::GetUserHorseListRequest{}).armorList) {
+        if (horse.type == colour && (horse.hid > 0) == ridden) return horse;
+    }
+    game.fail("The stable has no such horse");
+    return {};
+}
+
+void showHorseDetail(GameDriver& game, int colour, bool ridden) {
+    openDialog<StableHorseDetailDialog>(stableHorse(game, colour, ridden), true, true);
+}
+
+const tour::Feature feature(
+    "heroes",
+    {
+        {"hall", showHall},
+        {"hall-info", showHall, {"btn_tab_1"}},
+        {"hero-page", showHall, {"text=Rowan(Lv.24)"}},
+        {"hero-points", showHall, {"text=Rowan(Lv.24)", "btn_affairs_add"}},
+        {"hero-reset", showHall, {"text=Rowan(Lv.24)", "btn_reset"}},
+        {"hero-rename", showHall, {"text=Rowan(Lv.24)", "btn_change_name"}},
+        {"hero-command", showHall, {"text=Rowan(Lv.24)", "btn_introduction"}},
+        {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
+        {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
+        {"hero-buff-goods", showChiefBuffGoods},
+        {"workshop", showWorkshop, {"btn_tab_2"}},
+        {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
+        {"workshop-upgrade", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},
+        {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
+        {"hotel-help", showHotel, {"btn_help"}},
+        {"hero-detail", showChiefDetail},
+        {"appoint", showHall, {"btn_assign_chief"}},
+        {"recall", showHall, {"btn_tab_3"}},
+        {"recall-try", showHall, {"btn_tab_3", "btn_callback"}},
+        {"summon", showHall, {"btn_recruit"}},
+        {"hotel", showHotel},
+        {"hotel-info", showHotel, {"btn_tab_1"}},
+        {"hotel-detail", showHotel, {"RecruitHeroItem"}},
+        {"hotel-refresh", showHotel, {"btn_refresh"}},
+        {"hotel-star", showHotel, {"btn_tab_3"}},
+        {"hotel-star-refresh", showHotel, {"btn_tab_3", "btn_refresh"}},
+        {"hotel-legend", showHotel, {"btn_tab_4"}},
+        {"stable", showStable},
+        {"stable-info", showStable, {"btn_tab_1"}},
+        {"stable-train", showStable, {"btn_tab_3"}},
+        {"stable-train-choice", showStable, {"btn_tab_3", "btn_select_remove"}},
+        {"stable-horse", [](GameDriver& game) { showHorseDetail(game, 2, false); }},
+        {"stable-horse-ridden", [](GameDriver& game) { showHorseDetail(game, 4, true); }},
+        {"stable-break-down", [](GameDriver& game) { showHorseDetail(game, 3, false); }, {"btn_broken_down"}},
+        {"stable-evolve", [](GameDriver& game) { openDialog<StableEvolveHorseDialog>(stableHorse(game, 2)); }},
+        {"stable-evolve-choice",
+         [](GameDriver& game) { openDialog<StableEvolveHorseDialog>(stableHorse(game, 2)); },
+         {"pnl_item_stuff/StableHorseItem"}},
+        {"stable-evolve-info",
+         [](GameDriver& game) { openDialog<StableEvolveHorseDialog>(stableHorse(game, 2)); },
+         {"btn_select"}},
+        {"blacksmith", showBlacksmith},
+        {"blacksmith-info", showBlacksmith, {"btn_tab_1"}},
+        {"blacksmith-stuff-special", showBlacksmith, {"btn_special"}},
+        {"blacksmith-stuff", showBlacksmith, {"BlackSmithStuffItemPanel"}},
+        {"blacksmith-combine", showBlacksmith, {"BlackSmithStuffItemPanel", "btn_combine"}},
+        {"blacksmith-equipment", showBlacksmith, {"btn_tab_3"}},
+        {"blacksmith-bag", showBlacksmith, {"btn_tab_3", "text=My equipment"}},
+        {"blacksmith-piece", showBlacksmith, {"btn_tab_3", "text=My equipment", "BlackSmithMyEquipItem"}},
+        {"blacksmith-forge", showBlacksmith, {"btn_tab_3", "text=Helmets"}},
+        {"blacksmith-choose", showBlacksmith, {"btn_tab_3", "text=Helmets", "EquipmentSynthNeedStuffItem"}},
+        {"blacksmith-forged", showForged, {}, tour::From::City, 3.5},
+        {"blacksmith-shop", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_add_stuff"}},
+        {"blacksmith-tips", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_info"}},
+        {"blacksmith-suits", showBlacksmith, {"btn_tab_3", "text=Suits"}},
+        {"blacksmith-suit", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem"}},
+        {"blacksmith-suit-info", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem", "pnl_suit_info"}},
+        {"hero-armor", showHall, {"text=Rowan(Lv.24)", "pnl_equip_4"}},
+        {"hero-piece", showHall, {"text=Rowan(Lv.24)", "pnl_equip_1"}},
+    });
 
 }  // namespace

@@ -33,12 +33,15 @@ using SkillBookTakenOff = BusEvent<198, void(int bookId)>;
 /// The talent is null when no hero holds the book.
 using SkillBookUpgraded = BusEvent<199, void(const MemUserSkillBook& book, const MemHeroTalent* talent)>;
 using StuffSynthesisClosed = BusEvent<211>;
-using CraftStuffChosen = BusEvent<212, void(int index, int stuffId, int level)>;
+using CraftStuffChosen = BusEvent<212, void(int templateCfgId, int slot, int stuffCfgId)>;
 using StuffGoodsChanged = BusEvent<213>;
 using EquipmentCrafted = BusEvent<214>;
 using EquipmentBrokenDown = BusEvent<215, void(int armorId)>;
-using HorseEvolved = BusEvent<221, void(int horseId, int level, const MemUserArmorInfo&)>;
-using HorseDetailsLoaded = BusEvent<223>;
-using HorseListLoaded = BusEvent<224, void(const std::vector<MemUserArmorInfo>&)>;
+/// The horse as it was, the horse fed to it, and the horse it became.
+using HorseEvolved = BusEvent<221, void(const MemUserArmorInfo& evolved, const MemUserArmorInfo& material,
+                                        const MemUserArmorInfo& result)>;
+using HorseTakenOff = BusEvent<223>;
+/// The horses that breaking one down gave.
+using HorsesBrokenDown = BusEvent<224, void(const std::vector<MemUserArmorInfo>&)>;
 
 }  // namespace LogicTriggerEvent

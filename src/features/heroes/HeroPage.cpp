@@ -13,6 +13,8 @@
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/smith/Equipment.h"
+#include "protocol/Armor.h"
 #include "protocol/Buffer.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr auto kPage = "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_item_info_pnl.json";
 constexpr auto kPanel = "panel_attributes/";
-constexpr int kEquipmentSlots = 6;
 constexpr float kLargessCheckSeconds = 1;
 constexpr auto kLargessButton = "panel_hero_info/img_royalty_back/btn_add_loyal";
 
@@ -156,16 +157,12 @@ void ManageHeroDetailPanel::bind() {
     onTap(kLargessButton, [this] { giveLargess(); });
     for (const char* later : {"panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
         onTap(later, notBuiltYet);
-    for (int part = 1; part <= kEquipmentSlots; ++part) {
-        auto* slot = child("panel_hero_info/pnl_equip_" + std::to_string(part));
-        slot->setTouchEnabled(true);
-        slot->setTapListener(notBuiltYet);
-    }
+    bindEquipment();
 
-    listenToAll<LogicTriggerEvent::HeroExpAdded, LogicTriggerEvent::HeroRenamed, LogicTriggerEvent::HeroPointsChanged,
-                LogicTriggerEvent::HeroEquipmentChanged>([this](const MemHero& hero) {
-        if (hero.hid == hero_.hid) prepareShow(hero);
-    });
+    listenToAll<LogicTriggerEvent::HeroExpAdded, LogicTriggerEvent::HeroRenamed, LogicTriggerEvent::HeroPointsChanged>(
+        [this](const MemHero& hero) {
+            if (hero.hid == hero_.hid) prepareShow(hero);
+        });
     listen<LogicTriggerEvent::HeroBuffed>([this](const MemHero& hero, std::int64_t) {
         if (hero.hid == hero_.hid) prepareShow(hero);
     });
@@ -176,6 +173,7 @@ void ManageHeroDetailPanel::bind() {
 void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
     hero_ = hero;
     fill();
+    requestEquipment();
     request(VTProtocol::Buffer::GetHeroBufferRequest{.hid = hero.hid},
             [this](const VTProtocol::Buffer::GetHeroBufferResponse& reply) {
                 nextLargess_ = serverSeconds() + reply.heroOtherInfo.largessCdTime;
@@ -237,4 +235,93 @@ void ManageHeroDetailPanel::letGo() {
                         .content = tr(captive ? "warning_release_hero_content" : "warning_dismiss_hero_content"),
                         .plainText = true,
                         .onConfirm = send});
+}
+
+// ---- The equipment slots
+
+void ManageHeroDetailPanel::bindEquipment() {
+    slots_.attach(*this, "panel_hero_info", [this](int part) { onSlot(part); });
+    // The page itself tells of the hero's new points; it only shows them again.
+    listen<LogicTriggerEvent::HeroEquipmentChanged>([this](const MemHero& hero) {
+        if (hero.hid != hero_.hid) return;
+        hero_ = hero;
+        fill();
+    });
+}
+
+void ManageHeroDetailPanel::requestEquipment() {
+    // The slots fill in when the list comes; the page does not wait for it.
+    request(VTProtocol::Armor::GetUserArmorListRequest{},
+            [this](const VTProtocol::Armor::GetUserArmorListRespons& reply) {
+                pieces_ = reply.armorList;
+                equipmentLoaded_ = true;
+                refreshEquipment();
+            },
+            {.busy = false});
+}
+
+void ManageHeroDetailPanel::refreshEquipment() {
+    slots_.show(pieces_, hero_.hid);
+    const equipment::ArmorAdds adds = slots_.adds();
+    hero_.commandArmorAdd = adds[0];
+    hero_.affairsArmorAdd = adds[1];
+    hero_.braveryArmorAdd = adds[2];
+    hero_.wisdomArmorAdd = adds[3];
+    hero_.armorList.clear();
+    for (int part = 1; part <= equipment::kParts; ++part) {
+        if (const MemUserArmorInfo* piece = slots_.pieceAt(part)) hero_.armorList.push_back(*piece);
+    }
+    attributes_->prepareShow(hero_);
+    trigger<LogicTriggerEvent::HeroEquipmentChanged>(hero_);
+}
+
+MemUserArmorInfo* ManageHeroDetailPanel::pieceOf(int aid) {
+    const auto found = std::ranges::find(pieces_, aid, &MemUserArmorInfo::aid);
+    return found == pieces_.end() ? nullptr : &*found;
+}
+
+void ManageHeroDetailPanel::onSlot(int part) {
+    if (!equipmentLoaded_) return;
+    const MemUserArmorInfo* worn = slots_.pieceAt(part);
+    if (!worn) return void(openDialog<RecruithallArmorDialog>(part, pieces_, hero_.hid, 0));
+    const MemUserArmorInfo* piece = pieceOf(worn->aid);
+    if (!piece) return;
+    const auto wornHere = [this](int cfgId) {
+        return std::ranges::any_of(
+            pieces_, [&](const MemUserArmorInfo& each) { return each.cfgId == cfgId && each.hid == hero_.hid; });
+    };
+    openDialog<EquipmentDetailDialog>(*piece, suitMembers(*piece, wornHere), true, true, false);
+}
+
+void ManageHeroDetailPanel::putOnArmor(int aid) {
+    request(VTProtocol::Armor::putOnArmorRequest{.aid = aid, .hid = hero_.hid},
+            [this](const VTProtocol::Armor::putOnArmorResponse& reply) {
+                ViewController::getInstance().hideDialog(DialogType::RecruithallArmorDialog);
+                MemUserArmorInfo* piece = pieceOf(reply.aid);
+                if (!piece) return;
+                piece->hid = hero_.hid;
+                piece->equipHeroName = hero_.name;
+                refreshEquipment();
+            });
+}
+
+void ManageHeroDetailPanel::takeOffArmor(int aid, int hid) {
+    request(VTProtocol::Armor::takeOffArmorRequest{.aid = aid, .hid = hid},
+            [this](const VTProtocol::Armor::takeOffArmorResponse& reply) {
+                ViewController& view = ViewController::getInstance();
+                view.hideDialog(DialogType::EquipmentDetailDialog);
+                view.hideDialog(DialogType::StableHorseDetailDialog);
+                MemUserArmorInfo* piece = pieceOf(reply.aid);
+                if (piece) {
+                    piece->hid = 0;
+                    piece->equipHeroName.clear();
+                    if (auto* choice = view.getDialog<RecruithallArmorDialog>()) choice->refreshOneItem(*piece);
+                }
+                if (reply.hid == hero_.hid) return refreshEquipment();
+                // Another hero's piece: that hero's row hears of it through its own record.
+                request(Office::GetHeroDetailRequest{.hid = reply.hid},
+                        [](const Office::GetHeroDetailResponse& detail) {
+                            trigger<LogicTriggerEvent::HeroEquipmentChanged>(detail.hero);
+                        });
+            });
 }

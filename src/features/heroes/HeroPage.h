@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/equipment/HeroEquipmentSlots.h"
 
 class HeroFace;
 
@@ -46,6 +48,11 @@ public:
     const MemHero& hero() const { return hero_; }
     HeroAttributesPanel* attributes() const { return attributes_; }
 
+    // The equipment slots.
+    void putOnArmor(int aid);
+    void takeOffArmor(int aid, int hid);
+    const HeroEquipmentSlots& equipmentSlots() const { return slots_; }
+
 protected:
     void bind() override;
 
@@ -62,4 +69,14 @@ private:
     std::int64_t nextLargess_ = kLargessUnknown;
     HeroFace* face_ = nullptr;
     HeroAttributesPanel* attributes_ = nullptr;
+
+    // The equipment slots.
+    void bindEquipment();
+    void requestEquipment();
+    void refreshEquipment();
+    void onSlot(int part);
+    MemUserArmorInfo* pieceOf(int aid);
+    HeroEquipmentSlots slots_;
+    std::vector<MemUserArmorInfo> pieces_;
+    bool equipmentLoaded_ = false;
 };

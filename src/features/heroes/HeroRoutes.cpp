@@ -7,6 +7,7 @@
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
 #include "features/heroes/Workshop.h"
+#include "features/heroes/stable/StableDialog.h"
 #include "routes/Heroes.h"
 #include "ui/ViewController.h"
 
@@ -29,6 +30,7 @@ void openWindow(const MemBuilding& building) {
             window->tabGroup()->lockTab();
         }
     }
+    if constexpr (requires { window->lockClosedTabs(); }) window->lockClosedTabs();
     ViewController::getInstance().showDialog(window);
 }
 
@@ -37,6 +39,7 @@ void openWindow(const MemBuilding& building) {
 void routes::showHeroBuildingWindow(const MemBuilding& building) {
     if (building.bid == BuildingKind::Office) openWindow<RecruitHallDialog>(building);
     if (building.bid == BuildingKind::Hotel) openWindow<HotelDialog>(building);
+    if (building.bid == BuildingKind::Stable) openWindow<StableDialog>(building);
 }
 
 void routes::showHotelRecruiting(int buildingId, bool lockLaterTabs) {

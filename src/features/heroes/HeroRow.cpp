@@ -2,7 +2,10 @@
 
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
+#include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/heroes/RecruitHeroBufInfo.h"
+#include "util/LocalizationManager.h"
 
 void showAttributes(engine::Widget& root, const AttributeLabels& labels, const MemHero& hero, AttributeGround ground) {
     for (int attribute = 0; attribute < heroRules::kAttributeCount; ++attribute) {
@@ -36,4 +39,23 @@ HeroFace* placeFace(GameWidget& root, std::string_view panel) {
     face->setFaceSize(place->size());
     place->addChild(face);
     return face;
+}
+
+KTNeedPanel* placeHireNeeds(GameWidget& root, std::string_view panel) {
+    auto* needs = GameWidget::require<KTNeedPanel>();
+    engine::Widget* place = root.child(panel);
+    needs->setNameTitle(tr("hotel_recruit_need_name"));
+    needs->setNeedTitle(tr("hotel_recruit_need_need"));
+    needs->setHight(place->size().height);
+    needs->setScaleX(place->size().width / needs->size().width);
+    place->addChild(needs);
+    return needs;
+}
+
+RecruitHeroBufInfo* placeBuffs(GameWidget& root, std::string_view panel) {
+    auto* buffs = GameWidget::require<RecruitHeroBufInfo>();
+    engine::Widget* place = root.child(panel);
+    buffs->setInfoSize(place->size());
+    place->addChild(buffs);
+    return buffs;
 }

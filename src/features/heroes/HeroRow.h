@@ -8,6 +8,8 @@
 #include "ui/widgets/labels/HeroAttributeText.h"
 
 class HeroFace;
+class KTNeedPanel;
+class RecruitHeroBufInfo;
 
 /// The labels of a layout that show command, affairs, bravery and wisdom, in that order.
 using AttributeLabels = std::array<const char*, heroRules::kAttributeCount>;
@@ -26,3 +28,7 @@ int cityFreeHeroPlaces();
 
 /// Puts a face into a panel of the layout, at the panel's size. For binding only, as `GameWidget::child` is.
 HeroFace* placeFace(GameWidget& root, std::string_view panel);
+/// The needs of hiring a hero, as a panel of the layout holds them. For binding only.
+KTNeedPanel* placeHireNeeds(GameWidget& root, std::string_view panel);
+/// A hero's buffs and skills, at the panel's size. For binding only.
+RecruitHeroBufInfo* placeBuffs(GameWidget& root, std::string_view panel);

@@ -6,6 +6,7 @@
 #include "data/RecruitUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/LookUp.h"
+#include "util/Saturate.h"
 
 namespace heroRules {
 namespace {
@@ -102,10 +103,10 @@ ExpProgress expProgress(const MemHero& hero, const CfgHeroLevel* nextLevel) {
 }
 
 GuestAttributes attributesOf(const MemHotelGuest& guest) {
-    return {.command = guest.commandAdd + guest.commandBase,
-            .affairs = guest.affairsAdd + guest.affairsBase,
-            .bravery = guest.braveryAdd + guest.braveryBase,
-            .wisdom = guest.wisdomAdd + guest.wisdomBase};
+    return {.command = saturatedSum(guest.commandAdd, guest.commandBase),
+            .affairs = saturatedSum(guest.affairsAdd, guest.affairsBase),
+            .bravery = saturatedSum(guest.braveryAdd, guest.braveryBase),
+            .wisdom = saturatedSum(guest.wisdomAdd, guest.wisdomBase)};
 }
 
 }  // namespace heroRules

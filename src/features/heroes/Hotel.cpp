@@ -7,6 +7,7 @@
 #include "features/heroes/Help.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/StarHero.h"
 #include "protocol/Hotel.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
@@ -157,17 +158,8 @@ RecruitHeroDetailDialog::RecruitHeroDetailDialog()
 void RecruitHeroDetailDialog::bind() {
     card_ = require<RecruitHeroInfo>();
     child("img_back/pnl_info")->addChild(card_);
-    needs_ = require<KTNeedPanel>();
-    Widget* needPlace = child("img_back/pnl_need");
-    needs_->setNameTitle(tr("hotel_recruit_need_name"));
-    needs_->setNeedTitle(tr("hotel_recruit_need_need"));
-    needs_->setHight(needPlace->size().height);
-    needs_->setScaleX(needPlace->size().width / needs_->size().width);
-    needPlace->addChild(needs_);
-    buffs_ = require<RecruitHeroBufInfo>();
-    Widget* buffPlace = child("img_back/pnl_buf");
-    buffs_->setInfoSize(buffPlace->size());
-    buffPlace->addChild(buffs_);
+    needs_ = placeHireNeeds(*this, "img_back/pnl_need");
+    buffs_ = placeBuffs(*this, "img_back/pnl_buf");
     closeOn("img_back/btn_close");
     onTap("img_back/btn_recruit", [this] { recruit(); });
 }
@@ -254,11 +246,46 @@ void RecruitHeroPanel::update(float) {
 // ---- The window
 
 HotelDialog::HotelDialog()
-    : HeroBuildingWindow(DialogType::HotelDialog, {"common_building_tab_info", "hotel_tab_recruit"},
-                         [](int tab) -> HeroTabPanel* {
-                             if (tab == Recruit) return engine::create<RecruitHeroPanel>();
-                             return nullptr;
-                         }) {}
+    : HeroBuildingWindow(
+          DialogType::HotelDialog,
+          {"common_building_tab_info", "hotel_tab_recruit", "starhero_tab_star_hero", "starhero_tab_super_hero"},
+          [](int tab) -> HeroTabPanel* {
+              if (tab == Recruit) return engine::create<RecruitHeroPanel>();
+              if (tab == StarHero) return engine::create<StarHeroPanel>();
+              if (tab == LegendHero) return engine::create<LegendHeroPanel>();
+              return nullptr;
+          }) {}
+
+void HotelDialog::bind() {
+    HeroBuildingWindow::bind();
+    if (TabGroup* tabs = tabGroup()) {
+        tabs->addSwitchLockTabEventLisntener([](int index) {
+            if (index >= StarHero) showToast(ToastType::Fail, tr("hotel_lock_message"));
+        });
+    }
+}
+
+void HotelDialog::lockClosedTabs() {
+    const MemBuilding* hotel = DataManager::getInstance().getBuilding(buildingId());
+    if (!tabGroup() || !hotel || hotel->level >= heroRules::kHotelLevelOfAllTabs) return;
+    tabGroup()->lockTab(StarHero);
+}
+
+void HotelDialog::onLevelChanged(int level) {
+    if (!tabGroup()) return;
+    if (level > 0) tabGroup()->unlockTab();
+    if (level < 0) tabGroup()->lockTab();
+    if (level >= heroRules::kHotelLevelOfAllTabs) {
+        tabGroup()->unlockTab(StarHero);
+    } else {
+        tabGroup()->lockTab(StarHero);
+    }
+}
+
+void HotelDialog::takeStarHero(const MemHotelStarHero& hero, int freshTime) {
+    if (auto* star = dynamic_cast<StarHeroPanel*>(currentPanel())) star->refresh(hero, freshTime);
+    takeOffer({});
+}
 
 void HotelDialog::takeOffer(HotelOffer offer) {
     offer_ = std::move(offer);

@@ -105,17 +105,23 @@ private:
 /// information and from each answer that hires a hero or renews the offer.
 class HotelDialog : public HeroBuildingWindow {
 public:
-    enum Tab { Information = 0, Recruit = 1 };
+    enum Tab { Information = 0, Recruit = 1, StarHero = 2, LegendHero = 3 };
 
     HotelDialog();
 
     const HotelOffer& offer() const { return offer_; }
     /// A new offer, which the recruit tab shows at once.
     void takeOffer(HotelOffer offer);
+    /// A new star hero, which the star hero's tab shows at once. The offer empties, and is asked for again.
+    void takeStarHero(const MemHotelStarHero& hero, int freshTime);
+    /// Locks the star and legend heroes while the hotel is below the level that opens them.
+    void lockClosedTabs();
 
 protected:
     void extraBuildingInfo(const Json::Value& reply) override;
+    void bind() override;
     void onTabShown(int tab) override;
+    void onLevelChanged(int level) override;
     void onHideWillBegin() override;
     void onHideDidEnd() override;
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/Label.h"
 #include "features/heroes/Hotel.h"
+#include "features/heroes/StarHero.h"
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/AskAgain.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -112,6 +115,99 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     ASSERT_EQ(hotel->offer().heroes.size(), 1u);
     EXPECT_EQ(hotel->offer().heroes.front().id, 2);
     EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kHall = 11;
+
+class StarHeroTest : public HandlerTest {
+protected:
+    static std::string starHero(int id, int money) {
+        return fmt::format(R"({{"id": {}, "name": "Star{}", "level": 20, "star": 5, "face": 3, "moneyNeed": {},
+                               "affairsBase": 60, "braveryBase": 70, "wisdomBase": 50, "commandBase": 80}})",
+                           id, id, money);
+    }
+
+    static bool usable(Widget& root, std::string_view path) {
+        auto* widget = root.find<Widget>(path);
+        return widget && widget->isTouchEnabled();
+    }
+};
+
+TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNamesHim) {
+    data().user.money = 1000;
+    data().addBuilding({.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 2, .inner = 1, .x = 5});
+    data().city.currentCityHeroCount = 1;
+    auto* panel = addWidget<StarHeroPanel>();
+    panel->prepareShow(0);
+    EXPECT_THAT(requests, ElementsAre("Hotel/getStarHero"));
+    receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 600, "hero": {}}})", starHero(1, 1001)));
+    EXPECT_FALSE(usable(*panel, "btn_recruit")) << "one gem short";
+    panel->prepareShow(0);
+    receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 600, "hero": {}}})", starHero(1, 1000)));
+    EXPECT_TRUE(usable(*panel, "btn_recruit")) << "exactly the price";
+    data().city.currentCityHeroCount = 2;
+    panel->refresh(panel->hero(), 600);
+    EXPECT_FALSE(usable(*panel, "btn_recruit")) << "the hall is full";
+
+    data().city.currentCityHeroCount = 1;
+    panel->refresh(panel->hero(), 600);
+    advance(0.1f);
+    forget();
+    tapOn(panel, "btn_recruit");
+    EXPECT_THAT(requests, ElementsAre("Hotel/recruitStarHero"));
+    receive("Hotel/recruitStarHero",
+            fmt::format(R"({{"freshTime": 900, "hero": {}, "user": {{"money": 0}}, "newHero": {{"hid": 1}}}})",
+                        starHero(2, 2000)));
+    auto* welcome = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_THAT(std::string(welcome->find<Label>("img_back/txt_context")->text()), testing::HasSubstr("Star1"));
+    EXPECT_EQ(data().user.money, 0);
+    EXPECT_EQ(panel->hero().id, 2) << "the next star hero waits behind the welcome";
+}
+
+TEST_F(StarHeroTest, AStarHeroWithNoTimeLeftIsAskedForOnceAndThenAfterAPause) {
+    auto* panel = addWidget<StarHeroPanel>();
+    panel->prepareShow(0);
+    receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 1, "hero": {}}})", starHero(1, 10)));
+    forget();
+    advance(1.1f);
+    EXPECT_THAT(requests, ElementsAre("Hotel/getStarHero")) << "his time ran out";
+    for (int answer = 0; answer < 3; ++answer) {
+        receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 0, "hero": {}}})", starHero(1, 10)));
+        advance(0.05f);
+    }
+    forget();
+    advance(1.0f);
+    EXPECT_TRUE(requests.empty()) << "answers without time left wait for the pause";
+    advance(5.0f);
+    EXPECT_THAT(requests, ElementsAre("Hotel/getStarHero"));
+}
+
+TEST_F(StarHeroTest, TheLegendHeroShowsOrangeFromAHundredAndHisIntroductionWithoutSkills) {
+    auto* panel = addWidget<LegendHeroPanel>();
+    panel->prepareShow(0);
+    EXPECT_THAT(requests, ElementsAre("Hotel/getLegendHeroInfo"));
+    receive("Hotel/getLegendHeroInfo",
+            R"({"leftFreshTime": 1, "talentList": [], "heroInfo": {"name": "Vaela", "level": 30, "command_base": 70,
+                "affairs_base": 60, "affairs_add": 40, "bravery_base": 99, "wisdom_base": 10, "cid": 236240}})");
+    auto* affairs = panel->find<Label>("pnl_info/img_attr_back/img_attr_back_affair/lbl_affair");
+    auto* bravery = panel->find<Label>("pnl_info/img_attr_back/img_attr_back_bravery/lbl_bravery");
+    auto* command = panel->find<Label>("pnl_info/img_attr_back/img_attr_back_command/lbl_leadership");
+    ASSERT_TRUE(affairs && bravery && command);
+    EXPECT_EQ(affairs->color(), (Color3{255, 128, 0}));
+    EXPECT_EQ(bravery->color(), (Color3{255, 255, 255}));
+    EXPECT_EQ(command->text(), "100") << "command and level";
+    EXPECT_TRUE(panel->find<Widget>("pnl_info/lbl_intro")->isEnabled());
+    EXPECT_FALSE(panel->find<Widget>("pnl_info/btn_skill")->isEnabled());
+    EXPECT_THAT(std::string(panel->find<Label>("img_rumor_option_back/lbl_pos")->text()),
+                testing::HasSubstr("X:240 Y:236"));
+    forget();
+    advance(1.6f);
+    EXPECT_THAT(requests, ElementsAre("Hotel/getLegendHeroInfo")) << "asked again once his time ran out";
 }
 
 }  // namespace

@@ -56,7 +56,23 @@ FeatureTabsDialog* workshopWindow() {
                                              routes::createWorkshopBooksTab);
 }
 
+FeatureTabsDialog* blacksmithWindow() {
+    return engine::create<FeatureTabsDialog>(
+        DialogType::BlackSmithDialog,
+        std::vector<FeatureTabsDialog::Tab>{{tr("blacksmith_tab_stuff"), routes::createBlacksmithStuffTab},
+                                            {tr("blacksmith_tab_equipment"), routes::createBlacksmithEquipTab}});
+}
+
 }  // namespace
+
+void routes::showBlacksmithCraft(int buildingId) {
+    constexpr int kEquipmentTab = 2;
+    auto* window = blacksmithWindow();
+    if (!window) return;
+    window->prepareShow(buildingId, false);
+    window->switchToTab(kEquipmentTab);
+    ViewController::getInstance().showDialog(window);
+}
 
 void routes::showGovernmentCity() {
     const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
@@ -93,9 +109,11 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Barrack: return openTabbedWindow<BarrackDialog>(*building);
         case BuildingKind::HongluTemple: return openTabbedWindow<EmbassyDialog>(*building);
         case BuildingKind::Hotel:
+        case BuildingKind::Stable:
         case BuildingKind::Office: return routes::showHeroBuildingWindow(*building);
         case BuildingKind::Government: return openTabbedWindow(*building, makeGovernmentWindow());
         case BuildingKind::WarHouse: return openTabbedWindow(*building, workshopWindow());
+        case BuildingKind::BlackSmith: return openTabbedWindow(*building, blacksmithWindow());
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);

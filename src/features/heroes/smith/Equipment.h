@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/EquipmentUtil.h"
+#include "data/records/Equipment.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/BuildingTabPanel.h"
+#include "ui/GameWidget.h"
+#include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/equipment/EquipmentIcons.h"
+
+/// The seven entries of the equipment tab, in their order.
+enum class BlackSmithEquipListItemType { Bag = 0, Suits = 1, Weapon, Helmet, Armour, Shoes, Accessory };
+
+/// One entry of the equipment tab.
+class BlackSmithEquipListItem : public GameWidget {
+public:
+    BlackSmithEquipListItem() : GameWidget("KarthaneUI/blacksmith_tab_equip_list_item.json") {}
+
+    void prepareShow(BlackSmithEquipListItemType type);
+    BlackSmithEquipListItemType type() const { return type_; }
+    static std::string getEquipListItemImage(BlackSmithEquipListItemType type);
+
+protected:
+    void bind() override;
+
+private:
+    void open() const;
+
+    BlackSmithEquipListItemType type_{};
+};
+
+/// The blacksmith's equipment tab: the player's bag, the suits and the five parts that can be forged.
+class BlackSmithEquipPanel : public BuildingTabPanel {
+public:
+    static constexpr int kEntries = 7;
+
+    BlackSmithEquipPanel() : BuildingTabPanel("KarthaneUI/blacksmith_tab_equip_panel.json") {}
+
+    void prepareShow(int buildingId) override;
+    void showMyEquipment();
+
+protected:
+    void bind() override;
+
+private:
+    engine::ListView* list_ = nullptr;
+};
+
+/// The pieces that the player owns, part by part, in a grid of four columns.
+class BlackSmithMyEquipPanel : public GameWidget {
+public:
+    BlackSmithMyEquipPanel() : GameWidget("KarthaneUI/blacksmith_tab_equip_my_pnl.json") {}
+
+    void prepareShow(int unused);
+    /// The pieces of one part, from 1 to 5, best colour first.
+    void switchToPanel(int part);
+    const std::vector<BlackSmithMyEquipItem*>& cells() const { return cells_; }
+    const std::vector<MemUserArmorInfo>& pieces() const { return pieces_; }
+
+protected:
+    void bind() override;
+    void update(float dt) override;
+
+private:
+    void dealItemCount(int count);
+    void refreshView();
+    void open(const BlackSmithMyEquipItem& cell);
+    MemUserArmorInfo* pieceOf(int aid);
+
+    std::vector<MemUserArmorInfo> pieces_;
+    std::vector<BlackSmithMyEquipItem*> cells_;
+    engine::ScrollView* scroll_ = nullptr;
+    int part_ = 0;
+};
+
+/// How forging works, on a page of its own.
+class BlackSmithTipsDialog : public SlideDialog {
+public:
+    BlackSmithTipsDialog();
+    void prepareShow() {}
+
+protected:
+    void bind() override;
+};
+
+/// One piece: its name in its colour, its attributes, its suit and the suit's effects, and as the caller asks the
+/// ways to share it, take it off its hero or break it down into material.
+class EquipmentDetailDialog : public SlideDialog {
+public:
+    using TakeOff = std::function<void(const MemUserArmorInfo&)>;
+
+    EquipmentDetailDialog();
+
+    void prepareShow(const MemUserArmorInfo& piece, const std::vector<MemEquipmentSuitInfoItem>& suit, bool showTakeOff,
+                     bool showShare, bool showBreakDown);
+    /// Takes the place of asking the hero's page to take the piece off.
+    void setTakeOffCallback(TakeOff callback) { takeOff_ = std::move(callback); }
+    float height() const { return height_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refreshView(bool suitPanel, bool showShare, bool showTakeOff, bool showBreakDown);
+    void takeOff();
+    void breakDown();
+
+    MemUserArmorInfo piece_;
+    BlackSmithMyEquipItem* icon_ = nullptr;
+    TakeOff takeOff_;
+    float height_ = 0;
+};
+
+/// The suit of a piece as its detail lists it: each member, lit when `highlighted`.
+std::vector<MemEquipmentSuitInfoItem> suitMembers(const MemUserArmorInfo& piece,
+                                                  const std::function<bool(int cfgId)>& highlighted = {});
+
+/// One row of the choice of a piece for a hero's slot, or the last row that leads to the blacksmith.
+class RecruithallArmorItemPanel : public GameWidget {
+public:
+    explicit RecruithallArmorItemPanel(bool horseLayout);
+
+    void prepareShow(const MemUserArmorInfo& piece, bool lastRow);
+    /// The last row of the horse's slot, which has no blacksmith to lead to.
+    void setNoneHorse();
+    const MemUserArmorInfo& piece() const { return piece_; }
+
+protected:
+    void bind() override;
+
+private:
+    void openDetail() const;
+
+    MemUserArmorInfo piece_;
+    BlackSmithMyEquipItem* icon_ = nullptr;
+    bool horseLayout_ = false;
+};
+
+/// The pieces that can go into one slot of a hero, each with a button to put it on.
+class RecruithallArmorDialog : public SlideDialog {
+public:
+    RecruithallArmorDialog();
+
+    void prepareShow(int part, const std::vector<MemUserArmorInfo>& pieces, int heroId, int unused);
+    void refreshOneItem(const MemUserArmorInfo& piece);
+    void putOnArmor(int aid);
+    const std::vector<MemUserArmorInfo>& candidates() const { return candidates_; }
+
+protected:
+    void bind() override;
+
+private:
+    void refreshItem();
+
+    std::vector<MemUserArmorInfo> candidates_;
+    std::vector<RecruithallArmorItemPanel*> rows_;
+    engine::ScrollView* scroll_ = nullptr;
+    int part_ = 0;
+    int heroId_ = 0;
+};

@@ -1,0 +1,19 @@
+// The ways into the blacksmith's tabs, and the news of materials gained for its combining.
+
+#include "features/heroes/smith/Equipment.h"
+#include "features/heroes/smith/Materials.h"
+#include "routes/Heroes.h"
+#include "ui/ViewController.h"
+
+BuildingTabPanel* routes::createBlacksmithStuffTab() {
+    return engine::create<BlackSmithStuffPanel>();
+}
+
+BuildingTabPanel* routes::createBlacksmithEquipTab() {
+    return engine::create<BlackSmithEquipPanel>();
+}
+
+void routes::addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials) {
+    if (auto* combining = ViewController::getInstance().getDialog<BlackSmithSynthStuffDialog>())
+        combining->buyStuffRefresh(materials);
+}

@@ -1,0 +1,92 @@
+#include "ui/widgets/equipment/EquipmentIcons.h"
+
+#include "data/EquipmentSuit.h"
+#include "data/EquipmentUtil.h"
+#include "data/Kinds.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kSuitLight = "Animation/taozhuang_light";
+constexpr Vec2 kSuitLightAt{82, 82};
+
+}  // namespace
+
+// ---- The picture
+
+void HeroEquipmentIcon::bind() {
+    icon_ = child<ImageView>("img_icon");
+}
+
+void HeroEquipmentIcon::prepareShowByPartAndGroupId(int part, int group) {
+    icon_->loadTexture(EquipmentUtil::getEquipmentImageByPartAndGroup(part, group));
+}
+
+void HeroEquipmentIcon::prepareShowByCfgId(int cfgId) {
+    prepareShowByPartAndGroupId(equipment::partOf(cfgId), equipment::groupOf(cfgId));
+}
+
+void HeroEquipmentIcon::setIconSize(Size size) {
+    setScaleX(size.width / kSide);
+    setScaleY(size.height / kSide);
+}
+
+// ---- A piece
+
+void BlackSmithMyEquipItem::bind() {
+    setShown("img_color", false);
+    setShown("img_equip", false);
+}
+
+void BlackSmithMyEquipItem::prepareShow(const MemUserArmorInfo& piece) {
+    piece_ = piece;
+    if (!picture_) {
+        picture_ = engine::create<HeroEquipmentIcon>();
+        if (!picture_) return;
+        Widget* place = child("pnl_icon");
+        place->addChild(picture_);
+        picture_->setIconSize(place->size());
+        picture_->setTouchEnabled(false);
+    }
+    blank_ = false;
+    picture_->prepareShowByCfgId(piece.cfgId);
+    setShown("img_color", true);
+    setImage("img_color", EquipmentUtil::getBorderImageByColor(piece.type));
+    setShown("img_equip", piece.hid > 0 && markEnabled_);
+}
+
+void BlackSmithMyEquipItem::removeIcon() {
+    if (picture_) picture_->removeFromParent();
+    picture_ = nullptr;
+    piece_ = {};
+    blank_ = true;
+    setShown("img_color", false);
+    setShown("img_equip", false);
+}
+
+void BlackSmithMyEquipItem::setEquipIconEnable(bool enabled) {
+    markEnabled_ = enabled;
+    setShown("img_equip", enabled && !blank_ && piece_.hid > 0);
+}
+
+void BlackSmithMyEquipItem::setItemSize(float size) {
+    setScale(size / this->size().height);
+}
+
+// ---- The suit's light
+
+void HeroSuitEffectItem::bind() {
+    light_ = GameWidget::require<SkeletonNode>(std::string(kSuitLight) + ".json", std::string(kSuitLight) + ".atlas");
+    light_->setPosition(kSuitLightAt);
+    light_->setAnimation(0, clip_, true);
+    addChild(light_, 1);
+}
+
+void HeroSuitEffectItem::setBorderColor(int colour) {
+    const auto kind = static_cast<EquipmentColorType>(colour);
+    if (kind == EquipmentColorType::Orange) clip_ = "animation1";
+    if (kind == EquipmentColorType::Purple) clip_ = "animation";
+    if (light_) light_->setAnimation(0, clip_, true);
+}

@@ -1,0 +1,294 @@
+#include <fmt/format.h>
+
+#include "app/events/Heroes.h"
+#include "data/EquipmentSuit.h"
+#include "data/EquipmentSynthStuffDataManager.h"
+#include "engine/widgets/Label.h"
+#include "features/heroes/HeroPage.h"
+#include "features/heroes/smith/Equipment.h"
+#include "features/heroes/smith/Forge.h"
+#include "features/heroes/smith/Materials.h"
+#include "features/heroes/smith/SmithRules.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/widgets/lists/CellGrid.h"
+#include "util/json/Parse.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+std::string stuff(int cfgId, int count, int colour, int group, int tab = 0) {
+    return fmt::format(R"({{"cfgId": {}, "count": {}, "name": "M{}", "type": {}, "group": {}, "tab": {}}})", cfgId,
+                       count, cfgId, colour, group, tab);
+}
+
+/// A piece of suit 2 in `colour`, whose suit gives +7 affairs at three pieces and +11 command at five, of that colour.
+std::string piece(int aid, int part, int colour, int hid, int group = 2) {
+    const int cfgId = group * 100 + colour * 10 + part;
+    std::string names;
+    for (int each = 1; each <= 5; ++each)
+        names += fmt::format(R"({}{{"cfgId": {}, "name": "P{}"}})", each > 1 ? "," : "",
+                             group * 100 + colour * 10 + each, each);
+    return fmt::format(
+        R"({{"aid": {}, "cfgId": {}, "name": "Piece{}", "part": {}, "type": {}, "hid": {}, "attribute": "2,3",
+             "suitName": "Lion", "suitArmorNameList": [{}],
+             "suitEffectList": [{{"trigCount": 3, "type": {}, "attribute": "2,7"}},
+                                {{"trigCount": 5, "type": {}, "attribute": "1,11"}},
+                                {{"trigCount": 3, "type": 1, "attribute": "4,100"}}]}})",
+        aid, cfgId, aid, part, colour, hid, names, colour, colour);
+}
+
+MemUserArmorInfo pieceRecord(int aid, int part, int colour, int hid, int group = 2) {
+    return json::read<MemUserArmorInfo>(*json::parse(piece(aid, part, colour, hid, group)));
+}
+
+class SmithTest : public HandlerTest {
+protected:
+    SmithTest() { EquipmentSynthStuffDataManager::getInstance().setData({}); }
+
+    static std::string text(Widget& root, std::string_view path) {
+        auto* label = root.find<Label>(path);
+        return label ? std::string(label->text()) : "(none)";
+    }
+    static bool shown(Widget& root, std::string_view path) {
+        Widget* widget = root.childByPath(path);
+        return widget && widget->isEnabled() && widget->isVisible();
+    }
+};
+
+TEST(SmithRulesTest, GridsKeepWholeRowsAndCombiningAndForgingSpeakTheirTexts) {
+    constexpr std::pair<int, int> kStuffCells[] = {{0, 20}, {14, 20}, {15, 25}, {19, 25}, {23, 30}};
+    for (const auto& [materials, cells] : kStuffCells)
+        EXPECT_EQ(smithRules::stuffCellsFor(materials), cells) << materials;
+    constexpr std::tuple<int, int, int> kBagCells[] = {
+        {0, 20, 20}, {20, 20, 20}, {21, 20, 24}, {3, 24, 20}, {30, 20, 32}};
+    for (const auto& [pieces, now, cells] : kBagCells)
+        EXPECT_EQ(cellGrid::cellsFor(pieces, now, 4, 20), cells) << pieces;
+
+    EXPECT_TRUE(smithRules::canCombine({.count = 4, .type = 4}));
+    EXPECT_FALSE(smithRules::canCombine({.count = 4, .type = 5}));
+    EXPECT_FALSE(smithRules::canCombine({.count = 3, .type = 2}));
+    const MemStuff next = smithRules::combineTarget({.cfgId = 2013, .type = 3});
+    EXPECT_EQ(next.cfgId, 2014);
+    EXPECT_EQ(next.type, 4);
+    EXPECT_EQ(smithRules::combineTarget({.cfgId = 2015, .type = 5}).cfgId, 2015) << "orange stays itself";
+
+    EXPECT_EQ(smithRules::forgeStuffIds({2011, 0, 2023}), "2011,1,0,1,2023,1");
+    EXPECT_THAT(*smithRules::spentPairs("2011,1,2023,2"), ElementsAre(std::pair{2011, 1}, std::pair{2023, 2}));
+    EXPECT_FALSE(smithRules::spentPairs("2011,1,2023"));
+    EXPECT_EQ(smithRules::chanceText(0.375f), "37.50%");
+
+    // Two of three units are chosen already: one is left to offer; two of two leave none.
+    const auto left = smithRules::freeMaterials(
+        {{.cfgId = 1, .count = 3, .type = 2}, {.cfgId = 2, .count = 2, .type = 4}}, {1, 1, 2, 2});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].cfgId, 1);
+    EXPECT_EQ(left[0].count, 1);
+
+    EXPECT_TRUE(smithRules::bubbleAt(900, 300).arrowDown) << "room above the row";
+    const smithRules::Bubble below = smithRules::bubbleAt(100, 300);
+    EXPECT_FALSE(below.arrowDown);
+    EXPECT_EQ(below.y, 300);
+    EXPECT_EQ(below.buyY, 125);
+
+    EXPECT_TRUE(smithRules::listsStuffGoods(50050, 0));
+    EXPECT_FALSE(smithRules::listsStuffGoods(50150, 0));
+    EXPECT_TRUE(smithRules::listsStuffGoods(50150, 2));
+    EXPECT_FALSE(smithRules::sellsStuffGoods(50150));
+}
+
+TEST(EquipmentSuitTest, ThreePiecesOfASuitLightTheirPartsAndAddTheSuitsPoints) {
+    const std::vector<MemUserArmorInfo> three = {pieceRecord(1, 1, 4, 9), pieceRecord(2, 2, 4, 9),
+                                                 pieceRecord(3, 4, 4, 9)};
+    const equipment::WornPieces worn = equipment::wornBy(three, 9);
+    const equipment::SuitFound suit = equipment::findSuit(worn);
+    EXPECT_THAT(suit.parts, ElementsAre(1, 2, 4));
+    EXPECT_EQ(suit.color, 4);
+    // Each piece gives 3 affairs, the suit's three pieces 7 more; the effect of another colour counts for nothing.
+    EXPECT_EQ(equipment::wornAdds(worn), (equipment::ArmorAdds{0, 16, 0, 0}));
+
+    std::vector<MemUserArmorInfo> five = three;
+    five.push_back(pieceRecord(4, 3, 4, 9));
+    five.push_back(pieceRecord(5, 5, 4, 9));
+    EXPECT_EQ(equipment::wornAdds(equipment::wornBy(five, 9)), (equipment::ArmorAdds{11, 22, 0, 0}));
+
+    const std::vector<MemUserArmorInfo> two = {pieceRecord(1, 1, 4, 9), pieceRecord(2, 2, 4, 9),
+                                               pieceRecord(3, 4, 4, 8)};
+    EXPECT_TRUE(equipment::findSuit(equipment::wornBy(two, 9)).parts.empty());
+    EXPECT_EQ(equipment::wornAdds(equipment::wornBy(two, 9)), (equipment::ArmorAdds{0, 6, 0, 0}));
+
+    // A part that no slot has is passed over, and a free piece is nobody's.
+    MemUserArmorInfo stray = pieceRecord(7, 3, 4, 9);
+    stray.part = 9;
+    EXPECT_EQ(equipment::wornBy({stray, pieceRecord(8, 2, 4, 0)}, 9), equipment::WornPieces{});
+    EXPECT_EQ(equipment::whiteTemplateOf(2543), 2513);
+    EXPECT_EQ(equipment::partOf(2513), 3);
+    EXPECT_EQ(equipment::groupOf(2513), 25);
+}
+
+TEST_F(SmithTest, AForgeRowPicksTheBestFreeMaterialsReckonsTheOddsAndSpendsWhatTheForgeTook) {
+    auto& cache = EquipmentSynthStuffDataManager::getInstance();
+    MemArmorSynthPropParam weights;
+    weights.values = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    cache.setArmotSynthProp(weights);
+    cache.setData({{.cfgId = 2013, .count = 2, .type = 3, .group = 1},
+                   {.cfgId = 2012, .count = 1, .type = 2, .group = 1},
+                   {.cfgId = 2023, .count = 1, .type = 3, .group = 2}});
+    const auto design = json::read<MemArmorInfo>(*json::parse(R"({"cfgId": 311, "name": "Helm", "part": 1, "type": 1,
+        "needStuffList": [{"stuffGroup": 2, "stuffCount": 1, "name": "Hide"}, {"stuffGroup": 100001, "stuffCount": 2,
+        "name": "Star"}, {"stuffGroup": 1, "stuffCount": 1, "name": "Iron"}, {"stuffGroup": 1, "stuffCount": 1,
+        "name": "Iron"}]})"));
+    auto* row = addWidget<EquipmentSynthListItem>();
+    row->prepareShow(0, design, {design});
+
+    ASSERT_EQ(row->slots().size(), 4u);
+    EXPECT_EQ(row->slots()[0]->getStuffGroup(), 100001) << "the special material takes the first slot";
+    EXPECT_EQ(text(*row->slots()[0], "lbl_name"), "2");
+    EXPECT_EQ(row->slots()[1]->getStuffInfo().cfgId, 2013);
+    EXPECT_EQ(row->slots()[2]->getStuffInfo().cfgId, 2013) << "two blue units for the two iron slots";
+    EXPECT_EQ(row->slots()[3]->getStuffInfo().cfgId, 2023);
+    EXPECT_FALSE(row->lacksStuff()) << "the special slot is never the player's to fill";
+    EXPECT_FALSE(shown(*row, "pnl_need/lbl_lack"));
+    EXPECT_THAT(row->chances(), ElementsAre("0.00%", "0.00%", "33.33%", "33.33%", "33.33%"));
+    EXPECT_EQ(row->gatherStuffData(), "2013,1,2013,1,2023,1");
+
+    trigger<LogicTriggerEvent::CraftStuffChosen>(311, 1, 2012);
+    EXPECT_EQ(row->slots()[1]->getStuffInfo().cfgId, 2012);
+    EXPECT_THAT(row->chances(), ElementsAre("0.00%", "25.00%", "25.00%", "25.00%", "25.00%"));
+    // Every slot filled: new materials change nothing that the player chose.
+    trigger<LogicTriggerEvent::StuffGoodsChanged>();
+    EXPECT_EQ(row->slots()[1]->getStuffInfo().cfgId, 2012);
+
+    tapOn(row, "img_top/btn_craft");
+    advance(0.6f);
+    tapOn(ViewController::getInstance().getDialog<CommonWarningDialog>(), "img_back/btn_ok");
+    EXPECT_EQ(lastRequest["stuffIds"].asString(), "2012,1,2013,1,2023,1");
+    EXPECT_EQ(lastRequest["armorId"].asInt(), 311);
+    receive("Armor/synthArmor", R"({"armor": {"cfgId": 331, "name": "Helm", "type": 3}, "stuffIds": "2013,1,2023,1"})");
+    EXPECT_EQ(cache.getStuffsByCfgId(2013)->count, 1);
+    EXPECT_EQ(cache.getStuffsByCfgId(2023), nullptr) << "the last unit spent";
+    EXPECT_NE(ViewController::getInstance().getDialog<EquipmentCraftLoadingDialog>(), nullptr);
+}
+
+TEST_F(SmithTest, CombiningWaitsForTheColoursIdsAndLiftsItsBlockerWhateverTheAnswer) {
+    const std::vector<MemStuff> owned = {{.cfgId = 2014, .count = 9, .type = 4, .group = 1},
+                                         {.cfgId = 2012, .count = 2, .type = 2, .group = 1}};
+    auto* combining = openDialog<BlackSmithSynthStuffDialog>(MemStuff{.cfgId = 2015, .type = 5, .group = 1}, owned);
+    EXPECT_THAT(combining->counts(), ElementsAre(0, 2, 0, 9, 0));
+    EXPECT_EQ(combining->sourcesShown(), 4);
+    combining->chooseColor(3);
+    EXPECT_EQ(combining->target().type, 5) << "no colour is known before the answer";
+    receive("Armor/getStuffUpgradeInfo", R"({"groupList": [2011, 2012, 2013, 2014, 2015]})");
+
+    advance(0.6f);
+    tapOn(combining, "btn_combine");
+    EXPECT_TRUE(shown(*combining, "pnl_click"));
+    receive("Armor/synthStuff", R"({"ret": 104, "msg": "Not enough."})");
+    EXPECT_FALSE(shown(*combining, "pnl_click")) << "a refusal lifts the blocker";
+    EXPECT_THAT(combining->counts(), ElementsAre(0, 2, 0, 9, 0));
+
+    tapOn(combining, "btn_combine");
+    receive("Armor/synthStuff");
+    advance(1.6f);
+    EXPECT_THAT(combining->counts(), ElementsAre(0, 2, 0, 5, 1));
+    EXPECT_FALSE(shown(*combining, "pnl_click"));
+
+    combining->chooseColor(3);
+    EXPECT_EQ(combining->target().cfgId, 2013);
+    EXPECT_EQ(combining->sourcesShown(), 2) << "two greens for the two first slots";
+    combining->buyStuffRefresh({{.cfgId = 2012, .count = 4}});
+    EXPECT_EQ(combining->sourcesShown(), 4);
+}
+
+TEST_F(SmithTest, TheMaterialsTabLeavesOutTheSpecialOneAndMarksWhatCombines) {
+    auto* tab = addWidget<BlackSmithStuffPanel>();
+    tab->prepareShow(0);
+    std::string list = stuff(100001, 3, 1, 100001) + "," + stuff(2014, 4, 4, 1) + "," + stuff(2015, 4, 5, 1) + "," +
+                       stuff(2061, 2, 1, 6, 1);
+    for (int i = 0; i < 20; ++i) list += "," + stuff(3000 + i, 1, 1, 7);
+    receive("Armor/getArmorStuffList", fmt::format(R"({{"stuffList": [{}]}})", list));
+    EXPECT_EQ(tab->cells().size(), 30u) << "22 materials of the normal tab";
+    EXPECT_EQ(tab->cells()[0]->stuff().cfgId, 2014);
+    EXPECT_TRUE(shown(*tab->cells()[0], "img_upgrade"));
+    EXPECT_FALSE(shown(*tab->cells()[1], "img_upgrade")) << "orange combines no further";
+    tapOn(tab, "pnl_tab/btn_special");
+    EXPECT_EQ(tab->cells().size(), 20u);
+    EXPECT_EQ(tab->cells()[0]->stuff().cfgId, 2061);
+    EXPECT_EQ(tab->cells()[1]->stuff().cfgId, 0);
+}
+
+TEST_F(SmithTest, TheBagShowsAPartsPiecesBestFirstAndForgetsAPieceTakenOffItsHero) {
+    auto* bag = addWidget<BlackSmithMyEquipPanel>();
+    bag->prepareShow(0);
+    std::string list = piece(1, 5, 2, 0) + "," + piece(2, 5, 4, 3) + "," + piece(3, 1, 5, 0);
+    for (int i = 0; i < 20; ++i) list += "," + piece(10 + i, 5, 1, 0);
+    receive("Armor/getUserArmorList", fmt::format(R"({{"armorList": [{}]}})", list));
+    EXPECT_EQ(bag->cells().size(), 24u) << "22 weapons";
+    EXPECT_EQ(bag->cells()[0]->getArmorInfo().aid, 2) << "purple before green";
+    EXPECT_TRUE(shown(*bag->cells()[0], "img_equip"));
+    tapOn(bag, "pnl_tab/btn_type_1");
+    EXPECT_EQ(bag->cells().size(), 20u);
+
+    tapOn(bag, "pnl_tab/btn_type_5");
+    forget();
+    tapOn(bag->cells()[0]);
+    auto* detail = ViewController::getInstance().getDialog<EquipmentDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    tapOn(detail, "pnl_takeoff/btn_takeoff");
+    EXPECT_THAT(requests, ElementsAre("Armor/takeOff"));
+    receive("Armor/takeOff", R"({"aid": 2, "hid": 3})");
+    EXPECT_FALSE(shown(*bag->cells()[0], "img_equip"));
+
+    trigger<LogicTriggerEvent::EquipmentBrokenDown>(2);
+    EXPECT_EQ(bag->cells()[0]->getArmorInfo().aid, 1);
+}
+
+TEST_F(SmithTest, TheHeroPageFillsItsSlotsLightsASuitAndPutsOnAPiece) {
+    const MemHero hero = json::read<MemHero>(*json::parse(R"({"hid": 9, "name": "Rowan", "cid": 120034, "level": 3})"));
+    auto* page = openDialog<ManageHeroDetailPanel>(hero);
+    record<LogicTriggerEvent::HeroEquipmentChanged>();
+    receive("Buffer/getHeroBuffer", R"({"heroOtherInfo": {"largessCdTime": 0}})");
+    receive("Armor/getUserArmorList",
+            fmt::format(R"({{"armorList": [{}, {}, {}, {}]}})", piece(1, 1, 4, 9), piece(2, 2, 4, 9), piece(3, 4, 4, 0),
+                        R"({"aid": 4, "cfgId": 249, "part": 9, "type": 4, "hid": 9})"));
+    const HeroEquipmentSlots& slots = page->equipmentSlots();
+    EXPECT_NE(slots.pieceAt(1), nullptr);
+    EXPECT_EQ(slots.pieceAt(4), nullptr);
+    EXPECT_FALSE(slots.marker(1)->isVisible()) << "two pieces make no suit";
+    EXPECT_TRUE(shown(*page, "panel_hero_info/pnl_equip_4/img_valid_icon")) << "a free accessory waits";
+    EXPECT_FALSE(shown(*page, "panel_hero_info/pnl_equip_3/img_valid_icon"));
+    EXPECT_EQ(page->hero().affairsArmorAdd, 6);
+    EXPECT_THAT(events, Are<LogicTriggerEvent::HeroEquipmentChanged>());
+
+    advance(0.6f);
+    tapOn(page, "panel_hero_info/pnl_equip_4");
+    auto* choice = ViewController::getInstance().getDialog<RecruithallArmorDialog>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->candidates().size(), 1u);
+    forget();
+    choice->putOnArmor(3);
+    EXPECT_THAT(requests, ElementsAre("Armor/putOn"));
+    receive("Armor/putOn", R"({"aid": 3, "hid": 9})");
+    EXPECT_NE(slots.pieceAt(4), nullptr);
+    EXPECT_TRUE(slots.marker(4)->isVisible());
+    EXPECT_EQ(slots.marker(4)->clip(), "animation");
+    EXPECT_FALSE(slots.marker(3)->isVisible());
+    EXPECT_EQ(page->hero().affairsArmorAdd, 16);
+
+    forget();
+    page->takeOffArmor(1, 9);
+    receive("Armor/takeOff", R"({"aid": 1, "hid": 9})");
+    EXPECT_EQ(slots.pieceAt(1), nullptr);
+    EXPECT_FALSE(slots.marker(2)->isVisible());
+    // Another hero's piece asks for that hero instead.
+    forget();
+    page->takeOffArmor(3, 5);
+    receive("Armor/takeOff", R"({"aid": 3, "hid": 5})");
+    EXPECT_THAT(requests, ElementsAre("Armor/takeOff", "Office/getHeroDetail"));
+}
+
+}  // namespace
