@@ -13,6 +13,7 @@
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Dispatch.h"
 #include "sandbox/replies/Web.h"
 
@@ -132,7 +133,10 @@ void Host::serve(Client& client, const Json::Value& request) {
 Json::Value Host::carryOut(Client& client, const Json::Value& request) {
     const int uidBefore = client.session.uid;
     Call call{request, client.session, realm, switches, options.start, now()};
-    if (Player* player = realm.find(uidBefore)) catchUp(*player, call.now);
+    if (Player* player = realm.find(uidBefore)) {
+        catchUp(*player, call.now);
+        landBossBlows(realm, *player, call.now);
+    }
     Json::Value reply = answer(call);
     if (client.session.uid != uidBefore) {
         client.finishedTasks = finishedTaskCount(call.player());
@@ -157,6 +161,7 @@ void Host::sendPushes(Client& client) {
     Player* player = realm.find(client.session.uid);
     if (!player || player->isOnVacation()) return;
     if (player->now < now()) catchUp(*player, now());
+    landBossBlows(realm, *player, now());
     if (const int finished = finishedTaskCount(*player); finished != std::exchange(client.finishedTasks, finished)) {
         push(*player, Push::TasksFinished, object({{"taskComplete", finished}}));
     }

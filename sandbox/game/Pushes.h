@@ -7,6 +7,9 @@ namespace sandbox {
 
 enum class Push {
     Announcement = 1008,
+    BossList = 1016,
+    BossBlood = 1017,
+    BossFell = 1018,
     TasksFinished = 2001,
     OrderStarted = 2005,
     BattleStarted = 2028,

@@ -10,6 +10,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 
@@ -58,9 +59,11 @@ void endMarch(Player& player, const March& march) {
 bool isAttack(March::Task task);
 
 /// A transport to one of the player's cities unloads there and turns round; soldiers sent to one of his cities stay
-/// in it. Any other march turns round at its goal, and its soldiers rejoin their city when it is back.
+/// in it. Any other march turns round at its goal, and its soldiers rejoin their city when it is back; one sent at the
+/// boss strikes it first.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
+        if (march.task == March::Task::Boss) strikeBoss(player, march);
         City* target = ownCity(player, march.targetcid);
         if (target && march.task == March::Task::Dispatch) {
             joinCity(march, *target, true);

@@ -9,6 +9,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
@@ -73,6 +74,7 @@ void completeRealm(Realm& realm, Time now) {
     openBotMarkets(realm, now);
     seedLords(realm, now);
     seedAllianceLife(realm, now);
+    seedRivals(realm);
 }
 
 namespace {

@@ -93,8 +93,7 @@ Json::Value describeTables() {
 }
 
 Json::Value describeNobility(int rank) {
-    const char* name = rank >= 0 && rank < std::ssize(kNobilityNames) ? kNobilityNames[rank] : "";
-    return object({{"id", rank}, {"name", name}, {"cityCount", rank + 1}, {"sarary", 1000 * rank}});
+    return object({{"id", rank}, {"name", nobilityName(rank)}, {"cityCount", rank + 1}, {"sarary", 1000 * rank}});
 }
 
 Json::Value describeChat(const Player& player) {
@@ -161,6 +160,9 @@ Json::Value describeAccount(const Player& player) {
         {"vipUI", 1},
         {"horseUI", 1},
         {"taskIcon", player.parts.cityAdmin.taskIcon},
+        {"invadeAlertThreshold", player.parts.troops.invadeAlert},
+        {"plunderAlertThreshold", player.parts.troops.plunderAlert},
+        {"patrolAlertThreshold", player.parts.troops.patrolAlert},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
@@ -172,6 +174,10 @@ Json::Value describeAccount(const Player& player) {
 }
 
 }  // namespace
+
+const char* nobilityName(int rank) {
+    return rank >= 0 && rank < std::ssize(kNobilityNames) ? kNobilityNames[rank] : "";
+}
 
 Json::Value describeGame(const Player& player, const std::string& webUrl) {
     static const Json::Value tables = describeTables();

@@ -14,6 +14,8 @@ inline constexpr int kUnionId = 1;
 Json::Value describeGame(const Player& player, const std::string& webUrl);
 
 Json::Value describeUser(const Player& player);
+/// The title of a rank of nobility; empty for one that there is not.
+const char* nobilityName(int rank);
 /// The members "serverTime" and "gameTime".
 Json::Value describeClock(const Player& player);
 Json::Value describeUnion();

@@ -173,6 +173,55 @@ void sendMarches(Player& player) {
     host(903, "Isolde", "Whitewater", "Elowen", 20);
 }
 
+/// Two lords march on the city and its field, one of whom has declared war; a second war is fought already.
+void threaten(Player& player) {
+    const City& city = player.city;
+    auto& troops = player.parts.troops;
+    troops.hostiles = {
+        {.id = 700'001,
+         .task = 3,
+         .user = "Morcant",
+         .heroName = "Vortigern",
+         .heroLevel = 34,
+         .unionName = "Black Crows",
+         .unionTag = "CRW",
+         .fromCid = city.cid + 12 * kTileRow + 9,
+         .fromCityName = "Crowhold",
+         .targetCid = city.cid,
+         .targetCityName = city.name,
+         .viewLevel = 5,
+         .start = player.now - 5 * kMinute,
+         .end = player.now + 40 * kMinute,
+         .soldiers = {{4, 1200}, {6, 640}, {7, 300}},
+         .technics = {{1, 6}, {7, 3}}},
+        {.id = 700'002,
+         .task = 2,
+         .user = "Sabine",
+         .fromCid = city.cid - 6 * kTileRow + 15,
+         .fromCityName = "Greyfen",
+         .targetCid = city.cid + 4,
+         .targetCityName = "Iron hills",
+         .targetType = 1,
+         .viewLevel = 2,
+         .start = player.now - kMinute,
+         .end = player.now + 9 * kMinute,
+         .soldiers = {{3, 40}}},
+    };
+    troops.wars = {
+        {.otherName = "Morcant",
+         .otherUnion = "Black Crows",
+         .otherUnionTag = "CRW",
+         .state = 0,
+         .end = player.now + 50 * kMinute,
+         .otherUid = 905},
+        {.otherName = "Aldous",
+         .playerAttacks = true,
+         .state = 1,
+         .end = player.now + 5 * 60 * kMinute,
+         .otherUid = 907},
+    };
+}
+
 }  // namespace
 
 City& foundOutpost(Realm& realm, Player& player) {
@@ -245,6 +294,7 @@ void foundDevelopedCity(Player& player, int tile) {
     raiseArmy(player);
     startQueues(player);
     sendMarches(player);
+    threaten(player);
     recordStartingBattle(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldTiles.h"
 
 namespace sandbox {
@@ -50,7 +51,7 @@ Terrain terrainOf(const Realm& realm, int tile) {
 
 bool isFree(const Realm& realm, int tile) {
     return isOnMap(tile) && bearsCity(terrainOf(realm, tile)) && !realm.parts.world.changed.contains(tile) &&
-           !realm.holdsCity(tile) && !npcCityOver(tile);
+           !realm.holdsCity(tile) && !npcCityOver(tile) && !isInBossRegion(tile);
 }
 
 int freeTileNear(const Realm& realm, int tile) {

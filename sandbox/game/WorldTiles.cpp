@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
@@ -92,7 +93,8 @@ std::optional<Monster> monsterAt(const Realm& realm, int tile) {
             tileAt(x / 10 * 10 + static_cast<int>(dice % 10), y / 10 * 10 + static_cast<int>(dice / 10 % 10));
         if (spot != tile || !isOnMap(spot)) continue;
         const TileKind kind = kindOf(realm, spot);
-        if (kind == TileKind::Lake || kind == TileKind::Swamp || npcCityOver(spot) || realm.holdsCity(spot)) {
+        if (kind == TileKind::Lake || kind == TileKind::Swamp || npcCityOver(spot) || realm.holdsCity(spot) ||
+            isInBossRegion(spot)) {
             return std::nullopt;
         }
         const int level = 1 + static_cast<int>(dice / 100 % kMonsterLevels);
@@ -108,6 +110,12 @@ TileInfo tileInfo(Realm& realm, int tile) {
         info.kind = TileKind::City;
         info.level = 1;
         info.ownercid = tile;
+        return info;
+    }
+    // The boss stands on its tile, and its figure covers plain land behind it.
+    if (isInBossRegion(tile)) {
+        info.kind = tile == kBossTile ? TileKind::Boss : TileKind::Ground;
+        info.ownercid = tile == kBossTile ? 0 : -1;
         return info;
     }
     if (const auto city = npcCityOver(tile)) {

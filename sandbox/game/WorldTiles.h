@@ -9,7 +9,17 @@
 namespace sandbox {
 
 /// The kinds of the client's map.
-enum class TileKind { City = 0, Ground = 1, Hill = 2, Forest = 3, Grass = 4, IronPeak = 5, Lake = 6, Swamp = 7 };
+enum class TileKind {
+    City = 0,
+    Ground = 1,
+    Hill = 2,
+    Forest = 3,
+    Grass = 4,
+    IronPeak = 5,
+    Lake = 6,
+    Swamp = 7,
+    Boss = 99
+};
 /// Owners that are not players: the barbarians and the realm's own towns.
 inline constexpr int kBarbarianUid = 894;
 inline constexpr int kSystemUid = 895;

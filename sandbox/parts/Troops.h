@@ -4,10 +4,52 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
 namespace sandbox::parts::troops {
+
+/// Another lord's march on one of the player's cities or fields, with all that the watchtower could learn of it;
+/// what the player is told depends on `viewLevel`.
+struct Hostile {
+    int id = 0;
+    /// A march order: 2 scout, 3 plunder, 4 occupy.
+    int task = 3;
+    std::string user;
+    std::string heroName;
+    int heroLevel = 0;
+    std::string unionName;
+    std::string unionTag;
+    int fromCid = 0;
+    std::string fromCityName;
+    int targetCid = 0;
+    std::string targetCityName;
+    /// 0 a city, 1 a field.
+    int targetType = 0;
+    int viewLevel = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    /// By soldier kind, and the technologies' levels by technology.
+    std::map<int, int> soldiers;
+    std::map<int, int> technics;
+    SANDBOX_FIELDS(id, task, user, heroName, heroLevel, unionName, unionTag, fromCid, fromCityName, targetCid,
+                   targetCityName, targetType, viewLevel, start, end, soldiers, technics);
+};
+
+/// A war that another lord declared on the player, or the player on him.
+struct War {
+    std::string otherName;
+    std::string otherUnion;
+    std::string otherUnionTag;
+    bool playerAttacks = false;
+    /// 0 declared, 1 under way.
+    int state = 0;
+    std::int64_t end = 0;
+    int otherUid = 0;
+    SANDBOX_FIELDS(otherName, otherUnion, otherUnionTag, playerAttacks, state, end, otherUid);
+};
 
 /// What one player keeps.
 struct OfPlayer {
@@ -26,8 +68,15 @@ struct OfPlayer {
     /// The march settings: whether a field is given up when its troop leaves, and whether a troop gathers on arrival.
     int autoDiscardField = 0;
     int autoGather = 0;
+    /// The marches against the player, and the wars.
+    std::vector<Hostile> hostiles;
+    std::vector<War> wars;
+    /// The fewest soldiers of an occupying, a plundering and a scouting march that raise the beacon.
+    int invadeAlert = 0;
+    int plunderAlert = 0;
+    int patrolAlert = 0;
     SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs, autoDiscardField,
-                   autoGather);
+                   autoGather, hostiles, wars, invadeAlert, plunderAlert, patrolAlert);
 };
 
 /// What the realm keeps for everyone.

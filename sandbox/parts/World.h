@@ -54,8 +54,10 @@ struct OfPlayer {
     std::vector<Gathering> gatherings;
     std::vector<Favourite> favourites;
     int lastFavourite = 0;
+    /// The blows that the player's marches struck at the boss and that the boss has not felt yet.
+    std::int64_t bossBlows = 0;
     SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings, favourites,
-                   lastFavourite);
+                   lastFavourite, bossBlows);
 };
 
 /// A tile that is no longer what the seed made it.
@@ -66,12 +68,24 @@ struct Tile {
     SANDBOX_FIELDS(kind, uid);
 };
 
+/// The world boss of the current wave.
+struct Boss {
+    /// Waves since the realm began: the first boss comes wounded.
+    int wave = 0;
+    std::int64_t damage = 0;
+    /// When it fell, on the realm's clock; 0 while it stands. The next wave comes a while after.
+    std::int64_t fellAt = 0;
+    std::string finalBlow;
+    SANDBOX_FIELDS(wave, damage, fellAt, finalBlow);
+};
+
 /// What the realm keeps for everyone.
 struct OfRealm {
     std::uint32_t seed = 0;
     /// By tile: y * 1000 + x.
     std::map<int, Tile> changed;
-    SANDBOX_FIELDS(seed, changed);
+    Boss boss;
+    SANDBOX_FIELDS(seed, changed, boss);
 };
 
 }  // namespace sandbox::parts::world

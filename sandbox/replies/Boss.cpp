@@ -1,45 +1,20 @@
 // The world boss of the realm: where it stands, its blood, and the alliances that have fought it.
 
 #include "sandbox/game/Alliances.h"
-#include "sandbox/game/WorldMap.h"
+#include "sandbox/game/Government.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
 namespace {
 
-/// The boss waits south-west of the capital, on the grid numbering of the map's blocks.
-constexpr int kBossX = 240;
-constexpr int kBossY = 260;
-constexpr std::int64_t kFullBlood = 5'000'000'000;
-constexpr std::int64_t kBloodLeft = 3'100'000'000;
-constexpr int kBossFace = 9002;
-constexpr Time kDay = 86'400;
 constexpr int kFinalBlowGold = 500;
 /// Each alliance's damage so far, by its place in the realm's list: the first has done the most.
 constexpr std::int64_t kDamages[] = {820'000'000, 610'000'000, 290'000'000, 120'000'000, 60'000'000};
 
-int bossGridId() {
-    constexpr int kBlock = 10;
-    return kBossY / kBlock * 10000 + kBossX / kBlock * 100 + kBossY % kBlock * 10 + kBossX % kBlock;
-}
-
 Json::Value getBossList(Call& call) {
-    const Time dayEnd = (call.now / kDay + 1) * kDay;
-    Json::Value boss = object({{"wid", bossGridId()},
-                               {"hp", kBloodLeft},
-                               {"oriHp", kFullBlood},
-                               {"endTime", static_cast<int>(dayEnd)},
-                               {"finishTime", 0},
-                               {"type", 0},
-                               {"face", kBossFace},
-                               {"name", "Grimfang the Old"},
-                               {"description", "An old wyrm that wakes once a season and burns what it finds."},
-                               {"finalBlowGold", kFinalBlowGold},
-                               {"unionTag", ""},
-                               {"unionFlag", 0}});
-    Json::Value list = array();
-    list.append(boss);
-    return object({{"nextBossFreshTime", dayEnd}, {"bossList", list}});
+    return object({{"nextBossFreshTime", nextBossWave(call.realm, call.now)},
+                   {"bossList", array({describeBoss(call.realm, call.now)})}});
 }
 
 Json::Value getBossRewards(Call&) {
@@ -48,7 +23,7 @@ Json::Value getBossRewards(Call&) {
 
 /// The alliances of the realm in the order of their damage, and the lords of the player's own.
 Json::Value getABossUnionRank(Call& call) {
-    require(call.number("wid") == bossGridId(), Code::NotFound, "No boss stands there.");
+    require(call.number("wid") == gridIdOf(kBossTile), Code::NotFound, "No boss stands there.");
     Json::Value unions = array();
     const auto& alliances = call.realm.parts.alliance.alliances;
     for (std::size_t i = 0; i < alliances.size() && i < std::size(kDamages); ++i) {
@@ -69,8 +44,12 @@ Json::Value getABossUnionRank(Call& call) {
                              {"rank", static_cast<int>(users.size()) + 1},
                              {"damage", kDamages[users.size() % std::size(kDamages)] / 10}}));
     }
-    return object(
-        {{"unionRankList", unions}, {"userRankList", users}, {"finalBlowUserName", ""}, {"finalBlowGold", 0}});
+    const parts::world::Boss& boss = call.realm.parts.world.boss;
+    const bool fallen = !isBossStanding(call.realm, call.now);
+    return object({{"unionRankList", unions},
+                   {"userRankList", users},
+                   {"finalBlowUserName", fallen ? boss.finalBlow : ""},
+                   {"finalBlowGold", fallen ? kFinalBlowGold : 0}});
 }
 
 }  // namespace

@@ -260,10 +260,16 @@ Json::Value sendHome(Call& call, March& march) {
     return describe(march);
 }
 
+/// A troop on a tile goes home from there; one on its way out turns round and takes as long back as it has marched.
 Json::Value callBackFieldTroop(Call& call) {
     const int id = call.number("troopId");
     March& march = getBy(call.player().marches, &March::id, id, "army");
-    require(march.state == March::State::Staying, Code::NotAllowed, "The troop is not staying anywhere.");
+    require(march.state != March::State::Back, Code::NotAllowed, "The troop is on its way home already.");
+    if (march.state == March::State::Out) {
+        march.state = March::State::Back;
+        march.work = Work::lasting(call.now, std::max<Time>(call.now - march.work.start, 1));
+        return object({{"troop", describe(march)}});
+    }
     std::erase_if(call.player().parts.world.gatherings,
                   [id](const auto& gathering) { return gathering.troopId == id; });
     return object({{"troop", sendHome(call, march)}});
@@ -371,6 +377,15 @@ Json::Value discardCity(Call& call) {
     return object({{"discardCity", given}});
 }
 
+/// The beacon's thresholds, each a count of soldiers from 0.
+Json::Value setBaleFireAlert(Call& call) {
+    auto& troops = call.player().parts.troops;
+    troops.invadeAlert = call.number("invadeAlertThreshold", 0);
+    troops.plunderAlert = call.number("plunderAlertThreshold", 0);
+    troops.patrolAlert = call.number("patrolAlertThreshold", 0);
+    return object();
+}
+
 }  // namespace
 
 Replies repliesOfCity() {
@@ -390,6 +405,7 @@ Replies repliesOfCity() {
         {"getGlobalSetting", getGlobalSetting},
         {"setGlobalSetting", setGlobalSetting},
         {"callBackFieldTroop", callBackFieldTroop},
+        {"setBaleFireAlert", setBaleFireAlert},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

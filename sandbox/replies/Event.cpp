@@ -4,6 +4,7 @@
 
 #include "sandbox/game/HeroSales.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/replies/HeroSales.h"
 #include "sandbox/tables/Goods.h"
@@ -31,6 +32,7 @@ Json::Value getLoginShowInfo(Call& call) {
                           {"goldShopExpireTime", call.now + kWeek},
                           {"goldShopIcon", kPromotionLook},
                           {"discountGidList", array()},
+                          {"bossEventTime", bossEventPeriod(call.now)},
                           {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
                           {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now}}),
                   describeHeroSales(player, call.now));

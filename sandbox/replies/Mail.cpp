@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Mailboxes.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -149,6 +150,21 @@ Json::Value getUnreadCount(Call& call) {
         {{"unReadMailCount", unreadMails(call.player())}, {"unReadReportCount", unreadReports(call.player())}});
 }
 
+/// In bytes: 500 characters of up to four.
+constexpr std::size_t kLongestComplaint = 2000;
+
+/// A complaint about another lord, kept for the moderators.
+Json::Value complainSomeOne(Call& call) {
+    const int uid = call.number("toUid");
+    const std::string reason = call.text("reason");
+    require(!reason.empty() && reason.size() <= kLongestComplaint, Code::BadRequest, "Say why, in a few lines.");
+    require(uid != call.player().user.uid, Code::NotAllowed, "That is you.");
+    require(describeLordDetail(call.realm, uid).has_value(), Code::NotFound, "There is no such lord.");
+    call.realm.parts.player.complaints.push_back(
+        {.fromUid = call.player().user.uid, .toUid = uid, .reason = reason, .time = call.now});
+    return object();
+}
+
 }  // namespace
 
 Replies repliesOfMail() {
@@ -163,6 +179,7 @@ Replies repliesOfMail() {
         {"delFavouriteMail", delFavouriteMail},
         {"delFavouriteMailInBatch", delFavouriteMailInBatch},
         {"getFavouriteList", getFavouriteList},
+        {"complainSomeOne", complainSomeOne},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
@@ -171,7 +172,11 @@ Json::Value startAttackMonster(Call& call) {
     const March::Task task = taskOf(call);
     require(task == March::Task::Boss || task == March::Task::Monster, Code::BadRequest, "That is not a hunt.");
     const int target = call.number("targetCid");
-    require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
+    if (task == March::Task::Boss) {
+        require(target == kBossTile && isBossStanding(call.realm, call.now), kMonsterGone, "The boss has gone.");
+    } else {
+        require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
+    }
     return object({{"troop", describe(start(call, task, soldiersOf(call)))}});
 }
 

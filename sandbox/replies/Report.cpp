@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
@@ -74,6 +75,20 @@ Json::Value getReportDetail(Call& call) {
     return describeBattleDetail(battle);
 }
 
+Json::Value getEnemyTroops(Call& call) {
+    return object({{"troops", describeHostiles(call.player())}});
+}
+
+/// Wars whose time is over are no longer listed.
+Json::Value getUserInWar(Call& call) {
+    const Player& player = call.player();
+    Json::Value wars = array();
+    for (const auto& war : player.parts.troops.wars) {
+        if (war.end > player.now) wars.append(describeWar(player, war));
+    }
+    return object({{"warList", wars}});
+}
+
 Json::Value getGuideBattleReport(Call& call) {
     call.city();
     return describeGuideBattle(call.player());
@@ -95,6 +110,8 @@ Replies repliesOfReport() {
         {"readReportInBatch", readReportInBatch},
         {"addFavouriteReport", addFavouriteReport},
         {"getUnionTroops", getUnionTroops},
+        {"getEnemyTroops", getEnemyTroops},
+        {"getUserInWar", getUserInWar},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Amounts.h"
@@ -304,8 +305,17 @@ Json::Value getUnionApplyInvite(Call& call) {
 }
 
 Json::Value applyJoin(Call& call) {
-    applyTo(call.realm, call.player(), call.number("unionId"));
+    const int unionId = call.number("unionId");
+    require(!isFarAlliance(call.realm, unionId), Code::NotAllowed, "That alliance keeps the far provinces.");
+    applyTo(call.realm, call.player(), unionId);
     return object();
+}
+
+/// Another alliance's card.
+Json::Value loadUnionDetail(Call& call) {
+    const std::optional<Json::Value> detail = describeAllianceDetail(call.realm, call.number("unionId"));
+    require(detail.has_value(), Code::NotFound, "There is no such alliance.");
+    return object({{"unionInfo", *detail}});
 }
 
 Json::Value cancelApply(Call& call) {
@@ -915,6 +925,7 @@ Replies repliesOfUnion() {
         {"getRecommendUnionList", getRecommendUnionList},
         {"getUnionApplyInvite", getUnionApplyInvite},
         {"applyJoin", applyJoin},
+        {"loadUnionDetail", loadUnionDetail},
         {"cancelApply", cancelApply},
         {"acceptInvite", acceptInvite},
         {"rejectInvite", rejectInvite},

@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/replies/Call.h"
@@ -351,22 +352,22 @@ Json::Value checkNameExist(Call& call) {
 
 /// What a player's card tells of another lord.
 Json::Value loadUserDetail(Call& call) {
-    const std::optional<Member> member = findMember(call.realm, call.number("uid"));
-    require(member.has_value(), Code::NotFound, "There is no such lord.");
-    const parts::alliance::Alliance* alliance = findAlliance(call.realm, member->unionId);
-    const Player* player = call.realm.find(member->uid);
-    return object({{"user", object({{"uid", member->uid},
-                                    {"name", member->name},
-                                    {"face", member->face},
-                                    {"prestige", member->prestige},
-                                    {"cityCount", member->cityCount},
-                                    {"heroCount", player ? static_cast<int>(player->heroes.size()) : 0},
-                                    {"rank", player ? player->user.rank : 0},
-                                    {"nobilityId", player ? player->user.nobility : 0},
-                                    {"unionId", member->unionId},
-                                    {"unionPos", member->unionPos},
-                                    {"unionName", alliance ? alliance->name : ""},
-                                    {"unionTag", alliance ? alliance->tag : ""}})}});
+    const std::optional<Json::Value> user = describeLordDetail(call.realm, call.number("uid"));
+    require(user.has_value(), Code::NotFound, "There is no such lord.");
+    return object({{"user", *user}});
+}
+
+Json::Value loadUserDetailByName(Call& call) {
+    const std::optional<Json::Value> user = describeLordDetailByName(call.realm, call.text("userName"));
+    require(user.has_value(), Code::NotFound, "There is no lord of that name.");
+    return object({{"user", *user}});
+}
+
+/// A hero's card, by the id that the hero ranking gives.
+Json::Value loadHeroDetail(Call& call) {
+    const std::optional<Json::Value> hero = describeHeroDetail(call.realm, call.number("hid"));
+    require(hero.has_value(), Code::NotFound, "There is no such hero.");
+    return *hero;
 }
 
 Replies repliesOfUser() {
@@ -405,6 +406,8 @@ Replies repliesOfUser() {
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
         {"checkNameExist", checkNameExist},
         {"loadUserDetail", loadUserDetail},
+        {"loadUserDetailByName", loadUserDetailByName},
+        {"loadHeroDetail", loadHeroDetail},
     };
 }
 

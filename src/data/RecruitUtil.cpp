@@ -35,6 +35,16 @@ int RecruitUtil::getSalary(int level, int affairs, int bravery, int wisdom) {
     return saturatedInt(std::max(salary, std::int64_t{affairs} + bravery + wisdom));
 }
 
+RecruitUtil::AttributeSums RecruitUtil::getAttributeSums(const MemHero& hero) {
+    const auto sum = [](int base, int added, int equipment) {
+        return saturatedInt(static_cast<double>(base) + added + equipment);
+    };
+    return {.affairs = sum(hero.affairsBase, hero.affairsAdd, hero.affairsArmorAdd),
+            .bravery = sum(hero.braveryBase, hero.braveryAdd, hero.braveryArmorAdd),
+            .wisdom = sum(hero.wisdomBase, hero.wisdomAdd, hero.wisdomArmorAdd),
+            .command = sum(hero.commandBase, hero.commandAdd, hero.commandArmorAdd)};
+}
+
 int RecruitUtil::getActualLeadership(const MemHero& hero) {
     return boosted(hero.commandBase, hero.commandAdd, hero.commandArmorAdd,
                    std::int64_t{hero.leadGoodsAddPercent} + hero.leadSkillAddPercent);

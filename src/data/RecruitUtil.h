@@ -17,6 +17,11 @@ public:
     static int getSalary(int level, int affairs, int bravery, int wisdom);
 
     // With equipment, goods and skills.
+    /// Base, added and equipment values of each attribute, as a hero's card shows them to others: no boosts.
+    struct AttributeSums {
+        int affairs = 0, bravery = 0, wisdom = 0, command = 0;
+    };
+    static AttributeSums getAttributeSums(const MemHero& hero);
     static int getActualLeadership(const MemHero& hero);
     static int getActualAffairs(const MemHero& hero);
     static int getActualBravery(const MemHero& hero);

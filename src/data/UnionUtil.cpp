@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Random.h"
+#include "engine/text/Markup.h"
 #include "util/LocalizationManager.h"
 
 namespace {
@@ -136,4 +137,8 @@ std::string UnionUtil::getUnionRelationName(int relation) {
 std::string UnionUtil::getUnionLanguageByZoneName(std::string_view zone) {
     const std::string key = fmt::format("setting_language_{}", zone);
     return tr(LocalizationManager::getInstance().hasString(key) ? key : "common_text_unknown");
+}
+
+std::string UnionUtil::getTaggedNameMarkup(std::string_view tag, std::string_view name) {
+    return engine::escapeMarkup("[" + std::string(tag) + "] " + std::string(name));
 }

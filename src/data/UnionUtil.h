@@ -76,4 +76,6 @@ public:
     static std::string getUnionRelationName(int relation);
 
     static std::string getUnionLanguageByZoneName(std::string_view zone);
+    /// "[tag] name" as markup, both escaped, for a label that reads markup.
+    static std::string getTaggedNameMarkup(std::string_view tag, std::string_view name);
 };

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 /// The ways into the player's profile, the ranks and the settings.
 namespace routes {
 
 void showSelectServerFullDialog();
 /// Another player's card.
 void showUserCard(int uid);
+/// Another player's hero, by its id, growing from the screen point `origin`.
+void showHeroRankInfo(int heroId, engine::Vec2 origin);
 
 // From the main screen's bars
 void showMainInfo();

@@ -15,6 +15,9 @@ void startTroop(int cityId, StartTroopOrder order, int targetTileId);
 void showTroopInfo();
 /// The details of one of the player's marches.
 void showTroopDetail(const MemReportTroop& troop);
+/// The same detail as a panel to embed, for a troop on a field; `kickBackAllowed` when the field is the player's. Null
+/// while it cannot be made.
+GameWidget* createTroopDetailPanel(const MemReportTroop& troop, bool kickBackAllowed);
 /// The live control of a battle that the player commands.
 void showBattleControl(int battleId);
 /// The wall window's tabs that raise defences and show their queue, for the wall of that id. Null while they cannot be

@@ -55,10 +55,8 @@ void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
-void routes::showRank() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
-void routes::showPlayerCard(const std::string&) { unavailable(__func__); }
 void routes::showEvents() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
@@ -72,19 +70,16 @@ void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::writeMailToAlliance(const std::string&) { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
-void routes::showUnionCard(int) { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::showEnemyInfo(bool) { unavailable(__func__); }
 void routes::writeMail(const std::string&) { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
-void routes::showUserCard(int) { unavailable(__func__); }
+void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showTroopDetail(const MemReportTroop&) { unavailable(__func__); }

@@ -1,4 +1,5 @@
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 
@@ -118,18 +119,65 @@ TEST_F(SandboxWorld, TheOverviewTellsTheCapitalsAndEveryLandRegionsHolder) {
     EXPECT_NE(powers["myUnionPositionList"].asString().find(std::to_string(home)), std::string::npos);
 }
 
-TEST_F(SandboxWorld, TheBossIsListedWithItsBloodAndTheAlliancesThatFoughtIt) {
+TEST_F(SandboxWorld, TheBossStandsOnItsTileFallsToMarchesAndComesBackWithTheNextWave) {
     launch(Start::Developed);
-    login();
+    const int home = login()["city"]["cid"].asInt();
+    constexpr int kBossBlock = 2624;
+    constexpr int kBossWid = 262400;
+    int bossTiles = 0;
+    const Json::Value around = block(kBossBlock);
+    for (const Json::Value& grid : around["blocks"]) {
+        if (grid["type"].asInt() == static_cast<int>(TileKind::Boss)) {
+            ++bossTiles;
+            EXPECT_EQ(grid["wid"].asInt(), kBossWid);
+        }
+    }
+    EXPECT_EQ(bossTiles, 1);
+    server->withRealm([](Realm& realm) { EXPECT_FALSE(isFree(realm, kBossTile - 1)) << "no city under its figure"; });
+
     const Json::Value list = get("Boss.getBossList");
     ASSERT_EQ(list["bossList"].size(), 1u);
-    const Json::Value& boss = list["bossList"][0];
-    EXPECT_LT(boss["hp"].asInt64(), boss["oriHp"].asInt64());
-    const Json::Value ranks = get("Boss.getABossUnionRank", {{"wid", boss["wid"]}});
+    const std::int64_t blood = list["bossList"][0]["hp"].asInt64();
+    EXPECT_LT(blood, list["bossList"][0]["oriHp"].asInt64());
+    const Json::Value ranks = get("Boss.getABossUnionRank", {{"wid", kBossWid}});
     ASSERT_GE(ranks["unionRankList"].size(), 1u);
     EXPECT_EQ(ranks["unionRankList"][0]["rank"], 1);
     EXPECT_GE(ranks["userRankList"].size(), 1u) << "the player's own alliance";
+    EXPECT_EQ(ranks["finalBlowUserName"], "") << "nobody has struck the last blow yet";
     EXPECT_EQ(refusal("Boss.getABossUnionRank", {{"wid", 1}}), Code::NotFound);
+
+    const auto attack = [&] {
+        get("Ground.startAttackMonster",
+            {{"cityId", home}, {"targetCid", kBossTile}, {"hid", 3}, {"task", 99}, {"takeSoldiers", "1,4,100"}});
+        pass(86'400);
+        get("Boss.getBossList");
+        // The pushes follow the reply.
+        get("Boss.getBossRewards");
+    };
+    attack();
+    ASSERT_TRUE(client->pushes.contains(1017));
+    EXPECT_EQ(client->pushes[1017]["hp"].asInt64(), blood - 100 * kBlowPerSoldier);
+
+    server->withRealm([](Realm& realm) { realm.parts.world.boss.damage = kBossFullBlood; });
+    attack();
+    ASSERT_TRUE(client->pushes.contains(1018));
+    EXPECT_EQ(client->pushes[1018]["boss"]["hp"].asInt64(), 0);
+    const Json::Value fallen = get("Boss.getBossList");
+    EXPECT_EQ(fallen["bossList"][0]["hp"].asInt64(), 0);
+    EXPECT_GT(fallen["nextBossFreshTime"].asInt64(), fallen["bossList"][0]["finishTime"].asInt64());
+    std::string name;
+    server->withPlayer([&](Player& player) { name = player.user.name; });
+    EXPECT_EQ(get("Boss.getABossUnionRank", {{"wid", kBossWid}})["finalBlowUserName"].asString(), name);
+    EXPECT_EQ(
+        refusal("Ground.startAttackMonster",
+                {{"cityId", home}, {"targetCid", kBossTile}, {"hid", 3}, {"task", 99}, {"takeSoldiers", "1,4,100"}}),
+        static_cast<Code>(1047))
+        << "a fallen boss cannot be attacked";
+
+    pass(static_cast<int>(kSecondsBetweenWaves));
+    EXPECT_EQ(get("Boss.getBossList")["bossList"][0]["hp"].asInt64(), kBossFullBlood);
+    get("Boss.getBossRewards");
+    EXPECT_TRUE(client->pushes.contains(1016)) << "the next wave is told";
 }
 
 }  // namespace

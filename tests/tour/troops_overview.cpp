@@ -24,6 +24,12 @@ const tour::Feature feature(
                             tour::From::City,
                             1.0},
                            {"troops-overview-help", openOverview, {"TroopInfoDialog/img_back/panel_header/btn_intro"}},
+                           {"troops-detail",
+                            [](GameDriver& game) {
+                                openOverview(game);
+                                game.tap("TroopInfoAttacksItem/btn_view");
+                                game.wait("TroopDetailDialog/TroopDetailPanel");
+                            }},
                        });
 
 }  // namespace

@@ -24,8 +24,6 @@ pictures(icons(STABLE + "stable_ui_%s.png", """
 
 picture(f"{STABLE}stable_ui_add_horse.jpg", plate(icon("horseshoe", "silver"), "grey"))
 picture(f"{STABLE}stable_ui_selected.png", Drawing(158, 158, rim_of(158, GOLD, 8)))
-picture("KarthaneUI/workshop_ui/workshop_hero_book_pnl_side.png",
-        Drawing(26, 120, rect(0, 0, 26, 120, linear("#6b4a2b", "#3b2714")), rect(18, 0, 4, 120, BRASS)))
 
 # A horse trained at once: a ring of light that swells and fades over the cell.
 skeleton("Animation/zuoqishengji", {"ring": part(Drawing(160, 160, circle(80, 80, 64, "none", stroke=GOLD, stroke_width=10)),

@@ -62,6 +62,14 @@ void routes::showHeroDetail(const MemHero& hero, engine::Vec2 origin) {
     ViewController::getInstance().showDialog(detail);
 }
 
+void routes::showHeroDetailOf(int heroId, engine::Vec2 origin) {
+    auto* detail = engine::create<HeroDetailDialog>();
+    if (!detail) return;
+    detail->setEnterAnimateOriginPosition(origin);
+    detail->prepareShow(heroId);
+    ViewController::getInstance().showDialog(detail);
+}
+
 BuildingTabPanel* routes::createWorkshopBooksTab() {
     return engine::create<WorkShopHeroBookPanel>();
 }

@@ -13,6 +13,7 @@
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "data/BossEventDataManager.h"
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "engine/actions/Actions.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "features/world/CurrentCityArrow.h"
+#include "features/world/GroundBoss.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/GroundTileEffect.h"
@@ -57,12 +59,19 @@ constexpr int kTroopRadius = 5;
 /// Monsters stand a little behind and left of the tile's picture point.
 constexpr Vec2 kMonsterOffset{-10, 10};
 constexpr Vec2 kBadgeLift{0, 20};
+/// The boss stands up over the back of its square; the gate on the square's front tile.
+constexpr Vec2 kBossLift{0, 225};
+constexpr Vec2 kGateLift{0, 60};
 constexpr float kLocationSize = 20;
 constexpr float kTapReach = 4;
 constexpr float kThrowSeconds = 1.5f;
 constexpr int kThrowTag = 7;
 /// The part of the screen below the top bar: when an opaque page covers it the map need not be drawn.
 constexpr Rect kBelowTopBar{0, 220, 720, 1060};
+/// Tiles this far beyond the view on the layer are still visited, for the pictures that spread over their neighbours;
+/// the view moves this much before the tiles are sorted again.
+constexpr float kCullMargin = 700;
+constexpr float kCullStep = 100;
 /// The tile corners, from the picture's lower left corner, that decide whether a tile is in sight.
 constexpr Vec2 kTileCorners[] = {{0, 149}, {0, 0}, {298, 149}, {298, 0}};
 
@@ -123,6 +132,13 @@ void WorldGround::createLayers() {
     roma_ = create<RomaMarker>();
     content_->addChild(roma_);
     layers_.monsters = batch("Images/world_monsters.png");
+    bossDoor_ = create<GroundBossDoor>();
+    bossDoor_->setVisible(false);
+    content_->addChild(bossDoor_);
+    const MemBoss* great = BossEventDataManager::getInstance().getCurBossBig();
+    boss_ = create<GroundBoss>(great ? *great : MemBoss{.wid = -1});
+    boss_->setVisible(false);
+    content_->addChild(boss_);
     layers_.effects = plain();
     layers_.cityLabels = plain();
     layers_.wildLabels = batch("Images/common_misc.png");
@@ -191,6 +207,9 @@ void WorldGround::listenToEvents() {
         const float away = distanceToLine(getViewCenterTilePos(), TilePosition::fromTileId(troop.cid),
                                           TilePosition::fromTileId(troop.targetcid));
         if (away <= kNear) troopsDirty_ = true;
+    });
+    listen<BossKilled>([this](int gridId) {
+        if (boss_->isVisible() && boss_->getWid() == gridId) forceUpdate(blockOfGridId(gridId));
     });
     listen<MonsterKilled>([this](int gridId) {
         if (loadedBlocks_.contains(blockOfGridId(gridId))) forceUpdate(blockOfGridId(gridId));
@@ -280,6 +299,21 @@ void WorldGround::updateSky(bool prepare) {
     prepare ? sky_->prepareVisibleRegion(origin, size, s, s) : sky_->updateVisibleRegion(origin, size, s, s);
 }
 
+bool WorldGround::isNearView(const GroundTile& tile) const {
+    const float s = culledScale_;
+    const Vec2 away = tile.position() - culledAt_;
+    return std::abs(away.x) <= kView.width / 2 / s + kCullMargin &&
+           std::abs(away.y) <= kView.height / 2 / s + kCullMargin;
+}
+
+void WorldGround::cullTiles() {
+    const Vec2 centre = content_->position() * (-1 / scale());
+    if (scale() == culledScale_ && distance(centre, culledAt_) < kCullStep) return;
+    culledAt_ = centre;
+    culledScale_ = scale();
+    for (const auto& [id, tile] : tiles_) tile->setNearView(isNearView(*tile));
+}
+
 void WorldGround::update(float dt) {
     tellMoved();
     updateSky(false);
@@ -306,6 +340,7 @@ void WorldGround::update(float dt) {
     }
     const int built = static_cast<int>(std::min<std::size_t>(pendingGrids_.size(), kMaxTilesPerFrame));
     buildTiles();
+    cullTiles();
     sendCityIds(dt, built);
     layers_.troops->updatePerFrame(dt);
     addPendingMonsters();
@@ -461,6 +496,39 @@ void WorldGround::refreshMonsters() {
     for (const int tileId : gone) removeMonster(tileId);
 }
 
+void WorldGround::showBoss(int gridId, const GroundTile& tile) {
+    const BossEventDataManager& event = BossEventDataManager::getInstance();
+    const MemBoss* known = event.getBossDataByWid(gridId);
+    const MemBoss boss = known ? *known : MemBoss{.wid = -1};
+    const bool alive = event.isBossExist(gridId);
+    boss_->setVisible(alive);
+    bossDoor_->setVisible(!alive);
+    if (alive) {
+        bossDoor_->stop();
+        boss_->refreshBossInfo(boss);
+        boss_->setPosition(geometry::layerPoint(tile.getTilePosition()) + kBossLift + kMonsterOffset);
+        return;
+    }
+    bossDoor_->setPosition(tile.position() + kGateLift);
+    bossDoor_->refreshBossInfo(boss);
+    bossDoor_->start();
+}
+
+void WorldGround::hideBoss() {
+    boss_->setVisible(false);
+    bossDoor_->setVisible(false);
+    bossDoor_->stop();
+}
+
+void WorldGround::refreshBossRegionCids(int tileId) {
+    bossTile_ = tileId;
+    const TilePosition at = TilePosition::fromTileId(tileId);
+    bossRegion_.clear();
+    for (const int dy : {-1, 0}) {
+        for (const int dx : {-1, 0}) bossRegion_.insert(TilePosition{at.x + dx, at.y + dy}.tileId());
+    }
+}
+
 void WorldGround::buildTiles() {
     for (int built = 0; built < kMaxTilesPerFrame && !pendingGrids_.empty(); ++built) {
         const auto first = pendingGrids_.begin();
@@ -477,6 +545,10 @@ void WorldGround::buildTile(const MemWorldGridInfo& grid) {
     if (tiles_.contains(tileId)) removeTile(tileId);
     addTile(tile);
     tiles_[tileId] = tile;
+    if (grid.type == static_cast<int>(TileKind::Boss)) {
+        showBoss(grid.wid, *tile);
+        refreshBossRegionCids(tileId);
+    }
     if (grid.ownercid == -1) return;
     if (grid.type == static_cast<int>(TileKind::City)) {
         countCityId(tileId);
@@ -490,6 +562,7 @@ void WorldGround::addTile(GroundTile* tile) {
     const TilePosition position = tile->getTilePosition();
     layers_.tiles->addChild(tile, tileDepth(position));
     tile->setPosition(picturePoint(position));
+    tile->setNearView(isNearView(*tile));
     if ((tile->getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(*tile)) {
         showTileInfo(*tile);
     }
@@ -508,6 +581,7 @@ void WorldGround::removeTile(int tileId) {
     removeTileInfo(tileId);
     removeTileEffect(tileId);
     if (tileId == romaCid_) roma_->setVisible(false);
+    if (tileId == bossTile_) hideBoss();
     found->second->removeFromParent();
     tiles_.erase(found);
 }
@@ -920,6 +994,10 @@ void WorldGround::handleClick(Vec2 point) {
         return;
     }
     const int tileId = tileAtScreenPoint(point).tileId();
+    if (isCidInBossRegionCids(tileId)) {
+        if (boss_->isVisible()) return boss_->onClick();
+        if (bossDoor_->isVisible()) return bossDoor_->onClick();
+    }
     if (isCidInRomaRegionCids(tileId)) {
         if (GroundTile* capital = getLoadedTile(romaCid_)) return onClickTile(*capital);
     }

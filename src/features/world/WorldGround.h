@@ -15,6 +15,8 @@
 #include "routes/World.h"
 
 class CityLabel;
+class GroundBoss;
+class GroundBossDoor;
 class CurrentCityArrow;
 class GroundMonster;
 class GroundTileEffect;
@@ -79,6 +81,9 @@ public:
     RomaMarker* romaMarker() const { return roma_; }
     engine::Sprite* governRegion() const { return governMask_; }
     bool isCidInRomaRegionCids(int tileId) const;
+    bool isCidInBossRegionCids(int tileId) const { return bossRegion_.contains(tileId); }
+    GroundBoss* boss() const { return boss_; }
+    GroundBossDoor* bossDoor() const { return bossDoor_; }
     WorldSky* sky() const { return sky_; }
     float scale() const;
     TilePosition getViewCenterTilePos() const;
@@ -138,7 +143,14 @@ private:
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
+    /// Marks the tiles near the view, which alone are visited when the map is drawn, once the view has moved enough.
+    void cullTiles();
+    bool isNearView(const GroundTile& tile) const;
     void removeMonster(int tileId);
+    /// The boss while it lives, else the gate where it stood.
+    void showBoss(int gridId, const GroundTile& tile);
+    void hideBoss();
+    void refreshBossRegionCids(int tileId);
     void refreshMonsters();
     void requestSent();
     void responseReceived();
@@ -174,6 +186,10 @@ private:
     RomaMarker* roma_ = nullptr;
     engine::Node* governLayer_ = nullptr;
     engine::Sprite* governMask_ = nullptr;
+    GroundBoss* boss_ = nullptr;
+    GroundBossDoor* bossDoor_ = nullptr;
+    std::set<int> bossRegion_;
+    int bossTile_ = 0;
     std::set<int> romaRegion_;
     int romaCid_ = 0;
 
@@ -202,6 +218,8 @@ private:
     bool troopsDirty_ = false;
     bool fieldStatesDirty_ = false;
     float stillTime_ = 0;
+    engine::Vec2 culledAt_{INFINITY, INFINITY};
+    float culledScale_ = 0;
     float cityIdWait_ = 0;
     routes::MapMoved onMoved_;
 

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 
 using namespace engine;
@@ -41,11 +40,9 @@ bool SkyWind::init() {
     return true;
 }
 
-void SkyWind::onEnter() {
-    Sprite::onEnter();
-    const int target = opacity();
-    setOpacity(0);
-    runAction(fadeTo(kFadeInSeconds, target));
+void SkyWind::show(float dt, int zoomOpacity) {
+    age_ += dt;
+    setOpacity(static_cast<int>(static_cast<float>(zoomOpacity) * std::min(age_ / kFadeInSeconds, 1.0f)));
 }
 
 bool WorldSky::init() {
@@ -100,7 +97,7 @@ void WorldSky::generateWind(bool initial) {
     if (!wind) return;
     wind->setPosition(candidate);
     scaleWind(*wind);
-    wind->setOpacity(opacityAt(scaleX_, scaleY_));
+    wind->show(0, opacityAt(scaleX_, scaleY_));
     addChild(wind);
     winds_.push_back(wind);
 }
@@ -127,15 +124,18 @@ void WorldSky::updateVisibleRegion(Vec2 origin, Size size, float scaleX, float s
     for (SkyWind* wind : winds_) {
         wind->setPosition(wind->position() + moved * kParallax);
         scaleWind(*wind);
-        wind->stopAllActions();
-        wind->setOpacity(opacityAt(scaleX, scaleY));
+        wind->show(0, opacityAt(scaleX, scaleY));
     }
     origin_ = origin;
     size_ = size;
 }
 
 void WorldSky::update(float dt) {
-    for (SkyWind* wind : winds_) wind->setPosition(wind->position() + wind->getSpeed() * dt);
+    const int opacity = opacityAt(scaleX_, scaleY_);
+    for (SkyWind* wind : winds_) {
+        wind->setPosition(wind->position() + wind->getSpeed() * dt);
+        wind->show(dt, opacity);
+    }
     deleteFarWinds();
     elapsedMillis_ += dt * 1000;
     if (elapsedMillis_ >= nextCheckMillis_) fillUpTo(randomInt(kFewestWinds, kMostWinds), false);

@@ -5,15 +5,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
-/// A wisp of cloud that drifts slowly to the right.
+/// A wisp of cloud that drifts slowly to the right, and fades in over its first seconds.
 class SkyWind : public engine::Sprite {
 public:
     bool init() override;
-    void onEnter() override;
     engine::Vec2 getSpeed() const { return speed_; }
+    /// Grows older and takes the zoom's opacity, of which it shows a part while it fades in.
+    void show(float dt, int opacity);
 
 private:
     engine::Vec2 speed_;
+    float age_ = 0;
 };
 
 /// The clouds above the world map: a few wisps about the view that drift right, run ahead of a drag as if nearer,

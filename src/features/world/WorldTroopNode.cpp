@@ -6,6 +6,7 @@
 #include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Director.h"
 #include "ui/GraphicsUtil.h"
 #include "util/ServerClock.h"
 
@@ -35,6 +36,27 @@ bool isShownState(TroopState state) {
 
 // The path
 
+void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!isVisible()) return;
+    const Transform toWorld = parentToWorld * toParent();
+    const auto toLocal = toWorld.inverse();
+    if (!inOrder_ || !toLocal) return Node::visit(renderer, parentToWorld);
+    // The screen seen along the strip: its corners' reach along x, and a dash's length more on either side.
+    const Size screen = Director::get().designSize();
+    float from = INFINITY;
+    float to = -INFINITY;
+    for (const Vec2 corner :
+         {Vec2{0, 0}, Vec2{screen.width, 0}, Vec2{0, screen.height}, Vec2{screen.width, screen.height}}) {
+        const float x = toLocal->apply(corner).x;
+        from = std::min(from, x);
+        to = std::max(to, x);
+    }
+    from -= GroundTroopPath::kSpacing;
+    to += GroundTroopPath::kSpacing;
+    auto dash = std::ranges::lower_bound(dashes_, from, {}, [](const Sprite* sprite) { return sprite->position().x; });
+    for (; dash != dashes_.end() && (*dash)->position().x <= to; ++dash) (*dash)->visit(renderer, toWorld);
+}
+
 bool GroundTroopPath::init() {
     if (!Sprite::init()) return false;
     setFrameName("world_troop_path_seg.png");
@@ -42,7 +64,7 @@ bool GroundTroopPath::init() {
     setAnchorPoint({0, 0});
     holder_ = create<Node>();
     addChild(holder_);
-    strip_ = create<Node>();
+    strip_ = create<DashStrip>(segments_, inOrder_);
     holder_->addChild(strip_);
     halo_ = Sprite::withFrameName("world_troop_halo.png");
     if (!halo_) halo_ = create<Sprite>();
@@ -58,6 +80,7 @@ void GroundTroopPath::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& t
     length_ = distance(start, end);
     fullCount_ = static_cast<int>(std::floor(length_ / kSpacing));
     partial_ = !allFeet && fullCount_ > kPartialCount;
+    inOrder_ = !partial_;
     flow_ = 0;
     strip_->setPosition({});
     resizePathSegs(static_cast<std::size_t>(partial_ ? kPartialCount : fullCount_));

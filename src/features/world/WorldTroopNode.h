@@ -9,6 +9,18 @@
 #include "engine/scene/Node.h"
 #include "features/world/MarchRules.h"
 
+/// Dashes in order along a line, of which only those about the screen are visited: a long march then costs a frame
+/// no more than a short one. Dashes out of order (a stranger's two groups) are all visited.
+class DashStrip : public engine::Node {
+public:
+    DashStrip(const std::vector<engine::Sprite*>& dashes, const bool& inOrder) : dashes_(dashes), inOrder_(inOrder) {}
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+
+private:
+    const std::vector<engine::Sprite*>& dashes_;
+    const bool& inOrder_;
+};
+
 /// A march's dashed line from its start to its end, the dashes flowing towards the end and a halo at the march's
 /// place. A stranger's march shows only four dashes at each end.
 class GroundTroopPath : public engine::Sprite {
@@ -36,6 +48,7 @@ private:
     float length_ = 0;
     int fullCount_ = 0;
     bool partial_ = false;
+    bool inOrder_ = true;
     engine::Node* holder_ = nullptr;
     /// Along the holder: a full path's dashes flow by moving this strip, a dash's length at most.
     engine::Node* strip_ = nullptr;

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
+#include "data/BossEventDataManager.h"
+#include "data/DataManager.h"
+#include "features/world/GroundBoss.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/GroundTileEffect.h"
@@ -8,7 +11,11 @@
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
+#include "features/world/WorldSky.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/Events.h"
+#include "ui/dialog/types/World.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
@@ -28,14 +35,19 @@ constexpr const char* kCities = "World/getMapGridCityInfo";
 constexpr const char* kFriends = "Union/getMyUnionFriendRelation";
 constexpr const char* kFields = "World/getMyFieldState";
 
-/// The 100 tiles of a block; the first `cities` of them hold a player's city each, the rest are free fields.
-std::string blockReply(int block, int cities = 0, int kind = 4, std::string_view monsters = "[]") {
+/// The 100 tiles of a block; the first `cities` of them hold a player's city each, the rest are free fields, but for
+/// the tile of a boss.
+std::string blockReply(int block, int cities = 0, int kind = 4, std::string_view monsters = "[]", int bossWid = -1) {
+    constexpr int kBossKind = 99;
     std::string grids;
     for (int i = 0; i < 100; ++i) {
         const int wid = block * 100 + i;
         const bool city = i < cities;
         grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 5}})", i ? "," : "", wid,
-                             city ? 0 : kind, city ? widToTileId(wid) : 0);
+                             wid == bossWid ? kBossKind
+                             : city         ? 0
+                                            : kind,
+                             city ? widToTileId(wid) : 0);
     }
     return fmt::format(R"({{"blocks": [{}], "monsters": {}}})", grids, monsters);
 }
@@ -66,6 +78,13 @@ protected:
             finger.location = from + (to - from) * (static_cast<float>(i) / frames);
             step();
         }
+        ground->onTouchesEnded(touches);
+    }
+
+    void tapGround(Vec2 point) {
+        Touch finger{.location = point, .previousLocation = point, .startLocation = point};
+        const Touch* touches[] = {&finger};
+        ground->onTouchesBegan(touches);
         ground->onTouchesEnded(touches);
     }
 
@@ -261,6 +280,127 @@ TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
     EXPECT_FLOAT_EQ(ground->governRegion()->scaleX(), county * 5);
     trigger<GovernedRegionHidden>();
     EXPECT_FALSE(ground->governRegion()->isVisible());
+}
+
+TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCountsDownOnceItFalls) {
+    const std::int64_t now = serverSeconds();
+    data().bossEventStartTime = static_cast<int>(now - 60);
+    data().bossEventEndTime = static_cast<int>(now + 86'400);
+    const int wid = tileIdToWid(kMiddle);
+    const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
+    BossEventDataManager::getInstance().refreshBoss({boss});
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    ASSERT_TRUE(ground->boss()->isVisible());
+    EXPECT_FALSE(ground->bossDoor()->isVisible());
+    EXPECT_EQ(ground->boss()->name(), "Grimfang");
+    EXPECT_FALSE(ground->boss()->getSecondAnimation()->isVisible()) << "the great boss stands alone";
+    ground->boss()->refreshBossInfo(MemBoss{.wid = wid, .type = 0, .face = 9002});
+    EXPECT_TRUE(ground->boss()->getSecondAnimation()->isVisible()) << "small bosses come in pairs";
+    ground->boss()->refreshBossInfo(boss);
+    for (const int tile : {kMiddle, kMiddle - 1, kMiddle - 1000, kMiddle - 1001}) {
+        EXPECT_TRUE(ground->isCidInBossRegionCids(tile));
+    }
+    EXPECT_FALSE(ground->isCidInBossRegionCids(kMiddle + 1));
+
+    // A tap behind the boss tile, on its square, opens its blood after the flash.
+    const auto screenPointOf = [&](int tileId) {
+        return ground->content()->convertToWorldSpace(tile_geometry::layerPoint(TilePosition::fromTileId(tileId)));
+    };
+    tapGround(screenPointOf(kMiddle - 1));
+    advance(0.7f);
+    ASSERT_NE(view().getDialog(DialogType::BossInfoDialog), nullptr);
+    view().removeAllDialogs();
+
+    // It falls: the block comes again and the gate counts down to the next wave.
+    BossEventDataManager::getInstance().onBossKilled(MemBoss{boss.wid, 0, 0, 0, 1, 9002, 100}, now + 90);
+    trigger<BossKilled>(wid);
+    EXPECT_FALSE(ground->loadedBlocks().contains(block));
+    rest();
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    EXPECT_FALSE(ground->boss()->isVisible());
+    ASSERT_TRUE(ground->bossDoor()->isVisible());
+    EXPECT_TRUE(ground->bossDoor()->isBurning());
+    EXPECT_EQ(ground->bossDoor()->stateText(), tr("boss_event_ui_lbl_boss_state_wait_next_wave"));
+    EXPECT_EQ(ground->bossDoor()->countdownText(), TimeUtil::formatTimeSecondsToHMS(now + 90 - serverSeconds()));
+    tapGround(screenPointOf(kMiddle));
+    advance(0.7f);
+    EXPECT_NE(view().getDialog(DialogType::BossKillDetailDialog), nullptr);
+
+    // The block leaves the view: the gate goes out with it.
+    EXPECT_TRUE(ground->getLoadedTile(kMiddle)->isNearView());
+    ground->load(kMiddle + 200);
+    step();
+    EXPECT_FALSE(ground->getLoadedTile(kMiddle)->isNearView()) << "far from the view, it is not drawn";
+    rest();
+    EXPECT_FALSE(ground->bossDoor()->isVisible());
+    EXPECT_FALSE(ground->bossDoor()->isBurning());
+}
+
+TEST_F(WorldGroundTest, TheSkysWindsFadeInRunAheadOfTheMapAndAreBornOutOfSight) {
+    WorldSky& sky = *ground->sky();
+    EXPECT_GE(sky.winds().size(), 4u);
+    EXPECT_LE(sky.winds().size(), 10u);
+    EXPECT_EQ(WorldSky::opacityAt(1.35f, 1.35f), 0);
+    EXPECT_EQ(WorldSky::opacityAt(1, 1), 148);
+    EXPECT_EQ(WorldSky::opacityAt(0.75f, 0.75f), 255);
+
+    SkyWind& wind = *sky.winds().front();
+    step();
+    EXPECT_LT(wind.opacity(), WorldSky::opacityAt(ground->scale(), ground->scale()));
+    advance(2.1f);
+    EXPECT_EQ(wind.opacity(), WorldSky::opacityAt(ground->scale(), ground->scale())) << "faded in";
+
+    // The map moves 100 points on screen; the wind half as far again.
+    const Vec2 before = wind.convertToWorldSpace({});
+    ground->content()->setPosition(ground->content()->position() + Vec2{100, 0});
+    step();
+    EXPECT_NEAR(wind.convertToWorldSpace({}).x - before.x, 150, 2);
+
+    std::set<SkyWind*> seen(sky.winds().begin(), sky.winds().end());
+    const float scale = ground->scale();
+    const Rect view{-ground->content()->position().x / scale - 360 / scale,
+                    -ground->content()->position().y / scale - 448 / scale, 720 / scale, 896 / scale};
+    for (int frame = 0; frame < 150; ++frame) {
+        step();
+        for (SkyWind* born : sky.winds()) {
+            if (!seen.insert(born).second) continue;
+            const Rect box{born->position().x - 150, born->position().y - 75, 300, 150};
+            EXPECT_FALSE(box.intersects(view)) << "a wind born in sight";
+        }
+    }
+}
+
+TEST(BossGate, ItsLabelsFollowTheEventsStateAndTheBoss) {
+    using enum BossGateLabel::Countdown;
+    const MemBoss great{.wid = 5, .hp = 10, .type = 1};
+    const MemBoss small{.wid = 5, .hp = 10, .type = 0};
+    const MemBoss dead{.wid = 5, .hp = 0, .type = 1};
+    struct Case {
+        MemBoss boss;
+        BossEventState state;
+        const char* key;
+        BossGateLabel::Countdown countdown;
+    };
+    const Case cases[] = {
+        {MemBoss{.wid = -1}, BossEventState::AwaitingNextWave, "boss_event_ui_lbl_boss_state_end", None},
+        {great, BossEventState::Over, "boss_event_ui_lbl_boss_state_end", None},
+        {great, BossEventState::SmallBosses, "boss_event_ui_lbl_boss_gate", SmallBossesAttack},
+        {small, BossEventState::SmallBosses, "boss_event_ui_lbl_boss_state_killed", None},
+        {dead, BossEventState::BigBoss, "boss_event_ui_lbl_boss_state_killed", None},
+        {great, BossEventState::BigBoss, "boss_event_ui_lbl_boss_state_end", None},
+        {great, BossEventState::NotBegun, "boss_event_ui_lbl_boss_state_wait_next_wave", NextWave},
+        {dead, BossEventState::AwaitingNextWave, "boss_event_ui_lbl_boss_state_wait_next_wave", NextWave},
+    };
+    for (const Case& c : cases) {
+        const BossGateLabel label = bossGateLabel(c.boss, c.state);
+        EXPECT_EQ(label.stateKey, c.key) << static_cast<int>(c.state);
+        EXPECT_EQ(label.countdown, c.countdown) << static_cast<int>(c.state);
+    }
+    EXPECT_EQ(bossGateLabel(great, static_cast<BossEventState>(9)).stateKey, "");
 }
 
 TEST(RomaMarker, TheWarsStateAndItsCountdownFollowItsTimes) {

@@ -1,6 +1,7 @@
 #include "support/game/Screen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <boost/core/demangle.hpp>
@@ -19,7 +20,18 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTextStep = "text=";
+/// What the texts put after a key they lack, followed by the reason. A run of question marks alone is a text of its
+/// own: some screens show what the server withholds so.
 constexpr std::string_view kMissingTextMark = "???";
+
+bool showsMissingText(std::string_view text) {
+    for (auto at = text.find(kMissingTextMark); at != std::string_view::npos;
+         at = text.find(kMissingTextMark, at + 1)) {
+        const std::size_t after = at + kMissingTextMark.size();
+        if (after < text.size() && std::isupper(static_cast<unsigned char>(text[after]))) return true;
+    }
+    return false;
+}
 constexpr size_t kMostDescribedItems = 60;
 
 std::string gameClassOf(const Node& node) {
@@ -137,7 +149,7 @@ std::vector<std::string> Screen::textFaults() const {
     std::vector<std::string> faults;
     for (const Item& item : items_) {
         if (!item.text) continue;
-        if (item.text->find(kMissingTextMark) != std::string::npos) {
+        if (showsMissingText(*item.text)) {
             faults.push_back(fmt::format("{} shows a missing text: \"{}\"", item.path(), *item.text));
         } else if (const Label* label = labelOf(*item.node); label && label->overflows()) {
             const Size text = label->textSize();

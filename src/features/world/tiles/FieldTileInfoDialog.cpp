@@ -13,7 +13,6 @@
 #include "features/world/tiles/TileRules.h"
 #include "protocol/City.h"
 #include "protocol/World.h"
-#include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
@@ -29,8 +28,6 @@ namespace City = VTProtocol::City;
 
 namespace {
 
-constexpr const char* kBackDark = "KarthaneUI/world_ui/world_ui_item_bg_dark.png";
-constexpr const char* kBackLight = "KarthaneUI/world_ui/world_ui_item_bg_light.png";
 constexpr const char* kGathering = "panel_gathering_info";
 constexpr const char* kGatherTime = "panel_gathering_info/imageview_gather_progress_bg/text_gather_time";
 constexpr const char* kGatherBar = "panel_gathering_info/imageview_gather_progress_bg/loadingbar_progress";
@@ -61,35 +58,6 @@ GatherProgress gatherProgress(std::int64_t start, std::int64_t now) {
 }
 
 }  // namespace
-
-// ---- A row of what a troop carries
-
-FieldTroopCarryItem::FieldTroopCarryItem()
-    : GameWidget("KarthaneUI/world_field_dlg_troop_detail_pnl_carry_item.json") {}
-
-void FieldTroopCarryItem::bind() {
-    for (int cell = 1; cell <= kCells; ++cell) setShown(fmt::format("panel_item_{}", cell), false);
-}
-
-void FieldTroopCarryItem::prepareShow(int row) {
-    setImage("imageview_bg", row % 2 == 1 ? kBackDark : kBackLight);
-}
-
-void FieldTroopCarryItem::addSoldierItem(int soldierType, int count) {
-    addItem(ResourceUtil::getSoldierIconSmall(soldierType), count);
-}
-
-void FieldTroopCarryItem::addResourceItem(int resourceType, int count) {
-    addItem(ResourceUtil::getResourceIcon(static_cast<ResourceType>(resourceType)), count);
-}
-
-void FieldTroopCarryItem::addItem(const std::string& icon, int count) {
-    if (count_ >= kCells) return;
-    const std::string cell = fmt::format("panel_item_{}", ++count_);
-    setShown(cell, true);
-    setImage(cell + "/imageview_icon", icon);
-    setText(cell + "/text_count", StringUtil::intToFormatString(count, 1));
-}
 
 // ---- A stationed troop
 

@@ -7,29 +7,9 @@
 #include "data/records/World.h"
 #include "features/world/tiles/TileInfoDialog.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/world/TroopCarryItem.h"
 
 class DynamicAnimateVListView;
-
-/// A row of up to three soldiers or resources that a troop carries.
-class FieldTroopCarryItem : public GameWidget {
-public:
-    static constexpr int kCells = 3;
-
-    FieldTroopCarryItem();
-
-    void prepareShow(int row);
-    void addSoldierItem(int soldierType, int count);
-    void addResourceItem(int resourceType, int count);
-    int getCurrCount() const { return count_; }
-
-protected:
-    void bind() override;
-
-private:
-    void addItem(const std::string& icon, int count);
-
-    int count_ = 0;
-};
 
 /// One troop stationed on the field.
 class FieldTroopItem : public GameWidget {

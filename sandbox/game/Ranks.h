@@ -1,0 +1,34 @@
+/// The leaderboards: players, alliances, heroes and cities of the whole realm, the far provinces included, and the
+/// cards that their rows open.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sandbox/game/Realm.h"
+
+namespace sandbox {
+
+/// Rows of a ranking on each page.
+inline constexpr int kRankPageSize = 20;
+
+/// Seeds the lords and alliances of the far provinces, unless the realm has them already.
+void seedRivals(Realm& realm);
+
+/// One page of the ranking `rankType`, with "page", "totalPage" and "rankList"; rows whose names hold `search` only,
+/// when it is not empty. Refuses a ranking that there is not.
+Json::Value describeRankPage(Realm& realm, const std::string& rankType, int page, const std::string& search = {});
+/// The place of `player`, or of his alliance, in a ranking of lords or alliances; 0 when he has none.
+int placeIn(Realm& realm, const Player& player, const std::string& rankType);
+
+/// A player's card by uid or by name; none for a lord that there is not.
+std::optional<Json::Value> describeLordDetail(Realm& realm, int uid);
+std::optional<Json::Value> describeLordDetailByName(Realm& realm, const std::string& name);
+/// A hero's card by the id that the hero ranking gives; none for one that there is not.
+std::optional<Json::Value> describeHeroDetail(Realm& realm, int hid);
+/// An alliance's card by id; none for one that there is not.
+std::optional<Json::Value> describeAllianceDetail(Realm& realm, int unionId);
+/// Whether the alliance is one of the far provinces, which takes no applications from here.
+bool isFarAlliance(Realm& realm, int unionId);
+
+}  // namespace sandbox

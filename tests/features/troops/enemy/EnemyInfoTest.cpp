@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "app/events/Troops.h"
+#include "features/troops/enemy/EnemyInfoDialog.h"
+#include "features/troops/enemy/EnemyRules.h"
+#include "routes/Troops.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "util/ServerClock.h"
+#include "util/TimeUtil.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kNow = 1'000'000;
+constexpr const char* kU = enemyRules::kUnknown;
+
+MemEnemyReportTroop march(StartTroopOrder task, int level, std::int64_t endtime) {
+    MemEnemyReportTroop made;
+    made.fromCid = 212'213;
+    made.targetCid = 200'204;
+    made.targetCityName = "Highgarth";
+    made.enemyUser = "Morcant";
+    made.targetViewLevel = level;
+    made.enemyTroop = {.id = 9, .task = task, .endtime = endtime};
+    return made;
+}
+
+using Arguments = std::vector<std::string>;
+
+TEST(EnemyRulesTest, WarsUnderWayComeFirstAndTheOtherSideIsNamed) {
+    const MemDeclareWar declared{.anotherName = "Aldous", .myName = "Edmund", .state = 0, .uid = 7};
+    const MemDeclareWar fought{
+        .myName = "Morcant", .myUnion = "Black Crows", .myUnionTag = "CRW", .state = 1, .uid = 8};
+    const MemDeclareWar other{.state = 2};
+    const std::vector<MemDeclareWar> listed = enemyRules::listedWars({declared, other, fought});
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].myName, "Morcant");
+    EXPECT_EQ(listed[1].anotherName, "Aldous");
+    EXPECT_EQ(enemyRules::otherSide(declared, 7).user, "Aldous");
+    EXPECT_EQ(enemyRules::otherSide(declared, 7).alliance, "--");
+    EXPECT_EQ(enemyRules::otherSide(fought, 7).alliance, "[CRW] Black Crows");
+}
+
+TEST(EnemyRulesTest, AThresholdIsTheNumberItBeginsWith) {
+    const std::pair<const char*, int> cases[] = {{"12abc", 12}, {"  +40", 40}, {"-5", 0},
+                                                 {"abc", 0},    {"", 0},       {"99999999999999999999", 2'147'483'647}};
+    for (const auto& [typed, value] : cases) EXPECT_EQ(enemyRules::readThreshold(typed), value) << typed;
+}
+
+class EnemyInfoTest : public HandlerTest {
+protected:
+    MainEnemyInfoDialog* open(bool marches) {
+        routes::showEnemyInfo(marches);
+        advance(0.6f);
+        return view().getDialog<MainEnemyInfoDialog>();
+    }
+
+    static std::string marchJson(std::int64_t endtime) {
+        return fmt::format(R"({{"troops": [{{"targetCid": 200204, "targetCityName": "Highgarth", "targetViewLevel": 3,
+            "enemyTroop": {{"id": 9, "task": 3, "endtime": {}}}}}]}})",
+                           endtime);
+    }
+};
+
+TEST_F(EnemyInfoTest, TheSentenceTellsAsMuchAsTheWatchLevel) {
+    struct Case {
+        StartTroopOrder task;
+        int level;
+        std::int64_t left;
+        const char* key;
+        Arguments arguments;
+    };
+    const std::string city = "the city Highgarth";
+    const std::string minute = TimeUtil::getDurationFullStringSeconds(60);
+    const Case cases[] = {
+        {StartTroopOrder::Scout, 0, 60, "enemyinfo_troop_scout_message", {kU, kU, kU, kU}},
+        {StartTroopOrder::Scout, 2, 60, "enemyinfo_troop_scout_message", {"204", "200", kU, city}},
+        {StartTroopOrder::Scout, 3, 60, "enemyinfo_troop_scout_message", {"204", "200", minute, city}},
+        {StartTroopOrder::Scout, 3, -5, "enemyinfo_troop_scout_message", {"204", "200", "", city}},
+        {StartTroopOrder::Plunder, -1, 60, "enemyinfo_troop_info_message", {kU, kU, kU, kU, kU, kU, kU}},
+        {StartTroopOrder::Plunder, 2, 60, "enemyinfo_troop_info_message", {kU, kU, kU, "204", "200", kU, city}},
+        {StartTroopOrder::Plunder,
+         4,
+         60,
+         "enemyinfo_troop_info_message",
+         {"Morcant", kU, kU, "204", "200", minute, city}},
+        {StartTroopOrder::Occupy,
+         5,
+         60,
+         "enemyinfo_troop_info_message",
+         {"Morcant", "213", "212", "204", "200", minute, city}},
+        {StartTroopOrder::Plunder, 3, 0, "enemyinfo_troop_info_arrived_message", {kU, kU, kU, "204", "200", city}},
+        {StartTroopOrder::Plunder,
+         5,
+         -9,
+         "enemyinfo_troop_info_arrived_message",
+         {"Morcant", "213", "212", "204", "200", city}},
+    };
+    for (const Case& c : cases) {
+        const enemyRules::Message message =
+            enemyRules::troopMessage(march(c.task, c.level, kNow + c.left), kNow, "the city");
+        EXPECT_EQ(message.key, c.key) << c.level << " " << c.left;
+        EXPECT_EQ(message.arguments, c.arguments) << c.level << " " << c.left;
+    }
+    MemEnemyReportTroop field = march(StartTroopOrder::Scout, 1, kNow + 60);
+    field.targetType = 1;
+    field.targetCityName = "Iron hills";
+    EXPECT_EQ(enemyRules::troopMessage(field, kNow, "the city").arguments.back(), "Iron hills");
+}
+
+TEST_F(EnemyInfoTest, AnEmptyListCancelsTheAlertAndAnArrivalIsAnnouncedOnce) {
+    MainEnemyInfoDialog* dialog = open(true);
+    ASSERT_TRUE(dialog && dialog->troopsPanel());
+    EXPECT_TRUE(data().warAlertDismissed);
+    EXPECT_THAT(requests, testing::Contains("Report/getEnemyTroops"));
+    int read = 0;
+    int arrived = 0;
+    Subscriber subscriber;
+    subscriber.listen<LogicTriggerEvent::EnemyInfoRead>([&] { ++read; });
+    subscriber.listen<LogicTriggerEvent::EnemyTroopRefreshed>([&] { ++arrived; });
+    receive("Report/getEnemyTroops", R"({"troops": []})");
+    EXPECT_EQ(read, 1);
+
+    // A march whose count passes its end between two seconds, never reading exactly 0.
+    trigger<LogicTriggerEvent::EnemyTroopsChanged>();
+    receive("Report/getEnemyTroops", marchJson(serverSeconds() + 1));
+    advance(0.1f);
+    EXPECT_EQ(arrived, 0);
+    advance(2.6f);
+    EXPECT_EQ(arrived, 1);
+    advance(2.0f);
+    EXPECT_EQ(arrived, 1);
+
+    // A stratagem delays it: it comes again, and arrives once more.
+    MemReportTroop delayed;
+    delayed.id = 9;
+    delayed.endtime = serverSeconds() + 30;
+    trigger<LogicTriggerEvent::EnemyTroopTricked>(delayed);
+    EXPECT_EQ(dialog->troopsPanel()->page().marches().size(), 1u);
+    auto* row = dynamic_cast<EnemyInfoTroopItem*>(dialog->troopsPanel()->page().list().getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getData().enemyTroop.endtime, delayed.endtime);
+    EXPECT_EQ(arrived, 1);
+}
+
+TEST_F(EnemyInfoTest, AWarThatRunsOutReloadsTheTabOnceAndARefilledRowCountsAgain) {
+    MainEnemyInfoDialog* dialog = open(false);
+    ASSERT_TRUE(dialog && dialog->warsPanel());
+    const auto wars = [](std::int64_t end) {
+        return fmt::format(R"({{"warList": [{{"myName": "Morcant", "state": 0, "endtime": {}}},
+                                           {{"myName": "Aldous", "state": 2, "endtime": {}}}]}})",
+                           end, end);
+    };
+    receive("Report/getUserInWar", wars(serverSeconds() + 1));
+    EXPECT_TRUE(data().isWar);
+    ASSERT_EQ(dialog->warsPanel()->wars().size(), 1u);
+    forget();
+    advance(3.1f);
+    EXPECT_THAT(requests, ElementsAre("Report/getUserInWar"));
+    receive("Report/getUserInWar", wars(serverSeconds() + 1));
+    forget();
+    advance(3.1f);
+    EXPECT_THAT(requests, ElementsAre("Report/getUserInWar")) << "the row that fired keeps counting after a refill";
+    receive("Report/getUserInWar", R"({"warList": []})");
+    EXPECT_FALSE(data().isWar);
+}
+
+TEST_F(EnemyInfoTest, TheBeaconSendsTheTypedThresholdsAndKeepsThemOnlyOnSuccess) {
+    data().plunderAlertThreshold = 300;
+    auto* beacon = openDialog<EnemyInfoWarsPassInfoDialog>();
+    ASSERT_NE(beacon, nullptr);
+    advance(0.6f);
+    auto* occupy = beacon->find<EditText>("img_back/panel_occupy_number/input");
+    auto* plunder = beacon->find<EditText>("img_back/panel_plunder_number/input");
+    ASSERT_TRUE(occupy && plunder);
+    EXPECT_EQ(plunder->getStringValue(), "300");
+    occupy->showEdit();
+    occupy->onTyped("12abc");
+    occupy->setTypeEnd();
+    EXPECT_EQ(occupy->getStringValue(), "12");
+    forget();
+    tapOn(beacon, "img_back/btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("City/setBaleFireAlert"));
+    EXPECT_EQ(lastRequest["invadeAlertThreshold"].asInt(), 12);
+    EXPECT_EQ(lastRequest["plunderAlertThreshold"].asInt(), 300);
+    EXPECT_EQ(data().invadeAlertThreshold, 0);
+    receive("City/setBaleFireAlert");
+    EXPECT_EQ(data().invadeAlertThreshold, 12);
+    EXPECT_THAT(toasts(), ElementsAre(testing::HasSubstr("saved")));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "routes/Player.h"
+
+#include "data/DataManager.h"
+#include "features/player/cards/CityRankInfoDialog.h"
+#include "features/player/cards/HeroRankInfoDialog.h"
+#include "routes/Alliance.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+/// The first lord of the far provinces, who holds the capital, and his hero.
+constexpr int kFarLordUid = 5001;
+constexpr auto kFarLord = "Aelwyn";
+constexpr int kFarHero = 900'001;
+/// Godric, a bot of the first alliance.
+constexpr auto kBotLord = "Godric";
+constexpr int kFirstAlliance = 1;
+
+void openCity(int people, const char* owner, const char* name, int type) {
+    auto* card = prepareDialog<CityRankInfoDialog>();
+    if (!card) return;
+    ViewController::getInstance().showDialog(card);
+    card->prepareShow(people, owner, name, type);
+}
+
+const tour::Feature feature("player", {
+                                          {"ranks", routes::showRank},
+                                          {"ranks-soldiers", routes::showRank, {"btn_soldier"}},
+                                          {"ranks-kills", routes::showRank, {"btn_kill"}},
+                                          {"ranks-alliances", routes::showRank, {"btn_tab_2"}},
+                                          {"ranks-alliance-power", routes::showRank, {"btn_tab_2", "btn_power"}},
+                                          {"ranks-heroes", routes::showRank, {"btn_tab_3"}},
+                                          {"ranks-hero-bravery", routes::showRank, {"btn_tab_3", "check_brave"}},
+                                          {"ranks-cities", routes::showRank, {"btn_tab_4"}},
+                                          {"player-card", [] { routes::showUserCard(kFarLordUid); }},
+                                          {"own-card", [] { routes::showPlayerCard(data().user.name); }},
+                                          {"report", [] { routes::showPlayerCard(kBotLord); }, {"btn_report"}},
+                                          {"alliance-card", [] { routes::showUnionCard(kFirstAlliance); }},
+                                          {"hero-card", [] { openDialog<HeroRankInfoDialog>(kFarHero); }},
+                                          {"capital-card", [] { openCity(88'000, kFarLord, "Ashford", 4); }},
+                                          {"town-card", [] { openCity(12'345, kBotLord, "Thornfield", 0); }},
+                                      });
+
+}  // namespace
