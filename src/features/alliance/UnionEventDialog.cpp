@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "features/alliance/AllianceRows.h"
 #include "protocol/Union.h"
+#include "routes/Chat.h"
 #include "ui/dialog/types/Alliance.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
@@ -112,6 +113,9 @@ void UnionEventEventPanel::fillRow(UnionEventItem& row, int index) {
 void UnionReportItem::bind() {
     alignPair(*this, "lbl_my_name_title", "lbl_name", "lbl_my_position_title", "lbl_position");
     alignPair(*this, "lbl_enemy_name_title", "lbl_enemy_name", "lbl_enemy_union_title", "lbl_enemy_union");
+    setTouchEnabled(true);
+    setTapListener([this] { routes::showAllianceReport(line_); });
+    onTap("btn_check", [this] { routes::showAllianceReport(line_); });
 }
 
 void UnionReportItem::prepareShow(const MemUnionReportListItem& line) {

@@ -285,6 +285,12 @@ TEST_F(AllianceEventsTest, AReportRowTellsWhatHappenedWhereAndPagesOnWithTheLast
     EXPECT_FALSE(shown(*second, "lbl_enemy_union"));
     EXPECT_FALSE(shown(*second, "lbl_enemy_union_title"));
     EXPECT_EQ(text(*second, "lbl_type"), tr("union_event_report_type_occipied"));
+
+    // Its detail is the mail's report window.
+    receive("Union/getUnionReport", R"({"page": 1, "pageCount": 2, "reportList": []})");
+    forget();
+    tapOn(first, "btn_check");
+    EXPECT_THAT(requests, ElementsAre("Union/getUnionReportDetail"));
 }
 
 }  // namespace
