@@ -70,8 +70,6 @@ void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
-void routes::showUnionEvents() { unavailable(__func__); }
-void routes::showUnionDiplomacy() { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }
