@@ -2,9 +2,9 @@
 
 #include "data/DataManager.h"
 #include "features/heroes/HeroGifts.h"
+#include "features/heroes/smith/Forge.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
-#include "features/heroes/smith/Forge.h"
 #include "protocol/Armor.h"
 #include "protocol/Office.h"
 #include "routes/City.h"
