@@ -9,6 +9,8 @@ struct MemGood;
 namespace routes {
 
 void showMail();
+/// The player's friends.
+void showFriends();
 /// A message to the player of that name.
 void writeMail(const std::string& to);
 /// A new mail to every member of the player's alliance, which has that name.

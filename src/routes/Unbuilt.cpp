@@ -56,7 +56,8 @@ void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
-void routes::showMoreButtons() { unavailable(__func__); }
+void routes::showGiftCode() { unavailable(__func__); }
+void routes::showFriends() { unavailable(__func__); }
 void routes::showEvents() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }

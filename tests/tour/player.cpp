@@ -25,6 +25,7 @@ void openCity(int people, const char* owner, const char* name, int type) {
 }
 
 const tour::Feature feature("player", {
+                                          {"menu", routes::showMoreButtons},
                                           {"ranks", routes::showRank},
                                           {"ranks-soldiers", routes::showRank, {"btn_soldier"}},
                                           {"ranks-kills", routes::showRank, {"btn_kill"}},
