@@ -54,7 +54,6 @@ void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
-void routes::showHelp() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showGiftCode() { unavailable(__func__); }
 void routes::showFriends() { unavailable(__func__); }

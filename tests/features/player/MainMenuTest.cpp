@@ -10,6 +10,7 @@
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Common.h"
 #include "ui/dialog/types/Player.h"
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(MainMenuTest, ABadgeFollowsThePlayerAndAButtonClosesTheMenuBeforeItOpensT
     advance(0.6f);
     EXPECT_EQ(view().getDialog(DialogType::MainBottomBarDialog), nullptr);
     EXPECT_NE(view().getDialog(DialogType::RankDialog), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheHelpShowsItsPageOnceGrownAndTakesItAwayAsItCloses) {
+    DataManager::getInstance().helpUrl.clear();
+    routes::showHelp();
+    advance(0.5f);
+    EXPECT_TRUE(shell.webViewShown) << "an empty address still shows the view";
+    EXPECT_THAT(shell.calls, testing::Contains(testing::HasSubstr("CLICK_HELP")));
+    auto* help = view().getDialog(DialogType::HelpDialog);
+    ASSERT_NE(help, nullptr);
+    tapOn(help, "img_back/btn_close");
+    EXPECT_FALSE(shell.hasWebView);
+    advance(0.5f);
+    EXPECT_EQ(view().getDialog(DialogType::HelpDialog), nullptr);
 }
 
 }  // namespace
