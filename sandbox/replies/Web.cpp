@@ -26,6 +26,12 @@ constexpr Page kPages[] = {
      "fields.</p>"
      "<p>Houses bring people, and people bring silver. Follow your tasks for rewards.</p>"},
     {"/pages/upgrade", "A newer Valtorre", "<p>This is where a newer version of the game would be offered.</p>"},
+    {"/term/en/chatrule.html", "Rules of chat",
+     "<p>Be courteous to other lords. No insults, threats, spam or advertising.</p>"
+     "<p>Do not share account details. Those who break these rules may be muted.</p>"},
+    {"/term/en/serviceterm.html", "Terms of service",
+     "<p>Valtorre is a game. Goods, gems and cities have no value outside it.</p>"
+     "<p>One player, one account. Cheating or exploiting faults may end an account.</p>"},
     {"/maintain/s_1.html", "The gates are shut for repairs",
      "<p>Masons are at work. Your cities are safe, and the gates open within the hour.</p>"},
 };

@@ -204,10 +204,14 @@ void NetHttpManager::sendRequest(const std::string& url, engine::HttpClient::Cal
 }
 
 std::string NetHttpManager::getMaintenanceNoticeUrl(int serverId) const {
+    return getSitePageUrl(fmt::format("/maintain/s_{}.html", serverId));
+}
+
+std::string NetHttpManager::getSitePageUrl(std::string_view path) const {
     std::string site = settings_.noticeSite;
     if (site.empty() && currentHost_ < settings_.serverListHosts.size()) {
         const HostData& host = settings_.serverListHosts[currentHost_];
         site = fmt::format("http://{}:{}", host.host, host.port);
     }
-    return fmt::format("{}/maintain/s_{}.html", site, serverId);
+    return site + std::string(path);
 }

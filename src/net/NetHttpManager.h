@@ -49,6 +49,8 @@ public:
 
     /// The address of the page that tells about a server's maintenance.
     std::string getMaintenanceNoticeUrl(int serverId) const;
+    /// A page of the site beside the server list, as "/term/en/chatrule.html".
+    std::string getSitePageUrl(std::string_view path) const;
 
 private:
     using Parameters = std::map<std::string_view, std::string>;

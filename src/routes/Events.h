@@ -28,5 +28,7 @@ void showBossEvent();
 void showArtifactEvent();
 void showInviteFriends();
 void showExchange();
+/// The gift code to exchange for rewards.
+void showGiftCode();
 
 }  // namespace routes

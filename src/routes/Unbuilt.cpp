@@ -55,9 +55,8 @@ void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 void routes::showMainInfo() { unavailable(__func__); }
 void routes::showNobility() { unavailable(__func__); }
 bool routes::offerChangeUserName() { return false; }
-void routes::showHelp() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
-void routes::showMoreButtons() { unavailable(__func__); }
+void routes::showGiftCode() { unavailable(__func__); }
 void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }

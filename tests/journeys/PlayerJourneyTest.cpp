@@ -21,8 +21,9 @@ constexpr int kOtherAlliance = 2;
 class PlayerJourneyTest : public JourneyTest {
 protected:
     void openRanks() {
-        // The main menu, which will lead here, is still to come; the bottom bar's strip does not show its button.
-        routes::showRank();
+        game.tap("MainBottomBar/btn_open_dialog");
+        game.tap("MainBottomBarDialog/main_bottom_txt_rank/btn_item");
+        game.waitGone("MainBottomBarDialog");
         game.wait("RankDialog/UserRankItem");
         game.sleep(0.6);
     }

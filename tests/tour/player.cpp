@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/cards/HeroRankInfoDialog.h"
+#include "features/player/menu/WebPageDialogs.h"
 #include "routes/Alliance.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -25,6 +26,10 @@ void openCity(int people, const char* owner, const char* name, int type) {
 }
 
 const tour::Feature feature("player", {
+                                          {"menu", routes::showMoreButtons},
+                                          {"help", routes::showHelp},
+                                          {"chat-rules", [] { openDialog<ChatRuleDialog>(); }},
+                                          {"terms", [] { openDialog<ServiceTermDialog>(); }},
                                           {"ranks", routes::showRank},
                                           {"ranks-soldiers", routes::showRank, {"btn_soldier"}},
                                           {"ranks-kills", routes::showRank, {"btn_kill"}},

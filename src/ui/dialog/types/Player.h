@@ -29,6 +29,7 @@ inline constexpr DialogKind PersonalizeDialog{-196};
 inline constexpr DialogKind FeedbackDialog{-204};
 inline constexpr DialogKind NobilityHelpDialog{-205};
 inline constexpr DialogKind MainBindBenefitDialog{-216};
+inline constexpr DialogKind MainBottomBarDialog{-244};
 inline constexpr DialogKind UseVacationDialog{-256};
 inline constexpr DialogKind ChooseNoWarItemDialog{-298};
 inline constexpr DialogKind UnlockDynamicAvatarDialog{-305};

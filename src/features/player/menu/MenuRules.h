@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+/// The buttons of the main menu, by their fixed numbers.
+enum class MainBottomButtonType {
+    Goods = 0,
+    Alliance = 1,
+    Mail = 2,
+    Hotel = 3,
+    BlackSmith = 4,
+    Tasks = 5,
+    Targets = 6,
+    Workshop = 7,
+    Exchange = 8,
+    Ranks = 9,
+    FoodUse = 10,
+    InviteFriends = 11,
+    GiftCode = 12,
+    Friends = 13,
+    SocialPage = 14,
+    Forum = 15,
+    Help = 16,
+    Settings = 17,
+    Sign = 18,
+    Lottery = 19,
+    Achievements = 20,
+    NewcomerSign = 22,
+};
+
+namespace menu {
+
+inline constexpr int kColumns = 5;
+inline constexpr float kRowHeight = 126;
+inline constexpr float kTopMargin = 20;
+
+/// The buttons in the grid's order; the newcomer's sign-in only while it has days left.
+std::vector<MainBottomButtonType> menuButtons(int signCount, int maxSignCount);
+
+/// The grid's inner height for `count` buttons in a view `viewHeight` high.
+float gridHeight(int count, float viewHeight);
+/// Button `index`'s bottom-left corner in an inner container `height` high.
+engine::Vec2 buttonPosition(int index, float height, engine::Size item);
+/// The bottoms of the row separators, from the top row down.
+std::vector<float> separatorBottoms(int count, float height);
+
+/// What decides a button's icon besides its kind.
+struct IconLook {
+    bool festive = false;
+    bool giftsWait = false;
+    int turnTableType = 0;
+};
+/// Empty for a kind the menu does not know.
+std::string iconOf(MainBottomButtonType type, const IconLook& look);
+/// The label's key; empty for a kind the menu does not know.
+std::string labelKeyOf(MainBottomButtonType type);
+
+/// What the alliance button counts.
+struct AllianceWaiting {
+    bool inUnion = false;
+    int unionPos = 0;
+    int applyMemberCount = 0;
+    int applyRelationCount = 0;
+    int unionInvitedCount = 0;
+};
+int allianceBadgeCount(const AllianceWaiting& waiting);
+/// The badge's text, or none when there is nothing to count.
+std::optional<std::string> badgeText(int count);
+
+}  // namespace menu
