@@ -1,5 +1,5 @@
-"""Chat: the speech bubbles, the frames of the writers' faces and the translate buttons. The chat bar's keys are drawn
-among the bars, so they are the hud's (hud/bars.py)."""
+"""Chat: the speech bubbles, the frames of the writers' faces, the translate buttons and the black list's key. The
+chat bar's keys are drawn among the bars, so they are the hud's (hud/bars.py)."""
 
 from art.theme.parts import *
 
@@ -30,4 +30,5 @@ pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
     translate_cancel  cancel          red
     union_icon        round-shield    ivory
     write             quill-ink       ivory
+    black_list        silenced        ivory
 """, frame="none", size=48))
