@@ -129,16 +129,6 @@ struct CityRow {
     int people = 0, level = 0, type = 0, unionId = 0;
 };
 
-int soldiersOf(const Player& player) {
-    auto sum = [](const City& city) {
-        return std::accumulate(city.soldiers.begin(), city.soldiers.end(), 0,
-                               [](int total, const auto& entry) { return total + entry.second; });
-    };
-    int total = sum(player.city);
-    for (const City& city : player.otherCities) total += sum(city);
-    return total;
-}
-
 std::vector<Lord> lords(Realm& realm) {
     std::vector<Lord> all;
     for (const Player& player : realm.players) {
@@ -456,6 +446,16 @@ std::optional<Json::Value> detailOf(Realm& realm, const std::function<bool(const
 }
 
 }  // namespace
+
+int soldiersOf(const Player& player) {
+    auto sum = [](const City& city) {
+        return std::accumulate(city.soldiers.begin(), city.soldiers.end(), 0,
+                               [](int total, const auto& entry) { return total + entry.second; });
+    };
+    int total = sum(player.city);
+    for (const City& city : player.otherCities) total += sum(city);
+    return total;
+}
 
 void seedRivals(Realm& realm) {
     auto& part = realm.parts.player;

@@ -18,6 +18,8 @@ void seedRivals(Realm& realm);
 /// One page of the ranking `rankType`, with "page", "totalPage" and "rankList"; rows whose names hold `search` only,
 /// when it is not empty. Refuses a ranking that there is not.
 Json::Value describeRankPage(Realm& realm, const std::string& rankType, int page, const std::string& search = {});
+/// The soldiers of all of a player's cities, as the leaderboards count his power.
+int soldiersOf(const Player& player);
 /// The place of `player`, or of his alliance, in a ranking of lords or alliances; 0 when he has none.
 int placeIn(Realm& realm, const Player& player, const std::string& rankType);
 

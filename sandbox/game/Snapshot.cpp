@@ -164,6 +164,7 @@ Json::Value describeAccount(const Player& player) {
         {"plunderAlertThreshold", player.parts.troops.plunderAlert},
         {"patrolAlertThreshold", player.parts.troops.patrolAlert},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
+        {"userRenamed", player.parts.player.renamed},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
         {"chatCache", describeChat(player)},

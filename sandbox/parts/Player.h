@@ -21,7 +21,9 @@ struct Relation {
 /// What one player keeps.
 struct OfPlayer {
     std::vector<Relation> relations;
-    SANDBOX_FIELDS(relations);
+    /// Once the lord has chosen a name of his own, a new one costs the rename goods.
+    bool renamed = false;
+    SANDBOX_FIELDS(relations, renamed);
 };
 
 /// A lord of a far province: he stands on the leaderboards with his city, his best hero and his alliance, and has a

@@ -104,8 +104,15 @@ Json::Value createRole(Call& call) {
 }
 
 Json::Value changeUserName(Call& call) {
-    call.player().user.name = freeLordName(call, "newName");
-    return object({{"newName", call.player().user.name}});
+    constexpr int kRenameGoods = 63;
+    Player& player = call.player();
+    const std::string name = freeLordName(call, "newName");
+    require(name != player.user.name, Code::BadRequest, "That is already your name.");
+    bool& renamed = player.parts.player.renamed;
+    if (renamed) takeGoods(player, goodsKind(kRenameGoods), 1);
+    renamed = true;
+    player.user.name = name;
+    return object({{"newName", name}});
 }
 
 void bindName(Call& call, Binding binding, const std::string& name) {
@@ -338,16 +345,24 @@ Json::Value getUnionTroopCountWithMe(Call& call) {
 
 }  // namespace
 
-/// Whether an alliance already has the name (check type 2) or the tag (3).
+/// Whether a lord already bears the name (check type 1), or an alliance has the name (2) or the tag (3).
 Json::Value checkNameExist(Call& call) {
+    constexpr int kLordName = 1;
     constexpr int kAllianceName = 2;
-    const int type = call.number("checkType", kAllianceName, kAllianceName + 1);
+    const int type = call.number("checkType", kLordName, kAllianceName + 1);
     const std::string name = call.text("checkName");
+    if (type == kLordName) return object({{"duplicate", call.realm.findByName(name) ? 1 : 0}, {"checkType", type}});
     const auto& all = call.realm.parts.alliance.alliances;
     const bool taken = std::any_of(all.begin(), all.end(), [&](const parts::alliance::Alliance& alliance) {
         return (type == kAllianceName ? alliance.name : alliance.tag) == name;
     });
     return object({{"duplicate", taken ? 1 : 0}, {"checkType", type}});
+}
+
+/// The lord's power, his soldiers as the leaderboards count them, and his kills, which the sandbox does not count.
+Json::Value getUserRankValue(Call& call) {
+    const Player& player = call.player();
+    return object({{"soldierRankValue", soldiersOf(player)}, {"pvpKillRankValue", 0}});
 }
 
 /// What a player's card tells of another lord.
@@ -405,6 +420,7 @@ Replies repliesOfUser() {
         {"recoverUserPhFull", recoverUserPhFull},
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
         {"checkNameExist", checkNameExist},
+        {"getUserRankValue", getUserRankValue},
         {"loadUserDetail", loadUserDetail},
         {"loadUserDetailByName", loadUserDetailByName},
         {"loadHeroDetail", loadHeroDetail},

@@ -28,6 +28,9 @@ BuildingTabPanel* createStorageTab();
 void showGovernmentCity();
 /// What founding a new city on free ground takes, growing from the screen point `origin`.
 void showEmptyCityIntroduction(engine::Vec2 origin);
+/// What a city's state means (1 no war, 2 protection, 3 normal, 4 national war), growing from the screen point
+/// `origin`.
+void showCityStateWarning(int kind, engine::Vec2 origin);
 /// The government window's tabs: the city's people, taxes, levies and pacifying; the city's wild fields.
 BuildingTabPanel* createGovernmentCityTab();
 BuildingTabPanel* createGovernmentFieldsTab();

@@ -4,6 +4,11 @@
 
 #include "engine/base/Geometry.h"
 
+struct MemGood;
+namespace engine {
+class Widget;
+}
+
 /// The ways into the player's profile, the ranks and the settings.
 namespace routes {
 
@@ -22,6 +27,16 @@ bool offerChangeUserName();
 void showChangeUserName(bool again);
 /// The peace shield of goods `gid`.
 void showPeaceShield(int gid);
+/// The choice between the two peace shields.
+void showChooseNoWarItem();
+/// The vacation, with the player's stack of vacation items.
+void showVacation(const MemGood& item);
+/// The avatar choice, from the one worn.
+void showChangeAvatar(int face);
+/// The profile's VIP tab; null while there is none.
+engine::Widget* createVipPanel();
+/// The list of VIP items to buy.
+void showBuyVipItems();
 void showHelp();
 void showRank();
 void showMainSetting();

@@ -43,6 +43,9 @@ const tour::Feature feature("player", {
                                           {"report", [] { routes::showPlayerCard(kBotLord); }, {"btn_report"}},
                                           {"alliance-card", [] { routes::showUnionCard(kFirstAlliance); }},
                                           {"hero-card", [] { openDialog<HeroRankInfoDialog>(kFarHero); }},
+                                          {"profile", routes::showMainInfo},
+                                          {"rename", [] { routes::showChangeUserName(false); }},
+                                          {"rename-again", [] { routes::showChangeUserName(true); }},
                                           {"capital-card", [] { openCity(88'000, kFarLord, "Ashford", 4); }},
                                           {"town-card", [] { openCity(12'345, kBotLord, "Thornfield", 0); }},
                                       });

@@ -15,6 +15,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
+#include "features/player/profile/RenameDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
@@ -226,8 +227,11 @@ TEST_F(BarsTest, AScreenThatIsNotThereNeverSpeaksUnaskedAndThePackOpensOnATap) {
 
     // The first login offers the renaming, and a later one the promoted pack, both unasked.
     receive("Event/getLoginShowInfo", farAway);
-    EXPECT_FALSE(Settings::kRenameOffered.get()) << "the renaming counts as offered, though it never opened";
-    Settings::kRenameOffered.set(true);
+    EXPECT_TRUE(Settings::kRenameOffered.get());
+    auto* naming = view().getDialog<ChangeUserNameDialog>();
+    ASSERT_NE(naming, nullptr) << "the first login offers the free renaming";
+    naming->hideDialog();
+    advance(0.6f);
     data().showLoginPending = true;
     bar->refreshShowLogin();
     ASSERT_THAT(requests, ElementsAre("Event/getLoginShowInfo", _, "User/getPayInfo", "User/getPayInfo"));

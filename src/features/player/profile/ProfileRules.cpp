@@ -1,0 +1,35 @@
+#include "features/player/profile/ProfileRules.h"
+
+namespace profile {
+
+namespace {
+
+constexpr auto kNormal = "main_infouser_txt_state_normal";
+constexpr auto kProtected = "main_infouser_txt_state_protect";
+
+enum State { Normal = 0, Newcomer = 1, Shield = 2, NationalWar = 8, ShieldAgain = 7 };
+
+}  // namespace
+
+std::optional<StateView> stateView(int state, std::int64_t registeredAt) {
+    switch (state) {
+        case Normal: return StateView{kNormal, StateHelp::Normal, true, 0, false};
+        case Newcomer:
+            return StateView{kProtected, StateHelp::Protect, false, registeredAt + kNewcomerProtection, false};
+        case Shield:
+        case ShieldAgain: return StateView{kProtected, StateHelp::NoWar, true, 0, true};
+        case NationalWar: return StateView{kProtected, StateHelp::NationalWar, false, std::nullopt, false};
+        default: return std::nullopt;
+    }
+}
+
+std::string allianceLine(const std::string& tag, const std::string& name) {
+    return name.empty() ? "--" : "[" + tag + "] " + name;
+}
+
+std::optional<std::int64_t> vipTimeLeft(std::int64_t vipEnd, std::int64_t now) {
+    if (vipEnd == 0 || vipEnd <= now) return std::nullopt;
+    return vipEnd - now;
+}
+
+}  // namespace profile
