@@ -1,6 +1,7 @@
 #include "sandbox/game/Mailboxes.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -70,6 +71,16 @@ void seedMailbox(Player& player, Time now) {
     deliverMail(neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
 }
 
+void seedRelations(Player& player, const std::vector<const Player*>& others) {
+    constexpr int kFriend = 0;
+    constexpr int kBlackListed = 1;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const int type = i + 1 == others.size() && others.size() > 1 ? kBlackListed : kFriend;
+        player.parts.player.relations.push_back(
+            {.uid = others[i]->user.uid, .name = others[i]->user.name, .type = type});
+    }
+}
+
 int favouriteCount(const Player& player) {
     const auto& chat = player.parts.chat;
     const auto favoured = [](const std::vector<Mail>& box) {
@@ -103,6 +114,44 @@ Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int l
 
 std::string joined(const std::vector<int>& ids) {
     return fmt::format("{}", fmt::join(ids, ","));
+}
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string sideHtml(const char* role, const parts::battle::Side& side, bool hidePlaces) {
+    int soldiers = 0, left = 0;
+    for (const auto& [kind, count] : side.soldiers) soldiers += count;
+    for (const auto& [kind, count] : side.left) left += count;
+    const std::string place = hidePlaces ? std::string() : fmt::format(" ({}, {})", side.cid % 1000, side.cid / 1000);
+    return fmt::format("<h3>{}</h3><p><b>{}</b> of {}{}</p><p>Hero: {} (level {})</p><p>Soldiers: {}, lost: {}</p>",
+                       role, escaped(side.user), escaped(side.city), place, escaped(side.hero), side.heroLevel,
+                       soldiers, soldiers - left);
+}
+
+}  // namespace
+
+std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
+    constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
+    const char* outcome =
+        battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";
+    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p></body></html>", outcome,
+                       sideHtml("Attackers", battle.attack, hidePlaces),
+                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size());
 }
 
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle) {

@@ -20,6 +20,9 @@ const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& let
 /// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
 void seedMailbox(Player& player, Time now);
 
+/// A developed start knows a few of the realm's lords: the first ones as friends, the last one on his black list.
+void seedRelations(Player& player, const std::vector<const Player*>& others);
+
 inline constexpr int kMostFavourites = 100;
 
 /// Mails and reports together.
@@ -33,6 +36,9 @@ Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int l
 
 /// Ids as the client reads a list of them: "3,5,8".
 std::string joined(const std::vector<int>& ids);
+
+/// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
+std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
 
 /// A report as the mail window lists it.
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/replies/Call.h"
@@ -145,6 +146,63 @@ Json::Value getFavouriteList(Call& call) {
     return object({{"mailList", mails}, {"reportList", reports}});
 }
 
+constexpr int kLongestTitle = 50;
+constexpr std::size_t kLongestContentBytes = 4000;
+
+/// A letter's text may run over several lines.
+std::string contentOf(Call& call) {
+    std::string content = call.text("content");
+    require(content.find_first_not_of(" \n") != std::string::npos, Code::BadRequest, "The letter says nothing.");
+    require(content.size() <= kLongestContentBytes, Code::BadRequest, "The letter is too long.");
+    return content;
+}
+
+/// The mail is read; a mail of the outbox was read when it was written.
+Json::Value readInboxMail(Call& call) {
+    const int inOrOut = call.number("mailType", 0, 1);
+    Mail& mail = getBy(boxOf(call, inOrOut), &Mail::mid, call.number("mid"), "mail");
+    mail.read = 1;
+    return object({{"mail", toJson(mail)}});
+}
+
+/// The goods of a received mail go to the bag, once.
+Json::Value getMailAttach(Call& call) {
+    Mail& mail = getBy(call.player().parts.chat.inbox, &Mail::mid, call.number("mid"), "mail");
+    require(!mail.goodsList.empty(), Code::NotFound, "This mail carries nothing.");
+    require(!mail.goodsGet, Code::NotAllowed, "Its goods are collected already.");
+    for (const Json::Value& good : mail.goodsList) call.player().goods[good["gid"].asInt()] += good["count"].asInt();
+    mail.goodsGet = 1;
+    mail.read = 1;
+    return object({{"mail", toJson(mail)}});
+}
+
+/// A letter by name; the writer keeps a copy in his outbox, which is the reply.
+Json::Value sendPersonMail(Call& call) {
+    const std::string title = call.name("title", kLongestTitle);
+    const std::string content = contentOf(call);
+    Player* to = call.realm.findByName(call.text("toname"));
+    require(to != nullptr, Code::NotFound, "No lord goes by that name.");
+    require(to != &call.player(), Code::NotAllowed, "A lord does not write to himself.");
+    const Mail& sent = deliverMail(*to, &call.player(), {.title = title, .content = content}, call.now);
+    return object({{"mail", toJson(sent)}});
+}
+
+/// A letter of type 3 to every player of the writer's alliance but himself.
+Json::Value sendUnionMail(Call& call) {
+    Player& writer = call.player();
+    require(writer.user.unionId != 0, Code::NotAllowed, "You belong to no alliance.");
+    const Letter letter{.title = call.name("title", kLongestTitle), .content = contentOf(call), .type = 3};
+    for (const Member& member : membersOf(call.realm, writer.user.unionId)) {
+        Player* to = call.realm.find(member.uid);
+        if (!to || to == &writer) continue;
+        deliverMail(*to, nullptr, letter, call.now);
+        Mail& received = to->parts.chat.inbox.back();
+        received.fromname = writer.user.name;
+        received.fromUid = writer.user.uid;
+    }
+    return object({});
+}
+
 Json::Value getUnreadCount(Call& call) {
     return object(
         {{"unReadMailCount", unreadMails(call.player())}, {"unReadReportCount", unreadReports(call.player())}});
@@ -179,6 +237,10 @@ Replies repliesOfMail() {
         {"delFavouriteMail", delFavouriteMail},
         {"delFavouriteMailInBatch", delFavouriteMailInBatch},
         {"getFavouriteList", getFavouriteList},
+        {"readInboxMail", readInboxMail},
+        {"getMailAttach", getMailAttach},
+        {"sendPersonMail", sendPersonMail},
+        {"sendUnionMail", sendUnionMail},
         {"complainSomeOne", complainSomeOne},
     };
 }

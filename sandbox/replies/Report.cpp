@@ -48,6 +48,28 @@ Json::Value delReport(Call& call) {
                    {"totalCount", static_cast<int>(player.parts.battle.battles.size())}});
 }
 
+const parts::battle::Fought& reportOf(Call& call, int id) {
+    return getBy(call.player().parts.battle.battles, &parts::battle::Fought::reportId, id, "report");
+}
+
+Json::Value readReport(Call& call) {
+    const int id = call.number("reportId");
+    const auto& battle = reportOf(call, id);
+    auto& read = call.player().parts.chat.reportsRead;
+    if (!holds(read, id)) read.push_back(id);
+    return object({{"report", describeReport(call.player(), battle)}});
+}
+
+/// The body of a report as the server writes it: who met whom, and what each side lost.
+Json::Value getReportHtmlContent(Call& call) {
+    const auto& battle = reportOf(call, call.number("reportId"));
+    const bool hidePlaces = call.number("viewPlace", 0, 1) == 1;
+    return object({{"baseUrl", ""},
+                   {"htmlContent", reportHtml(battle, hidePlaces)},
+                   {"isDelete", 0},
+                   {"battleId", battle.battleId}});
+}
+
 Json::Value readReportInBatch(Call& call) {
     auto& read = call.player().parts.chat.reportsRead;
     const std::vector<int> ids = call.numbers("reportIds");
@@ -108,6 +130,8 @@ Replies repliesOfReport() {
         {"getReport", getReport},
         {"delReport", delReport},
         {"readReportInBatch", readReportInBatch},
+        {"readReport", readReport},
+        {"getReportHtmlContent", getReportHtmlContent},
         {"addFavouriteReport", addFavouriteReport},
         {"getUnionTroops", getUnionTroops},
         {"getEnemyTroops", getEnemyTroops},

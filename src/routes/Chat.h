@@ -4,6 +4,8 @@
 
 class GameWidget;
 struct MemGood;
+struct MemReport;
+struct MemUnionReportListItem;
 
 /// The ways into chat and mail.
 namespace routes {
@@ -13,12 +15,25 @@ void showMail();
 void writeMail(const std::string& to);
 /// A new mail to every member of the player's alliance, which has that name.
 void writeMailToAlliance(const std::string& allianceName);
+/// The player's friends, and the search for more.
+void showFriends();
+void showBlackList();
 /// A private line to the player of that name.
 void showPrivateChat(const std::string& name);
 /// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
+/// A report of the player's alliance.
+void showAllianceReport(const MemUnionReportListItem& item);
+/// A report that another player shared in chat, its body as the server wrote it; `hidePositions` keeps its places
+/// unknown.
+void showSharedReport(const MemReport& report, bool hidePositions);
+/// A battle shared by its id, whose body has come with it.
+void showSharedBattleReport(const MemReport& report, const std::string& baseUrl, const std::string& html, int battleId,
+                            bool isDelete);
+/// Shares the report `reportId` in chat, with `text` as its line.
+void shareReport(int reportId, const std::string& text);
 /// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
 void shareEquipment(int armorId, const std::string& text);
 /// Sends the flowers `flowers` to a friend.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 // The leaderboards and the cards with real touches against the sandbox: the tabs and their rankings, pages from the
 // footer, search, each of the four cards, and what a player's card and an alliance's card let one do.
 
@@ -111,10 +113,15 @@ TEST_F(PlayerJourneyTest, APlayersCardBefriendsBlackListsInvitesAndReports) {
     game.wait("text=" + tr("friend_add_success"));
     game.tap("UserRankInfoDialog/btn_blacklist");
     game.wait("text=" + tr("blacklist_add_success"));
+    // A developed start knows a few lords already; the free one is new among them.
     const auto relations = player().parts.player.relations;
-    ASSERT_EQ(relations.size(), 1u);
-    EXPECT_EQ(relations[0].name, kFreeBot);
-    EXPECT_EQ(relations[0].type, 1);
+    const auto added = std::find_if(relations.begin(), relations.end(),
+                                    [](const auto& relation) { return relation.name == kFreeBot; });
+    ASSERT_NE(added, relations.end());
+    EXPECT_EQ(std::count_if(relations.begin(), relations.end(),
+                            [](const auto& relation) { return relation.name == kFreeBot; }),
+              1);
+    EXPECT_EQ(added->type, 1);
 
     game.tap("UserRankInfoDialog/btn_report");
     game.wait("ReportUserDialog");

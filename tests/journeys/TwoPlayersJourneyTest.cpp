@@ -41,4 +41,25 @@ TEST_F(TwoPlayersJourneyTest, EachPlayerSeesTheOthersCityOnTheMap) {
     EXPECT_EQ(reply.blocks[0].unionTag, "TWR");
 }
 
+TEST_F(TwoPlayersJourneyTest, AMailThatOneWritesReachesTheOthersInbox) {
+    SecondClient other(game.sandbox(), otherFolder);
+    other.logIn();
+    game.tap("MainBottomBar/btn_btm_mail");
+    game.wait("MainMailDialog");
+    game.tap("MainMailDialog/btn_write_mail");
+    game.wait("WriteMailDialog");
+    game.fill("WriteMailDialog/panel_target_input/edit", "Edmund2");
+    game.fill("WriteMailDialog/panel_subject_input/edit", "Iron for grain");
+    game.fill("WriteMailDialog/panel_content_input/edit", "Twenty wagons at the ford.");
+    game.tap("WriteMailDialog/btn_send");
+    game.waitGone("WriteMailDialog");
+
+    other.run("tap MainBottomBar/btn_btm_mail");
+    other.run("wait MainMailDialog");
+    other.run("tap MainMailDialog/text=Inbox");
+    other.run("wait MainMailDialog/text=Iron for grain");
+    other.run("tap MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+    other.run("wait MailDetailDialog/text=Twenty wagons at the ford.");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
 #include "protocol/Chat.h"
+#include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/GeneralTitleBar.h"
@@ -44,6 +45,7 @@ void MainChatDialog::bind() {
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("chat_tab_txt_chat"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });
+    onTap("btn_black", [] { routes::showBlackList(); });
     tabs_ = child<TabGroup>("tabs");
     tabs_->setText(
         {tr("chat_tab_txt_global"), tr("chat_tab_txt_alliance"), tr("chat_tab_txt_private"), tr("chat_tab_txt_group")});

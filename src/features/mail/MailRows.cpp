@@ -35,14 +35,6 @@ constexpr Spot kReportTitleFull{128, 104}, kReportOriginAt{135, 67}, kReportPlac
 constexpr Spot kReportTitlePlace{128, 90}, kReportPlaceOnly{135, 45};
 constexpr Spot kReportTitleOnly{128, 67};
 
-std::string reportTitle(int kind) {
-    const auto* titles = LocalizationManager::getInstance().getStringArray("report_title");
-    if (titles && kind >= 0 && kind < static_cast<int>(titles->size()))
-        return (*titles)[static_cast<std::size_t>(kind)];
-    if (kind == kNationalWarReport) return tr("national_war_report_title");
-    return "Unknown";
-}
-
 }  // namespace
 
 void MailItemDataHolder::setRead(bool read) {
@@ -216,7 +208,7 @@ void ReportInfoLogic::prepareShow() {
     row.dest_->setColor(kGrey);
     row.from_->setColor(kGrey);
     row.time_->setText(TimeUtil::formatTimeSecondsToDataTime(report_.time));
-    row.title_->setText(reportTitle(report_.title));
+    row.title_->setText(mail::reportTitle(report_.title));
     row.attachment_->setVisible(false);
     row.showWatermarks(false, report_.title == kNationalWarReport, false);
     setRead(report_.read != 0);
@@ -290,6 +282,17 @@ void MailListView::setSelectState(int row, bool selected) {
 void MailListView::setFavouriteState(int row, bool favourite) {
     if (!hasHolder(row)) return;
     holders_[static_cast<std::size_t>(row)].setFavourite(favourite);
+    forceRefreshItem(row);
+}
+
+void MailListView::setMail(int row, const MemMail& mail) {
+    if (!hasHolder(row)) return;
+    MailItemDataHolder& holder = holders_[static_cast<std::size_t>(row)];
+    const bool read = holder.mail.read;
+    const bool favourite = holder.mail.favourite;
+    holder.mail = mail;
+    holder.mail.read = read || mail.read;
+    holder.mail.favourite = favourite;
     forceRefreshItem(row);
 }
 

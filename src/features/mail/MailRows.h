@@ -153,6 +153,8 @@ public:
     void setReadState(int row, bool read);
     void setSelectState(int row, bool selected);
     void setFavouriteState(int row, bool favourite);
+    /// Keeps the row's flags.
+    void setMail(int row, const MemMail& mail);
     /// Ignores a row out of range.
     void removeRowAt(int row);
     void removeAllRows();

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "data/TilePosition.h"
+#include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
 namespace mail {
@@ -166,8 +167,87 @@ ReportRowLayout reportRowLayout(int kind) {
 }
 
 std::string placeText(const std::string& name, int cid, const std::string& fallbackName) {
+    return (name.empty() ? fallbackName : name) + " " + tileText(cid);
+}
+
+namespace {
+
+constexpr int kMonsterAttack = 34;
+constexpr int kMonsterBack = 35;
+constexpr int kBossAttack = 36;
+constexpr int kBossBack = 37;
+constexpr int kScout = 5;
+constexpr int kAntiScout = 12;
+
+bool isBattle(int kind) {
+    return kind == 7 || kind == 9 || kind == 13 || kind == 14 || kind == kMonsterAttack;
+}
+
+}  // namespace
+
+std::string reportTitle(int kind) {
+    constexpr int kNationalWarReport = 100;
+    const auto* titles = LocalizationManager::getInstance().getStringArray("report_title");
+    if (titles && kind >= 0 && kind < static_cast<int>(titles->size())) {
+        return (*titles)[static_cast<std::size_t>(kind)];
+    }
+    if (kind == kNationalWarReport) return tr("national_war_report_title");
+    return "Unknown";
+}
+
+std::string reportBanner(int kind, int result) {
+    constexpr auto kTransport = "KarthaneUI/mail_ui/mail_ui_report_banner_transport.jpg";
+    constexpr auto kBack = "KarthaneUI/mail_ui/mail_ui_report_banner_back.jpg";
+    constexpr auto kDispatch = "KarthaneUI/mail_ui/mail_ui_report_banner_dispatch.jpg";
+    constexpr auto kScoutSuccess = "KarthaneUI/mail_ui/mail_ui_report_banner_scout_success.jpg";
+    constexpr auto kScoutFail = "KarthaneUI/mail_ui/mail_ui_report_banner_scout_fail.jpg";
+    constexpr std::array kBattle{"KarthaneUI/mail_ui/mail_ui_report_banner_battle_win.jpg",
+                                 "KarthaneUI/mail_ui/mail_ui_report_banner_battle_lose.jpg",
+                                 "KarthaneUI/mail_ui/mail_ui_report_banner_battle_even.jpg"};
+    constexpr auto kWar = "KarthaneUI/mail_ui/mail_ui_report_banner_war.jpg";
+    constexpr auto kTrade = "KarthaneUI/mail_ui/mail_ui_report_banner_trade.jpg";
+    constexpr auto kDisaster = "KarthaneUI/mail_ui/mail_ui_report_banner_disaster.jpg";
+    constexpr auto kBless = "KarthaneUI/mail_ui/mail_ui_report_banner_bless.jpg";
+    constexpr auto kCommon = "KarthaneUI/mail_ui/mail_ui_report_banner_common.jpg";
+    if (kind == 1) return kTransport;
+    if (kind == 2 || kind == 4 || kind == 6 || kind == 8 || kind == 10 || kind == kMonsterBack) return kBack;
+    if (kind == 3) return kDispatch;
+    if (kind == kScout) return result == 0 ? kScoutSuccess : kScoutFail;
+    if (kind == kAntiScout) return result == 0 ? kScoutFail : kScoutSuccess;
+    if (isBattle(kind)) return result >= 0 && result < 3 ? kBattle[static_cast<std::size_t>(result)] : kWar;
+    if (kind == 22) return kWar;
+    if (kind == 15 || kind == 20 || kind == 21) return kTrade;
+    if (kind == 16 || kind == 17) return kDisaster;
+    if (kind == 18) return kBless;
+    return kCommon;
+}
+
+std::string_view reportResultKey(int kind, int result) {
+    if (kind == kScout)
+        return result == 0 ? "mail_report_txt_result_scout_success" : "mail_report_txt_result_scout_fail";
+    if (kind == kAntiScout) {
+        return result == 0 ? "mail_report_txt_result_anti_scout_success" : "mail_report_txt_result_anti_scout_fail";
+    }
+    if (!isBattle(kind) && kind != kMonsterBack) return {};
+    constexpr std::array<std::string_view, 3> kOutcomes{"mail_report_txt_result_battle_win",
+                                                        "mail_report_txt_result_battle_lose",
+                                                        "mail_report_txt_result_battle_even"};
+    return result >= 0 && result < 3 ? kOutcomes[static_cast<std::size_t>(result)] : std::string_view{};
+}
+
+std::string_view reportDestinationKey(int kind) {
+    if (kind == kMonsterAttack || kind == kMonsterBack) return "world_queue_info_name_attack_monster";
+    if (kind == kBossAttack || kind == kBossBack) return "world_queue_info_name_attack_boss";
+    return {};
+}
+
+bool isReplayable(const MemReport& report) {
+    return report.battleid != 0 && report.title != kMonsterAttack;
+}
+
+std::string tileText(int cid) {
     const TilePosition tile = TilePosition::fromTileId(cid);
-    return fmt::format("{} ({}, {})", name.empty() ? fallbackName : name, tile.x, tile.y);
+    return fmt::format("({}, {})", tile.x, tile.y);
 }
 
 std::string badgeText(int count) {
@@ -177,6 +257,75 @@ std::string badgeText(int count) {
 
 bool hasAttachment(const MemMail& mail) {
     return !mail.goodsList.empty() || !mail.armorList.empty() || !mail.armorStuffList.empty();
+}
+
+bool hasAnyAttachment(const MemMail& mail) {
+    return hasAttachment(mail) || !mail.heroList.empty();
+}
+
+DetailButtons detailButtons(const MemMail& mail, int ownUid) {
+    constexpr int kSent = 1;
+    DetailButtons buttons;
+    buttons.translate =
+        (mail.type == kLetterMail || mail.type == kAllianceMail) && mail.fromUid != ownUid && mail.inOrOut != kSent;
+    const bool attached = hasAnyAttachment(mail);
+    buttons.collects = mail.type != kLetterMail || attached;
+    if (!buttons.collects) {
+        buttons.reply = true;
+    } else {
+        buttons.like = mail.facebookLike;
+        buttons.reply = attached;
+        buttons.replyUsable = !mail.goodsGet;
+        buttons.replyText = mail.goodsGet ? "mail_content_btn_goodscollected" : "mail_content_btn_collectgoods";
+    }
+    if (mail.inOrOut == kSent) buttons.reply = false;
+    return buttons;
+}
+
+DetailButtonRow detailButtonRow(const DetailButtons& buttons) {
+    if (buttons.reply || buttons.like) return {.reply = 122, .resend = 360, .remove = 597};
+    return {.resend = 240, .remove = 480};
+}
+
+std::string prefixedTitle(const std::string& title, const std::string& prefix) {
+    return title.starts_with(prefix) ? title : prefix + title;
+}
+
+std::optional<int> pagedRow(const std::vector<bool>& ofKind, int current, bool forward) {
+    const int count = static_cast<int>(ofKind.size());
+    if (current < 0 || current >= count) return std::nullopt;
+    const int step = forward ? 1 : -1;
+    for (int row = current + step; row >= 0 && row < count; row += step) {
+        if (ofKind[static_cast<std::size_t>(row)]) return row;
+    }
+    const int wrapped = forward ? 0 : count - 1;
+    if (wrapped != current && ofKind[static_cast<std::size_t>(wrapped)]) return wrapped;
+    return std::nullopt;
+}
+
+std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted) {
+    const int count = static_cast<int>(ofKind.size());
+    if (deleted < 0 || deleted >= count) return std::nullopt;
+    if (deleted + 1 < count) return deleted;
+    if (count > 1 && ofKind.front()) return 0;
+    return std::nullopt;
+}
+
+MailDetailTranslateManager& MailDetailTranslateManager::getInstance() {
+    static MailDetailTranslateManager translations;
+    return translations;
+}
+
+const std::string* MailDetailTranslateManager::getTranslateText(int uid, int mailId,
+                                                                const std::string& language) const {
+    const auto found = std::find_if(items_.rbegin(), items_.rend(), [&](const MemMailTranselateItem& item) {
+        return item.uid == uid && item.mailId == mailId && item.language == language;
+    });
+    return found == items_.rend() ? nullptr : &found->text;
+}
+
+void MailDetailTranslateManager::setTranslateText(int uid, int mailId, const std::string& language, std::string text) {
+    items_.push_back({.uid = uid, .mailId = mailId, .language = language, .text = std::move(text)});
 }
 
 InboxDeletion inboxDeletion(const std::vector<MemMail>& selected) {

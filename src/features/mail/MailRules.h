@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ enum class ReportCatalog { All = 0, Battle = 1, Alarm = 2, Trade = 3, Other = 4 
 inline constexpr int kGameMail = 0;
 inline constexpr int kLetterMail = 1;
 inline constexpr int kAllianceMail = 3;
+/// The places of the collection.
+inline constexpr int kMostFavourites = 100;
 /// The "favourType" of a report; a mail's is its "inOrOut".
 inline constexpr int kReportFavourite = 2;
 
@@ -31,11 +34,77 @@ ReportRowLayout reportRowLayout(int kind);
 /// "City (14, 212)": the name, or `fallbackName` for an unnamed one, and the tile of `cid`.
 std::string placeText(const std::string& name, int cid, const std::string& fallbackName);
 
+/// The title of a report's kind, as its row and its detail show it.
+std::string reportTitle(int kind);
+/// A report's banner, by its kind and its result.
+std::string reportBanner(int kind, int result);
+/// The key of a report's result line; empty for none.
+std::string_view reportResultKey(int kind, int result);
+/// The key of the place's name for monsters and bosses, else empty for the place's own name.
+std::string_view reportDestinationKey(int kind);
+/// Whether a report's battle may be replayed.
+bool isReplayable(const MemReport& report);
+/// "(x, y)" of a tile id.
+std::string tileText(int cid);
+
 /// The badge's text, or nothing when it is hidden.
 std::string badgeText(int count);
 
 /// A mail has goods to collect; heroes alone do not count.
 bool hasAttachment(const MemMail& mail);
+
+/// Any attachment at all, heroes too: what the mail's detail shows in its strip.
+bool hasAnyAttachment(const MemMail& mail);
+
+/// What the mail's detail offers for one mail.
+struct DetailButtons {
+    bool translate = false;
+    /// The button under the text: a reply, or the collection of the attachments.
+    bool reply = false;
+    bool collects = false;
+    bool replyUsable = true;
+    std::string_view replyText = "mail_content_btn_reply";
+    bool like = false;
+};
+DetailButtons detailButtons(const MemMail& mail, int ownUid);
+/// The x of the detail's bottom buttons: reply and like (or nothing when neither shows), forward, delete.
+struct DetailButtonRow {
+    std::optional<float> reply;
+    float resend = 0;
+    float remove = 0;
+};
+DetailButtonRow detailButtonRow(const DetailButtons& buttons);
+
+/// `title` behind `prefix`, unless it begins with it already.
+std::string prefixedTitle(const std::string& title, const std::string& prefix);
+
+/// Paging from the row `current` over the rows that `ofKind` marks: the next (or previous) one, else the first (or
+/// last) row when it is of the kind.
+std::optional<int> pagedRow(const std::vector<bool>& ofKind, int current, bool forward);
+/// The row the detail shows once `deleted` is gone, as an index after the removal.
+std::optional<int> rowAfterDeletion(const std::vector<bool>& ofKind, int deleted);
+
+/// A translation of a mail, into one language, for the player who asked for it.
+struct MemMailTranselateItem {
+    int uid = 0;
+    int mailId = 0;
+    std::string language;
+    std::string text;
+};
+
+/// The translations of mails already fetched, for the life of the process, in the order they came. Each is kept for
+/// the player who read it, so that another account on the same device never sees it.
+class MailDetailTranslateManager {
+public:
+    static MailDetailTranslateManager& getInstance();
+    /// The latest that matches, or null.
+    const std::string* getTranslateText(int uid, int mailId, const std::string& language) const;
+    void setTranslateText(int uid, int mailId, const std::string& language, std::string text);
+    void clear() { items_.clear(); }
+
+private:
+    std::vector<MemMailTranselateItem> items_;
+};
 
 /// The inbox's delete: type 0 mails, the others of types 1 and 3; favourites are kept and noted.
 struct InboxDeletion {

@@ -7,10 +7,15 @@
 #include "app/events/Chat.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
+#include "features/mail/MailDetailDialog.h"
+#include "features/mail/MailFilters.h"
 #include "features/mail/MailRows.h"
+#include "features/mail/ReportDetailDialog.h"
+#include "features/mail/WriteMailDialog.h"
 #include "protocol/Mail.h"
 #include "protocol/Report.h"
 #include "routes/Toast.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/GeneralTitleBar.h"
@@ -31,6 +36,10 @@ constexpr int kPageSize = 10;
 /// Fewer rows than this after a delete ask for the next page.
 constexpr int kFewRowsLeft = 5;
 constexpr auto kItems = "panel_items";
+/// The list, under a strip and without one, and where the strip lies.
+constexpr float kListHeightUnderStrip = 699;
+constexpr float kListHeight = 772;
+constexpr engine::Vec2 kStripPosition{0, 697};
 constexpr auto kInboxBadge = "imageview_inbox_unread_count_bg";
 constexpr auto kReportBadge = "imageview_report_unread_count_bg";
 
@@ -79,7 +88,7 @@ void MainMailDialog::bind() {
     }
     list_->setTouchEnabled(!GuideManager::getInstance().isGuideState());
     list_->setOnFavourite([this](const MailItemDataHolder& row, bool favourite) { onFavourite(row, favourite); });
-    list_->setOnOpen([this](int row) { setItemRead(row); });
+    list_->setOnOpen([this](int row) { openRow(row); });
     loadMore_ = require<HasMoreItemWidget>();
     loadMore_->setOnLoadMore([this] {
         if (loadState_ != LoadState::Loading) loadMoreList();
@@ -95,9 +104,7 @@ void MainMailDialog::bindButtons() {
     onTap("btn_delete", [this] { deleteSelected(); });
     onTap("btn_setread", [this] { markSelectedRead(); });
     onTap("btn_select_all", [this] { toggleSelectAll(); });
-    // Writing a mail comes with its own dialog.
-    child("btn_write_mail");
-    setUsable("btn_write_mail", false);
+    onTap("btn_write_mail", [] { openDialog<WriteMailDialog>(std::string(), std::string(), std::string()); });
 }
 
 void MainMailDialog::onShowDidEnd() {
@@ -127,6 +134,7 @@ void MainMailDialog::refreshUnreadCount() {
 void MainMailDialog::switchTo(MailTabIndex tab) {
     // A tab on its way in, or shown, is not asked for twice.
     if (tab == tab_ && loadState_ != LoadState::None) return;
+    showStrip(tab);
     clearList();
     tab_ = tab;
     list_->setEmptyPanelEnabled(false);
@@ -139,6 +147,36 @@ void MainMailDialog::switchTo(MailTabIndex tab) {
                 {.onFailure = [this] { loadState_ = LoadState::Shown; }});
         return;
     }
+    requestPage(0, kPageSize);
+}
+
+void MainMailDialog::showStrip(MailTabIndex tab) {
+    for (GameWidget* strip : {static_cast<GameWidget*>(reportFilter_), static_cast<GameWidget*>(collectionHeader_)}) {
+        if (strip) strip->removeFromParent();
+    }
+    reportFilter_ = nullptr;
+    collectionHeader_ = nullptr;
+    GameWidget* strip = nullptr;
+    if (tab == MailTabIndex::Report && (reportFilter_ = engine::create<SelectReportTypeBar>())) {
+        reportFilter_->setCheckBoxesState(reportCatalog_);
+        reportFilter_->addReportCatalogChangeEventListener(
+            [this](ReportCatalog catalog, int subType) { onReportCatalogSelectEvent(catalog, subType); });
+        strip = reportFilter_;
+    } else if (tab == MailTabIndex::Collection && (collectionHeader_ = engine::create<MailIntroductionPanel>())) {
+        strip = collectionHeader_;
+    }
+    list_->setContentSize({list_->size().width, strip ? kListHeightUnderStrip : kListHeight});
+    if (!strip) return;
+    strip->setPosition(kStripPosition);
+    child(kItems)->addChild(strip);
+}
+
+void MainMailDialog::onReportCatalogSelectEvent(ReportCatalog catalog, int subType) {
+    reportCatalog_ = catalog;
+    reportSubType_ = subType;
+    if (tab_ != MailTabIndex::Report) return;
+    clearList();
+    list_->setEmptyPanelEnabled(false);
     requestPage(0, kPageSize);
 }
 
@@ -184,7 +222,10 @@ void MainMailDialog::requestPage(int first, int last) {
                                          .endIndex = last,
                                          .reportType = static_cast<int>(reportCatalog_),
                                          .subType = reportSubType_},
-                [this, asked](const Report::GetReportResponse& reply) {
+                [this, asked, catalog = reportCatalog_,
+                 subType = reportSubType_](const Report::GetReportResponse& reply) {
+                    // A page of a filter that has changed since is not this list's.
+                    if (catalog != reportCatalog_ || subType != reportSubType_) return;
                     showPage(asked, reply.totalCount, reply.lastItemIndex, reply.reports);
                     if (asked == tab_ && reply.reports.empty()) {
                         guideSignal("close_mail_dialog");
@@ -229,6 +270,7 @@ void MainMailDialog::showCollection(const std::vector<MemMail>& mails, const std
     setFooterShown(false);
     list_->setEmptyPanelEnabled(true);
     loadState_ = LoadState::Shown;
+    if (collectionHeader_) collectionHeader_->prepareShow(static_cast<int>(mails.size() + reports.size()));
 }
 
 // ---- Rows
@@ -329,6 +371,7 @@ void MainMailDialog::deleteInbox(const std::vector<const MailItemDataHolder*>& s
                 std::vector<int> sent = reply.sysboxMids;
                 sent.insert(sent.end(), reply.inboxMids.begin(), reply.inboxMids.end());
                 const std::vector<int> removed = removedIds(sent, reply.unDeleteIds);
+                if (removed.size() == 1 && tab_ == MailTabIndex::Inbox) handleOnDeleteMail(removed.front());
                 afterDeletion(MailTabIndex::Inbox, removed, reply.totalCount);
                 if (!reply.unDeleteIds.empty()) {
                     showToast(ToastType::Fail, tr("toast_message_mail_delete_withattach_nosuccess"));
@@ -354,6 +397,7 @@ void MainMailDialog::deleteOutbox(const std::vector<const MailItemDataHolder*>& 
     }
     request(Mail::DeleteOutboxMailRequest{.mids = mids},
             [this](const Mail::DeleteOutboxMailResponse& reply) {
+                if (reply.mids.size() == 1 && tab_ == MailTabIndex::Outbox) handleOnDeleteMail(reply.mids.front());
                 afterDeletion(MailTabIndex::Outbox, reply.mids, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
@@ -378,6 +422,7 @@ void MainMailDialog::deleteReports(const std::vector<const MailItemDataHolder*>&
     request(Report::DelReportRequest{.delIds = ids},
             [this](const Report::DelReportResponse& reply) {
                 const std::vector<int> removed = removedIds(reply.delIds, reply.unDeleteIds);
+                if (removed.size() == 1) handleOnDeleteReport(removed.front());
                 afterDeletion(MailTabIndex::Report, removed, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
@@ -432,4 +477,137 @@ void MainMailDialog::removeRow(bool report, int id, int inOrOut) {
             return;
         }
     }
+}
+
+// ---- The mail's detail
+
+std::vector<bool> MainMailDialog::mailRows() const {
+    std::vector<bool> mails;
+    for (const MailItemDataHolder& row : list_->rows()) mails.push_back(!row.isReport());
+    return mails;
+}
+
+std::optional<int> MainMailDialog::mailRowOf(int mid) const {
+    for (int row = 0; row < list_->getDataCount(); ++row) {
+        const MailItemDataHolder& holder = *list_->getDataAt(row);
+        if (!holder.isReport() && holder.mail.mid == mid) return row;
+    }
+    return std::nullopt;
+}
+
+void MainMailDialog::openRow(int row) {
+    setItemRead(row);
+    const MailItemDataHolder* holder = list_->getDataAt(row);
+    if (!holder) return;
+    if (holder->isReport()) {
+        openDialog<ReportDetailDialog>(row, list_->getDataCount(), holder->report,
+                                       ReportView{.inCollection = holder->inCollection});
+        return;
+    }
+    openDialog<MailDetailDialog>(row, list_->getDataCount(), holder->mail, holder->inCollection);
+}
+
+std::optional<int> MainMailDialog::pagedMail(int mid, bool forward) const {
+    const std::optional<int> row = mailRowOf(mid);
+    return row ? pagedRow(mailRows(), *row, forward) : std::nullopt;
+}
+
+void MainMailDialog::handleOnDeleteMail(int mid) {
+    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    const std::optional<int> row = mailRowOf(mid);
+    if (!detail || !row || detail->mail().mid != mid) return;
+    const std::optional<int> next = rowAfterDeletion(mailRows(), *row);
+    list_->removeRowAt(*row);
+    --lastIndex_;
+    const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
+    if (!holder || holder->isReport()) return detail->hideDialog();
+    detail->prepareShow(*next, list_->getDataCount(), holder->mail, false);
+}
+
+void MainMailDialog::deleteFromDetail(const MemMail& mail, bool inCollection) {
+    const MailItemDataHolder holder{.kind = MailItemDataHolder::Kind::Mail, .inCollection = inCollection, .mail = mail};
+    favouriteKept_ = false;
+    if (inCollection) {
+        deleteFavourite(false, mail.mid, mail.inOrOut);
+    } else if (mail.inOrOut == 1) {
+        deleteOutbox({&holder});
+    } else if (mail.inOrOut == 0) {
+        deleteInbox({&holder});
+    }
+}
+
+void MainMailDialog::collectFromDetail(int mid) {
+    request(Mail::GetMailAttachRequest{.mid = mid},
+            [this](const Mail::GetMailAttachResponse& reply) { onAttachmentsCollected(reply.mail); });
+}
+
+void MainMailDialog::onAttachmentsCollected(const MemMail& mail) {
+    const std::optional<int> row = mailRowOf(mail.mid);
+    if (row) list_->setMail(*row, mail);
+    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    if (!detail || detail->mail().mid != mail.mid) return;
+    const MailItemDataHolder* holder = row ? list_->getDataAt(*row) : nullptr;
+    detail->prepareShow(row.value_or(0), row ? list_->getDataCount() : 1, holder ? holder->mail : mail, false);
+}
+
+void MainMailDialog::sendMail(const Mail::SendPersonMailRequest& mail) {
+    request(mail, [this](const Mail::SendPersonMailResponse& reply) {
+        if (tab_ != MailTabIndex::Outbox) return;
+        list_->pushBack(false, reply.mail);
+        ++totalCount_;
+        ++lastIndex_;
+    });
+}
+
+// ---- The report's detail
+
+std::optional<int> MainMailDialog::reportRowOf(int id) const {
+    for (int row = 0; row < list_->getDataCount(); ++row) {
+        const MailItemDataHolder& holder = *list_->getDataAt(row);
+        if (holder.isReport() && holder.report.id == id) return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> MainMailDialog::pagedReport(int id, bool forward) const {
+    const std::optional<int> row = reportRowOf(id);
+    if (!row) return std::nullopt;
+    std::vector<bool> reports = mailRows();
+    reports.flip();
+    return pagedRow(reports, *row, forward);
+}
+
+void MainMailDialog::handleOnDeleteReport(int id) {
+    auto* detail = ViewController::getInstance().getDialog<ReportDetailDialog>();
+    const std::optional<int> row = reportRowOf(id);
+    if (!detail || !row || detail->report().id != id) return;
+    std::vector<bool> reports = mailRows();
+    reports.flip();
+    const std::optional<int> next = rowAfterDeletion(reports, *row);
+    list_->removeRowAt(*row);
+    --lastIndex_;
+    const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
+    if (!holder || !holder->isReport()) return detail->hideDialog();
+    detail->prepareShow(*next, list_->getDataCount(), holder->report);
+    detail->refreshWebView();
+}
+
+void MainMailDialog::deleteReportFromDetail(const MemReport& report, bool inCollection) {
+    if (inCollection) return deleteFavourite(true, report.id, kReportFavourite);
+    favouriteKept_ = false;
+    const MailItemDataHolder holder{.kind = MailItemDataHolder::Kind::Report, .report = report};
+    deleteReports({&holder});
+}
+
+void MainMailDialog::deleteFavourite(bool report, int id, int favourType) {
+    request(Mail::DelFavouriteMailRequest{.favourType = favourType, .favourId = id},
+            [this, report](const Mail::DelFavouriteMailResponse& reply) {
+                if (tab_ == MailTabIndex::Collection) {
+                    const bool ofABox = reply.favourType == 0 || reply.favourType == 1;
+                    removeRow(reply.favourType == kReportFavourite, reply.favourId, ofABox ? reply.favourType : -1);
+                }
+                ViewController::getInstance().removeDialog(report ? DialogType::ReportDetailDialog
+                                                                  : DialogType::MailDetailDialog);
+                trigger<MailsRead>(1);
+            });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/mail/MailRules.h"
@@ -7,8 +8,13 @@
 
 class GeneralTitleBar;
 class HasMoreItemWidget;
+class MailIntroductionPanel;
 class MailListView;
+class SelectReportTypeBar;
 class TabGroup;
+namespace VTProtocol::Mail {
+struct SendPersonMailRequest;
+}
 struct MailItemDataHolder;
 
 /// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
@@ -28,10 +34,24 @@ public:
     /// Which rows are selected becomes which are read, on the tabs of mails or reports.
     void selectAllRead();
 
+    /// The mail row that paging from the mail `mid` lands on.
+    std::optional<int> pagedMail(int mid, bool forward) const;
+    /// The mail's detail deletes through the window, which keeps its rows and the detail in step.
+    void deleteFromDetail(const MemMail& mail, bool inCollection);
+    void collectFromDetail(int mid);
+    std::optional<int> pagedReport(int id, bool forward) const;
+    void deleteReportFromDetail(const MemReport& report, bool inCollection);
+    /// Sends a mail; the outbox shows it once the server has it.
+    void sendMail(const VTProtocol::Mail::SendPersonMailRequest& mail);
+
     mail::MailTabIndex tab() const { return tab_; }
     LoadState loadState() const { return loadState_; }
     MailListView& list() const { return *list_; }
     bool showsLoadMore() const { return loadMoreShown_; }
+    /// The strips above the list, while their tabs are shown.
+    SelectReportTypeBar* reportFilter() const { return reportFilter_; }
+    MailIntroductionPanel* collectionHeader() const { return collectionHeader_; }
+    void onReportCatalogSelectEvent(mail::ReportCatalog catalog, int subType);
 
 protected:
     void bind() override;
@@ -46,6 +66,8 @@ private:
     void showPage(mail::MailTabIndex asked, int totalCount, int lastItemIndex, const auto& items);
     void showCollection(const std::vector<MemMail>& mails, const std::vector<MemReport>& reports);
     void setFooterShown(bool shown);
+    /// Puts the tab's strip above the list, or none.
+    void showStrip(mail::MailTabIndex tab);
 
     std::vector<const MailItemDataHolder*> selectedRows() const;
     void deleteSelected();
@@ -56,6 +78,16 @@ private:
     /// Takes away the rows of `removed`, and asks for more when few are left.
     void afterDeletion(mail::MailTabIndex asked, const std::vector<int>& removed, int totalCount);
     void removeRow(bool report, int id, int inOrOut = -1);
+    std::optional<int> mailRowOf(int mid) const;
+    std::vector<bool> mailRows() const;
+    void openRow(int row);
+    /// Moves an open mail detail on from the mail `mid`, which is about to go, or closes it.
+    void handleOnDeleteMail(int mid);
+    void handleOnDeleteReport(int id);
+    std::optional<int> reportRowOf(int id) const;
+    /// The one favourite a detail deletes; the detail goes with it.
+    void deleteFavourite(bool report, int id, int favourType);
+    void onAttachmentsCollected(const MemMail& mail);
     void markSelectedRead();
     void toggleSelectAll();
     void onFavourite(const MailItemDataHolder& row, bool favourite);
@@ -76,4 +108,6 @@ private:
     MailListView* list_ = nullptr;
     engine::Ref<HasMoreItemWidget> loadMore_;
     engine::Widget* deleteButton_ = nullptr;
+    SelectReportTypeBar* reportFilter_ = nullptr;
+    MailIntroductionPanel* collectionHeader_ = nullptr;
 };

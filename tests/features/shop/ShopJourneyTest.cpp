@@ -287,6 +287,9 @@ TEST_F(ShopJourney, TheMonthCardIsBoughtInTheStoreAndPaysItsDay) {
     game.tap("MonthCardDialog/btn_close");
     game.waitGone("MonthCardDialog");
 
+    // The entries stand in a column that scrolls: the first top-up is at its foot, under the events' entries.
+    game.drag({661, 480}, {661, 900});
+    settle();
     game.tap("pnl_first_topup/SpineButton");
     game.find<FirstTopupDialog>("FirstTopupDialog");
     settle();

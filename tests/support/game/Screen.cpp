@@ -1,7 +1,6 @@
 #include "support/game/Screen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <boost/core/demangle.hpp>
@@ -20,15 +19,16 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTextStep = "text=";
-/// What the texts put after a key they lack, followed by the reason. A run of question marks alone is a text of its
-/// own: some screens show what the server withholds so.
+/// What the texts put between a key they lack and the reason. A longer run of question marks is a text of its own:
+/// some screens show what the server withholds so.
 constexpr std::string_view kMissingTextMark = "???";
 
 bool showsMissingText(std::string_view text) {
     for (auto at = text.find(kMissingTextMark); at != std::string_view::npos;
          at = text.find(kMissingTextMark, at + 1)) {
         const std::size_t after = at + kMissingTextMark.size();
-        if (after < text.size() && std::isupper(static_cast<unsigned char>(text[after]))) return true;
+        const bool longerRun = (at > 0 && text[at - 1] == '?') || (after < text.size() && text[after] == '?');
+        if (!longerRun) return true;
     }
     return false;
 }
