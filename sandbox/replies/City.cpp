@@ -37,6 +37,10 @@ Json::Value garrison(Call& call) {
                    {"cityRes", describeResources(call.player())}});
 }
 
+Json::Value soldiers(Call& call) {
+    return object({{"soliderList", describeSoldiers(call.city())}});
+}
+
 /// The current city first, then the others in the order of their founding.
 Json::Value getCityList(Call& call) {
     Player& player = call.player();
@@ -392,6 +396,7 @@ Replies repliesOfCity() {
     return {
         {"synchCityResource", synchCityResource},
         {"dummyChangePosition", dummyChangePosition},
+        {"getCitySoldier", soldiers},
         {"getCitySoldierInfo", garrison},
         {"getCitySoldierAndResInfo", otherGarrison, Access::LordOfAnyCity},
         {"getCityList", getCityList},

@@ -27,6 +27,8 @@ GameWidget* createWallQueuePanel(int wallId);
 /// The same tabs of a barracks' window.
 GameWidget* createBarrackDraftPanel(int barrackId);
 GameWidget* createBarrackQueuePanel(int barrackId);
+/// The military school window's tab of the city's soldiers, with a march from there.
+BuildingTabPanel* createSchoolArmyTab();
 /// The military school window's tab of the wounded and the fled soldiers.
 BuildingTabPanel* createSchoolWoundedTab();
 /// Its tab of the city's battle tactics.

@@ -29,6 +29,8 @@ GameWidget* createCrossBattleBottomBar();
 /// Opens on the tile (x, y).
 void showWorldSearch(int x, int y);
 void showFavorites();
+/// The favourites in choose mode: a chosen place is handed on as `FavoriteTargetChosen`.
+void chooseFavorite();
 /// The overview of the world with the player's city and the tile in view.
 void showWorldMap(int cityX, int cityY, int targetX, int targetY);
 /// The stamina for hunting monsters.

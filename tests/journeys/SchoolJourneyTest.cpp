@@ -23,6 +23,8 @@ protected:
         const MemBuilding* school = data().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
         routes::showBuildingWindow(school->id);
+        game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
+        game.tap("FeatureTabsDialog/btn_tab_3");
         game.wait("WoundedPanel/btn_wounded");
     }
 

@@ -21,8 +21,8 @@ protected:
         const MemBuilding* school = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
         routes::showBuildingWindow(school->id);
-        game.wait("WoundedPanel/btn_wounded");
-        game.tap("FeatureTabsDialog/btn_tab_3");
+        game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
+        game.tap("FeatureTabsDialog/btn_tab_4");
         game.wait("TacticPanel/pnl_back/btn_troop_rob");
     }
 

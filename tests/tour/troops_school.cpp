@@ -13,11 +13,18 @@ constexpr int kRecallSeconds = 18 * 60;
 /// Longer than a window takes to open.
 constexpr int kRecallMargin = 60;
 
-/// The military school of the developed city, on its wounded.
-void openSchool(GameDriver& game) {
+/// The military school of the developed city, on its soldiers.
+void openSoldiers(GameDriver& game) {
     game.launchAndLogIn();
     const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
     routes::showBuildingWindow(building ? building->id : 0);
+    game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
+}
+
+/// The same window on its wounded.
+void openSchool(GameDriver& game) {
+    openSoldiers(game);
+    game.tap("FeatureTabsDialog/btn_tab_3");
     game.wait("WoundedSoldierTabPage/WoundedChooseSoldierPanel");
 }
 
@@ -42,7 +49,7 @@ void keepARecallRunning(GameDriver& game) {
 /// The school window's tactics tab, once its three replies have come: an overview opens.
 void openTactics(GameDriver& game, const char* overview) {
     openSchool(game);
-    game.tap("FeatureTabsDialog/btn_tab_3");
+    game.tap("FeatureTabsDialog/btn_tab_4");
     game.wait("TacticPanel/pnl_back/btn_troop_rob");
     game.tap(std::string("TacticPanel/pnl_back/") + overview);
     game.wait("TacticDialog/pnl_back/scr_back/TacticSoldierItem");
@@ -51,6 +58,7 @@ void openTactics(GameDriver& game, const char* overview) {
 
 const tour::Feature feature("troops_school",
                             {
+                                {"soldiers", openSoldiers},
                                 {"wounded", openSchool},
                                 {"wounded-dismiss",
                                  [](GameDriver& game) {
@@ -68,7 +76,7 @@ const tour::Feature feature("troops_school",
                                 {"tactics",
                                  [](GameDriver& game) {
                                      openSchool(game);
-                                     game.tap("FeatureTabsDialog/btn_tab_3");
+                                     game.tap("FeatureTabsDialog/btn_tab_4");
                                      game.wait("TacticPanel/pnl_back/btn_resist_detect");
                                  }},
                                 {"tactics-plunder", [](GameDriver& game) { openTactics(game, "btn_troop_rob"); }},

@@ -9,6 +9,7 @@
 #include "data/VipUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Markup.h"
+#include "features/troops/ArmyItem.h"
 #include "features/troops/DissolveArmyDialog.h"
 #include "features/troops/DraftArmyDialog.h"
 #include "features/troops/DraftRules.h"

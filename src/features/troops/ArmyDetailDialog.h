@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/Soldier.h"
-#include "features/troops/ArmyItem.h"
+#include "ui/ArmyAvatar.h"
 #include "ui/GameWidget.h"
 
 /// One soldier or defence kind in full over the draft tab: its attributes with what technologies add, what makes up

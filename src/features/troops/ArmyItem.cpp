@@ -9,11 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kDefencePicture{77, 69};
-constexpr Vec2 kSoldierPicture{77, 86};
 constexpr Vec2 kAvatarPlace{5, 6};
 constexpr int kAvatarZ = 2;
-constexpr Color3 kLockedTint{150, 150, 150};
 
 }  // namespace
 
@@ -21,15 +18,6 @@ std::string armyName(const MemBarrackArmy& army, bool wall) {
     if (!wall) return army.sname;
     const MemDefenceInfo* defence = DataManager::getInstance().getDefenceInfo(army.sid);
     return defence ? defence->name : army.sname;
-}
-
-void ArmyAvatar::prepareShow(int id, bool locked, bool defence) {
-    setImage("img_avatar", defence ? ResourceUtil::getDefenceIconBig(id) : ResourceUtil::getSoldierIconBig(id));
-    if (Widget* picture = find<Widget>("img_avatar")) picture->setPosition(defence ? kDefencePicture : kSoldierPicture);
-    setColor(locked ? kLockedTint : kWhite);
-    setShown("img_lock_back", locked);
-    setShown("img_back_bottom", !defence);
-    setShown("img_avatar_back", !defence);
 }
 
 void ArmyItem::bind() {

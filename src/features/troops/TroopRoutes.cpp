@@ -2,6 +2,7 @@
 
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/school/ArmyPanel.h"
 #include "features/troops/school/TacticPanel.h"
 #include "features/troops/school/WoundedPanel.h"
 #include "features/troops/tricks/TrickDialog.h"
@@ -22,6 +23,10 @@ GameWidget* routes::createWallDraftPanel(int wallId) {
 
 GameWidget* routes::createWallQueuePanel(int wallId) {
     return engine::create<QueuePanel>(wallId, true);
+}
+
+BuildingTabPanel* routes::createSchoolArmyTab() {
+    return engine::create<ArmyPanel>();
 }
 
 BuildingTabPanel* routes::createSchoolWoundedTab() {

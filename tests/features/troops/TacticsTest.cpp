@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kTacticTab = 2;
+constexpr int kTacticTab = 3;
 
 TEST(TacticRulesTest, EachKindOfBattleReadsAndWritesItsOwnFields) {
     Records records;

@@ -120,7 +120,8 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::SchoolField:
             return openTabbedWindow<FeatureTabsDialog>(
                 *building, DialogType::SchoolFieldDialog,
-                std::vector<FeatureTabsDialog::Tab>{{tr("army_txt_wounded"), routes::createSchoolWoundedTab},
+                std::vector<FeatureTabsDialog::Tab>{{tr("school_tab_soldier"), routes::createSchoolArmyTab},
+                                                    {tr("army_txt_wounded"), routes::createSchoolWoundedTab},
                                                     {tr("school_tab_tactic"), routes::createSchoolTacticTab}});
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();

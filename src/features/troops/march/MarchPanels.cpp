@@ -6,7 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
-#include "features/troops/ArmyItem.h"
+#include "ui/ArmyAvatar.h"
 #include "ui/ResourceUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "util/LocalizationManager.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "features/troops/ArmyItem.h"
 #include "features/troops/school/TacticRules.h"
+#include "ui/ArmyAvatar.h"
 #include "ui/GameWidget.h"
 
 class TacticPanel;

@@ -15,6 +15,10 @@ void routes::showFavorites() {
     openDialog<FavoriteDialog>(false);
 }
 
+void routes::chooseFavorite() {
+    openDialog<FavoriteDialog>(true);
+}
+
 void routes::showFavoriteEdit(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) {
     openDialog<FavoriteEditDialog>(grid, city);
 }

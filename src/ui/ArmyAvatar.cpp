@@ -1,0 +1,22 @@
+#include "ui/ArmyAvatar.h"
+
+#include "ui/ResourceUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kDefencePicture{77, 69};
+constexpr Vec2 kSoldierPicture{77, 86};
+constexpr Color3 kLockedTint{150, 150, 150};
+
+}  // namespace
+
+void ArmyAvatar::prepareShow(int id, bool locked, bool defence) {
+    setImage("img_avatar", defence ? ResourceUtil::getDefenceIconBig(id) : ResourceUtil::getSoldierIconBig(id));
+    if (Widget* picture = find<Widget>("img_avatar")) picture->setPosition(defence ? kDefencePicture : kSoldierPicture);
+    setColor(locked ? kLockedTint : kWhite);
+    setShown("img_lock_back", locked);
+    setShown("img_back_bottom", !defence);
+    setShown("img_avatar_back", !defence);
+}
