@@ -253,6 +253,8 @@ void foundDevelopedCity(Player& player, int tile) {
     foundCity(player, "Highgarth");
     User& user = player.user;
     user.name = user.uid == 1 ? "Edmund" : fmt::format("Edmund{}", user.uid);
+    // A lord of a developed city has chosen his name already; his next change costs a seal.
+    player.parts.player.renamed = true;
     user.flagchar = "E";
     user.face = user.gender = 1;
     user.money = 5000;
