@@ -33,6 +33,7 @@ protected:
             }
             return found != nullptr;
         });
+        game.waitGone("global_mask");
         return *found;
     }
     static BattleStrategyControlDialog* control() {
