@@ -1,6 +1,8 @@
 """Chat: the speech bubbles, the frames of the writers' faces, the translate buttons and the black list's key. The
 chat bar's keys are drawn among the bars, so they are the hud's (hud/bars.py)."""
 
+import math
+
 from art.theme.parts import *
 
 BUBBLE = 96
@@ -32,3 +34,59 @@ pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
     write             quill-ink       ivory
     black_list        silenced        ivory
 """, frame="none", size=48))
+
+
+# The emotions: a round face for each, whose mouth, brows and token move through its frames. The counts are those of
+# EmojiCfg/emoji.json, which the art reads so that the two agree.
+EMOTION = 48
+EMOTION_LOOKS = {
+    # word: (face colour, glyph that floats beside the face or None, mouth: smile, frown, open, flat)
+    "angry": ("#e8623a", "fire", "frown"), "arrogant": ("#f3c64a", None, "flat"),
+    "badsmile": ("#f3c64a", None, "smile"), "blackline": ("#d9c28a", None, "flat"),
+    "boss": ("#f3c64a", "crown", "smile"), "chuckle": ("#f3c64a", None, "smile"),
+    "clap": ("#f3c64a", "hand", "open"), "crying": ("#9cc3e6", "drop", "frown"),
+    "despise": ("#c9b26a", None, "flat"), "dizzy": ("#f3c64a", "star-swirl", "open"),
+    "effort": ("#f0a24a", "muscle-up", "flat"), "goodbye": ("#f3c64a", "hand", "smile"),
+    "hungry": ("#f3c64a", "meat", "open"), "ill": ("#a8d08d", None, "frown"),
+    "kiss": ("#f5a3b5", "hearts", "open"), "knock": ("#f3c64a", "hammer-drop", "frown"),
+    "laugh": ("#f3c64a", None, "open"), "love": ("#f5a3b5", "hearts", "smile"),
+    "mad": ("#e04b3a", "fire", "open"), "mm": ("#f3c64a", None, "flat"),
+    "pig": ("#f5b8c4", None, "smile"), "pitiful": ("#c6d8ef", "drop", "frown"),
+    "question": ("#f3c64a", "help", "flat"), "shutup": ("#f3c64a", "silenced", "flat"),
+    "shy": ("#f7b0a8", None, "smile"), "support": ("#f3c64a", "thumb-up", "smile"),
+    "sweat": ("#f3c64a", "drop", "flat"), "tear": ("#c6d8ef", "drop", "frown"),
+    "tired": ("#d8cfa0", "night-sleep", "flat"), "tongue": ("#f3c64a", None, "open"),
+    "unlucky": ("#b9b9b9", "fluffy-cloud", "frown"), "vomit": ("#9fd08a", None, "open"),
+    "wispered": ("#f3c64a", "conversation", "flat"), "wronged": ("#e6d29a", "drop", "frown"),
+    "yawn": ("#f3c64a", "night-sleep", "open"),
+}
+MOUTHS = {
+    "smile": lambda s: path(f"M15 {30 - s} Q24 {38 + s} 33 {30 - s}", stroke="#5a2e12", stroke_width=3),
+    "frown": lambda s: path(f"M15 {36 + s} Q24 {28 - s} 33 {36 + s}", stroke="#5a2e12", stroke_width=3),
+    "open": lambda s: ellipse(24, 33, 6, 3 + 2 * s, "#7a2a18"),
+    "flat": lambda s: line([(16 + s, 33), (32 - s, 33)], "#5a2e12", 3),
+}
+
+
+def emotion_face(colour, token, mouth):
+    def draw(t):
+        swing = math.sin(math.tau * t)
+        parts = [circle(24, 24, 20, radial(lighter(colour, 0.3), colour), stroke=darker(colour, 0.35), stroke_width=2),
+                 ellipse(17, 20 + swing, 2.5, 3.5, "#3a2210"), ellipse(31, 20 + swing, 2.5, 3.5, "#3a2210"),
+                 MOUTHS[mouth](2 * swing)]
+        if token:
+            parts.append(glyph(token, 40 + 2 * swing, 10 - 2 * swing, 16, "ivory", outline="#3a2210"))
+        return Drawing(EMOTION, EMOTION, *parts)
+    return draw
+
+
+def emotion_frames():
+    drawings = {}
+    for emotion in table("chat/EmojiCfg/emoji.json")["emotions"]:
+        word = emotion["name"].removeprefix("emoji_")
+        count = max(step["frameId"] for step in emotion["frameList"])
+        drawings.update(frames(emotion["name"] + "_%d.png", range(1, count + 1), emotion_face(*EMOTION_LOOKS[word])))
+    return drawings
+
+
+sheet("Images/chat_emotion.plist", emotion_frames(), trim=False)

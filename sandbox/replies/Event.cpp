@@ -16,6 +16,68 @@ constexpr Time kWeek = 7 * 24 * 3600;
 /// The general look of the promoted pack on the city's top bar.
 constexpr int kPromotionLook = 24;
 
+/// The events of the realm: one of each kind that has a detail, some running, some to come and some over, placed
+/// around the current hour.
+Json::Value announcedEvents(Time now) {
+    constexpr Time kHour = 3600;
+    struct Announced {
+        int type;
+        const char* name;
+        /// Hours from the current hour to its start, and its length in hours.
+        int startsIn;
+        int lasts;
+        const char* description;
+    };
+    static const std::vector<Announced> kEvents = {
+        {1, "Boss of the Marches", -2, 26, "Strike the boss that camps on the marches."},
+        {3, "Soldiers' Glory", -30, 72, "Every enemy soldier your troops defeat scores for you."},
+        {4, "The New King", 5, 48, "The kingdom crowns a new king. Fight for the throne."},
+        {5, "The Kingdom's Road", -1, 24, "Grow your city along the kingdom's road."},
+        {6, "Gifts of the Season", -12, 36, "Gifts for every player who logs in."},
+        {7, "Alliance Slaughter", 30, 48, "Your alliance scores for every soldier it defeats."},
+        {31, "Nobility", -48, 168, "Rise in the ranks of the nobility."},
+        {32, "Might of the Realm", -5, 72, "The mightiest lords of the realm."},
+        {33, "War Prestige", 12, 72, "Prestige won in battle."},
+        {100, "Capture a Hero", -3, 12, "Capture the heroes of the realm."},
+        {101, "Capture a Legend", 48, 24, "Legendary heroes roam the land."},
+        {1001, "Alliance Battles", -72, 24, "The alliances that fought best."},
+        {1101, "Top-up Rewards", -6, 96, "Rewards for every gem you buy."},
+        {1102, "Collect the Letters", -20, 48, "Gather letters and exchange them for goods."},
+        {1103, "The Treasure", -4, 30, "Open the treasure for rare goods."},
+        {1107, "Daily Achievements", -9, 24, "Reach the day's goals."},
+        {1110, "Share and Receive", -100, 48, "Share with friends and both receive."},
+    };
+    const Time hour = now - now % kHour;
+    Json::Value events = array();
+    for (std::size_t i = 0; i < kEvents.size(); ++i) {
+        const Announced& event = kEvents[i];
+        const Time start = hour + static_cast<Time>(event.startsIn) * kHour;
+        events.append(object({{"id", static_cast<int>(i) + 1},
+                              {"type", event.type},
+                              {"eventName", event.name},
+                              {"description", event.description},
+                              {"rules", event.description},
+                              {"starttime", start},
+                              {"endtime", start + static_cast<Time>(event.lasts) * kHour},
+                              {"valid", 1},
+                              {"everyDay", 0},
+                              {"dayOfWeek", 0}}));
+    }
+    return events;
+}
+
+/// When each event starts and ends, for the top bar.
+Json::Value eventTimes(Time now) {
+    Json::Value times = array();
+    for (const Json::Value& event : announcedEvents(now))
+        times.append(object({{"starttime", event["starttime"]}, {"endtime", event["endtime"]}}));
+    return times;
+}
+
+Json::Value getEventList(Call& call) {
+    return object({{"eventList", announcedEvents(call.now)}});
+}
+
 /// The client asks for this once its city is on screen, which is the moment to greet the player.
 Json::Value getLoginShowInfo(Call& call) {
     Player& player = call.player();
@@ -28,7 +90,7 @@ Json::Value getLoginShowInfo(Call& call) {
                           {"nextOnlineRewardTime", -1},
                           {"hasPay", player.user.paymoney > 0},
                           {"totalUnionTroopCount", player.city.guests.size()},
-                          {"eventTimeList", array()},
+                          {"eventTimeList", eventTimes(call.now)},
                           {"goldShopExpireTime", call.now + kWeek},
                           {"goldShopIcon", kPromotionLook},
                           {"discountGidList", array()},
@@ -115,11 +177,17 @@ Json::Value setTaskIcon(Call& call) {
 
 Replies repliesOfEvent() {
     return {
-        {"setTaskIcon", setTaskIcon},           {"getLoginShowInfo", getLoginShowInfo},
-        {"getQuestEvent", getQuestEvent},       {"getKingdomRoadInfo", getKingdomRoadInfo},
-        {"getGameNews", getGameNews},           {"saveGcmReg", acknowledge, Access::Account},
-        {"getApkUpgradeReward", acknowledge},   {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
-        {"getOldLegendHero", getOldLegendHero}, {"buyOldLegendHero", buyOldLegendHero},
+        {"setTaskIcon", setTaskIcon},
+        {"getLoginShowInfo", getLoginShowInfo},
+        {"getQuestEvent", getQuestEvent},
+        {"getEventList", getEventList},
+        {"getKingdomRoadInfo", getKingdomRoadInfo},
+        {"getGameNews", getGameNews},
+        {"saveGcmReg", acknowledge, Access::Account},
+        {"getApkUpgradeReward", acknowledge},
+        {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
+        {"getOldLegendHero", getOldLegendHero},
+        {"buyOldLegendHero", buyOldLegendHero},
     };
 }
 

@@ -877,8 +877,10 @@ RelationRequest takeRequest(Call& call, int RelationRequest::*side) {
 Json::Value allowUnionRelation(Call& call) {
     const RelationRequest request = takeRequest(call, &RelationRequest::to);
     setRelation(call.realm, request.from, request.to, request.toRelation);
-    for (const int side : {request.from, request.to})
-        writeChronicle(call.realm, side, 5, "A new alliance of friendship has been sealed.", call.now);
+    // Consent is asked only for closer ties: friendship, or peace after hostility.
+    const char* line = request.toRelation == kFriendly ? "A new alliance of friendship has been sealed."
+                                                       : "Peace has been made between two alliances.";
+    for (const int side : {request.from, request.to}) writeChronicle(call.realm, side, 5, line, call.now);
     return object({{"relationId", request.id}});
 }
 

@@ -13,6 +13,8 @@ struct LoginStatus {
     bool payInfoPending = true;
     bool shopPromotePending = false;
     bool oneYearEventDialogShown = false;
+    /// The event list was opened, so its entry on the top bar stops calling for attention.
+    bool eventListOpened = false;
     /// Today's login information has not arrived yet.
     bool loginShowInfoPending = true;
 

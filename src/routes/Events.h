@@ -16,6 +16,8 @@ void showDonationRefresh();
 /// The detail of the artifact goods `gid`, growing out of the world point `origin`.
 void showArtifactDetail(int gid, engine::Vec2 origin);
 void showEvents();
+/// The weekly schedule of events.
+void showEventSchedule();
 void showSign();
 void showNewcomerSign();
 void showOnlineReward();

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 struct MemGood;
+struct MemStuff;
 
 /// What the player is told about goods, a thing or a lottery prize.
 struct GoodsIntroduction {
@@ -26,6 +27,10 @@ namespace routes {
 
 /// The dialog grows from the world point `origin`.
 void showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin);
+/// The same for goods known only by their id, whose text the server gives.
+void showGoodsIntroductionOf(int gid, engine::Vec2 origin);
+/// The same for an equipment material.
+void showStuffIntroduction(const MemStuff& stuff, engine::Vec2 origin);
 /// Turns a resource field into another kind of field.
 void showChangeResourceBuilding(int buildingId, BuildingKind kind, int level);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 
 class BuildingTabPanel;
+struct MemUserArmorInfo;
 struct MemBuilding;
 struct MemHero;
 struct MemStuff;
@@ -35,5 +36,9 @@ void showAppointHero(int cityId, const MemHero* official, bool fromSummary);
 void showRecruitHall(int buildingId, bool heroes);
 /// Passes gained materials to `BlackSmithSynthStuffDialog::buyStuffRefresh`, if that dialog is open.
 void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
+/// A horse's detail, without its take-off button.
+void showHorseDetail(const MemUserArmorInfo& horse);
+/// An equipment piece's detail with the members of its suit.
+void showEquipmentDetail(const MemUserArmorInfo& piece);
 
 }  // namespace routes

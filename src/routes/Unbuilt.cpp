@@ -58,7 +58,7 @@ bool routes::offerChangeUserName() { return false; }
 void routes::showHelp() { unavailable(__func__); }
 void routes::showMainSetting() { unavailable(__func__); }
 void routes::showMoreButtons() { unavailable(__func__); }
-void routes::showEvents() { unavailable(__func__); }
+void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
 void routes::showNewcomerSign() { unavailable(__func__); }
 void routes::showOnlineReward() { unavailable(__func__); }
@@ -70,8 +70,6 @@ void routes::showArtifactEvent() { unavailable(__func__); }
 void routes::showInviteFriends() { unavailable(__func__); }
 void routes::showExchange() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
-void routes::showUnionEvents() { unavailable(__func__); }
-void routes::showUnionDiplomacy() { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }

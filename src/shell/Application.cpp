@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AccountManager.h"
+#include "app/ChatEmotionManager.h"
 #include "app/GameController.h"
 #include "app/assets/DownloadAssetManager.h"
 #include "app/assets/UITexMemoryManager.h"
@@ -85,6 +86,7 @@ Application::Application(Shell& shell, const Options& options) {
     setUpNetwork(options.net);
     // The tutorials read their scripts now, so that the city finds the newcomer's steps when it first shows.
     GuideManager::getInstance().init();
+    ChatEmotionManager::getInstance()->init();
     TaskGuideManager::getInstance().init();
     PurchasePlatform::getInstance().init(options.net);
 

@@ -247,5 +247,18 @@ TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce
               Code::NotAllowed);
 }
 
+TEST_F(SandboxAlliance, PeaceAllowedAfterHostilityIsChronicledAsPeace) {
+    // The ravens, hostile to the tower, ask for peace.
+    server->withRealm([](Realm& realm) {
+        realm.parts.alliance.relationRequests.push_back(
+            {.id = 9001, .from = 2, .to = 1, .relation = 2, .toRelation = 1});
+    });
+    get("Union.allowUnionRelation", {{"relationId", 9001}});
+    EXPECT_THAT(get("Union.getUnionRelation", {{"relationType", 2}})["relationList"], SizeIs(0));
+    const Json::Value events = get("Union.getUnionEvent", {{"page", 0}});
+    ASSERT_FALSE(events["eventList"].empty());
+    EXPECT_EQ(events["eventList"][0]["content"], "Peace has been made between two alliances.");
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -33,6 +33,7 @@ void fillChannels() {
         said("Hrothgar", "Who trades iron for stone? I have plenty of iron to spare.", 42),
         said("Godric", "Fair weather to all the lords of Valtorre!", 30, 1),
         said("Wynn", "The roads to the east are safe again.", 12),
+        said("Wynn", "[emoji_laugh]", 11),
         said("Sibyl", "Build farms early. An army eats a lot, and a hungry army deserts.", 5, 1),
     };
     data().globalChat.messages.push_back(

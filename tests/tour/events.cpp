@@ -29,6 +29,7 @@ MemTaskDetail handInTask() {
 
 const tour::Feature feature("events",
                             {
+                                {"list", [] { routes::showEvents(); }, {}, tour::From::City, 2},
                                 {"tasks", [] { routes::showTasks(); }, {}, tour::From::City, 2},
                                 {"task-detail", [] { routes::showTaskDetail(firstTaskId()); }, {}, tour::From::City, 2},
                                 {"task-warning", [] { openDialog<TaskRewardWorningDialog>(handInTask()); }},

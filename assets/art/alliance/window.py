@@ -16,3 +16,11 @@ for name, colour in BANDS.items():
 NOBILITY_TINTS = ["wood", "bronze", "bronze", "silver", "silver", "gold", "gold", "blue", "blue", "purple", "purple", "red"]
 for level, tint in enumerate(NOBILITY_TINTS):
     picture(f"KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_{level}.png", icon("crown", tint, "round", size=48))
+
+# The tags of the battle reports: red where a member suffered, green where he struck.
+TAG_WIDTH, TAG_HEIGHT = 210, 44
+for number, colour in ((1, "#b3261e"), (2, "#1d7027")):
+    picture(f"KarthaneUI/union_ui/union_ui_event_item_tag_{number}.png",
+            Drawing(TAG_WIDTH, TAG_HEIGHT,
+                    rect(0, 0, TAG_WIDTH, TAG_HEIGHT, linear(lighter(colour, 0.15), darker(colour, 0.3)), 10),
+                    rect(6, TAG_HEIGHT - 5, TAG_WIDTH - 12, 2, WHITE, 1, opacity=0.3)))

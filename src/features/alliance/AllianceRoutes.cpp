@@ -1,6 +1,8 @@
 // The routes into the alliance's screens.
 
+#include "features/alliance/ChangeUnionRelationDialog.h"
 #include "features/alliance/UnionDialog.h"
+#include "features/alliance/UnionEventDialog.h"
 #include "features/alliance/UnionGiftDialog.h"
 #include "features/alliance/UnionHelpDialog.h"
 #include "features/alliance/UnionJionDialog.h"
@@ -29,4 +31,12 @@ void routes::showUnionHelp() {
 
 void routes::showUnionGifts() {
     openDialog<UnionGiftDialog>();
+}
+
+void routes::showUnionEvents() {
+    openDialog<UnionEventDialog>();
+}
+
+void routes::showUnionDiplomacy() {
+    openDialog<ChangeUnionRelationDialog>();
 }

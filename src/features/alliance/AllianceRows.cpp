@@ -10,6 +10,8 @@
 #include "routes/Alliance.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -65,6 +67,14 @@ void placeBeside(const Widget& title, Widget& value, float offset) {
     value.setPosition({left + offset, middle});
 }
 
+void emptyText(RecyclingListView& list, const std::string& text) {
+    list.setEmptyPanelEnabled(true);
+    if (EmptyListViewPanel* empty = list.getEmptyPanel()) {
+        empty->setStyle(EmptyListViewPanelStyle::Light);
+        empty->setContentOnly(text);
+    }
+}
+
 float widestText(std::initializer_list<const Label*> labels) {
     float widest = 0;
     for (const Label* label : labels) widest = std::max(widest, label->textSize().width);
@@ -76,44 +86,59 @@ float widestText(std::initializer_list<const Label*> labels) {
 namespace {
 
 constexpr float kValueGap = 5;
-constexpr const char* kValues[] = {"lbl_leader", "lbl_member", "lbl_language"};
-constexpr const char* kTitles[] = {"lbl_user_title", "lbl_member_title", "lbl_language_title"};
 
 }  // namespace
 
-void UnionListRow::bind() {
-    const float widest =
-        alliance::widestText({child<Label>(kTitles[0]), child<Label>(kTitles[1]), child<Label>(kTitles[2])});
-    for (std::size_t i = 0; i < std::size(kValues); ++i)
-        alliance::placeBeside(*child(kTitles[i]), *child(kValues[i]), widest + kValueGap);
-    auto* rankTitle = child<Label>("lbl_rank_title");
-    alliance::placeBeside(*rankTitle, *child("lbl_rank"), rankTitle->textSize().width + kValueGap);
+void UnionSummaryRow::bind() {
+    float widest = 0;
+    for (const Column& column : columns_) widest = std::max(widest, child<Label>(column.title)->textSize().width);
+    for (const Column& column : columns_)
+        alliance::placeBeside(*child(column.title), *child(column.value), widest + kValueGap);
     flag_ = alliance::placeFlag(*child("pnl_flag"));
     setTouchEnabled(true);
-    setTapListener([this] { routes::showUnionCard(alliance_.id); });
+    setTapListener([this] { routes::showUnionCard(cardOf_); });
+}
+
+void UnionSummaryRow::showSummary(const MemUnionListing& alliance, int cardOf) {
+    alliance_ = alliance;
+    cardOf_ = cardOf;
+    if (flag_) flag_->setFlagId(alliance.flag);
+    setText("lbl_rank",
+            alliance.rank < 1 ? tr("union_joinunion_item_rank_no") : StringUtil::formatIntWithComma(alliance.rank));
+    if (auto* tag = find<Label>("lbl_tag")) {
+        tag->setText("[" + alliance.tag + "] ");
+        if (auto* name = find<Widget>("lbl_name")) name->setPositionX(tag->position().x + tag->textSize().width);
+        setText("lbl_name", alliance.name);
+    } else {
+        setText("lbl_name", "[" + alliance.tag + "] " + alliance.name);
+    }
+    setText("lbl_leader", alliance.leaderName);
+    setText("lbl_member", StringUtil::formatIntWithComma(alliance.member) + "/" +
+                              StringUtil::formatIntWithComma(alliance.max_member));
+}
+
+UnionListRow::UnionListRow()
+    : UnionSummaryRow("KarthaneUI/game_main_ui_union_dlg_add_union_pnl_union_item.json",
+                      {{"lbl_user_title", "lbl_leader"},
+                       {"lbl_member_title", "lbl_member"},
+                       {"lbl_language_title", "lbl_language"}}) {}
+
+void UnionListRow::bind() {
+    UnionSummaryRow::bind();
+    auto* rankTitle = child<Label>("lbl_rank_title");
+    alliance::placeBeside(*rankTitle, *child("lbl_rank"), rankTitle->textSize().width + kValueGap);
     onTap("btn_apply", [this] { apply(); });
     onTap("btn_cancel", [this] { withdraw(); });
     onTap("btn_accept", [this] {
-        if (invitations_) invitations_->acceptInvite(alliance_.id);
+        if (invitations_) invitations_->acceptInvite(alliance().id);
     });
     onTap("btn_deny", [this] {
-        if (invitations_) invitations_->rejectInvite(alliance_.id);
+        if (invitations_) invitations_->rejectInvite(alliance().id);
     });
 }
 
 void UnionListRow::show(const MemUnionListing& alliance) {
-    alliance_ = alliance;
-    if (flag_) flag_->setFlagId(alliance.flag);
-    setText("lbl_rank",
-            alliance.rank < 1 ? tr("union_joinunion_item_rank_no") : StringUtil::formatIntWithComma(alliance.rank));
-    setText("lbl_tag", "[" + alliance.tag + "] ");
-    if (auto* tag = find<Label>("lbl_tag")) {
-        if (auto* name = find<Widget>("lbl_name")) name->setPositionX(tag->position().x + tag->textSize().width);
-    }
-    setText("lbl_name", alliance.name);
-    setText("lbl_leader", alliance.leaderName);
-    setText("lbl_member", StringUtil::formatIntWithComma(alliance.member) + "/" +
-                              StringUtil::formatIntWithComma(alliance.max_member));
+    showSummary(alliance, alliance.id);
     setText("lbl_language",
             alliance.language.empty() ? "--" : UnionUtil::getUnionLanguageByZoneName(alliance.language));
 }
@@ -140,7 +165,7 @@ void UnionListRow::showButtons() {
 }
 
 void UnionListRow::apply() {
-    const int id = alliance_.id;
+    const int id = alliance().id;
     request(ApplyJionRequest{.unionId = id}, [this, id](const ApplyJionRespons&) {
         applied_ = true;
         showButtons();
@@ -149,7 +174,7 @@ void UnionListRow::apply() {
 }
 
 void UnionListRow::withdraw() {
-    const int id = alliance_.id;
+    const int id = alliance().id;
     request(CancelApplyRequest{.unionId = id}, [this, id](const CancelApplyRespons&) {
         applied_ = false;
         showButtons();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "data/records/Union.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +10,7 @@
 #include "ui/dialog/SlideDialog.h"
 
 class InviteUnionPanel;
+class RecyclingListView;
 class UnionFlagNode;
 
 namespace alliance {
@@ -22,20 +25,48 @@ void dressPage(SlideDialog& page, Ground ground, std::string_view title);
 void darkenPanel(GameWidget& panel);
 /// Puts a value on its title's line, `offset` after the title's left edge.
 void placeBeside(const engine::Widget& title, engine::Widget& value, float offset);
+/// The list's notice that it is empty, with this text, in place of rows.
+void emptyText(RecyclingListView& list, const std::string& text);
 /// The widest of these labels' texts.
 float widestText(std::initializer_list<const engine::Label*> labels);
 
 }  // namespace alliance
 
-/// One alliance of a list: its flag, rank, tag and name, leader, members and language. A tap opens its card; the
-/// buttons apply and withdraw, or take and deny an invitation.
-class UnionListRow : public GameWidget {
+/// What every row that stands for an alliance shows: its flag, rank, tag and name, leader and members, each value
+/// beside its title. A tap opens the alliance's card.
+class UnionSummaryRow : public GameWidget {
 public:
-    UnionListRow() : GameWidget("KarthaneUI/game_main_ui_union_dlg_add_union_pnl_union_item.json") {}
+    const MemUnionListing& alliance() const { return alliance_; }
+
+protected:
+    /// A value and the title that it stands beside; the values of one row line up after the widest title.
+    struct Column {
+        const char* title;
+        const char* value;
+    };
+    UnionSummaryRow(std::string layout, std::vector<Column> columns)
+        : GameWidget(std::move(layout)), columns_(std::move(columns)) {}
+
+    void bind() override;
+    /// `cardOf` is the alliance whose card a tap opens.
+    void showSummary(const MemUnionListing& alliance, int cardOf);
+
+private:
+    std::vector<Column> columns_;
+    MemUnionListing alliance_;
+    int cardOf_ = 0;
+    UnionFlagNode* flag_ = nullptr;
+};
+
+/// One alliance of a list to join: with its language, and the buttons to apply and withdraw, or to take and deny an
+/// invitation.
+class UnionListRow : public UnionSummaryRow {
+public:
+    UnionListRow();
 
     void showForApplying(const MemUnionListing& alliance, bool applied);
     void showInvitation(const MemUnionListing& alliance, InviteUnionPanel* panel);
-    int unionId() const { return alliance_.id; }
+    int unionId() const { return alliance().id; }
     bool applied() const { return applied_; }
 
 protected:
@@ -47,8 +78,6 @@ private:
     void apply();
     void withdraw();
 
-    MemUnionListing alliance_;
     bool applied_ = false;
     InviteUnionPanel* invitations_ = nullptr;
-    UnionFlagNode* flag_ = nullptr;
 };

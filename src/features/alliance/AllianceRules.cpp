@@ -211,4 +211,58 @@ std::string receivedText(const std::vector<MemUnionGift>& opened) {
     return text + ".";
 }
 
+int askedRelation(const std::vector<MemUnionRelationApplyItem>& own, int unionId) {
+    int asked = -1;
+    for (const MemUnionRelationApplyItem& request : own) {
+        if (request.unionid == unionId) asked = request.toRelation;
+    }
+    return asked;
+}
+
+const MemUnionRelationApplyItem* requestAbout(const std::vector<MemUnionRelationApplyItem>& list, int unionId) {
+    const auto found =
+        std::find_if(list.begin(), list.end(), [unionId](const auto& each) { return each.unionid == unionId; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+bool passes(const MemUnionEventListItem& line, UnionEventFilter filter) {
+    const bool relation = line.type == kRelationEventType;
+    switch (filter) {
+        case UnionEventFilter::Members: return !relation;
+        case UnionEventFilter::Relations: return relation;
+        case UnionEventFilter::All: return true;
+    }
+    return true;
+}
+
+std::optional<UnionReportKind> reportKindOf(int type) {
+    constexpr auto kOurs = "KarthaneUI/union_ui/union_ui_event_item_tag_2.png";
+    constexpr auto kTheirs = "KarthaneUI/union_ui/union_ui_event_item_tag_1.png";
+    constexpr int kPlunderTitle = 7;
+    constexpr int kOccupyTitle = 9;
+    switch (type) {
+        case 1001: return UnionReportKind{"union_event_report_type_plunder", kOurs, kPlunderTitle};
+        case 1002: return UnionReportKind{"union_event_report_type_occupy", kOurs, kOccupyTitle};
+        case 2001: return UnionReportKind{"union_event_report_type_plundered", kTheirs, kPlunderTitle};
+        case 2002: return UnionReportKind{"union_event_report_type_occipied", kTheirs, kOccupyTitle};
+        default: return std::nullopt;
+    }
+}
+
+std::string placeText(std::string_view city, int tileId) {
+    constexpr int kRow = 1000;
+    return fmt::format("{}({}, {})", city, tileId % kRow, tileId / kRow);
+}
+
+std::optional<std::string_view> buyRefusal(int position, int stock, long long myScore, int price) {
+    if (!UnionUtil::isMeetRight(position, UnionRight::BuyGoods)) return "union_ui_shop_buy_right_limit";
+    if (stock <= 0) return "union_ui_shop_stocks_limit";
+    if (myScore < price) return "union_ui_shop_my_score_limit";
+    return std::nullopt;
+}
+
+long long stockCost(int count, int price) {
+    return static_cast<long long>(count) * price;
+}
+
 }  // namespace alliance

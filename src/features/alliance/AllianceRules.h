@@ -111,4 +111,34 @@ struct GiftPaging {
 /// "You received: Food x 500, Herald's Quill x 1.", or that nothing came.
 std::string receivedText(const std::vector<MemUnionGift>& opened);
 
+/// The relation that the alliance's own waiting request asks of `unionId` (the last one), or -1.
+int askedRelation(const std::vector<MemUnionRelationApplyItem>& own, int unionId);
+/// The first request of `list` about `unionId`, or none.
+const MemUnionRelationApplyItem* requestAbout(const std::vector<MemUnionRelationApplyItem>& list, int unionId);
+/// A row's drop-down opens downward from this world height up, so that it stays on the screen.
+inline constexpr float kDropDownwardFrom = 300;
+
+/// The event log's lines: those about relations with other alliances, and the members' others.
+inline constexpr int kRelationEventType = 5;
+enum class UnionEventFilter { Members, Relations, All };
+bool passes(const MemUnionEventListItem& line, UnionEventFilter filter);
+
+/// What a battle report row says it was.
+struct UnionReportKind {
+    const char* name;
+    const char* tag;
+    /// The title that the report's detail takes.
+    int title;
+};
+std::optional<UnionReportKind> reportKindOf(int type);
+/// "Harwick(45, 123)": a city and its tile's place.
+std::string placeText(std::string_view city, int tileId);
+
+/// The shop's goods tabs; 0 is none chosen yet.
+enum class UnionShopGoodType { None = 0, Speedups = 1, Resources = 2, War = 3, Treasures = 4, Heroes = 5 };
+/// Why a buy may not be sent, as a text key, or none.
+std::optional<std::string_view> buyRefusal(int position, int stock, long long myScore, int price);
+/// What stocking `count` pieces costs the alliance.
+long long stockCost(int count, int price);
+
 }  // namespace alliance

@@ -5,7 +5,8 @@
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
-#include "routes/Toast.h"
+#include "features/alliance/UnionRelationPanel.h"
+#include "features/alliance/UnionShopPanel.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
@@ -40,29 +41,25 @@ void UnionDialog::prepareShow() {
 
 void UnionDialog::switchToPanel(UnionTabIndex index) {
     if (panel_ && index == shown_) return;
-    switch (index) {
-        case UnionTabIndex::Information:
-        case UnionTabIndex::Members: break;
-        case UnionTabIndex::Relations:
-        case UnionTabIndex::Shop:
-            // Their panels come with diplomacy and the shop.
-            showToast(ToastType::Alert, tr("screen_not_available"));
-            tabs_->selectButton(static_cast<int>(shown_));
-            return;
-        default: return;
-    }
+    if (static_cast<int>(index) < 0 || static_cast<int>(index) >= kUnionTabCount) return;
     if (panel_) panel_->removeFromParent();
     shown_ = index;
     tabs_->selectButton(static_cast<int>(index));
-    if (index == UnionTabIndex::Information) {
-        auto* info = create<UnionInfoPanel>();
-        panel_ = info;
-        if (info) addChild(info, kPanelZ), info->prepareShow();
-    } else {
-        auto* members = create<UnionMemberPanel>();
-        panel_ = members;
-        if (members) addChild(members, kPanelZ), members->prepareShow();
+    switch (index) {
+        case UnionTabIndex::Information: panel_ = showPanel<UnionInfoPanel>(); break;
+        case UnionTabIndex::Members: panel_ = showPanel<UnionMemberPanel>(); break;
+        case UnionTabIndex::Relations: panel_ = showPanel<UnionRelationPanel>(); break;
+        case UnionTabIndex::Shop: panel_ = showPanel<UnionShopPanel>(); break;
     }
+}
+
+template <class Panel>
+Widget* UnionDialog::showPanel() {
+    auto* panel = create<Panel>();
+    if (!panel) return nullptr;
+    addChild(panel, kPanelZ);
+    panel->prepareShow();
+    return panel;
 }
 
 // ---- The benefits

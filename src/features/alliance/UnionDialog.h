@@ -21,6 +21,10 @@ protected:
     void bind() override;
 
 private:
+    /// Makes a tab's panel, which loads what it shows.
+    template <class Panel>
+    engine::Widget* showPanel();
+
     TabGroup* tabs_ = nullptr;
     engine::Widget* panel_ = nullptr;
     alliance::UnionTabIndex shown_ = alliance::UnionTabIndex::Information;

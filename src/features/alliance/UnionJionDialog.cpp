@@ -40,14 +40,6 @@ constexpr int kRecommendingVersion = 1100;
 /// The next page is asked for when the row this far before the end comes into view.
 constexpr int kRowsBeforeEnd = 2;
 
-void emptyText(DynamicVListView& list, const std::string& text) {
-    list.setEmptyPanelEnabled(true);
-    if (EmptyListViewPanel* empty = list.getEmptyPanel()) {
-        empty->setStyle(EmptyListViewPanelStyle::Light);
-        empty->setContentOnly(text);
-    }
-}
-
 }  // namespace
 
 void showJoinDialog(UnionJoinTab tab) {
@@ -224,29 +216,26 @@ void AddUnionPanel::prepareShow() {
         if (GameController::getInstance().getRemoteVersion() <= kRecommendingVersion) return getSearchPage("", 0);
         list_->setEmptyPanelEnabled(false);
         request(Union::GetRecommendUnionListRequest{}, [this](const Union::GetRecommendUnionListRespons& recommended) {
-            page_ = pageCount_ = 0;
+            pages_ = {};
             append(recommended.unionList, "union_ui_add_recommend_empty");
         });
     });
 }
 
 void AddUnionPanel::getSearchPage(const std::string& keyword, int page) {
-    if (page == pageAsked_ && page > 0) return;
+    if (!pages_.ask(page)) return;
     keyword_ = keyword;
     if (page == 0) {
         results_.clear();
         list_->setRows<UnionListRow>(0, {});
         list_->setEmptyPanelEnabled(false);
     }
-    pageAsked_ = page;
     request(Union::SearchUnionRequest{.page = page, .keyword = keyword},
             [this](const Union::SearchUnionRespons& reply) {
-                page_ = reply.page;
-                pageCount_ = reply.pageCount;
-                pageAsked_ = -1;
+                pages_.received(reply.page, reply.pageCount);
                 append(reply.unionList, "union_ui_add_search_empty");
             },
-            {.onFailure = [this] { pageAsked_ = -1; }});
+            {.onFailure = [this] { pages_.failed(); }});
 }
 
 void AddUnionPanel::append(const std::vector<MemSearchUnionListItem>& found, const char* emptyKey) {
@@ -260,7 +249,7 @@ void AddUnionPanel::fillRow(Widget& widget, int index) {
     if (index < 0 || index >= count) return;
     const MemSearchUnionListItem& found = results_[static_cast<std::size_t>(index)];
     static_cast<UnionListRow&>(widget).showForApplying(found, isApplied(found.id));
-    if (nextPageDue(index, count, page_, pageCount_, kRowsBeforeEnd)) getSearchPage(keyword_, page_ + 1);
+    if (pages_.dueAt(index, count, kRowsBeforeEnd)) getSearchPage(keyword_, pages_.next());
 }
 
 bool AddUnionPanel::isApplied(int unionId) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
@@ -66,10 +67,7 @@ private:
 
     std::vector<MemSearchUnionListItem> results_;
     std::vector<int> applied_;
-    int page_ = 0;
-    int pageCount_ = 0;
-    /// The page asked for and not yet answered, so that each is asked for once.
-    int pageAsked_ = -1;
+    PageCursor pages_;
     std::string keyword_;
     DynamicVListView* list_ = nullptr;
     EditText* search_ = nullptr;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/ChatEmotionManager.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -53,6 +55,15 @@ bool isOwn(const MemChatMessageItem& message) {
     return message.userName == data().user.name;
 }
 
+/// An emotion plays at this scale in its bubble.
+constexpr float kEmotionScale = 1.7f;
+constexpr auto kEmotionName = "img_emotion";
+
+bool isEmotion(const MemChatMessageItem& message) {
+    return message.shareType == ChatShareType::None &&
+           ChatEmotionManager::getInstance()->isMatchEmotion(message.chatMessage);
+}
+
 bool isText(const MemChatMessageItem& message) {
     return message.shareType == ChatShareType::None || message.shareType == chat::kSystemShare;
 }
@@ -70,7 +81,7 @@ std::string contentOf(const ChatEntry& entry) {
 }
 
 bool isTranslatable(const MemChatMessageItem& message) {
-    if (isOwn(message) || message.shareType == chat::kSystemShare) return false;
+    if (isOwn(message) || message.shareType == chat::kSystemShare || isEmotion(message)) return false;
     return message.shareType == ChatShareType::None ? !message.chatMessage.empty() : !message.inviteContent.empty();
 }
 
@@ -131,10 +142,9 @@ float ChatMessagePanel::prepareShow(const ChatEntry& entry) {
 
     const float width = isText(message) ? (own ? kTextWidth + kInset : kTextWidth) : kSharedWidth;
     content_->setSize({width, 0});
-    content_->setText(contentOf(entry));
     bubble_->loadTexture(own ? kBubbleOwn : kBubbleOther);
     refreshSpinner();
-    return layOut(own, content_->textSize().height);
+    return layOut(own, showContent(entry));
 }
 
 float ChatMessagePanel::layOut(bool own, float contentHeight) {
@@ -158,10 +168,28 @@ float ChatMessagePanel::layOut(bool own, float contentHeight) {
     time_->setPosition({kBubbleWidth - kInset, top});
     content_->setAnchorPoint({0, 1});
     content_->setPosition({kInset, top - nameHeight - kInset / 3});
+    if (emotion_) emotion_->setPosition({0, content_->contentSize().height});
     translate_->setPosition(
         {kBubbleWidth - translate_->size().width / 2 - kInset / 2, translate_->size().height / 2 + kInset / 3});
     spinner_->setPosition({kBubbleWidth - kSpinnerInset, kSpinnerInset});
     return rowHeight;
+}
+
+float ChatMessagePanel::showContent(const ChatEntry& entry) {
+    if (emotion_) emotion_->removeFromParent();
+    emotion_ = nullptr;
+    if (isEmotion(entry.message))
+        emotion_ = ChatEmotionManager::getInstance()->createEmotionSprite(entry.message.chatMessage);
+    if (!emotion_) {
+        content_->setText(contentOf(entry));
+        return content_->textSize().height;
+    }
+    content_->setText("");
+    emotion_->setName(kEmotionName);
+    emotion_->setScale(kEmotionScale);
+    emotion_->setAnchorPoint({0, 1});
+    content_->addChild(emotion_);
+    return emotion_->contentSize().height * kEmotionScale;
 }
 
 void ChatMessagePanel::refreshTime() {

@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class ImageView;
 class Label;
+class Sprite;
 }  // namespace engine
 class UserFace;
 
@@ -40,6 +41,8 @@ private:
     void refreshSpinner();
     /// Places the parts inside a bubble of `height` and returns that of the row.
     float layOut(bool own, float contentHeight);
+    /// The text, or the emotion that it names playing; returns its height.
+    float showContent(const ChatEntry& entry);
 
     const ChatEntry* entry_ = nullptr;
     std::function<void()> onTranslate_;
@@ -52,4 +55,5 @@ private:
     engine::Button* translate_ = nullptr;
     engine::Widget* unionIcon_ = nullptr;
     engine::Widget* spinner_ = nullptr;
+    engine::Sprite* emotion_ = nullptr;
 };

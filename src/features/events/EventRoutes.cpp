@@ -1,3 +1,4 @@
+#include "features/events/list/EventDialog.h"
 #include "features/events/tasks/TaskDetailDialog.h"
 #include "features/events/tasks/TaskDialog.h"
 #include "routes/Events.h"
@@ -9,4 +10,8 @@ void routes::showTasks() {
 
 void routes::showTaskDetail(int taskId) {
     openDialog<TaskDetailDialog>(taskId);
+}
+
+void routes::showEvents() {
+    openDialog<EventDialog>();
 }

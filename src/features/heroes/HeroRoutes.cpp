@@ -7,6 +7,7 @@
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
 #include "features/heroes/Workshop.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "features/heroes/stable/StableDialog.h"
 #include "routes/Heroes.h"
 #include "ui/ViewController.h"
@@ -76,4 +77,9 @@ BuildingTabPanel* routes::createWorkshopBooksTab() {
 
 void routes::showAppointHero(int cityId, const MemHero* official, bool fromSummary) {
     openDialog<AppointHeroDialog>(cityId, official, fromSummary);
+}
+
+void routes::showHorseDetail(const MemUserArmorInfo& horse) {
+    auto* dialog = openDialog<StableHorseDetailDialog>(horse, false, false);
+    if (dialog) dialog->setTakeOffEnabled(false);
 }

@@ -5,10 +5,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/alliance/AllianceTest.h"
 #include "features/alliance/UnionGiftDialog.h"
 #include "features/alliance/UnionHelpDialog.h"
 #include "routes/Alliance.h"
-#include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -16,16 +16,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class AllianceGiftsAndHelpTest : public HandlerTest {
+class AllianceGiftsAndHelpTest : public AllianceTest {
 protected:
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled();
-    }
     static float percent(engine::Widget& root, std::string_view path) {
         auto* bar = root.find<engine::LoadingBar>(path);
         return bar ? bar->percent() : -1;

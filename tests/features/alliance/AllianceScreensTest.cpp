@@ -4,6 +4,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/alliance/AllianceTest.h"
 #include "features/alliance/LeaderDialogs.h"
 #include "features/alliance/ManageDialogs.h"
 #include "features/alliance/UnionDialog.h"
@@ -12,7 +13,6 @@
 #include "features/alliance/UnionMemberInfoDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
 #include "routes/Alliance.h"
-#include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/tabs/TabGroup.h"
@@ -24,21 +24,8 @@ using testing::IsEmpty;
 
 namespace {
 
-class AllianceScreensTest : public HandlerTest {
+class AllianceScreensTest : public AllianceTest {
 protected:
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled();
-    }
-    static bool usable(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isTouchEnabled() && widget->isBright();
-    }
-
     UnionDialog* openWindow(int position, std::string_view extra = "") {
         data().user.unionPos = position;
         routes::showUnion();

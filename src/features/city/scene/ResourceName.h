@@ -18,6 +18,7 @@ inline constexpr std::string_view CITY_CONSTRUCT_ANIM = "Images/city_construct_a
 inline constexpr std::string_view CITY_WATER = "Images/city_water.plist";
 inline constexpr std::string_view CITY_WALL = "Images/city_wall.plist";
 inline constexpr std::string_view CITY_WALL_CONSTRUCT = "Images/city_wall_construct.plist";
+inline constexpr std::string_view CHAT_EMOTION = "Images/chat_emotion.plist";
 }  // namespace Plist
 
 namespace Image {

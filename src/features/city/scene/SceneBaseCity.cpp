@@ -421,9 +421,9 @@ ResourceSetting routes::citySceneResources() {
                                                 std::string(ResourceName::Image::CITY_BACKGROUND)),
                                   PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
                                                 std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
-    for (const std::string_view sheet :
-         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::COMMON_MISC,
-          Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER, Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT}) {
+    for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR,
+                                         Plist::COMMON_MISC, Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER,
+                                         Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT, Plist::CHAT_EMOTION}) {
         resources.push_back(PlistImageRes(std::string(sheet)));
     }
     for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));

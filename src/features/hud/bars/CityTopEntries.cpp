@@ -410,5 +410,5 @@ void CityTopEntries::updateEvent() {
 }
 
 void CityTopEntries::refreshEventsAnimation() {
-    if (data().oneYearEventDialogShown) bars::stand(events_);
+    if (data().oneYearEventDialogShown || data().eventListOpened) bars::stand(events_);
 }

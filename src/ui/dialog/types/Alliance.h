@@ -21,6 +21,7 @@ inline constexpr DialogKind PositionDemissionDialog{-168};
 inline constexpr DialogKind LeaveUnionDialog{-169};
 inline constexpr DialogKind ChangeUnionRelationDialog{-172};
 inline constexpr DialogKind UnionBenefitDialog{-176};
+inline constexpr DialogKind StockMultiGoodsDialog{-182};
 inline constexpr DialogKind UnionRightDetailDialog{-194};
 inline constexpr DialogKind UnionRelationDetailDialog{-195};
 inline constexpr DialogKind EventComponentKillUnionRankDetailDialog{-200};

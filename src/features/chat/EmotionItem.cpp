@@ -1,0 +1,12 @@
+#include "features/chat/EmotionItem.h"
+
+bool EmotionItem::init() {
+    if (!ImageView::init()) return false;
+    setScale(kScale);
+    return true;
+}
+
+void EmotionItem::prepareShow(const MemChatEmotionConfig& emotion) {
+    emotion_ = emotion;
+    loadTexture(ChatEmotionManager::getStaticFrameName(emotion_));
+}

@@ -1,0 +1,151 @@
+#include <fmt/format.h>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/events/detail/EventBaseDetailDialog.h"
+#include "features/events/list/EventDialog.h"
+#include "features/events/list/EventListRules.h"
+#include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/TimeUtil.h"
+
+using namespace testing;
+
+namespace {
+
+MemEventItem event(int id, int starttime, int endtime) {
+    return {.endtime = endtime, .eventName = fmt::format("Event {}", id), .id = id, .starttime = starttime, .type = 3};
+}
+
+std::vector<int> idsOf(const std::vector<MemEventItem>& events) {
+    std::vector<int> ids;
+    for (const MemEventItem& each : events) ids.push_back(each.id);
+    return ids;
+}
+
+TEST(EventListRulesTest, RunningComeFirstThenUpcomingThenEndedEachInTheServersOrder) {
+    constexpr int kNow = 1000;
+    const std::vector<MemEventItem> events = {
+        event(1, 10, 20),      // ended
+        event(2, 2000, 3000),  // upcoming
+        event(3, 500, kNow),   // at its end: ordered and counted as running
+        event(4, kNow, 5000),  // starting now: running
+        event(5, 1001, 1100),  // upcoming
+        event(6, 0, 999),      // ended
+    };
+    const eventlist::OrderedEvents ordered = eventlist::orderEvents(events, kNow);
+    EXPECT_THAT(idsOf(ordered.events), ElementsAre(3, 4, 2, 5, 1, 6));
+    EXPECT_EQ(ordered.running, 2);
+    EXPECT_EQ(eventlist::rowState(events[2], kNow), eventlist::EventState::Ended) << "its row already says it ended";
+    EXPECT_EQ(eventlist::rowState(events[3], kNow), eventlist::EventState::Running);
+    EXPECT_EQ(eventlist::rowState(events[1], kNow), eventlist::EventState::Upcoming);
+    EXPECT_EQ(eventlist::secondsLeft(events[1], eventlist::EventState::Upcoming, kNow), 1000);
+    EXPECT_EQ(eventlist::countText("Running", 2, 6), "Running    2/6");
+}
+
+class EventDialogTest : public HandlerTest {
+protected:
+    EventDialog* openList() {
+        auto* dialog = openDialog<EventDialog>();
+        advance(0.6f);
+        return dialog;
+    }
+    static std::string countOf(EventDialog* dialog) {
+        return dialog->find<engine::Label>("img_count_back/lbl_processing_title")->text();
+    }
+    static std::string textOf(EventItem* row, std::string_view path) { return row->find<engine::Label>(path)->text(); }
+    static int now() { return static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()); }
+};
+
+TEST_F(EventDialogTest, TheListAsksOnceInAndShowsEachStateWithItsCountdown) {
+    EventDialog* dialog = openList();
+    EXPECT_THAT(requests, ElementsAre("Event/getEventList"));
+    const int t = now();
+    receive("Event/getEventList", fmt::format(R"({{"eventList": [
+        {{"id": 1, "type": 3, "eventName": "Over", "starttime": {0}, "endtime": {1}}},
+        {{"id": 2, "type": 18, "eventName": "Soon", "starttime": {2}, "endtime": {3}}},
+        {{"id": 3, "type": 4, "eventName": "Now", "starttime": {4}, "endtime": {5}}}]}})",
+                                              t - 7200, t - 3600, t + 3600, t + 7200, t - 60, t + 90));
+    EXPECT_THAT(idsOf(dialog->events()), ElementsAre(3, 2, 1));
+    EXPECT_THAT(countOf(dialog), EndsWith("1/3"));
+    const std::vector<EventItem*> rows = dialog->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(textOf(rows[0], "img_back/lbl_title"), "Now");
+    EXPECT_TRUE(rows[0]->find<engine::Widget>("img_on")->isEnabled());
+    EXPECT_EQ(textOf(rows[0], "img_back/lbl_time"), TimeUtil::getDurationFullStringSeconds(90));
+    EXPECT_FALSE(rows[1]->find<engine::Widget>("img_on")->isEnabled());
+    EXPECT_EQ(textOf(rows[1], "img_back/lbl_time"), TimeUtil::getDurationFullStringSeconds(3600));
+    EXPECT_FALSE(rows[2]->find<engine::Widget>("img_back/lbl_time_title")->isEnabled());
+    EXPECT_EQ(textOf(rows[2], "img_back/lbl_time"), tr("event_ui_event_ended"));
+
+    // The rows count down by themselves, and the running one ends in place: the order holds until the next list.
+    ServerClock::getInstance().advance(120'000);
+    advance(0.6f);
+    EXPECT_EQ(textOf(rows[0], "img_back/lbl_time"), tr("event_ui_event_ended"));
+    EXPECT_FALSE(rows[0]->find<engine::Widget>("img_on")->isEnabled());
+    EXPECT_THAT(idsOf(dialog->events()), ElementsAre(3, 2, 1));
+}
+
+TEST_F(EventDialogTest, AnEmptyListLeavesOnlyTheSpacerAndTheSweepRestsOverIt) {
+    EventDialog* dialog = openList();
+    receive("Event/getEventList", R"({"eventList": []})");
+    EXPECT_THAT(dialog->rows(), IsEmpty());
+    EXPECT_EQ(dialog->find<engine::ListView>("list_back")->itemCount(), 1) << "the spacer on top";
+    EXPECT_THAT(countOf(dialog), EndsWith("0/0"));
+    advance(3.0f);
+}
+
+TEST_F(EventDialogTest, ATapOnTheRowOrItsButtonOpensTheDetailOnlyWhileTheListIsOpen) {
+    EventDialog* dialog = openList();
+    const int t = now();
+    receive("Event/getEventList",
+            fmt::format(R"({{"eventList": [{{"id": 1, "type": 3, "starttime": {}, "endtime": {}}}]}})", t, t + 60));
+    EventItem* row = dialog->rows().front();
+    for (const std::string_view where : {"img_back/btn_check", "img_back/lbl_title"}) {
+        tapOn(row, where);
+        EXPECT_THAT(toasts(), Contains(tr("screen_not_available"))) << where;
+    }
+}
+
+/// Blocks of the given heights, stacked by the base.
+class Blocks : public EventBaseDetailDialog {
+public:
+    void fill(const std::vector<float>& heights) {
+        clearComponents();
+        for (float height : heights) {
+            auto* block = engine::create<engine::Layout>();
+            block->setContentSize({720, height});
+            addComponent(block);
+        }
+        layoutComponent();
+    }
+    float viewHeight() const { return scrollView()->contentSize().height; }
+    float innerHeight() const { return scrollView()->innerSize().height; }
+};
+
+TEST_F(EventDialogTest, TheDetailStacksItsBlocksFromTheTopAndHidesThoseOffScreen) {
+    auto* detail = openDialog<Blocks>(MemEventItem{.eventName = "Soldiers' Glory"}, EventEntranceType::EventList);
+    advance(0.6f);
+    EXPECT_EQ(detail->find<engine::Label>("lbl_title")->text(), "Soldiers' Glory");
+    EXPECT_EQ(EventBaseDetailDialog::openDetail(), detail);
+
+    // Shorter than the view: at the top, 25 below its edge.
+    detail->fill({100, 200});
+    const float view = detail->viewHeight();
+    EXPECT_EQ(detail->innerHeight(), view);
+    EXPECT_EQ(detail->components()[0]->position().y, view - 100 - 25);
+    EXPECT_EQ(detail->components()[1]->position().y, view - 300 - 25);
+
+    // Taller: the content grows and the last block ends at its bottom; a refill replaces the blocks.
+    detail->fill(std::vector<float>(12, 300));
+    ASSERT_EQ(detail->components().size(), 12u);
+    EXPECT_EQ(detail->innerHeight(), 25 + 12 * 300);
+    EXPECT_EQ(detail->components().back()->position().y, 0);
+    advance(0.1f);
+    EXPECT_TRUE(detail->components().front()->isVisible());
+    EXPECT_FALSE(detail->components().back()->isVisible()) << "far below the screen";
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "engine/render/Material.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "features/heroes/smith/Equipment.h"
+#include "features/heroes/stable/HorseDetail.h"
+#include "support/game/HandlerTest.h"
+#include "ui/rewards/EventRewardCells.h"
+
+using namespace testing;
+
+namespace {
+
+using Kind = HeldReward::Kind;
+
+MemArmorInfo armour(int part) {
+    MemArmorInfo piece;
+    piece.cfgId = 3100 + part;
+    piece.part = part;
+    piece.type = 3;
+    return piece;
+}
+
+class EventRewardCellsTest : public HandlerTest {
+protected:
+    static std::string textOf(engine::Widget* cell, std::string_view path) {
+        return cell->find<engine::Label>(path)->text();
+    }
+    static bool shown(engine::Widget* cell, std::string_view path) {
+        return cell->find<engine::Widget>(path)->isEnabled();
+    }
+};
+
+TEST_F(EventRewardCellsTest, EachFillReplacesWhatTheCellHeldSoATapOpensTheLatest) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    EXPECT_EQ(cell->held().kind(), Kind::None) << "never filled";
+    const MemStuff steel{.cfgId = 3101, .count = 5, .type = 3, .group = 31};
+    cell->prepareShow(armour(6));
+    EXPECT_EQ(cell->held().kind(), Kind::Horse);
+    cell->prepareShow(armour(2));
+    EXPECT_EQ(cell->held().kind(), Kind::Armour);
+    cell->prepareShow(steel);
+    EXPECT_EQ(cell->held().kind(), Kind::Stuff);
+    EXPECT_TRUE(shown(cell, "img_equip_side"));
+    cell->prepareShow(MemOneYearHero{.face = 3, .id = 9});
+    EXPECT_EQ(cell->held().kind(), Kind::Hero);
+    EXPECT_FALSE(shown(cell, "img_equip_side"));
+    cell->prepareShow(MemEventGoodInfoItem{.count = 2, .gid = 43});
+    EXPECT_EQ(cell->held().kind(), Kind::Goods);
+    // Gems open nothing, and leave nothing of the goods behind.
+    cell->prepareShowMoney(50, false);
+    EXPECT_EQ(cell->held().kind(), Kind::None);
+
+    auto* small = addWidget<EventComoinentGiftRewardItemSmall>();
+    small->prepareShow(MemEventGoodInfoItem{.count = 2, .gid = 43});
+    small->prepareShowMoney(80);
+    EXPECT_EQ(small->held().kind(), Kind::None);
+    EXPECT_EQ(textOf(small, "lbl_number"), "x80");
+}
+
+TEST_F(EventRewardCellsTest, GoodsWithoutACountShowTheBlankButStillOpenTheirIntroduction) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    cell->prepareShow(MemEventGoodInfoItem{.count = 0, .gid = 43});
+    EXPECT_FALSE(shown(cell, "img_number_back"));
+    forget();
+    tapOn(cell, "img_good");
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 43);
+
+    cell->showCount = false;
+    cell->prepareShow(MemEventGoodInfoItem{.count = 4, .gid = 43});
+    EXPECT_FALSE(shown(cell, "img_number_back")) << "the owner asked for a bare picture";
+}
+
+TEST_F(EventRewardCellsTest, AHorseOpensTheHorseDetailAndOtherArmourTheEquipmentDetail) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    cell->prepareShow(armour(6));
+    tapOn(cell, "img_good");
+    auto* horse = view().getDialog<StableHorseDetailDialog>();
+    ASSERT_TRUE(horse);
+    EXPECT_FALSE(horse->find<engine::Widget>("pnl_takeoff/btn_takeoff")->isEnabled()) << "a reward is nobody's yet";
+    EXPECT_FALSE(view().getDialog<EquipmentDetailDialog>());
+    view().removeAllDialogs();
+    cell->prepareShow(armour(2));
+    tapOn(cell, "img_good");
+    EXPECT_TRUE(view().getDialog<EquipmentDetailDialog>());
+    EXPECT_FALSE(view().getDialog<StableHorseDetailDialog>());
+}
+
+TEST_F(EventRewardCellsTest, IdenticalArmourGathersInOneCell) {
+    auto* big = addWidget<EventComoinentGiftRewardItemBig>();
+    auto* small = addWidget<EventComoinentGiftRewardItemSmall>();
+    big->prepareShow(armour(2));
+    small->prepareShow(armour(2));
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        big->addArmorCount();
+        small->addArmorCount();
+    }
+    EXPECT_EQ(textOf(big, "img_number_back/lbl_number"), "3");
+    EXPECT_EQ(textOf(small, "lbl_number"), "x3");
+}
+
+TEST_F(EventRewardCellsTest, AWideAmountWidensTheMoneyBadge) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    cell->prepareShowMoney(5, false);
+    auto* badge = cell->find<engine::Widget>("img_number_back");
+    EXPECT_EQ(badge->contentSize().width, 38);
+    cell->prepareShowMoney(123'456'789, false);
+    const float label = cell->find<engine::Label>("img_number_back/lbl_number")->textSize().width;
+    ASSERT_GT(label, 35);
+    EXPECT_EQ(badge->contentSize().width, static_cast<float>(static_cast<int>(label)) + 6);
+}
+
+TEST_F(EventRewardCellsTest, GreyingAndRestoringReachesEveryPartAndTheSizeScalesTheWhole) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    cell->prepareShow(armour(2));
+    const std::vector<std::string_view> parts = {"img_good", "img_number_back", "img_equip_side"};
+    cell->setGray(true);
+    for (std::string_view part : parts)
+        EXPECT_EQ(cell->find<engine::Widget>(part)->shader(), engine::Shader::Gray) << part;
+    cell->setGray(false);
+    for (std::string_view part : parts)
+        EXPECT_EQ(cell->find<engine::Widget>(part)->shader(), engine::Shader::Plain) << part;
+    cell->setSize(46);
+    EXPECT_FLOAT_EQ(cell->scale() * cell->contentSize().width, 46);
+}
+
+}  // namespace
