@@ -7,6 +7,7 @@
 #include "sandbox/game/Armory.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Talents.h"
 
 namespace sandbox {
 namespace {
@@ -200,7 +201,7 @@ Json::Value describeHero(const Player& player, const Hero& hero) {
                    {"braveryAdd", hero.braveryAdd},
                    {"wisdomBase", hero.wisdomBase},
                    {"wisdomAdd", hero.wisdomAdd},
-                   {"icTalentList", array()},
+                   {"icTalentList", heroTalents(player, hero.hid)},
                    {"armorList", armory::wornBy(player, hero.hid)},
                    {"suitEffectList", array()}});
 }

@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Talents.h"
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
@@ -84,6 +85,7 @@ Json::Value describeTables() {
     return object({{"cfgBuilding", arrayOf(buildingKinds(), building)},
                    {"cfgHeroLevel", heroLevelTable()},
                    {"cfgTrick", trickTable()},
+                   {"cfgTalentInfoList", talentTable()},
                    {"cfgMonsterInfoList", monsterTable()},
                    {"cfgBarracksLimitList", barracksLimitTable()},
                    {"cfgVipPrivilegeList", vipPrivilegeTable()},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Talents.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -25,7 +26,7 @@ std::string nameOf(int bookId) {
 }
 
 std::string effectAt(int level) {
-    return fmt::format("Raises the hero's skill by {}%.", 2 * level);
+    return bookEffectAt(level);
 }
 
 Json::Value describeBook(Player& player, const Book& book) {
@@ -82,14 +83,57 @@ Json::Value upgradeTalentBook(Call& call) {
         {{"nextUpgrade", nextUpgrade(next + 1, book.id)}, {"talentStuff", stuff}, {"bookName", nameOf(book.bookId)}});
 }
 
+const Skill& skillIn(Call& call) {
+    const Skill* skill = skillOf(call.number("talentId"));
+    require(skill != nullptr, Code::NotFound, "There is no such skill.");
+    return *skill;
+}
+
+Json::Value getActiveTalentBookList(Call& call) {
+    Player& player = call.player();
+    const Skill& skill = skillIn(call);
+    Json::Value books = array();
+    for (const Book& book : player.parts.heroes.books) {
+        if (bookKindOf(book.bookId) == skill.bookKind) books.append(describeBook(player, book));
+    }
+    return object({{"activeBookIdList", array({firstBookOf(skill.bookKind)})}, {"userBookList", books}});
+}
+
+Json::Value putOnTalentBook(Call& call) {
+    Player& player = call.player();
+    const Hero& hero = heroOf(player, call.number("hid"));
+    const Skill& skill = skillIn(call);
+    Book& book = bookOf(call);
+    require(book.hid == 0, Code::NotAllowed, "Another hero holds that book.");
+    require(bookKindOf(book.bookId) == skill.bookKind, Code::NotAllowed, "That book does not fit this skill.");
+    const Json::Value talents = heroTalents(player, hero.hid);
+    const bool hasSkill =
+        std::ranges::any_of(talents, [&](const Json::Value& talent) { return talent["talentId"].asInt() == skill.id; });
+    require(hasSkill, Code::NotAllowed, "The hero has no such skill.");
+    for (Book& held : player.parts.heroes.books) {
+        if (held.hid == hero.hid && bookKindOf(held.bookId) == skill.bookKind) held.hid = 0;
+    }
+    book.hid = hero.hid;
+    return object({{"heroTalent", heroTalent(player, hero.hid, skill)}});
+}
+
+Json::Value getTalentLevelInfoList(Call& call) {
+    skillIn(call);
+    Json::Value levels = array();
+    for (int level = 1; level <= kTopBookLevel; ++level) {
+        levels.append(object({{"level", level}, {"description", effectAt(level)}}));
+    }
+    return object({{"levelList", levels}});
+}
+
 }  // namespace
 
 Replies repliesOfHero() {
     return {
-        {"getUserTalentBookList", getUserTalentBookList},
-        {"takeOffTalentBook", takeOffTalentBook},
-        {"getTalentUpgradeInfo", getTalentUpgradeInfo},
-        {"upgradeTalentBook", upgradeTalentBook},
+        {"getUserTalentBookList", getUserTalentBookList},     {"takeOffTalentBook", takeOffTalentBook},
+        {"getTalentUpgradeInfo", getTalentUpgradeInfo},       {"upgradeTalentBook", upgradeTalentBook},
+        {"getActiveTalentBookList", getActiveTalentBookList}, {"putOnTalentBook", putOnTalentBook},
+        {"getTalentLevelInfoList", getTalentLevelInfoList},
     };
 }
 

@@ -148,3 +148,49 @@ TEST_F(SandboxHeroes, BuffGoodsGiveTheHeroABuffThatRunsOut) {
 
 }  // namespace
 }  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+class SandboxTalents : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login();
+    }
+    Json::Value talentsOfChief() {
+        const Json::Value list = get("Office.getHeroListWithLargessTime")["heroList"];
+        for (const Json::Value& hero : list) {
+            if (hero["hid"] == 1) return hero["icTalentList"];
+        }
+        return {};
+    }
+};
+
+TEST_F(SandboxTalents, ABookFitsOnlyItsOwnSkillWhileFreeAndTheSlotTakesItsLevel) {
+    const Json::Value talents = talentsOfChief();
+    ASSERT_EQ(talents.size(), 2u);
+    EXPECT_EQ(talents[0]["talentId"], 104001);
+    EXPECT_EQ(talents[0]["sysBookId"], 0) << "no book of its kind on the chief";
+    EXPECT_EQ(talents[1]["sysBookId"], 5);
+    EXPECT_EQ(talents[1]["level"], 10);
+
+    const Json::Value offered = get("Hero.getActiveTalentBookList", {{"talentId", 104001}});
+    EXPECT_EQ(offered["activeBookIdList"][0], 40201);
+    ASSERT_EQ(offered["userBookList"].size(), 1u) << "books of the fitting kind only";
+
+    EXPECT_EQ(refusal("Hero.putOnTalentBook", {{"hid", 1}, {"talentId", 104001}, {"bookSysId", 2}}), Code::NotAllowed)
+        << "a book of another kind";
+    const Json::Value put = get("Hero.putOnTalentBook", {{"hid", 1}, {"talentId", 104001}, {"bookSysId", 4}});
+    EXPECT_EQ(put["heroTalent"]["sysBookId"], 4);
+    EXPECT_EQ(put["heroTalent"]["level"], 2);
+    EXPECT_EQ(refusal("Hero.putOnTalentBook", {{"hid", 1}, {"talentId", 104001}, {"bookSysId", 4}}), Code::NotAllowed)
+        << "a book already held";
+    EXPECT_EQ(refusal("Hero.putOnTalentBook", {{"hid", 1}, {"talentId", 999}, {"bookSysId", 3}}), Code::NotFound);
+    EXPECT_EQ(talentsOfChief()[0]["sysBookId"], 4);
+
+    EXPECT_EQ(get("Hero.getTalentLevelInfoList", {{"talentId", 104001}})["levelList"].size(), 10u);
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "features/heroes/HeroGifts.h"
+#include "features/heroes/skills/HeroSkills.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
@@ -55,6 +56,22 @@ void showChiefDetail(GameDriver& game) {
 }
 
 /// The buff goods of the chief's running buff, as a touch on that buff opens them.
+/// The chief's first talent slot: its chooser of books, or its skill's card.
+template <class Dialog>
+void showChiefSkill(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
+                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    for (const MemHero& hero : reply.heroList) {
+        if (hero.state != 1 || hero.icTalentList.empty()) continue;
+        if constexpr (std::is_same_v<Dialog, HeroPutOnSkillDialog>) {
+            openDialog<HeroPutOnSkillDialog>(hero.hid, hero.icTalentList.front(), 640.0f, nullptr);
+        } else {
+            openDialog<Dialog>(hero.icTalentList.front(), false);
+        }
+    }
+}
+
 void showChiefBuffGoods(GameDriver& game) {
     game.launchAndLogIn();
     const int cityId = DataManager::getInstance().getCurrentCityId();
@@ -95,6 +112,9 @@ const tour::Feature feature(
         {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
         {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
         {"hero-buff-goods", showChiefBuffGoods},
+        {"skill-chooser", showChiefSkill<HeroPutOnSkillDialog>},
+        {"skill-card", showChiefSkill<HeroSkillInfoDialog>},
+        {"skill-levels", showChiefSkill<HeroSkillInfoDialog>, {"HeroSkillInfoDialog/btn_info"}},
         {"workshop", showWorkshop, {"btn_tab_2"}},
         {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
         {"workshop-upgrade", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},

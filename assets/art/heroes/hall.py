@@ -17,3 +17,8 @@ for part, glyph_name in enumerate(PARTS.split(), 1):
 for name, glyph_name in {"info": "upgrade", "skill": "spell-book"}.items():
     picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn.png", icon(glyph_name, "silver", "dark", 56))
     picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn_on.png", icon(glyph_name, "gold", "glow", 56))
+
+# ---- The sparks that run round a skill whose slot holds a book; the icon sets how many and how fast
+
+particles("Images/Particles/eff.plist", Drawing(24, 24, circle(12, 12, 11, glow("#ffe39a"))),
+          startColor="#fff2c0f0", endColor="#ffb43a30", additive=True)

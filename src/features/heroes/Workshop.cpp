@@ -78,6 +78,31 @@ void HeroBookIcon::prepareShow(const MemUserSkillBook& book) {
     refreshView();
 }
 
+void HeroBookIcon::prepareShow(int goodsId) {
+    book_.bookId = goodsId;
+    refreshView();
+}
+
+void HeroBookIcon::setState(int state) {
+    state_ = state;
+    refreshView();
+}
+
+void HeroBookIcon::setIgnoreStateView(bool ignore) {
+    ignoreStateView_ = ignore;
+    refreshView();
+}
+
+void HeroBookIcon::setViewOffsetX(float x) {
+    constexpr float kSide = 120;
+    setContentSize({x + kSide, kSide});
+    for (Widget* part : {static_cast<Widget*>(picture_), border_}) part->setPositionX(x + kSide / 2);
+}
+
+void HeroBookIcon::onClickedShowInfo() {
+    openDialog<HeroBookInfoDialog>(book_);
+}
+
 void HeroBookIcon::setLevelEnable(bool enabled) {
     levelEnable_ = enabled;
     refreshView();
@@ -90,8 +115,13 @@ void HeroBookIcon::setBorderEnable(bool enabled) {
 }
 
 void HeroBookIcon::refreshView() {
-    GoodsUtil::loadGoodsIcon(picture_, book_.bookId, levelEnable_);
-    GraphicsUtil::setDefaultShader(*picture_);
+    const bool bright = ignoreStateView_ || state_ == 1;
+    GoodsUtil::loadGoodsIcon(picture_, book_.bookId, bright && levelEnable_);
+    if (bright) {
+        GraphicsUtil::setDefaultShader(*picture_);
+    } else {
+        GraphicsUtil::grayScale(*picture_);
+    }
 }
 
 // ---- A book's card

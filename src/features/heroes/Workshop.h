@@ -29,8 +29,17 @@ public:
     HeroBookIcon() : GameWidget("KarthaneUI/city_recruithall_skill_equip_book_item.json") {}
 
     void prepareShow(const MemUserSkillBook& book);
+    /// Shows a kind of book by its goods id alone, as the hint of an empty slot.
+    void prepareShow(int goodsId);
     void setLevelEnable(bool enabled);
     void setBorderEnable(bool enabled);
+    /// 1 while the book stands for one that is there; 0 draws it grey without its level, unless the state is ignored.
+    void setState(int state);
+    int getState() const { return state_; }
+    void setIgnoreStateView(bool ignore);
+    /// Widens the icon by `x` to its left, the picture moving with it.
+    void setViewOffsetX(float x);
+    void onClickedShowInfo();
     const MemUserSkillBook& getBookInfo() const { return book_; }
 
 protected:
@@ -44,6 +53,8 @@ private:
     engine::Widget* border_ = nullptr;
     bool levelEnable_ = true;
     bool borderEnable_ = true;
+    bool ignoreStateView_ = true;
+    int state_ = 1;
 };
 
 /// A book's card: its name, what it does and who holds it, with the ways to take it off and to raise it.
