@@ -14,6 +14,7 @@
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideLayer.h"
@@ -353,6 +354,8 @@ TEST_F(NewcomerJourneyTest, TheConstructionListOpensOnlyTheKindThatTheStepAsksFo
 
 TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) {
     createRole();
+    // The free first naming that follows the script has a journey of its own.
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.parts.player.renamed = true; });
     followWhile([] { return true; });
     for (const int later : kLaterSteps) {
         SCOPED_TRACE(later);

@@ -1,5 +1,7 @@
 #include "tour/OpenClose.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/GameController.h"
@@ -15,8 +17,10 @@ constexpr double kSecondsToClose = 0.6;
 /// Long enough for the toasts and for whatever a closed dialog still animates.
 constexpr double kSecondsToSettle = 4;
 
-/// The city lives on meanwhile, with walkers and smoke that come and go; a leak grows with every round.
+/// The city lives on meanwhile, with walkers and smoke that come and go, and news that adds a badge; a leak grows with
+/// every round, past what the city's life alone may add in a few.
 constexpr double kLeakPerRound = 0.5;
+constexpr double kCityLife = 6;
 
 struct Count {
     const char* name;
@@ -80,7 +84,7 @@ OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
     for (const Count& count : kCounts) {
         const auto before = static_cast<double>(result.before.*count.field);
         const auto after = static_cast<double>(result.after.*count.field);
-        if (after - before >= kLeakPerRound * rounds) {
+        if (after - before >= std::max(kLeakPerRound * rounds, kCityLife)) {
             result.leaks.push_back(
                 fmt::format("{} grew from {} to {} in {} rounds", count.name, before, after, rounds));
         }

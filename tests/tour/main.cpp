@@ -27,7 +27,7 @@ namespace {
 
 /// In a sample, about one dialog in this many goes through every round; the others go through a few.
 constexpr int kWholeRoundsOneIn = 8;
-constexpr int kSampledRounds = 5;
+constexpr int kSampledRounds = 8;
 
 constexpr const char* kIndexHead = R"(<!doctype html><meta charset="utf-8"><title>Valtorre: every screen</title>
 <style>
