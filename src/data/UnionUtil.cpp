@@ -80,6 +80,13 @@ bool UnionUtil::isMeetRight(int position, UnionRight right) {
     return position == knownPosition(position) && rowOf(right).heldBy[position];
 }
 
+int UnionUtil::waitingCount(const UnionWaiting& waiting) {
+    if (!waiting.inUnion) return waiting.unionInvitedCount;
+    const auto may = [&](UnionRight right) { return isMeetRight(waiting.unionPos, right); };
+    return (may(UnionRight::Relations) ? waiting.applyRelationCount : 0) +
+           (may(UnionRight::Applications) ? waiting.applyMemberCount : 0);
+}
+
 std::string UnionUtil::getUnionRightIcon(UnionRight right) {
     const char* icon = rowOf(right).icon;
     return icon ? fmt::format("KarthaneUI/union_ui/{}", icon) : "";

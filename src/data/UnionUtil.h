@@ -37,6 +37,16 @@ enum class UnionRight {
     ClearReservations = 22,
 };
 
+/// What waits for the player in the alliance: applications that the position may answer, or outside an alliance the
+/// invitations.
+struct UnionWaiting {
+    bool inUnion = false;
+    int unionPos = 0;
+    int applyMemberCount = 0;
+    int applyRelationCount = 0;
+    int unionInvitedCount = 0;
+};
+
 /// An alliance's rights, positions, flags and relations.
 class UnionUtil {
 public:
@@ -54,6 +64,8 @@ public:
 
     /// False for an unknown position or right.
     static bool isMeetRight(int position, UnionRight right);
+    /// What the alliance's badges count.
+    static int waitingCount(const UnionWaiting& waiting);
     // Empty for a right that has none.
     static std::string getUnionRightIcon(UnionRight right);
     static std::string getUnionRightTitle(UnionRight right);

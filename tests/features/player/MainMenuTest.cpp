@@ -59,16 +59,7 @@ TEST(MenuRulesTest, IconsFollowTheSkinTheGiftsAndTheWheel) {
     EXPECT_EQ(menu::labelKeyOf(static_cast<MainBottomButtonType>(21)), "");
 }
 
-TEST(MenuRulesTest, TheAllianceBadgeCountsOnlyWhatThePositionMayAnswer) {
-    constexpr int kNoRights = UnionPosition::Member;
-    constexpr int kLeader = UnionPosition::Leader;
-    EXPECT_EQ(menu::allianceBadgeCount({.inUnion = false, .unionInvitedCount = 3}), 3);
-    EXPECT_EQ(menu::allianceBadgeCount(
-                  {.inUnion = true, .unionPos = kNoRights, .applyMemberCount = 4, .applyRelationCount = 2}),
-              0);
-    EXPECT_EQ(menu::allianceBadgeCount(
-                  {.inUnion = true, .unionPos = kLeader, .applyMemberCount = 4, .applyRelationCount = 2}),
-              6);
+TEST(MenuRulesTest, ABadgeShowsNothingUpToZeroAndAtMostNinetyNine) {
     EXPECT_EQ(menu::badgeText(0), std::nullopt);
     EXPECT_EQ(menu::badgeText(-3), std::nullopt);
     EXPECT_EQ(menu::badgeText(99), "99");

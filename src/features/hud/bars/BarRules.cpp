@@ -59,13 +59,6 @@ std::optional<int> mailBadgeCount(int unreadMail, int unreadReports) {
     return unreadMail + unreadReports;
 }
 
-int unionBadgeCount(const UnionWaiting& waiting) {
-    if (!waiting.inUnion) return waiting.unionInvitedCount;
-    const auto may = [&](UnionRight right) { return UnionUtil::isMeetRight(waiting.unionPos, right); };
-    return (may(UnionRight::Relations) ? waiting.applyRelationCount : 0) +
-           (may(UnionRight::Applications) ? waiting.applyMemberCount : 0);
-}
-
 float netFood(const MemCityResource& resource) {
     return resource.foodAdd - resource.foodArmyUseRate / 100 * resource.foodArmyUse;
 }

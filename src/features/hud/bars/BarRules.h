@@ -30,17 +30,6 @@ inline bool isBadgeShown(int count) {
 /// The mail badge counts unread mail and reports; it hides only when both are below 1.
 std::optional<int> mailBadgeCount(int unreadMail, int unreadReports);
 
-/// What waits for the player in the alliance: applications that the position may answer, or outside an alliance the
-/// invitations.
-struct UnionWaiting {
-    bool inUnion = false;
-    int unionPos = 0;
-    int applyMemberCount = 0;
-    int applyRelationCount = 0;
-    int unionInvitedCount = 0;
-};
-int unionBadgeCount(const UnionWaiting& waiting);
-
 /// Food made minus food eaten by the army, per hour.
 float netFood(const MemCityResource& resource);
 /// The food reminder shows while the city eats more than it makes.

@@ -7,6 +7,7 @@
 #include "app/events/City.h"
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "data/UnionUtil.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -263,11 +264,11 @@ void MainBottomBar::refreshUnreadCount() {
 
 void MainBottomBar::refreshUnionApplyCount() {
     const DataManager& data = DataManager::getInstance();
-    const int count = bars::unionBadgeCount({.inUnion = data.unionInfo.id > 0,
-                                             .unionPos = data.user.unionPos,
-                                             .applyMemberCount = data.applyMemberCount,
-                                             .applyRelationCount = data.applyRelationCount,
-                                             .unionInvitedCount = data.unionInvitedCount});
+    const int count = UnionUtil::waitingCount({.inUnion = data.unionInfo.id > 0,
+                                               .unionPos = data.user.unionPos,
+                                               .applyMemberCount = data.applyMemberCount,
+                                               .applyRelationCount = data.applyRelationCount,
+                                               .unionInvitedCount = data.unionInvitedCount});
     setBadge("btn_btm_league", count > 0 ? std::optional(count) : std::nullopt);
 }
 

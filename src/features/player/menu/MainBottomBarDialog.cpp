@@ -2,6 +2,7 @@
 
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
+#include "data/UnionUtil.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -141,11 +142,11 @@ void MainBottomBarItem::refreshView() {
     switch (type_) {
         case Alliance:
             loadIcon();
-            badge = menu::badgeText(menu::allianceBadgeCount({.inUnion = state().unionInfo.id > 0,
-                                                              .unionPos = state().user.unionPos,
-                                                              .applyMemberCount = state().applyMemberCount,
-                                                              .applyRelationCount = state().applyRelationCount,
-                                                              .unionInvitedCount = state().unionInvitedCount}));
+            badge = menu::badgeText(UnionUtil::waitingCount({.inUnion = state().unionInfo.id > 0,
+                                                             .unionPos = state().user.unionPos,
+                                                             .applyMemberCount = state().applyMemberCount,
+                                                             .applyRelationCount = state().applyRelationCount,
+                                                             .unionInvitedCount = state().unionInvitedCount}));
             break;
         case Mail: badge = menu::badgeText(state().unreadMailCount + state().unreadReportCount); break;
         case Tasks: badge = menu::badgeText(state().taskCompleteCount); break;

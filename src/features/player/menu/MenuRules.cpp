@@ -103,13 +103,6 @@ std::string labelKeyOf(MainBottomButtonType type) {
     return found ? found->label : "";
 }
 
-int allianceBadgeCount(const AllianceWaiting& waiting) {
-    if (!waiting.inUnion) return waiting.unionInvitedCount;
-    const auto may = [&](UnionRight right) { return UnionUtil::isMeetRight(waiting.unionPos, right); };
-    return (may(UnionRight::Relations) ? waiting.applyRelationCount : 0) +
-           (may(UnionRight::Applications) ? waiting.applyMemberCount : 0);
-}
-
 std::optional<std::string> badgeText(int count) {
     if (count <= 0) return std::nullopt;
     return count > kBadgeLimit ? std::string("99+") : StringUtil::intToString(count);

@@ -59,15 +59,6 @@ std::string iconOf(MainBottomButtonType type, const IconLook& look);
 /// The label's key; empty for a kind the menu does not know.
 std::string labelKeyOf(MainBottomButtonType type);
 
-/// What the alliance button counts.
-struct AllianceWaiting {
-    bool inUnion = false;
-    int unionPos = 0;
-    int applyMemberCount = 0;
-    int applyRelationCount = 0;
-    int unionInvitedCount = 0;
-};
-int allianceBadgeCount(const AllianceWaiting& waiting);
 /// The badge's text, or none when there is nothing to count.
 std::optional<std::string> badgeText(int count);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/UnionUtil.h"
 #include "data/records/City.h"
 #include "data/records/NationalWar.h"
 #include "features/hud/bars/BarRules.h"
@@ -44,12 +45,13 @@ TEST(BarRulesTest, OnlyAPositionWithTheRightSeesTheAllianceApplications) {
     constexpr int kLeader = 1;
     constexpr int kPlainMember = 5;
     const UnionWaiting waiting{.inUnion = true, .applyMemberCount = 4, .applyRelationCount = 2, .unionInvitedCount = 7};
-    EXPECT_EQ(unionBadgeCount({.inUnion = true, .unionPos = kLeader, .applyMemberCount = 4, .applyRelationCount = 2}),
-              6);
+    EXPECT_EQ(
+        UnionUtil::waitingCount({.inUnion = true, .unionPos = kLeader, .applyMemberCount = 4, .applyRelationCount = 2}),
+        6);
     UnionWaiting member = waiting;
     member.unionPos = kPlainMember;
-    EXPECT_EQ(unionBadgeCount(member), 0);
-    EXPECT_EQ(unionBadgeCount({.inUnion = false, .applyMemberCount = 4, .unionInvitedCount = 7}), 7);
+    EXPECT_EQ(UnionUtil::waitingCount(member), 0);
+    EXPECT_EQ(UnionUtil::waitingCount({.inUnion = false, .applyMemberCount = 4, .unionInvitedCount = 7}), 7);
 }
 
 TEST(BarRulesTest, TheFoodReminderWaitsForARealShortage) {
