@@ -380,19 +380,25 @@ private:
         }
     }
 
-    /// Close buttons and back keys in turn, and time for what is under way, until only the city is left. The back key
-    /// every other step keeps a button that only looks like a close (a header's "back" that writes a message) from
-    /// holding the way.
+    /// Close buttons, else back keys, and time for what is under way, until only the city is left. A button that only
+    /// looks like a close (a header's "back" that writes a message) opens a dialog more: it is not tapped again.
     bool canReturn() {
+        std::string tapped;
+        int dialogsBefore = 0;
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
             if (isBareCity()) return true;
-            if (step % 2 == 0 && tapCloseButton()) continue;
+            if (!tapped.empty() && dialogCount() > dialogsBefore) opensMore_.insert(tapped);
+            dialogsBefore = dialogCount();
+            tapped = tapCloseButton();
+            if (!tapped.empty()) continue;
             note("return: back");
             game.back();
         }
         return false;
     }
+
+    static int dialogCount() { return ViewController::getInstance().getDialogCount(); }
 
     /// Some screens lead away from the city by design, as the loss of the last city does, or stand for a state that
     /// the tour makes, as a lost connection: the way back fails from them freshly opened too, and no play is to blame.
@@ -409,15 +415,18 @@ private:
         return deadEnd;
     }
 
-    bool tapCloseButton() {
+    /// The path of the close button tapped, or none.
+    std::string tapCloseButton() {
         const Screen screen;
         for (const char* name : kCloseButtons) {
             for (const Screen::Item* item : screen.findAll(name)) {
                 if (item->visibleArea.width <= 0 || item->visibleArea.height <= 0) continue;
-                note(fmt::format("return: tap {}", item->path()));
+                const std::string path = item->path();
+                if (opensMore_.contains(path)) continue;
+                note(fmt::format("return: tap {}", path));
                 try {
                     game.tap(*item->node);
-                    return true;
+                    return path;
                 } catch (const DriverError& error) {
                     // Whatever stops a player's finger, the first line says.
                     const std::string why = error.what();
@@ -425,10 +434,11 @@ private:
                 }
             }
         }
-        return false;
+        return {};
     }
 
     std::set<std::string> pairs_;
+    std::set<std::string> opensMore_;
     std::size_t nextScreen_ = 0;
     const tour::NamedStop* round_ = nullptr;
 };
