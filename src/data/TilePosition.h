@@ -48,9 +48,12 @@ constexpr int blockCoordinate(int coordinate) {
     return std::clamp(coordinate, 0, TilePosition::kWorldSize) / TilePosition::kBlockSize;
 }
 
-/// The drawing order of what stands on a tile: tiles nearer the bottom of the screen come later.
+/// The drawing order of what stands on a tile: tiles nearer the bottom of the screen come later. A place beyond the
+/// map, as a hostile answer may name, is held to its edge.
 constexpr int tileDepth(TilePosition tile) {
-    return tile.x > tile.y ? tile.x * (tile.x - 1) + 2 * tile.y + 1 : tile.y * (tile.y - 1) + 2 * tile.x;
+    const int x = std::clamp(tile.x, 0, TilePosition::kWorldSize);
+    const int y = std::clamp(tile.y, 0, TilePosition::kWorldSize);
+    return x > y ? x * (x - 1) + 2 * y + 1 : y * (y - 1) + 2 * x;
 }
 
 inline float tileDistance(TilePosition a, TilePosition b) {
