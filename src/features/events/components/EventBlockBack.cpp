@@ -25,4 +25,17 @@ void resizeBack(engine::Widget& block, engine::Size size, float bottom) {
     }
 }
 
+float stackDown(engine::Widget& holder, const std::vector<engine::Widget*>& rows) {
+    float height = 0;
+    for (const engine::Widget* row : rows) height += row->contentSize().height;
+    holder.setContentSize({holder.contentSize().width, height});
+    float top = height;
+    for (engine::Widget* row : rows) {
+        if (row->parent() != &holder) holder.addChild(row);
+        top -= row->contentSize().height;
+        row->setPosition({0, top});
+    }
+    return height;
+}
+
 }  // namespace eventblocks

@@ -11,7 +11,6 @@
 #include "ui/dialog/types/Events.h"
 #include "ui/rewards/EventRewardCells.h"
 #include "ui/rewards/RewardStrip.h"
-#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -95,21 +94,13 @@ void EventComponentRankReward::prepareShow(const std::vector<MemRankRewardItem>&
     if (!holder) return;
     holder->removeAllChildren();
     std::vector<Widget*> rows;
-    float height = 0;
     for (std::size_t i = 0; i < std::min(bands.size(), kInlineBands); ++i) {
         auto* row = create<EventComponentRankRewardItem>();
         if (!row) continue;
         row->prepareShow(bands[i], static_cast<int>(i));
-        holder->addChild(row);
         rows.push_back(row);
-        height += row->contentSize().height;
     }
-    holder->setContentSize({holder->contentSize().width, height});
-    float top = height;
-    for (Widget* row : rows) {
-        top -= row->contentSize().height;
-        row->setPosition({0, top});
-    }
+    const float height = eventblocks::stackDown(*holder, rows);
     const bool hasMore = bands.size() > kInlineBands;
     setShown("btn_more", hasMore);
     const float offset = hasMore ? kWithMoreOffset : 0;
@@ -175,26 +166,8 @@ void EventComponentRankRewardItem::prepareShow(const MemRankRewardItem& band, in
 }
 
 EventComponentRankRewardDetailDialog::EventComponentRankRewardDetailDialog()
-    : SlideDialog(DialogType::EventComponentRankRewardDetailDialog,
-                  "KarthaneUI/game_main_ui_event_detail_group_rank_reward_detail.json") {}
-
-void EventComponentRankRewardDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
-    closeOn("img_back/btn_close");
-    Widget* area = child("img_back/pnl_list_back");
-    list_ = require<DynamicAnimateVListView>(DynamicAnimateVListView::kImmediate);
-    list_->setName("list");
-    list_->setDirection(ScrollDirection::Vertical);
-    list_->setContentSize(area->contentSize());
-    area->addChild(list_);
-}
-
-void EventComponentRankRewardDetailDialog::prepareShow(const std::vector<MemRankRewardItem>& bands) {
-    bands_ = bands;
-    list_->setRows<EventComponentRankRewardDetailItem>(
-        bands_.size(),
-        [this](EventComponentRankRewardDetailItem& row, int index) { row.prepareShow(bands_[index], index); });
-}
+    : EventFullListDialog(DialogType::EventComponentRankRewardDetailDialog,
+                          "KarthaneUI/game_main_ui_event_detail_group_rank_reward_detail.json") {}
 
 EventComponentRankRewardDetailItem::EventComponentRankRewardDetailItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_group_rank_reward_detail_item.json") {}

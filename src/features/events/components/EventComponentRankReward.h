@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "data/records/Event.h"
+#include "features/events/components/EventFullListDialog.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
 
-class DynamicAnimateVListView;
 class EventComoinentGiftRewardItemBig;
 
 class EventComponentRankReward : public GameWidget {
@@ -31,19 +30,6 @@ public:
     void prepareShow(const MemRankRewardItem& band, int index);
 };
 
-class EventComponentRankRewardDetailDialog : public SlideDialog {
-public:
-    EventComponentRankRewardDetailDialog();
-    void prepareShow(const std::vector<MemRankRewardItem>& bands);
-
-protected:
-    void bind() override;
-
-private:
-    std::vector<MemRankRewardItem> bands_;
-    DynamicAnimateVListView* list_ = nullptr;
-};
-
 /// A band of the dialog. Its cells stay with it when the list fills it again.
 class EventComponentRankRewardDetailItem : public GameWidget {
 public:
@@ -52,4 +38,10 @@ public:
 
 private:
     std::vector<EventComoinentGiftRewardItemBig*> cells_;
+};
+
+class EventComponentRankRewardDetailDialog
+    : public EventFullListDialog<MemRankRewardItem, EventComponentRankRewardDetailItem> {
+public:
+    EventComponentRankRewardDetailDialog();
 };

@@ -7,7 +7,6 @@
 #include "features/events/components/EventBlockBack.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -51,21 +50,13 @@ void EventComponentSoldierKillUnionRankPanel::prepareShow(const std::vector<MemS
     if (!holder || !band || !more) return;
     holder->removeAllChildren();
     std::vector<Widget*> rows;
-    float height = 0;
     for (std::size_t i = 0; i < std::min(members.size(), kInlineRows); ++i) {
         auto* row = create<EventSoldierKillUnionRankItem>();
         if (!row) continue;
         row->prepareShow(static_cast<int>(i) + 1, members[i]);
-        holder->addChild(row);
         rows.push_back(row);
-        height += row->contentSize().height;
     }
-    holder->setContentSize({holder->contentSize().width, height});
-    float top = height;
-    for (Widget* row : rows) {
-        top -= row->contentSize().height;
-        row->setPosition({0, top});
-    }
+    const float height = eventblocks::stackDown(*holder, rows);
     const bool hasMore = members.size() > kInlineRows;
     setShown("btn_more", hasMore);
     const float bandHeight = band->contentSize().height;
@@ -90,26 +81,8 @@ void EventSoldierKillUnionRankItem::prepareShow(int place, const MemSoldierKillU
 }
 
 EventComponentKillUnionRankDetailDialog::EventComponentKillUnionRankDetailDialog()
-    : SlideDialog(DialogType::EventComponentKillUnionRankDetailDialog,
-                  "KarthaneUI/game_main_ui_event_detail_group_kill_detail.json") {}
-
-void EventComponentKillUnionRankDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
-    closeOn("img_back/btn_close");
-    Widget* area = child("img_back/pnl_list_back");
-    list_ = require<DynamicAnimateVListView>(DynamicAnimateVListView::kImmediate);
-    list_->setName("list");
-    list_->setDirection(ScrollDirection::Vertical);
-    list_->setContentSize(area->contentSize());
-    area->addChild(list_);
-}
-
-void EventComponentKillUnionRankDetailDialog::prepareShow(const std::vector<MemSoldierKillUnionMemberItem>& members) {
-    members_ = members;
-    list_->setRows<EventComponentKillUnionRankDetailItem>(
-        members_.size(),
-        [this](EventComponentKillUnionRankDetailItem& row, int index) { row.prepareShow(members_[index], index); });
-}
+    : EventFullListDialog(DialogType::EventComponentKillUnionRankDetailDialog,
+                          "KarthaneUI/game_main_ui_event_detail_group_kill_detail.json") {}
 
 EventComponentKillUnionRankDetailItem::EventComponentKillUnionRankDetailItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_group_kill_detail_item.json") {}

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "data/records/Rank.h"
+#include "features/events/components/EventFullListDialog.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
-
-class DynamicAnimateVListView;
 
 class EventComponentSoldierKillUnionRankPanel : public GameWidget {
 public:
@@ -30,21 +28,14 @@ public:
     void prepareShow(int place, const MemSoldierKillUnionMemberItem& member);
 };
 
-class EventComponentKillUnionRankDetailDialog : public SlideDialog {
-public:
-    EventComponentKillUnionRankDetailDialog();
-    void prepareShow(const std::vector<MemSoldierKillUnionMemberItem>& members);
-
-protected:
-    void bind() override;
-
-private:
-    std::vector<MemSoldierKillUnionMemberItem> members_;
-    DynamicAnimateVListView* list_ = nullptr;
-};
-
 class EventComponentKillUnionRankDetailItem : public GameWidget {
 public:
     EventComponentKillUnionRankDetailItem();
     void prepareShow(const MemSoldierKillUnionMemberItem& member, int index);
+};
+
+class EventComponentKillUnionRankDetailDialog
+    : public EventFullListDialog<MemSoldierKillUnionMemberItem, EventComponentKillUnionRankDetailItem> {
+public:
+    EventComponentKillUnionRankDetailDialog();
 };
