@@ -37,7 +37,9 @@ std::optional<int> stepProgress(std::int64_t myScore, std::int64_t previousScore
         if (myScore >= stepScore) return kProgressFull;
         return std::nullopt;
     }
-    const double share = static_cast<double>(myScore - previousScore) / static_cast<double>(stepScore - previousScore);
+    // In floating point, so that no score from the server overflows the difference.
+    const double share = (static_cast<double>(myScore) - static_cast<double>(previousScore)) /
+                         (static_cast<double>(stepScore) - static_cast<double>(previousScore));
     const double progress = 1 + share * kProgressSpan;
     if (progress < 0 || progress > kProgressFull) return std::nullopt;
     return static_cast<int>(progress);
