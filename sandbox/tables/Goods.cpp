@@ -99,8 +99,6 @@ constexpr GoodsKind kGoods[] = {
     {506, "Festival Ticket", Treasure, Use::Nothing, 0, 0, "Counts towards the festival's rewards."},
     {507, "Festival Treasure", Treasure, Use::Nothing, 0, 0, "Opens with a festival key."},
     {508, "Festival Key", Treasure, Use::Nothing, 0, 0, "Opens a festival treasure."},
-    {302, "Festival Beer", Treasure, Use::Nothing, 0, 0, "Trade it at the beer festival."},
-    {402, "Festival Flower", Treasure, Use::Nothing, 0, 0, "Trade it at the beer festival."},
 };
 // clang-format on
 
