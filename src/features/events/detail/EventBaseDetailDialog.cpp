@@ -19,6 +19,8 @@ constexpr float kScreenHeight = 1280;
 constexpr float kTopMargin = 25;
 /// Blocks whose bottom lies above this are off the screen's top.
 constexpr float kVisibleTop = 1230;
+/// The page's ground leaves this much of the dialog's height to the dialog's own back.
+constexpr float kPageBackShorter = 500;
 constexpr int kInfoPanel = 0;
 constexpr int kRankPanel = 1;
 constexpr const char* kTabOn = "KarthaneUI/common_ui/common_ui_tab_secondary_two_on.png";
@@ -113,6 +115,13 @@ void EventBaseDetailDialog::addRule() {
     auto* rule = create<EventComponentRule>();
     if (rule) rule->prepareShow(event_.rules);
     addComponent(rule);
+}
+
+void EventBaseDetailDialog::addPageBack() {
+    if (pageBack_) return;
+    pageBack_ = CommonDialogBack::createWithImgAndSize("KarthaneUI/event_ui/event_ui_detail_back.jpg",
+                                                       {contentSize().width, contentSize().height - kPageBackShorter});
+    if (pageBack_) addChild(pageBack_, -1);
 }
 
 float EventBaseDetailDialog::roomBelow(const Widget* block) const {

@@ -64,6 +64,8 @@ protected:
     /// The event's header and its rules, the first blocks of nearly every page.
     engine::Widget* addIntro();
     void addRule();
+    /// The dark ground of a page whose blocks bring none, behind the scroll area; made once.
+    void addPageBack();
     /// What the scroll area leaves below a block: the room of a ranking list under the intro.
     float roomBelow(const engine::Widget* block) const;
 
@@ -72,6 +74,7 @@ private:
     void showPanel(int index);
 
     engine::Widget* tabBar_ = nullptr;
+    engine::Widget* pageBack_ = nullptr;
     int currentPanel_ = kNoPanel;
 
     engine::ScrollView* scrollView_ = nullptr;

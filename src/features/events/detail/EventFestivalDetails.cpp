@@ -160,6 +160,7 @@ bool EventDetailTreasureDialog::refreshesOnPurchase(int gid) const {
 EventDetailBeerDialog::EventDetailBeerDialog() : EventGoodsExchangeDetail({302, 402}, true, true) {}
 
 void EventDetailBeerDialog::addEventBlocks() {
+    addPageBack();
     addComponent(festivalBlocks::treasureGoods(owned_, offers_));
 }
 
@@ -206,6 +207,7 @@ void EventDetailMidAutumnExchange::refreshAll() {
 }
 
 void EventDetailMidAutumnExchange::buildPanel(int) {
+    addPageBack();
     addIntro();
     addRule();
     addComponent(festivalBlocks::midAutumnExchanges(exchanges_, offers_));
@@ -233,6 +235,7 @@ void EventDetailBlackExchangeDialog::refreshAll() {
 }
 
 void EventDetailBlackExchangeDialog::buildPanel(int) {
+    addPageBack();
     addIntro();
     addRule();
     addComponent(festivalBlocks::blackExchangeList(offers_));
@@ -247,6 +250,7 @@ void EventAchievementDetail::refreshAll() {
 }
 
 void EventAchievementDetail::buildPanel(int) {
+    addPageBack();
     addIntro();
     addRule();
     addComponent(festivalBlocks::achievements(kind_ == EventType::AchieveDaily, targets_, event().rules));

@@ -187,6 +187,7 @@ void EventDetailShareAndReceive::onShowDidEnd() {
 void EventDetailShareAndReceive::buildPanel(int index) {
     // Its rankings scroll by themselves.
     scrollView()->setTouchEnabled(false);
+    addPageBack();
     addIntro();
     addRule();
     addComponent(festivalBlocks::shareAndReceiveRank(index == kInfoTab ? festivalBlocks::RankSide::Share
