@@ -307,6 +307,28 @@ Json::Value getEventTreasure(Call&) {
     return object({{"needTicket", 30}, {"rewardGoodsList", array({goods(43, 2)})}});
 }
 
+/// The collect event of the exchange screen: the things to gather, and what a full set brings.
+Json::Value getCollectEvents(Call& call) {
+    constexpr Time kDay = 24 * 3600;
+    Json::Value things = array();
+    const char* const names[] = {"Old Map", "Rusty Key", "Silver Locket", "Sealed Letter"};
+    for (int i = 0; i < 4; ++i) {
+        things.append(object({{"tid", 60 + i},
+                              {"id", 60 + i},
+                              {"count", i + 1},
+                              {"name", names[i]},
+                              {"description", "Found on the roads of the realm."}}));
+    }
+    const Time start = call.now - call.now % kDay;
+    return object({{"event", object({{"name", "The Lost Relics"},
+                                     {"description", "Gather the four relics and bring them to the exchange."},
+                                     {"starttime", start},
+                                     {"endtime", start + 3 * kDay},
+                                     {"rewardList", array({goods(43, 2), goods(70, 1)})},
+                                     {"rewardArmorList", array()},
+                                     {"thingsList", things}})}});
+}
+
 }  // namespace
 
 Json::Value eventRoad(Call& call) {
@@ -342,6 +364,7 @@ Replies repliesOfEventDetails() {
         {"getBlackExchangeList", getBlackExchangeList},
         {"getEventAccumulate", getEventAccumulate},
         {"getEventTreasure", getEventTreasure},
+        {"getCollectEvents", getCollectEvents},
     };
 }
 

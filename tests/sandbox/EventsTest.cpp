@@ -49,6 +49,9 @@ TEST_F(SandboxEvents, RankingsRunPastAPageWithThePlayerAmongThemAndScoresBeyond3
     EXPECT_EQ(road[1]["score"], road[2]["score"]) << "two steps at one score";
     EXPECT_GT(get("Event.getCapture5HeroInfo")["heroList"].size(), 12u);
     EXPECT_GT(get("Event.getTargetList", {{"eventType", 1107}})["targetList"].size(), 0u);
+    const Json::Value collect = get("Event.getCollectEvents")["event"];
+    EXPECT_GT(collect["thingsList"].size(), 0u);
+    EXPECT_LT(collect["starttime"].asInt64(), collect["endtime"].asInt64());
 }
 
 }  // namespace
