@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -254,6 +255,24 @@ TEST_F(EventDetailTest, TwelveHeroesShowAtFirstAndTheRestOnATapOfMore) {
     for (int frame = 0; frame < 5; ++frame) advance(0.02f);
     EXPECT_EQ(panel->rowCount(), 13u);
     EXPECT_FALSE(panel->find<engine::Widget>("pnl_more")->isEnabled());
+}
+
+TEST_F(EventDetailTest, TheBeerPageAsksAgainWhenItsGoodsAreUsedAnywhereButNotForEveryPurchase) {
+    open<EventDetailBeerDialog>(1104);
+    EXPECT_EQ(lastRequest["gids"].asString(), "302,402,506");
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 302, "count": 2}, {"gid": 506, "count": 9}]})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    forget();
+    MemGood stout;
+    stout.gid = 303;
+    stout.count = 1;
+    trigger<LogicTriggerEvent::GoodsBought>(stout, 1);
+    EXPECT_THAT(requests, IsEmpty()) << "buying 303 concerns it not";
+    trigger<LogicTriggerEvent::GoodsUsed>(static_cast<const MemGood*>(&stout));
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    forget();
+    trigger<LogicTriggerEvent::GoodsUsed>(static_cast<const MemGood*>(nullptr));
+    EXPECT_THAT(requests, IsEmpty()) << "an event without its goods";
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ EventGoodsExchangeDetail::EventGoodsExchangeDetail(std::vector<int> gids, bool n
 void EventGoodsExchangeDetail::bind() {
     EventBaseDetailDialog::bind();
     listen<LogicTriggerEvent::GoodsUsed>([this](const MemGood* goods) {
-        if (goods && refreshesOnUse(goods->gid)) refreshAll();
+        if (goods && onGoodsUsed(goods->gid)) refreshAll();
     });
     listen<LogicTriggerEvent::GoodsBought>([this](const MemGood& goods, int) {
-        if (refreshesOnPurchase(goods.gid)) refreshAll();
+        if (onGoodsBought(goods.gid)) refreshAll();
     });
 }
 
@@ -148,12 +148,12 @@ void EventDetailTreasureDialog::addEventBlocks() {
     addComponent(festivalBlocks::treasureExchange(festivalDetail::treasureOpens(owned_)));
 }
 
-bool EventDetailTreasureDialog::refreshesOnUse(int gid) const {
+bool EventDetailTreasureDialog::onGoodsUsed(int gid) {
     if (gid == festivalDetail::kTicket) showToast(ToastType::Success, tr(kExchanged));
     return gid == festivalDetail::kTicket;
 }
 
-bool EventDetailTreasureDialog::refreshesOnPurchase(int gid) const {
+bool EventDetailTreasureDialog::onGoodsBought(int gid) {
     return isOneOf(gid, 507, 508);
 }
 
@@ -164,11 +164,11 @@ void EventDetailBeerDialog::addEventBlocks() {
     addComponent(festivalBlocks::treasureGoods(owned_, offers_));
 }
 
-bool EventDetailBeerDialog::refreshesOnUse(int gid) const {
+bool EventDetailBeerDialog::onGoodsUsed(int gid) {
     return isOneOf(gid, 302, 303, 304, 402, 403, 404);
 }
 
-bool EventDetailBeerDialog::refreshesOnPurchase(int gid) const {
+bool EventDetailBeerDialog::onGoodsBought(int gid) {
     return gid == 302;
 }
 

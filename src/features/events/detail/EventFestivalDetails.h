@@ -50,9 +50,10 @@ protected:
     void buildPanel(int index) override;
     /// The event's own blocks below the rules.
     virtual void addEventBlocks() = 0;
-    /// Whether a goods use or purchase concerns the page.
-    virtual bool refreshesOnUse(int gid) const = 0;
-    virtual bool refreshesOnPurchase(int gid) const = 0;
+    /// Whether a goods use or purchase anywhere concerns the page, which then asks again; a page may also say what
+    /// the use did.
+    virtual bool onGoodsUsed(int gid) = 0;
+    virtual bool onGoodsBought(int gid) = 0;
 
     std::vector<int> gids_;
     std::vector<MemGood> owned_;
@@ -69,8 +70,8 @@ public:
 
 protected:
     void addEventBlocks() override;
-    bool refreshesOnUse(int) const override { return false; }
-    bool refreshesOnPurchase(int) const override { return false; }
+    bool onGoodsUsed(int) override { return false; }
+    bool onGoodsBought(int) override { return false; }
 };
 
 class EventDetailTreasureDialog : public EventGoodsExchangeDetail {
@@ -80,8 +81,8 @@ public:
 protected:
     void onShowDidEnd() override;
     void addEventBlocks() override;
-    bool refreshesOnUse(int gid) const override;
-    bool refreshesOnPurchase(int gid) const override;
+    bool onGoodsUsed(int gid) override;
+    bool onGoodsBought(int gid) override;
 };
 
 class EventDetailBeerDialog : public EventGoodsExchangeDetail {
@@ -90,8 +91,8 @@ public:
 
 protected:
     void addEventBlocks() override;
-    bool refreshesOnUse(int gid) const override;
-    bool refreshesOnPurchase(int gid) const override;
+    bool onGoodsUsed(int gid) override;
+    bool onGoodsBought(int gid) override;
 };
 
 class EventDetailMidAutumnExchange : public EventBaseDetailDialog {
