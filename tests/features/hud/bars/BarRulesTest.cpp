@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/UnionUtil.h"
 #include "data/records/City.h"
