@@ -39,11 +39,6 @@ GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
 void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
 GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 void routes::showCrossBattleMap() { unavailable(__func__); }
-void routes::showCrossServerTactics() { unavailable(__func__); }
-void routes::showCrossBattleReports() { unavailable(__func__); }
-void routes::showCrossServerMyInfo() { unavailable(__func__); }
-void routes::showCrossServerEntry() { unavailable(__func__); }
-void routes::showSharedCrossBattleReport(const MemReport&) { unavailable(__func__); }
 
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so

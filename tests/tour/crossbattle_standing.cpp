@@ -1,0 +1,16 @@
+#include "routes/CrossBattle.h"
+#include "tour/Tour.h"
+
+const tour::Feature feature(
+    "crossbattle_standing",
+    {
+        {"tactics", [] { routes::showCrossServerTactics(); }},
+        {"tactic-editor", [] { routes::showCrossServerTactics(); }, {"CrossServerTacticDialog/TacticSoldierItem"}},
+        {"reports", [] { routes::showCrossBattleReports(); }},
+        {"reports-battle", [] { routes::showCrossBattleReports(); }, {"BattleReportMainDialog/checkbox_battle"}},
+        {"report",
+         [] { routes::showCrossBattleReports(); },
+         {"BattleReportMainDialog/BaseInfoItem/btn_view_detail_bg"}},
+        {"my-info", [] { routes::showCrossServerMyInfo(); }},
+        {"entry", [] { routes::showCrossServerEntry(); }},
+    });
