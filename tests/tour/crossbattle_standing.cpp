@@ -13,4 +13,11 @@ const tour::Feature feature(
          {"BattleReportMainDialog/BaseInfoItem/btn_view_detail_bg"}},
         {"my-info", [] { routes::showCrossServerMyInfo(); }},
         {"entry", [] { routes::showCrossServerEntry(); }},
+        {"rankings", [] { routes::showCrossServerEntry(); }, {"CrossServerMainEnterDialog/btn_rank"}},
+        {"rankings-alliances",
+         [] { routes::showCrossServerEntry(); },
+         {"CrossServerMainEnterDialog/btn_rank", "CrossServerRankPanel/btn_union_rank"}},
+        {"rankings-servers",
+         [] { routes::showCrossServerEntry(); },
+         {"CrossServerMainEnterDialog/btn_rank", "CrossServerRankPanel/btn_server_rank"}},
     });

@@ -3,10 +3,12 @@
 #include "engine/widgets/Label.h"
 #include "features/crossbattle/standing/CrossServerMainEnterDialog.h"
 #include "features/crossbattle/standing/CrossServerMyInfoDialog.h"
+#include "features/crossbattle/standing/CrossServerRankPanel.h"
 #include "features/crossbattle/tactics/CrossServerTacticDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/tactic/SoldierTacticDialog.h"
 #include "ui/tactic/TacticSoldierItem.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -158,6 +160,61 @@ TEST_F(CrossStandingTest, TheEntryCountsDownToTheStartThenTheEndAndLetsInOnlyWhi
     forget();
     dialog->selectButton(CrossServerPanelType::Details);
     EXPECT_THAT(requests, ElementsAre("CrossBattle/getCrossBattleInfo"));
+}
+
+/// A page of the players' ranking from `first` to `last`, counted from 0.
+std::string playersPage(int first, int last) {
+    std::string entries;
+    for (int index = first; index <= last; ++index) {
+        if (!entries.empty()) entries += ",";
+        entries += fmt::format(R"({{"rank": {}, "serverId": 10002, "userName": "Lord {}", "unionName": "{}",
+            "unionTag": "T", "battleScore": {}}})",
+                               index + 1, index, index % 2 ? "Oak" : "", 1000 - index);
+    }
+    return "{\"rankList\": [" + entries + "]}";
+}
+
+TEST_F(CrossStandingTest, TheRankingsPutThreeOnCardsAndAskForMoreOnceTheLastRowAskedForShows) {
+    auto* tab = addWidget<CrossServerRankPanel>();
+    ASSERT_NE(tab, nullptr);
+    tab->prepareShow();
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/getKillRankList"));
+    EXPECT_EQ(lastRequest["endIndex"].asInt(), 49);
+    receive("CrossBattle/getKillRankList", playersPage(0, 1));
+    CrossServerRankListPanel* players = tab->current();
+    EXPECT_EQ(players->find<engine::Widget>("img_back/pnl_first")->children().size(), 1u);
+    EXPECT_EQ(players->find<engine::Widget>("img_back/pnl_second")->children().size(), 1u);
+    EXPECT_EQ(players->find<engine::Widget>("img_back/pnl_third")->children().size(), 0u);
+    EXPECT_EQ(players->rowCount(), 0);
+    auto* gold = dynamic_cast<GameWidget*>(players->find<engine::Widget>("img_back/pnl_first")->children()[0].get());
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(text(*gold, "lbl_union"), "--");
+
+    tab->selectButton(CrossServerRankType::Players);
+    players = tab->current();
+    forget();
+    receive("CrossBattle/getKillRankList", playersPage(0, 49));
+    EXPECT_EQ(players->rowCount(), 47);
+    auto* loadMore = players->find<engine::Widget>("img_back/img_loadmore");
+    players->list()->scrollToItem(46);
+    advance(0.1f);
+    EXPECT_TRUE(loadMore->isVisible());
+    players->list()->scrollToItem(0);
+    advance(0.1f);
+    EXPECT_FALSE(loadMore->isVisible());
+
+    // A page that fails leaves the indices where they were, so the same page is asked again.
+    players->loadMore();
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 50);
+    receive("CrossBattle/getKillRankList", R"({"ret": 5, "msg": "Not now"})");
+    EXPECT_EQ(players->startIndex(), 0);
+    players->loadMore();
+    EXPECT_EQ(lastRequest["startIndex"].asInt(), 50);
+    EXPECT_EQ(lastRequest["endIndex"].asInt(), 99);
+    receive("CrossBattle/getKillRankList", playersPage(50, 99));
+    EXPECT_EQ(players->rowCount(), 97);
+    EXPECT_EQ(players->endIndex(), 99);
+    tab->removeFromParent();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/crossbattle/standing/CrossServerRankPanel.h"
 #include "protocol/CrossBattle.h"
 #include "routes/World.h"
 #include "ui/ViewController.h"
@@ -125,9 +126,8 @@ void CrossServerMainEnterDialog::bind() {
         onTap(kTabs[tab].button, [this, tab] { selectButton(static_cast<CrossServerPanelType>(tab)); });
         child(kTabs[tab].highlight);
     }
-    // The rewards and the rankings have no panels yet: their tabs stay away until they come.
+    // The rewards have no panel yet: their tab stays away until it comes.
     setShown("pnl_top_button/img_good_back", false);
-    setShown("pnl_top_button/img_rank_back", false);
     child("pnl_content");
     child("img_detail_bar")->setEnabled(false);
 }
@@ -151,5 +151,9 @@ void CrossServerMainEnterDialog::selectButton(CrossServerPanelType type) {
         current_ = panel;
         panel->prepareShow();
     };
-    if (type == CrossServerPanelType::Details) show(engine::create<CrossServerDetailPanel>());
+    switch (type) {
+        case CrossServerPanelType::Details: return show(engine::create<CrossServerDetailPanel>());
+        case CrossServerPanelType::Ranks: return show(engine::create<CrossServerRankPanel>());
+        case CrossServerPanelType::Rewards: return;
+    }
 }
