@@ -1,20 +1,26 @@
 #pragma once
 
+#include <string>
+
+enum class ChatShareType;
 struct MemReport;
 
-/// The ways into the cross-server battle's own windows: the tactics, the reports, the player's standing and the
-/// event's window. The map itself is reached through `routes/World.h`.
+/// The ways into the cross-server battle: its map, and the screens of its bottom bar and its event window.
 namespace routes {
 
-/// The default tactic of each kind of soldier and the two switches of live command.
-void showCrossServerTactics();
-/// The cross-server battle's reports, newest first.
-void showCrossBattleReports();
-/// The player's and his alliance's rank and score, and his troops on the map.
+/// Closes the windows, shows the cross-server map and centres it on the tile y * 1000 + x; a tile off the map leaves
+/// the view where it opens. A link to a place of the map, a report's place and the entry to the battle lead here.
+void showCrossBattleMap(int tileId);
+
+/// The bottom bar's buttons: the player's standing, the reports and the tactics.
 void showCrossServerMyInfo();
-/// The event's details, its rewards by place and its rankings.
+void showCrossBattleReports();
+void showCrossServerTactics();
+/// The event's details and its rankings.
 void showCrossServerEntry();
 /// A cross-server report shared in chat: read only, its places unknown.
 void showSharedCrossBattleReport(const MemReport& report);
+/// Shares a report or a place into the cross-server chat, with a comment that starts as `text`.
+void shareToCrossServer(ChatShareType type, int shareId, const std::string& text);
 
 }  // namespace routes

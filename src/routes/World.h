@@ -25,8 +25,6 @@ engine::Node* createCrossBattleGround(int tileId, MapMoved onMoved);
 GameWidget* createCrossBattleTopBar();
 void setCrossBattleTopBarLocation(GameWidget& bar, int x, int y);
 GameWidget* createCrossBattleBottomBar();
-/// Leaves for the cross-server map, where the player's troops of the event stand.
-void showCrossBattleMap();
 
 /// Opens on the tile (x, y).
 void showWorldSearch(int x, int y);

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/events/CrossBattle.h"
 #include "data/TilePosition.h"
+#include "data/records/Chat.h"
 #include "engine/widgets/Label.h"
 #include "features/crossbattle/reports/BattleReportMainDialog.h"
 #include "features/crossbattle/reports/ReportListRules.h"
@@ -13,8 +13,7 @@
 #include "platform/WebView.h"
 #include "protocol/CrossBattle.h"
 #include "routes/Battle.h"
-#include "routes/Chat.h"
-#include "routes/World.h"
+#include "routes/CrossBattle.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/guide/GuideManager.h"
@@ -191,7 +190,8 @@ void BattleReportDetailDialog::remove() {
 }
 
 void BattleReportDetailDialog::share() {
-    routes::shareReport(report_.id, tr("share_dialog_des_report", getCrossBattleReportTitle(report_.title)));
+    routes::shareToCrossServer(ChatShareType::Report, report_.id,
+                               tr("share_dialog_des_report", getCrossBattleReportTitle(report_.title)));
 }
 
 void BattleReportDetailDialog::replay() {
@@ -200,8 +200,6 @@ void BattleReportDetailDialog::replay() {
 }
 
 void BattleReportDetailDialog::jumpTo(int tileId) {
-    ViewController::getInstance().removeAllDialogs();
-    routes::showCrossBattleMap();
-    // The map opens at its first tile; the report's place is where the player asked to go.
-    trigger<LogicTriggerEvent::CrossMapMovedToTile>(tileId);
+    // Centred on the place, not on the map's first tile.
+    routes::showCrossBattleMap(tileId);
 }

@@ -7,7 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
 #include "protocol/CrossBattle.h"
-#include "routes/World.h"
+#include "routes/CrossBattle.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CrossBattle.h"
 #include "util/LocalizationManager.h"
@@ -26,6 +26,8 @@ constexpr auto kTitle = "img_start_back/lbl_start_title";
 constexpr auto kTime = "img_start_back/lbl_start_time";
 constexpr auto kEnded = "img_start_back/lbl_ended";
 constexpr auto kContent = "img_back/scrollContent/lbl_content";
+/// Where the map opens, as the city scene opens it.
+constexpr int kFirstTile = 20 * 1000 + 20;
 
 struct Tab {
     const char* button;
@@ -110,8 +112,7 @@ void CrossServerDetailPanel::updatePerSecond() {
 void CrossServerDetailPanel::enter() {
     // Only a running event has a map to go to.
     if (phase() != Phase::Running) return;
-    ViewController::getInstance().removeAllDialogs();
-    routes::showCrossBattleMap();
+    routes::showCrossBattleMap(kFirstTile);
 }
 
 // ---- The window
