@@ -162,8 +162,8 @@ void BattleReportSelectBar::bind() {
     for (const char* label : {"pnl_second/lbl_select_title", "pnl_second/lbl_tab_1", "pnl_second/lbl_tab_2"}) {
         child(label);
     }
-    battle_->setToggleListener([this](bool selected) { chooseCatalog(Catalog::Battle, selected); });
-    alarm_->setToggleListener([this](bool selected) { chooseCatalog(Catalog::Alarm, selected); });
+    battle_->setToggleListener([this](bool selected) { chooseCatalog(BattleReportCatalog::Battle, selected); });
+    alarm_->setToggleListener([this](bool selected) { chooseCatalog(BattleReportCatalog::Alarm, selected); });
     title_->setToggleListener([this](bool selected) {
         if (!selected) backToCatalogs();
     });
@@ -171,29 +171,29 @@ void BattleReportSelectBar::bind() {
     tabs_[1]->setToggleListener([this](bool selected) { chooseTab(2, selected); });
 }
 
-void BattleReportSelectBar::setCheckBoxesState(Catalog catalog) {
+void BattleReportSelectBar::setCheckBoxesState(BattleReportCatalog catalog) {
     switch (catalog) {
-        case Catalog::All:
+        case BattleReportCatalog::All:
             battle_->setSelected(false);
             alarm_->setSelected(false);
             break;
-        case Catalog::Battle:
+        case BattleReportCatalog::Battle:
             battle_->setSelected(true);
             alarm_->setSelected(false);
             break;
-        case Catalog::Alarm:
+        case BattleReportCatalog::Alarm:
             battle_->setSelected(false);
             alarm_->setSelected(true);
             break;
     }
 }
 
-void BattleReportSelectBar::chooseCatalog(Catalog catalog, bool selected) {
+void BattleReportSelectBar::chooseCatalog(BattleReportCatalog catalog, bool selected) {
     current_ = catalog;
-    if (!selected) return fire(Catalog::All, 0);
-    const Tabs& tabs = catalog == Catalog::Battle ? kBattleTabs : kAlarmTabs;
+    if (!selected) return fire(BattleReportCatalog::All, 0);
+    const Tabs& tabs = catalog == BattleReportCatalog::Battle ? kBattleTabs : kAlarmTabs;
     title_->setSelected(true);
-    (catalog == Catalog::Battle ? alarm_ : battle_)->setSelected(false);
+    (catalog == BattleReportCatalog::Battle ? alarm_ : battle_)->setSelected(false);
     for (CheckBox* tab : tabs_) tab->setSelected(false);
     setText("pnl_second/lbl_select_title", tr(tabs.title));
     setText("pnl_second/lbl_tab_1", tr(tabs.first));
@@ -202,7 +202,7 @@ void BattleReportSelectBar::chooseCatalog(Catalog catalog, bool selected) {
 }
 
 void BattleReportSelectBar::backToCatalogs() {
-    current_ = Catalog::All;
+    current_ = BattleReportCatalog::All;
     for (CheckBox* box : {battle_, alarm_, tabs_[0], tabs_[1]}) box->setSelected(false);
     slide(second_, kBarWidth, first_, 0);
 }
@@ -221,7 +221,7 @@ void BattleReportSelectBar::chooseTab(int tab, bool selected) {
     tabs_[tab == 1 ? 1 : 0]->setSelected(false);
 }
 
-void BattleReportSelectBar::fire(Catalog catalog, int subType) {
+void BattleReportSelectBar::fire(BattleReportCatalog catalog, int subType) {
     if (listener_) listener_(catalog, subType);
 }
 
@@ -255,7 +255,7 @@ void BattleReportMainDialog::bind() {
     child("pnl_select_bar")->addChild(selectBar_, 1);
     selectBar_->setCheckBoxesState(catalog_);
     selectBar_->addReportCatalogChangeEventListener(
-        [this](Catalog catalog, int subType) { onCatalogChosen(catalog, subType); });
+        [this](BattleReportCatalog catalog, int subType) { onCatalogChosen(catalog, subType); });
 }
 
 void BattleReportMainDialog::onShowDidEnd() {
@@ -330,7 +330,7 @@ void BattleReportMainDialog::loadMoreList() {
     requestPage(*page);
 }
 
-void BattleReportMainDialog::onCatalogChosen(Catalog catalog, int subType) {
+void BattleReportMainDialog::onCatalogChosen(BattleReportCatalog catalog, int subType) {
     catalog_ = catalog;
     subType_ = subType;
     list_->setEmptyPanelEnabled(false);

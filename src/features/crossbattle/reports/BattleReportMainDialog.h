@@ -69,12 +69,12 @@ private:
 /// The two-level filter: first the catalogues (battles, alarms), then within one its two kinds.
 class BattleReportSelectBar : public GameWidget {
 public:
-    using Listener = std::function<void(crossReports::Catalog catalog, int subType)>;
+    using Listener = std::function<void(crossReports::BattleReportCatalog catalog, int subType)>;
 
     BattleReportSelectBar() : GameWidget("KarthaneUI/crossserver_ui_battle_report_select_bar.json") {}
 
     void addReportCatalogChangeEventListener(Listener listener) { listener_ = std::move(listener); }
-    void setCheckBoxesState(crossReports::Catalog catalog);
+    void setCheckBoxesState(crossReports::BattleReportCatalog catalog);
     engine::CheckBox* getCheckBoxBattle() const { return battle_; }
     engine::CheckBox* getCheckBoxAlarm() const { return alarm_; }
 
@@ -82,11 +82,11 @@ protected:
     void bind() override;
 
 private:
-    void chooseCatalog(crossReports::Catalog catalog, bool selected);
+    void chooseCatalog(crossReports::BattleReportCatalog catalog, bool selected);
     void backToCatalogs();
     void chooseTab(int tab, bool selected);
     void slide(engine::Widget* away, float awayX, engine::Widget* in, int subType);
-    void fire(crossReports::Catalog catalog, int subType);
+    void fire(crossReports::BattleReportCatalog catalog, int subType);
 
     engine::CheckBox* battle_ = nullptr;
     engine::CheckBox* alarm_ = nullptr;
@@ -94,7 +94,7 @@ private:
     engine::CheckBox* tabs_[2] = {};
     engine::Widget* first_ = nullptr;
     engine::Widget* second_ = nullptr;
-    crossReports::Catalog current_ = crossReports::Catalog::All;
+    crossReports::BattleReportCatalog current_ = crossReports::BattleReportCatalog::All;
     Listener listener_;
 };
 
@@ -132,7 +132,7 @@ private:
     void requestPage(crossReports::Page page);
     void refreshReportList(int lastIndex, int total, const std::vector<MemReport>& reports);
     void loadMoreList();
-    void onCatalogChosen(crossReports::Catalog catalog, int subType);
+    void onCatalogChosen(crossReports::BattleReportCatalog catalog, int subType);
     void toggleSelectAll();
     void markSelectedRead();
     void deleteSelected();
@@ -144,7 +144,7 @@ private:
     BattleReportListView* list_ = nullptr;
     engine::Ref<HasMoreItemWidget> loadMore_;
     BattleReportSelectBar* selectBar_ = nullptr;
-    crossReports::Catalog catalog_ = crossReports::Catalog::All;
+    crossReports::BattleReportCatalog catalog_ = crossReports::BattleReportCatalog::All;
     int subType_ = 0;
     int lastIndex_ = -1;
     int total_ = 0;

@@ -8,7 +8,7 @@
 namespace crossReports {
 
 /// The catalogues of the filter, as sent.
-enum class Catalog { All = 0, Battle = 5, Alarm = 6 };
+enum class BattleReportCatalog { All = 0, Battle = 5, Alarm = 6 };
 
 inline constexpr int kPageSize = 10;
 /// A list that holds no more than this after a delete asks for the next page by itself.
