@@ -4,6 +4,7 @@
 #include "features/crossbattle/standing/CrossServerMainEnterDialog.h"
 #include "features/crossbattle/standing/CrossServerMyInfoDialog.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
+#include "features/crossbattle/standing/CrossServerRewardPanel.h"
 #include "features/crossbattle/tactics/CrossServerTacticDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/tactic/SoldierTacticDialog.h"
@@ -214,6 +215,36 @@ TEST_F(CrossStandingTest, TheRankingsPutThreeOnCardsAndAskForMoreOnceTheLastRowA
     receive("CrossBattle/getKillRankList", playersPage(50, 99));
     EXPECT_EQ(players->rowCount(), 97);
     EXPECT_EQ(players->endIndex(), 99);
+    tab->removeFromParent();
+}
+
+TEST_F(CrossStandingTest, TheRewardsShowTheFirstBandsAndTheServersListOnlyWhenLong) {
+    EXPECT_EQ(crossRewards::bandText({.maxRank = 10, .minRank = 4}), "4-10");
+    EXPECT_EQ(crossRewards::bandText({.maxRank = 4, .minRank = 4}), "4");
+    EXPECT_EQ(crossRewards::allianceGold(
+                  {.goodsList = {{.count = 5, .gid = 0}, {.count = 2, .gid = 9}, {.count = 8, .gid = 0}}}),
+              8);
+
+    auto* tab = addWidget<CrossServerRewardPanel>();
+    ASSERT_NE(tab, nullptr);
+    tab->prepareShow();
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/getRankRewardList"));
+    std::string bands;
+    for (int place = 1; place <= 6; ++place) {
+        if (!bands.empty()) bands += ",";
+        bands +=
+            fmt::format(R"({{"minRank": {0}, "maxRank": {0}, "money": {1}, "goodsList": [{{"gid": 3, "count": 2}}]}})",
+                        place, place <= 3 ? 100 : 0);
+    }
+    receive(
+        "CrossBattle/getRankRewardList",
+        fmt::format(R"({{"personRewardList": [{0}], "unionRewardList": [{0}], "serverRewardList": [{0}]}})", bands));
+    ASSERT_NE(tab->current(), nullptr);
+    EXPECT_EQ(tab->current()->rows().size(), 4u);
+    tab->selectButton(CrossServerRewardType::Alliance);
+    EXPECT_EQ(tab->current()->rows().size(), 3u);
+    tab->selectButton(CrossServerRewardType::Server);
+    EXPECT_TRUE(tab->current()->find<engine::Widget>("btn_more_reward")->isTouchEnabled());
     tab->removeFromParent();
 }
 

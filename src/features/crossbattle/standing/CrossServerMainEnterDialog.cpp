@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
+#include "features/crossbattle/standing/CrossServerRewardPanel.h"
 #include "protocol/CrossBattle.h"
 #include "routes/CrossBattle.h"
 #include "ui/ViewController.h"
@@ -127,8 +128,6 @@ void CrossServerMainEnterDialog::bind() {
         onTap(kTabs[tab].button, [this, tab] { selectButton(static_cast<CrossServerPanelType>(tab)); });
         child(kTabs[tab].highlight);
     }
-    // The rewards have no panel yet: their tab stays away until it comes.
-    setShown("pnl_top_button/img_good_back", false);
     child("pnl_content");
     child("img_detail_bar")->setEnabled(false);
 }
@@ -155,6 +154,6 @@ void CrossServerMainEnterDialog::selectButton(CrossServerPanelType type) {
     switch (type) {
         case CrossServerPanelType::Details: return show(engine::create<CrossServerDetailPanel>());
         case CrossServerPanelType::Ranks: return show(engine::create<CrossServerRankPanel>());
-        case CrossServerPanelType::Rewards: return;
+        case CrossServerPanelType::Rewards: return show(engine::create<CrossServerRewardPanel>());
     }
 }
