@@ -2,6 +2,7 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "data/UnionUtil.h"
 #include "data/records/City.h"
