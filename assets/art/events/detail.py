@@ -1,4 +1,4 @@
-"""The events' details: the podium's medals, the bands' place icons, the capture
+"""The events' details: the podium's medals, the capture
 event's stars and the frame of a face on the podium."""
 
 from art.theme.parts import *
@@ -8,12 +8,6 @@ PLACES = ("gold", "silver", "bronze")
 
 pictures(icons(EVENT + "user_rank_%s.png", "\n".join(f"{n} medal {tint}" for n, tint in enumerate(PLACES, 1)),
                frame="round", size=64))
-pictures(icons(EVENT + "newking_rank%s_icon.png",
-               "\n".join(f"{n} laurel-crown {tint}" for n, tint in enumerate(PLACES, 1)), frame="round", size=72))
-pictures(icons(EVENT + "rank_reward_icon_%s.png", "\n".join(
-    f"{n} {glyph} {tint}" for n, (glyph, tint) in enumerate(
-        [("trophy-cup", "gold"), ("trophy-cup", "silver"), ("trophy-cup", "bronze"), ("laurels", "ivory"),
-         ("laurels", "ivory"), ("laurels", "ivory")], 1)), size=52))
 pictures(icons(EVENT + "%s.png", "star  round-star  gold", size=32))
 
 picture("KarthaneUI/userinfo_ui/userinfo_avatar_border.png",

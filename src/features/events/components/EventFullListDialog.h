@@ -24,6 +24,9 @@ protected:
         setSlideDirection(DialogSlideDirection::Bottom);
         closeOn("img_back/btn_close");
         engine::Widget* area = child("img_back/pnl_list_back");
+        // The list of the layout, or one as large as its area.
+        list_ = area->find<DynamicAnimateVListView>("list");
+        if (list_) return;
         list_ = require<DynamicAnimateVListView>(DynamicAnimateVListView::kImmediate);
         list_->setName("list");
         list_->setDirection(engine::ScrollDirection::Vertical);
