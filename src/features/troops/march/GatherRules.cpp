@@ -1,6 +1,7 @@
 #include "features/troops/march/GatherRules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "util/Saturate.h"
