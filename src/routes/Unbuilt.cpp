@@ -8,6 +8,7 @@
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
+#include "routes/CrossBattle.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -37,6 +38,14 @@ engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
 GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
 void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
 GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
+void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
+void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
+void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
+void routes::showCrossStartTroop(int, const std::string&) { unavailable(__func__); }
+void routes::showCrossServerMyInfo() { unavailable(__func__); }
+void routes::showCrossBattleReports() { unavailable(__func__); }
+void routes::showCrossServerTactics() { unavailable(__func__); }
+GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
 
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so

@@ -1,8 +1,8 @@
 #include "features/troops/march/GatherRules.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 #include "util/Saturate.h"
 
