@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/GroundTable.h"
-#include "features/city/ground/MoveScaleNode.h"
+#include "ui/ground/MoveScaleNode.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
