@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
-#include "features/world/MarchRules.h"
+#include "ui/map/MarchRules.h"
 #include "features/world/WorldGround.h"
 #include "features/world/WorldTroopNode.h"
 #include "support/game/HandlerTest.h"
