@@ -34,10 +34,6 @@ namespace {
 }  // namespace
 
 // clang-format off
-engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
-GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
-void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
-GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
 void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
 void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
 void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
