@@ -19,7 +19,7 @@ void showCapital() {
 
 /// The corner of the map, where the glowing border meets the sea and the ring of banners.
 void showEdge() {
-    routes::showCrossBattleMap(8'008);
+    routes::showCrossBattleMap(5'005);
 }
 
 void showLocations() {
