@@ -183,6 +183,8 @@ void CrossBattleGround::load(int tileId) {
 }
 
 void CrossBattleGround::centreOn(TilePosition tile) {
+    // A glide still under way would carry the view off the tile again.
+    stopAllActions();
     Node::setPosition(kViewCentre - map::pointOf(tile) * scale());
 }
 

@@ -8,6 +8,7 @@
 #include "app/events/CrossBattle.h"
 #include "app/events/World.h"
 #include "data/CrossMapGeometry.h"
+#include "engine/actions/Actions.h"
 #include "engine/text/TextNode.h"
 #include "features/crossbattle/CrossBattleBars.h"
 #include "features/crossbattle/CrossBattleGround.h"
@@ -169,7 +170,8 @@ TEST_F(CrossGroundTest, OpensOnTheFourBlocksInViewAndAsksForThemOneAtATime) {
     EXPECT_EQ(count(requests, "CrossBattle/enterCrossBattle"), 1);
     EXPECT_EQ(count(requests, "CrossBattle/getAllTroopQueue"), 1);
     EXPECT_EQ(count(requests, kBlock), 1);
-    EXPECT_EQ(lastRequest["blockData"].toStyledString(), "[ 101 ]\n");
+    ASSERT_EQ(lastRequest["blockData"].size(), 1U);
+    EXPECT_EQ(lastRequest["blockData"][0], 101);
     EXPECT_EQ(ground->pendingBlocks(), (std::set<int>{102, 201, 202}));
 
     answerBlocks();
@@ -244,7 +246,10 @@ TEST_F(CrossGroundTest, APanThatWouldTakeTheCentreOffTheMapIsRefused) {
     const Vec2 before = ground->position();
     trigger<CrossMapMovedToTile>(999'999);
     EXPECT_EQ(ground->position(), before);
+    // A place from chat while the view still glides is where the view ends.
+    ground->runAction(moveTo(1, ground->position() + Vec2{300, 300}));
     trigger<CrossMapMovedToTile>(31'031);
+    advance(0.5f);
     EXPECT_EQ(ground->getCenterTile(), (TilePosition{31, 31}));
 }
 
