@@ -10,6 +10,7 @@
 #include "data/CrossMapGeometry.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/TextNode.h"
+#include "features/chat/ChatMessagePanel.h"
 #include "features/crossbattle/CrossBattleBars.h"
 #include "features/crossbattle/CrossBattleGround.h"
 #include "features/crossbattle/CrossBattleTile.h"
@@ -340,6 +341,30 @@ TEST_F(CrossGroundTest, APushedTroopIsDrawnWhenItsLinePassesNearTheViewUpAndDown
     EXPECT_EQ(troops.pathOf(8), nullptr);
     EXPECT_TRUE(ground->isLineInView(2'020, 50'020));
     EXPECT_FALSE(ground->isLineInView(50'001, 50'040));
+}
+
+}  // namespace
+
+namespace {
+
+class CrossMapLinkTest : public HandlerTest {};
+
+TEST_F(CrossMapLinkTest, APlaceSharedInTheCrossServerChannelOpensTheMapThere) {
+    std::vector<int> centred;
+    listener.listen<CrossMapMovedToTile>([&](int tileId) { centred.push_back(tileId); });
+    auto* row = addWidget<ChatMessagePanel>();
+    ChatEntry place{.message = {.userName = "Ysolde",
+                                .shareType = ChatShareType::Position,
+                                .channel = ChatChannelType::CrossServer,
+                                .data = 31'031}};
+    row->prepareShow(place);
+    tapOn(row, "img_back/lbl_content");
+    // The same share in the world's channel is a place of the world map, which this link does not open.
+    ChatEntry worldPlace = place;
+    worldPlace.message.channel = ChatChannelType::World;
+    row->prepareShow(worldPlace);
+    tapOn(row, "img_back/lbl_content");
+    EXPECT_THAT(centred, ElementsAre(31'031));
 }
 
 }  // namespace
