@@ -88,20 +88,7 @@ void crossMapPanning(benchmark::State& state) {
     if (!ground) return state.SkipWithError("no cross-server map");
     if (parts & kLocations) trigger<LogicTriggerEvent::CrossTopBarPressed>();
     if (parts & kWithMarches) sendMarches();
-    FrameTimes times;
-    {
-        PanningFinger finger;
-        FrameTimes warmUp;
-        for (int frame = 0; frame < kFramesToSettle; ++frame) {
-            finger.move();
-            shown.runFrame(warmUp);
-        }
-        for ([[maybe_unused]] auto _ : state) {
-            finger.move();
-            shown.runFrame(times);
-        }
-    }
-    times.report(state);
+    panFrames(state, shown, kFramesToSettle).report(state);
     state.counters["tiles"] = static_cast<double>(ground->tileCount());
     state.counters["troops"] = static_cast<double>(ground->troops()->troopCount());
     state.counters["locations"] = static_cast<double>(ground->locationCount());

@@ -42,8 +42,9 @@ constexpr const char* kFirstFrames[] = {"crossbattle_ground_tile_type_lake_3.png
 /// A capital is drawn twice as large, half a tile up, over its four tiles.
 constexpr float kCapitalScale = 2;
 constexpr Vec2 kCapitalRise{0, map::kHalfHeight};
-/// A picture more than a screen's reach away is not visited; the view is culled again after it moved this far.
-constexpr float kCullMargin = 400;
+/// A picture more than this beyond the view is not visited (a capital stands 520 above its tile); the view is culled
+/// again after it moved this far.
+constexpr float kCullMargin = 550;
 constexpr float kCullStep = 150;
 /// What picks records at random once more than this many wait.
 constexpr std::size_t kOrderedPicks = 5;
