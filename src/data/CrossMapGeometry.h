@@ -41,21 +41,21 @@ inline TilePosition tileAt(engine::Vec2 point) {
 }
 
 /// The markers along the map's border: its outer edge and the ring nine tiles in.
-enum class EdgeKind { None = 0, Outer = 1, Inner = 2 };
+enum class CrossBattleAdgeType { None = 0, Outer = 1, Inner = 2 };
 /// Which side of the map a marker stands on: x low, y low, x high, y high.
-enum class EdgeSide { LowX = 0, LowY = 1, HighX = 2, HighY = 3 };
+enum class CrossBattleAdgeDirection { LowX = 0, LowY = 1, HighX = 2, HighY = 3 };
 inline constexpr int kInnerLow = 9;
 inline constexpr int kInnerHigh = kSize - 8;
 
-constexpr EdgeKind edgeKindOf(TilePosition tile) {
+constexpr CrossBattleAdgeType edgeKindOf(TilePosition tile) {
     const auto onRing = [tile](int low, int high) {
         const auto between = [low, high](int value) { return value >= low && value <= high; };
         return ((tile.x == low || tile.x == high) && between(tile.y)) ||
                ((tile.y == low || tile.y == high) && between(tile.x));
     };
-    if (onRing(1, kSize)) return EdgeKind::Outer;
-    if (onRing(kInnerLow, kInnerHigh)) return EdgeKind::Inner;
-    return EdgeKind::None;
+    if (onRing(1, kSize)) return CrossBattleAdgeType::Outer;
+    if (onRing(kInnerLow, kInnerHigh)) return CrossBattleAdgeType::Inner;
+    return CrossBattleAdgeType::None;
 }
 
 /// A player across servers: his id on his server and the last three digits of that server's id.

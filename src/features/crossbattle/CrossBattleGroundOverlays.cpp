@@ -9,8 +9,8 @@
 #include "features/crossbattle/CrossBattleTile.h"
 
 using namespace engine;
-using cross_map::EdgeKind;
-using cross_map::EdgeSide;
+using cross_map::CrossBattleAdgeDirection;
+using cross_map::CrossBattleAdgeType;
 
 namespace {
 
@@ -167,20 +167,20 @@ void CrossBattleGround::addAdgeByBlock(int blockId) {
 void CrossBattleGround::addAdge(TilePosition tile) {
     if (!cross_map::isOnMap(tile) || edges_.contains(tile.tileId())) return;
     std::vector<CrossBattleAdgeItem*>& markers = edges_[tile.tileId()];
-    const EdgeKind kind = cross_map::edgeKindOf(tile);
-    if (kind == EdgeKind::None) return;
-    const int low = kind == EdgeKind::Outer ? 1 : cross_map::kInnerLow;
-    const int high = kind == EdgeKind::Outer ? cross_map::kSize : cross_map::kInnerHigh;
-    const auto mark = [&](TilePosition at, EdgeSide side) {
+    const CrossBattleAdgeType kind = cross_map::edgeKindOf(tile);
+    if (kind == CrossBattleAdgeType::None) return;
+    const int low = kind == CrossBattleAdgeType::Outer ? 1 : cross_map::kInnerLow;
+    const int high = kind == CrossBattleAdgeType::Outer ? cross_map::kSize : cross_map::kInnerHigh;
+    const auto mark = [&](TilePosition at, CrossBattleAdgeDirection side) {
         auto* marker = create<CrossBattleAdgeItem>();
         marker->prepareShow(cross_map::pointOf(at), side, kind);
         edgeLayer_->addChild(marker);
         markers.push_back(marker);
     };
-    if (tile.x == low) mark({low, tile.y}, EdgeSide::LowX);
-    if (tile.x == high) mark({high, tile.y}, EdgeSide::HighX);
-    if (tile.y == low) mark({tile.x, low}, EdgeSide::LowY);
-    if (tile.y == high) mark({tile.x, high}, EdgeSide::HighY);
+    if (tile.x == low) mark({low, tile.y}, CrossBattleAdgeDirection::LowX);
+    if (tile.x == high) mark({high, tile.y}, CrossBattleAdgeDirection::HighX);
+    if (tile.y == low) mark({tile.x, low}, CrossBattleAdgeDirection::LowY);
+    if (tile.y == high) mark({tile.x, high}, CrossBattleAdgeDirection::HighY);
 }
 
 void CrossBattleGround::removeAdge(TilePosition tile) {

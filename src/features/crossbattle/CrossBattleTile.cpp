@@ -10,8 +10,8 @@
 #include "ui/GraphicsUtil.h"
 
 using namespace engine;
-using cross_map::EdgeKind;
-using cross_map::EdgeSide;
+using cross_map::CrossBattleAdgeDirection;
+using cross_map::CrossBattleAdgeType;
 
 namespace {
 
@@ -122,13 +122,13 @@ void CrossBattleTile::onExit() {
 
 bool CrossBattleAdgeItem::init() {
     if (!Sprite::init()) return false;
-    setFrameName(kOuterFrames.nameAt(0));
+    setFrameName("cross_battle_map_adge_1.png");
     return true;
 }
 
-void CrossBattleAdgeItem::prepareShow(Vec2 tilePoint, EdgeSide side, EdgeKind kind) {
+void CrossBattleAdgeItem::prepareShow(Vec2 tilePoint, CrossBattleAdgeDirection side, CrossBattleAdgeType kind) {
     stopAllActions();
-    if (kind == EdgeKind::Outer) {
+    if (kind == CrossBattleAdgeType::Outer) {
         Animation glow = GraphicsUtil::createAnimation(kOuterFrames, kOuterFrameSeconds);
         if (!glow.frames.empty()) runAction(repeatForever(animate(std::move(glow))));
         setAnchorPoint(kOuterAnchor);

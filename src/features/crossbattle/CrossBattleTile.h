@@ -85,5 +85,6 @@ private:
 class CrossBattleAdgeItem : public engine::Sprite {
 public:
     bool init() override;
-    void prepareShow(engine::Vec2 tilePoint, cross_map::EdgeSide side, cross_map::EdgeKind kind);
+    void prepareShow(engine::Vec2 tilePoint, cross_map::CrossBattleAdgeDirection side,
+                     cross_map::CrossBattleAdgeType kind);
 };

@@ -90,7 +90,7 @@ void CrossBattleTroopNode::setTroops(const std::vector<MemTroopInWorld>& troops)
 void CrossBattleTroopNode::addLine(const MemTroopInWorld& troop) {
     // A line to a place beyond the map would be thousands of dashes long.
     if (!cross_map::isDrawable(troop)) return;
-    Holder& holder = troops_[troop.id];
+    CrossBattleGroundTroopDataHolder& holder = troops_[troop.id];
     holder.troop = troop;
     if (!holder.path) {
         holder.path = create<GroundTroopPath>();
@@ -105,7 +105,7 @@ void CrossBattleTroopNode::addLine(const MemTroopInWorld& troop) {
     holder.icon->prepareShow(start, end, asDrawn(troop));
 }
 
-bool CrossBattleTroopNode::isExpired(const Holder& holder) const {
+bool CrossBattleTroopNode::isExpired(const CrossBattleGroundTroopDataHolder& holder) const {
     return nowSeconds() >= static_cast<double>(holder.troop.endtime);
 }
 

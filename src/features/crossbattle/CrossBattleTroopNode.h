@@ -11,6 +11,10 @@ class CrossBattleGround;
 class GroundTroopIcon;
 class GroundTroopPath;
 
+/// The line and the figure of a march on this map are the world map's own.
+using CrossBattleGroundTroopPath = GroundTroopPath;
+using CrossBattleGroundTroopIcon = GroundTroopIcon;
+
 /// The marches near the centre of the cross-server map: asked for when the view settles and after a troop's order,
 /// joined by a march that the server pushes when its line passes near the view, each drawn where the server's clock
 /// says it is and gone when it ends.
@@ -29,22 +33,22 @@ public:
     void update(float dt) override { updatePerFrame(dt); }
 
     std::size_t troopCount() const { return troops_.size(); }
-    const GroundTroopPath* pathOf(int troopId) const;
-    const GroundTroopIcon* iconOf(int troopId) const;
+    const CrossBattleGroundTroopPath* pathOf(int troopId) const;
+    const CrossBattleGroundTroopIcon* iconOf(int troopId) const;
 
 private:
-    struct Holder {
+    struct CrossBattleGroundTroopDataHolder {
         MemTroopInWorld troop;
-        GroundTroopPath* path = nullptr;
-        GroundTroopIcon* icon = nullptr;
+        CrossBattleGroundTroopPath* path = nullptr;
+        CrossBattleGroundTroopIcon* icon = nullptr;
     };
 
     void setTroops(const std::vector<MemTroopInWorld>& troops);
     void remove(int troopId);
-    bool isExpired(const Holder& holder) const;
+    bool isExpired(const CrossBattleGroundTroopDataHolder& holder) const;
 
     const CrossBattleGround& ground_;
-    std::map<int, Holder> troops_;
+    std::map<int, CrossBattleGroundTroopDataHolder> troops_;
 };
 
 namespace cross_map {

@@ -16,7 +16,7 @@ std::string pathOf(Banner banner) {
 }
 
 bool isBattle(int kind) {
-    using enum ReportKind;
+    using enum CrossBattleReportType;
     return kind == static_cast<int>(Invade) || kind == static_cast<int>(Defend) || kind == static_cast<int>(Plunder) ||
            kind == static_cast<int>(Plundered);
 }
@@ -32,14 +32,14 @@ Banner battleBanner(int result) {
 
 Banner bannerOf(int kind, int result) {
     if (isBattle(kind)) return battleBanner(result);
-    switch (static_cast<ReportKind>(kind)) {
-        case ReportKind::Scout: return result == 0 ? Banner::ScoutSuccess : Banner::ScoutFail;
+    switch (static_cast<CrossBattleReportType>(kind)) {
+        case CrossBattleReportType::Scout: return result == 0 ? Banner::ScoutSuccess : Banner::ScoutFail;
         // Being scouted went well for the one who reads it when the scouts failed.
-        case ReportKind::Scouted: return result == 0 ? Banner::ScoutFail : Banner::ScoutSuccess;
-        case ReportKind::Station:
-        case ReportKind::Move: return Banner::Dispatch;
-        case ReportKind::Return:
-        case ReportKind::CallBack: return Banner::Back;
+        case CrossBattleReportType::Scouted: return result == 0 ? Banner::ScoutFail : Banner::ScoutSuccess;
+        case CrossBattleReportType::Station:
+        case CrossBattleReportType::Move: return Banner::Dispatch;
+        case CrossBattleReportType::Return:
+        case CrossBattleReportType::CallBack: return Banner::Back;
         default: return Banner::Common;
     }
 }
@@ -51,7 +51,7 @@ std::string reportBanner(int kind, int result) {
 }
 
 std::string reportResultText(int kind, int result) {
-    if (kind == static_cast<int>(ReportKind::Scout)) {
+    if (kind == static_cast<int>(CrossBattleReportType::Scout)) {
         return tr(result == 0 ? "mail_report_txt_result_scout_success" : "mail_report_txt_result_scout_fail");
     }
     if (!isBattle(kind)) return {};

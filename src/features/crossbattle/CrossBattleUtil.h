@@ -7,7 +7,7 @@
 namespace cross_battle {
 
 /// The kinds of the battle's reports, 41 to 53.
-enum class ReportKind {
+enum class CrossBattleReportType {
     Scout = 41,
     Station = 42,
     Move = 43,

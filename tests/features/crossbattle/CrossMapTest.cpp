@@ -60,11 +60,11 @@ TEST(CrossMapGeometryTest, IdsBordersAndPlayersAcrossServersComeApartAgain) {
     EXPECT_EQ((TilePosition{37, 52}).gridId(), 50'327);
     EXPECT_EQ((TilePosition{60, 60}).gridId(), 60'600);
 
-    EXPECT_EQ(map::edgeKindOf({1, 30}), map::EdgeKind::Outer);
-    EXPECT_EQ(map::edgeKindOf({9, 60}), map::EdgeKind::Outer);
-    EXPECT_EQ(map::edgeKindOf({9, 9}), map::EdgeKind::Inner);
-    EXPECT_EQ(map::edgeKindOf({52, 30}), map::EdgeKind::Inner);
-    EXPECT_EQ(map::edgeKindOf({9, 53}), map::EdgeKind::None);
+    EXPECT_EQ(map::edgeKindOf({1, 30}), map::CrossBattleAdgeType::Outer);
+    EXPECT_EQ(map::edgeKindOf({9, 60}), map::CrossBattleAdgeType::Outer);
+    EXPECT_EQ(map::edgeKindOf({9, 9}), map::CrossBattleAdgeType::Inner);
+    EXPECT_EQ(map::edgeKindOf({52, 30}), map::CrossBattleAdgeType::Inner);
+    EXPECT_EQ(map::edgeKindOf({9, 53}), map::CrossBattleAdgeType::None);
 
     const int cuid = map::crossUserId(10'123, 456);
     EXPECT_EQ(cuid, 456'123);
