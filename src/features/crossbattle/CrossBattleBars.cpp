@@ -5,6 +5,7 @@
 #include "app/events/CrossBattle.h"
 #include "app/events/LogicMessageController.h"
 #include "data/DataManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "protocol/CrossBattle.h"
 #include "routes/Chat.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr Vec2 kChatPosition{0, 128};
 constexpr int kBarZ = 1;
 constexpr int kBadgeMost = 99;
+constexpr const char* kLocationOn = "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_on.png";
+constexpr const char* kLocationOff = "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png";
 
 }  // namespace
 
@@ -46,7 +49,12 @@ void CrossBattleTopBar::bind() {
     setZOrder(kBarZ);
     child<Label>("panel_loading/text_current_location");
     onTap("imageview_background/btn_back", cross_battle::leaveToOuterCity);
-    onTap("panel_loading/btn_toggle_location", [] { trigger<LogicTriggerEvent::CrossTopBarPressed>(); });
+    toggle_ = child<Button>("panel_loading/btn_toggle_location");
+    onTap("panel_loading/btn_toggle_location", [this] {
+        locationsShown_ = !locationsShown_;
+        toggle_->loadTextures(locationsShown_ ? kLocationOn : kLocationOff, "");
+        trigger<LogicTriggerEvent::CrossTopBarPressed>();
+    });
 }
 
 void CrossBattleTopBar::setDestLocation(int x, int y) {

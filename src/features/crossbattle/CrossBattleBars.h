@@ -4,6 +4,10 @@
 
 #include "ui/dialog/UnvisitableWidget.h"
 
+namespace engine {
+class Button;
+}
+
 /// The head of the cross-server map: the tile at the screen's centre, the way back to the city, and the switch of the
 /// map's coordinates.
 class CrossBattleTopBar : public UnvisitableWidget {
@@ -14,6 +18,11 @@ public:
 
 protected:
     void bind() override;
+
+private:
+    /// The map opens without its coordinates.
+    bool locationsShown_ = false;
+    engine::Button* toggle_ = nullptr;
 };
 
 /// The foot of the cross-server map: the player's standing, the reports with their unread count, the tactics, a new
