@@ -1,5 +1,3 @@
-#include "app/events/CrossBattle.h"
-#include "app/events/LogicMessageController.h"
 #include "routes/CrossBattle.h"
 #include "tour/Tour.h"
 
@@ -22,17 +20,12 @@ void showEdge() {
     routes::showCrossBattleMap(5'005);
 }
 
-void showLocations() {
-    routes::showCrossBattleMap(31'031);
-    trigger<LogicTriggerEvent::CrossTopBarPressed>();
-}
-
 // clang-format off
 const tour::Feature feature("crossbattle_map", {
     {"ground", showMap, {}, From::City, 4},
     {"capital", showCapital, {}, From::City, 4},
     {"edge", showEdge, {}, From::City, 4},
-    {"locations", showLocations, {}, From::City, 4},
+    {"locations", showCapital, {"CrossBattleTopBar/panel_loading/btn_toggle_location"}, From::City, 4},
 });
 // clang-format on
 
