@@ -2,13 +2,10 @@
 
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/CrossStanding.h"
 
 namespace sandbox {
 namespace {
-
-Json::Value getUnreadCount(Call&) {
-    return object({{"unReadMailCount", 0}, {"unReadReportCount", 0}});
-}
 
 Json::Value enterCrossBattle(Call& call) {
     call.player().parts.crossBattle.onMap = true;
@@ -79,16 +76,15 @@ Json::Value getAllTroopQueue(Call&) {
 }  // namespace
 
 Replies repliesOfCrossBattle() {
-    return {
-        {"getUnreadCount", getUnreadCount},
-        {"enterCrossBattle", enterCrossBattle},
-        {"exitBattle", exitBattle},
-        {"getMapRawBlockData", getMapRawBlockData},
-        {"getMapStrongpointInfo", getMapStrongpointInfo},
-        {"getMapGridCampInfo", getMapGridCampInfo},
-        {"getTroopsInWorld", getTroopsInWorld},
+    Replies replies = crossStandingReplies();
+    const Replies map{
+        {"enterCrossBattle", enterCrossBattle},     {"exitBattle", exitBattle},
+        {"getMapRawBlockData", getMapRawBlockData}, {"getMapStrongpointInfo", getMapStrongpointInfo},
+        {"getMapGridCampInfo", getMapGridCampInfo}, {"getTroopsInWorld", getTroopsInWorld},
         {"getAllTroopQueue", getAllTroopQueue},
     };
+    replies.insert(replies.end(), map.begin(), map.end());
+    return replies;
 }
 
 }  // namespace sandbox

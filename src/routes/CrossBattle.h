@@ -3,13 +3,14 @@
 #include <string>
 
 class GameWidget;
+enum class ChatShareType;
 struct MemCrossMapStrongPointInfo;
 struct MemPvpCampInfo;
+struct MemReport;
 struct MemWorldGridInfo;
 
-/// The ways into the cross-server battle: its map, the dialogs of its tiles and the screens of its bottom bar. The
-/// ground, its bars and `showCrossBattleMap` are the map's own; the others belong to the troops, the reports and the
-/// tactics of the battle.
+/// The ways into the cross-server battle: its map, the dialogs of its tiles, and the screens of its bottom bar and its
+/// event window.
 namespace routes {
 
 /// Closes the windows, shows the cross-server map and centres it on the tile y * 1000 + x; a tile off the map leaves
@@ -28,5 +29,11 @@ void showCrossBattleReports();
 void showCrossServerTactics();
 /// The rows of the player's cross-server troops, for the bottom bar. Null while there are none to make.
 GameWidget* createCrossTroopProgressPanel();
+/// The event's details and its rankings.
+void showCrossServerEntry();
+/// A cross-server report shared in chat: read only, its places unknown.
+void showSharedCrossBattleReport(const MemReport& report);
+/// Shares a report or a place into the cross-server chat, with a comment that starts as `text`.
+void shareToCrossServer(ChatShareType type, int shareId, const std::string& text);
 
 }  // namespace routes

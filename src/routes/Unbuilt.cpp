@@ -38,10 +38,8 @@ void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unava
 void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
 void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
 void routes::showCrossStartTroop(int, const std::string&) { unavailable(__func__); }
-void routes::showCrossServerMyInfo() { unavailable(__func__); }
-void routes::showCrossBattleReports() { unavailable(__func__); }
-void routes::showCrossServerTactics() { unavailable(__func__); }
 GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
+void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
 
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
