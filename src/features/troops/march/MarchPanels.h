@@ -11,6 +11,7 @@
 #include "features/troops/march/MarchRules.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/heroes/StartTroopChoosedHeroPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 class ArmyAvatar;
@@ -124,19 +125,6 @@ private:
     std::function<void()> changed_;
 };
 
-/// The chosen hero's name, level and four attributes, or that no hero is idle.
-class StartTroopChoosedHeroPanel : public GameWidget {
-public:
-    StartTroopChoosedHeroPanel()
-        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_choosed_hero_attr_pnl.json") {}
-
-    void refresh(const MemHero* hero, bool show);
-    void refresh(const MemHero* hero, StartTroopOrder order);
-
-protected:
-    void bind() override { setVisible(false); }
-};
-
 /// One idle hero of the chooser's list.
 class ChooseHeroItem : public GameWidget {
 public:
@@ -194,13 +182,6 @@ private:
     bool shown_ = false;
     std::function<void()> changed_;
 };
-
-/// A hero's attribute as the march shows it: the base sum raised by its goods' percentages.
-struct HeroAttribute {
-    int base = 0;
-    int raised = 0;
-};
-std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero);
 
 /// Helpers of the march's screens.
 namespace marchUi {
