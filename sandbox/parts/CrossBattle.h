@@ -1,18 +1,56 @@
-/// The battles between servers. Empty until the feature keeps something.
+/// The battles between servers.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
 namespace sandbox::parts::crossBattle {
 
-/// What one player keeps.
-struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+/// One of a player's troops on the cross-server map, on one leg of its timeline: marching (0), returning (1),
+/// waiting for battle (2), in battle (3) or stationed (4).
+struct Troop {
+    /// What the troop does when its march ends.
+    enum class Goal { Station = 0, Plunder = 1, Invade = 2 };
+
+    int id = 0;
+    int hid = 0;
+    /// The player's city the soldiers came from, on the world map.
+    int homeCid = 0;
+    /// Where the leg began and where it ends, on the cross-server map.
+    int cid = 0;
+    int targetcid = 0;
+    std::string targetName;
+    /// A march order: 1 dispatch, 3 plunder, 4 occupy.
+    int task = 1;
+    int state = 0;
+    Goal goal = Goal::Station;
+    /// The strong point's slot that an invasion takes.
+    int slot = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t plannedEnd = 0;
+    std::map<int, int> soldiers;
+    int score = 0;
+    int battleId = 0;
+    SANDBOX_FIELDS(id, hid, homeCid, cid, targetcid, targetName, task, state, goal, slot, start, end, plannedEnd,
+                   soldiers, score, battleId);
 };
 
-/// What the realm keeps for everyone.
+/// What one player keeps.
+struct OfPlayer {
+    std::vector<Troop> troops;
+    SANDBOX_FIELDS(troops);
+};
+
+/// What the realm keeps for everyone: the strong points' slots that players have taken from their first holders,
+/// by strong point and then by slot, each the uid of its new holder.
 struct OfRealm {
-    SANDBOX_NO_FIELDS();
+    std::map<int, std::map<int, int>> takenSlots;
+    SANDBOX_FIELDS(takenSlots);
 };
 
 }  // namespace sandbox::parts::crossBattle

@@ -1,6 +1,7 @@
 // The battles between servers.
 
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/CrossTroops.h"
 
 namespace sandbox {
 namespace {
@@ -12,9 +13,11 @@ Json::Value getUnreadCount(Call&) {
 }  // namespace
 
 Replies repliesOfCrossBattle() {
-    return {
+    Replies replies = {
         {"getUnreadCount", getUnreadCount},
     };
+    for (const Reply& reply : crossTroopReplies()) replies.push_back(reply);
+    return replies;
 }
 
 }  // namespace sandbox
