@@ -8,7 +8,6 @@
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
-#include "routes/CrossBattle.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -84,11 +83,3 @@ void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
-void routes::showCrossStrongPoint(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
-void routes::showCrossCamp(const MemPvpCampInfo&) { unavailable(__func__); }
-void routes::showCrossWildTile(const MemWorldGridInfo&) { unavailable(__func__); }
-void routes::stationCrossTroop(int, const std::string&) { unavailable(__func__); }
-GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
-void routes::showCallBackCrossTroops() { unavailable(__func__); }
-void routes::showCrossUserInfo(int) { unavailable(__func__); }
-void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
