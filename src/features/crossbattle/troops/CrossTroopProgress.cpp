@@ -19,6 +19,7 @@ namespace CrossBattle = VTProtocol::CrossBattle;
 namespace {
 
 constexpr float kTickSeconds = 0.2f;
+constexpr float kButtonGap = 4;
 constexpr float kMostListHeight = 350;
 constexpr const char* kStationedBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar.png";
 constexpr const char* kMovingBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
@@ -30,6 +31,10 @@ constexpr int kStationed = static_cast<int>(TroopState::Guard);
 
 void CrossBattleTroopProgressItem::bind() {
     MainProgressItem::bind();
+    // The queue row keeps one place for its button; this row shows the view beside the speed-up.
+    const float step = view_->size().width + kButtonGap;
+    setSize({size().width + step, size().height});
+    view_->setPositionX(view_->position().x + step);
     view_->setEnabled(true);
     speedup_->setTapListener([this] { speedUp(); });
     view_->setTapListener([this] { view(); });
