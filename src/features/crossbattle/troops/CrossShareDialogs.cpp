@@ -4,6 +4,7 @@
 #include "features/crossbattle/troops/CrossTroopRules.h"
 #include "protocol/CrossBattle.h"
 #include "ui/dialog/types/CrossBattle.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -19,8 +20,7 @@ constexpr float kCommentSize = 25;
 
 /// Puts a value 5 points after the end of its caption.
 void placeAfter(Widget* caption, Widget* value) {
-    const float end = caption->position().x + caption->contentSize().width * (1 - caption->anchorPoint().x);
-    value->setPositionX(end + kCaptionGap + value->contentSize().width * value->anchorPoint().x);
+    LayoutUtil::layoutBeside(*value, *caption, LayoutUtil::kRight, {kCaptionGap, 0});
 }
 
 }  // namespace

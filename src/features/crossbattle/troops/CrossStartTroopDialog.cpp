@@ -12,10 +12,10 @@
 #include "protocol/CrossBattle.h"
 #include "protocol/School.h"
 #include "routes/Toast.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CrossBattle.h"
 #include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/heroes/StartTroopChoosedHeroPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
@@ -31,26 +31,11 @@ namespace {
 
 constexpr const char* kCommonBack = "KarthaneUI/common_ui/common_ui_back.jpg";
 constexpr float kBackHeight = 1280;
-constexpr float kLabelGap = 5;
 constexpr float kLevelGap = 10;
 constexpr float kBrightRow = 1.3f;
 constexpr Color3 kRaised{0, 129, 6};
 constexpr Color3 kPlain{0, 0, 0};
-/// A count of soldiers has at most this many digits.
-constexpr int kSoldierFieldLength = 9;
 constexpr int kIdle = 0;
-
-const ChoiceRow::Paths kSoldierChoice{.slider = "img_seek_bar_back/sld_choose_count",
-                                      .least = "img_seek_bar_back/btn_count_min",
-                                      .most = "img_seek_bar_back/btn_count_max",
-                                      .field = "img_seek_bar_back/img_current_back/pnl_input_size",
-                                      .fieldLength = kSoldierFieldLength};
-
-void placeRightOf(const Widget* anchor, Widget* moved, float gap) {
-    if (!anchor || !moved) return;
-    const float right = anchor->position().x + anchor->contentSize().width * (1 - anchor->anchorPoint().x);
-    moved->setPosition({right + gap + moved->contentSize().width * moved->anchorPoint().x, moved->position().y});
-}
 
 void showOrHide(Widget* widget, bool shown) {
     if (widget) widget->setScale(shown ? 1.0f : 0.0f);
@@ -106,7 +91,9 @@ void CrossBattleChooseHeroItem::prepareShow(const MemHero& hero, std::function<v
     }
     setText("label_hero_name", hero.name);
     setText("txt_hero_level", fmt::format("Lv.{}", hero.level));
-    placeRightOf(find<Widget>("label_hero_name"), find<Widget>("txt_hero_level"), kLevelGap);
+    auto* name = find<Widget>("label_hero_name");
+    auto* level = find<Widget>("txt_hero_level");
+    if (name && level) LayoutUtil::layoutBeside(*level, *name, LayoutUtil::kRight, {kLevelGap, 0});
     face_->refresh(hero.face, hero.star);
     setSelect(hero.hid == selectedHid);
 }
@@ -142,37 +129,6 @@ void CrossBattleStartTroopChooseHeroPanel::selectHero(const MemHero& hero) {
     if (dialog_) dialog_->setSelectedHero(hero);
     selected_ = hero;
     list_->refreshItems();
-}
-
-// ---- A soldier kind
-
-CrossBattleChooseSoldierItem::CrossBattleChooseSoldierItem(std::string layout) : GameWidget(std::move(layout)) {}
-
-void CrossBattleChooseSoldierItem::bind() {
-    avatar_ = require<ArmyAvatar>();
-    Widget* place = child("pnl_avatar");
-    avatar_->setScale(place->contentSize().width / std::max(1.0f, avatar_->contentSize().width));
-    place->addChild(avatar_);
-    child("img_seek_bar_back/lbl_soldier_name");
-    child("lbl_count");
-    child("lvl_count_title");
-    choice_.bind(*this, kSoldierChoice, [this](int chosen) { updateChooseCount(chosen); });
-}
-
-void CrossBattleChooseSoldierItem::prepareShow(const MemSoldierOwned& soldier, int chosen,
-                                               std::function<void(int sid, int count)> chose) {
-    sid_ = soldier.sid;
-    chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
-    setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
-    setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
-    placeRightOf(find<Widget>("lvl_count_title"), find<Widget>("lbl_count"), kLabelGap);
-    avatar_->prepareShow(soldier.sid, false, false);
-    choice_.reset(chosen, soldier.count, true);
-}
-
-void CrossBattleChooseSoldierItem::updateChooseCount(int chosen) {
-    if (chose_) chose_(sid_, chosen);
 }
 
 // ---- The soldiers

@@ -6,12 +6,11 @@
 #include "data/records/City.h"
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
+#include "ui/SoldierChoiceItem.h"
 #include "ui/dialog/SlideDialog.h"
 #include "util/StringUtil.h"
 
-class ArmyAvatar;
 class DynamicVListView;
 class HeroFace;
 class StartTroopChoosedHeroPanel;
@@ -62,27 +61,15 @@ private:
     DynamicVListView* list_ = nullptr;
 };
 
-/// One soldier kind: how many the city has and how many go. The soldier rows of other troop dialogs derive from it,
-/// each with a layout of the same children.
-class CrossBattleChooseSoldierItem : public GameWidget {
+/// One soldier kind: how many the city has and how many go. The soldier rows of other troop dialogs take its form.
+class CrossBattleChooseSoldierItem : public SoldierChoiceItem {
 public:
-    explicit CrossBattleChooseSoldierItem(
-        std::string layout = "KarthaneUI/game_cross_battle_start_troop_troop_item.json");
-
-    /// `chose` hears of every chosen count.
-    void prepareShow(const MemSoldierOwned& soldier, int chosen, std::function<void(int sid, int count)> chose);
-    ChoiceRow& choice() { return choice_; }
-    int sid() const { return sid_; }
-
-protected:
-    virtual void updateChooseCount(int chosen);
-    void bind() override;
+    CrossBattleChooseSoldierItem()
+        : SoldierChoiceItem("KarthaneUI/game_cross_battle_start_troop_troop_item.json", kSoldierFieldLength) {}
 
 private:
-    ChoiceRow choice_;
-    ArmyAvatar* avatar_ = nullptr;
-    std::function<void(int, int)> chose_;
-    int sid_ = 0;
+    /// A count of soldiers has at most this many digits.
+    static constexpr int kSoldierFieldLength = 9;
 };
 
 /// The city's soldiers, one row a kind, and how many of each go.

@@ -20,7 +20,6 @@ using marchUi::placeRightOf;
 
 namespace {
 
-constexpr int kSoldierFieldLength = 100;
 constexpr int kResourceFieldLength = 10;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kHeroSeconds = 0.5f;
@@ -32,11 +31,6 @@ constexpr Vec2 kAvatarClosed{21, 0};
 constexpr Vec2 kAvatarOpen{21, 77};
 constexpr float kLabelGap = 5;
 
-const ChoiceRow::Paths kSoldierChoice{.slider = "img_seek_bar_back/sld_choose_count",
-                                      .least = "img_seek_bar_back/btn_count_min",
-                                      .most = "img_seek_bar_back/btn_count_max",
-                                      .field = "img_seek_bar_back/img_current_back/pnl_input_size",
-                                      .fieldLength = kSoldierFieldLength};
 const ChoiceRow::Paths kResourceChoice{.slider = "img_seek_bar_back/sld_choose_count",
                                        .least = "img_seek_bar_back/btn_count_min",
                                        .most = "img_seek_bar_back/btn_count_max",
@@ -88,28 +82,6 @@ void placeRightOf(const Widget* anchor, Widget* moved, float gap) {
 }  // namespace marchUi
 
 // ---- Soldiers
-
-void ChooseSoldierItem::bind() {
-    avatar_ = require<ArmyAvatar>();
-    Widget* place = child("pnl_avatar");
-    avatar_->setScale(place->contentSize().width / std::max(1.0f, avatar_->contentSize().width));
-    place->addChild(avatar_);
-    choice_.bind(*this, kSoldierChoice, [this](int chosen) {
-        if (chose_) chose_(sid_, chosen);
-    });
-}
-
-void ChooseSoldierItem::prepareShow(const MemSoldierOwned& soldier, int chosen,
-                                    std::function<void(int sid, int count)> chose) {
-    sid_ = soldier.sid;
-    chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
-    setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
-    setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
-    placeRightOf(find<Widget>("lvl_count_title"), find<Widget>("lbl_count"), kLabelGap);
-    avatar_->prepareShow(soldier.sid, false, false);
-    choice_.reset(chosen, soldier.count, true);
-}
 
 void StartTroopChooseSoldierPanel::bind() {
     list_ = child<DynamicVListView>("list_soldiers");

@@ -11,6 +11,7 @@
 #include "features/troops/march/MarchRules.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
+#include "ui/SoldierChoiceItem.h"
 #include "ui/widgets/heroes/StartTroopChoosedHeroPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
@@ -18,23 +19,14 @@ class ArmyAvatar;
 class HeroFace;
 
 /// One soldier kind of a march: how many the city has and how many go.
-class ChooseSoldierItem : public GameWidget {
+class ChooseSoldierItem : public SoldierChoiceItem {
 public:
     ChooseSoldierItem()
-        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_troop_item.json") {}
-
-    void prepareShow(const MemSoldierOwned& soldier, int chosen, std::function<void(int sid, int count)> chose);
-    ChoiceRow& choice() { return choice_; }
-    int sid() const { return sid_; }
-
-protected:
-    void bind() override;
+        : SoldierChoiceItem("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_troop_item.json",
+                            kSoldierFieldLength) {}
 
 private:
-    ChoiceRow choice_;
-    ArmyAvatar* avatar_ = nullptr;
-    std::function<void(int, int)> chose_;
-    int sid_ = 0;
+    static constexpr int kSoldierFieldLength = 100;
 };
 
 /// The city's soldiers that a march may take, one row a kind, and the figures that follow from the choice.
