@@ -330,6 +330,12 @@ Json::Value describeMyCrossTroop(const Player& player, const CrossTroop& troop) 
                    {"soldiers", soldierText(troop.soldiers)}});
 }
 
+Json::Value describeMyCrossTroops(Realm& realm, Player& player) {
+    settleCrossTroops(realm, player);
+    return arrayOf(player.parts.crossBattle.troops,
+                   [&](const CrossTroop& troop) { return describeMyCrossTroop(player, troop); });
+}
+
 Json::Value describeCrossTroopGoingHome(const Player& player, const CrossTroop& troop) {
     const Json::Value mine = describeMyCrossTroop(player, troop);
     return object({{"troopId", troop.id},

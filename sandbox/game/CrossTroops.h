@@ -66,6 +66,8 @@ Json::Value hastenCrossTroop(Player& player, CrossTroop& troop, int percent);
 /// Takes the troop off the cross-server map: its soldiers are home again and its hero free.
 void bringCrossTroopHome(Player& player, int troopId);
 
+/// The player's troops, brought up to now, as the standing's reply lists them.
+Json::Value describeMyCrossTroops(Realm& realm, Player& player);
 /// The troop as the client's store and rows read it, as its detail reads it, and as the recall reads it.
 Json::Value describeCrossTroop(const Player& player, const CrossTroop& troop);
 Json::Value describeMyCrossTroop(const Player& player, const CrossTroop& troop);

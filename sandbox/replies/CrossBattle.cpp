@@ -1,21 +1,13 @@
 // The battles between servers.
 
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/CrossStanding.h"
 #include "sandbox/replies/CrossTroops.h"
 
 namespace sandbox {
-namespace {
-
-Json::Value getUnreadCount(Call&) {
-    return object({{"unReadMailCount", 0}, {"unReadReportCount", 0}});
-}
-
-}  // namespace
 
 Replies repliesOfCrossBattle() {
-    Replies replies = {
-        {"getUnreadCount", getUnreadCount},
-    };
+    Replies replies = crossStandingReplies();
     for (const Reply& reply : crossTroopReplies()) replies.push_back(reply);
     return replies;
 }

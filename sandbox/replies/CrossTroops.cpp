@@ -123,17 +123,6 @@ Json::Value getStrongPointInfo(Call& call) {
                    {"troopsInfoList", slots}});
 }
 
-Json::Value myInfo(Call& call) {
-    Player& player = settled(call);
-    int score = 0;
-    for (const CrossTroop& troop : player.parts.crossBattle.troops) score += troop.score;
-    return object({{"myScore", score},
-                   {"serverId", kHomeServerId},
-                   {"face", player.user.face},
-                   {"userName", player.user.name},
-                   {"troopList", troops(player, describeMyCrossTroop)}});
-}
-
 Json::Value getUserInfoShow(Call& call) {
     const Json::Value user = describeCrossUser(call.realm, call.number("cuid"));
     require(!user.isNull(), Code::NotFound, "There is no such player.");
@@ -172,7 +161,6 @@ Replies crossTroopReplies() {
         {"getCrossBattleBackTroops", getCrossBattleBackTroops},
         {"callBackCrossBattleTroop", callBackCrossBattleTroop},
         {"getStrongPointInfo", getStrongPointInfo},
-        {"myInfo", myInfo},
         {"getUserInfoShow", getUserInfoShow},
         {"crossServerShareSth", crossServerShareSth},
     };
