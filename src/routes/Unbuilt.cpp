@@ -34,14 +34,6 @@ namespace {
 }  // namespace
 
 // clang-format off
-void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
-void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
-void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
-void routes::showCrossStartTroop(int, const std::string&) { unavailable(__func__); }
-GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
-void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
-
-
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
