@@ -10,6 +10,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Market.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
@@ -83,7 +84,8 @@ void Host::pump() {
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
     const bool battlesMoved = runLiveBattles(realm, now());
-    if (settleTrades(realm, now()) || botsActed || battlesMoved) save();
+    const bool warMoved = war::runWar(realm, now());
+    if (settleTrades(realm, now()) || botsActed || battlesMoved || warMoved) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);
