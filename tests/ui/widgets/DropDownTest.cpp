@@ -26,11 +26,11 @@ protected:
         for (Widget* part : {chooser, static_cast<Widget*>(toggle), panel}) holder->addChild(part);
     }
 
-    DropDown make(DropDown::Look look, ScrollView* scroll = nullptr) {
+    DropDown& make(DropDown::Look look, ScrollView* scroll = nullptr) {
         look.layout = kRow;
-        DropDown made({.chooser = chooser, .toggle = toggle, .panel = panel, .scroll = scroll}, look);
-        made.onChoose([this](int index) { chosen.push_back(index); });
-        return made;
+        dropDown.setUp({.chooser = chooser, .toggle = toggle, .panel = panel, .scroll = scroll}, look);
+        dropDown.onChoose([this](int index) { chosen.push_back(index); });
+        return dropDown;
     }
 
     static void name(DropDown& dropDown, const std::vector<std::string>& names) {
@@ -45,10 +45,11 @@ protected:
     Button* toggle = create<Button>();
     Widget* panel = create<Widget>();
     std::vector<int> chosen;
+    DropDown dropDown;
 };
 
 TEST_F(DropDownTest, RowsHangBelowTheChooserTopDownAndATapChoosesOneAndCloses) {
-    DropDown cities = make({});
+    DropDown& cities = make({});
     name(cities, {"Highgarth", "Thornwick", "Ashford"});
     EXPECT_FALSE(cities.isOpen());
     EXPECT_FLOAT_EQ(panel->size().height, 3 * kRowHeight);
@@ -66,7 +67,7 @@ TEST_F(DropDownTest, RowsHangBelowTheChooserTopDownAndATapChoosesOneAndCloses) {
 }
 
 TEST_F(DropDownTest, AShorterListKeepsTheFirstRowsAndRemovesTheRest) {
-    DropDown cities = make({});
+    DropDown& cities = make({});
     name(cities, {"Highgarth", "Thornwick", "Ashford"});
     GameWidget* first = cities.row(0);
     name(cities, {"Ravensholm"});
@@ -85,7 +86,7 @@ TEST_F(DropDownTest, ALongListScrollsWithinItsHeightAndSmallerRowsTakeLessRoom) 
     auto* scroll = create<ScrollView>();
     scroll->setSize({400, 10});
     panel->addChild(scroll);
-    DropDown heroes = make({.rowScale = 0.5f, .maxHeight = 100}, scroll);
+    DropDown& heroes = make({.rowScale = 0.5f, .maxHeight = 100}, scroll);
     name(heroes, {"Aldric Lv.12", "Berin Lv.8", "Cadoc Lv.30", "Dunstan Lv.3", "Edric Lv.1"});
     EXPECT_FLOAT_EQ(heroes.rowsHeight(), 5 * kRowHeight / 2);
     EXPECT_FLOAT_EQ(panel->size().height, 100);

@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-DropDown::DropDown(Parts parts, Look look) : parts_(parts), look_(std::move(look)) {
+void DropDown::setUp(Parts parts, Look look) {
+    parts_ = parts;
+    look_ = std::move(look);
     if (parts_.toggle) parts_.toggle->setTapListener([this] { toggle(); });
     setOpen(false);
 }

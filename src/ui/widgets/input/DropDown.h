@@ -12,9 +12,9 @@
 /// chosen and closes it. The parts live in the screen's own layout; the rows are built from a row layout of their
 /// own, kept and refilled by index when the list changes, and those past its end are removed.
 ///
-///     names_ = DropDown({.chooser = child("img_choose_back"), .toggle = child<Button>("img_choose_back/btn_show"),
-///                        .panel = child("pnl_items_back")},
-///                       {.layout = kChoiceRow});
+///     names_.setUp({.chooser = child("img_choose_back"), .toggle = child<Button>("img_choose_back/btn_show"),
+///                   .panel = child("pnl_items_back")},
+///                  {.layout = kChoiceRow});
 ///     names_.onChoose([this](int index) { choose(index); });
 ///     names_.setRows(count, [&](GameWidget& row, int index) { row.setText("lbl_city", names[index]); });
 class DropDown {
@@ -37,7 +37,12 @@ public:
     using Fill = std::function<void(GameWidget& row, int index)>;
 
     DropDown() = default;
-    DropDown(Parts parts, Look look);
+    // Its parts' listeners hold it where it stands.
+    DropDown(const DropDown&) = delete;
+    DropDown& operator=(const DropDown&) = delete;
+
+    /// Takes the parts, while the screen binds them, and closes the panel.
+    void setUp(Parts parts, Look look);
 
     /// Makes `count` rows, reusing those there are, fills each, hangs the panel and closes it.
     void setRows(int count, const Fill& fill);
