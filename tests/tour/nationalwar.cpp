@@ -1,0 +1,88 @@
+#include "sandbox/game/NationalWar.h"
+
+#include "features/nationalwar/EntryDialogs.h"
+#include "features/nationalwar/MainDetailDialog.h"
+#include "features/nationalwar/RankDialogs.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/Starts.h"
+#include "tour/Tour.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+/// The war began a minute ago: the rivals are in it with scores, and the player's alliance has joined from his
+/// second city.
+void warUnderWay(GameDriver& game, bool over = false) {
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(realm.lastLoginUid);
+        if (player.otherCities.empty()) sandbox::foundOutpost(realm, player);
+        const sandbox::Time now = player.now;
+        namespace war = sandbox::war;
+        if (over) {
+            war::scheduleWar(realm, now - 5 * 3600, now + 60);
+            war::runWar(realm, now - 5 * 3600 + 1);
+        } else {
+            war::scheduleWar(realm, now - 60, now + 4 * 3600);
+            war::runWar(realm, now);
+        }
+        war::enter(realm, player.user.unionId, now);
+        player.parts.nationalWar = {.joined = true, .supportCid = player.city.cid};
+        std::int64_t score = 180'000;
+        for (war::Status& status : realm.parts.nationalWar.alliances) status.score = score -= 11'500;
+        if (over) realm.parts.nationalWar.end = now - 60;
+    });
+    game.sleep(1);
+}
+
+std::vector<MemNationalRank> manyAlliances() {
+    const char* names[] = {"Order of the Tower", "Ravens of the North", "Wolves of the Marsh",
+                           "Silver Lances",      "Keepers of the Ford", "The Ember Court",
+                           "Sons of the Oak",    "Hawks of Valtorre",   "The Grey Company",
+                           "Riders of Dawn",     "The Salt Road",       "Stonewardens",
+                           "Iron Wolves",        "Far Provinces",       "Oakshield",
+                           "Blue Herons",        "The Red Keep",        "Moonwatch"};
+    std::vector<MemNationalRank> ranks;
+    std::int64_t score = 240'000;
+    for (const char* name : names) {
+        ranks.push_back({.unionId = static_cast<int>(ranks.size()) + 1,
+                         .unionName = name,
+                         .unionTag = std::string(name).substr(0, 3),
+                         .score = score -= 9'750});
+    }
+    return ranks;
+}
+
+const tour::Feature feature("nationalwar", {
+                                               {"war-will-start", [] { openDialog<NationalWarWillStartDialog>(); }},
+                                               {"war-choose-city",
+                                                [](GameDriver& game) {
+                                                    warUnderWay(game);
+                                                    openDialog<NationalWarChooseCityDialog>();
+                                                    game.sleep(1);
+                                                },
+                                                {"img_choose_back/btn_show"}},
+                                               {"war-support-tip",
+                                                [] {
+                                                    openDialog<NationalWarSupportCityTipDialog>(engine::Vec2{360, 640});
+                                                }},
+                                               {"war-score-intro", [] { openDialog<NationalWarScoreIntroDialog>(); }},
+                                               {"war-main-detail",
+                                                [](GameDriver& game) {
+                                                    warUnderWay(game);
+                                                    openDialog<NationalWarMainDetailDialog>();
+                                                }},
+                                               {"war-final-rank",
+                                                [](GameDriver& game) {
+                                                    warUnderWay(game);
+                                                    openDialog<NationalWarFinalRankDialog>();
+                                                }},
+                                               {"war-final-rank-over",
+                                                [](GameDriver& game) {
+                                                    warUnderWay(game, true);
+                                                    openDialog<NationalWarFinalRankDialog>();
+                                                }},
+                                               {"war-all-alliances",
+                                                [] { openDialog<NationalWarAllUnionRankDialog>(manyAlliances()); }},
+                                           });
+
+}  // namespace
