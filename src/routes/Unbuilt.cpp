@@ -75,7 +75,6 @@ void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
-void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }

@@ -1,5 +1,7 @@
 #include "sandbox/game/NationalWar.h"
 
+#include "features/nationalwar/ConveneDialogs.h"
+#include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/EntryDialogs.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "features/nationalwar/RankDialogs.h"
@@ -34,6 +36,31 @@ void warUnderWay(GameDriver& game, bool over = false) {
     game.sleep(1);
 }
 
+/// The player's alliance is at `phase`, with him as its commander, a camp in his second city and two allies' troops in
+/// it, one of them still on its way.
+void alliesIn(GameDriver& game, int phase) {
+    warUnderWay(game);
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(realm.lastLoginUid);
+        namespace war = sandbox::war;
+        war::Status& status = *war::statusOf(realm, player.user.unionId);
+        status.commanderUid = player.user.uid;
+        status.conveneCid = player.otherCities.front().cid;
+        status.camp = {{.uid = player.user.uid, .soldiers = {{1, 1200}, {4, 300}}}};
+        for (const sandbox::Player& other : realm.players) {
+            if (other.bot.isBot && other.user.unionId == player.user.unionId && status.camp.size() < 3) {
+                status.camp.push_back({.uid = other.user.uid,
+                                       .soldiers = {{2, 800}, {6, 150}},
+                                       .marching = {{2, 200}},
+                                       .lastTroopEnd = status.camp.size() == 1 ? player.now + 340 : 0});
+            }
+        }
+        status.pool = {{1, 9000}};
+        war::setPhase(realm, status, phase, player.now, 600);
+    });
+    game.sleep(1);
+}
+
 std::vector<MemNationalRank> manyAlliances() {
     const char* names[] = {"Order of the Tower", "Ravens of the North", "Wolves of the Marsh",
                            "Silver Lances",      "Keepers of the Ford", "The Ember Court",
@@ -52,37 +79,72 @@ std::vector<MemNationalRank> manyAlliances() {
     return ranks;
 }
 
-const tour::Feature feature("nationalwar", {
-                                               {"war-will-start", [] { openDialog<NationalWarWillStartDialog>(); }},
-                                               {"war-choose-city",
-                                                [](GameDriver& game) {
-                                                    warUnderWay(game);
-                                                    openDialog<NationalWarChooseCityDialog>();
-                                                    game.sleep(1);
-                                                },
-                                                {"img_choose_back/btn_show"}},
-                                               {"war-support-tip",
-                                                [] {
-                                                    openDialog<NationalWarSupportCityTipDialog>(engine::Vec2{360, 640});
-                                                }},
-                                               {"war-score-intro", [] { openDialog<NationalWarScoreIntroDialog>(); }},
-                                               {"war-main-detail",
-                                                [](GameDriver& game) {
-                                                    warUnderWay(game);
-                                                    openDialog<NationalWarMainDetailDialog>();
-                                                }},
-                                               {"war-final-rank",
-                                                [](GameDriver& game) {
-                                                    warUnderWay(game);
-                                                    openDialog<NationalWarFinalRankDialog>();
-                                                }},
-                                               {"war-final-rank-over",
-                                                [](GameDriver& game) {
-                                                    warUnderWay(game, true);
-                                                    openDialog<NationalWarFinalRankDialog>();
-                                                }},
-                                               {"war-all-alliances",
-                                                [] { openDialog<NationalWarAllUnionRankDialog>(manyAlliances()); }},
-                                           });
+const tour::Feature feature(
+    "nationalwar",
+    {
+        {"war-will-start", [] { openDialog<NationalWarWillStartDialog>(); }},
+        {"war-choose-city",
+         [](GameDriver& game) {
+             warUnderWay(game);
+             openDialog<NationalWarChooseCityDialog>();
+             game.sleep(1);
+         },
+         {"img_choose_back/btn_show"}},
+        {"war-support-tip",
+         [] {
+             openDialog<NationalWarSupportCityTipDialog>(engine::Vec2{360, 640});
+         }},
+        {"war-score-intro", [] { openDialog<NationalWarScoreIntroDialog>(); }},
+        {"war-main-detail",
+         [](GameDriver& game) {
+             warUnderWay(game);
+             openDialog<NationalWarMainDetailDialog>();
+         }},
+        {"war-final-rank",
+         [](GameDriver& game) {
+             warUnderWay(game);
+             openDialog<NationalWarFinalRankDialog>();
+         }},
+        {"war-final-rank-over",
+         [](GameDriver& game) {
+             warUnderWay(game, true);
+             openDialog<NationalWarFinalRankDialog>();
+         }},
+        {"war-all-alliances", [] { openDialog<NationalWarAllUnionRankDialog>(manyAlliances()); }},
+        {"war-start-convene",
+         [](GameDriver& game) {
+             warUnderWay(game);
+             openDialog<NationalWarStartConveneDialog>();
+             game.sleep(1);
+         },
+         {"img_choose_back/btn_show"}},
+        {"war-convene-detail",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kConvene);
+             openDialog<NationalWarConveneDetailDialog>();
+         }},
+        {"war-convene-wait",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kWait);
+             openDialog<NationalWarConveneDetailDialog>();
+         }},
+        {"war-convene-member",
+         [] {
+             openDialog<NationalWarConveneDetailItemDetailDialog>(
+                 MemUserCampInfo{
+                     .uid = 905, .name = "Isolde", .soldierMap = {{1, 1200}, {2, 800}, {4, 300}, {6, 150}, {7, 90}}},
+                 true);
+         }},
+        {"war-dispatch",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kConvene);
+             openDialog<NationalWarStartConveneDispatchDialog>(NationalWarStartTroopType::Dispatch);
+         }},
+        {"war-reinforce",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kFind);
+             openDialog<NationalWarStartConveneDispatchDialog>(NationalWarStartTroopType::Reinforce);
+         }},
+    });
 
 }  // namespace

@@ -18,3 +18,6 @@ for name, ground, edge in (("KarthaneUI/nationalwar_ui/nationalwar_scale9_back_b
 
 for place, tint in ((1, "gold"), (2, "silver"), (3, "bronze")):
     picture(f"KarthaneUI/event_ui/event_ui_user_rank_{place}.png", icon("medal", tint, size=52))
+
+picture("KarthaneUI/union_ui/union_ui_apply_item_back.jpg",
+        Drawing(664, 122, rect(0, 0, 664, 122, "#e6d8b4", radius=8, stroke="#b89a64", stroke_width=2)))

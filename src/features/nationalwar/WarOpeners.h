@@ -19,5 +19,6 @@ enum class FunctionWindow { None, StartConvene, ConveneDetail, DispatchOrReinfor
 FunctionWindow functionWindowFor(NationalWarState state, int unionPos);
 
 void showMainDialog();
+void showFunctionalDialog();
 
 }  // namespace nationalWar

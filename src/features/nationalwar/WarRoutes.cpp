@@ -4,6 +4,8 @@
 
 #include "data/DataManager.h"
 #include "data/NationalWarUtil.h"
+#include "features/nationalwar/ConveneDialogs.h"
+#include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/EntryDialogs.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "features/nationalwar/RankDialogs.h"
@@ -44,10 +46,23 @@ void showMainDialog() {
     }
 }
 
+void showFunctionalDialog() {
+    switch (functionWindowFor(currentWar().show.state, DataManager::getInstance().user.unionPos)) {
+        case FunctionWindow::None: break;
+        case FunctionWindow::StartConvene: showStartConvene(); break;
+        case FunctionWindow::ConveneDetail: showConveneDetail(); break;
+        case FunctionWindow::DispatchOrReinforce: showDispatchOrReinforceDialog(); break;
+    }
+}
+
 }  // namespace nationalWar
 
 void routes::showNationalWarMain() {
     nationalWar::showMainDialog();
+}
+
+void routes::showNationalWarFunction() {
+    nationalWar::showFunctionalDialog();
 }
 
 void routes::showNationalWarSupportTip(engine::Vec2 origin) {
