@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/NationalWarUtil.h"
+#include "features/nationalwar/WarOpeners.h"
 #include "support/game/UiTest.h"
 #include "util/LocalizationManager.h"
 
@@ -112,5 +113,35 @@ TEST_F(NationalWarTextsTest, CountdownsRunToTheStartThenToTheEnd) {
     EXPECT_EQ(stateStringWithDot(NationalWarState::Battling), tr("national_war_part_state_battling") + "...");
     EXPECT_EQ(stateStringWithDot(NationalWarState::None), "");
 }
+
+namespace routing {
+
+using nationalWar::FunctionWindow;
+using nationalWar::MainWindow;
+
+TEST(NationalWarRoutingTest, TheEntryLeadsByTheWarsStageAndThePlayersPart) {
+    constexpr int kAlliance = 7;
+    War war = warIn(NationalWarState::None);
+    EXPECT_EQ(mainWindowFor(war, kEnd + 10, 0), MainWindow::WillStart) << "outside an alliance, even after the end";
+    EXPECT_EQ(mainWindowFor(war, kEnd + 1, kAlliance), MainWindow::FinalRank);
+    EXPECT_EQ(mainWindowFor(war, kEnd, kAlliance), MainWindow::WillStart) << "the end itself is not past";
+    war.show.state = NationalWarState::BeforeConvene;
+    EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::ChooseCity) << "the alliance joined";
+    war.show = {.state = NationalWarState::None, .supportCid = 0, .hasJoin = 1};
+    EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::ChooseCity);
+    war.show.supportCid = 225'228;
+    EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::MainDetail);
+    war.startTime = 0;
+    EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::None);
+
+    EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kLeader), FunctionWindow::StartConvene);
+    EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kElder), FunctionWindow::None);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Wait, kElder), FunctionWindow::ConveneDetail);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Occupy, kElder), FunctionWindow::DispatchOrReinforce);
+    EXPECT_EQ(functionWindowFor(NationalWarState::None, kLeader), FunctionWindow::None);
+    EXPECT_EQ(functionWindowFor(static_cast<NationalWarState>(9), kLeader), FunctionWindow::None);
+}
+
+}  // namespace routing
 
 }  // namespace
