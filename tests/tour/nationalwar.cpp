@@ -5,6 +5,7 @@
 #include "features/nationalwar/EntryDialogs.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "features/nationalwar/RankDialogs.h"
+#include "features/nationalwar/TestDialog.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/Starts.h"
 #include "tour/Tour.h"
@@ -111,6 +112,11 @@ const tour::Feature feature(
              openDialog<NationalWarFinalRankDialog>();
          }},
         {"war-all-alliances", [] { openDialog<NationalWarAllUnionRankDialog>(manyAlliances()); }},
+        {"war-test-panel",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kBattling);
+             openDialog<NationalWarTestDialog>();
+         }},
         {"war-start-convene",
          [](GameDriver& game) {
              warUnderWay(game);
