@@ -12,6 +12,7 @@
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/Marches.h"
 
 namespace sandbox {
 
@@ -51,16 +52,6 @@ Json::Value technicsOf(const Player& player, int cid) {
                           {"tid", kSpeedTechnic},
                           {"level", countOf(player.technics, kSpeedTechnic)},
                           {"id", kSpeedTechnic}})});
-}
-
-/// "count,kind,number,kind,number..." as the client writes it.
-Counts requestedSoldiers(const Call& call) {
-    const std::vector<int> numbers = call.numbers("reqSoldiers");
-    require(!numbers.empty() && numbers.size() == 1 + 2 * static_cast<std::size_t>(std::max(0, numbers.front())),
-            Code::BadRequest, "The soldiers are not listed right.");
-    Counts soldiers;
-    for (std::size_t index = 1; index + 1 < numbers.size(); index += 2) soldiers[numbers[index]] += numbers[index + 1];
-    return soldiers;
 }
 
 /// Soldiers of the supported city set out; the troop that the client follows carries none of them home again.
@@ -240,7 +231,7 @@ Json::Value calBackConveneTroop(Call& call) {
 Json::Value startConveneDispatch(Call& call) {
     Status& status = requireStatus(call);
     require(status.phase == war::kConvene, Code::NotAllowed, "Convening is over.");
-    const Counts soldiers = requestedSoldiers(call);
+    const Counts soldiers = soldiersOf(call, "reqSoldiers");
     Counts inCamp;
     for (const CampMember& member : status.camp) {
         for (const auto& [sid, count] : member.soldiers) inCamp[sid] += count;
@@ -301,7 +292,7 @@ Json::Value reinforce(Call& call) {
     Status& status = requireStatus(call);
     require(status.phase >= war::kFind && status.phase <= war::kMarch, Code::NotAllowed,
             "The army is not in the field.");
-    const Counts soldiers = requestedSoldiers(call);
+    const Counts soldiers = soldiersOf(call, "reqSoldiers");
     int sent = 0;
     for (const auto& [sid, count] : soldiers) sent += count;
     int pooled = 0;

@@ -22,8 +22,8 @@ void warUnderWay(GameDriver& game, bool over = false) {
         const sandbox::Time now = player.now;
         namespace war = sandbox::war;
         if (over) {
-            war::scheduleWar(realm, now - 5 * 3600, now + 60);
-            war::runWar(realm, now - 5 * 3600 + 1);
+            war::scheduleWar(realm, now - 5 * 3600, now - 60);
+            for (const auto& alliance : realm.parts.alliance.alliances) war::enter(realm, alliance.id, now);
         } else {
             war::scheduleWar(realm, now - 60, now + 4 * 3600);
             war::runWar(realm, now);
@@ -32,7 +32,6 @@ void warUnderWay(GameDriver& game, bool over = false) {
         player.parts.nationalWar = {.joined = true, .supportCid = player.city.cid};
         std::int64_t score = 180'000;
         for (war::Status& status : realm.parts.nationalWar.alliances) status.score = score -= 11'500;
-        if (over) realm.parts.nationalWar.end = now - 60;
     });
     game.sleep(1);
 }

@@ -15,6 +15,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/NationalWar.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -55,8 +56,7 @@ NationalWarState phase() {
 }
 
 void placeRightOf(Widget& title, Widget& value, float gap) {
-    const Rect box = title.boundingBox();
-    value.setPositionX(box.x + box.width + gap + value.size().width * value.anchorPoint().x);
+    LayoutUtil::layoutBeside(value, title, LayoutUtil::kRight, {gap, 0});
 }
 
 /// Soldiers go to the camp only while it convenes.

@@ -13,6 +13,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/NationalWar.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -41,9 +42,7 @@ const ChoiceRow::Paths kChoice{.slider = "img_seek_bar_back/sld_choose_count",
 void placeBeside(GameWidget& dialog, std::string_view title, std::string_view value, float gap) {
     Widget* left = dialog.find<Widget>(title);
     Widget* right = dialog.find<Widget>(value);
-    if (!left || !right) return;
-    const Rect box = left->boundingBox();
-    right->setPosition({box.x + box.width + gap + right->size().width * right->anchorPoint().x, left->position().y});
+    if (left && right) LayoutUtil::layoutBeside(*right, *left, LayoutUtil::kRight, {gap, 0});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -27,12 +28,6 @@ void showSchedule(GameWidget& dialog) {
     const nationalWar::ScheduleText text = nationalWar::scheduleText(nationalWar::currentWar(), serverSeconds());
     dialog.setText("lbl_time_title", text.title);
     dialog.setText("lbl_time", text.time);
-}
-
-/// A value label just right of its title.
-void placeBeside(Widget& title, Widget& value, float gap) {
-    const Rect box = title.boundingBox();
-    value.setPositionX(box.x + box.width + gap + value.size().width * value.anchorPoint().x);
 }
 
 std::string kingAllianceText(const MemNationalWarRomaInfo& roma) {
@@ -64,8 +59,8 @@ void NationalWarWillStartDialog::bind() {
     join_ = child<Button>("btn_jion");
     closeOn("btn_close");
     onTap("btn_jion", [this] { join(); });
-    placeBeside(*child("lbl_king_title"), *child("lbl_king"), kValueGap);
-    placeBeside(*child("lbl_union_title"), *child("lbl_union"), kValueGap);
+    LayoutUtil::layoutBeside(*child("lbl_king"), *child("lbl_king_title"), LayoutUtil::kRight, {kValueGap, 0});
+    LayoutUtil::layoutBeside(*child("lbl_union"), *child("lbl_union_title"), LayoutUtil::kRight, {kValueGap, 0});
     nationalWar::showRules(*this, "src_rule", tr("national_war_des"));
     schedule("refresh", kRefreshSeconds, [this](float) {
         if (loaded_) refresh();

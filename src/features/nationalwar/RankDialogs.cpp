@@ -5,6 +5,7 @@
 #include "protocol/NationalWar.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -83,9 +84,7 @@ void NationalWarFinalRankDialog::bind() {
     });
     for (const auto& [title, value] : {std::pair{"pnl_king/lbl_king_title", "pnl_king/lbl_king"},
                                        {"pnl_king/lbl_union_title", "pnl_king/lbl_union"}}) {
-        const Rect box = child(title)->boundingBox();
-        Widget* label = child(value);
-        label->setPositionX(box.x + box.width + kValueGap + label->size().width * label->anchorPoint().x);
+        LayoutUtil::layoutBeside(*child(value), *child(title), LayoutUtil::kRight, {kValueGap, 0});
     }
     setShown("pnl_king", false);
     setShown("lbl_des", false);
