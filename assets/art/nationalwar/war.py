@@ -12,9 +12,9 @@ pictures(icons("nationalwar/%s.png", """
 picture("nationalwar/place.png",
         Drawing(52, 52, circle(26, 26, 24, "#5a4026", stroke="#c9a45c", stroke_width=3)))
 
-for name, ground, edge in (("KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png", "#4a3420", "#8a6a3a"),
-                           ("KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png", "#3a2a1a", "#6a5030")):
-    picture(name, Drawing(40, 40, rect(1, 1, 38, 38, ground, radius=6, stroke=edge, stroke_width=2)))
+# The even rows take the cross-server battle's brown.
+picture("KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png",
+        Drawing(40, 40, rect(1, 1, 38, 38, "#4a3420", radius=6, stroke="#8a6a3a", stroke_width=2)))
 
 for place, tint in ((1, "gold"), (2, "silver"), (3, "bronze")):
     picture(f"KarthaneUI/event_ui/event_ui_user_rank_{place}.png", icon("medal", tint, size=52))
