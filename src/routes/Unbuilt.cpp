@@ -70,11 +70,12 @@ void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
-void routes::showNationalWarMain() { unavailable(__func__); }
-void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
+// The tabs open with the window itself, so an empty one says nothing.
+void routes::showNationalWarTab(engine::Widget&, int tab, const MemNationalWarTotalInfo&) {
+    spdlog::info("No panel yet for the war's tab {}", tab);
+}
 void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
