@@ -4,6 +4,7 @@
 
 #include "sandbox/parts/Alliance.h"
 #include "sandbox/parts/Battle.h"
+#include "sandbox/parts/Capital.h"
 #include "sandbox/parts/Chat.h"
 #include "sandbox/parts/CityAdmin.h"
 #include "sandbox/parts/CrossBattle.h"
@@ -32,8 +33,9 @@ namespace sandbox {
     parts::crossBattle::Of crossBattle;                                                                         \
     parts::nationalWar::Of nationalWar;                                                                         \
     parts::gems::Of gems;                                                                                       \
+    parts::capital::Of capital;                                                                                 \
     SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
-                   nationalWar, gems)
+                   nationalWar, gems, capital)
 
 struct PlayerParts {
     SANDBOX_PARTS(OfPlayer);
