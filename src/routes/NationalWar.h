@@ -13,5 +13,9 @@ void showNationalWarFunction();
 void showNationalWarSupportTip(engine::Vec2 origin);
 /// The capital city of the war, tapped on the world map at the screen point `origin`.
 void showNationalWarRomaInfo(engine::Vec2 origin);
+/// The war's final ranking of the alliances, growing from the world point `origin`.
+void showNationalWarFinalRank(engine::Vec2 origin);
+/// Soldiers went into the war troop: the war's window, if it is open, reads the troop again. Quiet when it is not.
+void refreshNationalWarAfterReinforce();
 
 }  // namespace routes

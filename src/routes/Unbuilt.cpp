@@ -82,4 +82,5 @@ void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
 void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }
+void routes::showNationalWarFinalRank(engine::Vec2) { unavailable(__func__); }
+void routes::refreshNationalWarAfterReinforce() {}
