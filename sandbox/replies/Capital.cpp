@@ -72,6 +72,9 @@ parts::capital::OfRealm& capital(Call& call) {
                  : (call.realm.parts.alliance.alliances.empty() ? 0 : call.realm.parts.alliance.alliances.front().id);
     state.appointEnd = call.now + kAppointWindow;
     for (int pos = 1; pos <= kLastOffice; ++pos) state.offices.push_back({.pos = pos});
+    const PastKing& lastKing = kPastKings.back();
+    state.privilegeLog.push_back(
+        {.id = ++state.lastId, .type = kBountyLog, .time = call.now - kWeek, .userName = lastKing.name});
     int session = 0;
     for (const PastKing& king : kPastKings) {
         ++session;

@@ -28,7 +28,8 @@ protected:
         get("NationalWar.appointKing", {{"targetUid", ownUid()}});
     }
     Json::Value office(int pos) {
-        for (const Json::Value& each : get("NationalWar.getOfficeList")["officeInfoList"]) {
+        const Json::Value offices = get("NationalWar.getOfficeList")["officeInfoList"];
+        for (const Json::Value& each : offices) {
             if (each["officepos"] == pos) return each;
         }
         return {};
@@ -85,6 +86,7 @@ TEST_F(SandboxCapital, APublicIdFindsItsLordWithOrWithoutItsLetters) {
 }
 
 TEST_F(SandboxCapital, PackagesAreClaimedUpToTheirNumberAndFavoursCostTheKingGold) {
+    const std::size_t given = get("NationalWar.getEventLog")["eventLogList"].size();
     const Json::Value info = get("NationalWar.getPrivilegeInfo");
     const int packages = info["maxCount"].asInt();
     for (int claim = 0; claim < packages; ++claim) get("NationalWar.receiveGifts");
@@ -103,7 +105,7 @@ TEST_F(SandboxCapital, PackagesAreClaimedUpToTheirNumberAndFavoursCostTheKingGol
               Code::BadRequest);
     EXPECT_EQ(get("NationalWar.sendGifts", favour)["money"], 20'000);
     const Json::Value log = get("NationalWar.getEventLog")["eventLogList"];
-    ASSERT_THAT(log, SizeIs(packages + 1));
+    ASSERT_THAT(log, SizeIs(given + packages + 1));
     EXPECT_EQ(log[0]["type"], 1) << "the bounty, latest first";
 }
 

@@ -1,5 +1,6 @@
 #include "data/NationalWarDataManager.h"
 #include "features/nationalwar/capital/OfficerDialogs.h"
+#include "features/nationalwar/capital/SendInReinforceDialog.h"
 #include "routes/NationalWar.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -45,6 +46,7 @@ const tour::Feature feature(
         {"hall-of-fame", openCapital, {"btn_famehall"}},
         {"appoint-officer", [] { openDialog<NationalWarAppointOfficerDialog>(office(2, "Marshal")); }},
         {"search-lord", [] { openDialog<NationalWarAppointSearchUserDialog>(office(2, "Marshal")); }, {"btn_invite"}},
+        {"send-in", [] { openDialog<NationalWarSendInReinforceDialog>(); }},
         {"fire-officer",
          [] {
              auto* fire = prepareDialog<NationalWarFireOfficerDialog>(office(7, "Jester", 5001, "Aelwyn", 3), true);

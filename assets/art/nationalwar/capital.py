@@ -1,5 +1,5 @@
 """The capital's screens: the offices' icons, the chosen button of its bar, the crown of the alliance that holds it,
-the empty throne, the tabs of the officers and the skeleton of the war ranking's button."""
+the empty throne and the skeleton of the war ranking's button."""
 
 from art.theme.parts import *
 
@@ -24,8 +24,6 @@ picture("KarthaneUI/nationalwar_ui/national_war_roma_btn_blue_selected.png", but
 picture("KarthaneUI/nationalwar_ui/national_war_roma_holder.png", icon("crown", "gold", size=56))
 picture("KarthaneUI/nationalwar_ui/national_war_roma_no_king.png", icon("stone-throne", "stone", "dark", size=150))
 picture("KarthaneUI/nationalwar_ui/national_war_roma_throne.png", icon("throne-king", "gold", size=110))
-picture("KarthaneUI/common_ui/common_dialog_tab4_btn_select.png", tab(True))
-picture("KarthaneUI/common_ui/common_dialog_tab4_btn_normal.png", tab(False))
 
 skeleton("Animation/national_war/paihangbang", {"body": icon("podium-winner", "gold", "round", size=100)},
          {"animation": {"body.scale": swing(1.8, 0.95, 1.05)}}, size=(100, 100))

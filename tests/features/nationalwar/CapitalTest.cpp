@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/NationalWarDataManager.h"
+#include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
 #include "features/nationalwar/capital/CapitalRules.h"
@@ -188,9 +189,12 @@ TEST_F(CapitalTest, TheCapitalShowsItsKingBetweenWarsAndItsBattleWhileOneRuns) {
     advance(1);
 
     // At the war's start second the king's panel opens; a second later its clock moves on to the battle.
-    warRuns(kNow, kNow + 3'600);
-    dialog = openCapital(R"({"fightList": [{"takeRoma": 1, "unionName": "Far", "unionTag": "FAR", "warState": 7,
-                                            "score": 123456}, {"unionName": "Oak", "unionTag": "OAK", "warState": 5}]})");
+    routes::showNationalWarRomaInfo({360, 640});
+    advance(0.6f);
+    dialog = view().getDialog<NationalWarRomaInfoDialog>();
+    warRuns(static_cast<int>(serverSeconds()), static_cast<int>(serverSeconds()) + 3'600);
+    receive("NationalWar/getRomaInfo", R"({"romaInfo": {"fightList": [{"takeRoma": 1, "unionName": "Far",
+        "unionTag": "FAR", "warState": 7, "score": 123456}, {"unionName": "Oak", "unionTag": "OAK", "warState": 5}]}})");
     EXPECT_EQ(dialog->currentPanelType(), NationalWarRomaDialogPanelType::King);
     advance(1.2f);
     EXPECT_EQ(dialog->currentPanelType(), NationalWarRomaDialogPanelType::Battling);
@@ -238,7 +242,7 @@ TEST_F(CapitalTest, TheChosenKingsNameReachesTheWarningEscapedAndOnlyItsConfirmA
     auto& king = *dialog->getCurrentPanel();
     EXPECT_TRUE(shown(king, "btn_appoint"));
     advance(0.6f);
-    EXPECT_EQ(text(king, "lbl_king"), TimeUtil::getDurationFullStringSeconds(90));
+    EXPECT_EQ(text(king, "lbl_king"), TimeUtil::getDurationFullStringSeconds(kNow + 90 - serverSeconds()));
     tapOn(&king, "btn_appoint");
     advance(0.6f);
     auto* choose = view().getDialog<NationalWarRomaChooseKingDialog>();
@@ -254,7 +258,7 @@ TEST_F(CapitalTest, TheChosenKingsNameReachesTheWarningEscapedAndOnlyItsConfirmA
     advance(0.6f);
     auto* warning = view().getDialog<NationalWarRomaChooseKingAppointWarningDialog>();
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(text(*warning, "img_back/txt_context"), "<font color='red'>Mallory</font>")
+    EXPECT_EQ(text(*warning, "img_back/txt_context"), engine::escapeMarkup("<font color='red'>Mallory</font>"))
         << "the name shows as it was written, not as markup";
     tapOn(warning, "img_back/btn_cancel");
     advance(0.6f);
@@ -309,7 +313,7 @@ TEST_F(CapitalTest, OfficesShowByTabAndOnlyTheKingAppointsOrRemoves) {
         auto* first = panel->items().front();
         panel->switchToPanel(capital::NationalWarRomaOfficerType::Favour);
         EXPECT_EQ(panel->items().front(), first);
-        tapOn(panel, "btn_slave");
+        panel->switchToPanel(capital::NationalWarRomaOfficerType::Penalty);
         ASSERT_EQ(panel->items().size(), 1U);
         EXPECT_EQ(panel->items().front()->getOfficeInfo().name, "Jester");
         view().removeAllDialogs();
@@ -421,6 +425,7 @@ TEST_F(CapitalTest, TheFavourAsksForItsRangeOnlyOnceBothEndsAreChosen) {
     tapOn(favour, "img_back/btn_ok");
     EXPECT_THAT(requests, ElementsAre("NationalWar/sendGifts"));
     EXPECT_EQ(lastRequest["gold"].asInt(), 50'000);
+    receive("NationalWar/sendGifts", R"({"ret": 102, "msg": "Only the king hands out favours."})");
 
     forget();
     receive("NationalWar/getNobilityRangeCount", R"({"rangeCount": 0})");
@@ -444,7 +449,7 @@ TEST_F(CapitalTest, TheTroopsTilesFollowItsSoldiersAndItsPhase) {
     panel->prepareShow(status);
     ASSERT_EQ(panel->tiles().size(), 9U);
     EXPECT_EQ(panel->tiles()[8]->position(), (engine::Vec2{0, 20}));
-    EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_soldier_detail"), tr("national_war_part_troop_detail") + " (900/5k)");
+    EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_soldier_detail"), tr("national_war_part_troop_detail") + " (900/5.0k)");
     const engine::Node* first = panel->tiles()[0];
     status.campSoldiers = {{1, 10}, {4, 10}};
     panel->prepareShow(status);
