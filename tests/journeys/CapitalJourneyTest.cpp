@@ -60,7 +60,7 @@ TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTh
     game.tap("NationalWarRomaKingFavorDialog/NationalWarRomaKingGoldItem/text=10,000");
     game.tap("NationalWarRomaKingFavorDialog/img_high_nobility_back/btn_show");
     game.tap("NationalWarRomaKingFavorDialog/img_high_nobility_back/NationalWarRomaKingNobilityItem/text=" +
-             trAt("rank_name", 11));
+             trAt("rank_name", 5));
     game.tap("NationalWarRomaKingFavorDialog/img_low_nobility_back/btn_show");
     game.tap("NationalWarRomaKingFavorDialog/img_low_nobility_back/NationalWarRomaKingNobilityItem/text=" +
              trAt("rank_name", 1));
@@ -76,7 +76,8 @@ TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTh
     // The log of both.
     game.tap("NationalWarRomaRightPanel/btn_log");
     game.wait("NationalWarPrivilegeLogDialog/NationalWarPrivilegeLogItem");
-    EXPECT_EQ(game.find<NationalWarPrivilegeLogDialog>("NationalWarPrivilegeLogDialog").entries().size(), 2U);
+    EXPECT_EQ(game.find<NationalWarPrivilegeLogDialog>("NationalWarPrivilegeLogDialog").entries().size(), 3U)
+        << "the last king's bounty, the claim and the favour";
     game.tap("NationalWarPrivilegeLogDialog/img_back/panel_header/btn_close");
     game.waitGone("NationalWarPrivilegeLogDialog");
 

@@ -197,7 +197,8 @@ void NationalWarRomaKingFavorDialog::refreshChoosePanel() {
         const bool shown = row->getNobility() <= offered;
         row->setEnabled(shown);
         row->setVisible(shown);
-        if (shown) row->setPosition({0, height - kRankRow * static_cast<float>(row->getNobility())});
+        // Those not offered move out of the list, so that none lies over one that is.
+        row->setPosition({0, (shown ? height : 0) - kRankRow * static_cast<float>(row->getNobility())});
     }
 }
 
