@@ -57,13 +57,11 @@ TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTh
     game.sandbox().withPlayer([](sandbox::Player& player) { player.user.money = 30'000; });
     game.tap("NationalWarRomaRightPanel/img_package_back/img_favor_back/btn_check");
     game.tap("NationalWarRomaKingFavorDialog/img_gold_back/btn_show");
-    game.tap("NationalWarRomaKingFavorDialog/NationalWarRomaKingGoldItem/text=10,000");
+    game.tap("NationalWarRomaKingFavorDialog/pnl_gold_choose/text=10,000");
     game.tap("NationalWarRomaKingFavorDialog/img_high_nobility_back/btn_show");
-    game.tap("NationalWarRomaKingFavorDialog/img_high_nobility_back/NationalWarRomaKingNobilityItem/text=" +
-             trAt("rank_name", 5));
+    game.tap("NationalWarRomaKingFavorDialog/img_high_nobility_back/img_scroll_back/text=" + trAt("rank_name", 5));
     game.tap("NationalWarRomaKingFavorDialog/img_low_nobility_back/btn_show");
-    game.tap("NationalWarRomaKingFavorDialog/img_low_nobility_back/NationalWarRomaKingNobilityItem/text=" +
-             trAt("rank_name", 1));
+    game.tap("NationalWarRomaKingFavorDialog/img_low_nobility_back/img_scroll_back/text=" + trAt("rank_name", 1));
     game.wait("NationalWarRomaKingFavorDialog/img_back/lbl_people");
     game.sleep(1);
     game.tap("NationalWarRomaKingFavorDialog/img_back/btn_ok");

@@ -1,12 +1,13 @@
 #include "features/nationalwar/capital/ChooseKingDialog.h"
 
 #include "engine/text/Markup.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "protocol/NationalWar.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
-#include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -19,13 +20,11 @@ namespace {
 constexpr float kClockSeconds = 0.5f;
 constexpr auto kDropDown = "pnl_items_back";
 constexpr auto kChosen = "img_choose_back/lbl_choose_member";
+constexpr auto kMemberRow = "KarthaneUI/national_war_choose_city_item.json";
+/// The list shows five members, and scrolls to the others.
+constexpr float kMostListed = 300;
 
 }  // namespace
-
-void NationalWarRomaChooseKingItem::prepareShow(const MemUnionMemberInfo& member) {
-    member_ = member;
-    setText("lbl_city", member.name);
-}
 
 NationalWarRomaChooseKingDialog::NationalWarRomaChooseKingDialog()
     : SlideDialog(DialogType::NationalWarRomaChooseKingDialog,
@@ -33,11 +32,19 @@ NationalWarRomaChooseKingDialog::NationalWarRomaChooseKingDialog()
 
 void NationalWarRomaChooseKingDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    list_ = child<DynamicVListView>("pnl_items_back/list_member");
+    list_.setUp({.chooser = child("img_choose_back"),
+                 .toggle = child<Button>("img_choose_back/btn_show"),
+                 .panel = child(kDropDown),
+                 .scroll = child<ScrollView>("pnl_items_back/scr_member")},
+                {.layout = kMemberRow, .maxHeight = kMostListed});
+    list_.onChoose([this](int index) {
+        if (index >= 0 && index < static_cast<int>(members_.size())) {
+            setChooseKing(members_[static_cast<std::size_t>(index)]);
+        }
+    });
     child("lbl_time");
     child(kChosen);
     closeOn("btn_close");
-    onTap("img_choose_back/btn_show", [this] { showChoosePanel(!choosing_); });
     onTap("btn_sure", [this] { confirm(); });
     schedule("clock", kClockSeconds, [this](float) { updateClock(); });
     showChoosePanel(false);
@@ -46,12 +53,9 @@ void NationalWarRomaChooseKingDialog::bind() {
 void NationalWarRomaChooseKingDialog::prepareShow(const MemNationalWarRomaInfo& info) {
     info_ = info;
     members_ = info.unionUserList;
-    list_->setRows<NationalWarRomaChooseKingItem>(
-        members_.size(), [this](NationalWarRomaChooseKingItem& row, int index) {
-            row.prepareShow(members_[static_cast<std::size_t>(index)]);
-            row.setTouchEnabled(true);
-            row.setTapListener([this, &row] { setChooseKing(row.getInfo()); });
-        });
+    list_.setRows(static_cast<int>(members_.size()), [this](GameWidget& row, int index) {
+        row.setText("lbl_city", members_[static_cast<std::size_t>(index)].name);
+    });
     updateClock();
 }
 
@@ -62,8 +66,7 @@ void NationalWarRomaChooseKingDialog::updateClock() {
 }
 
 void NationalWarRomaChooseKingDialog::showChoosePanel(bool shown) {
-    choosing_ = shown;
-    setShown(kDropDown, shown);
+    list_.setOpen(shown);
 }
 
 void NationalWarRomaChooseKingDialog::setChooseKing(const MemUnionMemberInfo& member) {

@@ -6,20 +6,7 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
-
-class DynamicVListView;
-
-/// A member of the capital's alliance, as the list of those who may be king shows him.
-class NationalWarRomaChooseKingItem : public GameWidget {
-public:
-    NationalWarRomaChooseKingItem() : GameWidget("KarthaneUI/national_war_choose_city_item.json") {}
-
-    void prepareShow(const MemUnionMemberInfo& member);
-    const MemUnionMemberInfo& getInfo() const { return member_; }
-
-private:
-    MemUnionMemberInfo member_;
-};
+#include "ui/widgets/input/DropDown.h"
 
 /// Asks whether the chosen member is to be king.
 class NationalWarRomaChooseKingAppointWarningDialog : public CommonWarningDialog {
@@ -41,6 +28,7 @@ public:
     void updateClock();
     int chosenUid() const { return chosen_.uid; }
     const std::vector<MemUnionMemberInfo>& members() const { return members_; }
+    DropDown& memberList() { return list_; }
 
 protected:
     void bind() override;
@@ -48,9 +36,9 @@ protected:
 private:
     void confirm();
 
-    DynamicVListView* list_ = nullptr;
+    /// The members in the server's order, one row each.
+    DropDown list_;
     MemNationalWarRomaInfo info_;
     std::vector<MemUnionMemberInfo> members_;
     MemUnionMemberInfo chosen_;
-    bool choosing_ = false;
 };
