@@ -11,6 +11,7 @@
 #include "features/nationalwar/capital/KingPanel.h"
 #include "features/nationalwar/capital/OfficerDialogs.h"
 #include "features/nationalwar/capital/OfficerPanel.h"
+#include "features/nationalwar/capital/PrivilegeLogDialog.h"
 #include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "features/nationalwar/capital/SendInReinforceDialog.h"
 #include "features/nationalwar/capital/WarTroopLogPanel.h"
@@ -436,6 +437,28 @@ TEST_F(CapitalTest, TheFavourAsksForItsRangeOnlyOnceBothEndsAreChosen) {
     tapOn(favour, "img_back/btn_ok");
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_national_war_roma_nobility_no_people")));
+}
+
+TEST_F(CapitalTest, ALogLineTellsABountyOrAGiftAndTheHallMarksItsLastKing) {
+    for (const int type : {0, 1, 2}) {
+        const std::string text = NationalWarPrivilegeLogItem::textOf({.type = type, .userName = "Ann"});
+        EXPECT_EQ(text,
+                  tr(type == 1 ? "national_war_roma_right_log_king_bounty" : "national_war_roma_right_log_gift", "Ann"))
+            << type;
+    }
+    auto* dialog = openCapital(kBetweenWars);
+    tapOn(dialog, "pnl_btn/btn_famehall");
+    receive("NationalWar/getHallOfFame", R"({"hallOfFameList": [{"session": 3, "userName": "Cyneric"},
+        {"session": 2, "userName": "Brannoc"}, {"session": 1, "userName": "Aelwyn"}]})");
+    advance(0.1f);
+    auto* list = dialog->getCurrentPanel()->find<DynamicVListView>("img_back/pnl_hall/list_hall");
+    ASSERT_NE(list, nullptr);
+    for (int index = 0; index < 3; ++index) {
+        auto* row = list->getCreatedWidgetAt(index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(shown(*row, "img_sep/img_left"), index < 2) << index;
+        EXPECT_EQ(text(*row, "lbl_king"), tr("national_war_roma_fame_hall_king_session", 3 - index));
+    }
 }
 
 // ---- The war troop
