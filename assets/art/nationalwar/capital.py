@@ -28,7 +28,5 @@ picture("KarthaneUI/nationalwar_ui/national_war_roma_throne.png", icon("throne-k
 skeleton("Animation/national_war/paihangbang", {"body": icon("podium-winner", "gold", "round", size=100)},
          {"animation": {"body.scale": swing(1.8, 0.95, 1.05)}}, size=(100, 100))
 
-# The rows of the reinforcing members, brown in turn.
-for path, colour in (("nationalwar_ui/nationalwar_scale9_back_brown.png", "#5a3b22"),
-                     ("crossserver_ui/crossserver_ui_pure_brown_5.png", "#6e4a2b")):
-    picture(f"KarthaneUI/{path}", Drawing(32, 32, rect(0, 0, 32, 32, colour, 6)))
+# The rows of the reinforcing members, brown in turn with the cross-server battle's brown.
+picture("KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png", Drawing(32, 32, rect(0, 0, 32, 32, "#5a3b22", 6)))
