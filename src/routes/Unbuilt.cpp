@@ -14,7 +14,6 @@
 #include "routes/Heroes.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
-#include "routes/NationalWar.h"
 #include "routes/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
@@ -74,8 +73,3 @@ void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
-// The tabs open with the window itself, so an empty one says nothing.
-void routes::showNationalWarTab(engine::Widget&, int tab, const MemNationalWarTotalInfo&) {
-    spdlog::info("No panel yet for the war's tab {}", tab);
-}
-void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }

@@ -12,9 +12,7 @@ pictures(icons("nationalwar/%s.png", """
 picture("nationalwar/place.png",
         Drawing(52, 52, circle(26, 26, 24, "#5a4026", stroke="#c9a45c", stroke_width=3)))
 
-# The even rows take the cross-server battle's brown.
-picture("KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png",
-        Drawing(40, 40, rect(1, 1, 38, 38, "#4a3420", radius=6, stroke="#8a6a3a", stroke_width=2)))
+# The even rows' brown is the capital's.
 
 # The podium's medals are the events' own.
 
