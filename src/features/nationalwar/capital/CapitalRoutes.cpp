@@ -34,5 +34,8 @@ void routes::showNationalWarTab(engine::Widget& area, int tab, const MemNational
             break;
         default: return;
     }
-    if (panel) area.addChild(panel);
+    if (!panel) return;
+    // At the top of the area, across its middle.
+    panel->setPosition({(area.size().width - panel->size().width) / 2, area.size().height - panel->size().height});
+    area.addChild(panel);
 }
