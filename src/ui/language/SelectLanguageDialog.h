@@ -7,6 +7,9 @@
 #include "ui/widgets/lists/SingleChoiceList.h"
 #include "util/LocalizationManager.h"
 
+/// A row of the languages.
+using LanguageSelectItem = SingleChoiceItem;
+
 /// A list of languages, one of which is chosen, and a confirm button. What the choice is for is the deriving
 /// dialog's: it fills the list and answers the confirm button.
 class SelectLanguageDialog : public SettingPage {

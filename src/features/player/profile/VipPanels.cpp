@@ -60,6 +60,14 @@ float stripX(int page) {
 
 }  // namespace
 
+void VipDetailItemPanel::prepareShow(const MemVipDetailItem& item) {
+    setText("lbl_detail", VipUtil::getVipDeatailItem(item.type, item.effectValue));
+}
+
+void VipDetailItemPanel::setFontColor(bool lit) {
+    setTextColor("lbl_detail", lit ? kLit : kUnlit);
+}
+
 void VipDetailBuffPanel::bind() {
     content_ = child<ScrollView>(kContent);
     auto* content = content_;
@@ -86,9 +94,9 @@ void VipDetailBuffPanel::prepareShow(const std::vector<MemVipDetailItem>& privil
     const float height = vip::pageContentHeight(static_cast<int>(own.size()));
     content->setInnerSize({kContentWidth, height});
     for (std::size_t k = 0; k < own.size(); ++k) {
-        auto* row = create<GameWidget>("KarthaneUI/game_main_ui_vip_detail_item.json");
+        auto* row = create<VipDetailItemPanel>();
         if (!row) return;
-        row->setText("lbl_detail", VipUtil::getVipDeatailItem(own[k].type, own[k].effectValue));
+        row->prepareShow(own[k]);
         row->setPosition({0, height - kRowHeight * static_cast<float>(k + 1)});
         content->addChild(row);
         rows_.push_back(row);
@@ -100,7 +108,7 @@ void VipDetailBuffPanel::refreshUI() {
     const int level = data().vipLevel;
     setImage("img_back", pageBackground(level_, level));
     setTextColor("img_back/lbl_title", level_ > level ? kUnlit : kLit);
-    for (GameWidget* row : rows_) row->setTextColor("lbl_detail", level >= level_ ? kLit : kUnlit);
+    for (VipDetailItemPanel* row : rows_) row->setFontColor(level >= level_);
 }
 
 void VipDetailBuffPanel::setDetailItemVisible(bool visible) {

@@ -17,6 +17,16 @@ namespace engine {
 class ScrollView;
 }
 
+/// One privilege of a VIP level's page.
+class VipDetailItemPanel : public GameWidget {
+public:
+    VipDetailItemPanel() : GameWidget("KarthaneUI/game_main_ui_vip_detail_item.json") {}
+
+    void prepareShow(const MemVipDetailItem& item);
+    /// Lit while the player's level reaches the page's.
+    void setFontColor(bool lit);
+};
+
 /// One VIP level's page: its privileges, lit as far as the player's level reaches. A sideways swipe over it turns
 /// the pages.
 class VipDetailBuffPanel : public GameWidget {
@@ -36,7 +46,7 @@ protected:
 private:
     int level_ = 0;
     engine::ScrollView* content_ = nullptr;
-    std::vector<GameWidget*> rows_;
+    std::vector<VipDetailItemPanel*> rows_;
     std::function<void(int)> turn_;
 };
 

@@ -221,9 +221,10 @@ void PersonalizeListItem::bind() {
                   tr("setting_notification_state_on"));
 }
 
-void PersonalizeListItem::prepareShow(std::size_t group) {
-    setText("personalize_item_bg/personalize_item_title", tr(kGroups.at(group).title));
-    bar_->setContent(tr(kGroups.at(group).description));
+void PersonalizeListItem::prepareShow(PersonalizeListItemType type) {
+    const Group& group = kGroups.at(static_cast<std::size_t>(type));
+    setText("personalize_item_bg/personalize_item_title", tr(group.title));
+    bar_->setContent(tr(group.description));
 }
 
 int PersonalizeListItem::getSettingState() const {
@@ -250,7 +251,7 @@ void PersonalizeDialog::prepareShow() {
     for (std::size_t group = 0; group < kGroups.size(); ++group) {
         auto* item = create<PersonalizeListItem>();
         if (!item) return;
-        item->prepareShow(group);
+        item->prepareShow(static_cast<PersonalizeListItemType>(group));
         list_->pushBackItem(item);
         items_.push_back(item);
     }

@@ -76,12 +76,15 @@ private:
     std::vector<SetTagListItem*> items_;
 };
 
+/// The groups of push messages, in the order in which they are listed, kept and sent.
+enum class PersonalizeListItemType { Troop, Command, Queue, EnemyInfo, Union, System };
+
 /// One group of push messages and its three-way switch.
 class PersonalizeListItem : public GameWidget {
 public:
     PersonalizeListItem() : GameWidget("KarthaneUI/game_main_ui_setting_dialog_personalize_dialog_item_pnl.json") {}
 
-    void prepareShow(std::size_t group);
+    void prepareShow(PersonalizeListItemType group);
     int getSettingState() const;
     /// 0 to 2; any other value changes nothing.
     void setSettingState(int state);

@@ -43,7 +43,8 @@ void FeedbackDialog::bind() {
     SettingPage::bind();
     choices_.emplace(child<ListView>("listview_feedback"),
                      "KarthaneUI/game_main_ui_setting_dialog_feedback_dialog_item_pnl.json");
-    choices_->setOnSelect([this](std::size_t subject) { setFeedbackZoneSelected(subject); });
+    choices_->setOnSelect(
+        [this](std::size_t subject) { setFeedbackZoneSelected(static_cast<FeedbackZoneType>(subject)); });
     onTap("btn_confirm", [this] { SupportPlatform::sendReportEMailAbout(subject_); });
 }
 
@@ -51,10 +52,11 @@ void FeedbackDialog::prepareShow() {
     std::vector<std::string> labels;
     for (const char* key : kSubjects) labels.push_back(tr(key));
     choices_->setChoices(labels);
-    setFeedbackZoneSelected(0);
+    setFeedbackZoneSelected(FeedbackZoneType::InApp);
 }
 
-void FeedbackDialog::setFeedbackZoneSelected(std::size_t subject) {
+void FeedbackDialog::setFeedbackZoneSelected(FeedbackZoneType zone) {
+    const auto subject = static_cast<std::size_t>(zone);
     if (subject >= choices_->rows().size()) return;
     choices_->select(subject);
     subject_ = choices_->rows()[subject]->label();

@@ -17,13 +17,18 @@ protected:
     void onConfirm() override;
 };
 
+/// The subjects of a message to the publisher, in the order of the list.
+enum class FeedbackZoneType { InApp, Account, Bug, Advice, Translation };
+/// A row of the subjects.
+using FeedbackSelectItem = SingleChoiceItem;
+
 /// What a message to the publisher is about, handed to the contact page.
 class FeedbackDialog : public SettingPage {
 public:
     FeedbackDialog();
 
     void prepareShow();
-    void setFeedbackZoneSelected(std::size_t subject);
+    void setFeedbackZoneSelected(FeedbackZoneType subject);
     const std::string& subject() const { return subject_; }
     const SingleChoiceList& choices() const { return *choices_; }
 
