@@ -75,6 +75,21 @@ const Tag& tagOf(SetTagZoneType tag) {
     return kTags.at(static_cast<std::size_t>(tag));
 }
 
+/// A row for each kind from 0, in order.
+template <class Item, class Kind>
+std::vector<Item*> fillList(ListView& list, std::size_t kinds) {
+    list.removeAllItems();
+    std::vector<Item*> items;
+    for (std::size_t kind = 0; kind < kinds; ++kind) {
+        auto* item = create<Item>();
+        if (!item) break;
+        item->prepareShow(static_cast<Kind>(kind));
+        list.pushBackItem(item);
+        items.push_back(item);
+    }
+    return items;
+}
+
 bool isBound(const MemAccountBinding& binding) {
     return binding.emailBound || binding.facebookBound || binding.googleBound;
 }
@@ -203,15 +218,7 @@ void SetTagDialog::bind() {
 }
 
 void SetTagDialog::prepareShow() {
-    list_->removeAllItems();
-    items_.clear();
-    for (std::size_t tag = 0; tag < kTags.size(); ++tag) {
-        auto* item = create<SetTagListItem>();
-        if (!item) return;
-        item->prepareShow(static_cast<SetTagZoneType>(tag));
-        list_->pushBackItem(item);
-        items_.push_back(item);
-    }
+    items_ = fillList<SetTagListItem, SetTagZoneType>(*list_, kTags.size());
     for (SetTagListItem* item : items_) item->setFromSetting();
 }
 
@@ -246,15 +253,7 @@ void PersonalizeDialog::bind() {
 }
 
 void PersonalizeDialog::prepareShow() {
-    list_->removeAllItems();
-    items_.clear();
-    for (std::size_t group = 0; group < kGroups.size(); ++group) {
-        auto* item = create<PersonalizeListItem>();
-        if (!item) return;
-        item->prepareShow(static_cast<PersonalizeListItemType>(group));
-        list_->pushBackItem(item);
-        items_.push_back(item);
-    }
+    items_ = fillList<PersonalizeListItem, PersonalizeListItemType>(*list_, kGroups.size());
     request(Event::GetGcmRegSettingRequest{},
             [this](const Event::GetGcmRegSettingResponse& reply) { apply(reply.setting); });
 }
