@@ -161,6 +161,8 @@ void MainSettingDialog::prepareShow() {
 
 void MainSettingDialog::askServerName() {
     const int serverId = StringUtil::toInt(AccountManager::getInstance().getLastServerLogined().serverId);
+    // Both services are asked; the first answer fills the label, and the other finds no one waiting.
+    NetHttpManager::getInstance().getServerByIdOld(serverId);
     NetHttpManager::getInstance().getServerById(serverId);
     await<Http::GetServerByIdResponse>(
         [this](const Http::GetServerByIdResponse& reply) {
