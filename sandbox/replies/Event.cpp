@@ -175,6 +175,28 @@ Json::Value getKingdomRoadInfo(Call& call) {
 }
 
 /// Whether the top bar's task button shows the food use.
+/// Six switches of 0 to 2, joined by commas.
+bool isNotificationSetting(const std::string& text) {
+    constexpr std::size_t kGroups = 6;
+    if (text.size() != 2 * kGroups - 1) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ok = i % 2 == 0 ? text[i] >= '0' && text[i] <= '2' : text[i] == ',';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+Json::Value getGcmRegSetting(Call& call) {
+    return object({{"setting", call.player().parts.player.notifications}});
+}
+
+Json::Value settingGcmReg(Call& call) {
+    const std::string value = call.text("gcmValue");
+    require(isNotificationSetting(value), Code::BadRequest, "Six switches of 0 to 2 are expected.");
+    call.player().parts.player.notifications = value;
+    return object({{"gcmValue", value}});
+}
+
 Json::Value setTaskIcon(Call& call) {
     int& icon = call.player().parts.cityAdmin.taskIcon;
     icon = call.number("taskIcon", 0, 1);
@@ -192,6 +214,8 @@ Replies repliesOfEvent() {
         {"getKingdomRoadInfo", getKingdomRoadInfo},
         {"getGameNews", getGameNews},
         {"saveGcmReg", acknowledge, Access::Account},
+        {"getGcmRegSetting", getGcmRegSetting},
+        {"settingGcmReg", settingGcmReg},
         {"getApkUpgradeReward", acknowledge},
         {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
         {"getOldLegendHero", getOldLegendHero},

@@ -42,6 +42,15 @@ Json::Value listForUse(Call& call) {
     return object({{"goodsList", arrayOf(goodsKinds(), ifForUse)}});
 }
 
+/// Both kinds of VIP goods, with the counts owned.
+Json::Value getVipGoodsList(Call& call) {
+    const auto ifVip = [&](const GoodsKind& kind) {
+        const bool vip = kind.use == Use::VipPoints || kind.use == Use::VipTime;
+        return vip ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    return object({{"goodsList", arrayOf(goodsKinds(), ifVip)}});
+}
+
 Json::Value getSingleGoods(Call& call) {
     return object({{"goods", describeOwned(call.player(), goodsKind(call.number("gid")))}});
 }
@@ -251,6 +260,7 @@ Replies repliesOfGoods() {
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
         {"getHeroExpGoodsList", listForUse<Use::HeroExp>},
+        {"getVipGoodsList", getVipGoodsList},
         {"useAddHeroExpBook", useOnHero<Use::HeroExp>},
         {"useHeroBufferGoods", useOnHero<Use::HeroBuff>},
         {"getResourcePackList", getResourcePackList},
