@@ -1,6 +1,7 @@
 #include "sandbox/game/Bots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/AllianceLife.h"

@@ -1,5 +1,7 @@
 // Heroes' skill books: the shelf, taking a book off its hero, and raising a book a level with material.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "sandbox/game/Heroes.h"

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"

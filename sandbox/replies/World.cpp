@@ -1,5 +1,7 @@
 // The world map: its tiles in blocks, who holds which, the monsters, and the marches near a place.
 
+#include <algorithm>
+
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
