@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Market.h"
 

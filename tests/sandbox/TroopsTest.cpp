@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
