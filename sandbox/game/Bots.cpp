@@ -193,6 +193,19 @@ void march(Realm& realm, Player& bot) {
                bot.heroes.empty() ? 0 : bot.heroes.front().hid);
 }
 
+constexpr int kSeededPacket = 200;
+
+/// The realm's first line: a red packet that the first bot shared with the world, and that the others have opened.
+void seedPacket(Realm& realm) {
+    Player* sharer = realm.find(kFirstBotUid);
+    if (!sharer || !realm.parts.chat.packets.empty()) return;
+    ++sharer->goods[kSeededPacket];
+    sharePacket(realm, *sharer, parts::chat::Channel::World, kSeededPacket, "Gold for the first five lords!");
+    for (Player& bot : realm.players) {
+        if (bot.bot.isBot && &bot != sharer) openPacketsHeard(realm, bot);
+    }
+}
+
 constexpr struct {
     const char* name;
     void (*take)(Realm&, Player&);
@@ -209,6 +222,7 @@ void seedBots(Realm& realm, Time now) {
         const int uid = kFirstBotUid + static_cast<int>(i);
         if (!realm.find(uid)) seedBot(realm, kBots[i], uid, now);
     }
+    seedPacket(realm);
 }
 
 void openBotMarkets(Realm& realm, Time now) {
@@ -234,9 +248,11 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
         realm.parts.alliance = alliancesBefore;
         turn.done = false;
     }
-    // Besides its action, it buys what players offer and makes up its own offers that were bought.
+    // Besides its action, it buys what players offer, makes up its own offers that were bought, and opens the red
+    // packets that it hears of.
     buyPlayersOffer(realm, bot, now);
     restock(realm, bot, now);
+    openPacketsHeard(realm, bot);
     ++bot.bot.turns;
     // Nobody reads a bot's pushes.
     bot.pushes.clear();

@@ -58,11 +58,34 @@ struct Line {
     SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share);
 };
 
-/// What the realm keeps for everyone: the latest lines, oldest first.
+/// One who opened a red packet, and what he received.
+struct Opened {
+    int uid = 0;
+    std::string name;
+    int count = 0;
+    SANDBOX_FIELDS(uid, name, count);
+};
+
+/// A red packet shared in chat, by the id of its line: the goods of its kind, what it holds in all, how many may open
+/// it, and until when.
+struct Packet {
+    int lineId = 0;
+    int fromUid = 0;
+    std::string fromName;
+    int gid = 0;
+    int total = 0;
+    int parts = 0;
+    std::int64_t expires = 0;
+    std::vector<Opened> opened;
+    SANDBOX_FIELDS(lineId, fromUid, fromName, gid, total, parts, expires, opened);
+};
+
+/// What the realm keeps for everyone: the latest lines, oldest first, and the red packets shared in them.
 struct OfRealm {
     std::vector<Line> lines;
     int lastId = 0;
-    SANDBOX_FIELDS(lines, lastId);
+    std::vector<Packet> packets;
+    SANDBOX_FIELDS(lines, lastId, packets);
 };
 
 }  // namespace sandbox::parts::chat

@@ -48,10 +48,6 @@ void routes::showVacation(const MemGood&) { unavailable(__func__); }
 void routes::showChangeAvatar(int) { unavailable(__func__); }
 engine::Widget* routes::createVipPanel() { return nullptr; }
 void routes::showBuyVipItems() { unavailable(__func__); }
-void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
-void routes::shareReport(int, const std::string&) { unavailable(__func__); }
-void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
-void routes::shareEquipment(int, const std::string&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
@@ -77,7 +73,6 @@ void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
-void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }

@@ -54,7 +54,9 @@ pictures(plates(GOODS, """
     150     camping-tent        ivory    blue
     160     crown               gold     blue    100
     170     crown               gold     purple  1d
+    200     present             red      purple
     302     beer-stein          food     green
+    401     flowers             red      blue
     506     ticket              gold     purple
     507     open-treasure-chest gold     orange
     508     key                 gold     blue

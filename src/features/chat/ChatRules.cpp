@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/text/Markup.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -118,6 +119,16 @@ std::string shareSummary(const MemChatMessageItem& message) {
                                                                                  : "chat_ui_union_request_resource");
         default: return {};
     }
+}
+
+std::string ownShareSummary(ChatShareType shareType, int shareId) {
+    if (shareType != ChatShareType::Report && shareType != ChatShareType::Position) return {};
+    const TilePosition place = TilePosition::fromTileId(shareId);
+    return shareSummary({.shareType = shareType, .data = shareId, .shareX = place.x, .shareY = place.y});
+}
+
+bool hasAlliance() {
+    return DataManager::getInstance().user.unionId > 0;
 }
 
 std::string senderName(const MemChatMessageItem& message) {

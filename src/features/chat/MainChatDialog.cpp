@@ -8,6 +8,7 @@
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
 #include "protocol/Chat.h"
+#include "protocol/Goods.h"
 #include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Chat.h"
@@ -77,6 +78,8 @@ void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
     tabs_->selectButton(static_cast<int>(tab));
     switchToTab(static_cast<int>(tab));
     request(VTProtocol::Chat::GetForbidInfoRequest{}, [] {}, {.busy = false});
+    // The picker's red packets; the goods' handler keeps them.
+    sendRequest(VTProtocol::Goods::GetRedPacketGoodsRequest{});
 }
 
 void MainChatDialog::switchToTab(int index) {
