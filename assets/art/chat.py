@@ -35,6 +35,7 @@ pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
     black_list        silenced        ivory
     share_ornament    laurels         gold
     relations         three-friends   ivory
+    group_add         team-upgrade    ivory
 """, frame="none", size=48))
 
 # The red packets by their goods' id, as the picker, the chat's card and the detail show them.

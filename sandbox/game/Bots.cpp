@@ -9,6 +9,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/GroupChat.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -223,6 +224,7 @@ void seedBots(Realm& realm, Time now) {
         if (!realm.find(uid)) seedBot(realm, kBots[i], uid, now);
     }
     seedPacket(realm);
+    seedRooms(realm);
 }
 
 void openBotMarkets(Realm& realm, Time now) {

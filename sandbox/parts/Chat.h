@@ -80,12 +80,39 @@ struct Packet {
     SANDBOX_FIELDS(lineId, fromUid, fromName, gid, total, parts, expires, opened);
 };
 
-/// What the realm keeps for everyone: the latest lines, oldest first, and the red packets shared in them.
+/// A line said in a group room.
+struct RoomLine {
+    int id = 0;
+    int uid = 0;
+    std::string userName;
+    std::string text;
+    std::int64_t time = 0;
+    SANDBOX_FIELDS(id, uid, userName, text, time);
+};
+
+/// A group room: who made it, whether its members may invite and anyone may join, its members and its latest lines.
+struct Room {
+    int id = 0;
+    std::string name;
+    int uid = 0;
+    std::string creator;
+    std::int64_t time = 0;
+    int freeInvite = 1;
+    int freeJoin = 1;
+    std::vector<int> members;
+    std::vector<RoomLine> lines;
+    SANDBOX_FIELDS(id, name, uid, creator, time, freeInvite, freeJoin, members, lines);
+};
+
+/// What the realm keeps for everyone: the latest lines, oldest first, the red packets shared in them, and the group
+/// rooms.
 struct OfRealm {
     std::vector<Line> lines;
     int lastId = 0;
     std::vector<Packet> packets;
-    SANDBOX_FIELDS(lines, lastId, packets);
+    std::vector<Room> rooms;
+    int lastRoomId = 0;
+    SANDBOX_FIELDS(lines, lastId, packets, rooms, lastRoomId);
 };
 
 }  // namespace sandbox::parts::chat

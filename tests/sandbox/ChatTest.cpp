@@ -216,5 +216,51 @@ TEST_F(SandboxChat, FlowersBecomeAMailToTheirLord) {
               Code::NotFound);
 }
 
+TEST_F(SandboxChat, RoomsAreMadeJoinedTalkedInAndLeftWithTheirMembersTold) {
+    const Json::Value room =
+        get("GroupChat.createRoom", {{"roomName", "Night Watch"}, {"freeInvite", 0}, {"freeJoin", 1}})["room"];
+    const int roomId = room["id"].asInt();
+    EXPECT_EQ(room["memberCount"], 1);
+    EXPECT_EQ(refusal("GroupChat.createRoom", {{"roomName", "ab"}, {"freeInvite", 1}, {"freeJoin", 1}}), Code::BadName);
+
+    const Json::Value found = askOther("GroupChat.searchChatRoom", {{"searchKey", "Night"}});
+    ASSERT_EQ(found["roomList"].size(), 1u);
+    EXPECT_EQ(askOther("GroupChat.joinRoom", {{"roomId", roomId}})["room"]["memberCount"], 2);
+    EXPECT_EQ(askOther("GroupChat.joinRoom", {{"roomId", roomId}})["ret"], toJson(Code::NotAllowed));
+    EXPECT_EQ(askOther("GroupChat.inviteUser", {{"roomId", roomId}, {"inviteUserName", "Godric"}})["ret"],
+              toJson(Code::NotAllowed))
+        << "only the maker invites here";
+
+    // Every member hears a line, its speaker too.
+    get("GroupChat.groupRoomChat", {{"roomId", roomId}, {"message", "Who keeps the gate?"}});
+    get("Chat.getForbidInfo");
+    EXPECT_EQ(client->pushes[1800]["msgObject"]["chatMessage"], "Who keeps the gate?");
+    askOther("Chat.getForbidInfo");
+    EXPECT_EQ(other->pushes[1800]["roomId"], roomId);
+    EXPECT_EQ(get("GroupChat.enterRoom", {{"roomId", roomId}})["chatCache"].size(), 1u);
+
+    get("GroupChat.changeRoomSetting", {{"roomId", roomId}, {"freeInvite", 1}, {"freeJoin", 0}});
+    EXPECT_EQ(askOther("GroupChat.inviteUser", {{"roomId", roomId}, {"inviteUserName", "Godric"}})["ret"], 0);
+    const Json::Value members = get("GroupChat.getRoomMemberList", {{"roomId", roomId}})["memberList"];
+    ASSERT_EQ(members.size(), 3u);
+    const int godric = members[2]["uid"].asInt();
+    EXPECT_EQ(askOther("GroupChat.kickOutMember", {{"roomId", roomId}, {"kickUid", godric}})["ret"],
+              toJson(Code::NotAllowed));
+    get("GroupChat.kickOutMember", {{"roomId", roomId}, {"kickUid", godric}});
+
+    // "leaveRoom" only closes the view; "deleteRoom" is how a member quits, and how the maker ends the room.
+    askOther("GroupChat.leaveRoom", {{"roomId", roomId}});
+    EXPECT_EQ(askOther("GroupChat.getMyRoomList")["roomList"].size(), 2u) << "the realm's room and this one";
+    askOther("GroupChat.deleteRoom", {{"roomId", roomId}});
+    EXPECT_EQ(get("GroupChat.getRoomMemberList", {{"roomId", roomId}})["memberList"].size(), 1u);
+    askOther("GroupChat.joinRoom", {{"roomId", roomId}});
+    get("GroupChat.changeRoomSetting", {{"roomId", roomId}, {"freeInvite", 1}, {"freeJoin", 1}});
+    askOther("GroupChat.joinRoom", {{"roomId", roomId}});
+    get("GroupChat.deleteRoom", {{"roomId", roomId}});
+    askOther("Chat.getForbidInfo");
+    EXPECT_EQ(other->pushes[1802]["roomId"], roomId);
+    EXPECT_EQ(refusal("GroupChat.enterRoom", {{"roomId", roomId}}), Code::NotFound);
+}
+
 }  // namespace
 }  // namespace sandbox

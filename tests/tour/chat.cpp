@@ -7,6 +7,7 @@
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/MainChatDialog.h"
+#include "features/chat/group/GroupCreateDialog.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatSendDialog.h"
 #include "features/chat/reinforce/RequestReinforceDialog.h"
@@ -118,6 +119,12 @@ const tour::Feature feature(
                  ChatChannelType::World);
          }},
         {"packet-detail", [] { openDialog<MainPacketDetailDialog>(std::string(kSeededPacket)); }},
+        {"groups", [] { showChat(ChatTabIndex::Group); }},
+        {"group-room", [] { showChat(ChatTabIndex::Group); }, {"GroupChatItem/btn_check"}},
+        {"group-members",
+         [] { showChat(ChatTabIndex::Group); },
+         {"GroupChatItem/btn_check", "GroupChatRoomContent/btn_manage"}},
+        {"group-create", [] { openDialog<GroupCreateDialog>(); }},
         {"picker-world", [] { showPicker(ChatTabIndex::World); }},
         {"picker-alliance", [] { showPicker(ChatTabIndex::Union); }},
         {"picker-emotions",
