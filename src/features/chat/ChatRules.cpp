@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "engine/text/Markup.h"
+#include "features/chat/EmotionTail.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -141,6 +142,8 @@ std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
         fmt::format("<font color='{}'>{}</font>", isFriendly(message, player) ? kFriendlyColor : kOtherColor,
                     escaped(senderName(message)));
     if (message.shareType == ChatShareType::None) {
+        // An emotion plays after the name.
+        if (isEmotionText(message.chatMessage)) return name + ": ";
         return fmt::format("{}: {}", name, oneLine(message.chatMessage, kBarCharacters));
     }
     if (message.shareType == kSystemShare) {
@@ -151,9 +154,9 @@ std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
 }
 
 std::string partnerLine(const MemChatMessageItem& message) {
-    const std::string shared = message.shareType == ChatShareType::None
-                                   ? oneLine(message.chatMessage, kPartnerCharacters)
-                                   : shareSummary(message);
+    const bool plain = message.shareType == ChatShareType::None;
+    if (plain && isEmotionText(message.chatMessage)) return fmt::format("[{}]: ", escaped(message.userName));
+    const std::string shared = plain ? oneLine(message.chatMessage, kPartnerCharacters) : shareSummary(message);
     return fmt::format("[{}]: {}", escaped(message.userName), shared);
 }
 

@@ -46,9 +46,10 @@ std::string ownShareSummary(ChatShareType shareType, int shareId);
 bool hasAlliance();
 /// The row's name: the tag before it outside the alliance's own channel.
 std::string senderName(const MemChatMessageItem& message);
-/// The main chat bar's line, as markup: the name in the colour of its side, then the text or what is shared.
+/// The main chat bar's line, as markup: the name in the colour of its side, then the text or what is shared; an
+/// emotion plays after the name.
 std::string barLine(const MemChatMessageItem& message, const MemUser& player);
-/// A partner row's last message, as markup.
+/// A partner row's last message, as markup; an emotion plays after the name.
 std::string partnerLine(const MemChatMessageItem& message);
 
 /// Whether a send at `now` comes at least a second after the last one, if there was one.

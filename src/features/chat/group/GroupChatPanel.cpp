@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/ChatEmotionManager.h"
 #include "app/events/Chat.h"
 #include "data/GroupChatManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
+#include "features/chat/EmotionTail.h"
 #include "features/chat/group/GroupChatManageDialog.h"
 #include "features/chat/group/GroupChatRoomContent.h"
 #include "features/chat/group/GroupCreateDialog.h"
@@ -33,7 +33,7 @@ constexpr float kRowSeconds = 0.5f;
 constexpr int kLongestKey = 20;
 constexpr int kRoomZ = 10;
 constexpr float kEmotionScale = 0.8f;
-constexpr float kEmotionGap = 5;
+constexpr int kLastCharacters = 30;
 constexpr auto kLastContent = "lbl_last_content";
 
 std::string roomTitle(const MemGroupChatRoomInfo& room) {
@@ -95,20 +95,14 @@ void GroupChatItem::refreshLast() {
         return;
     }
     setText("lbl_time", TimeUtil::getTimeAgoString(serverSeconds() - last->chatTime));
-    ChatEmotionManager& emotions = *ChatEmotionManager::getInstance();
-    if (!emotions.isMatchEmotion(last->chatMessage)) {
-        setText(kLastContent,
-                chat::shortened(fmt::format("[{}]: {}", last->userName, chat::trimMessage(last->chatMessage)), 30));
+    auto* label = child<engine::Label>(kLastContent);
+    if (!chat::isEmotionText(last->chatMessage)) {
+        label->setText(chat::shortened(fmt::format("[{}]: {}", last->userName, chat::trimMessage(last->chatMessage)),
+                                       kLastCharacters));
         return;
     }
-    auto* label = child<engine::Label>(kLastContent);
     label->setText(fmt::format("[{}]: ", last->userName));
-    emotion_ = emotions.createEmotionSprite(last->chatMessage);
-    if (!emotion_) return;
-    emotion_->setScale(kEmotionScale);
-    emotion_->setAnchorPoint({0, 0.5f});
-    emotion_->setPosition({label->textSize().width + kEmotionGap, label->contentSize().height / 2});
-    label->addChild(emotion_);
+    emotion_ = chat::playEmotionAfter(*label, last->chatMessage, nullptr, kEmotionScale);
 }
 
 void GroupChatItem::confirmLeave() {
