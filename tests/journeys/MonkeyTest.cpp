@@ -53,6 +53,8 @@ constexpr std::string_view kLogins = "User.login";
 constexpr std::string_view kRelogin = "User.doLogin";
 /// Leaving the game is no fault of the game.
 constexpr std::string_view kQuitButton = "btn_quit";
+/// The tour draws these overlays with no wait behind them, which nothing in play then ends: no round begins on them.
+constexpr std::string_view kOverlaysWithoutAWait[] = {"common-busy", "common-connecting"};
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -265,6 +267,9 @@ protected:
     /// Rounds of actions, each from the next screen of the tour that opens from the city, in an order of the seed's.
     void play(int actions) {
         screens = tour::stopsFrom(tour::From::City);
+        std::erase_if(screens, [](const tour::NamedStop& screen) {
+            return std::ranges::find(kOverlaysWithoutAWait, screen.id) != std::end(kOverlaysWithoutAWait);
+        });
         std::ranges::shuffle(screens, std::mt19937_64(seed));
         for (int done = 0; done < actions; ++done) {
             if (done % kActionsBetweenReturns == 0) openNextScreen();

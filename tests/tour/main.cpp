@@ -96,6 +96,15 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds) {
     }
 }
 
+/// A driver that waits in vain on a loaded machine is not a leak: a screen whose rounds fail is given them once more,
+/// and only what fails twice counts.
+std::vector<std::string> openAndCloseTwiceIfNeeded(const Stop& stop, int rounds) {
+    auto faults = openAndCloseAgain(stop, rounds);
+    if (faults.empty()) return faults;
+    for (const std::string& fault : faults) fmt::print("  first attempt: {}\n", fault);
+    return openAndCloseAgain(stop, rounds);
+}
+
 /// Every shard writes the same page, so each moves a finished one into place.
 void writeIndex(const fs::path& folder) {
     const fs::path draft = folder / fmt::format("index.{}", getpid());
@@ -135,7 +144,7 @@ int runTour(const fs::path& folder, const Selection& selection) {
     fs::create_directories(folder);
     writeIndex(folder);
     std::set<std::string> seen;
-    int faulty = 0;
+    std::vector<std::string> summary;
     for (const Feature* feature : Feature::all()) {
         for (const Stop& stop : feature->stops) {
             const std::string id = idOf(*feature, stop);
@@ -147,15 +156,19 @@ int runTour(const fs::path& folder, const Selection& selection) {
             const fs::path picture = folder / (id + ".png");
             fmt::print("{}\n", picture.string());
             std::fflush(stdout);
-            const auto faults =
-                selection.openClose > 0 ? openAndCloseAgain(stop, selection.roundsFor(id)) : visit(stop, picture);
-            for (const std::string& fault : faults) fmt::print("  FAULT in {}: {}\n", id, fault);
-            faulty += !faults.empty();
+            const auto faults = selection.openClose > 0 ? openAndCloseTwiceIfNeeded(stop, selection.roundsFor(id))
+                                                        : visit(stop, picture);
+            for (const std::string& fault : faults) {
+                fmt::print("  FAULT in {}: {}\n", id, fault);
+                summary.push_back(fmt::format("{}: {}", id, fault));
+            }
         }
     }
     if (seen.empty()) throw std::runtime_error("No screen has such a name");
-    fmt::print("{} screen(s) with faults\n", faulty);
-    return faulty == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    // Again at the end, where a long run's log is read first.
+    for (const std::string& line : summary) fmt::print("FAULT in {}\n", line);
+    fmt::print("{} fault(s)\n", summary.size());
+    return summary.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

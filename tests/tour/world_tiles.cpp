@@ -6,6 +6,8 @@
 #include "routes/City.h"
 #include "routes/World.h"
 #include "tour/Tour.h"
+#include "ui/ViewController.h"
+#include "util/ServerClock.h"
 
 using tour::From;
 
@@ -87,6 +89,30 @@ void showField() {
     if (field) field->prepareShow(tile(251, 252, kForest, 5, holder.cid), &holder);
 }
 
+/// The field's second page, with a gathering troop of the player's own.
+void showFieldTroop() {
+    showField();
+    const DataManager& data = DataManager::getInstance();
+    MemReportTroop troop;
+    troop.id = 7;
+    troop.uid = data.user.uid;
+    troop.cid = data.getCurrentCityId();
+    troop.heroname = "Aldric";
+    troop.heroLevel = 12;
+    troop.fromcity = data.city.name;
+    troop.targetcid = TilePosition{251, 252}.tileId();
+    troop.targetcity = "Forest";
+    troop.targetLevel = 5;
+    troop.state = TroopState::Guard;
+    troop.username = data.user.name;
+    troop.soldiers = {{1, 1200}, {4, 800}, {7, 350}};
+    troop.resource[1] = 42'000;
+    troop.isGather = 1;
+    troop.gatherStartTime = static_cast<int>(serverSeconds() - 2 * 3600);
+    troop.gatherLevel = 5;
+    if (auto* field = ViewController::getInstance().getDialog<FieldTileInfoDialog>()) field->viewTroop(true, troop);
+}
+
 void showMonster() {
     showWorld();
     routes::showMonsterInfo(1006, 6, TilePosition{248, 247}.gridId());
@@ -120,6 +146,7 @@ const tour::Feature feature("world_tiles", {
     {"wild", showWildTile, {}, From::City, 2},
     {"held_field", showHeldField, {}, From::City, 2},
     {"field", showField, {}, From::City, 2},
+    {"field_troop", showFieldTroop, {}, From::City, 2},
     {"monster", showMonster, {}, From::City, 2},
     {"boss", showBoss, {}, From::City, 2},
     {"boss_gate", showBossGate, {}, From::City, 2},

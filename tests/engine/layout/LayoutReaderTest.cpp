@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/Missing.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/widgets/Button.h"

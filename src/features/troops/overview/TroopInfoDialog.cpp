@@ -1,6 +1,7 @@
 #include "features/troops/overview/TroopInfoDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
@@ -175,22 +176,37 @@ void TroopInfoQueuePanel::bindSettings() {
     // Until the server has told both settings, a change would send a guess for the one not shown.
     check_->setTouchEnabled(false);
     check_->setToggleListener([this](bool selected) { onToggle(selected); });
+    // A change of a march refreshes the rows only: every ask for the settings blocks the screen a moment, and a due
+    // march is checked again and again.
     listenToAll<TroopQueueAdded, TroopQueueChanged, TroopQueueRemoved, QueuesReloaded, TroopQueuesReloaded>(
-        [this] { prepareShow(); });
+        [this] { showHeldTroops(); });
 }
 
 void TroopInfoQueuePanel::prepareShow() {
+    showHeldTroops();
+    askSettings();
+}
+
+void TroopInfoQueuePanel::showHeldTroops() {
     setEmptyShown(true);
     std::vector<MemReportTroop> held;
     for (const MemReportTroop& troop : DataManager::getInstance().troopQueues) {
         if (holds(troop)) held.push_back(troop);
     }
     showTroops(std::move(held));
-    request(City::GetGlobalSettingRequest{}, [this](const City::GetGlobalSettingRespons& reply) {
-        settings_ = Settings{.autoDiscardField = reply.autoDiscardField != 0, .autoGather = reply.autoGather != 0};
-        check_->setSelected(shown(*settings_));
-        check_->setTouchEnabled(true);
-    });
+}
+
+void TroopInfoQueuePanel::askSettings() {
+    if (std::exchange(askingSettings_, true)) return;
+    request(City::GetGlobalSettingRequest{},
+            [this](const City::GetGlobalSettingRespons& reply) {
+                askingSettings_ = false;
+                settings_ =
+                    Settings{.autoDiscardField = reply.autoDiscardField != 0, .autoGather = reply.autoGather != 0};
+                check_->setSelected(shown(*settings_));
+                check_->setTouchEnabled(true);
+            },
+            {.onFailure = [this] { askingSettings_ = false; }});
 }
 
 void TroopInfoQueuePanel::onToggle(bool selected) {

@@ -116,10 +116,13 @@ protected:
     virtual bool& shown(Settings& settings) const = 0;
 
 private:
+    void showHeldTroops();
+    void askSettings();
     void onToggle(bool selected);
 
     engine::CheckBox* check_ = nullptr;
     std::optional<Settings> settings_;
+    bool askingSettings_ = false;
 };
 
 class TroopInfoAttacksPanel : public TroopInfoQueuePanel {

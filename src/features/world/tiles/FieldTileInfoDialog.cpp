@@ -1,5 +1,7 @@
 #include "features/world/tiles/FieldTileInfoDialog.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/events/Queues.h"
@@ -10,9 +12,11 @@
 #include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/world/tiles/TileRules.h"
 #include "protocol/City.h"
 #include "protocol/World.h"
+#include "routes/Troops.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
@@ -194,36 +198,21 @@ void FieldOverallInfoPanel::onFunction() {
 
 FieldTroopDetailPanel::FieldTroopDetailPanel() : GameWidget("KarthaneUI/world_field_dlg_troop_detail_pnl.json") {}
 
-void FieldTroopDetailPanel::prepareShow(bool, const MemReportTroop& troop) {
+void FieldTroopDetailPanel::prepareShow(bool playerHoldsField, const MemReportTroop& troop) {
     troop_ = troop;
-    setText("text_hero_name", troop.heroname.empty() ? "--" : troop.heroname);
-    setText("text_user_name", troop.username);
-    auto* holder = find<Widget>("panel_content");
+    auto* holder = find<ScrollView>("panel_content");
     if (!holder) return;
     holder->removeAllChildren();
-    std::vector<FieldTroopCarryItem*> rows;
-    const auto nextCell = [&]() -> FieldTroopCarryItem* {
-        if (rows.empty() || rows.back()->getCurrCount() == FieldTroopCarryItem::kCells) {
-            auto* row = engine::create<FieldTroopCarryItem>();
-            if (!row) return nullptr;
-            row->prepareShow(static_cast<int>(rows.size()));
-            rows.push_back(row);
-        }
-        return rows.back();
-    };
-    for (const auto& [sid, count] : troop.soldiers) {
-        if (auto* row = nextCell()) row->addSoldierItem(sid, count);
-    }
-    for (std::size_t type = 0; type < troop.resource.size(); ++type) {
-        if (troop.resource[type] <= 0) continue;
-        if (auto* row = nextCell()) row->addResourceItem(static_cast<int>(type), troop.resource[type]);
-    }
-    float y = holder->contentSize().height;
-    for (FieldTroopCarryItem* row : rows) {
-        y -= row->contentSize().height;
-        row->setPosition({0, y});
-        holder->addChild(row);
-    }
+    GameWidget* panel = routes::createTroopDetailPanel(troop, playerHoldsField);
+    if (!panel) return;
+    // The march's own detail, narrowed to the page; what does not fit scrolls.
+    const float scale = holder->size().width / panel->size().width;
+    const float height = std::max(panel->size().height * scale, holder->size().height);
+    holder->setInnerSize({holder->size().width, height});
+
+    panel->setScale(scale);
+    panel->setPosition({0, height - panel->size().height * scale});
+    holder->addChild(panel);
 }
 
 // ---- The dialog

@@ -7,7 +7,6 @@
 #include "data/records/World.h"
 #include "features/world/tiles/TileInfoDialog.h"
 #include "ui/GameWidget.h"
-#include "ui/widgets/world/TroopCarryItem.h"
 
 class DynamicAnimateVListView;
 

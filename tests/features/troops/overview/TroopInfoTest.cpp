@@ -96,11 +96,14 @@ TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
     EXPECT_THAT(fighting->find<Label>("text_target")->text(),
                 testing::StartsWith(tr("world_queue_info_name_attack_boss")));
 
-    // The battle ends and the troop turns home: the row is rebuilt from the queue.
+    // The battle ends and the troop turns home: the row is rebuilt from the queue, and the settings, which block the
+    // screen while they are asked for, are not asked again.
     battle.state = TroopState::Back;
     data().troopQueues.put(battle);
+    forget();
     trigger<LogicTriggerEvent::TroopQueueChanged>(battle);
     EXPECT_EQ(row(*dialog, 1)->find<Button>("btn_view")->titleText(), tr("troopinfo_btn_view"));
+    EXPECT_THAT(requests, IsEmpty());
 }
 
 TEST_F(TroopInfoTest, TheSwitchWaitsForTheSettingsAndKeepsTheOther) {
