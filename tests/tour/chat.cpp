@@ -147,7 +147,7 @@ const tour::Feature feature(
              if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
                  ViewController::getInstance().showDialog(dialog);
                  dialog->prepareShow();
-                 dialog->switchTo(RequestReinforceDialog::Type::Troop);
+                 dialog->switchTo(RequestReinforceType::Troop);
              }
          }},
         {"flowers",

@@ -117,7 +117,7 @@ void RequestReinforceDialog::bind() {
     tabs_->setNormalFont({.size = kTabFont, .color = kTabNormal});
     tabs_->setSelectFont({.size = kTabFont, .color = kTabSelected});
     tabs_->setText({tr("reinforce_ui_tab_resource"), tr("reinforce_ui_tab_troop")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchTo(static_cast<Type>(index)); });
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchTo(static_cast<RequestReinforceType>(index)); });
     auto* place = child("pnl_destination");
     destinations_ = require<ComboBoxView>();
     destinations_->setSize(place->size());
@@ -126,7 +126,7 @@ void RequestReinforceDialog::bind() {
 }
 
 void RequestReinforceDialog::prepareShow() {
-    switchTo(Type::Resource);
+    switchTo(RequestReinforceType::Resource);
     cities_.clear();
     for (const CityListInfo& city : data().cityList) {
         cities_.push_back(city);
@@ -146,10 +146,10 @@ void RequestReinforceDialog::choose(int index) {
     destinations_->setSelectView(shown);
 }
 
-void RequestReinforceDialog::switchTo(Type type) {
+void RequestReinforceDialog::switchTo(RequestReinforceType type) {
     type_ = type;
     tabs_->selectButton(static_cast<int>(type));
-    if (type == Type::Resource) {
+    if (type == RequestReinforceType::Resource) {
         if (troops_) troops_->removeFromParent();
         troops_ = nullptr;
         if (!resources_) {
@@ -177,7 +177,7 @@ void RequestReinforceDialog::send() {
                                           .helpType = ReinforcementNeed::Troops,
                                           .cityId = city.cid,
                                           .cityName = city.name};
-    if (type_ == Type::Resource) {
+    if (type_ == RequestReinforceType::Resource) {
         const std::string needs = resources_ ? resources_->getResourcesStr() : std::string();
         if (needs.empty() || isResourceStrAllZero(needs)) {
             return showToast(ToastType::Fail, tr("toast_message_reinforce_request_resource_empty"));

@@ -65,16 +65,17 @@ public:
     void prepareShow(int cityId, const std::string& name);
 };
 
+/// What a call for help asks for, as its tabs stand.
+enum class RequestReinforceType { Resource = 0, Troop = 1 };
+
 /// Asks the alliance, in its chat, for resources or troops for one of the player's cities. The amounts typed stay while
 /// the troop tab is on show.
 class RequestReinforceDialog : public PopupDialog {
 public:
-    enum class Type { Resource = 0, Troop = 1 };
-
     RequestReinforceDialog();
 
     void prepareShow();
-    void switchTo(Type type);
+    void switchTo(RequestReinforceType type);
 
     RequestReinforceResourcePanel* resourcePage() const { return resources_; }
     int selectedIndex() const { return selected_; }
@@ -91,7 +92,7 @@ private:
     ComboBoxView* destinations_ = nullptr;
     std::vector<CityListInfo> cities_;
     int selected_ = -1;
-    Type type_ = Type::Resource;
+    RequestReinforceType type_ = RequestReinforceType::Resource;
     RequestReinforceResourcePanel* resources_ = nullptr;
     RequestReinforceTroopPanel* troops_ = nullptr;
     std::string savedNeeds_;
