@@ -194,6 +194,38 @@ void march(Realm& realm, Player& bot) {
                bot.heroes.empty() ? 0 : bot.heroes.front().hid);
 }
 
+/// A bot sends a tenth of its strongest soldiers to the first call of its alliance for troops that it has not
+/// answered yet.
+void answerCallsForTroops(Realm& realm, Player& bot) {
+    constexpr int kHelpRequest = 6;
+    constexpr int kTroops = 1;
+    if (bot.user.unionId == 0) return;
+    for (parts::chat::Line& line : realm.parts.chat.lines) {
+        if (line.shareType != kHelpRequest || line.unionId != bot.user.unionId || line.uid == bot.user.uid) continue;
+        if (std::ranges::find(line.answeredBy, bot.user.uid) != line.answeredBy.end()) continue;
+        const Json::Value& need = line.share["data"];
+        if (need["helpType"].asInt() != kTroops) continue;
+        const Player* caller = realm.find(line.uid);
+        const City* city = nullptr;
+        if (caller) {
+            for (const City* each : citiesOf(*caller)) {
+                if (each->cid == need["cityId"].asInt()) city = each;
+            }
+        }
+        if (!city) continue;
+        const auto strongest = std::max_element(bot.city.soldiers.begin(), bot.city.soldiers.end(),
+                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (strongest == bot.city.soldiers.end()) return;
+        try {
+            startMarch(bot, March::Task::Dispatch, *city, {{strongest->first, std::max(1, strongest->second / 10)}}, 0);
+            line.answeredBy.push_back(bot.user.uid);
+        } catch (const Refusal&) {
+            // Too few soldiers at home: it answers another time.
+        }
+        return;
+    }
+}
+
 constexpr int kSeededPacket = 200;
 
 /// The realm's first line: a red packet that the first bot shared with the world, and that the others have opened.
@@ -250,11 +282,12 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
         realm.parts.alliance = alliancesBefore;
         turn.done = false;
     }
-    // Besides its action, it buys what players offer, makes up its own offers that were bought, and opens the red
-    // packets that it hears of.
+    // Besides its action, it buys what players offer, makes up its own offers that were bought, opens the red packets
+    // that it hears of and answers its alliance's calls for troops.
     buyPlayersOffer(realm, bot, now);
     restock(realm, bot, now);
     openPacketsHeard(realm, bot);
+    answerCallsForTroops(realm, bot);
     ++bot.bot.turns;
     // Nobody reads a bot's pushes.
     bot.pushes.clear();

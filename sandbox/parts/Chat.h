@@ -55,7 +55,10 @@ struct Line {
     /// What a line shares instead of words: its kind as the client numbers them, and the members that describe it.
     int shareType = 0;
     Json::Value share;
-    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share);
+    /// The lords who have answered a call for help.
+    std::vector<int> answeredBy;
+    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share,
+                   answeredBy);
 };
 
 /// One who opened a red packet, and what he received.

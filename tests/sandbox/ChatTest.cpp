@@ -199,6 +199,35 @@ TEST_F(SandboxChat, TheFirstFiveShareARedPacketAndTheRestAreToldWhy) {
     EXPECT_EQ(refusal("Event.getPacketInfo", {{"chatId", "x1"}}), Code::NotFound);
 }
 
+TEST_F(SandboxChat, ACallForTroopsIsPostedToTheAllianceAndAnAllyAnswersWithAMarch) {
+    int cid = 0;
+    server->withRealm([&](Realm& realm) { cid = realm.findByName("Edmund")->city.cid; });
+    const Json::Value call = get("Chat.ShareSth", {{"shareType", 6},
+                                                   {"soldierNeed", ""},
+                                                   {"resNeed", ""},
+                                                   {"cityId", cid},
+                                                   {"cityName", "Highgarth"},
+                                                   {"helpType", 1}});
+    EXPECT_EQ(call["channel"], 1);
+    EXPECT_EQ(call["data"]["cityId"], cid);
+    EXPECT_EQ(refusal("Chat.ShareSth", {{"shareType", 6},
+                                        {"soldierNeed", ""},
+                                        {"resNeed", "5,1,9,2,0,3,0,4,0,5,0"},
+                                        {"cityId", cid + 1},
+                                        {"cityName", "?"},
+                                        {"helpType", 0}}),
+              Code::NotAllowed)
+        << "a city of another's";
+
+    server->botTurn("Isolde");
+    server->botTurn("Isolde");
+    server->withRealm([&](Realm& realm) {
+        const auto& marches = realm.findByName("Isolde")->marches;
+        EXPECT_EQ(std::ranges::count_if(marches, [&](const auto& march) { return march.targetcid == cid; }), 1)
+            << "one answer to one call";
+    });
+}
+
 TEST_F(SandboxChat, FlowersBecomeAMailToTheirLord) {
     const Json::Value sent =
         get("Event.sendFlower", {{"toname", "Edmund2"}, {"content", "For you"}, {"gid", 401}, {"count", 2}});
