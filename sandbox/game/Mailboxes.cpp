@@ -176,4 +176,8 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
                    {"favourite", has(flags.reportsFavoured, battle.reportId) ? 1 : 0}});
 }
 
+std::string escapeHtml(const std::string& text) {
+    return escaped(text);
+}
+
 }  // namespace sandbox

@@ -37,6 +37,9 @@ Json::Value pageOf(const std::vector<Json::Value>& newestFirst, int first, int l
 /// Ids as the client reads a list of them: "3,5,8".
 std::string joined(const std::vector<int>& ids);
 
+/// The text with the characters that HTML gives a meaning written as entities.
+std::string escapeHtml(const std::string& text);
+
 /// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
 

@@ -7,6 +7,7 @@
 #include "sandbox/parts/Chat.h"
 #include "sandbox/parts/CityAdmin.h"
 #include "sandbox/parts/CrossBattle.h"
+#include "sandbox/parts/CrossStanding.h"
 #include "sandbox/parts/Events.h"
 #include "sandbox/parts/Gems.h"
 #include "sandbox/parts/Heroes.h"
@@ -30,10 +31,11 @@ namespace sandbox {
     parts::events::Of events;                                                                                   \
     parts::player::Of player;                                                                                   \
     parts::crossBattle::Of crossBattle;                                                                         \
+    parts::crossStanding::Of crossStanding;                                                                     \
     parts::nationalWar::Of nationalWar;                                                                         \
     parts::gems::Of gems;                                                                                       \
     SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
-                   nationalWar, gems)
+                   crossStanding, nationalWar, gems)
 
 struct PlayerParts {
     SANDBOX_PARTS(OfPlayer);

@@ -1,20 +1,13 @@
 // The battles between servers.
 
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/CrossStanding.h"
 
 namespace sandbox {
-namespace {
-
-Json::Value getUnreadCount(Call&) {
-    return object({{"unReadMailCount", 0}, {"unReadReportCount", 0}});
-}
-
-}  // namespace
 
 Replies repliesOfCrossBattle() {
-    return {
-        {"getUnreadCount", getUnreadCount},
-    };
+    Replies replies = crossStandingReplies();
+    return replies;
 }
 
 }  // namespace sandbox

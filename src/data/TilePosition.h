@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/base/Geometry.h"
 
@@ -42,6 +43,11 @@ constexpr int blockOfTileId(int tileId) {
 constexpr int blockOfGridId(int gridId) {
     return gridId / 100;
 }
+
+/// "(x, y)" of a tile id, as players read a place.
+std::string tileText(int tileId);
+/// "City (14, 212)": the city's name, or `fallbackName` for an unnamed one, and its tile.
+std::string placeText(const std::string& name, int tileId, const std::string& fallbackName);
 
 /// The block coordinate of a tile coordinate, held to the map: the view's corners may lie beyond it.
 constexpr int blockCoordinate(int coordinate) {

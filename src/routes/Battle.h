@@ -12,6 +12,9 @@ namespace routes {
 /// The replay of a stored battle report. `ownerUid` owns the report and `reportResult` is its result from his view
 /// (0 a win, 1 a loss); an owner of 0 leaves the view to the watching player's side.
 void showBattleReplay(int reportId, int battleId, int ownerUid = 0, int reportResult = 0, bool hidePositions = false);
+/// The replay of a cross-server battle report; `viewOnly` for one shared in chat.
+void showCrossBattleReplay(int reportId, int battleId, int ownerUid, int reportResult, bool viewOnly,
+                           bool hidePositions);
 /// The same, from the result of a live battle, whose result is from the attackers' view.
 void showBattleReplayOfLiveResult(int reportId, int battleId, int result);
 /// The whole log of the battle that the open battle screen plays.

@@ -8,6 +8,7 @@
 #include "routes/Chat.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
+#include "routes/CrossBattle.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -37,6 +38,8 @@ engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
 GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
 void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
 GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
+void routes::showCrossBattleMap(int) { unavailable(__func__); }
+void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
 
 
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so

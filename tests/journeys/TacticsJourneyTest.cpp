@@ -1,10 +1,10 @@
 #include "data/DataManager.h"
-#include "features/troops/school/SoldierTacticDialog.h"
 #include "features/troops/school/TacticDialog.h"
 #include "routes/City.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "ui/tactic/SoldierTacticDialog.h"
 
 using namespace engine;
 

@@ -19,6 +19,16 @@ void routes::showBattleReplay(int reportId, int battleId, int ownerUid, int repo
     dialog->setBattleReportResult(ownerUid, reportResult);
 }
 
+void routes::showCrossBattleReplay(int reportId, int battleId, int ownerUid, int reportResult, bool viewOnly,
+                                   bool hidePositions) {
+    auto* dialog = engine::create<BattleStrategyReplayDialog>();
+    if (!dialog) return;
+    ViewController::getInstance().showDialog(dialog);
+    dialog->setCrossServerBattleTrue();
+    dialog->prepareShow(viewOnly, reportId, battleId, hidePositions, BattleStrategyReplayDialog::kBattle);
+    dialog->setBattleReportResult(ownerUid, reportResult);
+}
+
 void routes::showBattleReplayOfLiveResult(int reportId, int battleId, int result) {
     auto* dialog = engine::create<BattleStrategyReplayDialog>();
     if (!dialog) return;

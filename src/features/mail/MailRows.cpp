@@ -1,5 +1,6 @@
 #include "features/mail/MailRows.h"
 
+#include "data/TilePosition.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -12,9 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kSelectOn = "KarthaneUI/mail_ui/mail_ui_select_checkbox_front.png";
-constexpr auto kSelectOff = "KarthaneUI/mail_ui/mail_ui_select_checkbox_bg.png";
-constexpr auto kSelectMark = "KarthaneUI/mail_ui/mail_ui_select_checkbox_mark.png";
 constexpr auto kMailRead = "KarthaneUI/mail_ui/mail_ui_icon_mail_read.png";
 constexpr auto kMailUnread = "KarthaneUI/mail_ui/mail_ui_icon_mail_notread.png";
 constexpr auto kReportRead = "KarthaneUI/mail_ui/mail_ui_icon_report_tread.png";
@@ -50,99 +48,6 @@ void MailItemDataHolder::setFavourite(bool favourite) {
         report.favourite = favourite;
     } else {
         mail.favourite = favourite;
-    }
-}
-
-// Rows
-
-void BaseInfoItem::bind() {
-    dest_ = child<Label>("text_dest");
-    from_ = child<Label>("text_from");
-    time_ = child<Label>("text_create_time");
-    title_ = child<Label>("text_title");
-    description_ = child<Label>("text_description");
-    select_ = child<CheckBox>("checkbox_select");
-    favourite_ = child<CheckBox>("checkbox_favorite");
-    readMark_ = child<ImageView>("imageview_isread");
-    attachment_ = child("imageview_hasattach");
-    pressed_ = child("imageview_pressed");
-    for (const char* watermark :
-         {"imageview_watermark_union", "imageview_watermark_nationalwar", "imageview_watermark_system_1",
-          "imageview_watermark_system_2", "imageview_watermark_system_3"}) {
-        child(watermark);
-    }
-    title_->setFontStyle(FontStyle::Bold);
-    child("btn_view_detail_bg")->setTouchListener([this](Widget*, TouchEvent event) {
-        pressed_->setVisible(event == TouchEvent::Began || event == TouchEvent::Moved);
-        if (event != TouchEvent::Ended) return;
-        guideSignal("touch_mail_item");
-        setRead(true);
-        if (open_) open_(*this);
-    });
-    select_->setToggleListener([this](bool selected) {
-        showSelectBox(selected);
-        if (boxListener_) boxListener_(*this, Box::Select, selected);
-    });
-    favourite_->setToggleListener([this](bool selected) {
-        if (boxListener_) boxListener_(*this, Box::Favourite, selected);
-    });
-}
-
-void BaseInfoItem::onExit() {
-    logic_.reset();
-    GameWidget::onExit();
-}
-
-void BaseInfoItem::prepareShow(const MemMail& mail) {
-    logic_ = std::make_unique<MailInfoLogic>(*this, mail);
-    logic_->prepareShow();
-}
-
-void BaseInfoItem::prepareShow(const MemReport& report) {
-    logic_ = std::make_unique<ReportInfoLogic>(*this, report);
-    logic_->prepareShow();
-}
-
-void BaseInfoItem::setSelectState(bool selected) {
-    select_->setSelected(selected);
-    showSelectBox(selected);
-    if (boxListener_) boxListener_(*this, Box::Select, selected);
-}
-
-void BaseInfoItem::showSelectBox(bool selected) {
-    select_->loadTextures(selected ? kSelectOn : kSelectOff, kSelectMark);
-}
-
-void BaseInfoItem::setInFavoriteBox(bool inCollection) {
-    inCollection_ = inCollection;
-    favourite_->setVisible(!inCollection);
-}
-
-void BaseInfoItem::setFavouriteBox(bool favourite) {
-    favourite_->setSelected(favourite);
-}
-
-void BaseInfoItem::setRead(bool read) {
-    if (logic_) logic_->setRead(read);
-}
-
-void BaseInfoItem::showRead(const char* picture, bool read) {
-    readMark_->loadTexture(picture);
-    title_->setFontStyle(read ? FontStyle::Plain : FontStyle::Bold);
-}
-
-void BaseInfoItem::place(Widget* widget, float x, float y) {
-    widget->setVisible(true);
-    widget->setAnchorPoint({0, 0.5f});
-    widget->setPosition({x, y});
-}
-
-void BaseInfoItem::showWatermarks(bool union_, bool nationalWar, bool system) {
-    setShown("imageview_watermark_union", union_);
-    setShown("imageview_watermark_nationalwar", nationalWar);
-    for (const char* watermark :
-         {"imageview_watermark_system_1", "imageview_watermark_system_2", "imageview_watermark_system_3"}) {
-        setShown(watermark, system);
     }
 }
 
@@ -203,8 +108,8 @@ void ReportInfoLogic::prepareShow() {
             break;
     }
     const std::string city = tr("common_text_city");
-    row.dest_->setText(mail::placeText(report_.happencity, report_.happencid, city));
-    row.from_->setText(mail::placeText(report_.origincity, report_.origincid, city));
+    row.dest_->setText(placeText(report_.happencity, report_.happencid, city));
+    row.from_->setText(placeText(report_.origincity, report_.origincid, city));
     row.dest_->setColor(kGrey);
     row.from_->setColor(kGrey);
     row.time_->setText(TimeUtil::formatTimeSecondsToDataTime(report_.time));
@@ -218,31 +123,6 @@ void ReportInfoLogic::prepareShow() {
 void ReportInfoLogic::setRead(bool read) {
     report_.read = read ? 1 : 0;
     row_.showRead(read ? kReportRead : kReportUnread, read);
-}
-
-// The load-more row
-
-void HasMoreItemWidget::bind() {
-    child<Label>("text_load_more")->setFontStyle(FontStyle::Bold);
-    pressed_ = child("imageview_pressed");
-    pressed_->setVisible(false);
-    child("btn_load_more")->setTouchListener([this](Widget*, TouchEvent event) {
-        if (event == TouchEvent::Began) {
-            setBtnPressed();
-            return;
-        }
-        if (event == TouchEvent::Moved) return;
-        setBtnNotPressed();
-        if (event == TouchEvent::Ended && loadMore_) loadMore_();
-    });
-}
-
-void HasMoreItemWidget::setBtnPressed() {
-    pressed_->setVisible(true);
-}
-
-void HasMoreItemWidget::setBtnNotPressed() {
-    pressed_->setVisible(false);
 }
 
 // The list
@@ -315,9 +195,9 @@ void MailListView::onItemShow(BaseInfoItem& row, int index) {
     if (!hasHolder(index)) return;
     const MailItemDataHolder& holder = holders_[static_cast<std::size_t>(index)];
     if (holder.isReport()) {
-        row.prepareShow(holder.report);
+        row.prepareShow(std::make_unique<ReportInfoLogic>(row, holder.report));
     } else {
-        row.prepareShow(holder.mail);
+        row.prepareShow(std::make_unique<MailInfoLogic>(row, holder.mail));
     }
     row.addMailCheckBoxEventListener(nullptr);
     row.setSelectState(holder.selected);

@@ -166,10 +166,6 @@ ReportRowLayout reportRowLayout(int kind) {
     return ReportRowLayout::TitleOnly;
 }
 
-std::string placeText(const std::string& name, int cid, const std::string& fallbackName) {
-    return (name.empty() ? fallbackName : name) + " " + tileText(cid);
-}
-
 namespace {
 
 constexpr int kMonsterAttack = 34;
@@ -243,11 +239,6 @@ std::string_view reportDestinationKey(int kind) {
 
 bool isReplayable(const MemReport& report) {
     return report.battleid != 0 && report.title != kMonsterAttack;
-}
-
-std::string tileText(int cid) {
-    const TilePosition tile = TilePosition::fromTileId(cid);
-    return fmt::format("({}, {})", tile.x, tile.y);
 }
 
 std::string badgeText(int count) {

@@ -31,8 +31,6 @@ std::string previewText(const MemMail& mail);
 /// Which labels a report row shows.
 enum class ReportRowLayout { OriginAndPlace, PlaceOnly, TitleOnly };
 ReportRowLayout reportRowLayout(int kind);
-/// "City (14, 212)": the name, or `fallbackName` for an unnamed one, and the tile of `cid`.
-std::string placeText(const std::string& name, int cid, const std::string& fallbackName);
 
 /// The title of a report's kind, as its row and its detail show it.
 std::string reportTitle(int kind);
@@ -44,8 +42,6 @@ std::string_view reportResultKey(int kind, int result);
 std::string_view reportDestinationKey(int kind);
 /// Whether a report's battle may be replayed.
 bool isReplayable(const MemReport& report);
-/// "(x, y)" of a tile id.
-std::string tileText(int cid);
 
 /// The badge's text, or nothing when it is hidden.
 std::string badgeText(int count);

@@ -1,6 +1,7 @@
 #include "features/mail/ReportDetailDialog.h"
 
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/TilePosition.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"

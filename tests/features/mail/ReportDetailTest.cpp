@@ -1,3 +1,4 @@
+#include "data/TilePosition.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"

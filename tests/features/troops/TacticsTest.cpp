@@ -4,10 +4,10 @@
 #include "engine/widgets/CheckBox.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/SchoolWindowTest.h"
-#include "features/troops/school/SoldierTacticDialog.h"
 #include "features/troops/school/TacticDialog.h"
 #include "features/troops/school/TacticPanel.h"
 #include "routes/City.h"
+#include "ui/tactic/SoldierTacticDialog.h"
 #include "util/json/Parse.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "features/troops/school/TacticRules.h"
 #include "ui/BuildingTabPanel.h"
+#include "ui/tactic/TacticRules.h"
 
 /// One battle-operation switch of an overview, as a check box.
 class SetBattleOperationItem : public GameWidget {

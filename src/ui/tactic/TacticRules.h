@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct Records {
     bool hasResist = false;
     bool hasAttack = false;
     bool hasOperation = false;
+    /// Stores a change on the server in place of the school's own requests, given the records as they were before
+    /// it; the cross-server battle keeps its field tactics so.
+    std::function<void(const Records& before)> store;
 
     bool complete() const { return hasResist && hasAttack && hasOperation; }
 };

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "features/troops/school/TacticRules.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/tactic/TacticRules.h"
 
 class TacticSoldierItem;
 

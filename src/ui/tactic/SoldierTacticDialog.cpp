@@ -1,13 +1,13 @@
-#include "features/troops/school/SoldierTacticDialog.h"
+#include "ui/tactic/SoldierTacticDialog.h"
 
 #include <fmt/format.h>
 
 #include "app/Subscriber.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
-#include "features/troops/school/TacticDialog.h"
 #include "protocol/School.h"
 #include "ui/dialog/types/Troops.h"
+#include "ui/tactic/TacticSoldierItem.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -316,7 +316,10 @@ void SoldierTacticDialog::onComboChanged(ChooseType choose, int value) {
 
 void SoldierTacticDialog::save() {
     hideDialog();
-    if (!records_ || !write(*records_, type_, sid_, chosen_)) return;
+    if (!records_) return;
+    const Records before = *records_;
+    if (!write(*records_, type_, sid_, chosen_)) return;
+    if (records_->store) return records_->store(before);
     const int city = DataManager::getInstance().getCurrentCityId();
     if (isAttack(type_)) {
         sendRequest(School::SetAttackTacticsRequest{.cityId = city, .tactic = records_->attack});

@@ -1,4 +1,4 @@
-#include "features/troops/school/TacticRules.h"
+#include "ui/tactic/TacticRules.h"
 
 #include <algorithm>
 #include <utility>

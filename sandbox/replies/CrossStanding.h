@@ -1,0 +1,13 @@
+/// The cross-server battle's tactics, reports, schedule, standing and rankings, which the namespace's table takes in.
+#pragma once
+
+#include "sandbox/replies/Call.h"
+
+namespace sandbox {
+
+Replies crossStandingReplies();
+
+/// The player's unread reports of the event.
+int unreadCrossReports(const Player& player);
+
+}  // namespace sandbox
