@@ -4,6 +4,7 @@
 #include "sandbox/game/Government.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/EventDetails.h"
 
 namespace sandbox {
 namespace {
@@ -59,6 +60,7 @@ Replies repliesOfBoss() {
         {"getBossList", getBossList},
         {"getBossRewards", getBossRewards},
         {"getABossUnionRank", getABossUnionRank},
+        {"getAllBossUnionRank", allBossUnionRank},
     };
 }
 

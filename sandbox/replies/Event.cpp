@@ -11,6 +11,7 @@
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
+#include "sandbox/replies/EventDetails.h"
 #include "sandbox/replies/HeroSales.h"
 #include "sandbox/tables/Goods.h"
 
@@ -45,11 +46,16 @@ Json::Value announcedEvents(Time now) {
         {33, "War Prestige", 12, 72, "Prestige won in battle."},
         {100, "Capture a Hero", -3, 12, "Capture the heroes of the realm."},
         {101, "Capture a Legend", 48, 24, "Legendary heroes roam the land."},
+        {12, "Harvest Road", -2, 30, "Every sack of grain brings you closer to the harvest's prizes."},
         {1001, "Alliance Battles", -72, 24, "The alliances that fought best."},
         {1101, "Top-up Rewards", -6, 96, "Rewards for every gem you buy."},
         {1102, "Collect the Letters", -20, 48, "Gather letters and exchange them for goods."},
         {1103, "The Treasure", -4, 30, "Open the treasure for rare goods."},
+        {1104, "The Beer Festival", -8, 40, "Brew and trade the festival's beer."},
+        {1105, "The Black Market", -3, 20, "Trade goods for rarer goods, a few times each."},
+        {1106, "Mid-autumn Exchange", 6, 48, "Exchange mooncakes for the festival's rewards."},
         {1107, "Daily Achievements", -9, 24, "Reach the day's goals."},
+        {1108, "Festival Achievements", -30, 120, "Reach the festival's goals with the whole realm."},
         {1110, "Share and Receive", -100, 48, "Share with friends and both receive."},
     };
     const Time hour = now - now % kHour;
@@ -151,10 +157,10 @@ Json::Value addGoldByGooglePlayScore(Call& call) {
     return object({{"money", call.player().user.money}});
 }
 
-/// The first top-up's reward is the kingdom road's group 27; the road's other groups are not kept here.
+/// The first top-up's reward is the kingdom road's group 27; the other groups are the events' own.
 Json::Value getKingdomRoadInfo(Call& call) {
     constexpr int kFirstTopup = 27;
-    require(call.number("group") == kFirstTopup, Code::NotFound, "There is no such road.");
+    if (call.number("group") != kFirstTopup) return eventRoad(call);
     const auto goods = [&](int gid, int count) {
         const GoodsKind& kind = goodsKind(gid);
         return object({{"gid", gid}, {"count", count}, {"name", kind.name}, {"description", kind.description}});
@@ -223,7 +229,7 @@ Json::Value sendFlower(Call& call) {
 }  // namespace
 
 Replies repliesOfEvent() {
-    return {
+    Replies replies = {
         {"receivePacket", receivePacket},
         {"getPacketInfo", getPacketInfo},
         {"sendFlower", sendFlower},
@@ -239,6 +245,9 @@ Replies repliesOfEvent() {
         {"getOldLegendHero", getOldLegendHero},
         {"buyOldLegendHero", buyOldLegendHero},
     };
+    const Replies details = repliesOfEventDetails();
+    replies.insert(replies.end(), details.begin(), details.end());
+    return replies;
 }
 
 }  // namespace sandbox

@@ -45,9 +45,14 @@ Json::Value getSingleGoods(Call& call) {
     return object({{"goods", describeOwned(call.player(), goodsKind(call.number("gid")))}});
 }
 
+/// Of the goods asked for, those that the realm knows: the festival's beer and flowers are red packets here.
 Json::Value getGoodsByGids(Call& call) {
-    const auto owned = [&](int gid) { return describeOwned(call.player(), goodsKind(gid)); };
-    return object({{"goodsList", arrayOf(call.numbers("gids"), owned)}});
+    Json::Value list = array();
+    for (int gid : call.numbers("gids")) {
+        if (const GoodsKind* kind = findBy(goodsKinds(), &GoodsKind::gid, gid))
+            list.append(describeOwned(call.player(), *kind));
+    }
+    return object({{"goodsList", list}});
 }
 
 /// The crates of the blacksmith's materials: of the materials named, of all when none are, or of one group.

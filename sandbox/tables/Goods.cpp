@@ -91,6 +91,17 @@ constexpr GoodsKind kGoods[] = {
     {532, "Tower Shield", War, Use::MarchDefence, kDay / 2, 60, "Your marches defend 10% better for 12 hours."},
     {533, "Field Surgeon", War, Use::MarchWounded, kDay / 2, 50, "20% more of the fallen are only wounded, for 12 hours."},
     {534, "Muster Roll", War, Use::MarchTroops, kDay / 2, 80, "Marches take 20% more soldiers for 12 hours."},
+    // The festival's goods, which its events count and exchange.
+    {501, "Letter F", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {502, "Letter E", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {503, "Letter S", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {504, "Letter T", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {505, "Letter A", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {525, "Letter V", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {526, "Letter L", Treasure, Use::Nothing, 0, 0, "A letter of the festival's banner."},
+    {506, "Festival Ticket", Treasure, Use::Nothing, 0, 0, "Counts towards the festival's rewards."},
+    {507, "Festival Treasure", Treasure, Use::Nothing, 0, 0, "Opens with a festival key."},
+    {508, "Festival Key", Treasure, Use::Nothing, 0, 0, "Opens a festival treasure."},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
-// A long event page against a short one: the detail dialog's blocks stacked in its scroll area, scrolling up and down
-// at a steady speed over the city, in the real client. Each iteration is one whole frame.
+// A long event page against a short one, and a long ranking against a short one: the detail dialog's blocks stacked
+// in its scroll area and the ranking's own list, scrolling up and down at a steady speed over the city, in the real
+// client; and the cost of showing a ranking once its 30th page of places has come, against its first. Each iteration
+// is one whole frame.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -8,8 +10,10 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/events/components/EventRankPanels.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
 #include "ui/ViewController.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
 
 using namespace engine;
 
@@ -60,5 +64,81 @@ void eventPageScrolling(benchmark::State& state) {
 }
 
 BENCHMARK(eventPageScrolling)->ArgName("blocks")->Arg(6)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kPage = 30;
+
+std::vector<MemSoliderKillRankItemInfo> lords(int count) {
+    std::vector<MemSoliderKillRankItemInfo> rows;
+    for (int place = 1; place <= count; ++place) {
+        rows.push_back({.rank = place,
+                        .face = place % 8 + 1,
+                        .uid = place,
+                        .userName = fmt::format("Lord {}", place),
+                        .unionName = "Iron Wolves",
+                        .unionTag = "IRN",
+                        .battleScore = 9'400'000'000 - place * 1'000'000LL});
+    }
+    return rows;
+}
+
+/// The ranking tab of a detail: the podium and the other places in the panel's own list.
+class RankingPage : public EventBaseDetailDialog {
+public:
+    EventComponentSoldierKillUserRank* show(int count) {
+        rows_ = lords(count);
+        switchToPanel(1);
+        return ranking_;
+    }
+
+protected:
+    void buildPanel(int) override {
+        Widget* intro = addIntro();
+        ranking_ = create<EventComponentSoldierKillUserRank>();
+        if (!ranking_) return;
+        ranking_->prepareShow(rows_, {}, event(), 0, 0);
+        ranking_->refreshHeight(roomBelow(intro));
+        addComponent(ranking_);
+    }
+
+private:
+    std::vector<MemSoliderKillRankItemInfo> rows_;
+    EventComponentSoldierKillUserRank* ranking_ = nullptr;
+};
+
+void rankingScrolling(benchmark::State& state) {
+    bench::LoggedIn shown;
+    auto* page = openDialog<RankingPage>(MemEventItem{.eventName = "Soldiers' Glory"}, EventEntranceType::EventList);
+    if (!page) return state.SkipWithError("the page did not open");
+    EventComponentSoldierKillUserRank* ranking = page->show(static_cast<int>(state.range(0)));
+    if (!ranking) return state.SkipWithError("the ranking was not built");
+    shown.frames(kFramesToRest);
+    bench::scrollToAndFro(state, *ranking->rankList(), [&] { shown.frame(); });
+    state.counters["rows"] = static_cast<double>(ranking->rankList()->getItemCount());
+}
+
+BENCHMARK(rankingScrolling)->ArgName("rows")->Arg(30)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A ranking that has received `pages` pages of 30 and now shows them all, and the frame that draws it.
+void rankingPageAppending(benchmark::State& state) {
+    bench::LoggedIn shown;
+    auto* ranking = create<EventComponentSoldierKillUserRank>();
+    if (!ranking) return state.SkipWithError("the ranking was not built");
+    ViewController::getInstance().getRunningScene()->addChild(ranking);
+    const int pages = static_cast<int>(state.range(0));
+    const std::vector<MemSoliderKillRankItemInfo> before = lords((pages - 1) * kPage);
+    const std::vector<MemSoliderKillRankItemInfo> after = lords(pages * kPage);
+    ranking->refreshHeight(900);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ranking->prepareShow(before, {}, {}, 0, 0);
+        shown.frame();
+        state.ResumeTiming();
+        ranking->prepareShow(after, {}, {}, 0, 0);
+        shown.frame();
+    }
+    state.counters["rows"] = static_cast<double>(ranking->rankList()->getItemCount());
+}
+
+BENCHMARK(rankingPageAppending)->ArgName("page")->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

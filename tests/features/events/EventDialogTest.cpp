@@ -4,9 +4,11 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
+#include "features/events/detail/EventRankingDetails.h"
 #include "features/events/list/EventDialog.h"
 #include "features/events/list/EventListRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -97,15 +99,21 @@ TEST_F(EventDialogTest, AnEmptyListLeavesOnlyTheSpacerAndTheSweepRestsOverIt) {
     advance(3.0f);
 }
 
-TEST_F(EventDialogTest, ATapOnTheRowOrItsButtonOpensTheDetailOnlyWhileTheListIsOpen) {
+TEST_F(EventDialogTest, ATapOnTheRowOrItsButtonOpensTheEventsDetail) {
     EventDialog* dialog = openList();
     const int t = now();
     receive("Event/getEventList",
             fmt::format(R"({{"eventList": [{{"id": 1, "type": 3, "starttime": {}, "endtime": {}}}]}})", t, t + 60));
     EventItem* row = dialog->rows().front();
     for (const std::string_view where : {"img_back/btn_check", "img_back/lbl_title"}) {
+        forget();
         tapOn(row, where);
-        EXPECT_THAT(toasts(), Contains(tr("screen_not_available"))) << where;
+        advance(0.6f);
+        EXPECT_THAT(requests, ElementsAre("Event/getSoldierKillInfo")) << where;
+        auto* detail = ViewController::getInstance().getDialog<EventDetailSoldierKill>();
+        ASSERT_NE(detail, nullptr) << where;
+        detail->hideDialog();
+        advance(0.6f);
     }
 }
 

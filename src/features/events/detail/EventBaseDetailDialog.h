@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/EventUtil.h"
@@ -21,6 +22,10 @@ class ScrollView;
 ///   then for each block in display order `addComponent(block)`, then `layoutComponent()`.
 /// Its blocks are widgets of any height; they belong to the scroll view. The dialog kind is the one every detail
 /// dialog shares, so the blocks reach their dialog through `openDetail()`.
+///
+/// A detail builds its pages in `buildPanel(index)`: one page, or two behind the tab bar that `addTabs` puts above
+/// the scroll area (the information tab 0 and the ranking tab 1). `refresh()` builds the first page anew, whatever
+/// was shown, so that a reply always reaches the screen.
 class EventBaseDetailDialog : public SlideDialog {
 public:
     void prepareShow(const MemEventItem& event, EventEntranceType entrance);
@@ -32,9 +37,17 @@ public:
     /// The detail dialog on top of the others, or null.
     static EventBaseDetailDialog* openDetail();
 
-    /// Stacks the blocks from the top, 25 below its edge, and sizes the scroll area to them.
+    /// Stacks the blocks from the top, 25 below its edge (flush under a tab bar), and sizes the scroll area to them.
     virtual void layoutComponent();
     void update(float dt) override;
+
+    /// The tab shown, or `kNoPanel` before the first page.
+    int currentPanel() const { return currentPanel_; }
+    static constexpr int kNoPanel = 2;
+    /// Builds a tab's page unless it is shown already.
+    void switchToPanel(int index);
+    /// Builds the first page anew.
+    void refresh();
 
 protected:
     EventBaseDetailDialog();
@@ -44,8 +57,25 @@ protected:
     void addComponent(engine::Widget* component);
     engine::ScrollView* scrollView() const { return scrollView_; }
 
+    /// The blocks of a page, in order, through `addComponent`.
+    virtual void buildPanel(int) {}
+    /// Puts the two tabs above the scroll area; an empty caption keeps the layout's.
+    void addTabs(std::string_view infoCaption, std::string_view rankCaption);
+    /// The event's header and its rules, the first blocks of nearly every page.
+    engine::Widget* addIntro();
+    void addRule();
+    /// The dark ground of a page whose blocks bring none, behind the scroll area; made once.
+    void addPageBack();
+    /// What the scroll area leaves below a block: the room of a ranking list under the intro.
+    float roomBelow(const engine::Widget* block) const;
+
 private:
     void updateVisible();
+    void showPanel(int index);
+
+    engine::Widget* tabBar_ = nullptr;
+    engine::Widget* pageBack_ = nullptr;
+    int currentPanel_ = kNoPanel;
 
     engine::ScrollView* scrollView_ = nullptr;
     std::vector<engine::Widget*> components_;

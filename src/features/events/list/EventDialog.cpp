@@ -8,7 +8,6 @@
 #include "features/events/list/EventListRules.h"
 #include "protocol/Event.h"
 #include "routes/Events.h"
-#include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -127,11 +126,6 @@ void EventItem::openDetail() {
 }
 
 // ---- The list
-
-void EventDialog::showDetail(const MemEventItem&, EventEntranceType) {
-    // No event kind has its detail dialog yet.
-    showToast(ToastType::Alert, tr("screen_not_available"));
-}
 
 EventDialog::EventDialog() : SlideDialog(DialogType::EventDialog, dialogLayout()) {}
 

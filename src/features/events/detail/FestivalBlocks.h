@@ -1,0 +1,37 @@
+#pragma once
+
+/// The blocks that the festival's own events stand on: letters, treasure, exchanges, accumulated rewards, the black
+/// market, achievements, the sharing rankings and the top-up steps. They come with the festival; until then each
+/// of these gives null, and a detail that asks for one leaves its place on the page empty.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/records/Event.h"
+#include "data/records/Exchange.h"
+#include "data/records/Goods.h"
+#include "data/records/Shop.h"
+
+namespace engine {
+class Widget;
+}
+
+namespace festivalBlocks {
+
+enum class RankSide { Share = 0, Receive = 1 };
+
+engine::Widget* shareAndReceiveRank(RankSide side);
+engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>& steps, int myScore);
+engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, int>& owned);
+engine::Widget* letterExchange(const std::map<int, int>& exchanges);
+engine::Widget* treasureGoods(const std::vector<MemGood>& owned, const std::map<int, MemShopInfo>& offers);
+engine::Widget* treasureExchange(bool enabled);
+engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>& exchanges,
+                                   const std::map<int, MemShopInfo>& offers);
+engine::Widget* midAutumnAccumulate(int count, const std::vector<MemAccumulateReward>& rewards,
+                                    const std::string& gotRewards);
+engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers);
+engine::Widget* achievements(bool daily, const std::vector<MemAchieveMent>& targets, const std::string& rules);
+
+}  // namespace festivalBlocks
