@@ -1,6 +1,7 @@
 #include "data/PacketGoodsManager.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
+#include "features/chat/EmotionPickerRules.h"
 #include "features/chat/share/ChatSharePrivateDialog.h"
 #include "features/chat/share/MainChatShareDialog.h"
 #include "features/chat/share/MainPacketDetailDialog.h"
@@ -182,6 +183,15 @@ TEST_F(ChatShareTest, FlowersNeedANameAndACountThatThePlayerHolds) {
     EXPECT_EQ(lastRequest["count"], 3);
     EXPECT_EQ(lastRequest["gid"], 401);
     EXPECT_EQ(lastRequest["content"], tr("chat_ui_share_packet_default_content_mail"));
+}
+
+TEST_F(ChatShareTest, ThePickerHugsTheRightEdgeAndKeepsEveryRowOfPacketsInItsContainer) {
+    EXPECT_EQ(picker::emotionWidth(35), 490);
+    EXPECT_EQ(picker::emotionAt(0, 35), (engine::Vec2{458, 245}));
+    EXPECT_EQ(picker::emotionAt(34, 35), (engine::Vec2{38, 25}));
+    EXPECT_EQ(picker::packetInnerHeight(3, 300), 300);
+    EXPECT_EQ(picker::packetInnerHeight(11, 300), 450);
+    EXPECT_EQ(picker::packetAt(10, 450), (engine::Vec2{0, 0})) << "the third row stays within the container";
 }
 
 }  // namespace
