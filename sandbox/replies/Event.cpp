@@ -2,8 +2,13 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/HeroSales.h"
 #include "sandbox/game/NationalWar.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
@@ -205,8 +210,53 @@ Json::Value setTaskIcon(Call& call) {
 
 }  // namespace
 
+namespace {
+
+/// The line that a red packet's "chatId" names.
+int packetLine(Call& call) {
+    const std::string chatId = call.text("chatId");
+    require(!chatId.empty() && chatId.size() < 10 && chatId.find_first_not_of("0123456789") == std::string::npos,
+            Code::NotFound, "There is no such red packet.");
+    return std::stoi(chatId);
+}
+
+Json::Value receivePacket(Call& call) {
+    return openPacket(call.realm, call.player(), packetLine(call));
+}
+
+Json::Value getPacketInfo(Call& call) {
+    return describePacket(call.realm, packetLine(call));
+}
+
+constexpr int kFirstFlowers = 400;
+constexpr int kLastFlowers = 499;
+constexpr int kLongestFlowerNote = 200;
+
+/// Flowers reach their lord as a mail with the sender's words; the sender's own copy is the reply.
+Json::Value sendFlower(Call& call) {
+    const int gid = call.number("gid", kFirstFlowers, kLastFlowers);
+    const int count = call.number("count", 1, kMostGoodsAtOnce);
+    Player& from = call.player();
+    Player* to = call.realm.findByName(call.text("toname"));
+    require(to != nullptr, Code::NotFound, "No lord goes by that name.");
+    require(to != &from, Code::NotAllowed, "A lord does not send flowers to himself.");
+    const std::string note = call.text("content");
+    require(note.size() <= kLongestFlowerNote * 4, Code::BadRequest, "That is too long for a card.");
+    const GoodsKind& kind = goodsKind(gid);
+    takeGoods(from, kind, count);
+    const parts::chat::Mail& sent = deliverMail(
+        *to, &from, {.title = fmt::format("{} × {} from {}", count, kind.name, from.user.name), .content = note},
+        call.now);
+    return object({{"mail", toJson(sent)}, {"gid", gid}, {"count", count}});
+}
+
+}  // namespace
+
 Replies repliesOfEvent() {
     Replies replies = {
+        {"receivePacket", receivePacket},
+        {"getPacketInfo", getPacketInfo},
+        {"sendFlower", sendFlower},
         {"setTaskIcon", setTaskIcon},
         {"getLoginShowInfo", getLoginShowInfo},
         {"getQuestEvent", getQuestEvent},

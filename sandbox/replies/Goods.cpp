@@ -89,8 +89,14 @@ Json::Value getArmorStuffGoodsByGroup(Call& call) {
         call, [&](const armory::StuffGoods& crate) { return armory::stuffGroupOf(crate.stuffId) == group; });
 }
 
-Json::Value getRedPacketGoods(Call&) {
-    return object({{"goodsList", array()}});
+/// Every kind of red packet, the player's count of each too when he has none.
+Json::Value getRedPacketGoods(Call& call) {
+    constexpr int kFirstPacket = 200;
+    constexpr int kLastPacket = 399;
+    return object({{"goodsList", arrayOf(goodsKinds(), [&](const GoodsKind& kind) {
+                        return kind.gid >= kFirstPacket && kind.gid <= kLastPacket ? describeOwned(call.player(), kind)
+                                                                                   : Json::Value();
+                    })}});
 }
 
 Json::Value getResourcePackList(Call& call) {

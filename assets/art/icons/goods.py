@@ -59,7 +59,9 @@ pictures(plates(GOODS, """
     170     crown               gold     purple  1d
     171     crown               gold     orange  7d
     175     crown               gold     red     30d
+    200     present             red      purple
     302     beer-stein          food     green
+    401     flowers             red      blue
     506     ticket              gold     purple
     507     open-treasure-chest gold     orange
     508     key                 gold     blue
