@@ -10,6 +10,7 @@
 #include "sandbox/game/Player.h"
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/Screen.h"
 #include "ui/goods/GoodsCountDialog.h"
 #include "ui/rewards/GetGoodsDialog.h"
 #include "ui/widgets/lists/RecyclingListView.h"
@@ -37,6 +38,12 @@ protected:
     }
 
     MainGoodsDialog& dialog() { return *dialog_; }
+
+    static bool inView(std::string_view query) {
+        const Screen screen;
+        const auto found = screen.findAll(query);
+        return !found.empty() && !found.front()->visibleArea.empty();
+    }
 
     /// Until the rows of the tab are in and the goods counted.
     void settle() {
@@ -273,6 +280,11 @@ TEST_F(ShopJourney, AFieldBecomesAnotherKindWithGoodsBoughtForIt) {
 }
 
 TEST_F(ShopJourney, TheMonthCardIsBoughtInTheStoreAndPaysItsDay) {
+    // The entries stand in a column that scrolls, and those of the running events come above the card's.
+    for (int drag = 0; drag < 4 && !inView("pnl_month_card/SpineButton"); ++drag) {
+        game.drag({661, 480}, {661, 680});
+        settle();
+    }
     game.tap("pnl_month_card/SpineButton");
     game.find<MonthCardDialog>("MonthCardDialog");
     settle();
