@@ -34,11 +34,11 @@ namespace {
 }  // namespace
 
 // clang-format off
-engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
-GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
-void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
-GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
-void routes::showCrossBattleMap(int) { unavailable(__func__); }
+void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
+void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
+void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
+void routes::showCrossStartTroop(int, const std::string&) { unavailable(__func__); }
+GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
 void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
 
 

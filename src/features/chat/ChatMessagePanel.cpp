@@ -11,6 +11,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
+#include "routes/CrossBattle.h"
 #include "routes/Player.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
@@ -108,6 +109,15 @@ void ChatMessagePanel::bind() {
     face_->setTouchEnabled(true);
     face_->setTapListener([this] {
         if (entry_ && entry_->message.shareType != chat::kSystemShare) routes::showPlayerCard(entry_->message.userName);
+    });
+    // A place of the cross-server map shared in its channel opens the map there.
+    content_->setTouchEnabled(true);
+    content_->setTapListener([this] {
+        if (!entry_) return;
+        const MemChatMessageItem& message = entry_->message;
+        if (message.shareType == ChatShareType::Position && message.channel == ChatChannelType::CrossServer) {
+            routes::showCrossBattleMap(message.data);
+        }
     });
     schedule("second", 1, [this](float) {
         refreshTime();

@@ -6,7 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
-#include "features/city/ground/PanZoom.h"
+#include "ui/ground/PanZoom.h"
 
 /// What a ground hears from its `MoveScaleNode`. Taps, presses and releases come 0.3 s late, so that a second tap
 /// can still make them a double tap. Points are design-screen points.

@@ -1,4 +1,4 @@
-#include "features/city/ground/PanZoom.h"
+#include "ui/ground/PanZoom.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "features/world/MarchRules.h"
+#include "ui/map/MarchRules.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "features/city/ground/MoveScaleNode.h"
+#include "ui/ground/MoveScaleNode.h"
 
 #include <cmath>
 #include <cstdlib>
