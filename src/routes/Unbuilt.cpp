@@ -76,8 +76,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
-void routes::showUnionIntroEditor() { unavailable(__func__); }
-void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
 void routes::showNationalWarMain() { unavailable(__func__); }
 void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
