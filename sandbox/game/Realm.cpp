@@ -7,7 +7,9 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/GroupChat.h"
 #include "sandbox/game/Mailboxes.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
@@ -70,6 +72,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
         }
         seedRelations(player, bots);
         seedGifts(*this, player, now);
+        joinSeededRoom(*this, player);
     }
     return player;
 }
@@ -81,6 +84,7 @@ void completeRealm(Realm& realm, Time now) {
     seedLords(realm, now);
     seedAllianceLife(realm, now);
     seedRivals(realm);
+    war::seedWar(realm, now);
 }
 
 namespace {

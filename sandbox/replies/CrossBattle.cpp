@@ -3,6 +3,7 @@
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/replies/CrossStanding.h"
+#include "sandbox/replies/CrossTroops.h"
 
 namespace sandbox {
 namespace {
@@ -68,11 +69,6 @@ Json::Value getTroopsInWorld(Call& call) {
                                       [](const Json::Value& march) { return march; })}});
 }
 
-/// The player's own troops on the map are kept by their own rules; until he has sent one there are none.
-Json::Value getAllTroopQueue(Call&) {
-    return object({{"troopQueueList", Json::Value(Json::arrayValue)}});
-}
-
 }  // namespace
 
 Replies repliesOfCrossBattle() {
@@ -81,9 +77,9 @@ Replies repliesOfCrossBattle() {
         {"enterCrossBattle", enterCrossBattle},     {"exitBattle", exitBattle},
         {"getMapRawBlockData", getMapRawBlockData}, {"getMapStrongpointInfo", getMapStrongpointInfo},
         {"getMapGridCampInfo", getMapGridCampInfo}, {"getTroopsInWorld", getTroopsInWorld},
-        {"getAllTroopQueue", getAllTroopQueue},
     };
     replies.insert(replies.end(), map.begin(), map.end());
+    for (const Reply& reply : crossTroopReplies()) replies.push_back(reply);
     return replies;
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -39,6 +40,15 @@ Json::Value listForUse(Call& call) {
         return kind.use == use ? describeOwned(call.player(), kind) : Json::Value();
     };
     return object({{"goodsList", arrayOf(goodsKinds(), ifForUse)}});
+}
+
+/// Both kinds of VIP goods, with the counts owned.
+Json::Value getVipGoodsList(Call& call) {
+    const auto ifVip = [&](const GoodsKind& kind) {
+        const bool vip = kind.use == Use::VipPoints || kind.use == Use::VipTime;
+        return vip ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    return object({{"goodsList", arrayOf(goodsKinds(), ifVip)}});
 }
 
 Json::Value getSingleGoods(Call& call) {
@@ -79,8 +89,14 @@ Json::Value getArmorStuffGoodsByGroup(Call& call) {
         call, [&](const armory::StuffGoods& crate) { return armory::stuffGroupOf(crate.stuffId) == group; });
 }
 
-Json::Value getRedPacketGoods(Call&) {
-    return object({{"goodsList", array()}});
+/// Every kind of red packet, the player's count of each too when he has none.
+Json::Value getRedPacketGoods(Call& call) {
+    constexpr int kFirstPacket = 200;
+    constexpr int kLastPacket = 399;
+    return object({{"goodsList", arrayOf(goodsKinds(), [&](const GoodsKind& kind) {
+                        return kind.gid >= kFirstPacket && kind.gid <= kLastPacket ? describeOwned(call.player(), kind)
+                                                                                   : Json::Value();
+                    })}});
 }
 
 Json::Value getResourcePackList(Call& call) {
@@ -146,6 +162,11 @@ Json::Value useXunlianshi(Call& call) {
 
 Json::Value useJiXingjun(Call& call) {
     Player& player = call.player();
+    if (CrossTroop* troop = findCrossTroop(player, call.number("tid"))) {
+        require(isCrossTroopMarching(*troop), Code::NotAllowed, "That troop is not on the march.");
+        const GoodsKind& kind = takeOne(call, Use::HastenMarch);
+        return object({{"queue", hastenCrossTroop(player, *troop, kind.value)}});
+    }
     const GoodsKind& kind = takeOne(call, Use::HastenMarch);
     March& march = getBy(player.marches, &March::id, call.number("tid"), "march");
     hasten(player, march.work, (march.work.end - player.now) * kind.value / 100);
@@ -245,6 +266,7 @@ Replies repliesOfGoods() {
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
         {"getHeroExpGoodsList", listForUse<Use::HeroExp>},
+        {"getVipGoodsList", getVipGoodsList},
         {"useAddHeroExpBook", useOnHero<Use::HeroExp>},
         {"useHeroBufferGoods", useOnHero<Use::HeroBuff>},
         {"getResourcePackList", getResourcePackList},

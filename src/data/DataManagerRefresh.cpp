@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/GroupChatManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/PacketGoodsManager.h"
 #include "util/json/TryRead.h"
@@ -99,8 +100,12 @@ void DataManager::clearLogin() {
     // Unlike the other two channels, this one keeps its unread count across a login.
     crossServerChat.messages.clear();
     privateUnreadMap.clear();
+    // Whether the server holds the war is told at each login, and only when it does.
+    NationalWarDataManager::getInstance().openState = 0;
     clearChangeCity();
     PacketGoodsManager::getInstance().clear();
+    // Rooms are the account's: the next one must not see their counts or lines.
+    GroupChatManager::getInstance().clear();
 }
 
 void DataManager::clearChangeCity() {

@@ -14,7 +14,6 @@
 #include "routes/Heroes.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
-#include "routes/NationalWar.h"
 #include "routes/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
@@ -34,23 +33,12 @@ namespace {
 }  // namespace
 
 // clang-format off
-void routes::showCrossStrongPointInfo(const MemCrossMapStrongPointInfo&) { unavailable(__func__); }
-void routes::showCrossCampInfo(const MemPvpCampInfo&) { unavailable(__func__); }
-void routes::showCrossWildInfo(const MemWorldGridInfo&) { unavailable(__func__); }
-void routes::showCrossStartTroop(int, const std::string&) { unavailable(__func__); }
-GameWidget* routes::createCrossTroopProgressPanel() { return nullptr; }
-void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
-
-
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showChooseNoWarItem() { unavailable(__func__); }
 void routes::showVacation(const MemGood&) { unavailable(__func__); }
 void routes::showChangeAvatar(int) { unavailable(__func__); }
-engine::Widget* routes::createVipPanel() { return nullptr; }
-void routes::showBuyVipItems() { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::shareReport(int, const std::string&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
@@ -60,7 +48,6 @@ void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
 // The main screen's bars lead to these.
 void routes::showNobility() { unavailable(__func__); }
-void routes::showMainSetting() { unavailable(__func__); }
 void routes::showGiftCode() { unavailable(__func__); }
 void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }
@@ -76,11 +63,7 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
-void routes::showNationalWarMain() { unavailable(__func__); }
-void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }

@@ -78,7 +78,7 @@ void CrossBattleBottomBar::bind() {
     onTap("imageview_bg/btn_goout", [this] { request(ExitBattleRequest{}, [] { cross_battle::leaveToOuterCity(); }); });
     onTap("pnl_troop_0", [] {
         const DataManager& data = DataManager::getInstance();
-        routes::showCrossStartTroop(data.getCurrentCityId(), data.city.name);
+        routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
     });
     onTap("pnl_troop_1", [] { sendRequest(GetAllTroopQueueRequest{}); });
     child("imageview_bg/btn_report/img_new_back/lbl_new");

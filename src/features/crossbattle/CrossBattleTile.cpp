@@ -105,11 +105,11 @@ void CrossBattleTile::onClickShow(bool openDialog) {
 
 void CrossBattleTile::onClickOption() const {
     if (cross_map::isStrongPoint(grid_.type)) {
-        if (infoLoaded_) routes::showCrossStrongPointInfo(point_);
+        if (infoLoaded_) routes::showCrossStrongPoint(point_);
     } else if (grid_.type == static_cast<int>(CrossTileType::Camp)) {
-        if (infoLoaded_) routes::showCrossCampInfo(camp_);
+        if (infoLoaded_) routes::showCrossCamp(camp_);
     } else {
-        routes::showCrossWildInfo(grid_);
+        routes::showCrossWildTile(grid_);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatMessagePanel.h"
+#include "features/chat/ChatRules.h"
 #include "features/chat/EmotionItem.h"
+#include "features/chat/EmotionTail.h"
+#include "features/crossbattle/troops/CrossShareDialogs.h"
 #include "support/game/UiTest.h"
 
 namespace {
@@ -118,6 +121,36 @@ TEST_F(ChatEmotionTest, ARowPlaysTheEmotionInPlaceOfItsText) {
     row->prepareShow(text);
     EXPECT_FALSE(emotionOf(label));
     EXPECT_EQ(label->text(), "[emoji_laugh] ha");
+}
+
+TEST_F(ChatEmotionTest, ASendersFaceOpensTheCrossServerCardOnTheCrossServerChannel) {
+    auto* row = addWidget<ChatMessagePanel>();
+    ChatEntry cross{
+        .message = {.userName = "Bea", .uid = 42, .channel = ChatChannelType::CrossServer, .serverId = 10003}};
+    row->prepareShow(cross);
+    advance(0.1f);
+    tapOn(row, "pnl_user_avatar/face");
+    EXPECT_TRUE(view().getDialog<CrossBattleUserInfoDialog>());
+    ChatEntry huge{.message = {.uid = 2'147'484, .channel = ChatChannelType::CrossServer, .serverId = 10003}};
+    view().removeAllDialogs();
+    advance(0.6f);
+    row->prepareShow(huge);
+    tapOn(row, "pnl_user_avatar/face");
+    EXPECT_FALSE(view().getDialog<CrossBattleUserInfoDialog>()) << "an id that cannot be written opens nothing";
+}
+
+TEST_F(ChatEmotionTest, TheBarAndThePartnerRowPlayAnEmotionAfterTheName) {
+    emotions().load(fixture());
+    const MemChatMessageItem emotion{.chatMessage = "[emoji_laugh]", .userName = "<Bea>"};
+    EXPECT_THAT(chat::barLine(emotion, MemUser{}), testing::EndsWith("&lt;Bea&gt;</font>: "));
+    EXPECT_EQ(chat::partnerLine(emotion), "[&lt;Bea&gt;]: ");
+    engine::Label label("[Bea]: ");
+    const std::size_t parts = label.children().size();
+    engine::Sprite* played = chat::playEmotionAfter(label, emotion.chatMessage, nullptr, 1);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->parent(), &label);
+    EXPECT_FALSE(chat::playEmotionAfter(label, "plain words", played, 1)) << "and the earlier one goes";
+    EXPECT_EQ(label.children().size(), parts);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "features/crossbattle/CrossBattleTile.h"
 #include "features/crossbattle/CrossBattleTroopNode.h"
 #include "features/crossbattle/CrossBattleUtil.h"
+#include "features/crossbattle/troops/CrossTileDialogs.h"
 #include "net/NetMessageController.h"
 #include "support/game/HandlerTest.h"
 #include "ui/map/TroopPath.h"
@@ -273,7 +274,7 @@ TEST_F(CrossGroundTest, ATapOnAnyTileOfTheCapitalFlashesItsMainTile) {
     EXPECT_FALSE(ground->tileOf(28'028)->isVisible());
     ground->clickOnTilePosition({28, 28});
     advance(0.7f);
-    EXPECT_EQ(toasts().size(), 1U);
+    EXPECT_NE(view().getDialog<CrossBattleWildInfoDialog>(), nullptr);
 }
 
 TEST_F(CrossGroundTest, TheBorderAndTheCoordinatesFollowTheBlocksInView) {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "data/QueueTimes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "features/hud/queues/QueueRules.h"
-#include "features/hud/queues/QueueTimes.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/progress/ProgressType.h"
 
 /// One running queue in the queue panel: a name, an extra line, a countdown, a bar and a button. Each kind keeps its
 /// own copy of the queue, follows the changes to it and redraws itself every frame.

@@ -1,4 +1,4 @@
-#include "features/hud/queues/MainProgressItem.h"
+#include "ui/widgets/progress/MainProgressItem.h"
 
 #include <algorithm>
 #include <cmath>
