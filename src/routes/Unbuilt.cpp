@@ -39,10 +39,6 @@ void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showChooseNoWarItem() { unavailable(__func__); }
 void routes::showVacation(const MemGood&) { unavailable(__func__); }
 void routes::showChangeAvatar(int) { unavailable(__func__); }
-void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
-void routes::shareReport(int, const std::string&) { unavailable(__func__); }
-void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
-void routes::shareEquipment(int, const std::string&) { unavailable(__func__); }
 void routes::showDonationRefresh() { unavailable(__func__); }
 void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
@@ -63,7 +59,6 @@ void routes::showExchange() { unavailable(__func__); }
 void routes::showPrivateChat(const std::string&) { unavailable(__func__); }
 void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
-void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
