@@ -25,7 +25,7 @@ constexpr int kInvited = 2027;
 constexpr std::array<int, 5> kRank{1, 5, 4, 3, 2};
 
 /// Who may do what, by `unionPos`.
-constexpr std::array<std::array<bool, 5>, 8> kRights{{
+constexpr std::array<std::array<bool, 5>, 9> kRights{{
     {false, true, true, true, false},   // applications
     {false, true, true, true, false},   // invitations
     {false, true, true, false, false},  // the prestige limit and free joining
@@ -34,6 +34,7 @@ constexpr std::array<std::array<bool, 5>, 8> kRights{{
     {false, true, true, true, false},   // stocking the shop
     {false, true, true, true, true},    // buying from it
     {false, true, true, true, false},   // clearing its reservations
+    {false, true, true, false, false},  // its flag, introduction and announcement
 }};
 
 int rankOf(int position) {

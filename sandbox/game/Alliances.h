@@ -24,7 +24,8 @@ enum class UnionRight {
     Relations,
     StockGoods,
     BuyGoods,
-    ClearReservations
+    ClearReservations,
+    Appearance
 };
 
 /// Whether `position` may do it.

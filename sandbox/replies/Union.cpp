@@ -5,6 +5,7 @@
 
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
@@ -21,6 +22,9 @@ constexpr int kPageSize = 10;
 constexpr int kNameLength = 20;
 constexpr int kTagLength = 3;
 constexpr int kNewAllianceMembers = 50;
+constexpr int kFlagPrice = 1000;
+/// The largest flag id that the tables can draw: style 5, colours 19, icon 41, icon colour 19.
+constexpr int kLargestFlag = 519'194'119;
 /// The alliances that the recommendation names, at most.
 constexpr std::size_t kRecommended = 5;
 
@@ -433,6 +437,24 @@ Json::Value changeFreeAddSetting(Call& call) {
     Alliance& alliance = ownAlliance(call);
     alliance.freeJoin = alliance.freeJoin ? 0 : 1;
     return object({{"freeAddSetting", alliance.freeJoin}});
+}
+
+Json::Value modifyFlag(Call& call) {
+    requireRight(call, UnionRight::Appearance);
+    Alliance& alliance = ownAlliance(call);
+    const int flag = call.number("unionFlag", 0, kLargestFlag);
+    spendMoney(call.player(), kFlagPrice);
+    alliance.flag = flag;
+    return object({{"userMoney", call.player().user.money}, {"unionId", alliance.id}, {"unionFlag", flag}});
+}
+
+/// Both texts come each time; the one the player did not edit comes back as it was.
+Json::Value modifyIntro(Call& call) {
+    requireRight(call, UnionRight::Appearance);
+    Alliance& alliance = ownAlliance(call);
+    alliance.intro = call.text("intro");
+    alliance.announcement = call.text("announce");
+    return object();
 }
 
 // ---- Members and positions
@@ -939,6 +961,8 @@ Replies repliesOfUnion() {
         {"setLeastPresitige", setLeastPresitige},
         {"changePresitigeSetting", changePresitigeSetting},
         {"changeFreeAddSetting", changeFreeAddSetting},
+        {"modifyFlag", modifyFlag},
+        {"modifyIntro", modifyIntro},
         {"loadUnionMemberList", loadUnionMemberList},
         {"kickMember", kickMember},
         {"setUnionProvicy", setUnionProvicy},

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kAllianceButton = "MainBottomBar/btn_btm_league";
+/// The developed player's alliance.
+constexpr int kOwnAlliance = 1;
 /// The alliance that the bots lead besides the player's.
 constexpr int kOtherAlliance = 2;
 
@@ -110,6 +112,50 @@ TEST_F(AllianceJourneyTest, AViceLeaderPromotesAMemberAndRemovesAnother) {
     game.sleep(1);
     EXPECT_EQ(membershipOf(removed).first, 0);
     EXPECT_GT(game.text("UnionMemberNormalPanel/UnionMemberItem/lbl_name").size(), 0u);
+}
+
+TEST_F(AllianceJourneyTest, TheAnnouncementIsReadThenEditedAndSavedBesideTheUnchangedIntroduction) {
+    game.sandbox().withRealm([](sandbox::Realm& realm) {
+        auto* own = sandbox::findAlliance(realm, kOwnAlliance);
+        own->intro = "We hold the pass.";
+        // Longer than the editor takes, as an older announcement may be.
+        own->announcement = std::string(201, 'a');
+    });
+    game.launchAndLogIn();
+    game.tap(kAllianceButton);
+    game.wait("UnionDialog/UnionInfoPanel");
+    game.sleep(1);
+    game.tap("UnionInfoPanel/scr_back/pnl_info/pnl_announce_back/btn_modify_announce");
+    game.wait("ModifyUnionAnnounceDialog/btn_edit");
+    game.sleep(1);
+    EXPECT_FALSE(game.isShown("ModifyUnionAnnounceDialog/btn_save"));
+    // Back sends nothing.
+    game.back();
+    game.waitGone("ModifyUnionAnnounceDialog");
+
+    game.tap("UnionInfoPanel/scr_back/pnl_info/pnl_announce_back/btn_modify_announce");
+    game.wait("ModifyUnionAnnounceDialog/btn_edit");
+    game.sleep(1);
+    EXPECT_FALSE(game.isShown("ModifyUnionAnnounceDialog/pnl_info/lbl_count"));
+    // Edit opens the keyboard on the old text, whose count is red as it is over the limit.
+    game.tap("ModifyUnionAnnounceDialog/btn_edit");
+    EXPECT_EQ(game.text("ModifyUnionAnnounceDialog/pnl_info/lbl_count"), "201/200");
+    EXPECT_EQ(game.find<engine::Label>("ModifyUnionAnnounceDialog/pnl_info/lbl_count").color(),
+              (engine::Color3{255, 0, 0}));
+    game.back();
+    game.fill("ModifyUnionAnnounceDialog/pnl_info/img_edit_back/pnl_edit", "Gather at dawn.");
+    EXPECT_EQ(game.text("ModifyUnionAnnounceDialog/pnl_info/lbl_count"), "15/200");
+    EXPECT_EQ(game.find<engine::Label>("ModifyUnionAnnounceDialog/pnl_info/lbl_count").color(),
+              (engine::Color3{255, 255, 255}));
+    game.tap("ModifyUnionAnnounceDialog/btn_save");
+    game.waitGone("ModifyUnionAnnounceDialog");
+    game.sleep(1);
+    std::pair<std::string, std::string> texts;
+    game.sandbox().withRealm([&texts](sandbox::Realm& realm) {
+        const auto* own = sandbox::findAlliance(realm, kOwnAlliance);
+        texts = {own->intro, own->announcement};
+    });
+    EXPECT_EQ(texts, (std::pair<std::string, std::string>{"We hold the pass.", "Gather at dawn."}));
 }
 
 TEST_F(AllianceJourneyTest, LeavingClosesTheWindowAndTheNextTapOpensTheJoinDialog) {

@@ -260,5 +260,28 @@ TEST_F(SandboxAlliance, PeaceAllowedAfterHostilityIsChronicledAsPeace) {
     EXPECT_EQ(events["eventList"][0]["content"], "Peace has been made between two alliances.");
 }
 
+TEST_F(SandboxAlliance, TheFlagCostsGoldAndTheTextsChangeTogetherForTheLeadershipAlone) {
+    server->withPlayer([](Player& player) { player.user.money = 999; });
+    EXPECT_EQ(refusal("Union.modifyFlag", {{"unionFlag", 312050709}}), Code::NotEnoughMoney);
+    EXPECT_NE(get("Union.loadUnionInfo")["union"]["flag"], 312050709);
+    EXPECT_EQ(refusal("Union.modifyFlag", {{"unionFlag", 619194119}}), Code::BadRequest);
+
+    server->withPlayer([](Player& player) { player.user.money = 1500; });
+    const Json::Value changed = get("Union.modifyFlag", {{"unionFlag", 312050709}});
+    EXPECT_EQ(changed["userMoney"], 500);
+    EXPECT_EQ(changed["unionFlag"], 312050709);
+    EXPECT_EQ(get("Union.loadUnionInfo")["union"]["flag"], 312050709);
+
+    get("Union.modifyIntro", {{"name", "Order of the Tower"}, {"intro", "We hold the pass."}, {"announce", "Gather."}});
+    const Json::Value info = get("Union.loadUnionInfo")["union"];
+    EXPECT_EQ(info["intro"], "We hold the pass.");
+    EXPECT_EQ(info["announcement"], "Gather.");
+
+    setOwnPosition(kElder);
+    EXPECT_EQ(refusal("Union.modifyIntro", {{"name", "Order of the Tower"}, {"intro", ""}, {"announce", ""}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("Union.modifyFlag", {{"unionFlag", 0}}), Code::NotAllowed);
+}
+
 }  // namespace
 }  // namespace sandbox

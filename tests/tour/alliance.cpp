@@ -44,6 +44,8 @@ tour::Opener withoutAlliance(Open open) {
 const tour::Feature feature("alliance",
                             {
                                 {"window", routes::showUnion},
+                                {"announcement", routes::showUnion, {"btn_modify_announce"}},
+                                {"announcement-typing", routes::showUnion, {"btn_modify_announce", "btn_edit"}},
                                 {"members", routes::showUnion, {"btn_tab_2"}},
                                 {"members-elders", routes::showUnion, {"btn_tab_2", "btn_elder"}},
                                 {"members-plain", routes::showUnion, {"btn_tab_2", "btn_member"}, tour::From::City, 2},

@@ -24,3 +24,7 @@ for number, colour in ((1, "#b3261e"), (2, "#1d7027")):
             Drawing(TAG_WIDTH, TAG_HEIGHT,
                     rect(0, 0, TAG_WIDTH, TAG_HEIGHT, linear(lighter(colour, 0.15), darker(colour, 0.3)), 10),
                     rect(6, TAG_HEIGHT - 5, TAG_WIDTH - 12, 2, WHITE, 1, opacity=0.3)))
+
+# The ground of an alliance text: dim while it is read, bright while it is typed into.
+for suffix, fill in (("_disable", "#cfc8b4"), ("", "#f7f0dc")):
+    picture(f"KarthaneUI/chat_ui/chat_ui_share_input_back{suffix}.png", box(688, 360, fill, edge=BRASS, radius=12))

@@ -5,7 +5,9 @@
 #include "features/alliance/UnionEventDialog.h"
 #include "features/alliance/UnionGiftDialog.h"
 #include "features/alliance/UnionHelpDialog.h"
+#include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
+#include "features/alliance/UnionTextDialogs.h"
 #include "routes/Alliance.h"
 #include "ui/ViewController.h"
 
@@ -39,4 +41,24 @@ void routes::showUnionEvents() {
 
 void routes::showUnionDiplomacy() {
     openDialog<ChangeUnionRelationDialog>();
+}
+
+namespace {
+
+/// The editors work on the alliance that the hall shows.
+template <class Editor>
+void editUnionText() {
+    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
+    auto* hall = window ? dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel()) : nullptr;
+    if (hall) openDialog<Editor>(hall->shown());
+}
+
+}  // namespace
+
+void routes::showUnionIntroEditor() {
+    editUnionText<ModifyUnionIntroDialog>();
+}
+
+void routes::showUnionAnnouncementEditor() {
+    editUnionText<ModifyUnionAnnounceDialog>();
 }

@@ -10,9 +10,9 @@
 #include "routes/Alliance.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/lists/RecyclingListView.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -22,8 +22,6 @@ using namespace VTProtocol::Union;
 namespace alliance {
 namespace {
 
-/// The flag's size as its pictures are drawn.
-constexpr Size kFlagSize{58, 42};
 /// Pages leave the bottom bar in view.
 constexpr float kAboveBottomBar = 220;
 constexpr float kPageHeight = 1060;
@@ -32,18 +30,6 @@ constexpr auto kLightGround = "KarthaneUI/common_ui/common_ui_back.jpg";
 constexpr auto kDarkGround = "KarthaneUI/common_ui/common_ui_back_black.jpg";
 
 }  // namespace
-
-UnionFlagNode* placeFlag(Widget& place, float scale, int z) {
-    auto* flag = create<UnionFlagNode>();
-    if (!flag) return nullptr;
-    const float fill = place.size().width / kFlagSize.width * scale;
-    flag->prepareShow(0, false);
-    flag->setScale(fill);
-    flag->setPosition(
-        {(place.size().width - kFlagSize.width * fill) / 2, (place.size().height - kFlagSize.height * fill) / 2});
-    place.addNode(flag, z);
-    return flag;
-}
 
 void dressPage(SlideDialog& page, Ground ground, std::string_view title) {
     page.setPositionY(kAboveBottomBar);
@@ -94,7 +80,7 @@ void UnionSummaryRow::bind() {
     for (const Column& column : columns_) widest = std::max(widest, child<Label>(column.title)->textSize().width);
     for (const Column& column : columns_)
         alliance::placeBeside(*child(column.title), *child(column.value), widest + kValueGap);
-    flag_ = alliance::placeFlag(*child("pnl_flag"));
+    flag_ = UnionFlagNode::placeIn(*child("pnl_flag"));
     setTouchEnabled(true);
     setTapListener([this] { routes::showUnionCard(cardOf_); });
 }

@@ -16,7 +16,6 @@ class UnionFlagNode;
 namespace alliance {
 
 /// An alliance's flag, still, filling `place` across and centred in it, times `scale`.
-UnionFlagNode* placeFlag(engine::Widget& place, float scale = 1, int z = 0);
 enum class Ground { Light, Dark };
 /// A page of the alliance, above the bottom bar: its ground, under a title bar whose back button closes it. For use
 /// while binding.

@@ -20,7 +20,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
 #include "ui/widgets/faces/FaceBase.h"
-#include "ui/widgets/world/UnionFlagNode.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -36,7 +36,6 @@ constexpr Color3 kLocked{255, 0, 0};
 constexpr Color3 kPlaceholder{170, 170, 170};
 constexpr float kValueGap = 35;
 constexpr float kExtraGap = 20;
-constexpr float kFlagScale = 1;
 constexpr int kFlagZ = 100;
 constexpr float kEntryUpdate = 0.5f;
 
@@ -147,7 +146,7 @@ void UnionInfoPanel::bind() {
     announceView_ = child<ScrollView>("scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce");
     announce_ = child<Label>("scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce/lbl_announce");
     Widget* flagPlace = child("scr_back/pnl_info/pnl_flag");
-    flag_ = placeFlag(*flagPlace, kFlagScale, kFlagZ);
+    flag_ = UnionFlagNode::placeIn(*flagPlace, kFlagZ);
     if (flag_) flag_->setVisible(false);
     onTap("scr_back/pnl_info/pnl_announce_back/btn_modify_announce", [] { routes::showUnionAnnouncementEditor(); });
     setShown("scr_back/pnl_info/pnl_announce_back/btn_modify_announce", false);

@@ -16,11 +16,11 @@
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -110,7 +110,7 @@ void CreateUnionPanel::bind() {
     tag_ = child<EditText>("pnl_step_tag/img_input_back/pnl_input_size");
     tag_->setDefaultText(tr("union_ui_create_union_tag_default"));
     tag_->setMaxLength(kTagLength);
-    flag_ = placeFlag(*child("pnl_step_flag/pnl_flag"));
+    flag_ = UnionFlagNode::placeIn(*child("pnl_step_flag/pnl_flag"));
     onTap("img_create_back/btn_create", [this] { createUnion(); });
     // Without the flag chooser, the button draws another flag.
     onTap("pnl_step_flag/btn_chooseflag", [this] { setFlag(UnionUtil::randomFlagId()); });

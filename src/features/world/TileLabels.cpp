@@ -10,8 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "ui/widgets/labels/MultipleSingleCharSprite.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
+#include "ui/widgets/world/WorldUnionFlag.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -131,7 +131,7 @@ void CityLabel::refreshUnion() {
         return;
     }
     if (!flag_) {
-        flag_ = create<UnionFlagNode>();
+        flag_ = create<WorldUnionFlag>();
         if (!flag_) return;
         addChild(flag_, kFlagZ);
     }

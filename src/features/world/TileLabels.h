@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
-class UnionFlagNode;
+class WorldUnionFlag;
 namespace engine {
 class NineSlice;
 class TextNode;
@@ -28,7 +28,7 @@ public:
     static engine::Color3 nameColor(const MemWorldCityInfo& city);
 
     const MemWorldCityInfo& city() const { return city_; }
-    UnionFlagNode* flag() const { return flag_; }
+    WorldUnionFlag* flag() const { return flag_; }
     std::string text() const;
 
 private:
@@ -38,7 +38,7 @@ private:
     MemWorldCityInfo city_;
     engine::NineSlice* plate_ = nullptr;
     engine::TextNode* name_ = nullptr;
-    UnionFlagNode* flag_ = nullptr;
+    WorldUnionFlag* flag_ = nullptr;
 };
 
 /// The level badge over a wild field, a barbarian city or a monster.

@@ -8,8 +8,8 @@
 #include "features/crossbattle/standing/CrossServerMyInfoDialog.h"
 #include "protocol/CrossBattle.h"
 #include "ui/ResourceUtil.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -19,8 +19,6 @@ namespace CrossBattle = VTProtocol::CrossBattle;
 namespace {
 
 constexpr auto kDir = "KarthaneUI/crossserver_ui/";
-/// The flag's size as its pictures are drawn.
-constexpr Size kFlagSize{58, 42};
 constexpr const char* kKinds[] = {"person", "union", "server"};
 constexpr const char* kMedals[] = {"gold", "silver", "bronze"};
 constexpr const char* kHolders[] = {"img_back/pnl_first", "img_back/pnl_second", "img_back/pnl_third"};
@@ -82,15 +80,8 @@ void CrossServerRankMedalCard::prepareShow(const MemCrossServerUnionRank& entry)
     setText("lbl_leader", entry.firstUser.userName);
     setText("lbl_union", crossStanding::allianceText(entry.unionTag, entry.unionName));
     Widget* holder = find<Widget>("pnl_flag");
-    auto* flag = engine::create<UnionFlagNode>();
-    if (!holder || !flag) return;
-    flag->prepareShow(entry.face, false);
-    // The flag fills the holder as far as it can, centred in it.
-    const float scale = std::min(holder->size().height / kFlagSize.height, holder->size().width / kFlagSize.width);
-    flag->setScale(scale);
-    flag->setPosition(
-        {(holder->size().width - kFlagSize.width * scale) / 2, (holder->size().height - kFlagSize.height * scale) / 2});
-    holder->addNode(flag);
+    if (!holder) return;
+    if (auto* flag = UnionFlagNode::placeIn(*holder)) flag->setFlagId(entry.face);
 }
 
 // ---- Rows

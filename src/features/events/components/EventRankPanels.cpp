@@ -3,8 +3,8 @@
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
 #include "ui/widgets/faces/UserFace.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -16,8 +16,6 @@ constexpr const char* kAvatarBorder = "KarthaneUI/userinfo_ui/userinfo_avatar_bo
 /// What the header and the podium take of the panel's height.
 constexpr float kPodiumRoom = 533;
 constexpr float kBackInset = 10;
-constexpr float kPvpFlagScale = 0.73f;
-constexpr float kBossFlagHeight = 120;
 constexpr int kPodiumPlaces = 3;
 /// The prestige line moves the name and the alliance up.
 constexpr float kNameWithPrestige = 108;
@@ -34,17 +32,11 @@ void showMedal(GameWidget& row, int place) {
     if (!medal.empty()) row.setImage("img_rank_icon", medal);
 }
 
-void showFlag(GameWidget& row, int flag, float scale, std::optional<float> height = std::nullopt) {
+void showFlag(GameWidget& row, int flag) {
     auto* holder = row.find<Widget>("pnl_face");
     if (!holder) return;
     holder->removeAllChildren();
-    auto* node = create<UnionFlagNode>();
-    if (!node) return;
-    node->prepareShow(flag, false);
-    const float natural = node->contentSize().height;
-    node->setScale(height && natural > 0 ? *height / natural : scale);
-    node->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
-    holder->addChild(node);
+    if (auto* node = UnionFlagNode::placeIn(*holder)) node->setFlagId(flag);
 }
 
 void stripeRow(Layout& row, int place) {
@@ -188,7 +180,7 @@ EventPvpUnionHighRankItem::EventPvpUnionHighRankItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_pvp_rank_pnl_high_item.json") {}
 
 void EventPvpUnionHighRankItem::prepareShow(const MemPvpUnionRankItemInfo& rank, int place) {
-    showFlag(*this, rank.flag, kPvpFlagScale);
+    showFlag(*this, rank.flag);
     showMedal(*this, place);
     setText("lbl_name", "[" + rank.tag + "] " + rank.name);
     setText("lbl_leader", rank.leader);
@@ -226,7 +218,7 @@ EventBossUnionHighRankItem::EventBossUnionHighRankItem()
     : GameWidget("KarthaneUI/boss_event_ui_all_union_rank_pnl_high_item.json") {}
 
 void EventBossUnionHighRankItem::prepareShow(const MemUnionRank& rank) {
-    showFlag(*this, rank.flag, 1, kBossFlagHeight);
+    showFlag(*this, rank.flag);
     showMedal(*this, rank.rank);
     setText("lbl_union", eventblocks::unionLabel(rank.unionTag, rank.unionName, "--"));
     setText("lbl_leader_name", tr("rank_union_txt_leader") + " " + rank.leaderName);

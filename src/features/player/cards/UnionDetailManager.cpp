@@ -10,7 +10,7 @@
 #include "routes/Alliance.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
-#include "ui/widgets/world/UnionFlagNode.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "util/CheckedFormat.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -49,7 +49,7 @@ void UnionRankInfoDialog::bind() {
                              "img_back/lbl_prestige", "img_back/lbl_language", "img_back/lbl_condition", kIntro}) {
         child<Label>(path);
     }
-    flag_ = ranks::placeFlag(*child("img_back/pnl_avatar"), true);
+    flag_ = UnionFlagNode::placeIn(*child("img_back/pnl_avatar"));
     child(kApply)->setEnabled(false);
     closeOn("img_back/btn_close");
     onTap(kApply, [this] { apply(); });

@@ -13,7 +13,7 @@
 #include "ui/ViewController.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
-#include "ui/widgets/world/UnionFlagNode.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -57,21 +57,7 @@ std::string unionText(const std::string& tag, const std::string& name) {
     return name.empty() ? "--" : "[" + tag + "] " + name;
 }
 
-/// The flag's own size, from its lower left corner.
-constexpr Size kFlagSize{58, 42};
-
 }  // namespace
-
-UnionFlagNode* ranks::placeFlag(Widget& place, bool waving) {
-    auto* flag = GameWidget::require<UnionFlagNode>();
-    flag->prepareShow(0, waving);
-    const float fill = place.size().height / kFlagSize.height;
-    flag->setScale(fill);
-    flag->setPosition(
-        {(place.size().width - kFlagSize.width * fill) / 2, (place.size().height - kFlagSize.height * fill) / 2});
-    place.addNode(flag);
-    return flag;
-}
 
 // ---- Lords
 
@@ -125,7 +111,7 @@ void UnionRankItem::bind() {
     child("ImageViewBack/img_border");
     for (const char* path : {"lbl_tag", "lbl_leader_title", "lbl_leader", "lbl_value_title", "lbl_value"})
         child<Label>(std::string("ImageViewBack/") + path);
-    flag_ = ranks::placeFlag(*child("ImageViewBack/pnl_avatar"), false);
+    flag_ = UnionFlagNode::placeIn(*child("ImageViewBack/pnl_avatar"));
     setTouchEnabled(true);
     setTapListener([this] { UnionDetailManager::getInstance().showUnion(row_.uid); });
 }

@@ -7,11 +7,6 @@
 class HeroFace;
 class UnionFlagNode;
 
-namespace ranks {
-/// An alliance's flag as high as `place` and centred in it.
-UnionFlagNode* placeFlag(engine::Widget& place, bool waving);
-}  // namespace ranks
-
 /// The rows of the four leaderboards. Each keeps a copy of what it shows, and a tap opens the card of it.
 
 class UserRankItem : public GameWidget {

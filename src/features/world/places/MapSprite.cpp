@@ -13,8 +13,8 @@
 #include "engine/widgets/Label.h"
 #include "features/world/places/PlaceRules.h"
 #include "protocol/World.h"
-#include "ui/widgets/world/UnionFlagNode.h"
 #include "ui/widgets/world/WorldPictures.h"
+#include "ui/widgets/world/WorldUnionFlag.h"
 
 using namespace engine;
 using namespace place_rules;
@@ -132,7 +132,7 @@ void MapSprite::addCapital(const MemMapOverviewCityInfo& capital) {
     picture_->addChild(back, kOverlayZ);
     picture_->addChild(owner, kOverlayZ);
     if (capital.unionFlag == 0) return;
-    auto* flag = create<UnionFlagNode>();
+    auto* flag = create<WorldUnionFlag>();
     if (!flag) return;
     flag->prepareShow(capital.unionFlag, false);
     const Sprite* part = flag->backPart(1);

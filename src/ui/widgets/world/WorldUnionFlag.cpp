@@ -1,4 +1,4 @@
-#include "ui/widgets/world/UnionFlagNode.h"
+#include "ui/widgets/world/WorldUnionFlag.h"
 
 #include <fmt/format.h>
 
@@ -11,21 +11,12 @@ using namespace engine;
 
 namespace {
 
-/// Shape, then whether each back part takes the second colour.
-constexpr std::array<std::array<int, 5>, UnionFlagParts::kStyles> kStyleTable{{
-    {0, 0, 1, 0, 1},
-    {0, 0, 1, 1, 0},
-    {0, 0, 0, 1, 1},
-    {1, 0, 1, 1, 0},
-    {1, 0, 0, 1, 1},
-    {1, 0, 1, 0, 1},
-}};
 constexpr int kRectangle = 1;
 constexpr int kWaveFrames = 8;
 constexpr float kWaveDelay = 1.0f / 12;
 constexpr Vec2 kIconAt{29, 21};
-constexpr std::array<Vec2, UnionFlagNode::kBackParts> kRectangleOffsets{{{0, 0}, {-1, 0}, {-1, 1}, {0, 1}}};
-constexpr std::array<Vec2, UnionFlagNode::kBackParts> kTriangleOffsets{{{0, 0}, {0, -1}, {0, 0}, {0, 1}}};
+constexpr std::array<Vec2, WorldUnionFlag::kBackParts> kRectangleOffsets{{{0, 0}, {-1, 0}, {-1, 1}, {0, 1}}};
+constexpr std::array<Vec2, WorldUnionFlag::kBackParts> kTriangleOffsets{{{0, 0}, {0, -1}, {0, 0}, {0, 1}}};
 constexpr int kWaveTag = 1;
 constexpr std::string_view kSheet = "Images/world_union_flag.plist";
 
@@ -35,27 +26,9 @@ std::string backFrames(int shape, int part) {
 
 }  // namespace
 
-UnionFlagParts UnionFlagParts::of(int flagId) {
-    if (flagId < 0) return {};
-    const int style = flagId / 100'000'000;
-    return {.style = style < kStyles ? style : 0,
-            .backColor = flagId / 1'000'000 % 100,
-            .secondColor = flagId / 10'000 % 100,
-            .icon = flagId / 100 % 100,
-            .iconColor = flagId % 100};
-}
+WorldUnionFlag::WorldUnionFlag() : BatchNode("Images/world_union_flag.png") {}
 
-int UnionFlagParts::shape() const {
-    return kStyleTable[style][0];
-}
-
-bool UnionFlagParts::takesSecondColor(int part) const {
-    return part >= 1 && part <= UnionFlagNode::kBackParts && kStyleTable[style][part] == 1;
-}
-
-UnionFlagNode::UnionFlagNode() : BatchNode("Images/world_union_flag.png") {}
-
-bool UnionFlagNode::init() {
+bool WorldUnionFlag::init() {
     if (!BatchNode::init()) return false;
     // Alliance screens show the flag away from the world map, which loads the sheet for its own.
     SpriteFrameCache& frames = Director::get().spriteFrames();
@@ -74,13 +47,13 @@ bool UnionFlagNode::init() {
     return true;
 }
 
-void UnionFlagNode::prepareShow(int flagId, bool waving) {
+void WorldUnionFlag::prepareShow(int flagId, bool waving) {
     parts_ = UnionFlagParts::of(flagId);
     waving_ = waving;
     refreshView();
 }
 
-void UnionFlagNode::refreshView() {
+void WorldUnionFlag::refreshView() {
     const int shape = parts_.shape();
     const auto& offsets = shape == kRectangle ? kRectangleOffsets : kTriangleOffsets;
     for (int part = 1; part <= kBackParts; ++part) {
