@@ -1,5 +1,7 @@
 #include "features/events/detail/FestivalBlocks.h"
 
+#include "features/events/festival/BlackExchange.h"
+
 namespace festivalBlocks {
 
 engine::Widget* shareAndReceiveRank(RankSide) {
@@ -34,8 +36,10 @@ engine::Widget* midAutumnAccumulate(int, const std::vector<MemAccumulateReward>&
     return nullptr;
 }
 
-engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>&) {
-    return nullptr;
+engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers) {
+    auto* list = engine::create<EventComponentBlackExchangeList>();
+    if (list) list->prepareShow(offers);
+    return list;
 }
 
 engine::Widget* achievements(bool, const std::vector<MemAchieveMent>&, const std::string&) {

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include "engine/widgets/Label.h"
+#include "features/events/detail/EventFestivalDetails.h"
+#include "features/events/festival/BlackExchange.h"
+#include "features/events/list/EventDialog.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+
+using namespace testing;
+
+namespace {
+
+class FestivalBlocksTest : public HandlerTest {
+protected:
+    template <class Detail>
+    Detail* open(int type) {
+        forget();
+        EventDialog::showDetail(
+            {.endtime = 2'000'000'000, .eventName = "The festival", .id = 1, .starttime = 0, .type = type},
+            EventEntranceType::EventList);
+        advance(0.6f);
+        return ViewController::getInstance().getDialog<Detail>();
+    }
+    template <class Block>
+    static Block* blockOf(EventBaseDetailDialog* detail) {
+        for (engine::Widget* component : detail->components()) {
+            if (auto* block = dynamic_cast<Block*>(component)) return block;
+        }
+        return nullptr;
+    }
+    static std::string text(engine::Widget* widget, std::string_view path) {
+        auto* label = widget->find<engine::Label>(path);
+        return label ? label->text() : "(missing)";
+    }
+    static bool usable(engine::Widget* row, std::string_view path) {
+        auto* widget = row->find<engine::Widget>(path);
+        return widget && widget->isTouchEnabled() && widget->isBright();
+    }
+};
+
+// ---- The black market
+
+std::string goodsNeed(int gid, int count, int owned) {
+    return fmt::format(R"({{"type": 0, "count": {}, "ownerCount": {}, "object": {{"gid": {}}}}})", count, owned, gid);
+}
+
+std::string offer(int orderId, int exchanged, int limit, const std::vector<std::string>& needs,
+                  std::string_view targets = R"([{"type": 1, "count": 2, "object": {"tid": 9}}])") {
+    return fmt::format(R"({{"orderId": {}, "exchangeCount": {}, "limitCount": {}, "needObjectList": [{}],
+                          "targetObjectList": {}}})",
+                       orderId, exchanged, limit, fmt::join(needs, ","), targets);
+}
+
+TEST_F(FestivalBlocksTest, BlackMarketRowsShowTheirLimitsNeedsAndTargetAndTradeOnlyWhenBothAllow) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    const std::vector<std::string> offers = {
+        offer(1, 0, 0, {goodsNeed(500, 2, 2)}),                       // unlimited, met
+        offer(2, 3, 3, {goodsNeed(500, 1, 5), goodsNeed(43, 1, 1)}),  // used up, met
+        offer(3, 1, 4, {goodsNeed(43, 1, 1), goodsNeed(501, 3, 2)}),  // a need short
+        offer(4, 0, 2, {goodsNeed(43, 1, 1), goodsNeed(44, 1, 1), goodsNeed(45, 1, 1), goodsNeed(46, 5, 0)}),
+        offer(5, 0, 0, {goodsNeed(43, 1, 1)}, "[]"),  // nothing to receive
+    };
+    receive("Event/getBlackExchangeList", fmt::format(R"({{"blackMarketList": [{}]}})", fmt::join(offers, ",")));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    const auto& rows = list->rows();
+    ASSERT_EQ(rows.size(), 5u);
+
+    struct Case {
+        bool badge;
+        const char* left;
+        bool tradable;
+        int needHolders;
+    };
+    const Case cases[] = {{false, "", true, 1},
+                          {true, "0 left", false, 2},
+                          {true, "3 left", false, 2},
+                          {true, "2 left", false, 3},
+                          {false, "", true, 1}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Case& want = cases[i];
+        auto* badge = rows[i]->find<engine::Widget>("img_back/img_limit_count");
+        EXPECT_EQ(badge->isEnabled(), want.badge) << i;
+        if (want.badge) EXPECT_EQ(text(rows[i], "img_back/img_limit_count/lbl_limit_count"), want.left) << i;
+        EXPECT_EQ(rows[i]->tradable(), want.tradable) << i;
+        EXPECT_EQ(usable(rows[i], "img_back/btn_exchange"), want.tradable) << i;
+        for (int holder = 0; holder < 4; ++holder) {
+            const bool present = rows[i]->find<engine::Widget>(fmt::format("img_back/pnl_need/item{}", holder));
+            EXPECT_EQ(present, holder < want.needHolders) << i << " holder " << holder;
+        }
+        // The first offer stands on top, one row height apart.
+        EXPECT_FLOAT_EQ(rows[i]->position().y, EventComponentBlackExchangeList::kRowHeight * (4 - i)) << i;
+    }
+    EXPECT_EQ(text(rows[1], "img_back/pnl_need/item1/lbl_count"), "1");
+    EXPECT_EQ(text(rows[0], "img_back/pnl_target/lbl_count"), "2");
+    EXPECT_FALSE(rows[4]->find<engine::Widget>("img_back/pnl_target")->isEnabled()) << "no target, none shown";
+
+    const float top = list->find<engine::Widget>("img_top")->contentSize().height;
+    EXPECT_FLOAT_EQ(list->contentSize().height, 940 + top + EventComponentBlackExchangeList::kCountRoom);
+
+    // One owned count for each goods that offers take, in the order first met.
+    std::vector<std::pair<float, std::string>> counts;
+    for (auto* panel : list->countPanels()) counts.emplace_back(panel->position().x, text(panel, "lbl_count"));
+    EXPECT_THAT(counts, ElementsAre(Pair(0, "2"), Pair(160, "1"), Pair(320, "2"), Pair(480, "1"), Pair(640, "1"),
+                                    Pair(800, "0")));
+}
+
+TEST_F(FestivalBlocksTest, ABlackMarketTradeIsAnsweredByTheDetailWhichAsksForTheListAgain) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    receive("Event/getBlackExchangeList",
+            fmt::format(R"({{"blackMarketList": [{}]}})", offer(7, 0, 0, {goodsNeed(500, 1, 1)})));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    forget();
+    tapOn(list->rows().front(), "img_back/btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Event/doBlackExchange"));
+    EXPECT_EQ(lastRequest["orderId"].asInt(), 7);
+
+    forget();
+    receive("Event/doBlackExchange", R"({"ret": 5})");
+    EXPECT_THAT(requests, IsEmpty()) << "a refused trade leaves the rows as they were";
+    EXPECT_EQ(blockOf<EventComponentBlackExchangeList>(detail), list);
+
+    tapOn(list->rows().front(), "img_back/btn_exchange");
+    forget();
+    receive("Event/doBlackExchange", R"({"orderId": 7})");
+    EXPECT_THAT(requests, ElementsAre("Event/getBlackExchangeList"));
+    EXPECT_THAT(toasts(), Contains("Exchanged!"));
+}
+
+}  // namespace
