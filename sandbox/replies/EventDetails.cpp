@@ -324,6 +324,33 @@ Json::Value doBlackExchange(Call& call) {
     return object({{"orderId", orderId}});
 }
 
+/// What each trade of letters takes, one of each, and the goods it gives.
+struct LetterTrade {
+    std::vector<int> letters;
+    int reward;
+};
+
+const LetterTrade kLetterTrades[] = {
+    {{525, 501, 526}, 43},
+    {{503, 502, 504, 505}, 43},
+    {{525, 501, 526, 503, 502, 504, 505}, 507},
+    {{525, 501, 526, 503, 502, 504, 505}, 508},
+};
+
+Json::Value exchangeLetter(Call& call) {
+    Player& player = call.player();
+    const int target = call.request["target"].asInt();
+    require(target >= 0 && target < static_cast<int>(std::size(kLetterTrades)), Code::NotFound,
+            "There is no such exchange.");
+    const LetterTrade& trade = kLetterTrades[target];
+    for (int gid : trade.letters) {
+        require(countOf(player.goods, gid) >= 1, Code::NotEnoughGoods, "You lack a letter of this exchange.");
+    }
+    for (int gid : trade.letters) takeGoods(player, goodsKind(gid), 1);
+    ++player.goods[trade.reward];
+    return object({{"target", target}});
+}
+
 Json::Value getEventAccumulate(Call&) {
     const auto exchange = [](int source, int target, int owned) {
         return object({{"srcCount", 2},
@@ -401,6 +428,7 @@ Replies repliesOfEventDetails() {
         {"getTargetList", getTargetList},
         {"getBlackExchangeList", getBlackExchangeList},
         {"doBlackExchange", doBlackExchange},
+        {"exchangeLetter", exchangeLetter},
         {"getEventAccumulate", getEventAccumulate},
         {"getEventTreasure", getEventTreasure},
         {"getCollectEvents", getCollectEvents},

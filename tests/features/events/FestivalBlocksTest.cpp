@@ -3,9 +3,11 @@
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/LetterCollection.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
 
 using namespace testing;
 
@@ -129,6 +131,58 @@ TEST_F(FestivalBlocksTest, ABlackMarketTradeIsAnsweredByTheDetailWhichAsksForThe
     receive("Event/doBlackExchange", R"({"orderId": 7})");
     EXPECT_THAT(requests, ElementsAre("Event/getBlackExchangeList"));
     EXPECT_THAT(toasts(), Contains("Exchanged!"));
+}
+
+// ---- The letters
+
+TEST_F(FestivalBlocksTest, LettersStandSideBySideAndTradesWithoutALetterCannotBeMade) {
+    auto* detail = open<EventDetailColletLetterDialog>(1102);
+    ASSERT_NE(detail, nullptr);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 525, "count": 4}, {"gid": 501, "count": 2},
+        {"gid": 503, "count": 1}, {"gid": 502, "count": 1}, {"gid": 504, "count": 3}, {"gid": 505, "count": 1}]})");
+    auto* letters = blockOf<EventComponentLetterPnl>(detail);
+    auto* trades = blockOf<EventComponentLetterExchange>(detail);
+    ASSERT_TRUE(letters && trades);
+
+    std::vector<std::pair<float, std::string>> shown;
+    for (auto* item : letters->items()) shown.emplace_back(item->position().x, text(item, "lbl_count"));
+    const float step = letters->contentSize().width / 7;
+    EXPECT_THAT(shown,
+                ElementsAre(Pair(0, "4"), Pair(step, "2"), Pair(FloatEq(2 * step), "0"), Pair(FloatEq(3 * step), "1"),
+                            Pair(FloatEq(4 * step), "1"), Pair(FloatEq(5 * step), "3"), Pair(FloatEq(6 * step), "1")));
+
+    // Without letter 526 only the second trade can be made; the first stands on top.
+    const auto& rows = trades->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const possible[] = {"0", "1", "0", "0"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(rows[i], "img_back/img_count_back/lbl_count"), possible[i]) << i;
+        EXPECT_EQ(usable(rows[i], "img_back/btn_exchange"), i == 1) << i;
+        EXPECT_FLOAT_EQ(rows[i]->position().y, EventComponentLetterExchange::kRowHeight * (3 - i)) << i;
+    }
+    EXPECT_EQ(text(rows[2], "img_back/lbl_des"), text(rows[3], "img_back/lbl_des"));
+    EXPECT_NE(text(rows[0], "img_back/lbl_des"), text(rows[1], "img_back/lbl_des"));
+}
+
+TEST_F(FestivalBlocksTest, ALetterTradeIsSentOnlyOnceConfirmedAndItsReplyRefreshesThePage) {
+    auto* detail = open<EventDetailColletLetterDialog>(1102);
+    ASSERT_NE(detail, nullptr);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 503, "count": 1}, {"gid": 502, "count": 1},
+        {"gid": 504, "count": 1}, {"gid": 505, "count": 1}]})");
+    auto* trades = blockOf<EventComponentLetterExchange>(detail);
+    ASSERT_NE(trades, nullptr);
+    forget();
+    tapOn(trades->rows()[1], "img_back/btn_exchange");
+    advance(0.4f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing before the player confirms";
+    tapOn(warning, "img_back/btn_ok");
+    ASSERT_THAT(requests, ElementsAre("Event/exchangeLetter"));
+    EXPECT_EQ(lastRequest["target"].asInt(), 1);
+    forget();
+    receive("Event/exchangeLetter", R"({"target": 1})");
+    EXPECT_THAT(requests, Contains("Goods/getGoodsByGids"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/events/detail/FestivalBlocks.h"
 
 #include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/LetterCollection.h"
 
 namespace festivalBlocks {
 
@@ -12,12 +13,16 @@ engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>&, in
     return nullptr;
 }
 
-engine::Widget* letters(const std::vector<int>&, const std::map<int, int>&) {
-    return nullptr;
+engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, int>& owned) {
+    auto* panel = engine::create<EventComponentLetterPnl>();
+    if (panel) panel->prepareShow(letterGids, owned);
+    return panel;
 }
 
-engine::Widget* letterExchange(const std::map<int, int>&) {
-    return nullptr;
+engine::Widget* letterExchange(const std::map<int, int>& exchanges) {
+    auto* list = engine::create<EventComponentLetterExchange>();
+    if (list) list->prepareShow(exchanges);
+    return list;
 }
 
 engine::Widget* treasureGoods(const std::vector<MemGood>&, const std::map<int, MemShopInfo>&) {
