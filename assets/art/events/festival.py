@@ -25,3 +25,6 @@ pictures(plates("KarthaneUI/event_ui/event_ui_oneyear_letter_good_%s.jpg", """
     oneyear     locked-chest    gold     purple
     oneyear2    locked-chest    red      orange
 """))
+
+# The beer that letters cost.
+pictures(icons("KarthaneUI/event_ui/event_ui_one_year_%s.png", "beer_icon  beer-stein  gold", size=30))

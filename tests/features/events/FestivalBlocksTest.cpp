@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/BlackExchange.h"
 #include "features/events/festival/LetterCollection.h"
+#include "features/events/festival/TreasureGoods.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
@@ -183,6 +185,87 @@ TEST_F(FestivalBlocksTest, ALetterTradeIsSentOnlyOnceConfirmedAndItsReplyRefresh
     forget();
     receive("Event/exchangeLetter", R"({"target": 1})");
     EXPECT_THAT(requests, Contains("Goods/getGoodsByGids"));
+}
+
+// ---- The festival's goods
+
+MemGood festivalGoods(int gid, int count) {
+    MemGood goods;
+    goods.gid = gid;
+    goods.count = count;
+    goods.name = fmt::format("Goods {}", gid);
+    goods.description = "Festive.";
+    return goods;
+}
+
+TEST_F(FestivalBlocksTest, EachFestivalGoodsRowOffersItsOwnActionAndSendsIt) {
+    struct Case {
+        int gid, owned;
+        const char* costTitle;  // null: no cost shown
+        const char* cost;
+        const char* buttonTitle;
+        bool usable;
+        const char* sent;  // null: nothing sent
+        const char* field = nullptr;
+        int value = 0;
+    };
+    const Case cases[] = {
+        {302, 0, "Buy", "250", " ", true, "Shop/buyGoods", "id", 77},
+        {302, 2, nullptr, "", "Use", true, nullptr},  // shares, through the chat
+        {303, 0, nullptr, "", "Use", false, nullptr},
+        {402, 0, nullptr, "", "Send", false, nullptr},
+        {501, 1, "Exchange", "0", " ", true, "Goods/beerExchange", "exchangeType", 1},
+        {506, 1, "Exchange", "0", " ", true, "Goods/beerExchange", "exchangeType", 2},
+        {505, 1, "Exchange", "0", " ", true, nullptr},
+        {507, 0, "Buy", "250", " ", true, "Shop/buyGoods", "count", 1},
+    };
+    MemShopInfo offer;
+    offer.id = 77;
+    offer.price = 250;
+    for (const Case& each : cases) {
+        auto* row = addWidget<EventComponentTreasureGoodItem>();
+        ASSERT_NE(row, nullptr);
+        row->prepareShow(festivalGoods(506, 0), festivalGoods(each.gid, each.owned), offer);
+        auto* cost = row->find<engine::Widget>("img_back/btn_exchange/pnl_content");
+        EXPECT_EQ(cost->isEnabled(), each.costTitle != nullptr) << each.gid;
+        if (each.costTitle) {
+            EXPECT_EQ(text(row, "img_back/btn_exchange/pnl_content/lbl_title"), each.costTitle) << each.gid;
+            EXPECT_EQ(text(row, "img_back/btn_exchange/pnl_content/lbl_cost_count"), each.cost) << each.gid;
+        }
+        auto* button = row->find<engine::Button>("img_back/btn_exchange");
+        EXPECT_EQ(button->titleText(), each.buttonTitle) << each.gid;
+        EXPECT_EQ(usable(row, "img_back/btn_exchange"), each.usable) << each.gid;
+        forget();
+        tapOn(row, "img_back/btn_exchange");
+        if (each.sent) {
+            EXPECT_THAT(requests, ElementsAre(each.sent)) << each.gid;
+            EXPECT_EQ(lastRequest[each.field].asInt(), each.value) << each.gid;
+        } else {
+            EXPECT_THAT(requests, IsEmpty()) << each.gid;
+        }
+        row->removeFromParent();
+    }
+}
+
+TEST_F(FestivalBlocksTest, TheTreasurePageListsItsGoodsAndOpensATreasure) {
+    auto* list = addWidget<EventComponentTreasureGoods>();
+    ASSERT_NE(list, nullptr);
+    list->prepareShow({festivalGoods(507, 1), festivalGoods(508, 0), festivalGoods(302, 0)}, {});
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_FLOAT_EQ(list->rows()[0]->position().y, 338);
+    const float top = list->find<engine::Widget>("img_top")->contentSize().height;
+    EXPECT_FLOAT_EQ(list->contentSize().height, 507 + top);
+    EXPECT_EQ(text(list->rows()[1], "img_back/btn_exchange/pnl_content/lbl_cost_count"), "0") << "no offer";
+
+    auto* opener = addWidget<EventComponentTreasureExchange>();
+    opener->prepareShow(false);
+    EXPECT_FALSE(usable(opener, "btn_exchange"));
+    opener->prepareShow(true);
+    forget();
+    tapOn(opener, "btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 507);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 1);
 }
 
 }  // namespace

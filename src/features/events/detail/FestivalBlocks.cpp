@@ -2,6 +2,7 @@
 
 #include "features/events/festival/BlackExchange.h"
 #include "features/events/festival/LetterCollection.h"
+#include "features/events/festival/TreasureGoods.h"
 
 namespace festivalBlocks {
 
@@ -25,12 +26,16 @@ engine::Widget* letterExchange(const std::map<int, int>& exchanges) {
     return list;
 }
 
-engine::Widget* treasureGoods(const std::vector<MemGood>&, const std::map<int, MemShopInfo>&) {
-    return nullptr;
+engine::Widget* treasureGoods(const std::vector<MemGood>& owned, const std::map<int, MemShopInfo>& offers) {
+    auto* list = engine::create<EventComponentTreasureGoods>();
+    if (list) list->prepareShow(owned, offers);
+    return list;
 }
 
-engine::Widget* treasureExchange(bool) {
-    return nullptr;
+engine::Widget* treasureExchange(bool enabled) {
+    auto* block = engine::create<EventComponentTreasureExchange>();
+    if (block) block->prepareShow(enabled);
+    return block;
 }
 
 engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>&, const std::map<int, MemShopInfo>&) {
