@@ -8,8 +8,10 @@
 
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Market.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Tasks.h"
@@ -83,7 +85,10 @@ void Host::pump() {
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
     const bool battlesMoved = runLiveBattles(realm, now());
-    if (settleTrades(realm, now()) || botsActed || battlesMoved) save();
+    // The players of other servers march on the cross-server map at the bots' pace.
+    const bool marchesTold = switches.botPaceSeconds > 0 && cross::tellNewMarches(realm, now());
+    const bool warMoved = war::runWar(realm, now());
+    if (settleTrades(realm, now()) || botsActed || battlesMoved || marchesTold || warMoved) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);

@@ -6,6 +6,7 @@
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Armory.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Talents.h"
 
@@ -156,7 +157,7 @@ int stateOf(const Player& player, const Hero& hero) {
     if (hero.state == HeroState::Free) {
         const bool marching =
             std::ranges::any_of(player.marches, [&](const March& march) { return march.hid == hero.hid; });
-        if (marching) return HeroState::Away;
+        if (marching || isOnCrossServer(player, hero.hid)) return HeroState::Away;
     }
     return hero.state;
 }

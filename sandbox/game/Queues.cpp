@@ -22,13 +22,6 @@ constexpr int kSecondsToStart = 30;
 constexpr double kSecondsPerTile = 20;
 constexpr const char* kHelpfulAlly = "Isolde";
 
-/// "count,id,number,id,number..."
-std::string countsText(const Counts& counts) {
-    std::string text = std::to_string(counts.size());
-    for (const auto& [id, count] : counts) text += fmt::format(",{},{}", id, count);
-    return text;
-}
-
 Order* firstInLine(City& city, QueueKind kind, int xy) {
     const auto first = std::find_if(city.orders.begin(), city.orders.end(),
                                     [&](const Order& order) { return order.kind == kind && order.xy == xy; });
@@ -148,6 +141,13 @@ Json::Value describeResearch(const Player& player, const Order& order) {
 }
 
 }  // namespace
+
+/// "count,id,number,id,number..."
+std::string countsText(const Counts& counts) {
+    std::string text = std::to_string(counts.size());
+    for (const auto& [id, count] : counts) text += fmt::format(",{},{}", id, count);
+    return text;
+}
 
 /// Each city takes its turn from the same moment; the marches go with the current city, which is last.
 void catchUp(Player& player, Time now) {

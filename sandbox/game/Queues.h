@@ -24,6 +24,8 @@ March& startMarch(Player& player, March::Task task, int targetTile, const std::s
 
 Json::Value describe(const Player& player, const Order& order);
 Json::Value describe(const March& march);
+/// "count,id,number,id,number...", as soldiers travel.
+std::string countsText(const Counts& counts);
 Json::Value describeMarches(const std::vector<March>& marches);
 enum class Listing { Running, All };
 Json::Value describeOrders(const Player& player, QueueKind kind, Listing listing);

@@ -502,6 +502,12 @@ int placeIn(Realm& realm, const Player& player, const std::string& rankType) {
     return 0;
 }
 
+int lordsOfNobility(Realm& realm, int lowest, int highest) {
+    const std::vector<Lord> all = lords(realm);
+    return static_cast<int>(std::ranges::count_if(
+        all, [&](const Lord& lord) { return lord.nobility >= lowest && lord.nobility <= highest; }));
+}
+
 std::optional<Json::Value> describeLordDetail(Realm& realm, int uid) {
     return detailOf(realm, [uid](const Lord& lord) { return lord.uid == uid; });
 }

@@ -26,6 +26,8 @@ int placeIn(Realm& realm, const Player& player, const std::string& rankType);
 /// A player's card by uid or by name; none for a lord that there is not.
 std::optional<Json::Value> describeLordDetail(Realm& realm, int uid);
 std::optional<Json::Value> describeLordDetailByName(Realm& realm, const std::string& name);
+/// How many lords of the realm have a nobility from `lowest` to `highest`.
+int lordsOfNobility(Realm& realm, int lowest, int highest);
 /// A hero's card by the id that the hero ranking gives; none for one that there is not.
 std::optional<Json::Value> describeHeroDetail(Realm& realm, int hid);
 /// An alliance's card by id; none for one that there is not.

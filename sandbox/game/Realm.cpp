@@ -8,6 +8,7 @@
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Mailboxes.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
@@ -81,6 +82,7 @@ void completeRealm(Realm& realm, Time now) {
     seedLords(realm, now);
     seedAllianceLife(realm, now);
     seedRivals(realm);
+    war::seedWar(realm, now);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Government.h"
 #include "sandbox/game/Heroes.h"
@@ -298,6 +299,7 @@ void foundDevelopedCity(Player& player, int tile) {
     sendMarches(player);
     threaten(player);
     recordStartingBattle(player);
+    seedCrossTroop(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);
     }

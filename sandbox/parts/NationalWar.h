@@ -1,5 +1,10 @@
-/// The war of the nations. Empty until the feature keeps something.
+/// The national war of the alliances over the capital: its schedule, each alliance's phase and army, and each
+/// player's part in it. The rules that change them are in `game/NationalWar.h`.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "sandbox/base/Json.h"
 
@@ -7,12 +12,59 @@ namespace sandbox::parts::nationalWar {
 
 /// What one player keeps.
 struct OfPlayer {
-    SANDBOX_NO_FIELDS();
+    bool joined = false;
+    /// The tile id of the city that his troops set out from; 0 while he has chosen none.
+    int supportCid = 0;
+    SANDBOX_FIELDS(joined, supportCid);
+};
+
+/// A member's soldiers in the convening camp, and when his last troop reaches it (0 once it has).
+struct CampMember {
+    int uid = 0;
+    std::map<int, int> soldiers;
+    std::map<int, int> marching;
+    std::int64_t lastTroopEnd = 0;
+    int marchingTroops = 0;
+    SANDBOX_FIELDS(uid, soldiers, marching, lastTroopEnd, marchingTroops);
+};
+
+/// One alliance in the war.
+struct Status {
+    int unionId = 0;
+    /// 1 before convening, 2 convening, 3 waiting, 4 finding the enemy, 5 battling, 6 adjusting, 7 occupying,
+    /// 8 marching.
+    int phase = 0;
+    std::int64_t phaseStart = 0;
+    std::int64_t phaseEnd = 0;
+    int battleId = 0;
+    int commanderUid = 0;
+    int commandHid = 0;
+    int conveneCid = 0;
+    int limitCount = 0;
+    std::vector<CampMember> camp;
+    /// The army that set out, and the reinforcements that its members sent after it.
+    std::map<int, int> army;
+    std::map<int, int> pool;
+    int maxReinforcement = 0;
+    int reinforcement = 0;
+    bool holdsCapital = false;
+    std::int64_t tookCapitalAt = 0;
+    std::int64_t score = 0;
+    SANDBOX_FIELDS(unionId, phase, phaseStart, phaseEnd, battleId, commanderUid, commandHid, conveneCid, limitCount,
+                   camp, army, pool, maxReinforcement, reinforcement, holdsCapital, tookCapitalAt, score);
 };
 
 /// What the realm keeps for everyone.
 struct OfRealm {
-    SANDBOX_NO_FIELDS();
+    /// Whether the server holds the war at all, as the login tells.
+    bool open = true;
+    /// Server seconds; no war is scheduled while `start` is 0.
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t nextStart = 0;
+    std::vector<Status> alliances;
+    int lastBattleId = 0;
+    SANDBOX_FIELDS(open, start, end, nextStart, alliances, lastBattleId);
 };
 
 }  // namespace sandbox::parts::nationalWar

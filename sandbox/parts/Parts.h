@@ -4,6 +4,7 @@
 
 #include "sandbox/parts/Alliance.h"
 #include "sandbox/parts/Battle.h"
+#include "sandbox/parts/Capital.h"
 #include "sandbox/parts/Chat.h"
 #include "sandbox/parts/CityAdmin.h"
 #include "sandbox/parts/CrossBattle.h"
@@ -34,8 +35,9 @@ namespace sandbox {
     parts::crossStanding::Of crossStanding;                                                                     \
     parts::nationalWar::Of nationalWar;                                                                         \
     parts::gems::Of gems;                                                                                       \
+    parts::capital::Of capital;                                                                                 \
     SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
-                   crossStanding, nationalWar, gems)
+                   crossStanding, nationalWar, gems, capital)
 
 struct PlayerParts {
     SANDBOX_PARTS(OfPlayer);

@@ -10,6 +10,7 @@
 
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Mailboxes.h"
 
 namespace sandbox {
@@ -432,7 +433,7 @@ Json::Value myInfo(Call& call) {
                    {"firstUser", rankedPlayer(call, 1)},
                    {"firstUnion", rankedGroup(call, 1, false)},
                    {"firstServer", rankedGroup(call, 1, true)},
-                   {"troopList", array()}});
+                   {"troopList", describeMyCrossTroops(call.realm, call.player())}});
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 namespace sandbox {
 
 #define SANDBOX_NAMESPACE(Name) Replies repliesOf##Name();
+#define SANDBOX_NAMESPACE_PART(Type, Name) Replies repliesOf##Name();
 #include "sandbox/replies/Namespaces.inc"
 #undef SANDBOX_NAMESPACE
+#undef SANDBOX_NAMESPACE_PART
 
 namespace {
 
@@ -19,8 +21,10 @@ std::map<std::string, Reply> listReplies() {
         for (const Reply& reply : replies) all.emplace(type + '.' + reply.action, reply);
     };
 #define SANDBOX_NAMESPACE(Name) add(#Name, repliesOf##Name());
+#define SANDBOX_NAMESPACE_PART(Type, Name) add(#Type, repliesOf##Name());
 #include "sandbox/replies/Namespaces.inc"
 #undef SANDBOX_NAMESPACE
+#undef SANDBOX_NAMESPACE_PART
     return all;
 }
 

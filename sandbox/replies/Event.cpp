@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sandbox/game/HeroSales.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
@@ -102,7 +103,8 @@ Json::Value getLoginShowInfo(Call& call) {
                           {"discountGidList", array()},
                           {"bossEventTime", bossEventPeriod(call.now)},
                           {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
-                          {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now}}),
+                          {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now},
+                          {"nationalWarShowInfo", war::describeShowInfo(call.realm, player)}}),
                   describeHeroSales(player, call.now));
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -146,6 +147,11 @@ Json::Value useXunlianshi(Call& call) {
 
 Json::Value useJiXingjun(Call& call) {
     Player& player = call.player();
+    if (CrossTroop* troop = findCrossTroop(player, call.number("tid"))) {
+        require(isCrossTroopMarching(*troop), Code::NotAllowed, "That troop is not on the march.");
+        const GoodsKind& kind = takeOne(call, Use::HastenMarch);
+        return object({{"queue", hastenCrossTroop(player, *troop, kind.value)}});
+    }
     const GoodsKind& kind = takeOne(call, Use::HastenMarch);
     March& march = getBy(player.marches, &March::id, call.number("tid"), "march");
     hasten(player, march.work, (march.work.end - player.now) * kind.value / 100);

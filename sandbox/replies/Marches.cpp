@@ -100,16 +100,6 @@ Json::Value getStartTroopInfoByXY(Call& call) {
     return reply;
 }
 
-/// "count,kind,number,kind,number..." as the client writes it.
-Counts soldiersOf(const Call& call) {
-    const std::vector<int> numbers = call.numbers("takeSoldiers");
-    require(!numbers.empty() && numbers.size() == 1 + 2 * static_cast<std::size_t>(std::max(0, numbers.front())),
-            Code::BadRequest, "The soldiers are not listed right.");
-    Counts soldiers;
-    for (std::size_t index = 1; index + 1 < numbers.size(); index += 2) soldiers[numbers[index]] += numbers[index + 1];
-    return soldiers;
-}
-
 March::Task taskOf(const Call& call) {
     const int task = call.number("task");
     using Task = March::Task;
@@ -147,7 +137,7 @@ Json::Value startTroop(Call& call) {
     const March::Task task = taskOf(call);
     require(task != March::Task::Boss && task != March::Task::Monster, Code::BadRequest,
             "Monsters are attacked apart.");
-    const Counts soldiers = soldiersOf(call);
+    const Counts soldiers = soldiersOf(call, "takeSoldiers");
     const std::vector<int> amounts = call.numbers("takeResouces");
     require(amounts.size() == kResources.size(), Code::BadRequest, "The resources are not listed right.");
     City& city = call.city();
@@ -179,10 +169,19 @@ Json::Value startAttackMonster(Call& call) {
     } else {
         require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
     }
-    return object({{"troop", describe(start(call, task, soldiersOf(call)))}});
+    return object({{"troop", describe(start(call, task, soldiersOf(call, "takeSoldiers")))}});
 }
 
 }  // namespace
+
+Counts soldiersOf(const Call& call, const char* key) {
+    const std::vector<int> numbers = call.numbers(key);
+    require(!numbers.empty() && numbers.size() == 1 + 2 * static_cast<std::size_t>(std::max(0, numbers.front())),
+            Code::BadRequest, "The soldiers are not listed right.");
+    Counts soldiers;
+    for (std::size_t index = 1; index + 1 < numbers.size(); index += 2) soldiers[numbers[index]] += numbers[index + 1];
+    return soldiers;
+}
 
 Replies marchReplies() {
     return {

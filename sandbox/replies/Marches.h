@@ -8,4 +8,7 @@ namespace sandbox {
 /// Of the namespace "Ground".
 Replies marchReplies();
 
+/// The soldiers under `key` as the client writes them: "count,kind,number,kind,number...". Refuses another form.
+Counts soldiersOf(const Call& call, const char* key);
+
 }  // namespace sandbox

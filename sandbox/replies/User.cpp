@@ -31,7 +31,8 @@ Json::Value serverVersion(Call& call) {
 }
 
 Json::Value wholeGame(Call& call) {
-    return describeGame(call.player(), call.session.webUrl);
+    return with(describeGame(call.player(), call.session.webUrl),
+                {{"nationalWar", call.realm.parts.nationalWar.open ? 1 : 0}});
 }
 
 /// The game as the city that the request names, which becomes the current one, shows it.

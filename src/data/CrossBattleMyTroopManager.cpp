@@ -13,10 +13,9 @@ CrossBattleMyTroopManager::Change CrossBattleMyTroopManager::refreshTroop(const 
     return change;
 }
 
-bool CrossBattleMyTroopManager::refreshAllTroops(const std::vector<MemCrossBattleTroopInfo>& troops) {
+void CrossBattleMyTroopManager::refreshAllTroops(const std::vector<MemCrossBattleTroopInfo>& troops) {
     troops_.clear();
     for (const MemCrossBattleTroopInfo& troop : troops) refreshTroop(troop);
-    return !troops_.empty();
 }
 
 bool CrossBattleMyTroopManager::checkTroopQueue(int troopId) {

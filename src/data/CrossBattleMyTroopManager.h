@@ -27,8 +27,8 @@ public:
 
     /// A troop without a hero is ignored.
     Change refreshTroop(const MemCrossBattleTroopInfo& troop);
-    /// Replaces all. True when any troop was stored.
-    bool refreshAllTroops(const std::vector<MemCrossBattleTroopInfo>& troops);
+    /// Replaces all, also with none: what listens must then hear of it, or rows of troops that have gone stay.
+    void refreshAllTroops(const std::vector<MemCrossBattleTroopInfo>& troops);
 
     /// For a troop whose countdown is over: true when the server should be asked now.
     [[nodiscard]] bool checkTroopQueue(int troopId);

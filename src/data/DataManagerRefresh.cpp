@@ -99,6 +99,8 @@ void DataManager::clearLogin() {
     // Unlike the other two channels, this one keeps its unread count across a login.
     crossServerChat.messages.clear();
     privateUnreadMap.clear();
+    // Whether the server holds the war is told at each login, and only when it does.
+    NationalWarDataManager::getInstance().openState = 0;
     clearChangeCity();
     PacketGoodsManager::getInstance().clear();
 }

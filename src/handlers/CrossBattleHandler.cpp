@@ -32,7 +32,8 @@ void takeTroop(const MemCrossBattleTroopInfo& troop) {
 }
 
 void onAllTroops(const GetAllTroopQueueRespons& reply) {
-    if (troops().refreshAllTroops(reply.troopQueueList)) trigger<CrossTroopsRefreshed>();
+    troops().refreshAllTroops(reply.troopQueueList);
+    trigger<CrossTroopsRefreshed>();
 }
 
 void onTroopChecked(const CheckTroopQueueRespons& reply) {

@@ -40,6 +40,8 @@ void shareEquipment(int armorId, const std::string& text);
 void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.
 GameWidget* createMainChatBar();
+/// The same line in its cross-server form, which shows the last lines of the cross-server channel.
+GameWidget* createCrossServerChatBar();
 /// Writes a private message to `name`, or to a name yet to be typed.
 void showPrivateChatSend(const std::string& name);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class GameWidget;
 struct MemBuilding;
 struct MemTechnicQueue;
@@ -33,6 +35,8 @@ void showBuildingSpeedUp(const MemBuilding& building);
 void showResearchSpeedUp(const MemTechnicQueue& queue);
 /// The speed-up dialog of a running barracks' or wall's queue, while the queue is still known.
 void showDraftSpeedUp(int queueId, bool wall);
+/// The speed-up dialog of a march, by its times in server seconds and its id, with no goods chosen yet.
+void showMarchSpeedUp(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int troopId);
 /// The offer of one more building queue.
 void showMoreBuildingQueue();
 

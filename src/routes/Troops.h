@@ -20,6 +20,8 @@ void showTroopDetail(const MemReportTroop& troop);
 GameWidget* createTroopDetailPanel(const MemReportTroop& troop, bool kickBackAllowed);
 /// The live control of a battle that the player commands.
 void showBattleControl(int battleId);
+/// The same for a battle of the cross-server map, whose commands go out under its own protocol.
+void showCrossBattleControl(int battleId);
 /// The wall window's tabs that raise defences and show their queue, for the wall of that id. Null while they cannot be
 /// made.
 GameWidget* createWallDraftPanel(int wallId);

@@ -14,7 +14,6 @@
 #include "routes/Heroes.h"
 #include "routes/Hud.h"
 #include "routes/Login.h"
-#include "routes/NationalWar.h"
 #include "routes/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
@@ -34,14 +33,6 @@ namespace {
 }  // namespace
 
 // clang-format off
-engine::Node* routes::createCrossBattleGround(int, MapMoved) { return nullptr; }
-GameWidget* routes::createCrossBattleTopBar() { return nullptr; }
-void routes::setCrossBattleTopBarLocation(GameWidget&, int, int) {}
-GameWidget* routes::createCrossBattleBottomBar() { return nullptr; }
-void routes::showCrossBattleMap(int) { unavailable(__func__); }
-void routes::shareToCrossServer(ChatShareType, int, const std::string&) { unavailable(__func__); }
-
-
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
 void routes::showSelectServerFullDialog() { unavailable(__func__); }
@@ -78,11 +69,7 @@ void routes::showUnionShare() { unavailable(__func__); }
 void routes::showUnionFlagChooser() { unavailable(__func__); }
 void routes::showUnionIntroEditor() { unavailable(__func__); }
 void routes::showUnionAnnouncementEditor() { unavailable(__func__); }
-void routes::showNationalWarMain() { unavailable(__func__); }
-void routes::showNationalWarFunction() { unavailable(__func__); }
 void routes::sharePlace(int, const std::string&) { unavailable(__func__); }
 void routes::showHeroRankInfo(int, engine::Vec2) { unavailable(__func__); }
 void routes::showRecruitHall(int, bool) { unavailable(__func__); }
 void routes::showEmptyCityIntroduction(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarSupportTip(engine::Vec2) { unavailable(__func__); }
-void routes::showNationalWarRomaInfo(engine::Vec2) { unavailable(__func__); }

@@ -137,6 +137,21 @@ void scrollToAndFro(benchmark::State& state, ScrollView& list, const std::functi
     state.counters["rowWidgets"] = static_cast<double>(list.widgetChildren().size());
 }
 
+FrameTimes panFrames(benchmark::State& state, DevelopedCity& shown, int warmUpFrames) {
+    FrameTimes times;
+    PanningFinger finger;
+    FrameTimes warmUp;
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        finger.move();
+        shown.runFrame(warmUp);
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        finger.move();
+        shown.runFrame(times);
+    }
+    return times;
+}
+
 void PanningFinger::move() {
     if (at_.x + step_ > kRight || at_.x + step_ < kLeft) step_ = -step_;
     at_.x += step_;

@@ -114,4 +114,7 @@ private:
     float step_ = kStep;
 };
 
+/// Frames of a finger panning the ground: `warmUpFrames` untimed, then the benchmark's own, timed.
+FrameTimes panFrames(benchmark::State& state, DevelopedCity& shown, int warmUpFrames);
+
 }  // namespace bench

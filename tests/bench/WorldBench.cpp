@@ -80,20 +80,7 @@ void worldDragging(benchmark::State& state) {
     shown.game().sandbox().withRealm([&](sandbox::Realm& realm) { blocks = blocksAbout(realm, kHome, side); });
     WorldGround* ground = openWorld(shown, blocks);
     if (!ground) return state.SkipWithError("no world map");
-    FrameTimes times;
-    {
-        PanningFinger finger;
-        FrameTimes warmUp;
-        for (int frame = 0; frame < kFramesToSettle; ++frame) {
-            finger.move();
-            shown.runFrame(warmUp);
-        }
-        for ([[maybe_unused]] auto _ : state) {
-            finger.move();
-            shown.runFrame(times);
-        }
-    }
-    times.report(state);
+    panFrames(state, shown, kFramesToSettle).report(state);
     state.counters["loadedBlocks"] = static_cast<double>(ground->loadedBlocks().size());
     state.counters["tiles"] = static_cast<double>(ground->loadedTileCount());
 }

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/EquipmentSynthStuffDataManager.h"
 #include "data/GroupChatManager.h"
+#include "data/NationalWarDataManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -55,6 +56,16 @@ TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
 
     data.refreshLogin(reply("{}"));
     EXPECT_EQ(std::tuple(data.vipLevel, data.totalHeroCount, data.globalChat.messages.size()), std::tuple(0, 2, 0ul));
+}
+
+TEST_F(Stores, EachLoginSaysAfreshWhetherTheServerHoldsTheNationalWar) {
+    const int& open = NationalWarDataManager::getInstance().openState;
+    data.refreshLogin(reply(R"({"nationalWar":1})"));
+    EXPECT_EQ(open, 1);
+    data.refreshChangeCity(reply("{}"));
+    EXPECT_EQ(open, 1) << "a change of city is no new login";
+    data.refreshLogin(reply("{}"));
+    EXPECT_EQ(open, 0) << "another server that does not say so does not hold it";
 }
 
 TEST_F(Stores, QueuesKeepHelpIdsAndLowerTheWounded) {

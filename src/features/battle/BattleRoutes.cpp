@@ -59,11 +59,23 @@ void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMain
     ViewController::getInstance().showDialog(dialog);
 }
 
-void routes::showBattleControl(int battleId) {
+namespace {
+
+void showControl(int battleId, std::string_view protocol) {
     auto* dialog = engine::create<BattleStrategyControlDialog>();
     if (!dialog) return;
     ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(battleId, std::string(kBattleProtocol));
+    dialog->prepareShow(battleId, std::string(protocol));
+}
+
+}  // namespace
+
+void routes::showBattleControl(int battleId) {
+    showControl(battleId, kBattleProtocol);
+}
+
+void routes::showCrossBattleControl(int battleId) {
+    showControl(battleId, "CrossBattleOp");
 }
 
 void routes::showBattleGuide() {

@@ -1,6 +1,8 @@
 #include "features/chat/ChatMessagePanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/ChatEmotionManager.h"
 #include "data/DataManager.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
+#include "routes/CrossBattle.h"
 #include "routes/Player.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
@@ -107,7 +110,24 @@ void ChatMessagePanel::bind() {
     });
     face_->setTouchEnabled(true);
     face_->setTapListener([this] {
-        if (entry_ && entry_->message.shareType != chat::kSystemShare) routes::showPlayerCard(entry_->message.userName);
+        if (!entry_ || entry_->message.shareType == chat::kSystemShare) return;
+        const MemChatMessageItem& message = entry_->message;
+        if (message.channel != ChatChannelType::CrossServer) return routes::showPlayerCard(message.userName);
+        // A player of the cross-server battle is known by his uid and his server's number within its thousand.
+        constexpr std::int64_t kServersInId = 1000;
+        const std::int64_t crossUid = message.uid * kServersInId + message.serverId % kServersInId;
+        if (crossUid > 0 && crossUid <= std::numeric_limits<int>::max()) {
+            routes::showCrossUserInfo(static_cast<int>(crossUid));
+        }
+    });
+    // A place of the cross-server map shared in its channel opens the map there.
+    content_->setTouchEnabled(true);
+    content_->setTapListener([this] {
+        if (!entry_) return;
+        const MemChatMessageItem& message = entry_->message;
+        if (message.shareType == ChatShareType::Position && message.channel == ChatChannelType::CrossServer) {
+            routes::showCrossBattleMap(message.data);
+        }
     });
     schedule("second", 1, [this](float) {
         refreshTime();

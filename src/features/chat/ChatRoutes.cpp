@@ -9,6 +9,12 @@ GameWidget* routes::createMainChatBar() {
     return engine::create<MainChatBar>();
 }
 
+GameWidget* routes::createCrossServerChatBar() {
+    auto* bar = engine::create<MainChatBar>();
+    if (bar) bar->prepareShow(ChatDialogType::CrossBattle);
+    return bar;
+}
+
 void routes::showPrivateChatSend(const std::string& name) {
     openDialog<PrivateChatSendDialog>(name);
 }

@@ -19,6 +19,7 @@
 #include "routes/CityAdmin.h"
 #include "routes/Heroes.h"
 #include "routes/Toast.h"
+#include "ui/CitySummaryInfoSoldierItem.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -143,22 +144,6 @@ private:
     std::optional<MemHero> hero_;
     Slot slot_ = Slot::Locked;
     HeroFace* face_ = nullptr;
-};
-
-/// A kind of soldier or defence with its count.
-class CitySummaryInfoSoldierItem : public GameWidget {
-public:
-    CitySummaryInfoSoldierItem() : GameWidget("KarthaneUI/game_city_summary_info_soldier_defence_item.json") {}
-
-    void prepareShow(int kind, int count) {
-        constexpr int kLastSoldier = 12;
-        constexpr int kLastDefence = 17;
-        if (kind >= 1 && kind <= kLastSoldier) setImage("img_icon", ResourceUtil::getSoldierIconSmall(kind));
-        if (kind > kLastSoldier && kind <= kLastDefence)
-            setImage("img_icon",
-                     fmt::format("KarthaneUI/battlecontrol_ui/defence_gold_icon_small_{}.png", kind - kLastSoldier));
-        setText("lbl_count", StringUtil::intToFormatString(count, 1));
-    }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatMessagePanel.h"
 #include "features/chat/EmotionItem.h"
+#include "features/crossbattle/troops/CrossShareDialogs.h"
 #include "support/game/UiTest.h"
 
 namespace {
@@ -118,6 +119,22 @@ TEST_F(ChatEmotionTest, ARowPlaysTheEmotionInPlaceOfItsText) {
     row->prepareShow(text);
     EXPECT_FALSE(emotionOf(label));
     EXPECT_EQ(label->text(), "[emoji_laugh] ha");
+}
+
+TEST_F(ChatEmotionTest, ASendersFaceOpensTheCrossServerCardOnTheCrossServerChannel) {
+    auto* row = addWidget<ChatMessagePanel>();
+    ChatEntry cross{
+        .message = {.userName = "Bea", .uid = 42, .channel = ChatChannelType::CrossServer, .serverId = 10003}};
+    row->prepareShow(cross);
+    advance(0.1f);
+    tapOn(row, "pnl_user_avatar/face");
+    EXPECT_TRUE(view().getDialog<CrossBattleUserInfoDialog>());
+    ChatEntry huge{.message = {.uid = 2'147'484, .channel = ChatChannelType::CrossServer, .serverId = 10003}};
+    view().removeAllDialogs();
+    advance(0.6f);
+    row->prepareShow(huge);
+    tapOn(row, "pnl_user_avatar/face");
+    EXPECT_FALSE(view().getDialog<CrossBattleUserInfoDialog>()) << "an id that cannot be written opens nothing";
 }
 
 }  // namespace

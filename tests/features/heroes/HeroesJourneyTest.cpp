@@ -48,8 +48,10 @@ TEST_F(HeroesJourneyTest, TheHallListsTheCaptiveFirstUncountedAndAHerosPointsAre
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->heroes().front().name, "Garrick the Red");
 
-    // Wynne stands below the rows in view: the list pages down to her.
+    // Wynne stands below the rows in view, the last of them since a hero of the developed city holds the
+    // cross-server camp: the list pages down to her, and once more so that she is wholly in view.
     for (int drags = 0; drags < 4 && !game.isShown("text=Wynne(Lv.9)"); ++drags) game.drag({360, 320}, {360, 620});
+    game.drag({360, 320}, {360, 620});
     game.sleep(0.5);
     game.tap("text=Wynne(Lv.9)");
     game.wait("ManageHeroDetailPanel/text_unassigned");

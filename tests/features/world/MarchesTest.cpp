@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
-#include "features/world/MarchRules.h"
 #include "features/world/WorldGround.h"
 #include "features/world/WorldTroopNode.h"
 #include "support/game/HandlerTest.h"
+#include "ui/map/MarchRules.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "app/events/City.h"
 #include "engine/scene/Node.h"
 #include "features/city/ground/GroundTable.h"
-#include "features/city/ground/MoveScaleNode.h"
 #include "features/city/life/CivilianWalkPath.h"
+#include "ui/ground/MoveScaleNode.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"
 
 class BaseBuilding;

@@ -12,7 +12,7 @@
 
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
-#include "data/NationalWarDataManager.h"
+#include "data/NationalWarUtil.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/hud/bars/BarRules.h"
 #include "ui/GameWidget.h"
@@ -64,14 +64,8 @@ inline std::string countdown(std::int64_t seconds) {
     return TimeUtil::formatTimeSecondsToHMS(std::max<std::int64_t>(seconds, 0));
 }
 
-/// The national war as the stores hold it now.
-inline NationalWarView currentNationalWar() {
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
-    return {war.startTime, war.endTime, &war.showInfo, DataManager::getInstance().user.unionPos};
-}
-
 /// The national war's entry counts down to the war's start, then to its end, and then says that it is over.
-inline std::string nationalWarTimeText(const NationalWarView& war, std::int64_t now) {
+inline std::string nationalWarTimeText(const nationalWar::War& war, std::int64_t now) {
     if (now < war.startTime) return TimeUtil::formatTimeSecondsToHMS(secondsUntil(war.startTime));
     if (now < war.endTime) return TimeUtil::formatTimeSecondsToHMS(secondsUntil(war.endTime));
     return tr("sale_super_hero_event_end");

@@ -25,15 +25,6 @@ constexpr int kHighTax = 70;
 constexpr std::int64_t kStaminaRecoverySeconds = 360;
 constexpr float kEntryStep = 120;
 constexpr float kSnapMargin = 10;
-/// The war's entry stays this long after its end.
-constexpr std::int64_t kWarAfterglowSeconds = 28'799;
-constexpr std::int64_t kWarSoonSeconds = 28'800;
-
-bool leadsUnion(int unionPos) {
-    constexpr int kLeader = 1;
-    constexpr int kDeputy = 2;
-    return unionPos == kLeader || unionPos == kDeputy;
-}
 
 }  // namespace
 
@@ -75,13 +66,11 @@ RatingPrompt ratingPromptFor(int governmentLevel, bool firstAsked, bool firstVal
 
 bool isLeftEntryShown(LeftEntry entry, const LeftColumnFacts& facts) {
     constexpr int kLastGoalStep = 24;
-    const auto war = [&](NationalWarButton code) { return facts.nationalWar.contains(code); };
+    const auto war = [&](NationalWarMainButton code) { return facts.nationalWar.contains(code); };
     switch (entry) {
         case LeftEntry::Goal: return facts.targetStep < kLastGoalStep;
-        case LeftEntry::NationalEntry: return war(NationalWarButton::Entry);
-        case LeftEntry::NationalFunction:
-            return war(NationalWarButton::Convene) || war(NationalWarButton::Respond) ||
-                   war(NationalWarButton::Reinforce);
+        case LeftEntry::NationalEntry: return war(NationalWarMainButton::Entry);
+        case LeftEntry::NationalFunction: return nationalWar::functionButton(facts.nationalWar).has_value();
         case LeftEntry::NewcomerSign: return facts.newcomerSignOpen;
         case LeftEntry::Sign: return !facts.signedToday;
         case LeftEntry::HeroSale: return facts.heroSaleOpen;
@@ -181,52 +170,23 @@ float artifactEntryY(float nationalY, bool nationalShown, bool bossShown) {
     return nationalY + kEntryStep * static_cast<float>(int{nationalShown} + int{bossShown});
 }
 
-std::set<NationalWarButton> nationalWarButtons(const NationalWarView& war, std::int64_t now) {
-    std::set<NationalWarButton> buttons;
-    if (!war.show) return buttons;
-    using enum NationalWarState;
-    const NationalWarState state = war.show->state;
-    if (war.startTime > 0 && now <= war.endTime + kWarAfterglowSeconds) buttons.insert(NationalWarButton::Entry);
-    if (state == Battling) buttons.insert(NationalWarButton::Battling);
-    if (now < war.endTime) {
-        if (state == BeforeConvene && leadsUnion(war.unionPos) && now >= war.startTime) {
-            buttons.insert(NationalWarButton::Convene);
-        } else if (state == Convene || state == Wait) {
-            buttons.insert(NationalWarButton::Respond);
-        } else if (state >= Find && state <= March) {
-            buttons.insert(NationalWarButton::Reinforce);
-        }
-    }
-    return buttons;
-}
-
-NationalWarJoin nationalWarJoinState(const NationalWarView& war, std::int64_t now) {
-    if (now < war.startTime - kWarSoonSeconds) return NationalWarJoin::Early;
-    if (now < war.startTime) return NationalWarJoin::Soon;
-    if (now < war.endTime) return NationalWarJoin::Running;
-    return NationalWarJoin::Over;
-}
-
-int nationalEntryState(const NationalWarView& war, std::int64_t now) {
+int nationalEntryState(const nationalWar::War& war, std::int64_t now) {
+    using nationalWar::CanJoin;
     constexpr int kPlain = 1;
     constexpr int kCanAct = 2;
     constexpr int kBattling = 3;
-    if (!war.show) return kPlain;
-    if (war.show->state == NationalWarState::Battling) return kBattling;
-    const NationalWarJoin join = nationalWarJoinState(war, now);
-    const bool supports = war.show->state != NationalWarState::None && war.show->supportCid > 0;
-    if (supports || !leadsUnion(war.unionPos) || (join != NationalWarJoin::Soon && join != NationalWarJoin::Running)) {
+    if (war.show.state == NationalWarState::Battling) return kBattling;
+    const CanJoin join = nationalWar::canJoinState(war, now);
+    const bool supports = war.show.state != NationalWarState::None && war.show.supportCid > 0;
+    if (supports || !nationalWar::leadsAlliance(war.unionPos) || (join != CanJoin::Soon && join != CanJoin::Running)) {
         return kPlain;
     }
     return kCanAct;
 }
 
-int nationalFunctionCode(const std::set<NationalWarButton>& buttons) {
-    for (const NationalWarButton code :
-         {NationalWarButton::Respond, NationalWarButton::Convene, NationalWarButton::Reinforce}) {
-        if (buttons.contains(code)) return static_cast<int>(code);
-    }
-    return 0;
+int nationalFunctionCode(const std::set<NationalWarMainButton>& buttons) {
+    const auto button = nationalWar::functionButton(buttons);
+    return button ? static_cast<int>(*button) : 0;
 }
 
 }  // namespace bars

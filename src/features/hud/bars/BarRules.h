@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/NationalWarUtil.h"
+
 struct MemCityResource;
-struct MemNationalWarShowInfo;
 
 namespace bars {
 
@@ -44,8 +45,6 @@ int unionHelpCountShown(int helpQueueCount);
 enum class RatingPrompt { None, First, Second };
 /// Which prompt the government's level calls for, given what was asked before.
 RatingPrompt ratingPromptFor(int governmentLevel, bool firstAsked, bool firstValue, bool secondAsked);
-
-enum class NationalWarButton;
 
 // ---- The left column of the city top bar
 
@@ -91,7 +90,7 @@ inline constexpr int kLeftEntryCount = 18;
 /// What decides which entries show.
 struct LeftColumnFacts {
     int targetStep = 0;
-    std::set<NationalWarButton> nationalWar;
+    std::set<NationalWarMainButton> nationalWar;
     bool newcomerSignOpen = false;
     bool signedToday = true;
     bool heroSaleOpen = false;
@@ -159,27 +158,11 @@ std::string staminaText(const Stamina& stamina);
 float bossEntryY(float nationalY, bool nationalShown);
 float artifactEntryY(float nationalY, bool nationalShown, bool bossShown);
 
-// ---- The national war's entries (declared here for the left column)
-
-/// What the bars offer of the national war.
-enum class NationalWarButton { Entry = 0, Convene = 1, Respond = 2, Reinforce = 3, Battling = 4 };
-
-/// The war as a whole: its times, and the stage and part of the player's alliance.
-struct NationalWarView {
-    std::int64_t startTime = 0;
-    std::int64_t endTime = 0;
-    const MemNationalWarShowInfo* show = nullptr;
-    int unionPos = 0;
-};
-
-std::set<NationalWarButton> nationalWarButtons(const NationalWarView& war, std::int64_t now);
-
-enum class NationalWarJoin { Early = 0, Soon = 1, Running = 2, Over = 3 };
-NationalWarJoin nationalWarJoinState(const NationalWarView& war, std::int64_t now);
+// ---- The national war's entries
 
 /// The entry's clip: 1 "animation", 2 "animation2" (the alliance may act), 3 "animation3" (battling).
-int nationalEntryState(const NationalWarView& war, std::int64_t now);
-/// The function shown beside the entry: respond before convene before reinforce; 0 for none.
-int nationalFunctionCode(const std::set<NationalWarButton>& buttons);
+int nationalEntryState(const nationalWar::War& war, std::int64_t now);
+/// The function shown beside the entry, as its button's number; 0 for none.
+int nationalFunctionCode(const std::set<NationalWarMainButton>& buttons);
 
 }  // namespace bars

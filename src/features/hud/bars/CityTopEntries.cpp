@@ -266,7 +266,7 @@ void CityTopEntries::refreshMonthCardState() {
 }
 
 void CityTopEntries::refreshNationalState() {
-    const auto buttons = bars::nationalWarButtons(bars::currentNationalWar(), serverSeconds());
+    const auto buttons = nationalWar::mainShowButtons();
     const int function = bars::nationalFunctionCode(buttons);
     if (function != 0) {
         if (nationalFunction_) nationalFunction_->removeFromParent();
@@ -287,7 +287,7 @@ void CityTopEntries::refreshNationalState() {
 }
 
 void CityTopEntries::refreshNationalEnterShowState() {
-    const int state = bars::nationalEntryState(bars::currentNationalWar(), serverSeconds());
+    const int state = bars::nationalEntryState(nationalWar::currentWar(), serverSeconds());
     if (state == nationalEntryState_) return;
     nationalEntryState_ = state;
     bars::loop(nationalEntry_, bars::kNationalEntryClips[state]);
@@ -297,7 +297,7 @@ void CityTopEntries::refreshNationalEnterShowState() {
 
 void CityTopEntries::refresh(std::int64_t now) {
     DataManager& state = data();
-    const auto warButtons = bars::nationalWarButtons(bars::currentNationalWar(), now);
+    const auto warButtons = nationalWar::mainShowButtons(nationalWar::currentWar(), now);
     const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::Office) != nullptr;
     const bars::LeftColumnFacts facts{
         .targetStep = state.targetStep,
@@ -325,7 +325,7 @@ void CityTopEntries::refresh(std::int64_t now) {
     refreshLottery();
 
     const int function = bars::nationalFunctionCode(warButtons);
-    const bool battling = warButtons.contains(bars::NationalWarButton::Battling);
+    const bool battling = warButtons.contains(NationalWarMainButton::Battling);
     if ((function != 0 && function != nationalFunctionShown_) || battling != nationalBattlingSeen_) {
         nationalBattlingSeen_ = battling;
         refreshNationalState();
@@ -347,8 +347,7 @@ void CityTopEntries::refreshLabels(std::int64_t now) {
         artifact = bars::countdown(state.artifactEventEndTime - now);
     }
     bar_->setText(left("pnl_artifact_event_scale_pnl/lbl_time"), artifact);
-    bar_->setText(left("pnl_scale_national_enter/lbl_time"),
-                  bars::nationalWarTimeText(bars::currentNationalWar(), now));
+    bar_->setText(left("pnl_scale_national_enter/lbl_time"), bars::nationalWarTimeText(nationalWar::currentWar(), now));
 }
 
 void CityTopEntries::refreshLottery() {

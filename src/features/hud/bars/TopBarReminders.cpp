@@ -7,6 +7,7 @@
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "protocol/Office.h"
+#include "routes/CrossBattle.h"
 #include "routes/Heroes.h"
 #include "routes/NationalWar.h"
 #include "ui/ViewController.h"
@@ -43,6 +44,7 @@ void TopBarReminders::build(GameWidget& bar) {
     startPulses();
     bar.onTap(kHeroButton, [this] { onTapHero(); });
     bar.onTap("img_resource_back/btn_remind_food", [this] { onTapFood(); });
+    bar.onTap("img_troop_back/btn_remind_troop", routes::showCallBackCrossTroops);
     bar.onTap("img_national_back/btn_remind_national",
               [this] { routes::showNationalWarSupportTip(national_->convertToWorldSpace({})); });
     listenToEvents();

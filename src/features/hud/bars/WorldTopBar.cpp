@@ -222,11 +222,9 @@ void WorldTopBar::updatePerSecond() {
 }
 
 void WorldTopBar::refreshNationalWar(std::int64_t now) {
-    const bars::NationalWarView war = bars::currentNationalWar();
-    const auto buttons = bars::nationalWarButtons(war, now);
-    const bool entryShown =
-        buttons.contains(bars::NationalWarButton::Entry) || buttons.contains(bars::NationalWarButton::Battling);
-    national_->setEnabled(entryShown);
+    const nationalWar::War war = nationalWar::currentWar();
+    const auto buttons = nationalWar::mainShowButtons(war, now);
+    national_->setEnabled(buttons.contains(NationalWarMainButton::Entry));
     const int state = bars::nationalEntryState(war, now);
     if (state != entryState_) {
         entryState_ = state;

@@ -7,7 +7,8 @@
 #include "data/records/Queue.h"
 #include "data/records/Technic.h"
 #include "data/records/Troop.h"
-#include "features/hud/queues/MainProgressItem.h"
+#include "features/hud/queues/QueueRules.h"
+#include "ui/widgets/progress/MainProgressItem.h"
 
 /// The rows of building and research, whose button asks the alliance for help while it may.
 class MainHelpProgressItem : public MainProgressItem {

@@ -4,8 +4,8 @@
 
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/hud/queues/MainProgressItem.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/progress/MainProgressItem.h"
 
 struct MemBuilding;
 struct MemTechnicQueue;

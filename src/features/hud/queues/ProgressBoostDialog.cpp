@@ -299,6 +299,10 @@ void routes::showResearchSpeedUp(const MemTechnicQueue& queue) {
     }
 }
 
+void routes::showMarchSpeedUp(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int troopId) {
+    if (auto* dialog = openDialog<ProgressBoostDialog>()) dialog->prepareShowTroop(start, end, plannedEnd, troopId);
+}
+
 void routes::showDraftSpeedUp(int queueId, bool wall) {
     DataManager& data = DataManager::getInstance();
     if (wall) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "data/QueueTimes.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "features/hud/queues/QueueTimes.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 

@@ -20,7 +20,6 @@ using marchUi::placeRightOf;
 
 namespace {
 
-constexpr int kSoldierFieldLength = 100;
 constexpr int kResourceFieldLength = 10;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kHeroSeconds = 0.5f;
@@ -31,13 +30,7 @@ constexpr float kRowStep = 160;
 constexpr Vec2 kAvatarClosed{21, 0};
 constexpr Vec2 kAvatarOpen{21, 77};
 constexpr float kLabelGap = 5;
-constexpr Color3 kRaised{54, 255, 0};
 
-const ChoiceRow::Paths kSoldierChoice{.slider = "img_seek_bar_back/sld_choose_count",
-                                      .least = "img_seek_bar_back/btn_count_min",
-                                      .most = "img_seek_bar_back/btn_count_max",
-                                      .field = "img_seek_bar_back/img_current_back/pnl_input_size",
-                                      .fieldLength = kSoldierFieldLength};
 const ChoiceRow::Paths kResourceChoice{.slider = "img_seek_bar_back/sld_choose_count",
                                        .least = "img_seek_bar_back/btn_count_min",
                                        .most = "img_seek_bar_back/btn_count_max",
@@ -72,11 +65,6 @@ int cityAmount(const MemCityResource& city, ResourceType type) {
     }
 }
 
-HeroAttribute raised(int add, int base, int armor, int percent) {
-    const int sum = saturatedInt(static_cast<double>(add) + base + armor);
-    return {sum, saturatedInt((static_cast<double>(percent) + 100) / 100 * sum)};
-}
-
 }  // namespace
 
 namespace marchUi {
@@ -93,49 +81,7 @@ void placeRightOf(const Widget* anchor, Widget* moved, float gap) {
 
 }  // namespace marchUi
 
-std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero) {
-    return {raised(hero.affairsAdd, hero.affairsBase, hero.affairsArmorAdd, hero.affairsGoodsAddPercent),
-            raised(hero.braveryAdd, hero.braveryBase, hero.braveryArmorAdd, hero.braveryGoodsAddPercent),
-            raised(hero.wisdomAdd, hero.wisdomBase, hero.wisdomArmorAdd, hero.wisdomGoodsAddPercent),
-            raised(hero.commandAdd, hero.commandBase, hero.commandArmorAdd,
-                   saturatedSum(hero.leadGoodsAddPercent, hero.leadSkillAddPercent))};
-}
-
-namespace {
-
-void showAttributes(GameWidget& owner, const MemHero& hero, const std::array<std::string_view, 4>& labels) {
-    const auto attributes = heroAttributes(hero);
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        owner.setText(labels[index], std::to_string(attributes[index].raised));
-        owner.setTextColor(labels[index], attributes[index].base < attributes[index].raised ? kRaised : kWhite);
-    }
-}
-
-}  // namespace
-
 // ---- Soldiers
-
-void ChooseSoldierItem::bind() {
-    avatar_ = require<ArmyAvatar>();
-    Widget* place = child("pnl_avatar");
-    avatar_->setScale(place->contentSize().width / std::max(1.0f, avatar_->contentSize().width));
-    place->addChild(avatar_);
-    choice_.bind(*this, kSoldierChoice, [this](int chosen) {
-        if (chose_) chose_(sid_, chosen);
-    });
-}
-
-void ChooseSoldierItem::prepareShow(const MemSoldierOwned& soldier, int chosen,
-                                    std::function<void(int sid, int count)> chose) {
-    sid_ = soldier.sid;
-    chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
-    setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
-    setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
-    placeRightOf(find<Widget>("lvl_count_title"), find<Widget>("lbl_count"), kLabelGap);
-    avatar_->prepareShow(soldier.sid, false, false);
-    choice_.reset(chosen, soldier.count, true);
-}
 
 void StartTroopChooseSoldierPanel::bind() {
     list_ = child<DynamicVListView>("list_soldiers");
@@ -309,21 +255,6 @@ void StartTroopChooseResourcePanel::onHideEnd() {
 
 // ---- Heroes
 
-void StartTroopChoosedHeroPanel::refresh(const MemHero* hero, bool show) {
-    setVisible(hero || show);
-    setShown("pnl_attr", hero != nullptr);
-    setShown("pnl_no_hero", !hero && show);
-    if (!hero) return;
-    setText("pnl_attr/lbl_name", fmt::format("{}(Lv.{})", hero->name, hero->level));
-    showAttributes(*this, *hero,
-                   {"pnl_attr/img_affair/lbl_affair", "pnl_attr/img_bravery/lbl_bravery",
-                    "pnl_attr/lbl_wisdom/lbl_wisdom", "pnl_attr/img_leadership/lbl_leadership"});
-}
-
-void StartTroopChoosedHeroPanel::refresh(const MemHero* hero, StartTroopOrder order) {
-    refresh(hero, marchRules::needsHero(order));
-}
-
 void ChooseHeroItem::bind() {
     face_ = require<HeroFace>();
     Widget* place = child("img_back/pnl_avatar");
@@ -339,7 +270,7 @@ void ChooseHeroItem::bind() {
 void ChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(int hid)> chose) {
     hid_ = hero.hid;
     chose_ = std::move(chose);
-    showAttributes(
+    showHeroAttributes(
         *this, hero,
         {"img_back/img_attr_back/img_affair/lbl_affair", "img_back/img_attr_back/img_bravery/lbl_bravery",
          "img_back/img_attr_back/img_wisdom/lbl_wisdom", "img_back/img_attr_back/img_leadership/lbl_leadership"});
@@ -410,7 +341,7 @@ const MemHero* StartTroopChooseHeroPanel::getSelectHero() const {
 void StartTroopChooseHeroPanel::setSelect(int hid) {
     selected_ = hid;
     showSelection();
-    if (panel_) panel_->refresh(getSelectHero(), order_);
+    if (panel_) panel_->refresh(getSelectHero(), marchRules::needsHero(order_));
     if (changed_) changed_();
 }
 

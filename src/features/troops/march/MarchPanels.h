@@ -11,29 +11,22 @@
 #include "features/troops/march/MarchRules.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
+#include "ui/SoldierChoiceItem.h"
+#include "ui/widgets/heroes/StartTroopChoosedHeroPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 class ArmyAvatar;
 class HeroFace;
 
 /// One soldier kind of a march: how many the city has and how many go.
-class ChooseSoldierItem : public GameWidget {
+class ChooseSoldierItem : public SoldierChoiceItem {
 public:
     ChooseSoldierItem()
-        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_troop_item.json") {}
-
-    void prepareShow(const MemSoldierOwned& soldier, int chosen, std::function<void(int sid, int count)> chose);
-    ChoiceRow& choice() { return choice_; }
-    int sid() const { return sid_; }
-
-protected:
-    void bind() override;
+        : SoldierChoiceItem("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_troop_item.json",
+                            kSoldierFieldLength) {}
 
 private:
-    ChoiceRow choice_;
-    ArmyAvatar* avatar_ = nullptr;
-    std::function<void(int, int)> chose_;
-    int sid_ = 0;
+    static constexpr int kSoldierFieldLength = 100;
 };
 
 /// The city's soldiers that a march may take, one row a kind, and the figures that follow from the choice.
@@ -124,19 +117,6 @@ private:
     std::function<void()> changed_;
 };
 
-/// The chosen hero's name, level and four attributes, or that no hero is idle.
-class StartTroopChoosedHeroPanel : public GameWidget {
-public:
-    StartTroopChoosedHeroPanel()
-        : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_choosed_hero_attr_pnl.json") {}
-
-    void refresh(const MemHero* hero, bool show);
-    void refresh(const MemHero* hero, StartTroopOrder order);
-
-protected:
-    void bind() override { setVisible(false); }
-};
-
 /// One idle hero of the chooser's list.
 class ChooseHeroItem : public GameWidget {
 public:
@@ -194,13 +174,6 @@ private:
     bool shown_ = false;
     std::function<void()> changed_;
 };
-
-/// A hero's attribute as the march shows it: the base sum raised by its goods' percentages.
-struct HeroAttribute {
-    int base = 0;
-    int raised = 0;
-};
-std::array<HeroAttribute, 4> heroAttributes(const MemHero& hero);
 
 /// Helpers of the march's screens.
 namespace marchUi {

@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/GroundTable.h"
-#include "features/city/ground/MoveScaleNode.h"
 #include "support/EngineTest.h"
+#include "ui/ground/MoveScaleNode.h"
 
 using namespace engine;
 using testing::ElementsAre;

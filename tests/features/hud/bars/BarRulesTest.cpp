@@ -186,29 +186,21 @@ TEST(BarRulesTest, EventEntriesCloseUpUnderAHiddenWarEntry) {
     EXPECT_FLOAT_EQ(artifactEntryY(-500, false, false), -500);
 }
 
-TEST(BarRulesTest, TheWarEntryFollowsTheAlliancesStage) {
+TEST(BarRulesTest, TheWarEntrysClipFollowsTheAlliancesStage) {
     constexpr int kLeader = 1;
     constexpr int kMember = 4;
-    MemNationalWarShowInfo show{.state = NationalWarState::BeforeConvene};
-    NationalWarView war{.startTime = 10'000, .endTime = 20'000, .show = &show, .unionPos = kLeader};
-
-    EXPECT_THAT(nationalWarButtons(war, 12'000), ElementsAre(NationalWarButton::Entry, NationalWarButton::Convene));
-    EXPECT_EQ(nationalFunctionCode(nationalWarButtons(war, 12'000)), 1);
+    nationalWar::War war{.startTime = 10'000,
+                         .endTime = 20'000,
+                         .show = {.state = NationalWarState::BeforeConvene},
+                         .unionPos = kLeader};
     EXPECT_EQ(nationalEntryState(war, 12'000), 2) << "a leader may act while it runs";
-    EXPECT_THAT(nationalWarButtons(war, 20'000 + 28'799), ElementsAre(NationalWarButton::Entry));
-    EXPECT_TRUE(nationalWarButtons(war, 20'000 + 28'800).empty());
-
+    EXPECT_EQ(nationalEntryState(war, 20'000), 1) << "and no longer once it is over";
     war.unionPos = kMember;
-    EXPECT_THAT(nationalWarButtons(war, 12'000), ElementsAre(NationalWarButton::Entry));
     EXPECT_EQ(nationalEntryState(war, 12'000), 1);
-
-    show.state = NationalWarState::Battling;
-    EXPECT_THAT(nationalWarButtons(war, 12'000),
-                ElementsAre(NationalWarButton::Entry, NationalWarButton::Reinforce, NationalWarButton::Battling));
+    war.show.state = NationalWarState::Battling;
     EXPECT_EQ(nationalEntryState(war, 12'000), 3);
-    EXPECT_EQ(nationalFunctionCode({NationalWarButton::Convene, NationalWarButton::Respond}), 2);
-    EXPECT_EQ(nationalWarJoinState(war, 10'000 - 28'801), NationalWarJoin::Early);
-    EXPECT_EQ(nationalWarJoinState(war, 10'000 - 28'800), NationalWarJoin::Soon);
+    EXPECT_EQ(nationalFunctionCode({NationalWarMainButton::Entry, NationalWarMainButton::ConveneDetail}), 2);
+    EXPECT_EQ(nationalFunctionCode({NationalWarMainButton::Entry, NationalWarMainButton::Battling}), 0);
 }
 
 }  // namespace

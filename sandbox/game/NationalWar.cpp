@@ -1,0 +1,252 @@
+#include "sandbox/game/NationalWar.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "sandbox/game/Alliances.h"
+#include "sandbox/game/Heroes.h"
+#include "sandbox/game/Pushes.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldMap.h"
+
+namespace sandbox::war {
+
+namespace {
+
+constexpr Time kMinute = 60;
+constexpr Time kHour = 3600;
+constexpr Time kLeadTime = 2 * kHour;
+constexpr Time kWarLength = 4 * kHour;
+constexpr Time kBetweenWars = 7 * 24 * kHour;
+
+/// How long each phase lasts on its own; convening and waiting end by the clock, the others by what happens.
+constexpr Time kConvening = 10 * kMinute;
+constexpr Time kWaiting = 5 * kMinute;
+constexpr Time kFinding = 2 * kMinute;
+constexpr Time kBattle = 3 * kMinute;
+constexpr Time kRegrouping = 2 * kMinute;
+constexpr Time kMarching = 4 * kMinute;
+/// Bots' alliances begin convening this long after the start.
+constexpr Time kBotsConvene = kMinute;
+
+constexpr int kCampLimit = 200'000;
+constexpr int kReinforcementRoom = 50'000;
+constexpr std::int64_t kBattleScore = 12'000;
+constexpr std::int64_t kHoldingScore = 2'500;
+
+constexpr int kStartPush = 2073;
+constexpr int kPhasePush = 2074;
+
+using parts::nationalWar::CampMember;
+
+int sum(const Counts& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0, [](int total, const auto& entry) {
+        return static_cast<int>(std::min<std::int64_t>(std::int64_t{total} + entry.second, 2'147'483'647));
+    });
+}
+
+void add(Counts& to, const Counts& from) {
+    for (const auto& [sid, count] : from) to[sid] += count;
+}
+
+bool isPlayers(Realm& realm, int unionId) {
+    return std::any_of(realm.players.begin(), realm.players.end(),
+                       [&](const Player& player) { return !player.bot.isBot && player.user.unionId == unionId; });
+}
+
+void tellAlliance(Realm& realm, int unionId, int kind, const Json::Value& body) {
+    for (Player& player : realm.players) {
+        if (player.user.unionId == unionId) player.pushes.push_back(pushMessage(kind, body));
+    }
+}
+
+/// The phase that follows one whose time is up, for an alliance that does not wait on its players.
+int nextPhase(const Status& status) {
+    switch (status.phase) {
+        case kConvene: return kWait;
+        case kWait: return kMarch;
+        case kMarch: return kFind;
+        case kFind: return kBattling;
+        case kBattling: return status.holdsCapital ? kOccupy : kAdjust;
+        case kOccupy: return kAdjust;
+        case kAdjust: return kFind;
+        default: return status.phase;
+    }
+}
+
+Time lengthOf(int phase) {
+    switch (phase) {
+        case kConvene: return kConvening;
+        case kWait: return kWaiting;
+        case kMarch: return kMarching;
+        case kFind: return kFinding;
+        case kBattling: return kBattle;
+        case kOccupy:
+        case kAdjust: return kRegrouping;
+        default: return 0;
+    }
+}
+
+/// A battle for the capital ends: the alliance with the larger army of the fight takes it or keeps it.
+void endBattle(Realm& realm, Status& status, Time now) {
+    status.score += kBattleScore + sum(status.army) / 10;
+    Status* holder = nullptr;
+    for (Status& other : realm.parts.nationalWar.alliances) {
+        if (other.holdsCapital) holder = &other;
+    }
+    if (!holder || sum(status.army) + sum(status.pool) > sum(holder->army) + sum(holder->pool)) {
+        if (holder) holder->holdsCapital = false;
+        status.holdsCapital = true;
+        status.tookCapitalAt = now;
+    }
+}
+
+/// Soldiers whose last troop has reached the camp join it, and the camp stops waiting for them.
+bool settleCamp(Status& status, Time now) {
+    bool changed = false;
+    for (CampMember& member : status.camp) {
+        if (member.lastTroopEnd == 0 || member.lastTroopEnd > now) continue;
+        add(member.soldiers, member.marching);
+        member.marching.clear();
+        member.lastTroopEnd = 0;
+        member.marchingTroops = 0;
+        changed = true;
+    }
+    return changed;
+}
+
+/// The army sets out from the camp with every soldier that reached it.
+void marchOut(Status& status) {
+    for (const CampMember& member : status.camp) add(status.army, member.soldiers);
+    status.camp.clear();
+}
+
+bool advance(Realm& realm, Status& status, Time now, bool byPlayers) {
+    bool changed = settleCamp(status, now);
+    if (!byPlayers && status.phase == kBeforeConvene && now >= realm.parts.nationalWar.start + kBotsConvene) {
+        setPhase(realm, status, kConvene, now, kConvening);
+        return true;
+    }
+    if (status.phaseEnd == 0 || now < status.phaseEnd) return changed;
+    if (byPlayers && status.phase == kWait) return changed;
+    if (status.phase == kWait) marchOut(status);
+    if (status.phase == kBattling) endBattle(realm, status, now);
+    if (status.holdsCapital) status.score += kHoldingScore;
+    const int next = nextPhase(status);
+    setPhase(realm, status, next, now, lengthOf(next));
+    return true;
+}
+
+}  // namespace
+
+void seedWar(Realm& realm, Time now) {
+    if (realm.parts.nationalWar.start != 0) return;
+    scheduleWar(realm, now + kLeadTime, now + kLeadTime + kWarLength);
+}
+
+void scheduleWar(Realm& realm, Time start, Time end) {
+    auto& war = realm.parts.nationalWar;
+    war.start = start;
+    war.end = end;
+    war.nextStart = start + kBetweenWars;
+    war.alliances.clear();
+    for (Player& player : realm.players) player.parts.nationalWar = {};
+    const Json::Value body = object({{"starttime", start}, {"endtime", end}, {"nextStartTime", war.nextStart}});
+    for (Player& player : realm.players) player.pushes.push_back(pushMessage(kStartPush, body));
+}
+
+Status* statusOf(Realm& realm, int unionId) {
+    auto& all = realm.parts.nationalWar.alliances;
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Status& s) { return s.unionId == unionId; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+Status& enter(Realm& realm, int unionId, Time now) {
+    if (Status* entered = statusOf(realm, unionId)) return *entered;
+    const auto* alliance = findAlliance(realm, unionId);
+    Status& status = realm.parts.nationalWar.alliances.emplace_back(Status{
+        .unionId = unionId,
+        .commanderUid = alliance ? alliance->leaderUid : 0,
+        .limitCount = kCampLimit,
+        .maxReinforcement = kReinforcementRoom,
+    });
+    setPhase(realm, status, kBeforeConvene, now);
+    return status;
+}
+
+void setPhase(Realm& realm, Status& status, int phase, Time now, Time seconds) {
+    status.phase = phase;
+    status.phaseStart = now;
+    status.phaseEnd = seconds > 0 ? now + seconds : 0;
+    status.battleId = phase == kBattling ? ++realm.parts.nationalWar.lastBattleId : 0;
+    tellAlliance(realm, status.unionId, kPhasePush,
+                 object({{"starttime", status.phaseStart},
+                         {"endtime", status.phaseEnd},
+                         {"state", phase},
+                         {"battleId", status.battleId}}));
+}
+
+bool runWar(Realm& realm, Time now) {
+    const auto& war = realm.parts.nationalWar;
+    if (war.start == 0 || now < war.start || now >= war.end) return false;
+    bool changed = false;
+    // Alliances without players go to war as it begins.
+    for (const auto& alliance : realm.parts.alliance.alliances) {
+        if (statusOf(realm, alliance.id) || isPlayers(realm, alliance.id)) continue;
+        enter(realm, alliance.id, now);
+        changed = true;
+    }
+    for (std::size_t i = 0; i < war.alliances.size(); ++i) {
+        Status& status = realm.parts.nationalWar.alliances[i];
+        changed = advance(realm, status, now, isPlayers(realm, status.unionId)) || changed;
+    }
+    return changed;
+}
+
+Json::Value describeShowInfo(Realm& realm, const Player& player) {
+    const auto& war = realm.parts.nationalWar;
+    const Status* status = statusOf(realm, player.user.unionId);
+    const auto& mine = player.parts.nationalWar;
+    return object({{"starttime", war.start},
+                   {"endtime", war.end},
+                   {"nextStartTime", war.nextStart},
+                   {"state", status ? status->phase : 0},
+                   {"battleOperation", 0},
+                   {"battleId", status ? status->battleId : 0},
+                   {"supportCid", mine.supportCid},
+                   {"hasJoin", mine.joined ? 1 : 0}});
+}
+
+Json::Value describeStatus(Realm& realm, const Status* status) {
+    if (!status) return object({{"state", 0}});
+    const std::optional<Member> commander = findMember(realm, status->commanderUid);
+    Json::Value hero = object({{"hid", 0}});
+    if (Player* leader = realm.find(status->commanderUid)) {
+        const auto found = std::find_if(leader->heroes.begin(), leader->heroes.end(),
+                                        [&](const Hero& each) { return each.hid == status->commandHid; });
+        if (found != leader->heroes.end()) hero = describeHero(*leader, *found);
+    }
+    Counts camp;
+    for (const CampMember& member : status->camp) add(camp, member.soldiers);
+    return object({{"unionId", status->unionId},
+                   {"commanderUid", status->commanderUid},
+                   {"commanderName", commander ? commander->name : ""},
+                   {"hero", hero},
+                   {"conveneCid", status->conveneCid},
+                   {"state", status->phase},
+                   {"starttime", status->phaseStart},
+                   {"endtime", status->phaseEnd},
+                   {"takeRoma", status->holdsCapital ? 1 : 0},
+                   {"takeRomaTime", status->tookCapitalAt},
+                   {"oriUnitScore", kHoldingScore},
+                   {"unitScore", kHoldingScore},
+                   {"score", Json::Int64(status->score)},
+                   {"limitCount", status->limitCount},
+                   {"battleId", status->battleId},
+                   {"campSoldiers", countsText(camp)},
+                   {"reinforceSoldiers", countsText(status->pool)},
+                   {"maxReinforcement", status->maxReinforcement},
+                   {"reinforcement", sum(status->pool)}});
+}
+
+}  // namespace sandbox::war

@@ -1,0 +1,169 @@
+// The troops of the cross-server battle: stationing, orders, the timeline's checks, recalls, strong points' slots, the
+// players' cards and what is shared into the cross-server chat.
+
+#include "sandbox/replies/CrossTroops.h"
+
+#include "sandbox/game/CrossTroops.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kCrossServerChannel = 4;
+constexpr int kLongestComment = 140;
+
+/// The player, with every troop brought up to now.
+Player& settled(Call& call) {
+    Player& player = call.player();
+    settleCrossTroops(call.realm, player);
+    return player;
+}
+
+/// "count,kind,number,kind,number..." as the client writes it.
+Counts soldiersOf(const Call& call, const char* key) {
+    const std::vector<int> numbers = call.numbers(key);
+    require(
+        !numbers.empty() && numbers.front() >= 0 && numbers.size() == 1 + 2 * static_cast<std::size_t>(numbers.front()),
+        Code::BadRequest, "The soldiers are not listed right.");
+    Counts soldiers;
+    for (std::size_t index = 1; index + 1 < numbers.size(); index += 2) soldiers[numbers[index]] += numbers[index + 1];
+    return soldiers;
+}
+
+CrossTroop& troopOf(Call& call, Player& player, const char* key) {
+    return crossTroopOf(player, call.number(key));
+}
+
+Json::Value troops(Player& player, Json::Value (*describe)(const Player&, const CrossTroop&)) {
+    return arrayOf(player.parts.crossBattle.troops, [&](const CrossTroop& troop) { return describe(player, troop); });
+}
+
+Json::Value getAllTroopQueue(Call& call) {
+    Player& player = settled(call);
+    return object({{"troopQueueList", troops(player, describeCrossTroop)}});
+}
+
+Json::Value getTroopQueue(Call& call) {
+    Player& player = settled(call);
+    return object({{"troopQueue", describeMyCrossTroop(player, troopOf(call, player, "queueId"))}});
+}
+
+/// Advances a troop whose leg is due; a troop that has gone is answered without one.
+Json::Value checkTroopQueue(Call& call) {
+    Player& player = settled(call);
+    const int id = call.number("queueId");
+    const CrossTroop* troop = findCrossTroop(player, id);
+    Json::Value reply = object({{"queueId", id}, {"needTry", false}});
+    if (troop) reply["troopQueue"] = describeCrossTroop(player, *troop);
+    return reply;
+}
+
+Json::Value stayNewTroop(Call& call) {
+    City& city = call.city();
+    Player& player = settled(call);
+    stationCrossTroop(player, city, call.number("hid", 1), soldiersOf(call, "takeSoldiers"));
+    return object();
+}
+
+Json::Value addSoldier2Troop(Call& call) {
+    City& city = call.city();
+    Player& player = settled(call);
+    const Counts soldiers = soldiersOf(call, "addSoldiers");
+    addCrossSoldiers(city, troopOf(call, player, "troopId"), soldiers);
+    return object({{"addSoldiers", soldierText(soldiers)}});
+}
+
+Json::Value moveTroop(Call& call) {
+    Player& player = settled(call);
+    moveCrossTroop(player, troopOf(call, player, "troopId"), call.number("targetCid"));
+    return object();
+}
+
+Json::Value plunderCamp(Call& call) {
+    Player& player = settled(call);
+    plunderCrossCamp(player, troopOf(call, player, "troopId"), call.number("targetCid"));
+    return object();
+}
+
+Json::Value invadeStroingPoint(Call& call) {
+    Player& player = settled(call);
+    invadeCrossSlot(call.realm, player, troopOf(call, player, "troopId"), call.number("targetCid"),
+                    call.number("targetPosition"));
+    return object();
+}
+
+Json::Value callBackTroop(Call& call) {
+    Player& player = settled(call);
+    CrossTroop& troop = troopOf(call, player, "troopId");
+    callCrossTroopBack(player, troop);
+    return object({{"troopQueue", describeCrossTroop(player, troop)}});
+}
+
+Json::Value getCrossBattleBackTroops(Call& call) {
+    Player& player = settled(call);
+    return object({{"crossBackTroopList", troops(player, describeCrossTroopGoingHome)}});
+}
+
+Json::Value callBackCrossBattleTroop(Call& call) {
+    Player& player = settled(call);
+    const int id = call.number("troopId");
+    bringCrossTroopHome(player, id);
+    return object({{"troopId", id}});
+}
+
+Json::Value getStrongPointInfo(Call& call) {
+    const int cid = call.number("targetCid");
+    const Json::Value slots = describeStrongPointSlots(call.realm, cid);
+    int held = 0;
+    for (const Json::Value& slot : slots) held += slot["uid"].asInt() != 0 ? 1 : 0;
+    return object({{"currentScore", 1500 + 250 * held},
+                   {"perMinuteScore", 10 + 5 * held},
+                   {"reqAttackScore", 100},
+                   {"reqAttackSoldier", 500},
+                   {"troopCount", held},
+                   {"troopsInfoList", slots}});
+}
+
+Json::Value getUserInfoShow(Call& call) {
+    const Json::Value user = describeCrossUser(call.realm, call.number("cuid"));
+    require(!user.isNull(), Code::NotFound, "There is no such player.");
+    return object({{"userInfo", user}});
+}
+
+Json::Value crossServerShareSth(Call& call) {
+    Player& player = call.player();
+    const std::string comment = call.text("inviteContent");
+    require(comment.size() <= kLongestComment * 4, Code::BadRequest, "That is too long to share.");
+    require(call.number("channel") == kCrossServerChannel, Code::BadRequest, "Shares go to the cross-server chat.");
+    return object({{"uid", player.user.uid},
+                   {"userName", player.user.name},
+                   {"face", player.user.face},
+                   {"serverId", kHomeServerId},
+                   {"chatTime", call.now},
+                   {"channel", kCrossServerChannel},
+                   {"shareType", call.number("shareType")},
+                   {"shareId", call.number("shareId")},
+                   {"inviteContent", comment}});
+}
+
+}  // namespace
+
+Replies crossTroopReplies() {
+    return {
+        {"getAllTroopQueue", getAllTroopQueue},
+        {"getTroopQueue", getTroopQueue},
+        {"checkTroopQueue", checkTroopQueue},
+        {"stayNewTroop", stayNewTroop},
+        {"addSoldier2Troop", addSoldier2Troop},
+        {"moveTroop", moveTroop},
+        {"plunderCamp", plunderCamp},
+        {"invadeStroingPoint", invadeStroingPoint},
+        {"callBackTroop", callBackTroop},
+        {"getCrossBattleBackTroops", getCrossBattleBackTroops},
+        {"callBackCrossBattleTroop", callBackCrossBattleTroop},
+        {"getStrongPointInfo", getStrongPointInfo},
+        {"getUserInfoShow", getUserInfoShow},
+        {"crossServerShareSth", crossServerShareSth},
+    };
+}
+
+}  // namespace sandbox

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/CrossMapGeometry.h"
+#include "data/records/CrossBattle.h"
+#include "data/records/World.h"
+#include "engine/render/Sprite.h"
+#include "ui/widgets/world/MapTap.h"
+
+/// The kinds of tile of the cross-server map, as its grid records name them.
+enum class CrossTileType {
+    City = 0,
+    Plain = 1,
+    Hill = 2,
+    Hillside = 3,
+    Lake = 4,
+    Stone = 5,
+    Sea = 6,
+    Forest = 7,
+    County = 11,
+    Shire = 12,
+    Province = 13,
+    Capital = 14,
+    Camp = 60
+};
+
+namespace cross_map {
+
+/// Strong points are the county, shire, province and capital; a capital spreads over four tiles.
+constexpr bool isStrongPoint(int type) {
+    return type >= static_cast<int>(CrossTileType::County) && type <= static_cast<int>(CrossTileType::Capital);
+}
+/// The picture of a tile by its type and level; empty for a type that has none.
+std::string tileFrame(int type, int level);
+/// Plain ground is not drawn: the backdrop shows through.
+constexpr bool isTileShown(int type) {
+    return type != static_cast<int>(CrossTileType::Plain);
+}
+
+}  // namespace cross_map
+
+/// One tile of the cross-server map: its picture by its grid record, and once they have come the details of the strong
+/// point or camp on it. A tap flashes it and opens the dialog of what it holds.
+class CrossBattleTile : public engine::Sprite {
+public:
+    /// Null when no loaded sheet has the frame.
+    static CrossBattleTile* createWithSpriteFrameName(const std::string& frameName);
+
+    void prepareShow(const MemWorldGridInfo& grid);
+    void prepareShow(const MemCrossMapStrongPointInfo& point);
+    void prepareShow(const MemPvpCampInfo& camp);
+    /// Picture and visibility by kind; a kind without a picture keeps the one it has.
+    void refresh(int type, int level);
+
+    const MemWorldGridInfo& getTileInfo() const { return grid_; }
+    const MemCrossMapStrongPointInfo& getCityInfo() const { return point_; }
+    const MemPvpCampInfo& getCampInfo() const { return camp_; }
+    bool isInfoLoaded() const { return infoLoaded_; }
+    int tileId() const { return widToTileId(grid_.wid); }
+    int type() const { return grid_.type; }
+
+    /// The flash, and the tile's dialog after it when `openDialog`.
+    void onClickShow(bool openDialog);
+    void onClickOption() const;
+    void onExit() override;
+
+    /// A tile far out of the view is not visited at all; the ground says which are.
+    void setNearView(bool near) { nearView_ = near; }
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override {
+        if (nearView_) Sprite::visit(renderer, parentToWorld);
+    }
+
+private:
+    MemWorldGridInfo grid_;
+    MemCrossMapStrongPointInfo point_;
+    MemPvpCampInfo camp_;
+    bool infoLoaded_ = false;
+    bool nearView_ = true;
+    MapTap tap_;
+};
+
+/// A marker along the map's border: the outer edge's is animated, the inner ring's still.
+class CrossBattleAdgeItem : public engine::Sprite {
+public:
+    bool init() override;
+    void prepareShow(engine::Vec2 tilePoint, cross_map::CrossBattleAdgeDirection side,
+                     cross_map::CrossBattleAdgeType kind);
+};

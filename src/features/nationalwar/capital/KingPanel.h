@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/records/NationalWar.h"
+#include "ui/GameWidget.h"
+
+class UserFace;
+
+/// The capital between wars: its king with his face and alliance, the time until the next war, and while the king may
+/// still be named, the time left for it and the button that names him.
+class NationalWarRomaKingPanel : public GameWidget {
+public:
+    NationalWarRomaKingPanel() : GameWidget("KarthaneUI/national_war_roma_dialog_king_panel.json") {}
+
+    void prepareShow(const MemNationalWarRomaInfo& info);
+    void updateClock();
+
+protected:
+    void bind() override;
+
+private:
+    void showTimes(std::int64_t now);
+
+    UserFace* face_ = nullptr;
+    MemNationalWarRomaInfo info_;
+};

@@ -1,0 +1,176 @@
+#include "ui/map/TroopPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Director.h"
+#include "ui/GraphicsUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFigureTag = 1;
+constexpr int kFigureFrames = 6;
+constexpr int kHalfOfPartial = GroundTroopPath::kPartialCount / 2;
+
+bool isShownState(TroopState state) {
+    return static_cast<int>(state) < static_cast<int>(TroopState::WaitBattle);
+}
+
+}  // namespace
+
+// The path
+
+void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!isVisible()) return;
+    const Transform toWorld = parentToWorld * toParent();
+    const auto toLocal = toWorld.inverse();
+    if (!inOrder_ || !toLocal) return Node::visit(renderer, parentToWorld);
+    // The screen seen along the strip: its corners' reach along x, and a dash's length more on either side.
+    const Size screen = Director::get().designSize();
+    float from = INFINITY;
+    float to = -INFINITY;
+    for (const Vec2 corner :
+         {Vec2{0, 0}, Vec2{screen.width, 0}, Vec2{0, screen.height}, Vec2{screen.width, screen.height}}) {
+        const float x = toLocal->apply(corner).x;
+        from = std::min(from, x);
+        to = std::max(to, x);
+    }
+    from -= GroundTroopPath::kSpacing;
+    to += GroundTroopPath::kSpacing;
+    auto dash = std::ranges::lower_bound(dashes_, from, {}, [](const Sprite* sprite) { return sprite->position().x; });
+    for (; dash != dashes_.end() && (*dash)->position().x <= to; ++dash) (*dash)->visit(renderer, toWorld);
+}
+
+bool GroundTroopPath::init() {
+    if (!Sprite::init()) return false;
+    setFrameName("world_troop_path_seg.png");
+    setOpacity(0);
+    setAnchorPoint({0, 0});
+    holder_ = create<Node>();
+    addChild(holder_);
+    strip_ = create<DashStrip>(segments_, inOrder_);
+    holder_->addChild(strip_);
+    halo_ = Sprite::withFrameName("world_troop_halo.png");
+    if (!halo_) halo_ = create<Sprite>();
+    halo_->setBlendFunc(kAdditiveBlend);
+    addChild(halo_, 1);
+    return true;
+}
+
+void GroundTroopPath::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& troop, bool allFeet, Color3 colour) {
+    start_ = start;
+    end_ = end;
+    setPosition(start);
+    length_ = distance(start, end);
+    fullCount_ = static_cast<int>(std::floor(length_ / kSpacing));
+    partial_ = !allFeet && fullCount_ > kPartialCount;
+    inOrder_ = !partial_;
+    flow_ = 0;
+    strip_->setPosition({});
+    resizePathSegs(static_cast<std::size_t>(partial_ ? kPartialCount : fullCount_));
+    holder_->setRotation(-GraphicsUtil::calculateAngle(start, end));
+    setVisible(isShownState(troop.state));
+    for (Sprite* segment : segments_) segment->setColor(colour);
+    halo_->setColor(colour);
+}
+
+void GroundTroopPath::resizePathSegs(std::size_t count) {
+    while (segments_.size() > count) {
+        segments_.back()->removeFromParent();
+        segments_.pop_back();
+    }
+    while (segments_.size() < count) {
+        Sprite* segment = Sprite::withFrameName("world_troop_path_seg.png");
+        if (!segment) segment = create<Sprite>();
+        strip_->addChild(segment);
+        segments_.push_back(segment);
+    }
+    const float first = segments_.empty() ? 0 : segments_.front()->position().x;
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        const bool arriving = partial_ && i >= kHalfOfPartial;
+        const float index =
+            arriving ? static_cast<float>(fullCount_ + static_cast<int>(i) - kPartialCount) : static_cast<float>(i);
+        segments_[i]->setPosition({first + kSpacing * index, 0});
+    }
+    updateSegsOpacity();
+}
+
+void GroundTroopPath::moveSegs(float dt) {
+    if (!partial_) {
+        // Every dash shows, fully opaque, so the flow is the strip's alone: a dash that passes the end is the same
+        // picture as one that comes in at the start.
+        flow_ = std::fmod(flow_ + kSpeed * dt, kSpacing);
+        strip_->setPositionX(flow_ - (flow_ > 0 ? kSpacing : 0));
+        return;
+    }
+    for (Sprite* segment : segments_) segment->setPositionX(segment->position().x + kSpeed * dt);
+    if (segments_.size() >= 2) {
+        while (segments_.back()->position().x > length_) {
+            Sprite* last = segments_.back();
+            segments_.pop_back();
+            last->setPositionX(segments_.front()->position().x - kSpacing);
+            segments_.insert(segments_.begin(), last);
+            if (partial_) {
+                // Each group keeps its four: the dash that now leads the arriving group jumps there.
+                segments_[kHalfOfPartial]->setPositionX(segments_[kHalfOfPartial + 1]->position().x - kSpacing);
+            }
+        }
+    }
+    updateSegsOpacity();
+}
+
+void GroundTroopPath::updateSegsOpacity() {
+    for (Sprite* segment : segments_) {
+        const float x = segment->position().x;
+        const float fade = partial_ ? 255 - 2 * std::min(x, length_ - x) : 255;
+        segment->setOpacity(static_cast<int>(std::clamp(fade, 0.0f, 255.0f)));
+    }
+}
+
+void GroundTroopPath::updatePerFrame(float dt, float travelled) {
+    halo_->setPosition((end_ - start_) * travelled);
+    moveSegs(dt);
+}
+
+// The figure
+
+bool GroundTroopIcon::init() {
+    if (!Sprite::init()) return false;
+    setFrameName("world_troop_path_seg.png");
+    setOpacity(0);
+    setAnchorPoint({0, 0});
+    figure_ = Sprite::withFrameName("world_troop_icon_attack_south_1.png");
+    if (!figure_) figure_ = create<Sprite>();
+    addChild(figure_);
+    return true;
+}
+
+void GroundTroopIcon::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& troop) {
+    start_ = start;
+    end_ = end;
+    setPosition(start);
+    const march_rules::Figure look = march_rules::figureOf(troop.task, GraphicsUtil::calculateAngle(start, end));
+    if (!animated_ || look.kind != look_.kind || look.frameSet != look_.frameSet) {
+        const std::string pattern = look.framePattern();
+        Animation walk = GraphicsUtil::createAnimation({pattern, kFigureFrames, look.firstFrame()}, look.frameDelay());
+        figure_->stopActionByTag(kFigureTag);
+        if (!walk.frames.empty()) {
+            figure_->setFrame(walk.frames.front());
+            figure_->runAction(repeatForever(animate(std::move(walk))), kFigureTag);
+        }
+        animated_ = true;
+    }
+    look_ = look;
+    figure_->setFlipX(look.mirrored);
+    figure_->setScale(look.scale);
+    figure_->setAnchorPoint(look.anchor);
+    setVisible(isShownState(troop.state));
+}
+
+void GroundTroopIcon::updatePerFrame(float travelled) {
+    figure_->setPosition((end_ - start_) * travelled);
+}

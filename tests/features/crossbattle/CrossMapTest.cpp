@@ -1,0 +1,371 @@
+#include <cmath>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/GameController.h"
+#include "app/events/CrossBattle.h"
+#include "app/events/World.h"
+#include "data/CrossMapGeometry.h"
+#include "engine/actions/Actions.h"
+#include "engine/text/TextNode.h"
+#include "features/chat/ChatMessagePanel.h"
+#include "features/crossbattle/CrossBattleBars.h"
+#include "features/crossbattle/CrossBattleGround.h"
+#include "features/crossbattle/CrossBattleTile.h"
+#include "features/crossbattle/CrossBattleTroopNode.h"
+#include "features/crossbattle/CrossBattleUtil.h"
+#include "features/crossbattle/troops/CrossTileDialogs.h"
+#include "net/NetMessageController.h"
+#include "support/game/HandlerTest.h"
+#include "ui/map/TroopPath.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using namespace LogicTriggerEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace map = cross_map;
+
+namespace {
+
+constexpr const char* kBlock = "CrossBattle/getMapRawBlockData";
+constexpr const char* kPoints = "CrossBattle/getMapStrongpointInfo";
+constexpr const char* kTroops = "CrossBattle/getTroopsInWorld";
+
+// The map's numbers
+
+TEST(CrossMapGeometryTest, TilesSitOnTheDiamondAndPointsFallBackOnThem) {
+    struct Case {
+        TilePosition tile;
+        Vec2 point;
+    };
+    for (const auto& [tile, point] :
+         {Case{{1, 1}, {0, 4395.5f}}, Case{{60, 60}, {0, -4395.5f}}, Case{{60, 1}, {8791, 0}},
+          Case{{1, 60}, {-8791, 0}}, Case{{31, 31}, {0, -74.5f}}}) {
+        EXPECT_EQ(map::pointOf(tile), point) << tile.x << ", " << tile.y;
+        EXPECT_EQ(map::tileAt(point), tile) << tile.x << ", " << tile.y;
+    }
+    // The top corner of a diamond is still its tile; a point just left of it is the neighbour's.
+    EXPECT_EQ(map::tileAt({0, 0}), (TilePosition{31, 31}));
+    EXPECT_EQ(map::tileAt({-1, 0}), (TilePosition{30, 31}));
+    EXPECT_FALSE(map::isOnMap(map::tileAt({0, 5000})));
+}
+
+TEST(CrossMapGeometryTest, IdsBordersAndPlayersAcrossServersComeApartAgain) {
+    EXPECT_EQ(blockOfTileId(60'060), 606);
+    EXPECT_EQ(blockOfTileId(9'009), 0);
+    EXPECT_EQ(blockOfTileId(52'037), 503);
+    EXPECT_EQ(widToTileId(55), 5'005);
+    EXPECT_EQ((TilePosition{37, 52}).gridId(), 50'327);
+    EXPECT_EQ((TilePosition{60, 60}).gridId(), 60'600);
+
+    EXPECT_EQ(map::edgeKindOf({1, 30}), map::CrossBattleAdgeType::Outer);
+    EXPECT_EQ(map::edgeKindOf({9, 60}), map::CrossBattleAdgeType::Outer);
+    EXPECT_EQ(map::edgeKindOf({9, 9}), map::CrossBattleAdgeType::Inner);
+    EXPECT_EQ(map::edgeKindOf({52, 30}), map::CrossBattleAdgeType::Inner);
+    EXPECT_EQ(map::edgeKindOf({9, 53}), map::CrossBattleAdgeType::None);
+
+    const int cuid = map::crossUserId(10'123, 456);
+    EXPECT_EQ(cuid, 456'123);
+    EXPECT_EQ(map::serverIdOf(cuid), 10'123);
+    EXPECT_EQ(map::gameUidOf(cuid), 456);
+    EXPECT_EQ(map::gameUidOf(map::crossUserId(10'001, 2'147'483)), 2'147'483);
+    // A hostile uid saturates instead of overflowing.
+    EXPECT_EQ(map::crossUserId(10'001, 1'000'000'000), std::numeric_limits<int>::max());
+}
+
+TEST(CrossMapGeometryTest, TilesShowTheirKindAndLevel) {
+    EXPECT_EQ(map::tileFrame(2, 3), "crossbattle_ground_tile_type_hill_3.png");
+    EXPECT_EQ(map::tileFrame(6, 1), "crossbattle_ground_tile_base_lake_1.png");
+    EXPECT_EQ(map::tileFrame(14, 9), "world_little_city_capital.png");
+    EXPECT_EQ(map::tileFrame(60, 2), "world_tile_city_babarian.png");
+    EXPECT_EQ(map::tileFrame(99, 1), "");
+    EXPECT_FALSE(map::isTileShown(1));
+    EXPECT_TRUE(map::isTileShown(99));
+    EXPECT_TRUE(map::isStrongPoint(11) && map::isStrongPoint(14));
+    EXPECT_FALSE(map::isStrongPoint(10) || map::isStrongPoint(15));
+}
+
+TEST(CrossBattleUtilTest, ReportsShowTheBannerAndResultOfTheirKind) {
+    struct Case {
+        int kind;
+        int result;
+        const char* banner;
+        bool hasText;
+    };
+    for (const auto& [kind, result, banner, hasText] : {
+             Case{41, 0, "scout_success", true},
+             Case{41, 3, "scout_fail", true},
+             Case{51, 0, "scout_fail", false},
+             Case{51, 1, "scout_success", false},
+             Case{42, 0, "dispatch", false},
+             Case{44, 1, "battle_lose", true},
+             Case{53, 2, "battle_even", true},
+             Case{52, 7, "back", false},
+             Case{47, 0, "back", false},
+             Case{49, 0, "common", false},
+             Case{99, 0, "common", false},
+         }) {
+        EXPECT_EQ(cross_battle::reportBanner(kind, result),
+                  fmt::format("KarthaneUI/mail_ui/mail_ui_report_banner_{}.jpg", banner))
+            << kind << "/" << result;
+        EXPECT_EQ(!cross_battle::reportResultText(kind, result).empty(), hasText) << kind << "/" << result;
+    }
+    EXPECT_EQ(cross_battle::troopTaskName(7), "7");
+    EXPECT_EQ(cross_battle::troopTaskName(101), cross_battle::troopTaskName(102));
+    EXPECT_EQ(cross_battle::unreadBadge(0), "");
+    EXPECT_EQ(cross_battle::unreadBadge(99), "99");
+    EXPECT_EQ(cross_battle::unreadBadge(100), "99+");
+}
+
+// The ground
+
+/// One block's tiles, all of `type`, with exceptions by tile id.
+std::string blockReply(int block, int type = 2, const std::map<int, int>& others = {}) {
+    std::string grids;
+    for (int i = 0; i < 100; ++i) {
+        const int wid = block * 100 + i;
+        const TilePosition tile = TilePosition::fromGridId(wid);
+        if (!map::isOnMap(tile)) continue;
+        const auto other = others.find(tile.tileId());
+        const int kind = other == others.end() ? type : other->second;
+        grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 2}})", grids.empty() ? "" : ",",
+                             wid, kind, map::isStrongPoint(kind) ? tile.tileId() : 0);
+    }
+    return fmt::format(R"({{"blocks": [{}]}})", grids);
+}
+
+class CrossGroundTest : public HandlerTest {
+protected:
+    void open(int tileId = 20'020) {
+        ground = create<CrossBattleGround>();
+        view().getCurrentSubScene()->getGameLayer()->addChild(ground);
+        ground->load(tileId);
+        step();
+    }
+
+    /// Answers each block request as it comes, with `reply` of the block asked for.
+    void answerBlocks(const std::function<std::string(int)>& reply = [](int block) { return blockReply(block); }) {
+        for (int i = 0; i < 60 && !ground->requestedBlocks().empty(); ++i) {
+            receive(kBlock, reply(*ground->requestedBlocks().begin()));
+        }
+    }
+
+    void drawAll() {
+        for (int i = 0; i < 100 && (ground->queuedRecordCount() > 0 || ground->queuedDetailCount() > 0); ++i) step();
+    }
+
+    static int count(const std::vector<std::string>& requests, std::string_view what) {
+        return static_cast<int>(std::ranges::count(requests, what));
+    }
+
+    CrossBattleGround* ground = nullptr;
+};
+
+TEST_F(CrossGroundTest, OpensOnTheFourBlocksInViewAndAsksForThemOneAtATime) {
+    open();
+    EXPECT_EQ(ground->position().x, 360);
+    EXPECT_NEAR(ground->position().y, -611.6f, 0.01f);
+    EXPECT_EQ(ground->getCenterTile(), (TilePosition{20, 20}));
+    EXPECT_EQ(count(requests, "CrossBattle/enterCrossBattle"), 1);
+    EXPECT_EQ(count(requests, "CrossBattle/getAllTroopQueue"), 1);
+    EXPECT_EQ(count(requests, kBlock), 1);
+    ASSERT_EQ(lastRequest["blockData"].size(), 1U);
+    EXPECT_EQ(lastRequest["blockData"][0], 101);
+    EXPECT_EQ(ground->pendingBlocks(), (std::set<int>{102, 201, 202}));
+
+    answerBlocks();
+    EXPECT_EQ(ground->loadedBlocks(), (std::set<int>{101, 102, 201, 202}));
+    EXPECT_EQ(count(requests, kBlock), 4);
+    drawAll();
+    EXPECT_EQ(ground->tileCount(), 400U);
+
+    // A second load moves the view and asks for the troops again, but enters only once.
+    forget();
+    ground->load(40'040);
+    EXPECT_EQ(count(requests, "CrossBattle/enterCrossBattle"), 0);
+    EXPECT_EQ(count(requests, "CrossBattle/getAllTroopQueue"), 1);
+}
+
+TEST_F(CrossGroundTest, AWaitThatEndsWithoutAReplyDoesNotHoldBackTheBlocks) {
+    open();
+    ASSERT_EQ(ground->requestedBlocks(), std::set<int>{101});
+    // A new connection drops every wait: the block is asked for again at once.
+    forget();
+    GameController::getInstance().messages().clearResponseEventListener();
+    EXPECT_EQ(count(requests, kBlock), 1);
+    EXPECT_EQ(ground->requestedBlocks(), std::set<int>{101});
+
+    // A refusal too.
+    forget();
+    receive(kBlock, R"({"ret": 1, "msg": "Not now."})");
+    EXPECT_EQ(count(requests, kBlock), 1);
+    answerBlocks();
+    EXPECT_EQ(ground->loadedBlocks().size(), 4U);
+}
+
+TEST_F(CrossGroundTest, StrongPointsAttachToTheirTilesAndStaleDetailsAreDropped) {
+    open();
+    answerBlocks([](int block) { return blockReply(block, 2, {{21'021, 12}, {22'022, 60}, {15'015, 11}}); });
+    EXPECT_EQ(count(requests, kPoints), 1);
+    EXPECT_EQ(lastRequest["wids"], "20222");
+    // The details come before the tiles are drawn: they wait for them; one names a tile of no block in view.
+    receive(kPoints, R"({"strongPointList": [{"name": "Ashford", "cid": 21021, "type": 12},
+                                              {"name": "Gone", "cid": 55055, "type": 11},
+                                              {"name": "Fen", "cid": 15015, "type": 11}]})");
+    receive("CrossBattle/getMapGridCampInfo", R"({"campList": [{"userName": "Ysolde", "cid": 22022}]})");
+    drawAll();
+    EXPECT_EQ(ground->queuedDetailCount(), 0U);
+    ASSERT_NE(ground->tileOf(21'021), nullptr);
+    EXPECT_TRUE(ground->tileOf(21'021)->isInfoLoaded());
+    EXPECT_EQ(ground->tileOf(21'021)->getCityInfo().name, "Ashford");
+    EXPECT_TRUE(ground->tileOf(15'015)->isInfoLoaded());
+    EXPECT_TRUE(ground->tileOf(22'022)->isInfoLoaded());
+    EXPECT_FALSE(ground->tileOf(23'023)->isInfoLoaded());
+
+    ground->updateSlower();
+    ASSERT_NE(ground->nameOf(21'021), nullptr);
+    EXPECT_EQ(ground->nameOf(21'021)->text(), "StrongPoint");
+    EXPECT_EQ(ground->nameOf(22'022)->text(), "Campsite");
+    EXPECT_EQ(ground->nameOf(23'023), nullptr);
+}
+
+TEST_F(CrossGroundTest, APanThatWouldTakeTheCentreOffTheMapIsRefused) {
+    open(1'001);
+    const Vec2 atCorner = ground->position();
+    EXPECT_EQ(ground->getCenterTile(), (TilePosition{1, 1}));
+    // Moving the ground down would put the centre above the top corner.
+    ground->setPosition(atCorner + Vec2{0, -400});
+    EXPECT_EQ(ground->position(), atCorner);
+    ground->setPosition(atCorner + Vec2{0, 400});
+    EXPECT_EQ(ground->position(), (atCorner + Vec2{0, 400}));
+    ground->setScale(0.9f);
+    EXPECT_FLOAT_EQ(ground->scale(), 0.9f);
+
+    // A place from chat beyond the map leaves the view where it is, and every later pan still works.
+    const Vec2 before = ground->position();
+    trigger<CrossMapMovedToTile>(999'999);
+    EXPECT_EQ(ground->position(), before);
+    // A place from chat while the view still glides is where the view ends.
+    ground->runAction(moveTo(1, ground->position() + Vec2{300, 300}));
+    trigger<CrossMapMovedToTile>(31'031);
+    advance(0.5f);
+    EXPECT_EQ(ground->getCenterTile(), (TilePosition{31, 31}));
+}
+
+TEST_F(CrossGroundTest, ATapOnAnyTileOfTheCapitalFlashesItsMainTile) {
+    open(31'031);
+    answerBlocks([](int block) { return blockReply(block, 1, {{31'031, 14}, {25'025, 6}}); });
+    drawAll();
+    CrossBattleTile* capital = ground->tileOf(31'031);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_FLOAT_EQ(capital->scale(), 2);
+    EXPECT_EQ(capital->position(), (map::pointOf(TilePosition{31, 31}) + Vec2{0, 74.5f}));
+
+    ground->clickOnTilePosition({30, 30});
+    EXPECT_TRUE(capital->hasActions());
+    EXPECT_EQ(ground->tapMarker()->position(), map::pointOf(TilePosition{30, 30}));
+    // Sea answers nothing; plain ground, unseen, still opens its dialog.
+    forget();
+    ground->clickOnTilePosition({25, 25});
+    EXPECT_FALSE(ground->tileOf(25'025)->hasActions());
+    EXPECT_FALSE(ground->tileOf(28'028)->isVisible());
+    ground->clickOnTilePosition({28, 28});
+    advance(0.7f);
+    EXPECT_NE(view().getDialog<CrossBattleWildInfoDialog>(), nullptr);
+}
+
+TEST_F(CrossGroundTest, TheBorderAndTheCoordinatesFollowTheBlocksInView) {
+    open(5'005);
+    answerBlocks();
+    drawAll();
+    ground->updateSlower();
+    EXPECT_EQ(ground->edgeCountAt({1, 1}), 2U);
+    EXPECT_EQ(ground->edgeCountAt({9, 9}), 2U);
+    EXPECT_EQ(ground->edgeCountAt({1, 5}), 1U);
+    EXPECT_EQ(ground->edgeCountAt({5, 5}), 0U);
+    EXPECT_EQ(ground->locationCount(), 0U);
+
+    trigger<CrossTopBarPressed>();
+    ground->updateSlower();
+    EXPECT_GT(ground->locationCount(), 0U);
+    trigger<CrossTopBarPressed>();
+    EXPECT_EQ(ground->locationCount(), 0U);
+
+    // Far from the corner its blocks are let go, and their markers with them.
+    ground->load(40'040);
+    step();
+    ground->updateSlower();
+    EXPECT_EQ(ground->edgeCountAt({1, 1}), 0U);
+}
+
+// The troops
+
+std::string troop(int id, int from, int to, std::int64_t end, int state = 0, double speed = 0.1) {
+    return fmt::format(R"({{"id": {}, "uid": 901, "cid": {}, "targetcid": {}, "task": 3, "state": {}, "starttime": 0,
+                         "endtime": {}, "speed": {}}})",
+                       id, from, to, state, end, speed);
+}
+
+TEST_F(CrossGroundTest, TroopsNearTheViewAreDrawnAndGoWhenTheyEndOrAreNoLongerListed) {
+    open(20'020);
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    CrossBattleTroopNode& troops = *ground->troops();
+    troops.updateTroops(20, 20, 99);
+    EXPECT_EQ(lastRequest["radius"], 6);
+    receive(kTroops, fmt::format(R"({{"troops": [{}, {}, {}, {}, {}]}})", troop(1, 18'018, 25'025, now + 60),
+                                 troop(2, 20'020, 20'020, now + 60), troop(3, 20'005, 999'999, now + 60),
+                                 troop(4, -1, 20'020, now + 60), troop(5, 20'020, 22'022, now + 2)));
+    EXPECT_EQ(troops.troopCount(), 3U);
+    step();
+    // A march to its own tile stands on it.
+    EXPECT_EQ(troops.iconOf(2)->figure()->position(), Vec2{});
+    advance(3);
+    EXPECT_EQ(troops.troopCount(), 2U);
+    troops.updateTroops(20, 20, 6);
+    receive(kTroops, fmt::format(R"({{"troops": [{}]}})", troop(2, 20'020, 20'020, now + 60)));
+    EXPECT_EQ(troops.troopCount(), 1U);
+    EXPECT_EQ(troops.pathOf(1), nullptr);
+}
+
+TEST_F(CrossGroundTest, APushedTroopIsDrawnWhenItsLinePassesNearTheViewUpAndDownToo) {
+    open(20'020);
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    CrossBattleTroopNode& troops = *ground->troops();
+    // Straight down the column of the view's centre.
+    receivePush(1013, fmt::format(R"({{"troop": {}}})", troop(7, 2'020, 50'020, now + 60)));
+    EXPECT_NE(troops.pathOf(7), nullptr);
+    // Along a row far away.
+    receivePush(1013, fmt::format(R"({{"troop": {}}})", troop(8, 50'001, 50'040, now + 60)));
+    EXPECT_EQ(troops.pathOf(8), nullptr);
+    EXPECT_TRUE(ground->isLineInView(2'020, 50'020));
+    EXPECT_FALSE(ground->isLineInView(50'001, 50'040));
+}
+
+}  // namespace
+
+namespace {
+
+class CrossMapLinkTest : public HandlerTest {};
+
+TEST_F(CrossMapLinkTest, APlaceSharedInTheCrossServerChannelOpensTheMapThere) {
+    std::vector<int> centred;
+    listener.listen<CrossMapMovedToTile>([&](int tileId) { centred.push_back(tileId); });
+    auto* row = addWidget<ChatMessagePanel>();
+    ChatEntry place{.message = {.userName = "Ysolde",
+                                .shareType = ChatShareType::Position,
+                                .channel = ChatChannelType::CrossServer,
+                                .data = 31'031}};
+    row->prepareShow(place);
+    tapOn(row, "img_back/lbl_content");
+    // The same share in the world's channel is a place of the world map, which this link does not open.
+    ChatEntry worldPlace = place;
+    worldPlace.message.channel = ChatChannelType::World;
+    row->prepareShow(worldPlace);
+    tapOn(row, "img_back/lbl_content");
+    EXPECT_THAT(centred, ElementsAre(31'031));
+}
+
+}  // namespace

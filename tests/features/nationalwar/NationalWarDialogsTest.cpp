@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/NationalWarDataManager.h"
+#include "engine/widgets/Label.h"
+#include "features/nationalwar/ConveneDialogs.h"
+#include "features/nationalwar/DispatchDialog.h"
+#include "features/nationalwar/EntryDialogs.h"
+#include "features/nationalwar/RankDialogs.h"
+#include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class NationalWarDialogsTest : public HandlerTest {
+protected:
+    template <class T = Widget>
+    static T& at(GameWidget& widget, std::string_view path) {
+        T* found = widget.find<T>(path);
+        EXPECT_TRUE(found) << path;
+        return *found;
+    }
+    static std::string textAt(GameWidget& widget, std::string_view path) { return at<Label>(widget, path).text(); }
+};
+
+TEST_F(NationalWarDialogsTest, ACityMustBeChosenFromTheListBeforeItSupportsTheWar) {
+    auto* dialog = openDialog<NationalWarChooseCityDialog>();
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo"));
+    receive("NationalWar/getNationalWarInfo", R"({"hasJoin": 1})");
+    receive("City/getCityList",
+            R"({"citys": [{"cid": 200204, "name": "Highgarth"}, {"cid": 200228, "name": "Thornwick"}]})");
+    ASSERT_EQ(dialog->cities().rowCount(), 2);
+    forget();
+
+    tapOn(dialog, "btn_jion");
+    EXPECT_THAT(toasts(), ElementsAre(tr("national_war_choose_city_none_toast")));
+    EXPECT_TRUE(requests.empty());
+
+    tapOn(dialog, "img_choose_back/btn_show");
+    tapOn(dialog->cities().row(1));
+    EXPECT_EQ(textAt(*dialog, "img_choose_back/lbl_choose_city"), "Thornwick");
+    EXPECT_FALSE(dialog->cities().isOpen());
+    tapOn(dialog, "btn_jion");
+    EXPECT_THAT(requests, ElementsAre("NationalWar/setSupportCity"));
+    EXPECT_EQ(lastRequest["cityId"], 200228);
+}
+
+TEST_F(NationalWarDialogsTest, TheSelectionKeepsOnlyCountsAboveZeroAndReinforcementsTurnRedOverTheRoom) {
+    auto* dispatch = openDialog<NationalWarStartConveneDispatchDialog>(NationalWarStartTroopType::Reinforce);
+    advance(0.6f);
+    receive("NationalWar/getNationalWarInfo",
+            R"({"hasJoin": 1, "supportCid": 200204,
+                "nationalWarInfo": {"conveneCid": 200228, "maxReinforcement": 500, "reinforcement": 420}})");
+    receive("Ground/getStartTroopInfo", R"({"soldierList": [{"cid": 200204, "count": 90, "id": 4, "sid": 4}]})");
+    dispatch->setSelect(4, 50);
+    dispatch->setSelect(6, 40);
+    EXPECT_EQ(dispatch->getTotalCount(), 90);
+    EXPECT_EQ(textAt(*dispatch, "img_sep/lbl_soldier_count"), "90/80");
+    EXPECT_EQ(at<Label>(*dispatch, "img_sep/lbl_soldier_count").color(), Color3(255, 0, 0));
+    EXPECT_EQ(textAt(*dispatch, "btn_start_troop/img_time_back/lbl_time"), "00:00:00") << "reinforcements have no time";
+    dispatch->setSelect(6, 0);
+    EXPECT_THAT(dispatch->selection(), ElementsAre(std::pair(4, 50)));
+    EXPECT_EQ(at<Label>(*dispatch, "img_sep/lbl_soldier_count").color(), Color3(255, 255, 255));
+
+    forget();
+    tapOn(dispatch, "btn_start_troop");
+    EXPECT_THAT(requests, ElementsAre("NationalWar/reinforce"));
+    EXPECT_EQ(lastRequest["reqSoldiers"], "1,4,50");
+    EXPECT_EQ(lastRequest["cityId"], 200204);
+}
+
+TEST_F(NationalWarDialogsTest, TheCampShowsAtLeastFiveRowsAndOneFreeAndOnlyFreeHeroesButTheChosenOne) {
+    NationalWarDataManager::getInstance().showInfo.state = NationalWarState::Convene;
+    auto* camp = openDialog<NationalWarConveneDetailDialog>();
+    advance(0.6f);
+    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"commanderUid": 0, "commandHid": 0}})");
+    EXPECT_EQ(camp->rowCount(), 5);
+
+    camp->getInfo();
+    std::string members;
+    for (int uid = 1; uid <= 7; ++uid)
+        members += std::string(uid > 1 ? "," : "") + R"({"uid": )" + std::to_string(uid) + "}";
+    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"commanderUid": )" + std::to_string(data().user.uid) +
+                                              R"(, "commandHid": 3,
+                "commandHeroList": [{"hid": 1, "name": "Aldric", "level": 4, "state": 0},
+                                    {"hid": 2, "name": "Berin", "level": 9, "state": 1},
+                                    {"hid": 3, "name": "Cadoc", "level": 12, "state": 1}],
+                "userSoldierList": [)" + members +
+                                              "]}}");
+    EXPECT_EQ(camp->rowCount(), 8);
+    ASSERT_EQ(camp->heroes().size(), 2U);
+    EXPECT_EQ(textAt(*camp, "img_choose_back/lbl_choose_hero"), "Cadoc Lv.12");
+
+    forget();
+    camp->setChooseHero(camp->heroes()[1]);
+    EXPECT_TRUE(requests.empty()) << "the chosen one again";
+    camp->setChooseHero(camp->heroes()[0]);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/setCommandHero"));
+    receive("NationalWar/setCommandHero", R"({"ret": 1, "msg": "No."})");
+    EXPECT_EQ(textAt(*camp, "img_choose_back/lbl_choose_hero"), "Cadoc Lv.12") << "a refusal puts the choice back";
+}
+
+TEST_F(NationalWarDialogsTest, OnlyANinthAllianceOpensTheFullListWhichScrollsThroughEveryOne) {
+    const auto ranks = [](int count) {
+        std::string list;
+        for (int i = 1; i <= count; ++i) {
+            list += std::string(i > 1 ? "," : "") + R"({"unionId": )" + std::to_string(i) + R"(, "unionName": "A)" +
+                    std::to_string(i) + R"(", "unionTag": "T", "score": )" + std::to_string(1000 - i) + "}";
+        }
+        return R"({"rankList": [)" + list + "]}";
+    };
+    auto* rank = openDialog<NationalWarFinalRankDialog>();
+    receive("NationalWar/getNationalWarRank", ranks(8));
+    EXPECT_FALSE(at(*rank, "pnl_rank").isTouchEnabled());
+    rank = openDialog<NationalWarFinalRankDialog>();
+    receive("NationalWar/getNationalWarRank", ranks(9));
+    EXPECT_TRUE(at(*rank, "pnl_rank").isTouchEnabled());
+    EXPECT_EQ(textAt(*rank, "lbl_champion_union"), "[T]A1");
+
+    rank = openDialog<NationalWarFinalRankDialog>();
+    receive("NationalWar/getNationalWarRank", ranks(1000));
+    auto* all = openDialog<NationalWarAllUnionRankDialog>(rank->ranks());
+    EXPECT_EQ(all->list().getItemCount(), 1000);
+    auto* few = openDialog<NationalWarAllUnionRankDialog>(std::vector<MemNationalRank>(10));
+    EXPECT_EQ(few->list().getItemCount(), 13) << "filled up with empty rows";
+    all->list().jumpToBottom();
+    advance(0.1f);
+    EXPECT_TRUE(all->list().getCreatedWidgetAt(999)) << "the last one can be reached";
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The national war with real touches against the sandbox: its schedule and phases, joining it and the supported city,
+// convening and sending soldiers to the camp, and the ranking after the end.
+
+#include "data/NationalWarDataManager.h"
+#include "engine/widgets/Label.h"
+#include "features/nationalwar/MainDetailDialog.h"
+#include "sandbox/game/NationalWar.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/Starts.h"
+#include "support/game/JourneyTest.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+namespace war = sandbox::war;
+
+/// The developed lord, vice leader of his alliance, with a second city.
+class NationalWarJourneyTest : public CityJourneyTest {
+protected:
+    void SetUp() override {
+        CityJourneyTest::SetUp();
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            sandbox::Player& player = *realm.find(realm.lastLoginUid);
+            home = player.city.cid;
+            homeName = player.city.name;
+            outpost = sandbox::foundOutpost(realm, player).cid;
+            uid = player.user.uid;
+        });
+    }
+
+    /// A war from `start` seconds from now, which lasts `length`.
+    void schedule(int start, int length) {
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            const sandbox::Time now = realm.find(uid)->now;
+            war::scheduleWar(realm, now + start, now + start + length);
+        });
+        game.sleep(1);
+    }
+
+    war::Status status() {
+        war::Status copy;
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            if (const war::Status* status = war::statusOf(realm, realm.find(uid)->user.unionId)) copy = *status;
+        });
+        return copy;
+    }
+
+    int home = 0;
+    int outpost = 0;
+    int uid = 0;
+    std::string homeName;
+};
+
+TEST_F(NationalWarJourneyTest, TheScheduleReachesTheEntryAndThePhasesAreHeard) {
+    EXPECT_EQ(NationalWarDataManager::getInstance().openState, 1) << "the login says the server holds it";
+    schedule(3600, 4 * 3600);
+    EXPECT_GT(NationalWarDataManager::getInstance().startTime, 0);
+    game.tap("pnl_national_enter");
+    game.wait("NationalWarWillStartDialog/lbl_time");
+    EXPECT_NE(game.text("NationalWarWillStartDialog/lbl_time"), "");
+    game.sleep(1);
+    game.back();
+    game.waitGone("NationalWarWillStartDialog");
+
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        war::Status& status = war::enter(realm, realm.find(uid)->user.unionId, realm.find(uid)->now);
+        war::setPhase(realm, status, war::kBattling, realm.find(uid)->now, 120);
+    });
+    game.sleep(1);
+    const MemNationalWarShowInfo& shown = NationalWarDataManager::getInstance().showInfo;
+    EXPECT_EQ(shown.state, NationalWarState::Battling);
+    EXPECT_GT(shown.battleId, 0);
+}
+
+TEST_F(NationalWarJourneyTest, TheLeaderJoinsChoosesHisCityConvenesAndSendsSoldiersToTheCampAndBack) {
+    schedule(30, 4 * 3600);
+    game.tap("pnl_national_enter");
+    game.tap("NationalWarWillStartDialog/btn_jion");
+    game.wait("NationalWarChooseCityDialog/img_choose_back/btn_show");
+    game.sleep(1);
+    game.tap("NationalWarChooseCityDialog/img_choose_back/btn_show");
+    game.tap("pnl_items_back/text=" + homeName);
+    EXPECT_EQ(game.text("NationalWarChooseCityDialog/img_choose_back/lbl_choose_city"), homeName);
+    game.tap("NationalWarChooseCityDialog/btn_jion");
+    game.waitGone("NationalWarChooseCityDialog");
+    game.sandbox().withPlayer([&](sandbox::Player& player) { EXPECT_EQ(player.parts.nationalWar.supportCid, home); });
+
+    game.tap("pnl_national_enter");
+    game.wait("NationalWarMainDetailDialog");
+    game.sleep(1);
+    game.back();
+    game.waitGone("NationalWarMainDetailDialog");
+
+    game.sleep(31);
+    game.tap("pnl_national_function");
+    game.tap("NationalWarStartConveneDialog/btn_convene");
+    game.waitGone("NationalWarStartConveneDialog");
+    EXPECT_EQ(status().phase, war::kConvene);
+    EXPECT_EQ(status().commanderUid, uid) << "himself, by default";
+    game.sleep(2);
+
+    game.tap("pnl_national_function");
+    game.wait("NationalWarConveneDetailDialog/btn_add_soldier");
+    game.sleep(1);
+    game.tap("NationalWarConveneDetailDialog/btn_add_soldier");
+    game.wait("NationalWarStartConveneDispatchDialog/btn_count_max");
+    game.sleep(1);
+    game.tap("NationalWarStartConveneDispatchDialog/btn_count_max");
+    game.tap("NationalWarStartConveneDispatchDialog/btn_start_troop");
+    game.waitGone("NationalWarStartConveneDispatchDialog");
+    ASSERT_EQ(status().camp.size(), 1U);
+    EXPECT_FALSE(status().camp.front().marching.empty()) << "on its way from the supported city";
+
+    game.sleep(1);
+    game.tap("NationalWarConveneDetailDialog/text=Edmund");
+    game.tap("NationalWarConveneDetailItemDetailDialog/btn_send_back");
+    game.waitGone("NationalWarConveneDetailItemDetailDialog");
+    EXPECT_TRUE(status().camp.empty()) << "sent back";
+}
+
+TEST_F(NationalWarJourneyTest, AfterTheEndTheEntryShowsTheRankingAllAlliancesAndTheLogInTheMainWindow) {
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(uid);
+        war::scheduleWar(realm, player.now - 5 * 3600, player.now - 30);
+        std::int64_t score = 90'000;
+        for (const auto& alliance : realm.parts.alliance.alliances)
+            war::enter(realm, alliance.id, player.now).score = score -= 5'000;
+        player.parts.nationalWar = {.joined = true, .supportCid = home};
+    });
+    game.sleep(1);
+    game.tap("pnl_national_enter");
+    game.wait("NationalWarFinalRankDialog/pnl_king/btn_log");
+    game.sleep(1);
+    game.tap("NationalWarFinalRankDialog/pnl_rank");
+    game.wait("NationalWarAllUnionRankDialog");
+    game.sleep(1);
+    game.back();
+    game.waitGone("NationalWarAllUnionRankDialog");
+    game.tap("NationalWarFinalRankDialog/pnl_king/btn_log");
+    game.wait("NationalWarMainDetailDialog");
+    game.sleep(1);
+    auto* detail = ViewController::getInstance().getDialog<NationalWarMainDetailDialog>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->currentTab(), 2) << "opened on the log";
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <fmt/format.h>
+
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/CrossTroops.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/tables/Goods.h"
+
+namespace sandbox {
+namespace {
+
+class SandboxCrossTroops : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        login();
+        server->withPlayer([&](Player& player) {
+            home = player.city.cid;
+            camp = crossTiles::campOf(player);
+            for (const auto& [sid, count] : player.city.soldiers) {
+                if (count >= 100 && sid != 3) kinds.push_back(sid);
+            }
+        });
+        const Json::Value info = get("Ground.getStartTroopInfo", {{"cityId", home}});
+        for (const Json::Value& hero : info["heroList"]) heroes.push_back(hero["hid"].asInt());
+        ASSERT_GE(heroes.size(), 2u);
+        seeded = troops()[0]["id"].asInt();
+        ASSERT_GE(kinds.size(), 2u);
+    }
+
+    Json::Value station(int hid, int count = 100) {
+        return ask("CrossBattle.stayNewTroop",
+                   {{"cityId", home}, {"hid", hid}, {"takeSoldiers", fmt::format("1,{},{}", kinds[0], count)}});
+    }
+    Json::Value troops() { return get("CrossBattle.getAllTroopQueue")["troopQueueList"]; }
+    Json::Value check(int id) { return get("CrossBattle.checkTroopQueue", {{"queueId", id}}); }
+    int soldiersAtHome(int sid) {
+        int count = 0;
+        server->withPlayer([&](Player& player) { count = countOf(player.city.soldiers, sid); });
+        return count;
+    }
+    /// Lets the troop's leg run out, and checks it.
+    Json::Value finishLeg(int id) {
+        const Json::Value troop = check(id)["troopQueue"];
+        pass(static_cast<int>(troop["endtime"].asInt64() - troop["starttime"].asInt64()) + 1);
+        return check(id)["troopQueue"];
+    }
+
+    int home = 0;
+    int camp = 0;
+    /// The troop that the developed start stations.
+    int seeded = 0;
+    std::vector<int> heroes;
+    std::vector<int> kinds;
+};
+
+TEST_F(SandboxCrossTroops, TwoTroopsAtMostGoToTheCampTheirHeroesBusyAndTheirSoldiersTaken) {
+    EXPECT_EQ(troops()[0]["state"], 4) << "the developed start's troop holds its camp";
+    const int before = soldiersAtHome(kinds[0]);
+    EXPECT_EQ(static_cast<Code>(station(heroes[0], 0)["ret"].asInt()), Code::NotAllowed) << "no soldiers";
+    EXPECT_EQ(station(heroes[0])["ret"], 0);
+    EXPECT_EQ(soldiersAtHome(kinds[0]), before - 100);
+    EXPECT_EQ(static_cast<Code>(station(heroes[1])["ret"].asInt()), Code::QueueFull);
+
+    const Json::Value list = troops();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1]["state"], 0);
+    EXPECT_EQ(list[1]["targetcid"], camp);
+    EXPECT_EQ(list[1]["soldiers"], fmt::format("1,{},100", kinds[0]));
+    const Json::Value idle = get("Ground.getStartTroopInfo", {{"cityId", home}})["heroList"];
+    for (const Json::Value& hero : idle) EXPECT_NE(hero["hid"].asInt(), heroes[0]) << "the hero is away";
+}
+
+TEST_F(SandboxCrossTroops, ACheckAdvancesADueTroopThroughPlunderAndBackToItsCamp) {
+    station(heroes[0]);
+    const int id = troops()[1]["id"].asInt();
+    const Json::Value early = check(id);
+    EXPECT_EQ(early["troopQueue"]["state"], 0) << "not due yet";
+    EXPECT_FALSE(early["needTry"].asBool());
+    EXPECT_EQ(finishLeg(id)["state"], 4);
+
+    const int target = 40 * 1000 + 40;
+    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.plunderCamp", {{"troopId", id}, {"targetCid", camp}})["ret"].asInt()),
+              Code::NotAllowed);
+    EXPECT_EQ(get("CrossBattle.plunderCamp", {{"troopId", id}, {"targetCid", target}})["ret"], 0);
+    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.moveTroop", {{"troopId", id}, {"targetCid", target}})["ret"].asInt()),
+              Code::NotAllowed)
+        << "on its way already";
+    EXPECT_EQ(finishLeg(id)["state"], 3);
+    const Json::Value back = finishLeg(id);
+    EXPECT_EQ(back["state"], 1);
+    EXPECT_EQ(back["targetcid"], camp);
+    EXPECT_EQ(finishLeg(id)["state"], 4);
+    EXPECT_GT(get("CrossBattle.getTroopQueue", {{"queueId", id}})["troopQueue"]["score"].asInt(), 0);
+}
+
+TEST_F(SandboxCrossTroops, AnInvasionFightsForAHeldSlotAndTheStrongPointThenNamesItsNewHolder) {
+    const int id = seeded;
+    const crossTiles::StrongPoint& point = crossTiles::strongPoints().front();
+    const Json::Value slots = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
+    ASSERT_EQ(slots.size(), static_cast<unsigned>(point.slots));
+    int held = 0;
+    while (held < point.slots && slots[held]["uid"].asInt() == 0) ++held;
+    ASSERT_LT(held, point.slots) << "a bot holds a slot";
+    EXPECT_TRUE(slots[held]["hero"].isMember("name"));
+    const int position = slots[held]["positon"].asInt();
+
+    const auto invade = [&](int cid, int slot) {
+        return ask("CrossBattle.invadeStroingPoint",
+                   {{"troopId", id}, {"targetTroopId", 0}, {"targetPosition", slot}, {"targetCid", cid}});
+    };
+    EXPECT_EQ(static_cast<Code>(invade(point.cid, point.slots + 1)["ret"].asInt()), Code::NotFound);
+    EXPECT_EQ(static_cast<Code>(invade(point.cid + 1, position)["ret"].asInt()), Code::NotFound);
+    EXPECT_EQ(invade(point.cid, position)["ret"], 0);
+    EXPECT_EQ(finishLeg(id)["state"], 2);
+    EXPECT_EQ(finishLeg(id)["state"], 3);
+    EXPECT_EQ(finishLeg(id)["state"], 4);
+
+    const Json::Value after = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
+    int uid = 0;
+    server->withPlayer([&](Player& player) { uid = player.user.uid; });
+    EXPECT_EQ(after[held]["uid"], uid);
+    EXPECT_EQ(after[held]["id"], id);
+    EXPECT_EQ(after[held]["serverId"], kHomeServerId);
+}
+
+TEST_F(SandboxCrossTroops, SoldiersAreAddedATroopIsSpedUpCalledBackAndBroughtHome) {
+    station(heroes[0]);
+    const int id = troops()[1]["id"].asInt();
+    const Json::Value added =
+        get("CrossBattle.addSoldier2Troop",
+            {{"troopId", id}, {"cityId", home}, {"addSoldiers", fmt::format("1,{},50", kinds[1])}});
+    EXPECT_EQ(added["addSoldiers"], fmt::format("1,{},50", kinds[1]));
+
+    const Json::Value before = check(id)["troopQueue"];
+    int rapid = 0;
+    server->withPlayer([&](Player& player) {
+        for (const auto& [gid, count] : player.goods) {
+            if (count > 0 && goodsKind(gid).use == Use::HastenMarch) rapid = gid;
+        }
+    });
+    ASSERT_NE(rapid, 0);
+    const Json::Value sped = get("Goods.useJiXingjun", {{"tid", id}, {"gid", rapid}})["queue"];
+    EXPECT_LT(sped["endtime"].asInt64(), before["endtime"].asInt64());
+    finishLeg(id);
+    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.callBackTroop", {{"troopId", id}})["ret"].asInt()), Code::NotAllowed)
+        << "at its camp";
+    get("CrossBattle.moveTroop", {{"troopId", id}, {"targetCid", 30 * 1000 + 20}});
+    EXPECT_EQ(get("CrossBattle.callBackTroop", {{"troopId", id}})["troopQueue"]["state"], 1);
+
+    const Json::Value going = get("CrossBattle.getCrossBattleBackTroops")["crossBackTroopList"];
+    ASSERT_EQ(going.size(), 2u);
+    EXPECT_EQ(going[1]["troopId"], id);
+    const int atHome = soldiersAtHome(kinds[1]);
+    EXPECT_EQ(get("CrossBattle.callBackCrossBattleTroop", {{"troopId", id}, {"cityId", home}})["troopId"], id);
+    EXPECT_EQ(soldiersAtHome(kinds[1]), atHome + 50);
+    EXPECT_EQ(troops().size(), 1u);
+    EXPECT_FALSE(check(id).isMember("troopQueue"));
+}
+
+TEST_F(SandboxCrossTroops, CardsAreFoundByCrossServerIdAndSharesKeepTheirComment) {
+    const Json::Value bot = get("CrossBattle.getUserInfoShow", {{"cuid", 900 * 1000 + 2}})["userInfo"];
+    EXPECT_EQ(bot["server_id"], 10002);
+    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.getUserInfoShow", {{"cuid", 900 * 1000 + 7}})["ret"].asInt()),
+              Code::NotFound);
+    const Json::Value shared = get(
+        "CrossBattle.crossServerShareSth",
+        {{"shareType", 4}, {"shareId", 21035}, {"inviteContent", "Here &lt;3"}, {"channel", 4}, {"targetName", ""}});
+    EXPECT_EQ(shared["inviteContent"], "Here &lt;3");
+    EXPECT_EQ(shared["shareId"], 21035);
+}
+
+}  // namespace
+}  // namespace sandbox

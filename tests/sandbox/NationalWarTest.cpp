@@ -1,0 +1,95 @@
+#include <fmt/format.h>
+
+#include "sandbox/SandboxTest.h"
+#include "sandbox/game/NationalWar.h"
+#include "sandbox/game/Starts.h"
+
+namespace sandbox {
+namespace {
+
+/// The developed lord, vice leader of his alliance, with a second city; the war begins in two hours.
+class SandboxNationalWar : public SandboxTest {
+protected:
+    void SetUp() override {
+        launch(Start::Developed);
+        home = login()["city"]["cid"].asInt();
+        server->withRealm([&](Realm& realm) { outpost = foundOutpost(realm, *realm.find(realm.lastLoginUid)).cid; });
+    }
+
+    int home = 0;
+    int outpost = 0;
+};
+
+TEST_F(SandboxNationalWar, TheLeaderJoinsAheadAndAMemberSupportsItFromACityOfHis) {
+    const Json::Value shown = get("Event.getLoginShowInfo")["nationalWarShowInfo"];
+    EXPECT_EQ(shown["starttime"].asInt64(), kStartTime + 2 * 3600);
+    EXPECT_EQ(shown["hasJoin"], 0);
+    EXPECT_EQ(login()["nationalWar"], 1);
+
+    EXPECT_EQ(refusal("NationalWar.setSupportCity", {{"cityId", outpost}}), Code::NotAllowed) << "not joined";
+    const Json::Value joined = get("NationalWar.joinTheWar")["nationalWarShowInfo"];
+    EXPECT_EQ(joined["hasJoin"], 1);
+    EXPECT_EQ(joined["state"], war::kBeforeConvene);
+    EXPECT_EQ(refusal("NationalWar.setSupportCity", {{"cityId", 123'456}}), Code::NotAllowed) << "not his";
+    const Json::Value supported = get("NationalWar.setSupportCity", {{"cityId", outpost}});
+    EXPECT_EQ(supported["supportCid"], outpost);
+    EXPECT_EQ(supported["nationalWarInfo"]["state"], war::kBeforeConvene);
+
+    pass(2 * 3600);
+    const Json::Value ranks = get("NationalWar.getNationalWarRank")["rankList"];
+    EXPECT_GE(ranks.size(), 9U) << "the rivals go to war as it begins";
+}
+
+TEST_F(SandboxNationalWar, ConvenedSoldiersLeaveTheSupportedCityAndReachTheCampOnTime) {
+    get("NationalWar.joinTheWar");
+    get("NationalWar.setSupportCity", {{"cityId", home}});
+    const int uid = login()["user"]["uid"].asInt();
+    EXPECT_EQ(refusal("NationalWar.startConvene", {{"commanderUid", uid}}), Code::NotAllowed) << "before the start";
+    pass(2 * 3600 + 1);
+    get("NationalWar.startConvene", {{"commanderUid", uid}});
+    get("NationalWar.getNationalWarInfo");
+    EXPECT_EQ(client->pushes[2074]["state"], war::kConvene) << "the alliance hears of it";
+
+    const Json::Value before = get("Ground.getStartTroopInfo", {{"cityId", home}})["soldierList"][0];
+    const int sid = before["sid"].asInt();
+    const int owned = before["count"].asInt();
+    EXPECT_EQ(refusal("NationalWar.startConveneDispatch",
+                      {{"cityId", outpost}, {"reqSoldiers", fmt::format("1,{},10", sid)}}),
+              Code::NotAllowed)
+        << "not from the supported city";
+    const Json::Value troop = get("NationalWar.startConveneDispatch",
+                                  {{"cityId", home}, {"reqSoldiers", fmt::format("1,{},10", sid)}})["troop"];
+    EXPECT_GT(troop["endtime"].asInt64(), kStartTime + 2 * 3600);
+    EXPECT_EQ(get("Ground.getStartTroopInfo", {{"cityId", home}})["soldierList"][0]["count"], owned - 10);
+
+    Json::Value camp = get("NationalWar.getConveneInfo")["conveneCampInfo"];
+    ASSERT_EQ(camp["userSoldierList"].size(), 1U);
+    EXPECT_EQ(camp["userSoldierList"][0]["lastTroopEndTime"], troop["endtime"]);
+    EXPECT_EQ(camp["campSoldiers"], "0") << "nothing has arrived";
+
+    pass(static_cast<int>(troop["endtime"].asInt64() - kStartTime - 2 * 3600));
+    camp = get("NationalWar.getConveneInfo")["conveneCampInfo"];
+    EXPECT_EQ(camp["userSoldierList"][0]["lastTroopEndTime"], 0) << "arrived, so the camp stops reloading";
+    EXPECT_EQ(camp["campSoldiers"], fmt::format("1,{},10", sid));
+
+    get("NationalWar.calBackConveneTroop", {{"targetUid", uid}});
+    EXPECT_EQ(get("NationalWar.getConveneInfo")["conveneCampInfo"]["userSoldierList"].size(), 0U);
+    EXPECT_EQ(get("Ground.getStartTroopInfo", {{"cityId", home}})["soldierList"][0]["count"], owned);
+}
+
+TEST_F(SandboxNationalWar, TheClockCarriesTheRivalsThroughTheirPhasesIntoBattle) {
+    server->withRealm([](Realm& realm) {
+        constexpr Time kStart = kStartTime + 1000;
+        war::scheduleWar(realm, kStart, kStart + 4 * 3600);
+        // Convening starts a minute in and lasts ten, the wait five, the march four and the search two.
+        for (Time now = kStart; now <= kStart + (1 + 10 + 5 + 4 + 2) * 60 + 5; now += 5) war::runWar(realm, now);
+        ASSERT_GE(realm.parts.nationalWar.alliances.size(), 9U);
+        for (const war::Status& status : realm.parts.nationalWar.alliances) {
+            EXPECT_EQ(status.phase, war::kBattling) << status.unionId;
+            EXPECT_GT(status.battleId, 0);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace sandbox
