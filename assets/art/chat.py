@@ -33,6 +33,18 @@ pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
     union_icon        round-shield    ivory
     write             quill-ink       ivory
     black_list        silenced        ivory
+    share_ornament    laurels         gold
+    relations         three-friends   ivory
+    group_add         team-upgrade    ivory
+""", frame="none", size=48))
+
+# The red packets by their goods' id, as the picker, the chat's card and the detail show them.
+pictures(icons("KarthaneUI/chat_ui/chat_ui_packet_icon_%s.png", """
+    200  present      red
+    302  beer-stein   orange
+""", frame="round", size=96))
+pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
+    best_luck  crown  gold
 """, frame="none", size=48))
 
 
@@ -90,3 +102,23 @@ def emotion_frames():
 
 
 sheet("Images/chat_emotion.plist", emotion_frames(), trim=False)
+
+
+# The picker's key on the chat input: a face, or a face with a red packet where packets may be shared too.
+pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
+    emotion_btn         sharp-smile  gold
+    emotion_union_icon  present      gold
+""", frame="none", size=48))
+
+
+def tab(fill, edge):
+    """A tab of the call for help; it stretches by its corners."""
+    return Drawing(96, 48, rect(2, 2, 92, 44, linear(lighter(fill, 0.1), fill), 12, stroke=edge, stroke_width=3))
+
+
+picture("KarthaneUI/reinforce_ui/reinforce_ui_tab_normal.png", tab(CREAM, TAN))
+picture("KarthaneUI/reinforce_ui/reinforce_ui_tab_clicked.png", tab(darker(TAN, 0.35), darker(TAN, 0.6)))
+pictures(icons("KarthaneUI/reinforce_ui/reinforce_ui_%s.png", """
+    city   castle          ivory
+    troop  crossed-swords  gold
+""", frame="round", size=128))

@@ -24,6 +24,8 @@ enum class Code {
     NameTaken = 108,
     BadPurchase = 109,
     UnknownEmail = 3021,
+    RedPacketTaken = 10051,
+    RedPacketGone = 10052,
     WrongPassword = 3023,
     AlreadyBound = 3025,
     NotEnoughMoney = 900001,

@@ -180,6 +180,16 @@ int vipLevel(const Player& player) {
     return std::min(kTopVipLevel, 1 + player.vipPoints / kVipPointsPerLevel);
 }
 
+Json::Value describeVipLevels() {
+    Json::Value levels = array();
+    for (int level = 1; level <= kTopVipLevel; ++level) {
+        const int upgrade = level == 1 ? 0 : kVipPointsPerLevel;
+        levels.append(
+            object({{"level", level}, {"upgradePoint", upgrade}, {"totalPoint", (level - 1) * kVipPointsPerLevel}}));
+    }
+    return levels;
+}
+
 Json::Value describeThing(const Player& player, const ThingKind& kind) {
     return object({{"uid", player.user.uid},
                    {"tid", kind.tid},

@@ -20,6 +20,8 @@ Json::Value deliverPack(Player& player, const std::string& productId);
 /// VIP levels grow with points up to this one.
 inline constexpr int kTopVipLevel = 10;
 int vipLevel(const Player& player);
+/// The points that lead to each level: level 1 from 0, and each level after it 500 more.
+Json::Value describeVipLevels();
 
 struct ThingKind;
 /// A quest item with the count that the player owns.

@@ -9,6 +9,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/GroupChat.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -193,6 +194,51 @@ void march(Realm& realm, Player& bot) {
                bot.heroes.empty() ? 0 : bot.heroes.front().hid);
 }
 
+/// A bot sends a tenth of its strongest soldiers to the first call of its alliance for troops that it has not
+/// answered yet.
+void answerCallsForTroops(Realm& realm, Player& bot) {
+    constexpr int kHelpRequest = 6;
+    constexpr int kTroops = 1;
+    if (bot.user.unionId == 0) return;
+    for (parts::chat::Line& line : realm.parts.chat.lines) {
+        if (line.shareType != kHelpRequest || line.unionId != bot.user.unionId || line.uid == bot.user.uid) continue;
+        if (std::ranges::find(line.answeredBy, bot.user.uid) != line.answeredBy.end()) continue;
+        const Json::Value& need = line.share["data"];
+        if (need["helpType"].asInt() != kTroops) continue;
+        const Player* caller = realm.find(line.uid);
+        const City* city = nullptr;
+        if (caller) {
+            for (const City* each : citiesOf(*caller)) {
+                if (each->cid == need["cityId"].asInt()) city = each;
+            }
+        }
+        if (!city) continue;
+        const auto strongest = std::max_element(bot.city.soldiers.begin(), bot.city.soldiers.end(),
+                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (strongest == bot.city.soldiers.end()) return;
+        try {
+            startMarch(bot, March::Task::Dispatch, *city, {{strongest->first, std::max(1, strongest->second / 10)}}, 0);
+            line.answeredBy.push_back(bot.user.uid);
+        } catch (const Refusal&) {
+            // Too few soldiers at home: it answers another time.
+        }
+        return;
+    }
+}
+
+constexpr int kSeededPacket = 200;
+
+/// The realm's first line: a red packet that the first bot shared with the world, and that the others have opened.
+void seedPacket(Realm& realm) {
+    Player* sharer = realm.find(kFirstBotUid);
+    if (!sharer || !realm.parts.chat.packets.empty()) return;
+    ++sharer->goods[kSeededPacket];
+    sharePacket(realm, *sharer, parts::chat::Channel::World, kSeededPacket, "Gold for the first five lords!");
+    for (Player& bot : realm.players) {
+        if (bot.bot.isBot && &bot != sharer) openPacketsHeard(realm, bot);
+    }
+}
+
 constexpr struct {
     const char* name;
     void (*take)(Realm&, Player&);
@@ -209,6 +255,8 @@ void seedBots(Realm& realm, Time now) {
         const int uid = kFirstBotUid + static_cast<int>(i);
         if (!realm.find(uid)) seedBot(realm, kBots[i], uid, now);
     }
+    seedPacket(realm);
+    seedRooms(realm);
 }
 
 void openBotMarkets(Realm& realm, Time now) {
@@ -234,9 +282,12 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
         realm.parts.alliance = alliancesBefore;
         turn.done = false;
     }
-    // Besides its action, it buys what players offer and makes up its own offers that were bought.
+    // Besides its action, it buys what players offer, makes up its own offers that were bought, opens the red packets
+    // that it hears of and answers its alliance's calls for troops.
     buyPlayersOffer(realm, bot, now);
     restock(realm, bot, now);
+    openPacketsHeard(realm, bot);
+    answerCallsForTroops(realm, bot);
     ++bot.bot.turns;
     // Nobody reads a bot's pushes.
     bot.pushes.clear();

@@ -6,12 +6,22 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Armory.h"
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Horses.h"
+#include "sandbox/game/Mailboxes.h"
 
 namespace sandbox {
 namespace {
 
 using parts::chat::Channel;
 using parts::chat::Line;
+using parts::chat::Packet;
+
+constexpr int kPacketParts = 5;
+constexpr Time kPacketSeconds = 24 * 3600;
+constexpr int kFirstPacket = 200;
+constexpr int kLastPacket = 399;
 
 constexpr std::size_t kKeptLines = 200;
 constexpr std::size_t kLongestLine = 300;
@@ -79,8 +89,9 @@ const Line& say(Realm& realm, const Player& player, Channel channel, const std::
     return addLine(realm, player, channel, text, to);
 }
 
-const Line& shareLine(Realm& realm, const Player& player, Channel channel, int shareType, Json::Value share) {
-    Line& line = addLine(realm, player, channel, {}, nullptr);
+const Line& shareLine(Realm& realm, const Player& player, Channel channel, int shareType, Json::Value share,
+                      const Player* to) {
+    Line& line = addLine(realm, player, channel, {}, to);
     line.shareType = shareType;
     line.share = std::move(share);
     return line;
@@ -116,6 +127,131 @@ std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int af
         if (line.id > after && reaches(line, player)) heard.push_back(describeLine(realm, line));
     }
     return heard;
+}
+
+Json::Value describeShare(Player& player, ShareKind kind, int id, const std::string& comment) {
+    Json::Value data;
+    switch (kind) {
+        case ShareKind::Report:
+            data = describeReport(player,
+                                  getBy(player.parts.battle.battles, &parts::battle::Fought::reportId, id, "report"));
+            break;
+        case ShareKind::Place: data = id; break;
+        case ShareKind::Equipment: {
+            if (const auto* piece = findBy(armory::armoryOf(player).pieces, &parts::heroes::Piece::aid, id)) {
+                data = armory::describePiece(player, piece->cfgId, piece->aid, piece->hid);
+            } else {
+                data = describeHorse(player, getBy(horsesOf(player), &parts::heroes::Horse::aid, id, "equipment"));
+            }
+            break;
+        }
+        default: throw Refusal(Code::NotServed, "That is not shared so.");
+    }
+    return object({{"data", data}, {"inviteContent", comment}});
+}
+
+namespace {
+
+/// What the opener of a packet of that kind receives: 0 gold, 1 flowers, 2 beer, 3 fire, 4 mooncakes.
+int contentOf(int gid) {
+    if (gid <= 201) return 0;
+    if (gid <= 301) return 1;
+    return std::clamp(gid - 300, 2, 4);
+}
+
+/// The part of the `index`-th to open it: the parts differ, so that one has the best luck, and add up to the total.
+int partOf(const Packet& packet, std::size_t index) {
+    constexpr int kWeights = 5;
+    const auto weight = [&](std::size_t i) { return static_cast<int>((packet.lineId * 7 + i * 3) % kWeights) + 1; };
+    int weights = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(packet.parts); ++i) weights += weight(i);
+    if (index + 1 == static_cast<std::size_t>(packet.parts)) {
+        int given = 0;
+        for (std::size_t i = 0; i < index; ++i) given += packet.total * weight(i) / weights;
+        return packet.total - given;
+    }
+    return packet.total * weight(index) / weights;
+}
+
+Packet& packetOf(Realm& realm, int lineId) {
+    return getBy(realm.parts.chat.packets, &Packet::lineId, lineId, "red packet");
+}
+
+[[noreturn]] void refusePacket(Code code, int lineId, const char* why) {
+    throw Refusal(code, why, object({{"chatId", std::to_string(lineId)}}));
+}
+
+}  // namespace
+
+const Line& sharePacket(Realm& realm, Player& player, Channel channel, int gid, const std::string& comment) {
+    require(gid >= kFirstPacket && gid <= kLastPacket, Code::NotAllowed, "Those goods are no red packet.");
+    require(channel != Channel::Private, Code::NotAllowed, "A red packet goes to the world or the alliance.");
+    const GoodsKind& kind = goodsKind(gid);
+    takeGoods(player, kind, 1);
+    const Json::Value share =
+        object({{"data", with(describeGoods(player, kind, 1), {{"redGid", gid}})}, {"inviteContent", comment}});
+    const Line& line = shareLine(realm, player, channel, static_cast<int>(ShareKind::RedPacket), share);
+    realm.parts.chat.packets.push_back({.lineId = line.id,
+                                        .fromUid = player.user.uid,
+                                        .fromName = player.user.name,
+                                        .gid = gid,
+                                        .total = kind.value,
+                                        .parts = kPacketParts,
+                                        .expires = player.now + kPacketSeconds});
+    return line;
+}
+
+Json::Value openPacket(Realm& realm, Player& player, int lineId) {
+    Packet& packet = packetOf(realm, lineId);
+    if (player.now >= packet.expires) refusePacket(Code::RedPacketGone, lineId, "That red packet has expired.");
+    const bool had = findBy(packet.opened, &parts::chat::Opened::uid, player.user.uid) != nullptr;
+    if (had || static_cast<int>(packet.opened.size()) >= packet.parts) {
+        refusePacket(Code::RedPacketTaken, lineId, "Nothing is left in that red packet for you.");
+    }
+    const int count = partOf(packet, packet.opened.size());
+    packet.opened.push_back({.uid = player.user.uid, .name = player.user.name, .count = count});
+    const int content = contentOf(packet.gid);
+    if (content == 0) player.user.money += count;
+    return object({{"packetType", content}, {"count", count}, {"chatId", std::to_string(lineId)}});
+}
+
+Json::Value describePacket(Realm& realm, int lineId) {
+    const Packet& packet = packetOf(realm, lineId);
+    const Player* from = realm.find(packet.fromUid);
+    const GoodsKind& kind = goodsKind(packet.gid);
+    return object({{"fromUid", packet.fromUid},
+                   {"fromName", packet.fromName},
+                   {"goods", from ? describeGoods(*from, kind, 1) : object({{"gid", kind.gid}, {"name", kind.name}})},
+                   {"expiredTime", packet.expires},
+                   {"maxReceivedCount", packet.parts},
+                   {"receivedUsers", arrayOf(packet.opened, [](const parts::chat::Opened& opened) {
+                        return object({{"uid", opened.uid}, {"name", opened.name}, {"count", opened.count}});
+                    })}});
+}
+
+const Line& askForReinforcement(Realm& realm, const Player& player, int helpType, const std::string& resNeed,
+                                int cityId, const std::string& cityName) {
+    require(findBy(player.otherCities, &City::cid, cityId) || player.city.cid == cityId, Code::NotFound,
+            "That city is not yours.");
+    const Json::Value need = object({{"cityId", cityId},
+                                     {"cityName", cityName},
+                                     {"soldierNeed", ""},
+                                     {"resNeed", helpType == 0 ? resNeed : std::string()},
+                                     {"helpType", helpType}});
+    return shareLine(realm, player, Channel::Alliance, static_cast<int>(ShareKind::HelpRequest),
+                     object({{"data", need}}));
+}
+
+void openPacketsHeard(Realm& realm, Player& bot) {
+    for (const Packet& packet : std::vector<Packet>(realm.parts.chat.packets)) {
+        const Line* line = findBy(realm.parts.chat.lines, &Line::id, packet.lineId);
+        if (!line || !reaches(*line, bot)) continue;
+        try {
+            openPacket(realm, bot, packet.lineId);
+        } catch (const Refusal&) {
+            // Taken, expired, or opened already: the next one, then.
+        }
+    }
 }
 
 void answerInPrivate(Realm& realm, Player& bot, const Player& speaker) {

@@ -10,6 +10,8 @@ enum class Push {
     BossList = 1016,
     BossBlood = 1017,
     BossFell = 1018,
+    RoomLine = 1800,
+    RoomDeleted = 1802,
     TasksFinished = 2001,
     OrderStarted = 2005,
     BattleStarted = 2028,
@@ -23,6 +25,8 @@ enum class Push {
     TroopChanged = 2058,
     Helped = 2059,
     Vip = 2070,
+    RoomJoined = 2101,
+    RoomLeft = 2102,
     Purchase = 4004,
 };
 

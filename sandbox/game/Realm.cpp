@@ -7,6 +7,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Cities.h"
+#include "sandbox/game/GroupChat.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Queues.h"
@@ -71,6 +72,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
         }
         seedRelations(player, bots);
         seedGifts(*this, player, now);
+        joinSeededRoom(*this, player);
     }
     return player;
 }

@@ -55,14 +55,67 @@ struct Line {
     /// What a line shares instead of words: its kind as the client numbers them, and the members that describe it.
     int shareType = 0;
     Json::Value share;
-    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share);
+    /// The lords who have answered a call for help.
+    std::vector<int> answeredBy;
+    SANDBOX_FIELDS(id, uid, userName, channel, unionId, text, time, targetUid, targetName, shareType, share,
+                   answeredBy);
 };
 
-/// What the realm keeps for everyone: the latest lines, oldest first.
+/// One who opened a red packet, and what he received.
+struct Opened {
+    int uid = 0;
+    std::string name;
+    int count = 0;
+    SANDBOX_FIELDS(uid, name, count);
+};
+
+/// A red packet shared in chat, by the id of its line: the goods of its kind, what it holds in all, how many may open
+/// it, and until when.
+struct Packet {
+    int lineId = 0;
+    int fromUid = 0;
+    std::string fromName;
+    int gid = 0;
+    int total = 0;
+    int parts = 0;
+    std::int64_t expires = 0;
+    std::vector<Opened> opened;
+    SANDBOX_FIELDS(lineId, fromUid, fromName, gid, total, parts, expires, opened);
+};
+
+/// A line said in a group room.
+struct RoomLine {
+    int id = 0;
+    int uid = 0;
+    std::string userName;
+    std::string text;
+    std::int64_t time = 0;
+    SANDBOX_FIELDS(id, uid, userName, text, time);
+};
+
+/// A group room: who made it, whether its members may invite and anyone may join, its members and its latest lines.
+struct Room {
+    int id = 0;
+    std::string name;
+    int uid = 0;
+    std::string creator;
+    std::int64_t time = 0;
+    int freeInvite = 1;
+    int freeJoin = 1;
+    std::vector<int> members;
+    std::vector<RoomLine> lines;
+    SANDBOX_FIELDS(id, name, uid, creator, time, freeInvite, freeJoin, members, lines);
+};
+
+/// What the realm keeps for everyone: the latest lines, oldest first, the red packets shared in them, and the group
+/// rooms.
 struct OfRealm {
     std::vector<Line> lines;
     int lastId = 0;
-    SANDBOX_FIELDS(lines, lastId);
+    std::vector<Packet> packets;
+    std::vector<Room> rooms;
+    int lastRoomId = 0;
+    SANDBOX_FIELDS(lines, lastId, packets, rooms, lastRoomId);
 };
 
 }  // namespace sandbox::parts::chat

@@ -23,7 +23,11 @@ struct OfPlayer {
     std::vector<Relation> relations;
     /// Once the lord has chosen a name of his own, a new one costs the rename goods.
     bool renamed = false;
-    SANDBOX_FIELDS(relations, renamed);
+    /// The six notification switches as the client sends them: "0,2,1,0,0,0".
+    std::string notifications = "0,0,0,0,0,0";
+    /// The server of the list that the last login named.
+    std::string serverId;
+    SANDBOX_FIELDS(relations, renamed, notifications, serverId);
 };
 
 /// A lord of a far province: he stands on the leaderboards with his city, his best hero and his alliance, and has a

@@ -10,11 +10,16 @@ namespace {
 
 using parts::chat::Channel;
 
+/// The line as its sender has it back: the line itself, without the envelope of the channel's own request.
+Json::Value sentLine(Call& call, const parts::chat::Line& line) {
+    Json::Value sent = describeLine(call.realm, line);
+    for (const char* envelope : {"type", "action", "ret"}) sent.removeMember(envelope);
+    return sent;
+}
+
 /// The sender's echo, which carries the line's id.
 Json::Value echo(Call& call, Channel channel, const Player* to = nullptr) {
-    Json::Value line = describeLine(call.realm, say(call.realm, call.player(), channel, call.text("message"), to));
-    for (const char* envelope : {"type", "action", "ret"}) line.removeMember(envelope);
-    return line;
+    return sentLine(call, say(call.realm, call.player(), channel, call.text("message"), to));
 }
 
 Json::Value globalChat(Call& call) {
@@ -32,24 +37,44 @@ Json::Value privateChat(Call& call) {
     return line;
 }
 
-/// Only a live battle is shared here, by one of its lords, to his alliance.
-Json::Value shareSth(Call& call) {
+/// A live battle, shared by one of its lords with his alliance.
+Json::Value shareBattle(Call& call) {
     constexpr int kBattleShare = 7;
-    require(call.number("shareType") == kBattleShare, Code::NotServed, "Only battles are shared here.");
     const Player& player = call.player();
     parts::battle::Live& battle = liveBattle(call.realm, call.number("shareId"));
     shareBattle(battle, player);
-    Json::Value line =
-        describeLine(call.realm, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
-                                           object({{"battleShare", object({{"battleId", battle.battleId},
-                                                                           {"attackerUid", battle.attack.uid},
-                                                                           {"attackerCid", battle.attack.cid},
-                                                                           {"attackerName", battle.attack.user},
-                                                                           {"resisterUid", battle.resist.uid},
-                                                                           {"resisterCid", battle.resist.cid},
-                                                                           {"resisterName", battle.resist.user}})}})));
-    for (const char* envelope : {"type", "action", "ret"}) line.removeMember(envelope);
-    return line;
+    return sentLine(call, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
+                                    object({{"battleShare", object({{"battleId", battle.battleId},
+                                                                    {"attackerUid", battle.attack.uid},
+                                                                    {"attackerCid", battle.attack.cid},
+                                                                    {"attackerName", battle.attack.user},
+                                                                    {"resisterUid", battle.resist.uid},
+                                                                    {"resisterCid", battle.resist.cid},
+                                                                    {"resisterName", battle.resist.user}})}})));
+}
+
+/// A report, a place, a piece of equipment, a red packet or a call for help, posted on the channel named; the reply is
+/// the posted line.
+Json::Value shareSth(Call& call) {
+    const int shareType = call.number("shareType");
+    if (shareType == static_cast<int>(ShareKind::Battle)) return shareBattle(call);
+    Player& player = call.player();
+    if (shareType == static_cast<int>(ShareKind::HelpRequest)) {
+        return sentLine(call, askForReinforcement(call.realm, player, call.number("helpType", 0, 1),
+                                                  call.text("resNeed"), call.number("cityId"), call.text("cityName")));
+    }
+    const auto channel = static_cast<Channel>(call.number("channel", 0, 2));
+    const Player* to = nullptr;
+    if (channel == Channel::Private) {
+        to = call.realm.findByName(call.text("targetName"));
+        require(to != nullptr, Code::NotFound, "There is no lord of that name.");
+    }
+    const std::string comment = call.text("inviteContent");
+    if (shareType == static_cast<int>(ShareKind::RedPacket)) {
+        return sentLine(call, sharePacket(call.realm, player, channel, call.number("redGid"), comment));
+    }
+    const Json::Value share = describeShare(player, static_cast<ShareKind>(shareType), call.number("shareId"), comment);
+    return sentLine(call, shareLine(call.realm, player, channel, shareType, share, to));
 }
 
 Json::Value getForbidInfo(Call& call) {

@@ -2,8 +2,13 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/HeroSales.h"
 #include "sandbox/game/NationalWar.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
@@ -175,6 +180,28 @@ Json::Value getKingdomRoadInfo(Call& call) {
 }
 
 /// Whether the top bar's task button shows the food use.
+/// Six switches of 0 to 2, joined by commas.
+bool isNotificationSetting(const std::string& text) {
+    constexpr std::size_t kGroups = 6;
+    if (text.size() != 2 * kGroups - 1) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ok = i % 2 == 0 ? text[i] >= '0' && text[i] <= '2' : text[i] == ',';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+Json::Value getGcmRegSetting(Call& call) {
+    return object({{"setting", call.player().parts.player.notifications}});
+}
+
+Json::Value settingGcmReg(Call& call) {
+    const std::string value = call.text("gcmValue");
+    require(isNotificationSetting(value), Code::BadRequest, "Six switches of 0 to 2 are expected.");
+    call.player().parts.player.notifications = value;
+    return object({{"gcmValue", value}});
+}
+
 Json::Value setTaskIcon(Call& call) {
     int& icon = call.player().parts.cityAdmin.taskIcon;
     icon = call.number("taskIcon", 0, 1);
@@ -183,8 +210,53 @@ Json::Value setTaskIcon(Call& call) {
 
 }  // namespace
 
+namespace {
+
+/// The line that a red packet's "chatId" names.
+int packetLine(Call& call) {
+    const std::string chatId = call.text("chatId");
+    require(!chatId.empty() && chatId.size() < 10 && chatId.find_first_not_of("0123456789") == std::string::npos,
+            Code::NotFound, "There is no such red packet.");
+    return std::stoi(chatId);
+}
+
+Json::Value receivePacket(Call& call) {
+    return openPacket(call.realm, call.player(), packetLine(call));
+}
+
+Json::Value getPacketInfo(Call& call) {
+    return describePacket(call.realm, packetLine(call));
+}
+
+constexpr int kFirstFlowers = 400;
+constexpr int kLastFlowers = 499;
+constexpr int kLongestFlowerNote = 200;
+
+/// Flowers reach their lord as a mail with the sender's words; the sender's own copy is the reply.
+Json::Value sendFlower(Call& call) {
+    const int gid = call.number("gid", kFirstFlowers, kLastFlowers);
+    const int count = call.number("count", 1, kMostGoodsAtOnce);
+    Player& from = call.player();
+    Player* to = call.realm.findByName(call.text("toname"));
+    require(to != nullptr, Code::NotFound, "No lord goes by that name.");
+    require(to != &from, Code::NotAllowed, "A lord does not send flowers to himself.");
+    const std::string note = call.text("content");
+    require(note.size() <= kLongestFlowerNote * 4, Code::BadRequest, "That is too long for a card.");
+    const GoodsKind& kind = goodsKind(gid);
+    takeGoods(from, kind, count);
+    const parts::chat::Mail& sent = deliverMail(
+        *to, &from, {.title = fmt::format("{} × {} from {}", count, kind.name, from.user.name), .content = note},
+        call.now);
+    return object({{"mail", toJson(sent)}, {"gid", gid}, {"count", count}});
+}
+
+}  // namespace
+
 Replies repliesOfEvent() {
     Replies replies = {
+        {"receivePacket", receivePacket},
+        {"getPacketInfo", getPacketInfo},
+        {"sendFlower", sendFlower},
         {"setTaskIcon", setTaskIcon},
         {"getLoginShowInfo", getLoginShowInfo},
         {"getQuestEvent", getQuestEvent},
@@ -192,6 +264,8 @@ Replies repliesOfEvent() {
         {"getKingdomRoadInfo", getKingdomRoadInfo},
         {"getGameNews", getGameNews},
         {"saveGcmReg", acknowledge, Access::Account},
+        {"getGcmRegSetting", getGcmRegSetting},
+        {"settingGcmReg", settingGcmReg},
         {"getApkUpgradeReward", acknowledge},
         {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
         {"getOldLegendHero", getOldLegendHero},

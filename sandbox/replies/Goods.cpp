@@ -42,6 +42,15 @@ Json::Value listForUse(Call& call) {
     return object({{"goodsList", arrayOf(goodsKinds(), ifForUse)}});
 }
 
+/// Both kinds of VIP goods, with the counts owned.
+Json::Value getVipGoodsList(Call& call) {
+    const auto ifVip = [&](const GoodsKind& kind) {
+        const bool vip = kind.use == Use::VipPoints || kind.use == Use::VipTime;
+        return vip ? describeOwned(call.player(), kind) : Json::Value();
+    };
+    return object({{"goodsList", arrayOf(goodsKinds(), ifVip)}});
+}
+
 Json::Value getSingleGoods(Call& call) {
     return object({{"goods", describeOwned(call.player(), goodsKind(call.number("gid")))}});
 }
@@ -80,8 +89,14 @@ Json::Value getArmorStuffGoodsByGroup(Call& call) {
         call, [&](const armory::StuffGoods& crate) { return armory::stuffGroupOf(crate.stuffId) == group; });
 }
 
-Json::Value getRedPacketGoods(Call&) {
-    return object({{"goodsList", array()}});
+/// Every kind of red packet, the player's count of each too when he has none.
+Json::Value getRedPacketGoods(Call& call) {
+    constexpr int kFirstPacket = 200;
+    constexpr int kLastPacket = 399;
+    return object({{"goodsList", arrayOf(goodsKinds(), [&](const GoodsKind& kind) {
+                        return kind.gid >= kFirstPacket && kind.gid <= kLastPacket ? describeOwned(call.player(), kind)
+                                                                                   : Json::Value();
+                    })}});
 }
 
 Json::Value getResourcePackList(Call& call) {
@@ -251,6 +266,7 @@ Replies repliesOfGoods() {
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
         {"getHeroExpGoodsList", listForUse<Use::HeroExp>},
+        {"getVipGoodsList", getVipGoodsList},
         {"useAddHeroExpBook", useOnHero<Use::HeroExp>},
         {"useHeroBufferGoods", useOnHero<Use::HeroBuff>},
         {"getResourcePackList", getResourcePackList},

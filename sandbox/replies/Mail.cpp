@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/replies/Call.h"
@@ -187,6 +188,21 @@ Json::Value sendPersonMail(Call& call) {
     return object({{"mail", toJson(sent)}});
 }
 
+/// Something shared with one lord by mail: his letter carries the comment and what is shared.
+Json::Value shareSth2PersonMail(Call& call) {
+    Player& from = call.player();
+    Player* to = call.realm.findByName(call.text("toname"));
+    require(to != nullptr, Code::NotFound, "No lord goes by that name.");
+    require(to != &from, Code::NotAllowed, "A lord does not write to himself.");
+    const std::string title = call.text("title");
+    require(title.size() <= kLongestTitle * 4, Code::BadRequest, "That title is too long.");
+    // Refuses what the writer does not have.
+    describeShare(from, static_cast<ShareKind>(call.number("shareType")), call.number("shareId"), {});
+    const std::string content = contentOf(call);
+    deliverMail(*to, &from, {.title = title.empty() ? from.user.name : title, .content = content}, call.now);
+    return object();
+}
+
 /// A letter of type 3 to every player of the writer's alliance but himself.
 Json::Value sendUnionMail(Call& call) {
     Player& writer = call.player();
@@ -228,6 +244,7 @@ Json::Value complainSomeOne(Call& call) {
 Replies repliesOfMail() {
     return {
         {"getUnreadCount", getUnreadCount},
+        {"shareSth2PersonMail", shareSth2PersonMail},
         {"getInboxMail", getInboxMail},
         {"getOutboxMail", getOutboxMail},
         {"deleteInboxMail", deleteInboxMail},

@@ -44,6 +44,7 @@ Json::Value cityInfo(Call& call) {
 /// A player on vacation is refused, but stays known to the session so that the vacation can be ended.
 Json::Value enter(Call& call, Player& player) {
     call.session.uid = call.realm.lastLoginUid = player.user.uid;
+    if (call.request["serverId"].isString()) player.parts.player.serverId = call.request["serverId"].asString();
     catchUp(player, call.now);
     player.pushes.clear();
     if (const int seconds = std::exchange(call.switches.vacationSeconds, 0); seconds > 0) {
@@ -317,6 +318,12 @@ void recoverStamina(parts::world::OfPlayer& world, Time now) {
     if (world.stamina < kFullStamina && world.nextPoint == 0) world.nextPoint = now + kStaminaPointSeconds;
 }
 
+Json::Value getUserVipInfo(Call& call) {
+    const Player& player = call.player();
+    return object(
+        {{"vipLevel", vipLevel(player)}, {"vipPoint", player.vipPoints}, {"levelPointList", describeVipLevels()}});
+}
+
 Json::Value getUserPh(Call& call) {
     auto& world = call.player().parts.world;
     recoverStamina(world, call.now);
@@ -418,6 +425,7 @@ Replies repliesOfUser() {
         {"midasBalance", midasBalance, Access::Account},
         {"midasPay", midasPay},
         {"getUserPh", getUserPh},
+        {"getUserVipInfo", getUserVipInfo},
         {"recoverUserPhFull", recoverUserPhFull},
         {"getUnionTroopCountWithMe", getUnionTroopCountWithMe},
         {"checkNameExist", checkNameExist},

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/GroupChatManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/PacketGoodsManager.h"
 #include "util/json/TryRead.h"
@@ -103,6 +104,8 @@ void DataManager::clearLogin() {
     NationalWarDataManager::getInstance().openState = 0;
     clearChangeCity();
     PacketGoodsManager::getInstance().clear();
+    // Rooms are the account's: the next one must not see their counts or lines.
+    GroupChatManager::getInstance().clear();
 }
 
 void DataManager::clearChangeCity() {

@@ -38,3 +38,10 @@ void GroupChatManager::onReceiveNewMessage(const MemChatMessageItem& message) {
     recent_.push_back(message);
     if (recent_.size() > kRecentCount) recent_.erase(recent_.begin());
 }
+
+void GroupChatManager::clear() {
+    unread_.clear();
+    lastMessages_.clear();
+    recent_.clear();
+    currentOpenRoom = 0;
+}

@@ -26,6 +26,8 @@ public:
     const MemChatMessageItem* getLastMessage(int roomId) const;
 
     void onReceiveNewMessage(const MemChatMessageItem& message);
+    /// Forgets the account's rooms: their counts, their last lines and the recent ones.
+    void clear();
     /// For the main chat bar: the last two messages received in any room, the older first.
     const std::vector<MemChatMessageItem>& getMainNewMessage() const { return recent_; }
 

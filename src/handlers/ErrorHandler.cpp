@@ -64,7 +64,7 @@ void onPlacementRefused() {
 }
 
 void closeRedPacket(const ErrorResponse& error) {
-    const std::string chatId = textOf(error, "chhtId");
+    const std::string chatId = textOf(error, "chatId");
     if (!chatId.empty()) PacketGoodsManager::getInstance().addReceivedChatId(chatId);
 }
 

@@ -36,10 +36,10 @@ bool SupportPlatform::isWebLink(std::string_view link) {
            std::ranges::none_of(link, isBlankOrControl);
 }
 
-void SupportPlatform::sendReportEMail() {
+void SupportPlatform::sendReportEMailAbout(std::string_view subject) {
     const std::string package = getPackageName();
     const bool soldByUc = boost::contains(package, ".uc") || boost::contains(package, ".wdj");
-    routes::showMessageBox(tr("loading_ui_txt_contact_us"),
+    routes::showMessageBox(subject.empty() ? tr("loading_ui_txt_contact_us") : std::string(subject),
                            tr(soldByUc ? "game_contact_us_for_zk_uc" : "game_contact_us_for_zk"));
 }
 

@@ -13,7 +13,9 @@ public:
     /// Whether it is an http or https address without spaces or control characters.
     static bool isWebLink(std::string_view link);
     /// Tells the player how to reach the publisher.
-    static void sendReportEMail();
+    static void sendReportEMail() { sendReportEMailAbout({}); }
+    /// The same, with the subject that the player chose as its title.
+    static void sendReportEMailAbout(std::string_view subject);
 
     static std::string getPackageName();
     static std::string getPackageChannel();

@@ -36,6 +36,8 @@ void showSharedBattleReport(const MemReport& report, const std::string& baseUrl,
 void shareReport(int reportId, const std::string& text);
 /// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
 void shareEquipment(int armorId, const std::string& text);
+/// The player's relations, of which the one touched is announced with `RecipientsChosen`; `title` heads the list.
+void pickRelation(const std::string& title);
 /// Sends the flowers `flowers` to a friend.
 void showSendFlowers(const MemGood& flowers);
 /// The chat line of the main screen, prepared and not yet on stage. Null while there is none.

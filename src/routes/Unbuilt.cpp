@@ -35,13 +35,10 @@ namespace {
 // clang-format off
 // A screen's route calls `unavailable(__func__)`. One that would only refresh an open screen has an empty body, and so
 // has one that the game opens unasked, since only a player's tap may lead to the notice.
-void routes::showSelectServerFullDialog() { unavailable(__func__); }
 void routes::showPeaceShield(int) { unavailable(__func__); }
 void routes::showChooseNoWarItem() { unavailable(__func__); }
 void routes::showVacation(const MemGood&) { unavailable(__func__); }
 void routes::showChangeAvatar(int) { unavailable(__func__); }
-engine::Widget* routes::createVipPanel() { return nullptr; }
-void routes::showBuyVipItems() { unavailable(__func__); }
 void routes::showSharePacket(const MemGood&) { unavailable(__func__); }
 void routes::shareReport(int, const std::string&) { unavailable(__func__); }
 void routes::showSendFlowers(const MemGood&) { unavailable(__func__); }
@@ -51,7 +48,6 @@ void routes::showArtifactDetail(int, engine::Vec2) { unavailable(__func__); }
 
 // The main screen's bars lead to these.
 void routes::showNobility() { unavailable(__func__); }
-void routes::showMainSetting() { unavailable(__func__); }
 void routes::showGiftCode() { unavailable(__func__); }
 void routes::showEventSchedule() { unavailable(__func__); }
 void routes::showSign() { unavailable(__func__); }

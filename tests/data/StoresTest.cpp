@@ -185,4 +185,15 @@ TEST_F(Stores, GroupUnreadCountsStopAtTwentyAndSkipTheOpenRoom) {
     EXPECT_EQ(groups.getTotalUnread(), 20);
 }
 
+TEST_F(Stores, RoomsAreForgottenWithTheLogin) {
+    auto& groups = GroupChatManager::getInstance();
+    groups.addUnread(4);
+    groups.newMessage(4, {.chatMessage = "for the last account", .id = "7"});
+    groups.onReceiveNewMessage({.chatMessage = "recent"});
+    DataManager::getInstance().clearLogin();
+    EXPECT_EQ(groups.getTotalUnread(), 0);
+    EXPECT_EQ(groups.getLastMessage(4), nullptr);
+    EXPECT_TRUE(groups.getMainNewMessage().empty());
+}
+
 }  // namespace

@@ -110,5 +110,186 @@ TEST_F(SandboxChat, WhatWasSaidBeforeALoginIsNotSentAgain) {
     EXPECT_EQ(late.heard[0]["chatMessage"], "later");
 }
 
+TEST_F(SandboxChat, AShareIsPostedOnItsChannelAndReturnedAsTheLine) {
+    const Json::Value place = get("Chat.ShareSth", {{"shareType", 4},
+                                                    {"shareId", 123045},
+                                                    {"inviteContent", "Meet &amp; greet"},
+                                                    {"channel", 0},
+                                                    {"targetName", ""}});
+    EXPECT_EQ(place["shareType"], 4);
+    EXPECT_EQ(place["data"], 123045);
+    EXPECT_EQ(place["inviteContent"], "Meet &amp; greet");
+    EXPECT_EQ(place["channel"], 0);
+
+    int reportId = 0;
+    server->withRealm([&](Realm& realm) {
+        const auto& battles = realm.findByName("Edmund")->parts.battle.battles;
+        if (!battles.empty()) reportId = battles.front().reportId;
+    });
+    ASSERT_NE(reportId, 0) << "a developed start has reports";
+    const Json::Value report = get(
+        "Chat.ShareSth",
+        {{"shareType", 1}, {"shareId", reportId}, {"inviteContent", ""}, {"channel", 2}, {"targetName", "Edmund2"}});
+    EXPECT_EQ(report["data"]["id"], reportId);
+    EXPECT_EQ(report["targetName"], "Edmund2");
+    askOther("Chat.getForbidInfo");
+    ASSERT_EQ(other->heard.size(), 2u);
+    EXPECT_EQ(std::exchange(other->heard, {}).back()["shareType"], 1);
+
+    EXPECT_EQ(
+        refusal("Chat.ShareSth",
+                {{"shareType", 1}, {"shareId", 999999}, {"inviteContent", ""}, {"channel", 0}, {"targetName", ""}}),
+        Code::NotFound);
+    EXPECT_EQ(
+        refusal("Chat.ShareSth",
+                {{"shareType", 4}, {"shareId", 1}, {"inviteContent", ""}, {"channel", 2}, {"targetName", "Nobody"}}),
+        Code::NotFound);
+
+    get("Mail.shareSth2PersonMail", {{"toname", "Edmund2"},
+                                     {"title", "Look"},
+                                     {"content", "Our victory"},
+                                     {"shareType", 1},
+                                     {"shareId", reportId}});
+    server->withRealm([](Realm& realm) {
+        const auto& inbox = realm.findByName("Edmund2")->parts.chat.inbox;
+        ASSERT_FALSE(inbox.empty());
+        EXPECT_EQ(inbox.back().title, "Look");
+        EXPECT_EQ(inbox.back().fromname, "Edmund");
+    });
+}
+
+TEST_F(SandboxChat, TheFirstFiveShareARedPacketAndTheRestAreToldWhy) {
+    const Json::Value goods = get("Goods.getRedPacketGoods")["goodsList"];
+    ASSERT_FALSE(goods.empty());
+    const int gid = goods[0]["gid"].asInt();
+    const int held = goods[0]["count"].asInt();
+    ASSERT_GT(held, 0);
+    const Json::Value line =
+        get("Chat.ShareSth",
+            {{"shareType", 10}, {"redGid", gid}, {"inviteContent", "Luck!"}, {"channel", 0}, {"targetName", ""}});
+    EXPECT_EQ(line["data"]["redGid"], gid);
+    EXPECT_EQ(get("Goods.getRedPacketGoods")["goodsList"][0]["count"], held - 1);
+    const std::string chatId = line["id"].asString();
+
+    const Json::Value mine = askOther("Event.receivePacket", {{"chatId", chatId}, {"channel", 0}});
+    EXPECT_EQ(mine["ret"], 0);
+    EXPECT_EQ(mine["chatId"], chatId);
+    EXPECT_GT(mine["count"].asInt(), 0);
+    const Json::Value again = askOther("Event.receivePacket", {{"chatId", chatId}, {"channel", 0}});
+    EXPECT_EQ(again["ret"], 10051);
+    EXPECT_EQ(again["chatId"], chatId);
+
+    for (const char* bot : {"Godric", "Sibyl", "Isolde", "Hrothgar", "Wynn"}) server->botTurn(bot);
+    const Json::Value info = get("Event.getPacketInfo", {{"chatId", chatId}});
+    EXPECT_EQ(info["fromName"], "Edmund");
+    EXPECT_EQ(info["maxReceivedCount"], 5);
+    ASSERT_EQ(info["receivedUsers"].size(), 5u) << "Edmund2 and four bots";
+    int total = 0;
+    for (const Json::Value& user : info["receivedUsers"]) total += user["count"].asInt();
+    EXPECT_EQ(total, 500);
+    EXPECT_EQ(ask("Event.receivePacket", {{"chatId", chatId}, {"channel", 0}})["ret"], 10051);
+
+    const Json::Value late =
+        get("Chat.ShareSth",
+            {{"shareType", 10}, {"redGid", gid}, {"inviteContent", ""}, {"channel", 0}, {"targetName", ""}});
+    pass(2 * 24 * 3600);
+    const Json::Value gone = askOther("Event.receivePacket", {{"chatId", late["id"].asString()}, {"channel", 0}});
+    EXPECT_EQ(gone["ret"], 10052);
+    EXPECT_EQ(gone["chatId"], late["id"]);
+    EXPECT_EQ(refusal("Event.getPacketInfo", {{"chatId", "x1"}}), Code::NotFound);
+}
+
+TEST_F(SandboxChat, ACallForTroopsIsPostedToTheAllianceAndAnAllyAnswersWithAMarch) {
+    int cid = 0;
+    server->withRealm([&](Realm& realm) { cid = realm.findByName("Edmund")->city.cid; });
+    const Json::Value call = get("Chat.ShareSth", {{"shareType", 6},
+                                                   {"soldierNeed", ""},
+                                                   {"resNeed", ""},
+                                                   {"cityId", cid},
+                                                   {"cityName", "Highgarth"},
+                                                   {"helpType", 1}});
+    EXPECT_EQ(call["channel"], 1);
+    EXPECT_EQ(call["data"]["cityId"], cid);
+    EXPECT_EQ(refusal("Chat.ShareSth", {{"shareType", 6},
+                                        {"soldierNeed", ""},
+                                        {"resNeed", "5,1,9,2,0,3,0,4,0,5,0"},
+                                        {"cityId", cid + 1},
+                                        {"cityName", "?"},
+                                        {"helpType", 0}}),
+              Code::NotAllowed)
+        << "a city of another's";
+
+    server->botTurn("Isolde");
+    server->botTurn("Isolde");
+    server->withRealm([&](Realm& realm) {
+        const auto& marches = realm.findByName("Isolde")->marches;
+        EXPECT_EQ(std::ranges::count_if(marches, [&](const auto& march) { return march.targetcid == cid; }), 1)
+            << "one answer to one call";
+    });
+}
+
+TEST_F(SandboxChat, FlowersBecomeAMailToTheirLord) {
+    const Json::Value sent =
+        get("Event.sendFlower", {{"toname", "Edmund2"}, {"content", "For you"}, {"gid", 401}, {"count", 2}});
+    EXPECT_EQ(sent["gid"], 401);
+    EXPECT_EQ(sent["count"], 2);
+    server->withRealm([](Realm& realm) {
+        const auto& inbox = realm.findByName("Edmund2")->parts.chat.inbox;
+        ASSERT_FALSE(inbox.empty());
+        EXPECT_EQ(inbox.back().content, "For you");
+        EXPECT_EQ(realm.findByName("Edmund")->goods[401], 1);
+    });
+    EXPECT_EQ(refusal("Event.sendFlower", {{"toname", "Edmund2"}, {"content", ""}, {"gid", 401}, {"count", 9}}),
+              Code::NotEnoughGoods);
+    EXPECT_EQ(refusal("Event.sendFlower", {{"toname", "Nobody"}, {"content", ""}, {"gid", 401}, {"count", 1}}),
+              Code::NotFound);
+}
+
+TEST_F(SandboxChat, RoomsAreMadeJoinedTalkedInAndLeftWithTheirMembersTold) {
+    const Json::Value room =
+        get("GroupChat.createRoom", {{"roomName", "Night Watch"}, {"freeInvite", 0}, {"freeJoin", 1}})["room"];
+    const int roomId = room["id"].asInt();
+    EXPECT_EQ(room["memberCount"], 1);
+    EXPECT_EQ(refusal("GroupChat.createRoom", {{"roomName", "ab"}, {"freeInvite", 1}, {"freeJoin", 1}}), Code::BadName);
+
+    const Json::Value found = askOther("GroupChat.searchChatRoom", {{"searchKey", "Night"}});
+    ASSERT_EQ(found["roomList"].size(), 1u);
+    EXPECT_EQ(askOther("GroupChat.joinRoom", {{"roomId", roomId}})["room"]["memberCount"], 2);
+    EXPECT_EQ(askOther("GroupChat.joinRoom", {{"roomId", roomId}})["ret"], toJson(Code::NotAllowed));
+    EXPECT_EQ(askOther("GroupChat.inviteUser", {{"roomId", roomId}, {"inviteUserName", "Godric"}})["ret"],
+              toJson(Code::NotAllowed))
+        << "only the maker invites here";
+
+    // Every member hears a line, its speaker too.
+    get("GroupChat.groupRoomChat", {{"roomId", roomId}, {"message", "Who keeps the gate?"}});
+    get("Chat.getForbidInfo");
+    EXPECT_EQ(client->pushes[1800]["msgObject"]["chatMessage"], "Who keeps the gate?");
+    askOther("Chat.getForbidInfo");
+    EXPECT_EQ(other->pushes[1800]["roomId"], roomId);
+    EXPECT_EQ(get("GroupChat.enterRoom", {{"roomId", roomId}})["chatCache"].size(), 1u);
+
+    get("GroupChat.changeRoomSetting", {{"roomId", roomId}, {"freeInvite", 1}, {"freeJoin", 0}});
+    EXPECT_EQ(askOther("GroupChat.inviteUser", {{"roomId", roomId}, {"inviteUserName", "Godric"}})["ret"], 0);
+    const Json::Value members = get("GroupChat.getRoomMemberList", {{"roomId", roomId}})["memberList"];
+    ASSERT_EQ(members.size(), 3u);
+    const int godric = members[2]["uid"].asInt();
+    EXPECT_EQ(askOther("GroupChat.kickOutMember", {{"roomId", roomId}, {"kickUid", godric}})["ret"],
+              toJson(Code::NotAllowed));
+    get("GroupChat.kickOutMember", {{"roomId", roomId}, {"kickUid", godric}});
+
+    // "leaveRoom" only closes the view; "deleteRoom" is how a member quits, and how the maker ends the room.
+    askOther("GroupChat.leaveRoom", {{"roomId", roomId}});
+    EXPECT_EQ(askOther("GroupChat.getMyRoomList")["roomList"].size(), 2u) << "the realm's room and this one";
+    askOther("GroupChat.deleteRoom", {{"roomId", roomId}});
+    EXPECT_EQ(get("GroupChat.getRoomMemberList", {{"roomId", roomId}})["memberList"].size(), 1u);
+    askOther("GroupChat.joinRoom", {{"roomId", roomId}});
+    get("GroupChat.changeRoomSetting", {{"roomId", roomId}, {"freeInvite", 1}, {"freeJoin", 1}});
+    askOther("GroupChat.joinRoom", {{"roomId", roomId}});
+    get("GroupChat.deleteRoom", {{"roomId", roomId}});
+    askOther("Chat.getForbidInfo");
+    EXPECT_EQ(other->pushes[1802]["roomId"], roomId);
+    EXPECT_EQ(refusal("GroupChat.enterRoom", {{"roomId", roomId}}), Code::NotFound);
+}
+
 }  // namespace
 }  // namespace sandbox

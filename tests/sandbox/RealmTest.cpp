@@ -235,8 +235,10 @@ TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndMarchByThePlayersRules) {
 
     EXPECT_EQ(turnOf(*server, "Morwen"), "help");
     server->withRealm([&](Realm& realm) {
-        EXPECT_THAT(realm.parts.chat.lines, ElementsAre(Field(&parts::chat::Line::userName, "Morwen"),
-                                                        Field(&parts::chat::Line::userName, "Hrothgar")));
+        // After the red packet that the realm begins with.
+        EXPECT_THAT(realm.parts.chat.lines,
+                    ElementsAre(Field(&parts::chat::Line::shareType, 10), Field(&parts::chat::Line::userName, "Morwen"),
+                                Field(&parts::chat::Line::userName, "Hrothgar")));
         // Hers is gone; the lords who wait for the first alliance still wait.
         EXPECT_THAT(realm.parts.alliance.applications,
                     Each(Field(&parts::alliance::Application::uid, Ne(realm.findByName("Morwen")->user.uid))));

@@ -178,6 +178,21 @@ TEST_F(SandboxServer, AnswersOverHttp) {
     server->serveFile("/ios-update/5661/a.png", "bytes");
     EXPECT_EQ(web.Get("/ios-update/5661/a.png")->body, "bytes");
 
+    // Thirty servers a page, the realm's own first; the second one plays on the same game port.
+    const Json::Value first = fetch("/vtserver/server!list.action?page=0&pageCount=30");
+    ASSERT_EQ(first.size(), 30u);
+    EXPECT_EQ(first[0]["serverId"], "1");
+    EXPECT_EQ(first[1]["serverId"], "10001");
+    EXPECT_EQ(first[1]["port"], server->gamePort());
+    EXPECT_NE(first[2]["port"], server->gamePort());
+    EXPECT_EQ(fetch("/vtserver/server!list.action?page=1&pageCount=30").size(), 2u);
+    EXPECT_EQ(fetch("/vtserver/new-server!getServer.action?serverId=10001")["name"], "Valtorre II");
+    const Json::Value season = fetch("/vtserver/new-server!seasonList.action?page=0&pageCount=30&season=2");
+    EXPECT_EQ(season["group"], 2);
+    EXPECT_EQ(season["list"][0]["serverId"], "10001");
+    EXPECT_GT(season["groupList"].size(), 1u);
+    EXPECT_EQ(fetch("/vtserver/new-server!groupList.action?page=0&pageCount=30&group=2")["list"].size(), 1u);
+
     server->setSwitches({.maintenance = true});
     EXPECT_EQ(fetch("/vtserver/server!getServer.action?serverId=1")["status"], -2);
     EXPECT_TRUE(client->read().isNull());

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/tables/Goods.h"
@@ -124,10 +126,14 @@ TEST_F(SandboxShop, TheMonthCardPaysOnceADayUntilItEnds) {
     get("Shop.getMonthCardReward");
 }
 
-TEST(SandboxGoodsTable, NoGoodsTakeTheNumbersThatTheClientReadsAsRedPackets) {
+TEST(SandboxGoodsTable, OnlyRedPacketsTakeTheNumbersThatTheClientReadsAsRedPackets) {
     constexpr int kFirstRedPacket = 200, kLastRedPacket = 399;
-    for (const GoodsKind& kind : goodsKinds())
-        EXPECT_FALSE(kind.gid >= kFirstRedPacket && kind.gid <= kLastRedPacket) << kind.name;
+    for (const GoodsKind& kind : goodsKinds()) {
+        if (kind.gid < kFirstRedPacket || kind.gid > kLastRedPacket) continue;
+        EXPECT_THAT(kind.name, testing::HasSubstr("Red Packet"));
+        EXPECT_EQ(kind.use, Use::OwnScreen) << kind.name;
+        EXPECT_EQ(currentGid(kind.gid), kind.gid) << kind.name << " keeps its number in a saved state";
+    }
     EXPECT_EQ(currentGid(202), 612);
     EXPECT_EQ(currentGid(67), 67);
 }

@@ -1,10 +1,21 @@
 #include <tuple>
 
 #include "data/DataManager.h"
+#include "data/PacketGoodsManager.h"
+#include "features/chat/ChannelPanel.h"
+#include "features/chat/ChatEmotionPanel.h"
+#include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/MainChatDialog.h"
+#include "features/chat/group/GroupCreateDialog.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatSendDialog.h"
+#include "features/chat/reinforce/RequestReinforceDialog.h"
+#include "features/chat/share/ChatSharePrivateDialog.h"
+#include "features/chat/share/MainChatShareDialog.h"
+#include "features/chat/share/MainPacketDetailDialog.h"
+#include "features/chat/share/MainSendFlowerToFriendDialog.h"
+#include "features/chat/share/MainSharePacketDialog.h"
 #include "tour/Tour.h"
 #include "util/ServerClock.h"
 
@@ -47,6 +58,25 @@ void fillChannels() {
     }
 }
 
+/// The sandbox's realm begins with a bot's red packet, which the other bots have opened.
+constexpr auto kSeededPacket = "1";
+constexpr int kThornfield = 236 * 1000 + 240;
+
+MemGood goodsOf(int gid, const char* name, const char* description, int count) {
+    return {.name = name, .description = description, .gid = gid, .count = count};
+}
+
+/// The picker of the tab's input, open.
+ChatEmotionPanel* showPicker(ChatTabIndex tab) {
+    PacketGoodsManager::getInstance().refreshAllGoods(
+        {goodsOf(200, "Gold Red Packet", "", 3), goodsOf(302, "Beer Red Packet", "", 0)});
+    MainChatDialog* dialog = openDialog<MainChatDialog>(tab);
+    ChannelPanel* panel = dialog ? dialog->channelPanel() : nullptr;
+    ChatEmotionPanel* picker = panel && panel->input() ? panel->input()->emotionPanel() : nullptr;
+    if (picker) picker->show();
+    return picker;
+}
+
 MainChatDialog* showChat(ChatTabIndex tab) {
     fillChannels();
     return openDialog<MainChatDialog>(tab);
@@ -54,16 +84,75 @@ MainChatDialog* showChat(ChatTabIndex tab) {
 
 }  // namespace
 
-const tour::Feature feature("chat",
-                            {
-                                {"world", [] { showChat(ChatTabIndex::World); }},
-                                {"alliance", [] { showChat(ChatTabIndex::Union); }},
-                                {"private", [] { showChat(ChatTabIndex::Private); }},
-                                {"conversation",
-                                 [] {
-                                     if (MainChatPrivatePanel* tab = showChat(ChatTabIndex::Private)->privatePanel()) {
-                                         tab->openTalk("Sibyl");
-                                     }
-                                 }},
-                                {"write", [] { openDialog<PrivateChatSendDialog>(std::string("Sibyl")); }},
-                            });
+const tour::Feature feature(
+    "chat",
+    {
+        {"world", [] { showChat(ChatTabIndex::World); }},
+        {"alliance", [] { showChat(ChatTabIndex::Union); }},
+        {"private", [] { showChat(ChatTabIndex::Private); }},
+        {"conversation",
+         [] {
+             if (MainChatPrivatePanel* tab = showChat(ChatTabIndex::Private)->privatePanel()) {
+                 tab->openTalk("Sibyl");
+             }
+         }},
+        {"write", [] { openDialog<PrivateChatSendDialog>(std::string("Sibyl")); }},
+        {"share",
+         [] {
+             openDialog<MainChatShareDialog>(ChatShareType::Position, kThornfield,
+                                             std::string("Thornfield at (240, 236)"));
+         }},
+        {"share-person",
+         [] {
+             openDialog<ChatSharePrivateDialog>(ShareTarget::Person, ChatShareType::Position, kThornfield,
+                                                std::string("Meet me there."));
+         }},
+        {"share-mail",
+         [] {
+             openDialog<ChatSharePrivateDialog>(ShareTarget::Mail, ChatShareType::Report, 3,
+                                                std::string("We won at the river."));
+         }},
+        {"share-packet",
+         [] {
+             openDialog<MainSharePacketDialog>(
+                 goodsOf(200, "Gold Red Packet", "Shared in chat: the first five to open it share 500 gold.", 3),
+                 ChatChannelType::World);
+         }},
+        {"packet-detail", [] { openDialog<MainPacketDetailDialog>(std::string(kSeededPacket)); }},
+        {"groups", [] { showChat(ChatTabIndex::Group); }},
+        {"group-room", [] { showChat(ChatTabIndex::Group); }, {"GroupChatItem/btn_check"}},
+        {"group-members",
+         [] { showChat(ChatTabIndex::Group); },
+         {"GroupChatItem/btn_check", "GroupChatRoomContent/btn_manage"}},
+        {"group-create", [] { openDialog<GroupCreateDialog>(); }},
+        {"picker-world", [] { showPicker(ChatTabIndex::World); }},
+        {"picker-alliance", [] { showPicker(ChatTabIndex::Union); }},
+        {"picker-emotions",
+         [] {
+             if (ChatEmotionPanel* picker = showPicker(ChatTabIndex::World)) picker->showEmojiOnly();
+         }},
+        {"picker-packets",
+         [] {
+             if (ChatEmotionPanel* picker = showPicker(ChatTabIndex::World)) picker->showPacketOnly();
+         }},
+        {"ask-help",
+         [] {
+             if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
+                 ViewController::getInstance().showDialog(dialog);
+                 dialog->prepareShow();
+             }
+         }},
+        {"ask-help-troops",
+         [] {
+             if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
+                 ViewController::getInstance().showDialog(dialog);
+                 dialog->prepareShow();
+                 dialog->switchTo(RequestReinforceType::Troop);
+             }
+         }},
+        {"flowers",
+         [] {
+             openDialog<MainSendFlowerToFriendDialog>(
+                 goodsOf(401, "Bunch of Roses", "Sent to a lord with a few words, to show your esteem.", 3));
+         }},
+    });

@@ -53,8 +53,15 @@ pictures(plates(GOODS, """
     132     transform           gold     purple
     150     camping-tent        ivory    blue
     160     crown               gold     blue    100
+    161     crown               gold     purple  500
+    162     crown               gold     orange  1000
+    165     crown               gold     red     2500
     170     crown               gold     purple  1d
+    171     crown               gold     orange  7d
+    175     crown               gold     red     30d
+    200     present             red      purple
     302     beer-stein          food     green
+    401     flowers             red      blue
     506     ticket              gold     purple
     507     open-treasure-chest gold     orange
     508     key                 gold     blue

@@ -1,5 +1,6 @@
 #include "features/chat/ChannelPanel.h"
 
+#include "features/chat/ChatRules.h"
 #include "protocol/Chat.h"
 #include "routes/Toast.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
@@ -15,16 +16,12 @@ int MemForbidInfo::*banOf(ChatChannelType channel) {
     return channel == ChatChannelType::Union ? &MemForbidInfo::union1 : &MemForbidInfo::public1;
 }
 
-bool hasAlliance() {
-    return data().user.unionId > 0;
-}
-
 }  // namespace
 
 ChannelPanel::ChannelPanel(ChatChannelType channel) : ChatDialogBase(kLayout, channel, banOf(channel)) {}
 
 void ChannelPanel::prepareShow() {
-    const bool closed = channel() == ChatChannelType::Union && !hasAlliance();
+    const bool closed = channel() == ChatChannelType::Union && !chat::hasAlliance();
     if (closed) {
         auto* empty = engine::create<EmptyListViewPanel>();
         if (!empty) return;
@@ -47,7 +44,7 @@ void ChannelPanel::send(const std::string& text) {
 }
 
 bool ChannelPanel::maySend() {
-    if (channel() != ChatChannelType::Union || hasAlliance()) return true;
+    if (channel() != ChatChannelType::Union || chat::hasAlliance()) return true;
     showToast(ToastType::Fail, tr("chat_ui_nounion_toast_msg"));
     return false;
 }

@@ -22,7 +22,7 @@ void ChatDialogBase::bind() {
     listArea_->addChild(list_);
     list_->setOnPullAtTop([this] { pullOlder(); });
     schedule("ban", kBanCheckSeconds, [this](float) {
-        if (input_) input_->setForbid(data().forbidInfo.*ban_ == kBanned);
+        if (input_ && ban_) input_->setForbid(data().forbidInfo.*ban_ == kBanned);
     });
 }
 
@@ -46,8 +46,8 @@ void ChatDialogBase::createInput() {
     input_ = engine::create<ChatMessageInputPanel>();
     if (!input_) return;
     input_->setEventCallFunc([this](const std::string& text) { onSendMessage(text); });
-    input_->prepareShow(channel_, 0, partner_);
-    input_->setForbid(data().forbidInfo.*ban_ == kBanned);
+    input_->prepareShow(channel_, roomId_, partner_);
+    input_->setForbid(ban_ && data().forbidInfo.*ban_ == kBanned);
     addChild(input_, kInputZ);
 }
 
@@ -69,7 +69,7 @@ void ChatDialogBase::onSendMessage(const std::string& typed) {
     const std::string text = chat::sendableText(typed);
     MemChatMessageItem mine =
         chat::createMyMessage(text, channel_, channel_ == ChatChannelType::Private ? partner_ : "");
-    mine.sendSuccess = false;
+    mine.sendSuccess = !awaitsEcho();
     addMessage(mine, true);
     if (channel_ == ChatChannelType::Private) {
         data().addPrivateChatItem(mine);

@@ -26,7 +26,7 @@ public:
     ChatMessageInputPanel* input() const { return input_; }
 
 protected:
-    /// `ban` is the flag of `MemForbidInfo` that closes the channel.
+    /// `ban` is the flag of `MemForbidInfo` that closes the channel; null where no ban applies.
     ChatDialogBase(std::string layout, ChatChannelType channel, int MemForbidInfo::*ban, std::string partner = {});
 
     void bind() override;
@@ -38,9 +38,13 @@ protected:
     virtual void send(const std::string& text) = 0;
     /// Whether the player may write here at all.
     virtual bool maySend() { return true; }
+    /// Whether the player's own message waits for the server's echo, or counts as sent at once.
+    virtual bool awaitsEcho() const { return true; }
     engine::Widget* listArea() const { return listArea_; }
 
     std::string partner_;
+    /// The group room whose draft the input keeps; 0 elsewhere.
+    int roomId_ = 0;
 
 private:
     ChatChannelType channel_;

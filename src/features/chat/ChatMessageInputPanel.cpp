@@ -4,6 +4,7 @@
 
 #include "app/ChatUtil.h"
 #include "data/DataManager.h"
+#include "features/chat/ChatEmotionPanel.h"
 #include "features/chat/ChatRules.h"
 #include "routes/Toast.h"
 #include "ui/widgets/input/ChatEditText.h"
@@ -24,6 +25,10 @@ constexpr float kFrame = 45;
 constexpr float kLineHeight = 28;
 /// The count shows once the text is this high.
 constexpr float kCountFrom = 100;
+constexpr int kPickerZ = 10;
+constexpr auto kPickerIcon = "img_back/btn_choose_emoji/img_icon";
+constexpr auto kUnionPickerIcon = "KarthaneUI/chat_ui/chat_ui_emotion_union_icon.png";
+constexpr auto kPlainPickerIcon = "KarthaneUI/chat_ui/chat_ui_emotion_btn.png";
 
 }  // namespace
 
@@ -39,6 +44,8 @@ void ChatMessageInputPanel::bind() {
     child(kCount);
     setShown(kCount, false);
     onTap("img_back/btn_send", [this] { send(); });
+    child(kPickerIcon);
+    onTap("img_back/btn_choose_emoji", [this] { togglePicker(); });
 }
 
 void ChatMessageInputPanel::prepareShow(ChatChannelType channel, int roomId, const std::string& partner) {
@@ -46,6 +53,22 @@ void ChatMessageInputPanel::prepareShow(ChatChannelType channel, int roomId, con
     roomId_ = roomId;
     partner_ = partner;
     edit_->setText(ChatUtil::getChatDraft(data().user.uid, channel_, roomId_, partner_));
+    if (!picker_) {
+        picker_ = require<ChatEmotionPanel>();
+        picker_->setSendEmotion([this](const std::string& name) { sendEmotion(name); });
+        picker_->prepareShow(channel);
+        picker_->setPosition({0, back_->size().height});
+        addChild(picker_, kPickerZ);
+    }
+    const bool offersPackets = channel == ChatChannelType::World || channel == ChatChannelType::Union;
+    setImage(kPickerIcon, offersPackets ? kUnionPickerIcon : kPlainPickerIcon);
+}
+
+void ChatMessageInputPanel::togglePicker() {
+    if (!picker_) return;
+    if (picker_->isShowing()) return picker_->hide();
+    picker_->setPosition({0, back_->size().height});
+    picker_->show();
 }
 
 const std::string& ChatMessageInputPanel::text() const {

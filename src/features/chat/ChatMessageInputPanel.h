@@ -8,10 +8,12 @@
 #include "ui/GameWidget.h"
 
 class ChatEditText;
+class ChatEmotionPanel;
 
 /// The line at the bottom of every chat view: the text being typed (140 characters at most), its count once it runs
 /// long, and the send button. It refuses while the player is banned from the channel, sends at most once a second,
-/// keeps the unsent text as the channel's draft, and grows with the text. The view that owns it sends.
+/// keeps the unsent text as the channel's draft, and grows with the text. Its key opens the picker of emotions and red
+/// packets above it. The view that owns it sends.
 class ChatMessageInputPanel : public GameWidget {
 public:
     using Send = std::function<void(const std::string& text)>;
@@ -28,6 +30,8 @@ public:
     void manageHeight(float height);
 
     const std::string& text() const;
+    /// The picker of emotions and red packets, once the panel has been prepared.
+    ChatEmotionPanel* emotionPanel() const { return picker_; }
 
 protected:
     void bind() override;
@@ -39,7 +43,10 @@ private:
     void send();
     void onTextChanged();
 
+    void togglePicker();
+
     ChatEditText* edit_ = nullptr;
+    ChatEmotionPanel* picker_ = nullptr;
     engine::Widget* back_ = nullptr;
     engine::Widget* textBack_ = nullptr;
     engine::Widget* top_ = nullptr;

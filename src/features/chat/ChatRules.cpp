@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/text/Markup.h"
+#include "features/chat/EmotionTail.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -120,6 +122,16 @@ std::string shareSummary(const MemChatMessageItem& message) {
     }
 }
 
+std::string ownShareSummary(ChatShareType shareType, int shareId) {
+    if (shareType != ChatShareType::Report && shareType != ChatShareType::Position) return {};
+    const TilePosition place = TilePosition::fromTileId(shareId);
+    return shareSummary({.shareType = shareType, .data = shareId, .shareX = place.x, .shareY = place.y});
+}
+
+bool hasAlliance() {
+    return DataManager::getInstance().user.unionId > 0;
+}
+
 std::string senderName(const MemChatMessageItem& message) {
     if (message.unionTag.empty() || message.channel == ChatChannelType::Union) return message.userName;
     return fmt::format("[{}] {}", message.unionTag, message.userName);
@@ -130,6 +142,8 @@ std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
         fmt::format("<font color='{}'>{}</font>", isFriendly(message, player) ? kFriendlyColor : kOtherColor,
                     escaped(senderName(message)));
     if (message.shareType == ChatShareType::None) {
+        // An emotion plays after the name.
+        if (isEmotionText(message.chatMessage)) return name + ": ";
         return fmt::format("{}: {}", name, oneLine(message.chatMessage, kBarCharacters));
     }
     if (message.shareType == kSystemShare) {
@@ -140,9 +154,9 @@ std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
 }
 
 std::string partnerLine(const MemChatMessageItem& message) {
-    const std::string shared = message.shareType == ChatShareType::None
-                                   ? oneLine(message.chatMessage, kPartnerCharacters)
-                                   : shareSummary(message);
+    const bool plain = message.shareType == ChatShareType::None;
+    if (plain && isEmotionText(message.chatMessage)) return fmt::format("[{}]: ", escaped(message.userName));
+    const std::string shared = plain ? oneLine(message.chatMessage, kPartnerCharacters) : shareSummary(message);
     return fmt::format("[{}]: {}", escaped(message.userName), shared);
 }
 

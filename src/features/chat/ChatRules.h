@@ -39,11 +39,17 @@ std::string badgeText(int count);
 /// What a message shares, in a few words of markup, every player or server value escaped: "Report: Attack on
 /// Fenwick". Empty for plain text and for kinds that have no summary.
 std::string shareSummary(const MemChatMessageItem& message);
+/// What the player is about to share, for the forms that send it: a report, or a place by its tile id; empty for what
+/// needs a name that the form does not have.
+std::string ownShareSummary(ChatShareType shareType, int shareId);
+/// Whether the player belongs to an alliance.
+bool hasAlliance();
 /// The row's name: the tag before it outside the alliance's own channel.
 std::string senderName(const MemChatMessageItem& message);
-/// The main chat bar's line, as markup: the name in the colour of its side, then the text or what is shared.
+/// The main chat bar's line, as markup: the name in the colour of its side, then the text or what is shared; an
+/// emotion plays after the name.
 std::string barLine(const MemChatMessageItem& message, const MemUser& player);
-/// A partner row's last message, as markup.
+/// A partner row's last message, as markup; an emotion plays after the name.
 std::string partnerLine(const MemChatMessageItem& message);
 
 /// Whether a send at `now` comes at least a second after the last one, if there was one.

@@ -8,12 +8,14 @@
 #include "app/events/Chat.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
+#include "data/GroupChatManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatRules.h"
+#include "features/chat/EmotionTail.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
@@ -85,6 +87,10 @@ void MainChatBar::bind() {
     std::vector<MemChatMessageItem> saved = ChatUtil::getInitMainBottomMessage();
     std::reverse(saved.begin(), saved.end());
     for (const MemChatMessageItem& message : saved) push(Slot::Private, message);
+    // The rooms' latest lines share the private slot.
+    for (const MemChatMessageItem& message : GroupChatManager::getInstance().getMainNewMessage()) {
+        push(Slot::Private, message);
+    }
     for (engine::Widget* dot : dots_) dot->setEnabled(false);
 
     listen<WorldChatArrived>(
@@ -131,6 +137,9 @@ void MainChatBar::push(Slot slot, const MemChatMessageItem& message) {
     }
     auto& lines = lines_[at(slot)];
     lines = {std::move(lines[1]), std::move(line)};
+    auto& emotions = emotions_[at(slot)];
+    const bool emotion = message.shareType == ChatShareType::None && chat::isEmotionText(message.chatMessage);
+    emotions = {std::move(emotions[1]), emotion ? message.chatMessage : std::string()};
     if (slot == slot_) refresh();
 }
 
@@ -154,8 +163,13 @@ void MainChatBar::switchToChannel(Slot slot) {
 void MainChatBar::refresh() {
     channelButton_->loadTextureNormal(lookOf(slot_).icon);
     const auto& lines = lines_[at(slot_)];
-    setText("scr_msg/text_chat_top", lines[0]);
-    setText("scr_msg/text_chat_bottom", lines[1]);
+    constexpr std::array kLines{"scr_msg/text_chat_top", "scr_msg/text_chat_bottom"};
+    constexpr float kEmotionScale = 0.6f;
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        setText(kLines[i], lines[i]);
+        shownEmotions_[i] = chat::playEmotionAfter(*child<engine::Label>(kLines[i]), emotions_[at(slot_)][i],
+                                                   shownEmotions_[i], kEmotionScale);
+    }
     setReadChannel(slot_);
 }
 

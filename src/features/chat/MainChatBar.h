@@ -10,7 +10,8 @@
 
 namespace engine {
 class Button;
-}
+class Sprite;
+}  // namespace engine
 
 /// The strip above the bottom bar: the last two lines of the world's, the alliance's or the private channel (group
 /// rooms too), a button that cycles them, a pulsing dot on each that has news unseen, and the way into the chat
@@ -48,6 +49,9 @@ private:
     Slot slot_ = Slot::World;
     ChatDialogType type_ = ChatDialogType::MainScreen;
     std::array<std::array<std::string, 2>, kSlots> lines_;
+    /// The emotion that each line plays after its name, or empty.
+    std::array<std::array<std::string, 2>, kSlots> emotions_;
+    std::array<engine::Sprite*, 2> shownEmotions_{};
     std::array<engine::Widget*, kSlots> dots_{};
     engine::Button* channelButton_ = nullptr;
 };

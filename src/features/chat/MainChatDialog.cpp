@@ -5,11 +5,12 @@
 #include "data/GroupChatManager.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatRules.h"
+#include "features/chat/group/GroupChatPanel.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
 #include "protocol/Chat.h"
+#include "protocol/Goods.h"
 #include "routes/Chat.h"
-#include "routes/Toast.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
@@ -49,12 +50,7 @@ void MainChatDialog::bind() {
     tabs_ = child<TabGroup>("tabs");
     tabs_->setText(
         {tr("chat_tab_txt_global"), tr("chat_tab_txt_alliance"), tr("chat_tab_txt_private"), tr("chat_tab_txt_group")});
-    tabs_->addSwitchTabEventLisntener([this](int previous, int index) {
-        if (static_cast<ChatTabIndex>(index) != ChatTabIndex::Group) return switchToTab(index);
-        // Group rooms are not open yet.
-        showToast(ToastType::Alert, tr("screen_not_available"));
-        tabs_->selectButton(previous);
-    });
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(index); });
     content_ = child("pnl_content");
     for (const Badge& badge : kBadges) {
         child(badge.label);
@@ -77,6 +73,8 @@ void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
     tabs_->selectButton(static_cast<int>(tab));
     switchToTab(static_cast<int>(tab));
     request(VTProtocol::Chat::GetForbidInfoRequest{}, [] {}, {.busy = false});
+    // The picker's red packets; the goods' handler keeps them.
+    sendRequest(VTProtocol::Goods::GetRedPacketGoodsRequest{});
 }
 
 void MainChatDialog::switchToTab(int index) {
@@ -88,10 +86,18 @@ void MainChatDialog::switchToTab(int index) {
             break;
         case ChatTabIndex::Union: channel = ChatChannelType::Union; break;
         case ChatTabIndex::Private: channel = ChatChannelType::Private; break;
+        case ChatTabIndex::Group: channel = ChatChannelType::Group; break;
         default: return;
     }
     if (current_ && tab == tab_) return;
     tab_ = tab;
+    if (channel == ChatChannelType::Group) {
+        auto* panel = engine::create<GroupChatPanel>();
+        showPanel(panel);
+        group_ = panel;
+        if (panel) panel->prepareShow();
+        return;
+    }
     if (channel == ChatChannelType::Private) {
         auto* panel = engine::create<MainChatPrivatePanel>();
         showPanel(panel);
@@ -117,6 +123,7 @@ void MainChatDialog::showPanel(engine::Widget* panel) {
     current_ = panel;
     channel_ = nullptr;
     private_ = nullptr;
+    group_ = nullptr;
     if (panel) content_->addChild(panel);
 }
 

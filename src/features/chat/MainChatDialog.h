@@ -5,6 +5,7 @@
 #include "ui/dialog/SlideDialog.h"
 
 class ChannelPanel;
+class GroupChatPanel;
 class MainChatPrivatePanel;
 class TabGroup;
 
@@ -27,6 +28,7 @@ public:
     /// The panel of the world's, the alliance's or the cross-server channel, when one is on show.
     ChannelPanel* channelPanel() const { return channel_; }
     MainChatPrivatePanel* privatePanel() const { return private_; }
+    GroupChatPanel* groupPanel() const { return group_; }
 
 protected:
     void bind() override;
@@ -43,4 +45,5 @@ private:
     engine::Widget* current_ = nullptr;
     ChannelPanel* channel_ = nullptr;
     MainChatPrivatePanel* private_ = nullptr;
+    GroupChatPanel* group_ = nullptr;
 };

@@ -171,6 +171,10 @@ void SelectMailTargetsDialog::onMailTargetSelectEvent(const MemFriendInfo& relat
 
 // ---- The ways in
 
+void routes::pickRelation(const std::string& title) {
+    if (auto* picker = openDialog<SelectMailTargetsDialog>()) picker->setTitle(title);
+}
+
 void routes::writeMail(const std::string& to) {
     openDialog<WriteMailDialog>(to, std::string(), std::string());
 }

@@ -1,47 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/SettingPage.h"
+#include "ui/widgets/lists/SingleChoiceList.h"
 #include "util/LocalizationManager.h"
 
-/// One language of the list, ticked when chosen.
-class LanguageSelectItem : public GameWidget {
-public:
-    LanguageSelectItem() : GameWidget("KarthaneUI/game_main_ui_setting_dialog_language_item.json") {}
-
-    void prepareShow(LanguageZoneType language);
-    LanguageZoneType getLanguageZoneType() const { return language_; }
-    bool isSelected() const { return selected_; }
-    void setSelected(bool selected);
-    void addLanguageSelectEventListener(std::function<void(LanguageSelectItem&)> listener) {
-        listener_ = std::move(listener);
-    }
-
-protected:
-    void bind() override;
-
-private:
-    LanguageZoneType language_ = LanguageZoneType::English;
-    bool selected_ = false;
-    std::function<void(LanguageSelectItem&)> listener_;
-};
+/// A row of the languages.
+using LanguageSelectItem = SingleChoiceItem;
 
 /// A list of languages, one of which is chosen, and a confirm button. What the choice is for is the deriving
 /// dialog's: it fills the list and answers the confirm button.
-class SelectLanguageDialog : public SlideDialog {
+class SelectLanguageDialog : public SettingPage {
 public:
     SelectLanguageDialog();
 
-    /// Only that row is ticked.
-    void onLanguageSelect(LanguageSelectItem& row);
+    /// Only the rows of that language are ticked.
     void setLanguageZoneSelected(LanguageZoneType language);
     /// The first ticked row's, if any.
     std::optional<LanguageZoneType> selectedLanguage() const;
-    const std::vector<LanguageSelectItem*>& rows() const { return rows_; }
+    const std::vector<SingleChoiceItem*>& rows() const { return choices_->rows(); }
 
 protected:
     void bind() override;
@@ -50,6 +29,6 @@ protected:
     virtual void onConfirm() = 0;
 
 private:
-    std::vector<LanguageSelectItem*> rows_;
-    engine::Widget* list_ = nullptr;
+    std::vector<LanguageZoneType> languages_;
+    std::optional<SingleChoiceList> choices_;
 };

@@ -5,7 +5,9 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatMessagePanel.h"
+#include "features/chat/ChatRules.h"
 #include "features/chat/EmotionItem.h"
+#include "features/chat/EmotionTail.h"
 #include "features/crossbattle/troops/CrossShareDialogs.h"
 #include "support/game/UiTest.h"
 
@@ -135,6 +137,20 @@ TEST_F(ChatEmotionTest, ASendersFaceOpensTheCrossServerCardOnTheCrossServerChann
     row->prepareShow(huge);
     tapOn(row, "pnl_user_avatar/face");
     EXPECT_FALSE(view().getDialog<CrossBattleUserInfoDialog>()) << "an id that cannot be written opens nothing";
+}
+
+TEST_F(ChatEmotionTest, TheBarAndThePartnerRowPlayAnEmotionAfterTheName) {
+    emotions().load(fixture());
+    const MemChatMessageItem emotion{.chatMessage = "[emoji_laugh]", .userName = "<Bea>"};
+    EXPECT_THAT(chat::barLine(emotion, MemUser{}), testing::EndsWith("&lt;Bea&gt;</font>: "));
+    EXPECT_EQ(chat::partnerLine(emotion), "[&lt;Bea&gt;]: ");
+    engine::Label label("[Bea]: ");
+    const std::size_t parts = label.children().size();
+    engine::Sprite* played = chat::playEmotionAfter(label, emotion.chatMessage, nullptr, 1);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->parent(), &label);
+    EXPECT_FALSE(chat::playEmotionAfter(label, "plain words", played, 1)) << "and the earlier one goes";
+    EXPECT_EQ(label.children().size(), parts);
 }
 
 }  // namespace

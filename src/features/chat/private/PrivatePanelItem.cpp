@@ -1,11 +1,20 @@
 #include "features/chat/private/PrivatePanelItem.h"
 
 #include "data/DataManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
+#include "features/chat/EmotionTail.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
+
+namespace {
+
+constexpr float kEmotionScale = 0.8f;
+
+}  // namespace
 
 void PrivatePanelItem::bind() {
     face_ = child<UserFace>("pnl_user_face/face");
@@ -37,6 +46,8 @@ void PrivatePanelItem::prepareShow(const std::string& partner, Act open, Act rem
     lastTime_ = any ? talk->back().chatTime : 0;
     face_->refresh(any ? talk->back().face : 0);
     setText("lbl_message", any ? chat::partnerLine(talk->back()) : std::string());
+    emotion_ = chat::playEmotionAfter(*child<engine::Label>("lbl_message"), any ? talk->back().chatMessage : "",
+                                      emotion_, kEmotionScale);
     const std::string badge = chat::badgeText(data().getUnreadNumberByName(partner));
     setShown("img_new", !badge.empty());
     setText("img_new/lbl_new", badge);

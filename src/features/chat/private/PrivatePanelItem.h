@@ -5,6 +5,9 @@
 
 #include "ui/GameWidget.h"
 
+namespace engine {
+class Sprite;
+}
 class UserFace;
 
 /// A partner of the private tab: the face and name, the last message and its age, and the unread count. Opening it
@@ -28,4 +31,5 @@ private:
     Act open_;
     Act remove_;
     UserFace* face_ = nullptr;
+    engine::Sprite* emotion_ = nullptr;
 };

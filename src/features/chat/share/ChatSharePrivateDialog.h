@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "data/records/Chat.h"
+#include "features/chat/share/MainChatShareDialog.h"
+#include "ui/dialog/SlideDialog.h"
+
+class EditText;
+
+/// Shares something with one player, named by hand or picked among the relations: in a private line, or by mail with
+/// a title of its own.
+class ChatSharePrivateDialog : public SlideDialog {
+public:
+    ChatSharePrivateDialog();
+
+    /// `target` is a person by chat or by mail; `content` fills the comment.
+    void prepareShow(ShareTarget target, ChatShareType shareType, int shareId, const std::string& content);
+
+protected:
+    void bind() override;
+
+private:
+    void send();
+
+    ShareTarget target_ = ShareTarget::Person;
+    ChatShareType shareType_{};
+    int shareId_ = 0;
+    EditText* name_ = nullptr;
+    EditText* content_ = nullptr;
+    EditText* title_ = nullptr;
+};

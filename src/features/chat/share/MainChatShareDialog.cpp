@@ -1,0 +1,53 @@
+#include "features/chat/share/MainChatShareDialog.h"
+
+#include "data/DataManager.h"
+#include "engine/widgets/CheckBox.h"
+#include "features/chat/ChatRules.h"
+#include "features/chat/share/ChatSharePrivateDialog.h"
+#include "protocol/Chat.h"
+#include "routes/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/Chat.h"
+#include "ui/widgets/input/EditText.h"
+#include "util/LocalizationManager.h"
+
+using namespace VTProtocol::Chat;
+
+MainChatShareDialog::MainChatShareDialog()
+    : PopupDialog(DialogType::MainChatShareDialog, "KarthaneUI/game_main_ui_share_dialog.json") {}
+
+void MainChatShareDialog::bind() {
+    closeOn("img_back/btn_close");
+    onTap("img_back/btn_send", [this] { send(); });
+    comment_ = child<EditText>("img_back/img_extra_back/pnl_extra_size/edit");
+    comment_->setMaxLength(chat::kLongestText);
+    child<engine::Label>("img_back/lbl_share");
+    target_.setBoxes({child<engine::CheckBox>("img_back/chk_global"), child<engine::CheckBox>("img_back/chk_union"),
+                      child<engine::CheckBox>("img_back/chk_person")},
+                     [](int index) {
+                         if (static_cast<ShareTarget>(index) != ShareTarget::Union || chat::hasAlliance()) return true;
+                         showToast(ToastType::Fail, tr("chat_ui_nounion_toast_msg"));
+                         return false;
+                     });
+}
+
+void MainChatShareDialog::prepareShow(ChatShareType shareType, int shareId, const std::string& text) {
+    shareType_ = shareType;
+    shareId_ = shareId;
+    setText("img_back/lbl_share", text);
+    target_.choose(static_cast<int>(ShareTarget::World));
+}
+
+void MainChatShareDialog::send() {
+    const auto target = static_cast<ShareTarget>(target_.chosen());
+    const std::string comment = comment_->getStringValue();
+    if (target == ShareTarget::Person) {
+        openDialog<ChatSharePrivateDialog>(ShareTarget::Person, shareType_, shareId_, comment);
+        return hideDialog();
+    }
+    request(ShareEthRequest{.shareType = shareType_,
+                            .shareId = shareId_,
+                            .inviteContent = comment,
+                            .channel = static_cast<ChatChannelType>(target)},
+            [this] { hideDialog(); });
+}

@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "app/events/App.h"
+#include "app/events/Player.h"
+#include "app/settings/Settings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
+#include "features/player/profile/VipPanels.h"
+#include "features/player/profile/VipRules.h"
+#include "features/player/settings/BindDialogs.h"
+#include "features/player/settings/SettingDialogs.h"
+#include "features/player/settings/SettingPages.h"
+#include "features/player/settings/SettingRules.h"
+#include "support/game/HandlerTest.h"
+#include "ui/widgets/input/EditText.h"
+#include "util/LocalizationManager.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using settings::NotificationStates;
+
+TEST(SettingRules, NotificationTextsGiveSixStatesOrNone) {
+    const NotificationStates zero{};
+    struct Case {
+        const char* text;
+        std::optional<NotificationStates> states;
+    };
+    const Case cases[] = {
+        {"2,2,2,2,2,2", NotificationStates{2, 2, 2, 2, 2, 2}},
+        {"1,2,0", std::nullopt},
+        {"", std::nullopt},
+        {"1,5,1,1,1,1", NotificationStates{1, 0, 1, 1, 1, 1}},
+        {"0,-1,2,1,0,9,2", NotificationStates{0, 0, 2, 1, 0, 0}},
+    };
+    for (const Case& each : cases) EXPECT_EQ(settings::unpackNotifications(each.text, zero), each.states) << each.text;
+    EXPECT_EQ(settings::packNotifications({0, 2, 1, 0, 0, 0}), "0,2,1,0,0,0");
+}
+
+TEST(SettingRules, ServerPagesAreAskedOneAtATimeUntilOneIsShort) {
+    settings::ServerPaging paging;
+    EXPECT_EQ(paging.next(), 0);
+    EXPECT_EQ(paging.next(), std::nullopt) << "the first page is still awaited";
+    paging.received(30);
+    EXPECT_EQ(paging.next(), 1);
+    paging.failed();
+    EXPECT_EQ(paging.next(), 1) << "a page that never came may be asked again";
+    paging.received(12);
+    EXPECT_EQ(paging.next(), std::nullopt);
+    EXPECT_FALSE(paging.hasMore());
+
+    paging.reset();
+    EXPECT_EQ(paging.next(), 0);
+    paging.received(30);
+    EXPECT_EQ(paging.next(), 1);
+    paging.received(0);
+    EXPECT_EQ(paging.next(), std::nullopt) << "an empty page ends the list";
+}
+
+TEST(SettingRules, TheGroupGridAndTheSeasonPictures) {
+    const settings::GroupGrid five = settings::groupGrid(5);
+    EXPECT_EQ(five.rows, 2);
+    EXPECT_EQ(five.height, 148);
+    EXPECT_EQ(five.listHeight, 426);
+    EXPECT_EQ(settings::groupGrid(0).listHeight, 574);
+    EXPECT_EQ(settings::groupGrid(1000).listHeight, 0) << "a hostile count leaves no negative height";
+    EXPECT_EQ(settings::seasonSmallIcon(3), "KarthaneUI/select_server_ui/select_server_season_small_3.png");
+    EXPECT_EQ(settings::seasonSmallIcon(7), settings::seasonSmallIcon(1));
+    EXPECT_EQ(settings::seasonSmallIcon(-2), settings::seasonSmallIcon(1));
+
+    MemAccountBinding binding;
+    binding.google = "g";
+    binding.googleBound = true;
+    EXPECT_TRUE(settings::listBindingOf(binding).name.empty()) << "Google alone names no account";
+    binding.facebook = "fb";
+    binding.facebookBound = true;
+    EXPECT_EQ(settings::listBindingOf(binding).passType, 1);
+    binding.email = "a@b.cd";
+    binding.emailBound = true;
+    EXPECT_EQ(settings::listBindingOf(binding).name, "a@b.cd");
+}
+
+std::vector<MemLevelPoint> vipLevels() {
+    std::vector<MemLevelPoint> levels;
+    for (int level = 1; level <= 10; ++level) levels.push_back({level, level == 1 ? 0 : 500, (level - 1) * 500});
+    return levels;
+}
+
+TEST(VipRules, ReachingALevelsTotalIsThatLevelAndTheBarIsAlwaysAShare) {
+    const auto levels = vipLevels();
+    EXPECT_EQ(vip::levelFor(0, levels), 1);
+    EXPECT_EQ(vip::levelFor(499, levels), 1);
+    EXPECT_EQ(vip::levelFor(500, levels), 2);
+    EXPECT_EQ(vip::levelFor(4500, levels), 10) << "a level's total is that level";
+    EXPECT_EQ(vip::levelFor(99'999, levels), 10);
+    EXPECT_EQ(vip::levelFor(100, {}), 0);
+    EXPECT_EQ(vip::capPoints(99'999, levels), 4500);
+
+    EXPECT_EQ(vip::barFor(3, levels).low, 1000);
+    EXPECT_EQ(vip::barFor(3, levels).high, 1500);
+    EXPECT_EQ(vip::barFor(10, levels).high, 4500) << "level 10 shows the way to 10";
+    EXPECT_EQ(vip::percentOf(1250, vip::barFor(3, levels)), 50);
+    EXPECT_EQ(vip::percentOf(0, vip::barFor(0, levels)), 100) << "equal ends are a full bar, not a division by zero";
+    EXPECT_EQ(vip::percentOf(-5000, {0, 10}), 0);
+    EXPECT_EQ(vip::percentOf(std::numeric_limits<int>::max(), {0, 10}), 100);
+
+    EXPECT_EQ(vip::clampPage(0), 1);
+    EXPECT_EQ(vip::clampPage(15), 10);
+    EXPECT_EQ(vip::pageContentHeight(15), 420);
+    EXPECT_EQ(vip::pageContentHeight(3), 329);
+}
+
+class SettingsTest : public HandlerTest {
+protected:
+    static std::string text(engine::Widget& root, std::string_view path) {
+        auto* label = root.find<engine::Label>(path);
+        return label ? std::string(label->text()) : "(none)";
+    }
+    static bool touchable(engine::Widget& root, std::string_view path) {
+        auto* widget = root.find<engine::Widget>(path);
+        return widget && widget->isEnabled() && widget->isTouchEnabled() && widget->isBright();
+    }
+};
+
+TEST_F(SettingsTest, NotificationGroupsTakeTheServersTextAndSaveThemOnLeaving) {
+    auto* page = openDialog<PersonalizeDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Event/getGcmRegSetting"));
+    receive("Event/getGcmRegSetting", R"({"setting": "0,2,1,0,0,0"})");
+    EXPECT_EQ(page->states(), (NotificationStates{0, 2, 1, 0, 0, 0}));
+    page->items()[3]->setSettingState(2);
+    page->items()[4]->setSettingState(7);
+    forget();
+    page->instantHideDialog();
+    advance(0.1f);
+    EXPECT_THAT(requests, ElementsAre("Event/settingGcmReg"));
+    EXPECT_EQ(lastRequest["gcmValue"], "0,2,1,2,0,0");
+
+    page = openDialog<PersonalizeDialog>();
+    ASSERT_NE(page, nullptr);
+    receive("Event/getGcmRegSetting", R"({"ret": 1, "msg": "No"})");
+    forget();
+    page->instantHideDialog();
+    advance(0.1f);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing read, nothing saved";
+}
+
+TEST_F(SettingsTest, ADisplayTagIsKeptAndToldAtOnce) {
+    Settings::kHideFlags.set(false);
+    Settings::kLowFrameRate.set(true);
+    auto* page = openDialog<SetTagDialog>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->items().size(), 6u);
+    EXPECT_TRUE(page->items()[4]->isSelected()) << "each box starts from its setting";
+    std::vector<std::pair<int, bool>> told;
+    listener.listen<LogicTriggerEvent::DisplaySettingSwitched>([&](int tag, bool on) { told.emplace_back(tag, on); });
+    advance(0.6f);
+    tapOn(page->items()[3], "set_tag_checkbox");
+    EXPECT_THAT(told, ElementsAre(std::pair{3, true}));
+    EXPECT_TRUE(Settings::kHideFlags.get());
+    Settings::kLowFrameRate.set(false);
+}
+
+TEST_F(SettingsTest, TheLanguagePageMarksTheCurrentOneAndConfirmsTheChosen) {
+    auto& texts = LocalizationManager::getInstance();
+    const LanguageZoneType before = texts.getLocale();
+    std::vector<LanguageZoneType> chosen;
+    listener.listen<LogicTriggerEvent::LanguageChosen>([&](LanguageZoneType language) { chosen.push_back(language); });
+
+    texts.setLocale(LanguageZoneType::Japanese);
+    auto* page = openDialog<SettingLanguageDialog>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->rows().size(), 12u);
+    EXPECT_TRUE(page->rows().back()->isSelected());
+    page->instantHideDialog();
+
+    texts.setLocale(LanguageZoneType::Arabic);
+    page = openDialog<SettingLanguageDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selectedLanguage(), std::nullopt);
+    advance(0.6f);
+    tapOn(page, "btn_confirm");
+    EXPECT_THAT(chosen, IsEmpty());
+    tapOn(page->rows()[4]);
+    tapOn(page, "btn_confirm");
+    EXPECT_THAT(chosen, ElementsAre(LanguageZoneType::French));
+    texts.setLocale(before);
+}
+
+TEST_F(SettingsTest, TheFeedbackChooserStartsAtTheFirstSubject) {
+    auto* page = openDialog<FeedbackDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->choices().selected(), 0u);
+    EXPECT_EQ(page->subject(), tr("setting_feedback_item_inapp"));
+    advance(0.6f);
+    tapOn(page->choices().rows()[2]);
+    EXPECT_EQ(page->subject(), tr("setting_feedback_item_bug"));
+    EXPECT_EQ(page->choices().selected(), 2u);
+}
+
+TEST_F(SettingsTest, TheBindingChoiceGreysWhatIsBoundAndTheMailFormChecksFirst) {
+    data().accountBinding = {};
+    data().accountBinding.emailBound = data().accountBinding.facebookBound = true;
+    auto* choice = openDialog<BindChooseDialog>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(touchable(*choice, "img_back/btn_bind_mail"));
+    EXPECT_FALSE(touchable(*choice, "img_back/btn_bind_facebook"));
+    EXPECT_TRUE(touchable(*choice, "img_back/btn_bind_platformgame"));
+    choice->instantHideDialog();
+
+    auto* prompt = openDialog<MainBindBenefitDialog>();
+    auto* form = openDialog<BindMailDialog>();
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* email;
+        const char* password;
+        const char* again;
+        const char* toast;
+    };
+    for (const Case& each : {Case{"ann@nodot", "a", "b", "toast_message_invalid_emailpassword"},
+                             Case{"ann@keep.org", "one", "two", "toast_message_password_mismatch"}}) {
+        forget();
+        form->child<EditText>("img_back/panel_input_mail")->setText(each.email);
+        form->child<EditText>("img_back/panel_input_password_confirm")->setText(each.password);
+        form->child<EditText>("img_back/panel_input_password")->setText(each.again);
+        form->submit();
+        EXPECT_THAT(toasts(), ElementsAre(tr(each.toast))) << each.email;
+        EXPECT_THAT(requests, IsEmpty());
+    }
+    forget();
+    form->child<EditText>("img_back/panel_input_password")->setText("one");
+    form->submit();
+    EXPECT_THAT(requests, ElementsAre("User/bindEmail"));
+    EXPECT_EQ(lastRequest["email"], "ann@keep.org");
+    receive("User/bindEmail", R"({"mailBinding": {"email": "ann@keep.org"}})");
+    advance(0.8f);
+    EXPECT_EQ(view().getDialog<BindMailDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog<MainBindBenefitDialog>(), nullptr) << "the prompt goes with the form";
+    EXPECT_NE(prompt, nullptr);
+}
+
+constexpr auto kVipInfo = R"({"vipLevel": 2, "vipPoint": 700, "levelPointList": [
+    {"level": 1, "upgradePoint": 0, "totalPoint": 0}, {"level": 2, "upgradePoint": 500, "totalPoint": 500},
+    {"level": 3, "upgradePoint": 500, "totalPoint": 1000}, {"level": 4, "upgradePoint": 500, "totalPoint": 1500},
+    {"level": 5, "upgradePoint": 500, "totalPoint": 2000}, {"level": 6, "upgradePoint": 500, "totalPoint": 2500},
+    {"level": 7, "upgradePoint": 500, "totalPoint": 3000}, {"level": 8, "upgradePoint": 500, "totalPoint": 3500},
+    {"level": 9, "upgradePoint": 500, "totalPoint": 4000}, {"level": 10, "upgradePoint": 500, "totalPoint": 4500}]})";
+
+TEST_F(SettingsTest, TheVipPanelOpensOnTheLevelsPageAndFollowsPointsGained) {
+    data().vipLevel = 0;
+    auto* panel = addWidget<VipInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(requests, ElementsAre("User/getUserVipInfo"));
+    EXPECT_EQ(panel->currentPage(), 1) << "level 0 opens on the first page";
+    for (int frame = 0; frame < 12; ++frame) advance(0.02f);
+    ASSERT_EQ(panel->pages().size(), 10u);
+    std::vector<bool> visible;
+    for (const auto* page : panel->pages()) visible.push_back(page->isVisible());
+    EXPECT_THAT(visible, ElementsAre(true, true, false, false, false, false, false, false, false, false));
+
+    receive("User/getUserVipInfo", kVipInfo);
+    EXPECT_EQ(text(*panel, "loading_bar_back/lbl_now_score"), "700");
+    EXPECT_EQ(text(*panel, "loading_bar_back/lbl_high_score"), "(1,000)");
+    trigger<LogicTriggerEvent::VipPointsGained>(300);
+    EXPECT_EQ(data().vipLevel, 3) << "1,000 points are level 3";
+    advance(0.5f);
+    EXPECT_EQ(panel->currentPage(), 3);
+    trigger<LogicTriggerEvent::VipPointsGained>(1'000'000);
+    EXPECT_EQ(data().vipLevel, 10);
+    EXPECT_EQ(text(*panel, "loading_bar_back/lbl_now_score"), "4,500");
+    panel->removeFromParent();
+}
+
+TEST_F(SettingsTest, TheVipListShowsWhatIsOwnedOrOfferedAndBuysTimeAtItsPrice) {
+    auto* list = openDialog<BuyVipItemListDialog>(BuyVipItemListDialog::Kind::Time);
+    ASSERT_NE(list, nullptr);
+    receive("Goods/getVipGoodsList", R"({"goodsList": [{"gid": 160, "count": 3}]})");
+    EXPECT_THAT(requests, ElementsAre("Goods/getVipGoodsList")) << "no activation goods: no shop question";
+    EXPECT_THAT(list->shown(), IsEmpty());
+    list->instantHideDialog();
+
+    forget();
+    list = openDialog<BuyVipItemListDialog>(BuyVipItemListDialog::Kind::Time);
+    receive("Goods/getVipGoodsList", R"({"goodsList": [{"gid": 170, "count": 0}, {"gid": 171, "count": 0},
+                                                        {"gid": 175, "count": 2}, {"gid": 160, "count": 1}]})");
+    EXPECT_EQ(lastRequest["gids"], "170,171,175");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 8, "gid": 170, "price": 40, "oriPrice": 60},
+                                                         {"id": 9, "gid": 160, "price": 50, "oriPrice": 50}]})");
+    ASSERT_EQ(list->shown().size(), 2u);
+    EXPECT_EQ(list->shown()[0].gid, 170);
+    EXPECT_EQ(list->shown()[1].gid, 175);
+}
+
+}  // namespace
