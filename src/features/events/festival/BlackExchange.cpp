@@ -193,8 +193,9 @@ bool EventComponentBlackExchangeItem::showNeeds() {
     const std::size_t shown = std::min(offer_.needObjectList.size(), needHolders_.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const MemBlackObject& need = offer_.needObjectList[i];
-        auto* holder = static_cast<GameWidget*>(needHolders_[i]);
-        holder->setText("lbl_count", StringUtil::formatIntWithComma(need.count));
+        Widget* holder = needHolders_[i];
+        setText("img_back/pnl_need/item" + std::to_string(i) + "/lbl_count",
+                StringUtil::formatIntWithComma(need.count));
         if (i == needIcons_.size()) {
             auto* icon = create<EventComponentBlackExchangeIcon>();
             if (!icon) break;
