@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/tables/Goods.h"
 
 namespace sandbox {
@@ -271,19 +273,82 @@ Json::Value getTargetList(Call& call) {
     return object({{"targetList", targets}});
 }
 
-Json::Value getBlackExchangeList(Call&) {
+/// The black market's offers: goods given for goods, some a limited number of times.
+struct BlackOffer {
+    int orderId;
+    int limit;
+    std::vector<std::pair<int, int>> needs;
+    std::pair<int, int> target;
+};
+
+const BlackOffer kBlackOffers[] = {
+    {1, 0, {{506, 2}}, {70, 1}},
+    {2, 3, {{507, 1}, {508, 1}}, {43, 1}},
+    {3, 1, {{43, 3}}, {56, 1}},
+};
+
+Json::Value blackObject(const Player& player, int gid, int count) {
+    return object(
+        {{"type", 0}, {"count", count}, {"ownerCount", countOf(player.goods, gid)}, {"object", goods(gid, 1)}});
+}
+
+Json::Value getBlackExchangeList(Call& call) {
+    const Player& player = call.player();
     Json::Value offers = array();
-    for (int i = 1; i <= 3; ++i) {
-        const auto object_ = [](int gid, int count, int owned) {
-            return object({{"type", 0}, {"count", count}, {"ownerCount", owned}, {"gid", gid}});
-        };
-        offers.append(object({{"orderId", i},
-                              {"exchangeCount", i - 1},
-                              {"limitCount", 5},
-                              {"needObjectList", array({object_(43, i, 3)})},
-                              {"targetObjectList", array({object_(70, 1, 0)})}}));
+    for (const BlackOffer& offer : kBlackOffers) {
+        Json::Value needs = array();
+        for (const auto& [gid, count] : offer.needs) needs.append(blackObject(player, gid, count));
+        offers.append(
+            object({{"orderId", offer.orderId},
+                    {"exchangeCount", countOf(player.parts.events.blackTrades, offer.orderId)},
+                    {"limitCount", offer.limit},
+                    {"needObjectList", needs},
+                    {"targetObjectList", array({blackObject(player, offer.target.first, offer.target.second)})}}));
     }
     return object({{"blackMarketList", offers}});
+}
+
+Json::Value doBlackExchange(Call& call) {
+    Player& player = call.player();
+    const int orderId = call.request["orderId"].asInt();
+    const auto* offer = std::ranges::find(kBlackOffers, orderId, &BlackOffer::orderId);
+    require(offer != std::end(kBlackOffers), Code::NotFound, "There is no such offer.");
+    int& made = player.parts.events.blackTrades[orderId];
+    require(offer->limit < 1 || made < offer->limit, Code::NotAllowed, "This offer is sold out.");
+    for (const auto& [gid, count] : offer->needs) {
+        require(countOf(player.goods, gid) >= count, Code::NotEnoughGoods, "You lack what this trade takes.");
+    }
+    for (const auto& [gid, count] : offer->needs) takeGoods(player, goodsKind(gid), count);
+    player.goods[offer->target.first] += offer->target.second;
+    ++made;
+    return object({{"orderId", orderId}});
+}
+
+/// What each trade of letters takes, one of each, and the goods it gives.
+struct LetterTrade {
+    std::vector<int> letters;
+    int reward;
+};
+
+const LetterTrade kLetterTrades[] = {
+    {{525, 501, 526}, 43},
+    {{503, 502, 504, 505}, 43},
+    {{525, 501, 526, 503, 502, 504, 505}, 507},
+    {{525, 501, 526, 503, 502, 504, 505}, 508},
+};
+
+Json::Value exchangeLetter(Call& call) {
+    Player& player = call.player();
+    const int target = call.request["target"].asInt();
+    require(target >= 0 && target < static_cast<int>(std::size(kLetterTrades)), Code::NotFound,
+            "There is no such exchange.");
+    const LetterTrade& trade = kLetterTrades[target];
+    for (int gid : trade.letters) {
+        require(countOf(player.goods, gid) >= 1, Code::NotEnoughGoods, "You lack a letter of this exchange.");
+    }
+    for (int gid : trade.letters) takeGoods(player, goodsKind(gid), 1);
+    ++player.goods[trade.reward];
+    return object({{"target", target}});
 }
 
 Json::Value getEventAccumulate(Call&) {
@@ -362,6 +427,8 @@ Replies repliesOfEventDetails() {
         {"getCapture5HeroInfo", getCapture5HeroInfo},
         {"getTargetList", getTargetList},
         {"getBlackExchangeList", getBlackExchangeList},
+        {"doBlackExchange", doBlackExchange},
+        {"exchangeLetter", exchangeLetter},
         {"getEventAccumulate", getEventAccumulate},
         {"getEventTreasure", getEventTreasure},
         {"getCollectEvents", getCollectEvents},

@@ -1,5 +1,9 @@
 #include "features/events/detail/FestivalBlocks.h"
 
+#include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/LetterCollection.h"
+#include "features/events/festival/TreasureGoods.h"
+
 namespace festivalBlocks {
 
 engine::Widget* shareAndReceiveRank(RankSide) {
@@ -10,20 +14,28 @@ engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>&, in
     return nullptr;
 }
 
-engine::Widget* letters(const std::vector<int>&, const std::map<int, int>&) {
-    return nullptr;
+engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, int>& owned) {
+    auto* panel = engine::create<EventComponentLetterPnl>();
+    if (panel) panel->prepareShow(letterGids, owned);
+    return panel;
 }
 
-engine::Widget* letterExchange(const std::map<int, int>&) {
-    return nullptr;
+engine::Widget* letterExchange(const std::map<int, int>& exchanges) {
+    auto* list = engine::create<EventComponentLetterExchange>();
+    if (list) list->prepareShow(exchanges);
+    return list;
 }
 
-engine::Widget* treasureGoods(const std::vector<MemGood>&, const std::map<int, MemShopInfo>&) {
-    return nullptr;
+engine::Widget* treasureGoods(const std::vector<MemGood>& owned, const std::map<int, MemShopInfo>& offers) {
+    auto* list = engine::create<EventComponentTreasureGoods>();
+    if (list) list->prepareShow(owned, offers);
+    return list;
 }
 
-engine::Widget* treasureExchange(bool) {
-    return nullptr;
+engine::Widget* treasureExchange(bool enabled) {
+    auto* block = engine::create<EventComponentTreasureExchange>();
+    if (block) block->prepareShow(enabled);
+    return block;
 }
 
 engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>&, const std::map<int, MemShopInfo>&) {
@@ -34,8 +46,10 @@ engine::Widget* midAutumnAccumulate(int, const std::vector<MemAccumulateReward>&
     return nullptr;
 }
 
-engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>&) {
-    return nullptr;
+engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers) {
+    auto* list = engine::create<EventComponentBlackExchangeList>();
+    if (list) list->prepareShow(offers);
+    return list;
 }
 
 engine::Widget* achievements(bool, const std::vector<MemAchieveMent>&, const std::string&) {

@@ -1,0 +1,250 @@
+#include "features/events/festival/TreasureGoods.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
+#include "features/events/components/EventBlockBack.h"
+#include "features/events/detail/DetailRequest.h"
+#include "features/events/detail/EventFestivalDetails.h"
+#include "protocol/Event.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+#include "routes/Chat.h"
+#include "ui/GoodsUtil.h"
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kButton = "img_back/btn_exchange";
+constexpr const char* kCost = "img_back/btn_exchange/pnl_content";
+constexpr const char* kCostBack = "img_back/btn_exchange/pnl_content/img_cost_back";
+constexpr const char* kCostIcon = "img_back/btn_exchange/pnl_content/img_cost_back/img_cost_icon";
+constexpr const char* kCostCount = "img_back/btn_exchange/pnl_content/lbl_cost_count";
+constexpr const char* kCostTitle = "img_back/btn_exchange/pnl_content/lbl_title";
+constexpr float kCostCountX = 99;
+
+constexpr const char* kMoney = "KarthaneUI/common_ui/common_icon_buy_now.png";
+constexpr const char* kBeer = "KarthaneUI/event_ui/event_ui_one_year_beer_icon.png";
+constexpr const char* kGreenButton = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
+constexpr const char* kOrangeButton = "KarthaneUI/common_ui/common_ui_button_scale9_orange.png";
+constexpr const char* kBlueButton = "KarthaneUI/common_ui/common_ui_button_scale9_blue.png";
+constexpr const char* kNoTitle = " ";
+
+constexpr int kTreasure = 507;
+constexpr int kTreasureCity = 1;
+constexpr int kBuyOne = 1;
+constexpr int kBuyType = 1;
+
+enum class Kind { FirstPacket, Packet, Flowers, BeerLetter, Ticket, Treasure, Map, Other };
+
+Kind kindOf(int gid) {
+    switch (gid) {
+        case 302: return Kind::FirstPacket;
+        case 303:
+        case 304: return Kind::Packet;
+        case 402:
+        case 403:
+        case 404: return Kind::Flowers;
+        case 501:
+        case 505:
+        case 526: return Kind::BeerLetter;
+        case 506: return Kind::Ticket;
+        case 507:
+        case 508: return Kind::Treasure;
+        case 517:
+        case 518: return Kind::Map;
+        default: return Kind::Other;
+    }
+}
+
+/// The beer exchange that a goods' button sends; 0 for none.
+int beerExchangeOf(int gid) {
+    switch (gid) {
+        case 501: return 1;
+        case 506: return 2;
+        case 526: return 3;
+        default: return 0;
+    }
+}
+
+const char* letterDescription(int gid) {
+    switch (gid) {
+        case 501: return "event_oneyear_good_des_n";
+        case 505: return "event_oneyear_good_des_r";
+        case 526: return "event_oneyear_good_des_d";
+        default: return "event_oneyear_good_des_ticket";
+    }
+}
+
+/// The festival list keeps how much beer a letter and a ticket take; none is known before it was open.
+constexpr int kUnknownBeer = 0;
+
+}  // namespace
+
+// ---- A row
+
+EventComponentTreasureGoodItem::EventComponentTreasureGoodItem()
+    : GameWidget("KarthaneUI/game_main_ui_oneyear_event_letter_exchange_item.json") {}
+
+void EventComponentTreasureGoodItem::bind() {
+    for (const char* part : {kCostBack, kCostIcon, kCostCount, kCostTitle}) child(part);
+    setShown(kCost, false);
+    setText(kButton, kNoTitle);
+    onTap(kButton, [this] { onButtonClicked(); });
+}
+
+void EventComponentTreasureGoodItem::prepareShow(const MemGood& cost, const MemGood& target, const MemShopInfo& offer) {
+    cost_ = cost;
+    target_ = target;
+    offer_ = offer;
+    setText("img_back/lbl_name", target.name);
+    setText("img_back/img_count_back/lbl_count", StringUtil::formatIntWithComma(target.count));
+    if (auto* count = find<Widget>(kCostCount)) count->setPositionX(kCostCountX);
+    setShown(kCostBack, true);
+    if (auto* icon = find<ImageView>("img_back/img_icon")) GoodsUtil::loadGoodsIcon(icon, target.gid, true);
+    setImage(kCostIcon, kMoney);
+    setUsable(kButton, true);
+
+    const bool owned = target.count > 0;
+    std::string description = target.description;
+    switch (kindOf(target.gid)) {
+        case Kind::FirstPacket:
+            if (owned) {
+                showUse(true);
+            } else {
+                showBuy();
+            }
+            break;
+        case Kind::Packet: showUse(owned); break;
+        case Kind::Flowers:
+            setShown(kCost, false);
+            setText(kButton, tr("mail_report_btn_share"));
+            if (auto* button = find<Button>(kButton)) button->loadTextureNormal(kOrangeButton);
+            setUsable(kButton, owned);
+            break;
+        case Kind::BeerLetter:
+        case Kind::Ticket:
+            showCost(kBeer, kUnknownBeer, tr("exchange_ui_txt_doexchange"), kBlueButton);
+            description = tr(letterDescription(target.gid), kUnknownBeer);
+            break;
+        case Kind::Treasure: showBuy(); break;
+        case Kind::Map:
+            setShown(kCost, false);
+            setText(kButton, tr("exchange_ui_txt_doexchange"));
+            if (auto* button = find<Button>(kButton)) button->loadTextureNormal(kGreenButton);
+            break;
+        case Kind::Other: description.clear(); break;
+    }
+    setText("img_back/lbl_des", description);
+}
+
+void EventComponentTreasureGoodItem::showBuy() {
+    showCost(kMoney, offer_.price, tr("goods_btn_buy"), kGreenButton);
+}
+
+void EventComponentTreasureGoodItem::showUse(bool usable) {
+    setShown(kCost, false);
+    setText(kButton, tr("goods_btn_use"));
+    if (usable) {
+        if (auto* button = find<Button>(kButton)) button->loadTextureNormal(kOrangeButton);
+    }
+    setUsable(kButton, usable);
+}
+
+void EventComponentTreasureGoodItem::showCost(std::string_view icon, int amount, std::string_view title,
+                                              std::string_view texture) {
+    setText(kButton, kNoTitle);
+    setShown(kCost, true);
+    setImage(kCostIcon, icon);
+    setText(kCostCount, StringUtil::formatIntWithComma(amount));
+    setText(kCostTitle, title);
+    if (auto* button = find<Button>(kButton)) button->loadTextureNormal(texture);
+}
+
+void EventComponentTreasureGoodItem::buy() {
+    request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_.id, .count = kBuyOne, .buyType = kBuyType}, [] {});
+}
+
+void EventComponentTreasureGoodItem::onButtonClicked() {
+    switch (kindOf(target_.gid)) {
+        case Kind::FirstPacket:
+        case Kind::Packet:
+            if (target_.count > 0) return routes::showSharePacket(target_);
+            return buy();
+        case Kind::Flowers: return routes::showSendFlowers(target_);
+        case Kind::Treasure: return buy();
+        case Kind::BeerLetter:
+        case Kind::Ticket:
+            if (const int exchange = beerExchangeOf(target_.gid)) {
+                eventdetail::sendForDetail(VTProtocol::Goods::BeerExchangeRequest{.exchangeType = exchange},
+                                           [](EventBaseDetailDialog& detail) {
+                                               if (auto* page = dynamic_cast<EventGoodsExchangeDetail*>(&detail))
+                                                   page->refreshAll();
+                                           });
+            }
+            return;
+        case Kind::Map:
+        case Kind::Other: return;
+    }
+}
+
+// ---- The rows
+
+EventComponentTreasureGoods::EventComponentTreasureGoods()
+    : GameWidget("KarthaneUI/game_main_ui_oneyear_event_letter_pnl.json") {}
+
+void EventComponentTreasureGoods::bind() {
+    eventblocks::addBack(*this);
+    top_ = child("img_top");
+    content_ = child("pnl_content");
+}
+
+void EventComponentTreasureGoods::prepareShow(const std::vector<MemGood>& goods,
+                                              const std::map<int, MemShopInfo>& offers) {
+    const float rowsHeight = kRowHeight * static_cast<float>(goods.size());
+    const float height = rowsHeight + top_->contentSize().height;
+    setContentSize({contentSize().width, height});
+    content_->setContentSize({content_->contentSize().width, rowsHeight});
+    content_->setPositionY(0);
+    top_->setPositionY(height);
+    MemGood ticket;
+    ticket.gid = festivalDetail::kTicket;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        if (i == rows_.size()) {
+            auto* row = create<EventComponentTreasureGoodItem>();
+            if (!row) break;
+            content_->addChild(row);
+            rows_.push_back(row);
+        }
+        const auto offer = offers.find(goods[i].gid);
+        rows_[i]->prepareShow(ticket, goods[i], offer == offers.end() ? MemShopInfo{} : offer->second);
+    }
+    while (rows_.size() > goods.size()) {
+        rows_.back()->removeFromParent();
+        rows_.pop_back();
+    }
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        rows_[row]->setPositionY(kRowHeight * static_cast<float>(rows_.size() - 1 - row));
+    }
+    eventblocks::resizeBack(*this, contentSize());
+}
+
+// ---- Opening a treasure
+
+EventComponentTreasureExchange::EventComponentTreasureExchange()
+    : GameWidget("KarthaneUI/game_main_ui_oneyear_event_truesure_exchange.json") {}
+
+void EventComponentTreasureExchange::bind() {
+    eventblocks::addBack(*this);
+    onTap("btn_exchange", [] {
+        eventdetail::sendForDetail(VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
+                                   [](EventBaseDetailDialog&) {});
+    });
+}
+
+void EventComponentTreasureExchange::prepareShow(bool enabled) {
+    setUsable("btn_exchange", enabled);
+    eventblocks::resizeBack(*this, contentSize());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "data/records/Goods.h"
+#include "data/records/Shop.h"
+#include "ui/GameWidget.h"
+
+/// One goods of the festival and its action: bought, used, shared, sent, or traded for beer or tickets.
+class EventComponentTreasureGoodItem : public GameWidget {
+public:
+    EventComponentTreasureGoodItem();
+
+    void prepareShow(const MemGood& cost, const MemGood& target, const MemShopInfo& offer);
+    void onButtonClicked();
+
+protected:
+    void bind() override;
+
+private:
+    /// How the button looks for each kind of goods.
+    void showBuy();
+    void showUse(bool usable);
+    void showCost(std::string_view icon, int amount, std::string_view title, std::string_view texture);
+    void buy();
+
+    MemGood cost_;
+    MemGood target_;
+    MemShopInfo offer_;
+};
+
+/// The goods rows of the treasure and beer events, the first on top.
+class EventComponentTreasureGoods : public GameWidget {
+public:
+    static constexpr float kRowHeight = 169;
+
+    EventComponentTreasureGoods();
+    void prepareShow(const std::vector<MemGood>& goods, const std::map<int, MemShopInfo>& offers);
+    const std::vector<EventComponentTreasureGoodItem*>& rows() const { return rows_; }
+
+protected:
+    void bind() override;
+
+private:
+    engine::Widget* top_ = nullptr;
+    engine::Widget* content_ = nullptr;
+    std::vector<EventComponentTreasureGoodItem*> rows_;
+};
+
+/// The treasure event's button that opens a treasure with its key.
+class EventComponentTreasureExchange : public GameWidget {
+public:
+    EventComponentTreasureExchange();
+    void prepareShow(bool enabled);
+
+protected:
+    void bind() override;
+};

@@ -1,0 +1,271 @@
+#include <fmt/format.h>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "features/events/detail/EventFestivalDetails.h"
+#include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/LetterCollection.h"
+#include "features/events/festival/TreasureGoods.h"
+#include "features/events/list/EventDialog.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+
+using namespace testing;
+
+namespace {
+
+class FestivalBlocksTest : public HandlerTest {
+protected:
+    template <class Detail>
+    Detail* open(int type) {
+        forget();
+        EventDialog::showDetail(
+            {.endtime = 2'000'000'000, .eventName = "The festival", .id = 1, .starttime = 0, .type = type},
+            EventEntranceType::EventList);
+        advance(0.6f);
+        return ViewController::getInstance().getDialog<Detail>();
+    }
+    template <class Block>
+    static Block* blockOf(EventBaseDetailDialog* detail) {
+        for (engine::Widget* component : detail->components()) {
+            if (auto* block = dynamic_cast<Block*>(component)) return block;
+        }
+        return nullptr;
+    }
+    static std::string text(engine::Widget* widget, std::string_view path) {
+        auto* label = widget->find<engine::Label>(path);
+        return label ? label->text() : "(missing)";
+    }
+    static bool usable(engine::Widget* row, std::string_view path) {
+        auto* widget = row->find<engine::Widget>(path);
+        return widget && widget->isTouchEnabled() && widget->isBright();
+    }
+};
+
+// ---- The black market
+
+std::string goodsNeed(int gid, int count, int owned) {
+    return fmt::format(R"({{"type": 0, "count": {}, "ownerCount": {}, "object": {{"gid": {}}}}})", count, owned, gid);
+}
+
+std::string offer(int orderId, int exchanged, int limit, const std::vector<std::string>& needs,
+                  std::string_view targets = R"([{"type": 1, "count": 2, "object": {"tid": 9}}])") {
+    return fmt::format(R"({{"orderId": {}, "exchangeCount": {}, "limitCount": {}, "needObjectList": [{}],
+                          "targetObjectList": {}}})",
+                       orderId, exchanged, limit, fmt::join(needs, ","), targets);
+}
+
+TEST_F(FestivalBlocksTest, BlackMarketRowsShowTheirLimitsNeedsAndTargetAndTradeOnlyWhenBothAllow) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    const std::vector<std::string> offers = {
+        offer(1, 0, 0, {goodsNeed(500, 2, 2)}),                       // unlimited, met
+        offer(2, 3, 3, {goodsNeed(500, 1, 5), goodsNeed(43, 1, 1)}),  // used up, met
+        offer(3, 1, 4, {goodsNeed(43, 1, 1), goodsNeed(501, 3, 2)}),  // a need short
+        offer(4, 0, 2, {goodsNeed(43, 1, 1), goodsNeed(44, 1, 1), goodsNeed(45, 1, 1), goodsNeed(46, 5, 0)}),
+        offer(5, 0, 0, {goodsNeed(43, 1, 1)}, "[]"),  // nothing to receive
+    };
+    receive("Event/getBlackExchangeList", fmt::format(R"({{"blackMarketList": [{}]}})", fmt::join(offers, ",")));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    const auto& rows = list->rows();
+    ASSERT_EQ(rows.size(), 5u);
+
+    struct Case {
+        bool badge;
+        const char* left;
+        bool tradable;
+        int needHolders;
+    };
+    const Case cases[] = {{false, "", true, 1},
+                          {true, "0 left", false, 2},
+                          {true, "3 left", false, 2},
+                          {true, "2 left", false, 3},
+                          {false, "", true, 1}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Case& want = cases[i];
+        auto* badge = rows[i]->find<engine::Widget>("img_back/img_limit_count");
+        EXPECT_EQ(badge->isEnabled(), want.badge) << i;
+        if (want.badge) EXPECT_EQ(text(rows[i], "img_back/img_limit_count/lbl_limit_count"), want.left) << i;
+        EXPECT_EQ(rows[i]->tradable(), want.tradable) << i;
+        EXPECT_EQ(usable(rows[i], "img_back/btn_exchange"), want.tradable) << i;
+        for (int holder = 0; holder < 4; ++holder) {
+            const bool present = rows[i]->find<engine::Widget>(fmt::format("img_back/pnl_need/item{}", holder));
+            EXPECT_EQ(present, holder < want.needHolders) << i << " holder " << holder;
+        }
+        // The first offer stands on top, one row height apart.
+        EXPECT_FLOAT_EQ(rows[i]->position().y, EventComponentBlackExchangeList::kRowHeight * (4 - i)) << i;
+    }
+    EXPECT_EQ(text(rows[1], "img_back/pnl_need/item1/lbl_count"), "1");
+    EXPECT_EQ(text(rows[0], "img_back/pnl_target/lbl_count"), "2");
+    EXPECT_FALSE(rows[4]->find<engine::Widget>("img_back/pnl_target")->isEnabled()) << "no target, none shown";
+
+    const float top = list->find<engine::Widget>("img_top")->contentSize().height;
+    EXPECT_FLOAT_EQ(list->contentSize().height, 940 + top + EventComponentBlackExchangeList::kCountRoom);
+
+    // One owned count for each goods that offers take, in the order first met.
+    std::vector<std::pair<float, std::string>> counts;
+    for (auto* panel : list->countPanels()) counts.emplace_back(panel->position().x, text(panel, "lbl_count"));
+    EXPECT_THAT(counts, ElementsAre(Pair(0, "2"), Pair(160, "1"), Pair(320, "2"), Pair(480, "1"), Pair(640, "1"),
+                                    Pair(800, "0")));
+}
+
+TEST_F(FestivalBlocksTest, ABlackMarketTradeIsAnsweredByTheDetailWhichAsksForTheListAgain) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    receive("Event/getBlackExchangeList",
+            fmt::format(R"({{"blackMarketList": [{}]}})", offer(7, 0, 0, {goodsNeed(500, 1, 1)})));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    forget();
+    tapOn(list->rows().front(), "img_back/btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Event/doBlackExchange"));
+    EXPECT_EQ(lastRequest["orderId"].asInt(), 7);
+
+    forget();
+    receive("Event/doBlackExchange", R"({"ret": 5})");
+    EXPECT_THAT(requests, IsEmpty()) << "a refused trade leaves the rows as they were";
+    EXPECT_EQ(blockOf<EventComponentBlackExchangeList>(detail), list);
+
+    tapOn(list->rows().front(), "img_back/btn_exchange");
+    forget();
+    receive("Event/doBlackExchange", R"({"orderId": 7})");
+    EXPECT_THAT(requests, ElementsAre("Event/getBlackExchangeList"));
+    EXPECT_THAT(toasts(), Contains("Exchanged!"));
+}
+
+// ---- The letters
+
+TEST_F(FestivalBlocksTest, LettersStandSideBySideAndTradesWithoutALetterCannotBeMade) {
+    auto* detail = open<EventDetailColletLetterDialog>(1102);
+    ASSERT_NE(detail, nullptr);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 525, "count": 4}, {"gid": 501, "count": 2},
+        {"gid": 503, "count": 1}, {"gid": 502, "count": 1}, {"gid": 504, "count": 3}, {"gid": 505, "count": 1}]})");
+    auto* letters = blockOf<EventComponentLetterPnl>(detail);
+    auto* trades = blockOf<EventComponentLetterExchange>(detail);
+    ASSERT_TRUE(letters && trades);
+
+    std::vector<std::pair<float, std::string>> shown;
+    for (auto* item : letters->items()) shown.emplace_back(item->position().x, text(item, "lbl_count"));
+    const float step = letters->contentSize().width / 7;
+    EXPECT_THAT(shown,
+                ElementsAre(Pair(0, "4"), Pair(step, "2"), Pair(FloatEq(2 * step), "0"), Pair(FloatEq(3 * step), "1"),
+                            Pair(FloatEq(4 * step), "1"), Pair(FloatEq(5 * step), "3"), Pair(FloatEq(6 * step), "1")));
+
+    // Without letter 526 only the second trade can be made; the first stands on top.
+    const auto& rows = trades->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const possible[] = {"0", "1", "0", "0"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(rows[i], "img_back/img_count_back/lbl_count"), possible[i]) << i;
+        EXPECT_EQ(usable(rows[i], "img_back/btn_exchange"), i == 1) << i;
+        EXPECT_FLOAT_EQ(rows[i]->position().y, EventComponentLetterExchange::kRowHeight * (3 - i)) << i;
+    }
+    EXPECT_EQ(text(rows[2], "img_back/lbl_des"), text(rows[3], "img_back/lbl_des"));
+    EXPECT_NE(text(rows[0], "img_back/lbl_des"), text(rows[1], "img_back/lbl_des"));
+}
+
+TEST_F(FestivalBlocksTest, ALetterTradeIsSentOnlyOnceConfirmedAndItsReplyRefreshesThePage) {
+    auto* detail = open<EventDetailColletLetterDialog>(1102);
+    ASSERT_NE(detail, nullptr);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 503, "count": 1}, {"gid": 502, "count": 1},
+        {"gid": 504, "count": 1}, {"gid": 505, "count": 1}]})");
+    auto* trades = blockOf<EventComponentLetterExchange>(detail);
+    ASSERT_NE(trades, nullptr);
+    forget();
+    tapOn(trades->rows()[1], "img_back/btn_exchange");
+    advance(0.4f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing before the player confirms";
+    tapOn(warning, "img_back/btn_ok");
+    ASSERT_THAT(requests, ElementsAre("Event/exchangeLetter"));
+    EXPECT_EQ(lastRequest["target"].asInt(), 1);
+    forget();
+    receive("Event/exchangeLetter", R"({"target": 1})");
+    EXPECT_THAT(requests, Contains("Goods/getGoodsByGids"));
+}
+
+// ---- The festival's goods
+
+MemGood festivalGoods(int gid, int count) {
+    MemGood goods;
+    goods.gid = gid;
+    goods.count = count;
+    goods.name = fmt::format("Goods {}", gid);
+    goods.description = "Festive.";
+    return goods;
+}
+
+TEST_F(FestivalBlocksTest, EachFestivalGoodsRowOffersItsOwnActionAndSendsIt) {
+    struct Case {
+        int gid, owned;
+        const char* costTitle;  // null: no cost shown
+        const char* cost;
+        const char* buttonTitle;
+        bool usable;
+        const char* sent;  // null: nothing sent
+        const char* field = nullptr;
+        int value = 0;
+    };
+    const Case cases[] = {
+        {302, 0, "Buy", "250", " ", true, "Shop/buyGoods", "id", 77},
+        {302, 2, nullptr, "", "Use", true, nullptr},  // shares, through the chat
+        {303, 0, nullptr, "", "Use", false, nullptr},
+        {402, 0, nullptr, "", "Send", false, nullptr},
+        {501, 1, "Exchange", "0", " ", true, "Goods/beerExchange", "exchangeType", 1},
+        {506, 1, "Exchange", "0", " ", true, "Goods/beerExchange", "exchangeType", 2},
+        {505, 1, "Exchange", "0", " ", true, nullptr},
+        {507, 0, "Buy", "250", " ", true, "Shop/buyGoods", "count", 1},
+    };
+    MemShopInfo offer;
+    offer.id = 77;
+    offer.price = 250;
+    for (const Case& each : cases) {
+        auto* row = addWidget<EventComponentTreasureGoodItem>();
+        ASSERT_NE(row, nullptr);
+        row->prepareShow(festivalGoods(506, 0), festivalGoods(each.gid, each.owned), offer);
+        auto* cost = row->find<engine::Widget>("img_back/btn_exchange/pnl_content");
+        EXPECT_EQ(cost->isEnabled(), each.costTitle != nullptr) << each.gid;
+        if (each.costTitle) {
+            EXPECT_EQ(text(row, "img_back/btn_exchange/pnl_content/lbl_title"), each.costTitle) << each.gid;
+            EXPECT_EQ(text(row, "img_back/btn_exchange/pnl_content/lbl_cost_count"), each.cost) << each.gid;
+        }
+        auto* button = row->find<engine::Button>("img_back/btn_exchange");
+        EXPECT_EQ(button->titleText(), each.buttonTitle) << each.gid;
+        EXPECT_EQ(usable(row, "img_back/btn_exchange"), each.usable) << each.gid;
+        forget();
+        tapOn(row, "img_back/btn_exchange");
+        if (each.sent) {
+            EXPECT_THAT(requests, ElementsAre(each.sent)) << each.gid;
+            EXPECT_EQ(lastRequest[each.field].asInt(), each.value) << each.gid;
+        } else {
+            EXPECT_THAT(requests, IsEmpty()) << each.gid;
+        }
+        row->removeFromParent();
+    }
+}
+
+TEST_F(FestivalBlocksTest, TheTreasurePageListsItsGoodsAndOpensATreasure) {
+    auto* list = addWidget<EventComponentTreasureGoods>();
+    ASSERT_NE(list, nullptr);
+    list->prepareShow({festivalGoods(507, 1), festivalGoods(508, 0), festivalGoods(302, 0)}, {});
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_FLOAT_EQ(list->rows()[0]->position().y, 338);
+    const float top = list->find<engine::Widget>("img_top")->contentSize().height;
+    EXPECT_FLOAT_EQ(list->contentSize().height, 507 + top);
+    EXPECT_EQ(text(list->rows()[1], "img_back/btn_exchange/pnl_content/lbl_cost_count"), "0") << "no offer";
+
+    auto* opener = addWidget<EventComponentTreasureExchange>();
+    opener->prepareShow(false);
+    EXPECT_FALSE(usable(opener, "btn_exchange"));
+    opener->prepareShow(true);
+    forget();
+    tapOn(opener, "btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 507);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 1);
+}
+
+}  // namespace
