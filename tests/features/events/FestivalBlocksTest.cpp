@@ -243,6 +243,8 @@ TEST_F(FestivalBlocksTest, EachFestivalGoodsRowOffersItsOwnActionAndSendsIt) {
         } else {
             EXPECT_THAT(requests, IsEmpty()) << each.gid;
         }
+        // A packet's use opens the chat's share dialog, which would cover the next row.
+        view().removeAllDialogs();
         row->removeFromParent();
     }
 }
