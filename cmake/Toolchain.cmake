@@ -10,6 +10,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+# Archives name their objects rather than hold copies of them, which halves an instrumented build on disk.
+foreach(language C CXX)
+    set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 # Programs and the shared library take the same flags, so that one precompiled header serves all.
 # Prices and times must come out the same on every machine, hence no fused multiply-add.
@@ -24,7 +29,8 @@ set(VALTORRE_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
 if(VALTORRE_SANITIZERS)
     add_compile_options(-fsanitize=${VALTORRE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${VALTORRE_SANITIZERS})
+    # Fixed addresses: a position-independent program would carry millions of relocations of instrumented data.
+    add_link_options(-fsanitize=${VALTORRE_SANITIZERS} -no-pie)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/SanitizerIgnore.txt)
     endif()

@@ -84,11 +84,12 @@ void Host::pump() {
         client.session.webUrl = webUrl(client.connection.localAddress());
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
+    const bool botsRaided = raidPlayers(realm, now(), switches.botRaidSeconds);
     const bool battlesMoved = runLiveBattles(realm, now());
     // The players of other servers march on the cross-server map at the bots' pace.
     const bool marchesTold = switches.botPaceSeconds > 0 && cross::tellNewMarches(realm, now());
     const bool warMoved = war::runWar(realm, now());
-    if (settleTrades(realm, now()) || botsActed || battlesMoved || marchesTold || warMoved) save();
+    if (settleTrades(realm, now()) || botsActed || botsRaided || battlesMoved || marchesTold || warMoved) save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);

@@ -45,6 +45,8 @@ struct Switches {
     bool httpAvailable = true;
     /// Each bot takes a turn this often, on the server's clock; 0 stops them.
     int botPaceSeconds = 300;
+    /// A bot plunders each player's city this often, on the server's clock; 0, as by default, stops the raids.
+    int botRaidSeconds = 0;
     /// The translation service answers that it could not translate.
     bool translatorFails = false;
 };

@@ -15,7 +15,7 @@ namespace {
 /// Where clients look for the server list unless they are told otherwise.
 constexpr int kUsualHttpPort = 8090;
 
-void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds) {
+void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds, int botRaidSeconds) {
     // Blocked before the server's threads start, so that they inherit it.
     sigset_t signals;
     sigemptyset(&signals);
@@ -24,7 +24,7 @@ void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds) 
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     sandbox::Server server(options);
-    server.setSwitches({.botPaceSeconds = botPaceSeconds});
+    server.setSwitches({.botPaceSeconds = botPaceSeconds, .botRaidSeconds = botRaidSeconds});
     fmt::print("Serving the game on port {}. Connect with: valtorre --server-list {}:{}\n", server.gamePort(),
                options.address, server.httpPort());
     std::fflush(stdout);
@@ -49,12 +49,16 @@ int main(int argc, char** argv) {
     app.add_option("--bot-pace", botPace, "Seconds between two turns of each bot; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    int botRaids = sandbox::Switches().botRaidSeconds;
+    app.add_option("--bot-raids", botRaids, "Seconds between two bots' plunders of each player's city; 0 stops them")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.stateFolder = folder;
     options.start = start == "new" ? sandbox::Start::New : sandbox::Start::Developed;
 
     try {
-        serveUntilInterrupted(options, botPace);
+        serveUntilInterrupted(options, botPace, botRaids);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -18,9 +18,6 @@ LAYERS = [
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 
-# Routes that no feature defines yet show a toast.
-EXEMPT = {"src/routes/Unbuilt.cpp"}
-
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -33,7 +30,7 @@ def objection(source, included):
         return None if here[:2] == ["shell", "desktop"] else "only the desktop shell knows the sandbox"
     if there[0] not in RANK or ".." in there:
         return "includes are written from src/"
-    if RANK[there[0]] > RANK[here[0]] and source not in EXEMPT:
+    if RANK[there[0]] > RANK[here[0]]:
         return f"{here[0]}/ lies below {there[0]}/"
     if here[0] == there[0] == "features" and here[1] != there[1]:
         return "one feature reaches another through a route"

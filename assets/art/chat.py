@@ -23,6 +23,15 @@ def face_frame(edge):
 
 picture("KarthaneUI/chat_ui/chat_ui_message_back.png", bubble(CREAM, TAN))
 picture("KarthaneUI/chat_ui/chat_ui_message_back_me.png", bubble(SKY, darker(SKY, 0.3)))
+# A red packet's bubble is warmer than a word's, and a notice of the server's lies across the list as a dark band.
+picture("KarthaneUI/chat_ui/chat_ui_message_back_packet.png", bubble("#f7e1d0", "#b5523a"))
+picture("KarthaneUI/chat_ui/chat_ui_message_back_me_packet.png", bubble("#f9dcc8", "#c0392b"))
+picture("KarthaneUI/chat_ui/chat_ui_message_back_union_event.png",
+        Drawing(BUBBLE, BUBBLE, rect(2, 2, BUBBLE - 4, BUBBLE - 4, linear((0, "#4a3a2c", 0.85), (1, "#2e241b", 0.85)), 16,
+                                     stroke="#8a6a3a", stroke_width=2)))
+# A soft round under the translate button, so that it reads over any text.
+picture("KarthaneUI/chat_ui/chat_ui_trans_shadow.png", Drawing(64, 64, circle(32, 32, 28, radial((0, "#3a2a1a", 0.3),
+                                                                                                    (1, "#3a2a1a", 0)))))
 picture("KarthaneUI/chat_ui/chat_ui_avatar_back.png", face_frame(BRASS))
 picture("KarthaneUI/chat_ui/chat_ui_avatar_back_vip.png", face_frame(gilt()))
 picture("KarthaneUI/chat_ui/chat_ui_system_avatar.png", icon("scroll-unfurled", "gold", "round", size=FACE_FRAME))
@@ -39,6 +48,23 @@ pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
 """, frame="none", size=48))
 
 # The red packets by their goods' id, as the picker, the chat's card and the detail show them.
+# The national offices on a writer's face, small: 1 to 6 favour (gold), 7 to 12 punish (red), 13 the king.
+pictures(icons("KarthaneUI/chat_ui/main_chat_national_position_icon_%s.png", """
+    1    scroll-quill     gold
+    2    winged-sword     gold
+    3    coins            gold
+    4    key              gold
+    5    castle           gold
+    6    bugle-call       gold
+    7    jester-hat       red
+    8    broken-shield    red
+    9    hood             red
+    10   crossed-chains   red
+    11   run              red
+    12   backstab         red
+    13   crown            gold
+""", frame="round", size=40))
+
 pictures(icons("KarthaneUI/chat_ui/chat_ui_packet_icon_%s.png", """
     200  present      red
     302  beer-stein   orange

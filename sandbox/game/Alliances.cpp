@@ -228,6 +228,22 @@ Json::Value askForHelp(Realm& realm, Player& player, int helpType, int queueId) 
     return object({{"helpId", work.helpId}, {"helpType", helpType}, {"queueId", queueId}});
 }
 
+Json::Value shareAlliance(Realm& realm, const Player& player, int unionId, const std::string& comment, Time now) {
+    require(unionId != 0 && unionId == player.user.unionId, Code::NotAllowed, "You may share only your own alliance.");
+    parts::alliance::Alliance& alliance =
+        getBy(realm.parts.alliance.alliances, &parts::alliance::Alliance::id, unionId, "alliance");
+    require(alliance.shareTime <= now, Code::NotAllowed, "Your alliance was shared a short while ago.");
+    alliance.shareTime = now + kShareLockSeconds;
+    const Json::Value intro = object({{"id", alliance.id},
+                                      {"name", alliance.name},
+                                      {"tag", alliance.tag},
+                                      {"flag", alliance.flag},
+                                      {"intro", alliance.intro},
+                                      {"language", alliance.language},
+                                      {"member", static_cast<int>(membersOf(realm, alliance.id).size())}});
+    return object({{"data", intro}, {"inviteContent", comment}});
+}
+
 void seedLords(Realm& realm, Time now) {
     auto& lords = realm.parts.alliance.lords;
     if (!lords.empty()) return;

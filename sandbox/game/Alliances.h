@@ -58,6 +58,12 @@ int invitationCount(const Realm& realm, int uid);
 /// Calls the allies to the work on a building, or on the research when `helpType` says so. Returns the reply's body.
 Json::Value askForHelp(Realm& realm, Player& player, int helpType, int queueId);
 
+/// How long after a share the alliance may be shared again.
+inline constexpr Time kShareLockSeconds = 3'600;
+/// The player's alliance as a chat line shares it, with his comment; it then stays locked for `kShareLockSeconds`.
+/// Refuses another alliance's id, and a share while the lock holds.
+Json::Value shareAlliance(Realm& realm, const Player& player, int unionId, const std::string& comment, Time now);
+
 /// Seeds the lords of the realm who fill the alliances and apply to them, unless the realm has them already.
 void seedLords(Realm& realm, Time now);
 

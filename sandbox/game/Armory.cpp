@@ -103,7 +103,7 @@ Armory& armoryOf(Player& player) {
     return player.parts.heroes.armory;
 }
 
-Json::Value describePiece(const Player& player, int cfgId, int aid, int hid) {
+Json::Value describePiece(const Player& player, int cfgId, int aid, std::int64_t hid) {
     const int group = std::clamp(groupOf(cfgId), 1, kGroups);
     const int part = std::clamp(partOf(cfgId), 1, kForgedParts);
     const int color = std::clamp(colorOf(cfgId), 1, kColors);
@@ -163,7 +163,7 @@ Json::Value describeSuit(int group) {
                    {"suitEffectList", suitEffects(group)}});
 }
 
-Json::Value wornBy(const Player& player, int hid) {
+Json::Value wornBy(const Player& player, std::int64_t hid) {
     Json::Value worn = array();
     for (const Piece& piece : player.parts.heroes.armory.pieces) {
         if (piece.hid == hid) worn.append(describePiece(player, piece.cfgId, piece.aid, piece.hid));
@@ -236,7 +236,7 @@ void startArmory(Player& player) {
     }
     armory.materials[stuffId(1, 4)] = 9;
     armory.materials[kSpecialStuff] = 3;
-    const int chief = player.heroes.empty() ? 0 : player.heroes.front().hid;
+    const std::int64_t chief = player.heroes.empty() ? 0 : player.heroes.front().hid;
     // The chief wears two pieces of the silver suit; the third waits in the bag.
     const std::vector<Piece> pieces = {
         {0, pieceId(2, 4, 1), chief}, {0, pieceId(2, 4, 2), chief}, {0, pieceId(2, 4, 4), 0}, {0, pieceId(1, 2, 5), 0},

@@ -1,6 +1,7 @@
 /// The blacksmith's side of a player: equipment pieces, their designs and suits, materials, and forging.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sandbox/game/Player.h"
@@ -35,13 +36,13 @@ int stuffColorOf(int stuffId);
 
 Armory& armoryOf(Player& player);
 /// A piece as the client reads it, with its wearer's name when it has one.
-Json::Value describePiece(const Player& player, int cfgId, int aid = 0, int hid = 0);
+Json::Value describePiece(const Player& player, int cfgId, int aid = 0, std::int64_t hid = 0);
 /// A design to forge, with what it needs.
 Json::Value describeDesign(const Player& player, int cfgId);
 Json::Value describeStuff(int stuffId, int count);
 Json::Value describeSuit(int group);
 /// The pieces that hero `hid` wears.
-Json::Value wornBy(const Player& player, int hid);
+Json::Value wornBy(const Player& player, std::int64_t hid);
 /// The designs, white, of a part; or of every forged part of a suit.
 std::vector<int> designsOfPart(int part);
 std::vector<int> designsOfSuit(int group);

@@ -10,8 +10,11 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/HeroSales.h"
+#include "sandbox/game/Nobility.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Shield.h"
 #include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Wheel.h"
 #include "sandbox/tables/Offers.h"
 
 namespace sandbox {
@@ -42,14 +45,6 @@ int directUse(Use use) {
     if (needsTarget(use)) return 0;
     return hasOwnScreen(use) ? 2 : 1;
 }
-
-struct Rank {
-    int gid;
-    int id;
-    const char* name;
-    int salary;
-};
-constexpr Rank kMedalRanks[] = {{117, 3, "Baron", 50}, {124, 5, "Count", 120}};
 
 void extend(const Player& player, Time& end, Time seconds) {
     end = std::max(end, player.now) + seconds;
@@ -87,14 +82,12 @@ Json::Value vipChanged(Player& player, Json::Value value) {
 
 Json::Value ennoble(Player& player, int gid, Time seconds) {
     auto& shop = player.parts.shop;
-    const Rank& rank = getBy(kMedalRanks, &Rank::gid, gid, "medal");
+    const int rank = medalRank(gid);
     if (shop.medal != gid) shop.medalEnd = 0;
     shop.medal = gid;
     extend(player, shop.medalEnd, seconds);
-    return with(
-        outcome(Shown::Message, 0, fmt::format("You are now a {}.", rank.name)),
-        {{"nobilityInfo",
-          object({{"cityCount", 2}, {"id", rank.id}, {"name", rank.name}, {"sarary", rank.salary}, {"tid", gid}})}});
+    return with(outcome(Shown::Message, 0, fmt::format("You are now a {}.", nobilityName(rank))),
+                {{"nobilityInfo", describeNobility(rank)}});
 }
 
 Json::Value giveStuff(Player& player, int gid, int units) {
@@ -113,12 +106,18 @@ Json::Value apply(Player& player, const GoodsKind& kind, int count) {
         case Use::GemBox: return openGemBoxes(player, kind.gid, value);
         case Use::Medal: return ennoble(player, kind.gid, value);
         case Use::Stuff: return giveStuff(player, kind.gid, value);
-        case Use::Peace: return outcome(Shown::Message, 0, "Your enemies have turned back.");
+        case Use::BookStuff:
+            player.parts.heroes.talentStuff += value;
+            return outcome(Shown::Message, array({object({{"count", value}})}), "Material added to the workshop.");
+        case Use::Peace:
+            raiseShield(player, kind, value);
+            return outcome(Shown::Message, 0, "A peace shield now guards your cities.");
         case Use::People:
             player.city.people += value;
             return with(outcome(Shown::Message, value, fmt::format("{} people have settled here.", value)),
                         {{"addPeople", value}});
         case Use::VipPoints: player.vipPoints += value; return vipChanged(player, value);
+        case Use::Chips: return addWheelChips(player, value);
         case Use::VipTime: extend(player, player.vipEnd, value); return vipChanged(player, player.vipEnd);
         case Use::Morale: raiseMorale(player, value); return outcome(Shown::Message, value, "The people celebrate.");
         case Use::BoostGold:
@@ -138,6 +137,18 @@ Json::Value apply(Player& player, const GoodsKind& kind, int count) {
     }
 }
 
+/// Source goods of a mid-autumn exchange, used in a batch of whole trades.
+Json::Value tradeFestivalGoods(Player& player, const GoodsKind& kind, int count) {
+    const FestivalTrade* trade = std::ranges::find(kFestivalTrades, kind.gid, &FestivalTrade::source);
+    require(trade != std::end(kFestivalTrades), Code::NotAllowed, "This item cannot be used here.");
+    require(count > 0 && count % trade->each == 0, Code::NotAllowed, "That is not a whole number of trades.");
+    takeGoods(player, kind, count);
+    player.goods[trade->target] += count / trade->each;
+    if (isTreasureMap(trade->target)) player.parts.events.mapsExchanged += count / trade->each;
+    return with(outcome(Shown::Message, count / trade->each, "The exchange is done."),
+                {{"goods", describeOwned(player, kind)}});
+}
+
 }  // namespace
 
 void takeGoods(Player& player, const GoodsKind& kind, int count) {
@@ -146,6 +157,7 @@ void takeGoods(Player& player, const GoodsKind& kind, int count) {
 }
 
 Json::Value useGoods(Player& player, const GoodsKind& kind, int count) {
+    if (kind.use == Use::Trade) return tradeFestivalGoods(player, kind, count);
     require(!needsTarget(kind.use) && !hasOwnScreen(kind.use), Code::NotAllowed, "This item cannot be used here.");
     takeGoods(player, kind, count);
     const Json::Value result = apply(player, kind, count);

@@ -10,7 +10,9 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/GroupChat.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Market.h"
+#include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
@@ -292,6 +294,67 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
     // Nobody reads a bot's pushes.
     bot.pushes.clear();
     return turn;
+}
+
+namespace {
+
+/// The bot nearest to the city that has soldiers at home.
+Player* nearestRaider(Realm& realm, const City& target) {
+    Player* nearest = nullptr;
+    for (Player& bot : realm.players) {
+        if (!bot.bot.isBot || bot.city.soldiers.empty() || !isOnMap(bot.city.cid)) continue;
+        if (!nearest || distance(bot.city.cid, target.cid) < distance(nearest->city.cid, target.cid)) nearest = &bot;
+    }
+    return nearest;
+}
+
+/// What the player's watchtower makes of the march: all of it, as the city's own tower sees it.
+parts::troops::Hostile hostileOf(const Player& bot, const March& march, const Player& target) {
+    constexpr int kPlunder = 3, kClearView = 7;
+    return {.id = march.id,
+            .task = kPlunder,
+            .user = bot.user.name,
+            .heroName = march.heroname,
+            .fromCid = march.cid,
+            .fromCityName = march.fromcity,
+            .targetCid = march.targetcid,
+            .targetCityName = target.city.name,
+            .viewLevel = kClearView,
+            .start = march.work.start,
+            .end = march.work.end,
+            .soldiers = march.soldiers};
+}
+
+}  // namespace
+
+bool raidPlayers(Realm& realm, Time now, Time pace) {
+    if (pace <= 0) return false;
+    bool any = false;
+    for (Player& player : realm.players) {
+        if (player.bot.isBot || !isOnMap(player.city.cid)) continue;
+        auto& troops = player.parts.troops;
+        if (troops.nextRaid == 0) troops.nextRaid = now + pace;
+        if (troops.nextRaid > now) continue;
+        troops.nextRaid = now + pace;
+        Player* bot = nearestRaider(realm, player.city);
+        if (!bot) continue;
+        catchUp(*bot, now);
+        const auto strongest = std::max_element(bot->city.soldiers.begin(), bot->city.soldiers.end(),
+                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (strongest == bot->city.soldiers.end() || strongest->second < 1) continue;
+        try {
+            const March& march = startMarch(*bot, March::Task::Plunder, player.city,
+                                            {{strongest->first, std::max(1, strongest->second / 10)}},
+                                            bot->heroes.empty() ? 0 : bot->heroes.front().hid);
+            const parts::troops::Hostile& hostile = troops.hostiles.emplace_back(hostileOf(*bot, march, player));
+            push(player, Push::EnemyMarch, hostilePush(hostile));
+            any = true;
+        } catch (const Refusal&) {
+            // The bot cannot march now; another comes at the next raid.
+        }
+        bot->pushes.clear();
+    }
+    return any;
 }
 
 bool takeBotTurns(Realm& realm, Time now, Time pace) {

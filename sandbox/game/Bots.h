@@ -14,6 +14,10 @@ void seedBots(Realm& realm, Time now);
 void openBotMarkets(Realm& realm, Time now);
 /// Lets each bot whose time has come take a turn, one every `pace` seconds. Returns whether any did.
 bool takeBotTurns(Realm& realm, Time now, Time pace);
+/// Every `pace` seconds the nearest bot with soldiers sends a tenth of its strongest kind to plunder each player's
+/// city: a real march, which fights at its arrival, and a hostile march for the player, who is told of it. Returns
+/// whether any set out.
+bool raidPlayers(Realm& realm, Time now, Time pace);
 /// The bot takes its next turn at once. Returns what it tried, as in "chat", and whether the rules allowed it.
 struct Turn {
     std::string action;

@@ -8,6 +8,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Armory.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Horses.h"
 #include "sandbox/game/Mailboxes.h"
 
@@ -129,13 +130,14 @@ std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int af
     return heard;
 }
 
-Json::Value describeShare(Player& player, ShareKind kind, int id, const std::string& comment) {
+Json::Value describeShare(Player& player, ShareKind kind, std::int64_t id, const std::string& comment) {
     Json::Value data;
     switch (kind) {
         case ShareKind::Report:
             data = describeReport(player,
                                   getBy(player.parts.battle.battles, &parts::battle::Fought::reportId, id, "report"));
             break;
+        case ShareKind::Hero: data = describeHero(player, heroOf(player, id)); break;
         case ShareKind::Place: data = id; break;
         case ShareKind::Equipment: {
             if (const auto* piece = findBy(armory::armoryOf(player).pieces, &parts::heroes::Piece::aid, id)) {
@@ -178,7 +180,9 @@ Packet& packetOf(Realm& realm, int lineId) {
 }
 
 [[noreturn]] void refusePacket(Code code, int lineId, const char* why) {
-    throw Refusal(code, why, object({{"chatId", std::to_string(lineId)}}));
+    // The opening row reads "chatId"; the error handler reads the same id as "chhtId".
+    const std::string chat = std::to_string(lineId);
+    throw Refusal(code, why, object({{"chatId", chat}, {"chhtId", chat}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /// What players say to each other.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,27 @@ const parts::chat::Line& say(Realm& realm, const Player& player, parts::chat::Ch
 const parts::chat::Line& shareLine(Realm& realm, const Player& player, parts::chat::Channel channel, int shareType,
                                    Json::Value share, const Player* to = nullptr);
 /// What a line shares, by the numbers that the client gives them.
-enum class ShareKind { Report = 1, Place = 4, HelpRequest = 6, Battle = 7, Equipment = 8, RedPacket = 10 };
+enum class ShareKind {
+    Report = 1,
+    Hero = 2,
+    Alliance = 3,
+    Place = 4,
+    HelpRequest = 6,
+    Battle = 7,
+    Equipment = 8,
+    RedPacket = 10
+};
 
-/// The members that describe a report, a place or a piece of equipment of `player`'s, with his comment. Refuses what
-/// he does not have and what is not shared so.
-Json::Value describeShare(Player& player, ShareKind kind, int id, const std::string& comment);
+/// The members that describe a report, a hero, a place or a piece of equipment of `player`'s, with his comment. Refuses
+/// what he does not have and what is not shared so.
+Json::Value describeShare(Player& player, ShareKind kind, std::int64_t id, const std::string& comment);
 /// Shares one of `player`'s red packets of kind `gid` on the channel, which then holds its parts for the first to open
 /// it.
 const parts::chat::Line& sharePacket(Realm& realm, Player& player, parts::chat::Channel channel, int gid,
                                      const std::string& comment);
 /// `player` opens the packet of the line `lineId`: the members of the reply, or a refusal with the code 10051 when
-/// he had his part or none is left, and 10052 when the packet has expired, each with the line's "chatId".
+/// he had his part or none is left, and 10052 when the packet has expired, each with the line's id as "chatId" and
+/// "chhtId".
 Json::Value openPacket(Realm& realm, Player& player, int lineId);
 /// The packet of the line, as its detail shows it.
 Json::Value describePacket(Realm& realm, int lineId);

@@ -46,11 +46,6 @@ constexpr std::array<Place, 16> kStrongPoints{{
     {37, 37, Kind::County},
 }};
 
-struct Foreigner {
-    const char* name;
-    const char* hero;
-    int server;
-};
 constexpr std::array<Foreigner, 12> kForeigners{{
     {"Brannoc", "Sir Aldous", 10001},
     {"Ysolde", "Maren", 10002},
@@ -269,6 +264,18 @@ std::optional<Json::Value> describeCamp(const Realm& realm, int tile) {
                    {"cid", tile}});
 }
 
+Slot campGuardOf(const Realm& realm, int tile) {
+    if (!isOnMap(tile) || gridAt(realm, tile).kind != Kind::Camp) return {};
+    const std::uint32_t dice = roll(realm, tile, 3);
+    const Foreigner& who = foreigner(dice);
+    return {.uid = foreignUid(dice),
+            .serverId = who.server,
+            .name = who.name,
+            .heroName = who.hero,
+            .heroLevel = 5 + static_cast<int>(dice % 20),
+            .score = static_cast<int>(dice % 1000)};
+}
+
 std::vector<Slot>& slotsOf(Realm& realm, int tile) {
     require(strongPointAt(tile).has_value(), Code::NotFound, "No strong point stands there.");
     auto& slots = realm.parts.crossBattle.slots;
@@ -288,6 +295,12 @@ void occupySlot(Realm& realm, int tile, int position, const Slot& holder) {
     std::vector<Slot>& slots = slotsOf(realm, tile);
     require(position >= 0 && position < static_cast<int>(slots.size()), Code::BadRequest, "No such place.");
     slots[static_cast<std::size_t>(position)] = holder;
+}
+
+const Foreigner* foreignerOf(int uid) {
+    const int index = uid - kFirstForeignUid;
+    if (index < 0 || index >= static_cast<int>(kForeigners.size())) return nullptr;
+    return &kForeigners[static_cast<std::size_t>(index)];
 }
 
 std::vector<Json::Value> foreignMarches(Time now) {

@@ -59,6 +59,8 @@ Json::Value describeGrid(const Realm& realm, int tile);
 /// The details of a strong point or a camp; nothing for a tile that is neither.
 std::optional<Json::Value> describeStrongPoint(Realm& realm, int tile);
 std::optional<Json::Value> describeCamp(const Realm& realm, int tile);
+/// The player of another server whose camp lies on the tile, as its details name him; nobody (uid 0) elsewhere.
+parts::crossBattle::Slot campGuardOf(const Realm& realm, int tile);
 
 /// A strong point's slots, seeded with players of other servers until something there changes. Refuses for a tile
 /// that is not a strong point.
@@ -67,6 +69,15 @@ std::vector<parts::crossBattle::Slot>& slotsOf(Realm& realm, int tile);
 const parts::crossBattle::Slot* holderOf(Realm& realm, int tile);
 /// Puts a holder into slot `position` (0 to 3), replacing whoever was there. Refuses a position out of range.
 void occupySlot(Realm& realm, int tile, int position, const parts::crossBattle::Slot& holder);
+
+/// A player of another server, as the strong points' slots, the camps and the marches name him.
+struct Foreigner {
+    const char* name;
+    const char* hero;
+    int server;
+};
+/// Null for a uid that is no other server's player.
+const Foreigner* foreignerOf(int uid);
 
 /// The marches of the other servers' players that are under way at `now`.
 std::vector<Json::Value> foreignMarches(Time now);

@@ -7,12 +7,17 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Battles.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/LiveBattles.h"
 
 namespace sandbox {
 
 using Goal = CrossTroop::Goal;
+using parts::battle::Fought;
+using parts::crossBattle::Slot;
 
 namespace crossTiles {
 namespace {
@@ -25,33 +30,10 @@ constexpr int tile(int x, int y) {
 
 }  // namespace
 
-bool isOnMap(int cid) {
-    const int x = cid % kRow;
-    const int y = cid / kRow;
-    return cid > 0 && x >= 1 && x <= kSide && y >= 1 && y <= kSide;
-}
-
-const std::vector<StrongPoint>& strongPoints() {
-    static const std::vector<StrongPoint> kPoints = {
-        {tile(30, 30), "Crown of Valtorre", 14, 6}, {tile(12, 12), "Ashen Keep", 13, 4},
-        {tile(48, 12), "Gullwatch", 12, 3},         {tile(12, 48), "Mirewood Hold", 12, 3},
-        {tile(48, 48), "Stormgate", 13, 4},         {tile(30, 10), "Northern Vigil", 11, 3},
-        {tile(30, 50), "Southern Vigil", 11, 3},    {tile(10, 30), "Western Ford", 11, 3},
-        {tile(50, 30), "Eastern Ford", 11, 3},
-    };
-    return kPoints;
-}
-
-const StrongPoint* strongPointAt(int cid) {
-    const auto& points = strongPoints();
-    const auto found = std::ranges::find(points, cid, &StrongPoint::cid);
-    return found == points.end() ? nullptr : &*found;
-}
-
 int campOf(const Player& player) {
-    // Camps lie in a band of the south-west, one a player, away from the strong points.
+    // Camps lie in two rows of the west, one a player, between the strong points' rows.
     const int index = std::max(player.user.uid, 0) % 40;
-    return tile(4 + index % 20, 20 + 2 * (index / 20));
+    return tile(4 + index % 20, 21 + 2 * (index / 20));
 }
 
 }  // namespace crossTiles
@@ -64,12 +46,14 @@ constexpr Time kWaitSeconds = 5;
 constexpr Time kBattleSeconds = 10;
 constexpr int kPlunderScore = 50;
 constexpr int kInvadeScore = 100;
-/// The cross-server ids of the bots that first hold the strong points' slots begin here.
-constexpr int kFirstBotUid = 900;
-constexpr int kFirstBotServer = 10002;
-constexpr const char* kBotNames[] = {"Ysolde", "Brannoc", "Merewen", "Tavish", "Oriel", "Cadfael", "Sunniva"};
-constexpr const char* kBotHeroes[] = {"Garrick", "Liesl", "Anselm", "Rowena", "Hakon", "Edda", "Thibault"};
-constexpr int kBotCount = static_cast<int>(std::size(kBotNames));
+/// From the attacker's view, as the battles' results are kept.
+constexpr int kWon = 0;
+/// The reports of the event: battles are catalogue 5, those the player began sub-type 1; their titles tell a plunder
+/// from an invasion.
+constexpr int kBattleCatalogue = 5;
+constexpr int kAttackReport = 1;
+constexpr int kPlunderTitle = 44;
+constexpr int kInvadeTitle = 46;
 
 int marchSeconds(int from, int to) {
     const double dx = from % 1000 - to % 1000;
@@ -99,51 +83,160 @@ void station(CrossTroop& troop, Time now) {
     beginLeg(troop, 4, now, 0);
 }
 
-/// The bot that first holds a slot, or -1 for a slot that was empty from the start.
-int firstHolder(int cid, int slot) {
-    const int seed = cid / 1000 * 7 + cid % 1000 * 3 + slot;
-    return seed % 3 == 0 ? -1 : seed % kBotCount;
+/// Slots are numbered from 1 on the wire; the map keeps them from 0.
+parts::crossBattle::Slot& slotAt(Realm& realm, int cid, int slot) {
+    std::vector<parts::crossBattle::Slot>& slots = cross::slotsOf(realm, cid);
+    require(slot >= 1 && slot <= static_cast<int>(slots.size()), Code::NotFound, "The strong point has no such place.");
+    return slots[static_cast<std::size_t>(slot - 1)];
 }
 
-int holderUid(Realm& realm, int cid, int slot) {
-    const auto& taken = realm.parts.crossBattle.takenSlots;
-    if (const auto point = taken.find(cid); point != taken.end()) {
-        if (const auto held = point->second.find(slot); held != point->second.end()) return held->second;
+/// The soldiers that a player of another server keeps in a strong point's slot or in his camp.
+Counts garrisonOf(const Slot& holder) {
+    return {{4, 800 + holder.heroLevel * 20}, {7, 300 + holder.score / 10}};
+}
+
+/// Whom the troop fights where its march ended: the holder of the slot that it invades, or the lord of the camp that
+/// it plunders; nobody (uid 0) on an empty tile.
+Slot enemyOf(Realm& realm, const CrossTroop& troop) {
+    if (troop.goal == Goal::Invade) return slotAt(realm, troop.targetcid, troop.slot);
+    return cross::campGuardOf(realm, troop.targetcid);
+}
+
+parts::battle::Side sideOf(const Player& player, const CrossTroop& troop) {
+    const auto hero = std::ranges::find(player.heroes, troop.hid, &Hero::hid);
+    const bool known = hero != player.heroes.end();
+    return {.uid = player.user.uid,
+            .cid = crossTiles::campOf(player),
+            .user = player.user.name,
+            .city = player.city.name,
+            .hero = known ? hero->name : "",
+            .heroLevel = known ? hero->level : 0,
+            .soldiers = troop.soldiers};
+}
+
+parts::battle::Side sideOf(const Slot& enemy, int cid) {
+    return {.uid = enemy.uid,
+            .cid = cid,
+            .user = enemy.name,
+            .city = enemy.name,
+            .hero = enemy.heroName,
+            .heroLevel = enemy.heroLevel,
+            .soldiers = garrisonOf(enemy)};
+}
+
+/// The troop meets its enemy. The player commands it round by round when his switch for battles against players is
+/// on; else it is fought out at once and the troop stays in battle for the usual while. The leg of a battle that is
+/// commanded ends with the battle, so it is due from its start: each check answers it until then.
+void beginBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
+    troop.cid = troop.targetcid;
+    troop.battleId = 0;
+    const Slot enemy = enemyOf(realm, troop);
+    if (enemy.uid == 0) return beginLeg(troop, 3, at, kBattleSeconds);
+    const parts::battle::Side attack = sideOf(player, troop);
+    const parts::battle::Side resist = sideOf(enemy, troop.targetcid);
+    if (player.parts.crossStanding.player > 0) {
+        troop.battleId = openFieldBattle(realm, attack, resist, std::max(at, player.now), true).battleId;
+        troop.live = true;
+        beginLeg(troop, 3, at, 0);
+        troop.end = troop.plannedEnd = at;
+        return;
     }
-    const int bot = firstHolder(cid, slot);
-    return bot < 0 ? 0 : kFirstBotUid + bot;
+    const BattleSetup setup = arrayArmies(troop.soldiers, resist.soldiers, {}, 0, 0);
+    troop.battleId = recordBattle(player, true, attack, resist, setup).battleId;
+    beginLeg(troop, 3, at, kBattleSeconds);
 }
 
-bool isBot(int uid) {
-    return uid >= kFirstBotUid && uid < kFirstBotUid + kBotCount;
+bool isFoughtLive(const Realm& realm, int battleId) {
+    return std::ranges::any_of(realm.parts.battle.live,
+                               [&](const auto& battle) { return battle.battleId == battleId && !battle.ended; });
 }
 
-/// One step of the timeline: what follows the leg that has ended.
-void nextLeg(Realm& realm, Player& player, CrossTroop& troop, Time at) {
+/// The latest report of the battle: ids of battles fought out at once may come again after a report is deleted.
+const Fought* foughtOf(const Player& player, int battleId) {
+    const auto& battles = player.parts.battle.battles;
+    const auto found = std::ranges::find(battles.rbegin(), battles.rend(), battleId, &Fought::battleId);
+    return found == battles.rend() ? nullptr : &*found;
+}
+
+int total(const Counts& soldiers) {
+    int sum = 0;
+    for (const auto& [sid, count] : soldiers) sum += count;
+    return sum;
+}
+
+/// The player's report of the event for a battle of the troop; a fight with nobody there tells of no losses.
+void fileCrossReport(Player& player, const CrossTroop& troop, const Fought* fought, int score) {
+    auto& standing = player.parts.crossStanding;
+    const bool plunder = troop.goal == Goal::Plunder;
+    const cross::Foreigner* enemy = fought ? cross::foreignerOf(fought->resist.uid) : nullptr;
+    standing.reports.push_back({.id = ++standing.lastReportId,
+                                .catalogue = kBattleCatalogue,
+                                .subType = kAttackReport,
+                                .title = plunder ? kPlunderTitle : kInvadeTitle,
+                                .actionResult = fought ? fought->result : kWon,
+                                .origincid = crossTiles::campOf(player),
+                                .origincity = player.user.name,
+                                .happencid = troop.targetcid,
+                                .happencity = troop.targetName.empty() ? "Camp" : troop.targetName,
+                                .enemy = fought ? fought->resist.user : "",
+                                .enemyServer = enemy ? fmt::format("Realm {}", enemy->server - 10000) : "",
+                                .battleId = fought ? fought->battleId : 0,
+                                .score = score,
+                                .lost = fought ? total(fought->attack.soldiers) - total(fought->attack.left) : 0,
+                                .killed = fought ? total(fought->resist.soldiers) - total(fought->resist.left) : 0,
+                                .time = player.now});
+}
+
+/// What follows a battle: a troop that won holds the slot or carries its plunder home; one that lost goes back to its
+/// camp with what is left of it.
+void endBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
+    const Fought* fought = troop.battleId != 0 ? foughtOf(player, troop.battleId) : nullptr;
+    const bool won = troop.battleId == 0 || (fought && fought->result == kWon);
+    if (fought) {
+        troop.soldiers.clear();
+        for (const auto& [sid, count] : fought->attack.left) {
+            if (count > 0) troop.soldiers[sid] = count;
+        }
+    }
+    const bool holds = won && troop.goal == Goal::Invade;
+    const int score = !won ? 0 : holds ? kInvadeScore : kPlunderScore;
+    fileCrossReport(player, troop, fought, score);
+    troop.live = false;
+    troop.score += score;
+    if (holds) {
+        slotAt(realm, troop.targetcid, troop.slot) = {
+            .uid = player.user.uid, .serverId = kHomeServerId, .name = player.city.name, .score = troop.score};
+        return station(troop, at);
+    }
+    troop.targetcid = crossTiles::campOf(player);
+    troop.targetName.clear();
+    troop.goal = Goal::Station;
+    beginLeg(troop, 1, at, marchSeconds(troop.cid, troop.targetcid));
+}
+
+/// One step of the timeline: what follows the leg that has ended. False while the troop's battle is still fought.
+bool nextLeg(Realm& realm, Player& player, CrossTroop& troop, Time at) {
     switch (troop.state) {
         case 0:
             if (troop.goal == Goal::Plunder) {
+                beginBattle(realm, player, troop, at);
+            } else if (troop.goal == Goal::Invade && slotAt(realm, troop.targetcid, troop.slot).uid != 0) {
                 troop.cid = troop.targetcid;
-                return beginLeg(troop, 3, at, kBattleSeconds);
+                beginLeg(troop, 2, at, kWaitSeconds);
+            } else {
+                station(troop, at);
             }
-            if (troop.goal == Goal::Invade && holderUid(realm, troop.targetcid, troop.slot) != 0) {
-                troop.cid = troop.targetcid;
-                return beginLeg(troop, 2, at, kWaitSeconds);
-            }
-            return station(troop, at);
-        case 2: return beginLeg(troop, 3, at, kBattleSeconds);
+            return true;
+        case 2: beginBattle(realm, player, troop, at); return true;
         case 3:
-            if (troop.goal == Goal::Plunder) {
-                troop.score += kPlunderScore;
-                troop.targetcid = crossTiles::campOf(player);
-                troop.targetName.clear();
-                troop.goal = Goal::Station;
-                return beginLeg(troop, 1, at, marchSeconds(troop.cid, troop.targetcid));
+            if (troop.live) {
+                if (isFoughtLive(realm, troop.battleId)) return false;
+                // The battle's end is noticed now; the troop moves on from here.
+                at = std::max(at, player.now);
             }
-            troop.score += kInvadeScore;
-            realm.parts.crossBattle.takenSlots[troop.targetcid][troop.slot] = player.user.uid;
-            return station(troop, at);
-        default: return station(troop, at);
+            endBattle(realm, player, troop, at);
+            return true;
+        default: station(troop, at); return true;
     }
 }
 
@@ -167,12 +260,12 @@ void requireStationed(const CrossTroop& troop) {
     require(troop.state == 4, Code::NotAllowed, "That troop is on its way already.");
 }
 
-Json::Value describeBotHero(int bot) {
-    return object({{"hid", bot + 1},
-                   {"name", kBotHeroes[bot]},
-                   {"level", 20 + 3 * bot},
-                   {"star", 1 + bot % 5},
-                   {"face", bot % 6},
+Json::Value describeForeignHero(const parts::crossBattle::Slot& slot) {
+    return object({{"hid", slot.uid % 100 + 1},
+                   {"name", slot.heroName},
+                   {"level", slot.heroLevel},
+                   {"star", 1 + slot.heroLevel % 5},
+                   {"face", slot.uid % 6},
                    {"npcid", 0}});
 }
 
@@ -196,7 +289,8 @@ void seedCrossTroop(Player& player) {
 
 void settleCrossTroops(Realm& realm, Player& player) {
     for (CrossTroop& troop : player.parts.crossBattle.troops) {
-        while (troop.end > 0 && troop.end <= player.now) nextLeg(realm, player, troop, troop.end);
+        while (troop.end > 0 && troop.end <= player.now && nextLeg(realm, player, troop, troop.end)) {
+        }
     }
 }
 
@@ -212,12 +306,12 @@ CrossTroop& crossTroopOf(Player& player, int troopId) {
     return *troop;
 }
 
-bool isOnCrossServer(const Player& player, int hid) {
+bool isOnCrossServer(const Player& player, std::int64_t hid) {
     return std::ranges::any_of(player.parts.crossBattle.troops,
                                [&](const CrossTroop& troop) { return troop.hid == hid; });
 }
 
-CrossTroop& stationCrossTroop(Player& player, City& city, int hid, const Counts& soldiers) {
+CrossTroop& stationCrossTroop(Player& player, City& city, std::int64_t hid, const Counts& soldiers) {
     auto& troops = player.parts.crossBattle.troops;
     require(troops.size() < kMostCrossTroops, Code::QueueFull, "You have two troops there already.");
     const Hero& hero = heroOf(player, hid);
@@ -233,35 +327,36 @@ CrossTroop& stationCrossTroop(Player& player, City& city, int hid, const Counts&
 
 void addCrossSoldiers(City& city, CrossTroop& troop, const Counts& soldiers) {
     require(!soldiers.empty(), Code::NotAllowed, "Send some soldiers.");
+    require(troop.state != 3, Code::NotAllowed, "That troop is in battle.");
     takeSoldiers(city, soldiers, troop.soldiers);
 }
 
 void moveCrossTroop(Player& player, CrossTroop& troop, int targetCid) {
-    require(crossTiles::isOnMap(targetCid), Code::NotFound, "There is no such place.");
+    require(cross::isOnMap(targetCid), Code::NotFound, "There is no such place.");
     requireStationed(troop);
     require(targetCid != troop.cid, Code::NotAllowed, "Your troop is there already.");
     march(player, troop, targetCid, {}, 1, Goal::Station);
 }
 
 void plunderCrossCamp(Player& player, CrossTroop& troop, int targetCid) {
-    require(crossTiles::isOnMap(targetCid), Code::NotFound, "There is no such place.");
+    require(cross::isOnMap(targetCid), Code::NotFound, "There is no such place.");
     requireStationed(troop);
     require(targetCid != crossTiles::campOf(player), Code::NotAllowed, "That is your own camp.");
     march(player, troop, targetCid, {}, 3, Goal::Plunder);
 }
 
 void invadeCrossSlot(Realm& realm, Player& player, CrossTroop& troop, int targetCid, int slot) {
-    const crossTiles::StrongPoint* point = crossTiles::strongPointAt(targetCid);
-    require(point != nullptr, Code::NotFound, "There is no strong point there.");
-    require(slot >= 1 && slot <= point->slots, Code::NotFound, "The strong point has no such place.");
-    require(holderUid(realm, targetCid, slot) != player.user.uid, Code::NotAllowed, "That place is yours already.");
+    const std::optional<Json::Value> point = cross::describeStrongPoint(realm, targetCid);
+    require(point.has_value(), Code::NotFound, "There is no strong point there.");
+    require(slotAt(realm, targetCid, slot).uid != player.user.uid, Code::NotAllowed, "That place is yours already.");
     requireStationed(troop);
-    march(player, troop, targetCid, point->name, 4, Goal::Invade);
+    march(player, troop, targetCid, (*point)["name"].asString(), 4, Goal::Invade);
     troop.slot = slot;
 }
 
 void callCrossTroopBack(Player& player, CrossTroop& troop) {
     const int camp = crossTiles::campOf(player);
+    require(troop.state != 3, Code::NotAllowed, "That troop is in battle.");
     require(troop.state != 1 && !(troop.state == 4 && troop.cid == camp), Code::NotAllowed,
             "That troop is at its camp.");
     troop.cid = troop.state == 0 ? troop.cid : troop.targetcid;
@@ -269,6 +364,10 @@ void callCrossTroopBack(Player& player, CrossTroop& troop) {
     troop.targetName.clear();
     troop.goal = Goal::Station;
     beginLeg(troop, 1, player.now, marchSeconds(troop.cid, camp));
+}
+
+bool isCrossTroopCommanded(const CrossTroop& troop) {
+    return troop.state == 3 && troop.live;
 }
 
 bool isCrossTroopMarching(const CrossTroop& troop) {
@@ -316,7 +415,7 @@ Json::Value describeCrossTroop(const Player& player, const CrossTroop& troop) {
                    {"originalEndtime", troop.plannedEnd},
                    {"soldiers", soldierText(troop.soldiers)},
                    {"battleid", troop.battleId},
-                   {"battleOperation", 0}});
+                   {"battleOperation", isCrossTroopCommanded(troop) ? 1 : 0}});
 }
 
 Json::Value describeMyCrossTroop(const Player& player, const CrossTroop& troop) {
@@ -346,26 +445,24 @@ Json::Value describeCrossTroopGoingHome(const Player& player, const CrossTroop& 
 }
 
 Json::Value describeStrongPointSlots(Realm& realm, int cid) {
-    const crossTiles::StrongPoint* point = crossTiles::strongPointAt(cid);
-    require(point != nullptr, Code::NotFound, "There is no strong point there.");
+    const std::vector<parts::crossBattle::Slot>& held = cross::slotsOf(realm, cid);
     Json::Value slots(Json::arrayValue);
-    for (int slot = 1; slot <= point->slots; ++slot) {
-        const int uid = holderUid(realm, cid, slot);
-        Json::Value row = object({{"id", 0}, {"uid", uid}, {"cid", cid}, {"positon", slot}, {"state", 4}});
-        if (isBot(uid)) {
-            const int bot = uid - kFirstBotUid;
-            row = with(row, {{"id", 5000 + cid % 1000 * 10 + slot},
-                             {"serverId", kFirstBotServer + bot},
-                             {"cityName", kBotNames[bot]},
-                             {"unionName", fmt::format("Banner of {}", kBotNames[bot])},
-                             {"score", 200 + 37 * bot},
-                             {"soldiers", fmt::format("2,4,{},7,{}", 800 + 100 * bot, 300 + 50 * bot)},
-                             {"heroStar", 1 + bot % 5},
-                             {"hero", describeBotHero(bot)}});
-        } else if (Player* holder = uid != 0 ? realm.find(uid) : nullptr) {
+    for (int position = 1; position <= static_cast<int>(held.size()); ++position) {
+        const parts::crossBattle::Slot& slot = held[static_cast<std::size_t>(position - 1)];
+        Json::Value row = object({{"id", 0}, {"uid", slot.uid}, {"cid", cid}, {"positon", position}, {"state", 4}});
+        if (cross::foreignerOf(slot.uid)) {
+            row = with(row, {{"id", 5000 + cid % 1000 * 10 + position},
+                             {"serverId", slot.serverId},
+                             {"cityName", slot.name},
+                             {"unionName", fmt::format("Banner of {}", slot.name)},
+                             {"score", slot.score},
+                             {"soldiers", soldierText(garrisonOf(slot))},
+                             {"heroStar", 1 + slot.heroLevel % 5},
+                             {"hero", describeForeignHero(slot)}});
+        } else if (Player* holder = slot.uid != 0 ? realm.find(slot.uid) : nullptr) {
             const auto& troops = holder->parts.crossBattle.troops;
-            const auto troop = std::ranges::find_if(troops, [&](const CrossTroop& held) {
-                return held.state == 4 && held.cid == cid && held.slot == slot;
+            const auto troop = std::ranges::find_if(troops, [&](const CrossTroop& there) {
+                return there.state == 4 && there.cid == cid && there.slot == position;
             });
             if (troop != troops.end()) {
                 const Json::Value mine = describeMyCrossTroop(*holder, *troop);
@@ -388,15 +485,15 @@ Json::Value describeStrongPointSlots(Realm& realm, int cid) {
 Json::Value describeCrossUser(Realm& realm, int crossUserId) {
     const int uid = crossUserId / 1000;
     const int server = crossUserId % 1000 + 10000;
-    if (isBot(uid)) {
-        const int bot = uid - kFirstBotUid;
-        if (kFirstBotServer + bot != server) return {};
+    if (const cross::Foreigner* foreigner = cross::foreignerOf(uid)) {
+        if (foreigner->server != server) return {};
+        const int index = uid - cross::kFirstForeignUid;
         return object({{"cuid", crossUserId},
-                       {"face", bot % 6},
-                       {"name", kBotNames[bot]},
+                       {"face", index % 6},
+                       {"name", foreigner->name},
                        {"server_id", server},
-                       {"battleScore", 12000 + 4321 * bot},
-                       {"myRank", 3 + bot}});
+                       {"battleScore", 12000 + 4321 * index},
+                       {"myRank", 3 + index}});
     }
     Player* player = server == 10000 + kHomeServerId ? realm.find(uid) : nullptr;
     if (!player) return {};

@@ -1,8 +1,8 @@
 /// The player's troops on the cross-server map: stationing them from a city, ordering them about, and the timeline
-/// that each follows. The tiles they need of the map stand behind `crossTiles`, so that the map's own part can take
-/// its place.
+/// that each follows. The strong points and their slots are the map's own (`CrossRealm.h`).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,22 +13,7 @@ namespace sandbox {
 
 namespace crossTiles {
 
-/// The cross-server map is 60 tiles a side, numbered as the world's: y * 1000 + x.
-inline constexpr int kSide = 60;
-
-struct StrongPoint {
-    int cid = 0;
-    const char* name = "";
-    /// 11 to 13 a keep, 14 the capital.
-    int type = 11;
-    int slots = 0;
-};
-
-bool isOnMap(int cid);
-/// Null when no strong point stands there.
-const StrongPoint* strongPointAt(int cid);
-const std::vector<StrongPoint>& strongPoints();
-/// Where a player's camp lies, which his troops come to and go back to.
+/// Where a player's camp lies on the cross-server map, which his troops come to and go back to.
 int campOf(const Player& player);
 
 }  // namespace crossTiles
@@ -48,10 +33,10 @@ CrossTroop& crossTroopOf(Player& player, int troopId);
 /// Null when the player has no such troop.
 CrossTroop* findCrossTroop(Player& player, int troopId);
 /// The hero leads one of the player's cross-server troops.
-bool isOnCrossServer(const Player& player, int hid);
+bool isOnCrossServer(const Player& player, std::int64_t hid);
 
 /// A new troop of the hero and soldiers of `city`, on its way to the player's camp.
-CrossTroop& stationCrossTroop(Player& player, City& city, int hid, const Counts& soldiers);
+CrossTroop& stationCrossTroop(Player& player, City& city, std::int64_t hid, const Counts& soldiers);
 void addCrossSoldiers(City& city, CrossTroop& troop, const Counts& soldiers);
 /// Orders a stationed troop onward: to a tile, to plunder a camp, or to take a strong point's slot.
 void moveCrossTroop(Player& player, CrossTroop& troop, int targetCid);
@@ -59,6 +44,8 @@ void plunderCrossCamp(Player& player, CrossTroop& troop, int targetCid);
 void invadeCrossSlot(Realm& realm, Player& player, CrossTroop& troop, int targetCid, int slot);
 /// Sends the troop back to the camp.
 void callCrossTroopBack(Player& player, CrossTroop& troop);
+/// In a battle that the player commands round by round: its checks are answered until the battle ends.
+bool isCrossTroopCommanded(const CrossTroop& troop);
 /// Marching or going back to its camp, so that a speed-up helps it.
 bool isCrossTroopMarching(const CrossTroop& troop);
 /// Takes `percent` off the time left of the troop's march; answers the troop as the client's store reads it.

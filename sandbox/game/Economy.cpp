@@ -12,7 +12,6 @@
 namespace sandbox {
 namespace {
 
-constexpr double kHour = 3600;
 constexpr double kBaseProduction = 1800;
 constexpr double kBaseStorage = 50'000;
 constexpr double kHoursOfStorage = 12;
@@ -107,7 +106,7 @@ void grow(Player& player, Time until) {
     };
     for (const Resource& resource : kResources) {
         const double eaten = resource.amount == &Amounts::food ? armyFoodUse(city) : 0;
-        add(city.stock.*resource.amount, (production(player, resource) - eaten) * seconds / kHour,
+        add(city.stock.*resource.amount, (production(player, resource) - eaten) * seconds / static_cast<double>(kHour),
             storage(player, resource));
     }
     add(city.people, peopleLimit(city) * seconds / kSecondsToFillHouses, peopleLimit(city));

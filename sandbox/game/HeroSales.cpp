@@ -11,7 +11,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kSaleHeroId = 999'991;
-constexpr std::int64_t kDay = 24 * 3600;
 /// Both offers run for a week from the start of the realm's week.
 constexpr std::int64_t kOfferDays = 7;
 

@@ -14,6 +14,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kOfferSize = 4;
+/// A lord's first hero comes for a token, so that the newcomer's tutorial can hire one.
+constexpr int kFirstHirePrice = 500;
 constexpr int kPortraits = 40;
 
 struct Wanderer {
@@ -57,6 +59,10 @@ parts::heroes::Guest wanderer(int seed, int slot, int id) {
             .price = 1000 * level + 2500 * star};
 }
 
+int priceOf(const Player& player, const parts::heroes::Guest& guest) {
+    return player.heroes.empty() ? std::min(guest.price, kFirstHirePrice) : guest.price;
+}
+
 Json::Value describeGuest(const Player& player, const parts::heroes::Guest& guest) {
     return object({{"id", guest.id},
                    {"cid", player.city.cid},
@@ -69,7 +75,7 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
                    {"loyalty", 100},
                    {"npcid", 0},
                    {"genTime", player.parts.heroes.offerSince},
-                   {"goldNeed", guest.price},
+                   {"goldNeed", priceOf(player, guest)},
                    {"introduce", "A wanderer who would serve a lord for a fair wage."},
                    {"commandBase", guest.commandBase},
                    {"commandAdd", 0},
@@ -84,7 +90,18 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
 
 constexpr int kMostLoyalty = 100;
 
-/// A guest of the tavern becomes a hero of the city.
+void gainExp(Hero& hero, std::int64_t gained) {
+    hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
+    std::int64_t total = 0;
+    for (int level = 1; level <= hero.level + 1 && level <= kTopHeroLevel; ++level) total += heroLevelStep(level);
+    while (hero.level < kTopHeroLevel && hero.exp >= total) {
+        ++hero.level;
+        total += heroLevelStep(hero.level + 1);
+    }
+}
+
+}  // namespace
+
 Hero& takeIn(Player& player, const parts::heroes::Guest& guest) {
     player.heroes.push_back({.hid = guest.id,
                              .name = guest.name,
@@ -98,18 +115,6 @@ Hero& takeIn(Player& player, const parts::heroes::Guest& guest) {
                              .wisdomBase = guest.wisdomBase});
     return player.heroes.back();
 }
-
-void gainExp(Hero& hero, std::int64_t gained) {
-    hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
-    std::int64_t total = 0;
-    for (int level = 1; level <= hero.level + 1 && level <= kTopHeroLevel; ++level) total += heroLevelStep(level);
-    while (hero.level < kTopHeroLevel && hero.exp >= total) {
-        ++hero.level;
-        total += heroLevelStep(hero.level + 1);
-    }
-}
-
-}  // namespace
 
 int heroLevelStep(int level) {
     return 100 * (level - 1) * (level - 1);
@@ -173,7 +178,7 @@ int heroRoom(const Player& player) {
     return levelOf(player.city, Bid::HallOfHeroes);
 }
 
-Hero& heroOf(Player& player, int hid) {
+Hero& heroOf(Player& player, std::int64_t hid) {
     return getBy(player.heroes, &Hero::hid, hid, "hero");
 }
 
@@ -253,8 +258,9 @@ Hero& hire(Player& player, int guestId) {
     const parts::heroes::Guest guest = getBy(offer, &parts::heroes::Guest::id, guestId, "hero for hire");
     require(heroesInCity(player) < heroRoom(player), Code::ConditionsNotMet,
             "The recruit hall has no room for another hero.");
-    require(player.city.stock.gold >= guest.price, Code::NotEnoughResources, "There is not enough gold.");
-    player.city.stock.gold -= guest.price;
+    const int price = priceOf(player, guest);
+    require(player.city.stock.gold >= price, Code::NotEnoughResources, "There is not enough gold.");
+    player.city.stock.gold -= price;
     std::erase_if(offer, [&](const parts::heroes::Guest& offered) { return offered.id == guestId; });
     return takeIn(player, guest);
 }

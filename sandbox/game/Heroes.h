@@ -2,6 +2,7 @@
 /// offer of heroes for hire.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sandbox/game/Player.h"
@@ -33,7 +34,7 @@ int stateOf(const Player& player, const Hero& hero);
 int heroesInCity(const Player& player);
 /// As many heroes as the recruit hall's level may serve in a city.
 int heroRoom(const Player& player);
-Hero& heroOf(Player& player, int hid);
+Hero& heroOf(Player& player, std::int64_t hid);
 
 Json::Value describeHero(const Player& player, const Hero& hero);
 /// Gives a hero `count` of experience, buff or loyalty goods, which the player has already paid for.
@@ -52,6 +53,8 @@ Json::Value describeCityHeroes(const Player& player);
 void renewOffer(Player& player, bool now = false);
 /// The members of the tavern's window: the offer and its times.
 Json::Value describeTavern(Player& player);
+/// A guest of the tavern, or a hero given as a reward, becomes a hero of the city.
+Hero& takeIn(Player& player, const parts::heroes::Guest& guest);
 /// Takes the offered hero into the city, for its price in gold.
 Hero& hire(Player& player, int guestId);
 

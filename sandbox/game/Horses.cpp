@@ -17,7 +17,6 @@ using parts::heroes::HorseTraining;
 constexpr int kTopColour = 5;
 constexpr int kBestQuality = 3;
 constexpr int kLeastColourToBreak = 3;
-constexpr Time kDay = 24 * 60 * 60;
 /// The attribute numbers of the client: command, and the march speed of every soldier kind.
 constexpr int kCommand = 1;
 constexpr int kSpeed = 9;
@@ -32,7 +31,7 @@ int growthCap(const Horse& horse) {
 /// How the stable begins: horses of every colour, one at its growth cap with a mate of its colour to evolve with, two
 /// strong enough to break down, and the best one under the first hero.
 std::vector<Horse> firstHorses(Player& player) {
-    const int rider = player.heroes.empty() ? 0 : player.heroes.front().hid;
+    const std::int64_t rider = player.heroes.empty() ? 0 : player.heroes.front().hid;
     const Horse seeds[] = {
         {.group = 1, .colour = 1, .quality = 0, .growth = 3},
         {.group = 1, .colour = 2, .quality = 1, .growth = 10},
@@ -49,7 +48,7 @@ std::vector<Horse> firstHorses(Player& player) {
     return horses;
 }
 
-std::string heroName(const Player& player, int hid) {
+std::string heroName(const Player& player, std::int64_t hid) {
     const auto found = std::ranges::find(player.heroes, hid, &Hero::hid);
     return found == player.heroes.end() ? std::string() : found->name;
 }
@@ -220,7 +219,19 @@ Json::Value breakDownHorse(Player& player, int aid) {
     return object({{"aid", aid}, {"armorList", made}});
 }
 
-Json::Value takeOffHorse(Player& player, int aid, int hid) {
+Json::Value putOnHorse(Player& player, int aid, std::int64_t hid) {
+    Horse& horse = horseOf(player, aid);
+    require(horse.hid == 0, Code::NotAllowed, "Another hero rides that horse.");
+    require(horse.state == 0, Code::NotAllowed, "That horse is in training.");
+    // A hero rides one horse: the one it rode goes back to the stable.
+    for (Horse& ridden : horsesOf(player)) {
+        if (ridden.hid == hid) ridden.hid = 0;
+    }
+    horse.hid = hid;
+    return object({{"aid", aid}, {"hid", hid}});
+}
+
+Json::Value takeOffHorse(Player& player, int aid, std::int64_t hid) {
     Horse& horse = horseOf(player, aid);
     require(horse.hid > 0 && horse.hid == hid, Code::NotAllowed, "That hero does not ride this horse.");
     horse.hid = 0;

@@ -1,6 +1,7 @@
 /// The stable's horses: those the player starts with, their training, evolving and breaking down.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sandbox/game/Player.h"
@@ -28,6 +29,7 @@ Json::Value startHorseTraining(Player& player, const std::vector<int>& aids);
 Json::Value trainHorsesAtOnce(Player& player, const std::vector<int>& aids);
 Json::Value evolveHorse(Player& player, int aid, int feedAid);
 Json::Value breakDownHorse(Player& player, int aid);
-Json::Value takeOffHorse(Player& player, int aid, int hid);
+Json::Value putOnHorse(Player& player, int aid, std::int64_t hid);
+Json::Value takeOffHorse(Player& player, int aid, std::int64_t hid);
 
 }  // namespace sandbox

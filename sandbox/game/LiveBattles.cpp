@@ -6,6 +6,7 @@
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -89,10 +90,12 @@ bool isBot(Realm& realm, int uid) {
     return !player || player->bot.isBot;
 }
 
-/// A side that no one at a client commands has ended its round as soon as it begins.
+/// A side that no one at a client commands has ended its round as soon as it begins. A field battle that no one
+/// commands is played by the clock, so that it can be watched.
 void beginRound(Realm& realm, Live& battle, Time now) {
-    battle.attackEnded = isBot(realm, battle.attack.uid);
-    battle.resistEnded = isBot(realm, battle.resist.uid);
+    const bool watchedOnly = battle.marchId == 0 && isBot(realm, battle.attack.uid) && isBot(realm, battle.resist.uid);
+    battle.attackEnded = !watchedOnly && isBot(realm, battle.attack.uid);
+    battle.resistEnded = !watchedOnly && isBot(realm, battle.resist.uid);
     battle.deadline = now + kRoundSeconds;
 }
 
@@ -153,7 +156,7 @@ Json::Value describeResults(const Counts& before, const Counts& left) {
     return list;
 }
 
-Json::Value describeHeroOf(Realm& realm, int uid, int hid) {
+Json::Value describeHeroOf(Realm& realm, int uid, std::int64_t hid) {
     Player* player = playerOf(realm, uid);
     if (!player) return object();
     for (const Hero& hero : player->heroes) {
@@ -174,8 +177,9 @@ March* marchOf(Realm& realm, const Live& battle) {
 /// The winners carry off a share of the defender's stock.
 Amounts spoils(Realm& realm, const Live& battle, int result) {
     Amounts taken;
+    if (result != 0 || battle.cross) return taken;
     Realm::Found defender = realm.findCity(battle.resist.cid);
-    if (result != 0 || !defender.city) return taken;
+    if (!defender.city) return taken;
     for (const Resource& resource : kResources) {
         double& stock = defender.city->stock.*resource.amount;
         const double share = std::floor(stock * kSpoilsShare);
@@ -199,7 +203,8 @@ void finish(Realm& realm, Live& battle, Time now) {
         if (Player* attacker = playerOf(realm, battle.attack.uid))
             push(*attacker, Push::TroopChanged, object({{"troop", describe(*march)}}));
     }
-    if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city) {
+    // The cross-server map's tiles are no cities of the world, whatever their numbers.
+    if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
         defender.city->soldiers = living(battle.resist.left);
         defender.city->defences = battle.defencesLeft;
     }
@@ -285,10 +290,21 @@ void requireAction(int action) {
     require(action >= 1 && action <= 3, Code::BadRequest, "There is no such action.");
 }
 
+/// Gives the battle its id and first round, and keeps it.
+Live& keepLiveBattle(Realm& realm, Live battle, Time now) {
+    auto& realmBattles = realm.parts.battle;
+    battle.battleId = kFirstLiveBattleId + ++realmBattles.lastLiveId;
+    giveFirstOrders(battle);
+    beginRound(realm, battle, now);
+    return realmBattles.live.emplace_back(std::move(battle));
+}
+
 }  // namespace
 
 int battleUid(const Live& battle, int uid) {
-    return battle.cross ? uid * kServerIdDigits + kServerId : uid;
+    if (!battle.cross) return uid;
+    const cross::Foreigner* foreigner = cross::foreignerOf(uid);
+    return uid * kServerIdDigits + (foreigner ? foreigner->server % kServerIdDigits : kServerId);
 }
 
 Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
@@ -296,40 +312,37 @@ Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
     if (!found.city || found.player == &attacker) return nullptr;
     const Counts defenders = living(found.city->soldiers);
     if (defenders.empty() || living(march.soldiers).empty()) return nullptr;
-    auto& realmBattles = realm.parts.battle;
     const int wallLevel = levelOf(*found.city, Bid::Wall);
     const BattleSetup setup = arrayArmies(living(march.soldiers), defenders, living(found.city->defences), wallLevel,
                                           wallLevel * kWallHpPerLevel);
-    Live battle{.battleId = kFirstLiveBattleId + ++realmBattles.lastLiveId,
-                .marchId = march.id,
-                .attack = {.uid = attacker.user.uid,
-                           .cid = march.cid,
-                           .user = attacker.user.name,
-                           .city = march.fromcity,
-                           .hero = march.heroname,
-                           .soldiers = setup.attack,
-                           .positions = setup.attackPos,
-                           .left = setup.attack},
-                .resist = {.uid = found.player->user.uid,
-                           .cid = found.city->cid,
-                           .user = found.player->user.name,
-                           .city = found.city->name,
-                           .soldiers = setup.resist,
-                           .positions = setup.resistPos,
-                           .left = setup.resist},
-                .attackPos = setup.attackPos,
-                .resistPos = setup.resistPos,
-                .defences = setup.wallLevel > 0 ? setup.defences : Counts{},
-                .defencesLeft = setup.wallLevel > 0 ? setup.defences : Counts{},
-                .wallLevel = setup.wallLevel,
-                .wallHp = setup.wallHp,
-                .wallHpLeft = setup.wallHp,
-                .fieldRange = setup.fieldRange};
-    giveFirstOrders(battle);
-    beginRound(realm, battle, now);
+    Live& opened = keepLiveBattle(realm,
+                                  Live{.marchId = march.id,
+                                       .attack = {.uid = attacker.user.uid,
+                                                  .cid = march.cid,
+                                                  .user = attacker.user.name,
+                                                  .city = march.fromcity,
+                                                  .hero = march.heroname,
+                                                  .soldiers = setup.attack,
+                                                  .positions = setup.attackPos,
+                                                  .left = setup.attack},
+                                       .resist = {.uid = found.player->user.uid,
+                                                  .cid = found.city->cid,
+                                                  .user = found.player->user.name,
+                                                  .city = found.city->name,
+                                                  .soldiers = setup.resist,
+                                                  .positions = setup.resistPos,
+                                                  .left = setup.resist},
+                                       .attackPos = setup.attackPos,
+                                       .resistPos = setup.resistPos,
+                                       .defences = setup.wallLevel > 0 ? setup.defences : Counts{},
+                                       .defencesLeft = setup.wallLevel > 0 ? setup.defences : Counts{},
+                                       .wallLevel = setup.wallLevel,
+                                       .wallHp = setup.wallHp,
+                                       .wallHpLeft = setup.wallHp,
+                                       .fieldRange = setup.fieldRange},
+                                  now);
     march.state = March::State::InBattle;
-    march.battleid = battle.battleId;
-    Live& opened = realmBattles.live.emplace_back(std::move(battle));
+    march.battleid = opened.battleId;
     const Json::Value start =
         object({{"battleId", opened.battleId}, {"attackUid", opened.attack.uid}, {"resistUid", opened.resist.uid}});
     push(attacker, Push::BattleStarted, object({{"targetCid", march.targetcid}, {"battle", start}}));
@@ -337,6 +350,22 @@ Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
     if (!found.player->bot.isBot)
         push(*found.player, Push::BattleStarted, object({{"targetCid", march.targetcid}, {"battle", start}}));
     return &opened;
+}
+
+Live& openFieldBattle(Realm& realm, parts::battle::Side attack, parts::battle::Side resist, Time now, bool cross) {
+    const BattleSetup setup = arrayArmies(living(attack.soldiers), living(resist.soldiers), {}, 0, 0);
+    attack.soldiers = attack.left = setup.attack;
+    attack.positions = setup.attackPos;
+    resist.soldiers = resist.left = setup.resist;
+    resist.positions = setup.resistPos;
+    return keepLiveBattle(realm,
+                          Live{.cross = cross,
+                               .attack = std::move(attack),
+                               .resist = std::move(resist),
+                               .attackPos = setup.attackPos,
+                               .resistPos = setup.resistPos,
+                               .fieldRange = setup.fieldRange},
+                          now);
 }
 
 bool runLiveBattles(Realm& realm, Time now) {

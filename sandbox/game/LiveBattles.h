@@ -12,6 +12,10 @@ inline constexpr Time kRoundSeconds = 30;
 /// Opens the battle of a march that has reached a city of another lord who has soldiers there. Returns null, and
 /// leaves the march alone, when there is no such city or nobody defends it.
 parts::battle::Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now);
+/// Opens a battle of two armies in the open field, with no march or city behind either; each side names its lord,
+/// and its soldiers as they set out. A `cross` battle is fought under the cross-server battle's messages.
+parts::battle::Live& openFieldBattle(Realm& realm, parts::battle::Side attack, parts::battle::Side resist, Time now,
+                                     bool cross = false);
 /// The battles of marches that have come to a fight since the last look, and the rounds that are due: at their
 /// deadline, or once both sides have ended them. Returns whether anything changed.
 bool runLiveBattles(Realm& realm, Time now);

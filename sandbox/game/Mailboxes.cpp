@@ -47,6 +47,18 @@ const Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now
     return post(from->parts.chat.outbox, mail);
 }
 
+void answerMail(Player& bot, Player& writer, const std::string& title, Time now) {
+    static constexpr const char* kAnswers[] = {
+        "Your letter reached my hall, {}. My riders will carry word of it to my allies.",
+        "Thank you, {}. Let us trade when the harvest is in.",
+        "{}, I have read your words twice. Peace between our walls, then.",
+    };
+    const char* answer = kAnswers[static_cast<std::size_t>(bot.bot.turns) % std::size(kAnswers)];
+    deliverMail(writer, &bot, {.title = "Re: " + title, .content = fmt::format(fmt::runtime(answer), writer.user.name)},
+                now);
+    ++bot.bot.turns;
+}
+
 void seedMailbox(Player& player, Time now) {
     const Json::Value gold = object({{"gid", kGoldGid}, {"count", 5}, {"uid", player.user.uid}});
     deliverMail(player, nullptr,

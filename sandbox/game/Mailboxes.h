@@ -17,6 +17,8 @@ struct Letter {
 /// Puts a letter into `to`'s inbox and, when a player wrote it, a copy into his outbox; the copy is returned then, the
 /// received mail otherwise.
 const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now);
+/// A bot's answer to the mail `writer` sent it under `title`.
+void answerMail(Player& bot, Player& writer, const std::string& title, Time now);
 /// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
 void seedMailbox(Player& player, Time now);
 

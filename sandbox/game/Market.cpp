@@ -14,7 +14,6 @@
 namespace sandbox {
 namespace {
 
-constexpr Time kHour = 3600;
 /// A price that the client cut to two decimals may differ from the band by this much.
 constexpr double kPriceSlack = 0.01;
 

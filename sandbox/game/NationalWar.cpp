@@ -5,6 +5,7 @@
 
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -13,8 +14,6 @@ namespace sandbox::war {
 
 namespace {
 
-constexpr Time kMinute = 60;
-constexpr Time kHour = 3600;
 constexpr Time kLeadTime = 2 * kHour;
 constexpr Time kWarLength = 4 * kHour;
 constexpr Time kBetweenWars = 7 * 24 * kHour;
@@ -33,6 +32,9 @@ constexpr int kCampLimit = 200'000;
 constexpr int kReinforcementRoom = 50'000;
 constexpr std::int64_t kBattleScore = 12'000;
 constexpr std::int64_t kHoldingScore = 2'500;
+
+/// Who holds the capital while no alliance does.
+const Counts kGarrison{{1, 3000}, {3, 1500}, {5, 600}};
 
 constexpr int kStartPush = 2073;
 constexpr int kPhasePush = 2074;
@@ -99,6 +101,30 @@ void endBattle(Realm& realm, Status& status, Time now) {
         status.holdsCapital = true;
         status.tookCapitalAt = now;
     }
+}
+
+/// The side of an alliance's army in a battle for the capital, led by its commander.
+parts::battle::Side sideOf(Realm& realm, const Status& status) {
+    const std::optional<Member> commander = findMember(realm, status.commanderUid);
+    parts::battle::Side side{.uid = status.commanderUid, .user = commander ? commander->name : "", .city = "Roma"};
+    side.soldiers = status.army;
+    if (const Player* leader = realm.find(status.commanderUid)) {
+        for (const Hero& hero : leader->heroes) {
+            if (hero.hid == status.commandHid) side.hero = hero.name;
+        }
+    }
+    return side;
+}
+
+/// The army meets the capital's holders, or its garrison while no alliance holds it. A battle that nobody could
+/// command or watch is only counted.
+int openBattle(Realm& realm, const Status& status, Time now) {
+    if (status.army.empty() || !realm.find(status.commanderUid)) return ++realm.parts.nationalWar.lastBattleId;
+    parts::battle::Side resist{.user = "Roma", .city = "Roma", .soldiers = kGarrison};
+    for (const Status& other : realm.parts.nationalWar.alliances) {
+        if (other.holdsCapital && other.unionId != status.unionId && !other.army.empty()) resist = sideOf(realm, other);
+    }
+    return openFieldBattle(realm, sideOf(realm, status), resist, now).battleId;
 }
 
 /// Soldiers whose last troop has reached the camp join it, and the camp stops waiting for them.
@@ -178,12 +204,25 @@ void setPhase(Realm& realm, Status& status, int phase, Time now, Time seconds) {
     status.phase = phase;
     status.phaseStart = now;
     status.phaseEnd = seconds > 0 ? now + seconds : 0;
-    status.battleId = phase == kBattling ? ++realm.parts.nationalWar.lastBattleId : 0;
+    status.battleId = phase == kBattling ? openBattle(realm, status, now) : 0;
     tellAlliance(realm, status.unionId, kPhasePush,
                  object({{"starttime", status.phaseStart},
                          {"endtime", status.phaseEnd},
                          {"state", phase},
                          {"battleId", status.battleId}}));
+}
+
+int pooled(const Status& status) {
+    return sum(status.pool);
+}
+
+void addToPool(Status& status, const Player& member, const Counts& soldiers) {
+    add(status.pool, soldiers);
+    auto found = std::find_if(status.reinforcers.begin(), status.reinforcers.end(),
+                              [&](const auto& each) { return each.uid == member.user.uid; });
+    if (found == status.reinforcers.end())
+        found = status.reinforcers.insert(status.reinforcers.end(), {.uid = member.user.uid, .name = member.user.name});
+    found->force = std::min<std::int64_t>(std::int64_t{found->force} + sum(soldiers), 2'147'483'647);
 }
 
 bool runWar(Realm& realm, Time now) {
@@ -226,7 +265,8 @@ Json::Value describeStatus(Realm& realm, const Status* status) {
                                         [&](const Hero& each) { return each.hid == status->commandHid; });
         if (found != leader->heroes.end()) hero = describeHero(*leader, *found);
     }
-    Counts camp;
+    // The troop holds the camp's soldiers until it marches out, and the army after.
+    Counts camp = status->army;
     for (const CampMember& member : status->camp) add(camp, member.soldiers);
     return object({{"unionId", status->unionId},
                    {"commanderUid", status->commanderUid},
@@ -246,7 +286,7 @@ Json::Value describeStatus(Realm& realm, const Status* status) {
                    {"campSoldiers", countsText(camp)},
                    {"reinforceSoldiers", countsText(status->pool)},
                    {"maxReinforcement", status->maxReinforcement},
-                   {"reinforcement", sum(status->pool)}});
+                   {"reinforcement", pooled(*status)}});
 }
 
 }  // namespace sandbox::war

@@ -20,9 +20,6 @@ enum Phase {
     kMarch = 8,
 };
 
-/// The capital's tile.
-inline constexpr int kCapitalCid = 225'230;
-
 /// A new realm's war begins in two hours and lasts four. Alliances without players enter it as it begins.
 void seedWar(Realm& realm, Time now);
 /// Schedules a war afresh: every alliance leaves it, and the players hear of it.
@@ -34,6 +31,11 @@ Status* statusOf(Realm& realm, int unionId);
 Status& enter(Realm& realm, int unionId, Time now);
 /// Moves the alliance to a phase that lasts `seconds` (0: until something ends it), and tells its players.
 void setPhase(Realm& realm, Status& status, int phase, Time now, Time seconds = 0);
+
+/// The soldiers waiting in the alliance's reinforcement pool.
+int pooled(const Status& status);
+/// A member's soldiers reach the pool, and count as his force.
+void addToPool(Status& status, const Player& member, const Counts& soldiers);
 
 /// Lets the war's clock run: convening ends, armies arrive and fight, troops reach the camp, the bots act. True when
 /// anything changed.

@@ -14,6 +14,9 @@
 namespace sandbox {
 
 using Time = std::int64_t;
+inline constexpr Time kMinute = 60;
+inline constexpr Time kHour = 60 * kMinute;
+inline constexpr Time kDay = 24 * kHour;
 /// How many there are of each id.
 using Counts = std::map<int, int>;
 
@@ -108,7 +111,7 @@ struct March {
     std::string fromcity{};
     int targetcid = 0;
     std::string targetcity{};
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string heroname{};
     Counts soldiers{};
     int pathtime = 0;
@@ -122,7 +125,7 @@ struct March {
 };
 
 struct Hero {
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string name{};
     int face = 0;
     int sex = 0;
@@ -157,7 +160,7 @@ struct City {
     /// Its id before it last moved, which requests that were already on their way still carry.
     int formerCid = 0;
     std::string name;
-    int chiefhid = 0;
+    std::int64_t chiefhid = 0;
     Amounts stock;
     double people = 0;
     int tax = 20;

@@ -189,12 +189,12 @@ void hasten(const Player& player, Work& work, Time seconds) {
     work.end = std::max(player.now, work.end - seconds);
 }
 
-March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid) {
+March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, std::int64_t hid) {
     return startMarch(player, task, target.cid, target.name, soldiers, hid);
 }
 
 March& startMarch(Player& player, March::Task task, int targetTile, const std::string& name, const Counts& soldiers,
-                  int hid) {
+                  std::int64_t hid) {
     City& home = player.city;
     require(targetTile != home.cid, Code::NotAllowed, "Your soldiers are there already.");
     require(!soldiers.empty(), Code::NotAllowed, "Send some soldiers.");

@@ -1,6 +1,8 @@
 /// Orders and marches: starting, hastening and describing them, and letting time pass over all of a player's work.
 #pragma once
 
+#include <cstdint>
+
 #include "sandbox/game/Player.h"
 
 namespace sandbox {
@@ -17,10 +19,10 @@ Order& orderOf(City& city, QueueKind kind, int id);
 void hasten(const Player& player, Work& work, Time seconds);
 
 /// Sends soldiers of the current city, led by a hero or by none (0), to another city. They turn round there.
-March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, int hid);
+March& startMarch(Player& player, March::Task task, const City& target, const Counts& soldiers, std::int64_t hid);
 /// The same to any tile of the map, which goes by `name` in the march's reports.
 March& startMarch(Player& player, March::Task task, int targetTile, const std::string& name, const Counts& soldiers,
-                  int hid);
+                  std::int64_t hid);
 
 Json::Value describe(const Player& player, const Order& order);
 Json::Value describe(const March& march);

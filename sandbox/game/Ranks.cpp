@@ -7,7 +7,9 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Horses.h"
 #include "sandbox/game/Snapshot.h"
 
 namespace sandbox {
@@ -118,7 +120,7 @@ struct AllianceRow {
 };
 
 struct HeroRow {
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string name, owner;
     int face = 0, star = 0, level = 0, affairs = 0, bravery = 0, wisdom = 0, command = 0;
 };
@@ -234,6 +236,16 @@ HeroRow heroRow(const Player& player, const Hero& hero) {
             .bravery = hero.braveryBase + hero.braveryAdd,
             .wisdom = hero.wisdomBase + hero.wisdomAdd,
             .command = hero.commandBase};
+}
+
+/// What a captain of the far provinces wears: a blue suit of the first pattern without its shoes, and a horse.
+Json::Value rivalEquipment(const Player& forge) {
+    constexpr int kGroup = 1;
+    constexpr int kBlue = 3;
+    Json::Value worn = array();
+    for (const int part : {1, 2, 4, 5}) worn.append(armory::describePiece(forge, armory::pieceId(kGroup, kBlue, part)));
+    worn.append(describeHorse(forge, parts::heroes::Horse{.group = kGroup, .colour = kBlue}));
+    return worn;
 }
 
 HeroRow heroRow(const Rival& rival) {
@@ -516,16 +528,19 @@ std::optional<Json::Value> describeLordDetailByName(Realm& realm, const std::str
     return detailOf(realm, [&name](const Lord& lord) { return !name.empty() && lord.name == name; });
 }
 
-std::optional<Json::Value> describeHeroDetail(Realm& realm, int hid) {
+std::optional<Json::Value> describeHeroDetail(Realm& realm, std::int64_t hid) {
     std::optional<HeroRow> found;
     std::string intro;
+    Json::Value worn = array();
     if (const Rival* rival = findBy(realm.parts.player.rivals, &Rival::hid, hid)) {
         found = heroRow(*rival);
         intro = "A captain of the far provinces, sworn to " + rival->name + ".";
-    } else if (Player* player = realm.find(hid / kHeroIdsPerPlayer)) {
+        if (!realm.players.empty()) worn = rivalEquipment(realm.players.front());
+    } else if (Player* player = realm.find(static_cast<int>(hid / kHeroIdsPerPlayer))) {
         if (const Hero* hero = findBy(player->heroes, &Hero::hid, hid % kHeroIdsPerPlayer)) {
             found = heroRow(*player, *hero);
             intro = "Serves " + player->user.name + " in " + player->city.name + ".";
+            worn = armory::wornBy(*player, hero->hid);
         }
     }
     if (!found) return std::nullopt;
@@ -542,7 +557,7 @@ std::optional<Json::Value> describeHeroDetail(Realm& realm, int hid) {
                                     {"commandBase", row.command},
                                     {"introduce", intro},
                                     {"npcid", 0},
-                                    {"armorList", array()},
+                                    {"armorList", worn},
                                     {"icTalentList", array()}})}});
 }
 

@@ -2,6 +2,7 @@
 /// cards that their rows open.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,7 @@ std::optional<Json::Value> describeLordDetailByName(Realm& realm, const std::str
 /// How many lords of the realm have a nobility from `lowest` to `highest`.
 int lordsOfNobility(Realm& realm, int lowest, int highest);
 /// A hero's card by the id that the hero ranking gives; none for one that there is not.
-std::optional<Json::Value> describeHeroDetail(Realm& realm, int hid);
+std::optional<Json::Value> describeHeroDetail(Realm& realm, std::int64_t hid);
 /// An alliance's card by id; none for one that there is not.
 std::optional<Json::Value> describeAllianceDetail(Realm& realm, int unionId);
 /// Whether the alliance is one of the far provinces, which takes no applications from here.

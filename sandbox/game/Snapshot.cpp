@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Nobility.h"
 #include "sandbox/game/Talents.h"
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldTiles.h"
@@ -94,10 +95,6 @@ Json::Value describeTables() {
                    {"cfgTechnic", toJson(technicKinds())}});
 }
 
-Json::Value describeNobility(int rank) {
-    return object({{"id", rank}, {"name", nobilityName(rank)}, {"cityCount", rank + 1}, {"sarary", 1000 * rank}});
-}
-
 Json::Value describeChat(const Player& player) {
     const auto line = [&](int number, int channel, const char* name, const char* text) {
         return object({{"id", fmt::format("greeting{}", number)},
@@ -148,13 +145,12 @@ Json::Value describeCity(const Player& player) {
 }
 
 Json::Value describeAccount(const Player& player) {
-    const Json::Value nobility = describeNobility(player.user.nobility);
     const int hasArmy = player.city.soldiers.empty() ? 0 : 1;
     Json::Value account = object({
         {"user", describeUser(player)},
         {"mailBinding", toJson(player.bindings)},
-        {"nobilityInfo", nobility},
-        {"realNobilityInfo", nobility},
+        {"nobilityInfo", describeNobility(player.user.nobility)},
+        {"realNobilityInfo", describeNobility(realNobility(player))},
         {"myRank", player.user.rank},
         {"totalHeroCount", player.heroes.size()},
         {"vipLevel", vipLevel(player)},
@@ -167,6 +163,7 @@ Json::Value describeAccount(const Player& player) {
         {"patrolAlertThreshold", player.parts.troops.patrolAlert},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
         {"userRenamed", player.parts.player.renamed},
+        {"faceChanged", player.parts.player.faceChanged},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
         {"chatCache", describeChat(player)},

@@ -25,8 +25,6 @@ namespace sandbox {
 namespace {
 
 using enum Bid;
-constexpr int kMinute = 60;
-constexpr int kDay = 24 * 60 * kMinute;
 constexpr int kOffMapRow = 600;
 
 /// The inner places are filled with these in order, and the last one stays empty.
@@ -103,8 +101,9 @@ void raiseArmy(Player& player) {
                              .state = HeroState::Exiled,
                              .deadline = player.now + 2 * kDay});
     player.city.chiefhid = player.heroes.front().hid;
-    // The chief's affairs are raised for a while.
+    // The chief's affairs are raised for a while, and its bravery for a shorter one.
     player.heroes.front().buffs[27] = player.now + 3 * 60 * kMinute;
+    player.heroes.front().buffs[28] = player.now + 40 * kMinute;
     // Skill books of every kind, the chief holding two; one stands at the top level.
     player.parts.heroes.books = {{1, 1, 40103}, {2, 0, 40107}, {3, 0, 40101}, {4, 0, 40202}, {5, 1, 40310},
                                  {6, 0, 40304}, {7, 0, 40405}, {8, 0, 40501}, {9, 0, 40109}};
@@ -123,7 +122,7 @@ void startQueues(Player& player) {
                           .xy = buildingOf(city, bid).xy,
                           .subject = subject,
                           .count = count,
-                          .seconds = minutes * kMinute});
+                          .seconds = static_cast<int>(minutes * kMinute)});
     };
     order(QueueKind::Training, Barracks, 6, 400, 20);
     order(QueueKind::Training, Barracks, 4, 300, 10);
@@ -270,12 +269,16 @@ void foundDevelopedCity(Player& player, int tile) {
     player.city.stock = {86'000, 640'000, 520'000, 480'000, 350'000};
     for (const GoodsKind& kind : goodsKinds()) player.goods[kind.gid] = 3;
     // Some are lacking, so that there is something to buy.
-    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534, 115, 29}) player.goods.erase(gid);
+    for (const int gid : {56, 70, 75, 76, 84, 124, 132, 534, 115, 29, 999802}) player.goods.erase(gid);
     player.goods[kPaperGoods] = 24;
+    // Enough moon points for a few treasure maps at the mid-autumn exchange.
+    player.goods[519] = 65;
     // A wood boost at work, and a food boost that ran out an hour ago.
     player.parts.cityAdmin.boosts[2] = player.now + 5 * 3600;
     player.parts.cityAdmin.boosts[1] = player.now - 3600;
     player.parts.shop.things = {{1, 2}, {2, 1}};
+    // Chips for a few paid spins of the wheel, once today's free one is made.
+    player.parts.events.wheel.chips = 4'500;
     // A hunter who has spent some stamina and beaten the lowest bands.
     player.parts.world.stamina = 64;
     player.parts.world.nextPoint = player.now + 200;
@@ -284,7 +287,7 @@ void foundDevelopedCity(Player& player, int tile) {
     // The march buffs: attack runs, defence has run out.
     player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
     // Places kept under each label: the capital, a province's city, fields near home and a barbarians' camp.
-    player.parts.world.favourites = {{.id = 1, .cid = 250'250, .name = "Roma", .label = 1},
+    player.parts.world.favourites = {{.id = 1, .cid = kCapitalTile, .name = "Roma", .label = 1},
                                      {.id = 2, .cid = 150'150, .name = "Westmarch", .label = 2},
                                      {.id = 3, .cid = tile + 4, .name = "Iron hills", .label = 1},
                                      {.id = 4, .cid = tile + 3 * kTileRow, .name = "The old wood", .label = 2},

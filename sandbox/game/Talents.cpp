@@ -21,7 +21,7 @@ constexpr int kSlotsPerHero = 2;
 
 using parts::heroes::Book;
 
-const Book* bookIn(const Player& player, int hid, int kind) {
+const Book* bookIn(const Player& player, std::int64_t hid, int kind) {
     for (const Book& book : player.parts.heroes.books) {
         if (book.hid == hid && bookKindOf(book.bookId) == kind) return &book;
     }
@@ -49,7 +49,7 @@ int firstBookOf(int kind) {
     return kBooksFrom + kind * kGoodsPerKind + 1;
 }
 
-Json::Value heroTalent(const Player& player, int hid, const Skill& skill) {
+Json::Value heroTalent(const Player& player, std::int64_t hid, const Skill& skill) {
     const Book* book = bookIn(player, hid, skill.bookKind);
     const int level = book ? book->bookId % kGoodsPerKind : 0;
     return object({{"talentId", skill.id},
@@ -61,7 +61,7 @@ Json::Value heroTalent(const Player& player, int hid, const Skill& skill) {
                    {"sort", skill.bookKind}});
 }
 
-Json::Value heroTalents(const Player& player, int hid) {
+Json::Value heroTalents(const Player& player, std::int64_t hid) {
     Json::Value talents = array();
     // Each hero has its own pair of the skills, from its id.
     for (int slot = 0; slot < kSlotsPerHero; ++slot) {

@@ -1,6 +1,8 @@
 /// Heroes' talents: the skills a hero has, each a slot for one skill book of a kind that fits it.
 #pragma once
 
+#include <cstdint>
+
 #include "sandbox/game/Player.h"
 
 namespace sandbox {
@@ -23,9 +25,9 @@ std::string bookEffectAt(int level);
 /// The goods id of a book of that kind at level 1.
 int firstBookOf(int kind);
 /// The talents of a hero, each with the book in it.
-Json::Value heroTalents(const Player& player, int hid);
+Json::Value heroTalents(const Player& player, std::int64_t hid);
 /// One talent, for the hero's slot of that skill.
-Json::Value heroTalent(const Player& player, int hid, const Skill& skill);
+Json::Value heroTalent(const Player& player, std::int64_t hid, const Skill& skill);
 /// The skills as the client's balance tables list them.
 Json::Value talentTable();
 

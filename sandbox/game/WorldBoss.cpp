@@ -1,6 +1,7 @@
 #include "sandbox/game/WorldBoss.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sandbox/game/Government.h"
 #include "sandbox/game/Pushes.h"
@@ -8,13 +9,29 @@
 namespace sandbox {
 namespace {
 
-constexpr Time kDay = 86'400;
 /// The boss begins the first wave wounded, so that a player sees the blood bar move early.
 constexpr std::int64_t kFirstDamage = 1'900'000'000;
 /// The great boss of the event, drawn as one figure.
 constexpr int kBigBoss = 1;
+constexpr int kSmallBoss = 0;
 constexpr int kBossFace = 9002;
+constexpr int kSmallBossFace = 9001;
 constexpr int kFinalBlowGold = 500;
+constexpr std::int64_t kSmallBossFullBlood = 800'000'000;
+/// The small bosses of a wave, on tiles south of the great one's square. The realm's other lords fell one of them
+/// every few minutes after the wave comes; the great boss stands once the last has fallen.
+struct SmallBoss {
+    int tile;
+    const char* name;
+};
+constexpr SmallBoss kSmallBosses[] = {
+    {tileAt(236, 266), "Cinderclaw"},
+    {tileAt(244, 266), "Ashwing"},
+    {tileAt(236, 270), "Emberhorn"},
+    {tileAt(244, 270), "Smoulder"},
+};
+constexpr int kSmallBossCount = kSmallBossesPerWave;
+static_assert(std::size(kSmallBosses) == kSmallBossesPerWave);
 
 Time dayStart(Time now) {
     return now / kDay * kDay;
@@ -32,6 +49,40 @@ bool nextWaveDue(const parts::world::Boss& boss, Time now) {
     return hasFallen(boss) && now >= boss.fellAt + kSecondsBetweenWaves;
 }
 
+/// The wave as it stands now, the next one counted in once it is due. The first wave's small bosses fell before the
+/// realm began, so that its great boss stands from the start.
+parts::world::Boss currentWave(const parts::world::Boss& boss, Time now) {
+    if (!nextWaveDue(boss, now)) return boss;
+    return {.wave = boss.wave + 1, .cameAt = boss.fellAt + kSecondsBetweenWaves};
+}
+
+/// How many of the wave's small bosses have fallen by now.
+int smallFalls(const parts::world::Boss& wave, Time now) {
+    if (wave.wave == 0) return kSmallBossCount;
+    return static_cast<int>(std::clamp<Time>((now - wave.cameAt) / kSecondsPerSmallBossFall, 0, kSmallBossCount));
+}
+
+Json::Value describeSmallBoss(int index, bool fallen, Time now) {
+    const SmallBoss& small = kSmallBosses[index];
+    return object({{"wid", gridIdOf(small.tile)},
+                   {"hp", fallen ? 0 : kSmallBossFullBlood},
+                   {"oriHp", kSmallBossFullBlood},
+                   {"endTime", eventEnd(now)},
+                   {"finishTime", 0},
+                   {"type", kSmallBoss},
+                   {"face", kSmallBossFace},
+                   {"name", small.name},
+                   {"description", "A whelp of the old wyrm that guards the way to it."},
+                   {"finalBlowGold", 0},
+                   {"unionTag", ""},
+                   {"unionFlag", 0}});
+}
+
+/// The boss is the realm's: every player hears of its waves, its blood and its fall, whoever's march moved it.
+void tellEveryone(Realm& realm, Push kind, const Json::Value& body) {
+    for (Player& player : realm.players) push(player, kind, body);
+}
+
 }  // namespace
 
 bool isInBossRegion(int tile) {
@@ -40,8 +91,8 @@ bool isInBossRegion(int tile) {
 }
 
 bool isBossStanding(const Realm& realm, Time now) {
-    const parts::world::Boss& boss = realm.parts.world.boss;
-    return !hasFallen(boss) || nextWaveDue(boss, now);
+    const parts::world::Boss wave = currentWave(realm.parts.world.boss, now);
+    return !hasFallen(wave) && smallFalls(wave, now) == kSmallBossCount;
 }
 
 std::int64_t bossBlood(const Realm& realm, Time now) {
@@ -52,8 +103,8 @@ std::int64_t bossBlood(const Realm& realm, Time now) {
 }
 
 Time nextBossWave(const Realm& realm, Time now) {
-    const parts::world::Boss& boss = realm.parts.world.boss;
-    return isBossStanding(realm, now) ? eventEnd(now) : boss.fellAt + kSecondsBetweenWaves;
+    const parts::world::Boss wave = currentWave(realm.parts.world.boss, now);
+    return hasFallen(wave) ? wave.fellAt + kSecondsBetweenWaves : eventEnd(now);
 }
 
 Json::Value describeBoss(const Realm& realm, Time now) {
@@ -61,7 +112,7 @@ Json::Value describeBoss(const Realm& realm, Time now) {
                    {"hp", bossBlood(realm, now)},
                    {"oriHp", kBossFullBlood},
                    {"endTime", eventEnd(now)},
-                   {"finishTime", isBossStanding(realm, now) ? 0 : realm.parts.world.boss.fellAt},
+                   {"finishTime", currentWave(realm.parts.world.boss, now).fellAt},
                    {"type", kBigBoss},
                    {"face", kBossFace},
                    {"name", "Grimfang the Old"},
@@ -69,6 +120,13 @@ Json::Value describeBoss(const Realm& realm, Time now) {
                    {"finalBlowGold", kFinalBlowGold},
                    {"unionTag", ""},
                    {"unionFlag", 0}});
+}
+
+Json::Value describeWave(const Realm& realm, Time now) {
+    Json::Value bosses = array({describeBoss(realm, now)});
+    const int fallen = smallFalls(currentWave(realm.parts.world.boss, now), now);
+    for (int i = 0; i < kSmallBossCount; ++i) bosses.append(describeSmallBoss(i, i < fallen, now));
+    return bosses;
 }
 
 Json::Value bossEventPeriod(Time now) {
@@ -82,21 +140,28 @@ void strikeBoss(Player& player, const March& march) {
 void landBossBlows(Realm& realm, Player& player, Time now) {
     parts::world::Boss& boss = realm.parts.world.boss;
     if (nextWaveDue(boss, now)) {
-        boss = {.wave = boss.wave + 1};
-        push(player, Push::BossList, object({{"bossList", array({describeBoss(realm, now)})}}));
+        boss = currentWave(boss, now);
+        tellEveryone(realm, Push::BossList, object({{"bossList", describeWave(realm, now)}}));
+    }
+    // The first wave's small bosses fell before anyone could hear of it.
+    const int fallen = boss.wave == 0 ? 0 : smallFalls(boss, now);
+    for (; boss.smallFallsTold < fallen; ++boss.smallFallsTold) {
+        tellEveryone(realm, Push::BossFell,
+                     object({{"boss", describeSmallBoss(boss.smallFallsTold, true, now)},
+                             {"nextBossFreshTime", nextBossWave(realm, now)}}));
     }
     const std::int64_t blows = std::exchange(player.parts.world.bossBlows, 0);
     if (blows <= 0 || !isBossStanding(realm, now)) return;
     boss.damage += blows;
     const int wid = gridIdOf(kBossTile);
     if (bossBlood(realm, now) > 0) {
-        push(player, Push::BossBlood, object({{"wid", wid}, {"hp", bossBlood(realm, now)}}));
+        tellEveryone(realm, Push::BossBlood, object({{"wid", wid}, {"hp", bossBlood(realm, now)}}));
         return;
     }
     boss.fellAt = now;
     boss.finalBlow = player.user.name;
-    push(player, Push::BossFell,
-         object({{"boss", describeBoss(realm, now)}, {"nextBossFreshTime", nextBossWave(realm, now)}}));
+    tellEveryone(realm, Push::BossFell,
+                 object({{"boss", describeBoss(realm, now)}, {"nextBossFreshTime", nextBossWave(realm, now)}}));
 }
 
 }  // namespace sandbox

@@ -14,13 +14,18 @@ inline constexpr std::int64_t kBossFullBlood = 5'000'000'000;
 inline constexpr std::int64_t kBlowPerSoldier = 1'000'000;
 /// How long a fallen boss leaves its gate burning before the next wave.
 inline constexpr Time kSecondsBetweenWaves = 1'800;
+/// A wave after the first opens with small bosses, which the realm's other lords fell one by one.
+inline constexpr int kSmallBossesPerWave = 4;
+inline constexpr Time kSecondsPerSmallBossFall = 300;
 
 bool isInBossRegion(int tile);
-/// Whether it stands now, its next wave counted in.
+/// Whether the great boss stands now, its next wave counted in: a wave's small bosses fall first.
 bool isBossStanding(const Realm& realm, Time now);
 std::int64_t bossBlood(const Realm& realm, Time now);
-/// As the boss list and the pushes tell it.
+/// The great boss, as the boss list and the pushes tell it.
 Json::Value describeBoss(const Realm& realm, Time now);
+/// The great boss and the wave's small bosses, as the boss list tells them.
+Json::Value describeWave(const Realm& realm, Time now);
 /// When the boss comes back, or the event's end while it stands.
 Time nextBossWave(const Realm& realm, Time now);
 /// The event's days, for the login's "bossEventTime".

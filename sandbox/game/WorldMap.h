@@ -18,6 +18,8 @@ enum class Terrain { Open, Forest, Hills, Lake, Mountains };
 constexpr int tileAt(int x, int y) {
     return y * kTileRow + x;
 }
+/// The capital's tile, which the national war is fought over.
+inline constexpr int kCapitalTile = tileAt(230, 225);
 bool isOnMap(int tile);
 /// In tiles, as the crow flies.
 double distance(int fromTile, int toTile);

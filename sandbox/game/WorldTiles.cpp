@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kCapital = tileAt(250, 250);
 constexpr int kProvinceSpacing = 100;
 constexpr int kShireSpacing = 50;
 constexpr int kCountySpacing = 25;
@@ -39,7 +38,7 @@ bool onSpacing(int tile, int spacing) {
 
 /// Levels rise towards the middle of the world, where the capital stands.
 int levelNear(int tile, std::uint32_t dice) {
-    const double reach = distance(tile, kCapital) / (kMapSize / 2.0);
+    const double reach = distance(tile, kCapitalTile) / (kMapSize / 2.0);
     const int top = std::clamp(9 - static_cast<int>(reach * 6), 3, 9);
     return 1 + static_cast<int>(dice % static_cast<std::uint32_t>(top));
 }
@@ -65,7 +64,7 @@ std::string nameOf(const char* kind, int tile) {
 
 std::optional<NpcCity> npcCityAt(int tile) {
     if (!isOnMap(tile)) return std::nullopt;
-    if (tile == kCapital) return NpcCity{.cid = tile, .type = 4, .level = 10, .name = "Roma"};
+    if (tile == kCapitalTile) return NpcCity{.cid = tile, .type = 4, .level = 10, .name = "Roma"};
     if (onSpacing(tile, kProvinceSpacing))
         return NpcCity{.cid = tile, .type = 3, .level = 8, .name = nameOf("shire", tile)};
     if (onSpacing(tile, kShireSpacing))

@@ -1,6 +1,7 @@
 /// The player's equipment and the blacksmith's materials.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct Piece {
     int aid = 0;
     int cfgId = 0;
     /// The hero who wears it; 0 while it is free.
-    int hid = 0;
+    std::int64_t hid = 0;
     SANDBOX_FIELDS(aid, cfgId, hid);
 };
 

@@ -1,5 +1,5 @@
 /// The capital of the realm between its wars: its king and officers, the privileges of its holders, the favours that
-/// the king hands out, the hall of its earlier kings, and what the alliances pooled to reinforce their war troops.
+/// the king hands out, the hall of its earlier kings, and the logs of the alliances' war troops.
 #pragma once
 
 #include <cstdint>
@@ -47,23 +47,6 @@ struct Claim {
     SANDBOX_FIELDS(uid, count);
 };
 
-/// One member's part of his alliance's reinforcement pool.
-struct Force {
-    int uid = 0;
-    std::string name;
-    int force = 0;
-    SANDBOX_FIELDS(uid, name, force);
-};
-
-/// What an alliance pooled for its war troop, and what it has sent in of it.
-struct Pool {
-    int unionId = 0;
-    std::map<int, int> soldiers;
-    std::map<int, int> sentIn;
-    std::vector<Force> forces;
-    SANDBOX_FIELDS(unionId, soldiers, sentIn, forces);
-};
-
 /// A battle of an alliance's war troop, with the report that tells it.
 struct WarLog {
     int unionId = 0;
@@ -94,11 +77,9 @@ struct OfRealm {
     std::vector<Reign> reigns;
     std::vector<PrivilegeLine> privilegeLog;
     std::vector<Claim> claims;
-    std::vector<Pool> pools;
     std::vector<WarLog> logs;
     int lastId = 0;
-    SANDBOX_FIELDS(seeded, holderUnionId, kingUid, appointEnd, offices, reigns, privilegeLog, claims, pools, logs,
-                   lastId);
+    SANDBOX_FIELDS(seeded, holderUnionId, kingUid, appointEnd, offices, reigns, privilegeLog, claims, logs, lastId);
 };
 
 }  // namespace sandbox::parts::capital

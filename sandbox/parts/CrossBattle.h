@@ -29,7 +29,7 @@ struct Troop {
     enum class Goal { Station = 0, Plunder = 1, Invade = 2 };
 
     int id = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     /// The player's city the soldiers came from, on the world map.
     int homeCid = 0;
     /// Where the leg began and where it ends, on the cross-server map.
@@ -47,9 +47,11 @@ struct Troop {
     std::int64_t plannedEnd = 0;
     std::map<int, int> soldiers;
     int score = 0;
+    /// The battle of its last fight, and whether the player commands it while it lasts.
     int battleId = 0;
+    bool live = false;
     SANDBOX_FIELDS(id, hid, homeCid, cid, targetcid, targetName, task, state, goal, slot, start, end, plannedEnd,
-                   soldiers, score, battleId);
+                   soldiers, score, battleId, live);
 };
 
 /// What one player keeps.
@@ -66,10 +68,7 @@ struct OfRealm {
     std::map<int, std::vector<Slot>> slots;
     /// The bots' marches up to here have been told to the players on the map.
     std::int64_t marchesToldUntil = 0;
-    /// The slots of the troops' own strong points that players have taken from their first holders, by strong point
-    /// and then by slot, each the uid of its new holder.
-    std::map<int, std::map<int, int>> takenSlots;
-    SANDBOX_FIELDS(slots, marchesToldUntil, takenSlots);
+    SANDBOX_FIELDS(slots, marchesToldUntil);
 };
 
 }  // namespace sandbox::parts::crossBattle

@@ -30,7 +30,7 @@ struct Guest {
 struct Book {
     int id = 0;
     /// The hero that holds it; 0 while it is free.
-    int hid = 0;
+    std::int64_t hid = 0;
     int bookId = 0;
     SANDBOX_FIELDS(id, hid, bookId);
 };
@@ -43,7 +43,7 @@ struct Horse {
     int colour = 1;
     int quality = 0;
     int growth = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     /// 0 idle, 1 in training.
     int state = 0;
     SANDBOX_FIELDS(aid, group, colour, quality, growth, hid, state);

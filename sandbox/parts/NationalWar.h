@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "sandbox/base/Json.h"
@@ -28,6 +29,14 @@ struct CampMember {
     SANDBOX_FIELDS(uid, soldiers, marching, lastTroopEnd, marchingTroops);
 };
 
+/// What one member has sent to the reinforcement pool, in soldiers.
+struct Reinforcer {
+    int uid = 0;
+    std::string name;
+    int force = 0;
+    SANDBOX_FIELDS(uid, name, force);
+};
+
 /// One alliance in the war.
 struct Status {
     int unionId = 0;
@@ -38,20 +47,22 @@ struct Status {
     std::int64_t phaseEnd = 0;
     int battleId = 0;
     int commanderUid = 0;
-    int commandHid = 0;
+    std::int64_t commandHid = 0;
     int conveneCid = 0;
     int limitCount = 0;
     std::vector<CampMember> camp;
-    /// The army that set out, and the reinforcements that its members sent after it.
+    /// The army that set out, and the reinforcements that its members sent after it, which wait in the pool until
+    /// they are sent into the army.
     std::map<int, int> army;
     std::map<int, int> pool;
+    std::vector<Reinforcer> reinforcers;
     int maxReinforcement = 0;
     int reinforcement = 0;
     bool holdsCapital = false;
     std::int64_t tookCapitalAt = 0;
     std::int64_t score = 0;
     SANDBOX_FIELDS(unionId, phase, phaseStart, phaseEnd, battleId, commanderUid, commandHid, conveneCid, limitCount,
-                   camp, army, pool, maxReinforcement, reinforcement, holdsCapital, tookCapitalAt, score);
+                   camp, army, pool, reinforcers, maxReinforcement, reinforcement, holdsCapital, tookCapitalAt, score);
 };
 
 /// What the realm keeps for everyone.

@@ -9,6 +9,7 @@
 #include "sandbox/parts/CityAdmin.h"
 #include "sandbox/parts/CrossBattle.h"
 #include "sandbox/parts/CrossStanding.h"
+#include "sandbox/parts/Dailies.h"
 #include "sandbox/parts/Events.h"
 #include "sandbox/parts/Gems.h"
 #include "sandbox/parts/Heroes.h"
@@ -36,8 +37,9 @@ namespace sandbox {
     parts::nationalWar::Of nationalWar;                                                                         \
     parts::gems::Of gems;                                                                                       \
     parts::capital::Of capital;                                                                                 \
+    parts::dailies::Of dailies;                                                                                 \
     SANDBOX_FIELDS(cityAdmin, troops, world, heroes, battle, alliance, chat, shop, events, player, crossBattle, \
-                   crossStanding, nationalWar, gems, capital)
+                   crossStanding, nationalWar, gems, capital, dailies)
 
 struct PlayerParts {
     SANDBOX_PARTS(OfPlayer);

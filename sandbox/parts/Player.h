@@ -27,7 +27,17 @@ struct OfPlayer {
     std::string notifications = "0,0,0,0,0,0";
     /// The server of the list that the last login named.
     std::string serverId;
-    SANDBOX_FIELDS(relations, renamed, notifications, serverId);
+    /// The peace shield: the goods that raised it, when it ends, and until when no other may be raised.
+    int shieldGid = 0;
+    std::int64_t shieldEnd = 0;
+    std::int64_t shieldCooldownEnd = 0;
+    /// Once the lord has changed his avatar, a still one costs gems; the animated ones he has unlocked stay free.
+    bool faceChanged = false;
+    std::vector<int> unlockedFaces;
+    /// The day, counted from the epoch, whose nobility salary was last collected.
+    std::int64_t salaryDay = -1;
+    SANDBOX_FIELDS(relations, renamed, notifications, serverId, shieldGid, shieldEnd, shieldCooldownEnd, faceChanged,
+                   unlockedFaces, salaryDay);
 };
 
 /// A lord of a far province: he stands on the leaderboards with his city, his best hero and his alliance, and has a
@@ -49,7 +59,7 @@ struct Rival {
     int cityType = 0;
     int cityLevel = 1;
     int people = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string hero;
     int heroFace = 0, heroLevel = 1, heroStar = 1;
     int affairs = 0, bravery = 0, wisdom = 0, command = 0;

@@ -75,8 +75,10 @@ struct OfPlayer {
     int invadeAlert = 0;
     int plunderAlert = 0;
     int patrolAlert = 0;
+    /// When the next bot marches on the player's city; 0 until the raids begin.
+    std::int64_t nextRaid = 0;
     SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs, autoDiscardField,
-                   autoGather, hostiles, wars, invadeAlert, plunderAlert, patrolAlert);
+                   autoGather, hostiles, wars, invadeAlert, plunderAlert, patrolAlert, nextRaid);
 };
 
 /// What the realm keeps for everyone.

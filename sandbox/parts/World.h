@@ -68,7 +68,7 @@ struct Tile {
     SANDBOX_FIELDS(kind, uid);
 };
 
-/// The world boss of the current wave.
+/// The world boss of the current wave, which stands once the small bosses before it have fallen.
 struct Boss {
     /// Waves since the realm began: the first boss comes wounded.
     int wave = 0;
@@ -76,7 +76,11 @@ struct Boss {
     /// When it fell, on the realm's clock; 0 while it stands. The next wave comes a while after.
     std::int64_t fellAt = 0;
     std::string finalBlow;
-    SANDBOX_FIELDS(wave, damage, fellAt, finalBlow);
+    /// When the wave came, on the realm's clock: its small bosses fall one by one after it.
+    std::int64_t cameAt = 0;
+    /// How many of the wave's small bosses the realm has heard fall.
+    int smallFallsTold = 0;
+    SANDBOX_FIELDS(wave, damage, fellAt, finalBlow, cameAt, smallFallsTold);
 };
 
 /// What the realm keeps for everyone.

@@ -24,10 +24,17 @@ Json::Value describeOwned(const Player& player, const Piece& piece) {
     return describePiece(player, piece.cfgId, piece.aid, piece.hid);
 }
 
+/// The pieces of the bag and, for the horse's slot, the stable's horses.
 Json::Value getUserArmorList(Call& call) {
     Player& player = call.player();
-    return object({{"armorList", arrayOf(armoryOf(player).pieces,
-                                         [&](const Piece& piece) { return describeOwned(player, piece); })}});
+    Json::Value list =
+        arrayOf(armoryOf(player).pieces, [&](const Piece& piece) { return describeOwned(player, piece); });
+    for (const auto& horse : horsesOf(player)) list.append(describeHorse(player, horse));
+    return object({{"armorList", list}});
+}
+
+bool isHorse(Player& player, int aid) {
+    return std::ranges::any_of(horsesOf(player), [aid](const auto& horse) { return horse.aid == aid; });
 }
 
 Json::Value getArmorStuffList(Call& call) {
@@ -130,10 +137,11 @@ Json::Value getUserSpecialStuff(Call& call) {
 
 Json::Value putOn(Call& call) {
     Player& player = call.player();
-    const int hid = call.number("hid");
+    const std::int64_t hid = call.number64("hid");
     const Hero& hero = heroOf(player, hid);
     require(hero.state != HeroState::Captive && hero.state != HeroState::Exiled, Code::NotAllowed,
             "That hero cannot wear it.");
+    if (isHorse(player, call.number("aid"))) return putOnHorse(player, call.number("aid"), hid);
     Piece& piece = pieceOf(player, call.number("aid"));
     require(piece.hid == 0, Code::NotAllowed, "Another hero wears that piece.");
     // A piece already in that slot goes back to the bag.
@@ -148,10 +156,9 @@ Json::Value putOn(Call& call) {
 Json::Value takeOff(Call& call) {
     Player& player = call.player();
     const int aid = call.number("aid");
-    if (std::ranges::any_of(horsesOf(player), [aid](const auto& horse) { return horse.aid == aid; }))
-        return takeOffHorse(player, aid, call.number("hid"));
+    if (isHorse(player, aid)) return takeOffHorse(player, aid, call.number64("hid"));
     Piece& piece = pieceOf(player, aid);
-    const int hid = piece.hid;
+    const std::int64_t hid = piece.hid;
     require(hid > 0, Code::NotAllowed, "Nobody wears that piece.");
     piece.hid = 0;
     return object({{"aid", piece.aid}, {"hid", hid}});

@@ -3,6 +3,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Shield.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Tricks.h"
 
@@ -25,6 +26,7 @@ Json::Value getUserBuffer(Call& call) {
         Time end = boost != boosts.end() ? boost->second : 0;
         if (kind.use == Use::Medal) end = medalEndOf(player, kind.gid);
         if (marchBuffKind(kind.use) != 0) end = marchBuffEndOf(player, kind);
+        if (kind.use == Use::Peace) end = shieldEndOf(player, kind.gid);
         if (end == 0) continue;
         buffs.append(object({{"id", kind.gid},
                              {"gid", kind.gid},
@@ -70,7 +72,7 @@ Json::Value getCityBufferByType(Call& call) {
 /// A hero's buffs, and when it may next be rewarded.
 Json::Value getHeroBuffer(Call& call) {
     Player& player = call.player();
-    const Hero& hero = heroOf(player, call.number("hid"));
+    const Hero& hero = heroOf(player, call.number64("hid"));
     return object({{"bufferList", describeHeroBuffs(player, hero)},
                    {"nowTime", call.now},
                    {"heroOtherInfo",
@@ -89,7 +91,7 @@ Replies repliesOfBuffer() {
         {"getCityBuffer", getCityBuffer},
         {"getCityBufferByType", getCityBufferByType},
         {"getHeroBuffer", getHeroBuffer},
-        {"getMianzhanpaiBuffer", acknowledge},
+        {"getMianzhanpaiBuffer", [](Call& call) { return describeShield(call.player()); }},
         {"getUserBufferByType", getUserBufferByType},
     };
 }

@@ -35,6 +35,12 @@ int Call::number(const char* key, int least, int most) const {
     return value.asInt();
 }
 
+std::int64_t Call::number64(const char* key, std::int64_t least, std::int64_t most) const {
+    const Json::Value& value = request[key];
+    requireMember(value.isInt64() && value.asInt64() >= least && value.asInt64() <= most, key);
+    return value.asInt64();
+}
+
 std::string Call::text(const char* key) const {
     requireMember(request[key].isString(), key);
     return request[key].asString();

@@ -1,6 +1,7 @@
 /// What a reply function is given, and the table in which a namespace lists its replies (docs/sandbox.md).
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct Call {
     // Members of the request. One that is missing, of another type or out of range refuses it.
     int number(const char* key, int least = std::numeric_limits<int>::min(),
                int most = std::numeric_limits<int>::max()) const;
+    /// The same for a number sent in 64 bits, such as a hero's id.
+    std::int64_t number64(const char* key, std::int64_t least = std::numeric_limits<std::int64_t>::min(),
+                          std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
     std::string text(const char* key) const;
     /// A finite number, whole or not.
     double real(const char* key) const;

@@ -7,6 +7,7 @@
 
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/replies/Call.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using parts::capital::Claim;
 using parts::capital::Office;
-using parts::capital::Pool;
 
 constexpr int kKingOffice = 13;
 constexpr int kLastOffice = 12;
@@ -26,9 +26,6 @@ constexpr int kPackages = 3;
 constexpr std::array kFavourGold{10'000, 20'000, 50'000, 100'000};
 constexpr int kBountyLog = 1;
 constexpr int kClaimLog = 2;
-/// Soldiers that each member of an alliance pooled, by soldier id.
-constexpr std::array kPooled{std::pair{1, 400}, std::pair{3, 250}, std::pair{5, 120}};
-
 struct OfficeKind {
     const char* name;
     const char* description;
@@ -339,39 +336,28 @@ std::string textOf(const std::map<int, int>& soldiers) {
     return text;
 }
 
-Pool& poolOf(Call& call) {
-    const int unionId = call.player().user.unionId;
-    require(unionId != 0, Code::NotAllowed, "Join an alliance first.");
-    auto& pools = capital(call).pools;
-    if (Pool* pool = findBy(pools, &Pool::unionId, unionId)) return *pool;
-    Pool& pool = pools.emplace_back(Pool{.unionId = unionId});
-    int placed = 0;
-    for (const Member& member : membersOf(call.realm, unionId)) {
-        if (++placed > 8) break;
-        int force = 0;
-        for (const auto& [sid, count] : kPooled) {
-            pool.soldiers[sid] += count;
-            force += count;
-        }
-        pool.forces.push_back({.uid = member.uid, .name = member.name, .force = force});
-    }
-    return pool;
+/// The alliance's part of the war, refused when it has not entered it.
+war::Status& warOf(Call& call) {
+    war::Status* status = war::statusOf(call.realm, call.player().user.unionId);
+    require(status != nullptr, Code::NotAllowed, "Your alliance is not in the war.");
+    return *status;
 }
 
 Json::Value getUnionReinforce(Call& call) {
-    const Pool& pool = poolOf(call);
-    int total = 0;
-    for (const auto& [sid, count] : pool.soldiers) total += count;
+    const war::Status* status = war::statusOf(call.realm, call.player().user.unionId);
+    if (!status) return object({{"userRankList", array()}, {"reinforcements", "0"}});
     Json::Value members = array();
-    for (const auto& force : pool.forces) members.append(object({{"name", force.name}, {"force", force.force}}));
+    for (const auto& member : status->reinforcers)
+        members.append(object({{"name", member.name}, {"force", member.force}}));
     return object({{"userRankList", members},
-                   {"reinforcements", textOf(pool.soldiers)},
-                   {"maxReinforcement", total},
-                   {"reinforcement", total}});
+                   {"reinforcements", textOf(status->pool)},
+                   {"maxReinforcement", status->maxReinforcement},
+                   {"reinforcement", war::pooled(*status)}});
 }
 
+/// What the pool holds goes into the war troop.
 Json::Value sendInReinforcements(Call& call) {
-    Pool& pool = poolOf(call);
+    war::Status& status = warOf(call);
     const std::vector<int> numbers = call.numbers("reqSoldiers");
     require(!numbers.empty() && numbers.size() == 1 + 2 * static_cast<std::size_t>(std::max(0, numbers[0])),
             Code::BadRequest, "The soldiers are \"count,kind,number,...\".");
@@ -380,15 +366,15 @@ Json::Value sendInReinforcements(Call& call) {
         const int sid = numbers[i];
         const int count = numbers[i + 1];
         require(count > 0, Code::BadRequest, "Each number of soldiers is above 0.");
-        const auto held = pool.soldiers.find(sid);
-        require(held != pool.soldiers.end() && held->second >= chosen[sid] + count, Code::NotAllowed,
+        const auto held = status.pool.find(sid);
+        require(held != status.pool.end() && held->second >= chosen[sid] + count, Code::NotAllowed,
                 "The pool does not hold that many.");
         chosen[sid] += count;
     }
     require(!chosen.empty(), Code::NotAllowed, "Choose some soldiers to send in.");
     for (const auto& [sid, count] : chosen) {
-        if ((pool.soldiers[sid] -= count) <= 0) pool.soldiers.erase(sid);
-        pool.sentIn[sid] += count;
+        if ((status.pool[sid] -= count) <= 0) status.pool.erase(sid);
+        status.army[sid] += count;
     }
     return object();
 }

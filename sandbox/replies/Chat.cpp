@@ -2,6 +2,7 @@
 
 #include "sandbox/game/Chat.h"
 
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/replies/Call.h"
 
@@ -44,17 +45,17 @@ Json::Value shareBattle(Call& call) {
     parts::battle::Live& battle = liveBattle(call.realm, call.number("shareId"));
     shareBattle(battle, player);
     return sentLine(call, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
-                                    object({{"battleShare", object({{"battleId", battle.battleId},
-                                                                    {"attackerUid", battle.attack.uid},
-                                                                    {"attackerCid", battle.attack.cid},
-                                                                    {"attackerName", battle.attack.user},
-                                                                    {"resisterUid", battle.resist.uid},
-                                                                    {"resisterCid", battle.resist.cid},
-                                                                    {"resisterName", battle.resist.user}})}})));
+                                    object({{"data", object({{"battleId", battle.battleId},
+                                                             {"attackerUid", battle.attack.uid},
+                                                             {"attackerCid", battle.attack.cid},
+                                                             {"attackerName", battle.attack.user},
+                                                             {"resisterUid", battle.resist.uid},
+                                                             {"resisterCid", battle.resist.cid},
+                                                             {"resisterName", battle.resist.user}})}})));
 }
 
-/// A report, a place, a piece of equipment, a red packet or a call for help, posted on the channel named; the reply is
-/// the posted line.
+/// A report, the player's alliance, a place, a piece of equipment, a red packet or a call for help, posted on the
+/// channel named; the reply is the posted line.
 Json::Value shareSth(Call& call) {
     const int shareType = call.number("shareType");
     if (shareType == static_cast<int>(ShareKind::Battle)) return shareBattle(call);
@@ -73,7 +74,10 @@ Json::Value shareSth(Call& call) {
     if (shareType == static_cast<int>(ShareKind::RedPacket)) {
         return sentLine(call, sharePacket(call.realm, player, channel, call.number("redGid"), comment));
     }
-    const Json::Value share = describeShare(player, static_cast<ShareKind>(shareType), call.number("shareId"), comment);
+    const Json::Value share =
+        shareType == static_cast<int>(ShareKind::Alliance)
+            ? shareAlliance(call.realm, player, call.number("shareId"), comment, call.now)
+            : describeShare(player, static_cast<ShareKind>(shareType), call.number64("shareId"), comment);
     return sentLine(call, shareLine(call.realm, player, channel, shareType, share, to));
 }
 

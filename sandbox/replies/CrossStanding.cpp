@@ -26,8 +26,6 @@ constexpr int kFallBack = 3;
 constexpr int kTargetWall = 18;
 constexpr int kHomeServer = 10001;
 constexpr const char* kHomeServerName = "Valtorre";
-constexpr Time kHour = 3600;
-constexpr Time kDay = 24 * kHour;
 constexpr Time kEventLength = 6 * kDay;
 /// The players, alliances and servers that the rankings list.
 constexpr int kRankedPlayers = 130;
@@ -202,11 +200,15 @@ Json::Value getReport(Call& call) {
     require(catalogue == 0 || catalogue == kCatalogueBattle || catalogue == kCatalogueAlarm, Code::BadRequest,
             "No such catalogue.");
     const int uid = call.player().user.uid;
-    std::vector<Json::Value> listed;
-    const auto& all = reports(call);
-    for (auto report = all.rbegin(); report != all.rend(); ++report) {
-        if (inFilter(*report, catalogue, subType)) listed.push_back(describe(*report, uid));
+    // The newest first: a battle's report may be filed before the developed start's are written.
+    std::vector<const Report*> newest;
+    for (const Report& report : reports(call)) {
+        if (inFilter(report, catalogue, subType)) newest.push_back(&report);
     }
+    std::ranges::stable_sort(newest, std::greater{},
+                             [](const Report* report) { return std::pair(report->time, report->id); });
+    std::vector<Json::Value> listed;
+    for (const Report* report : newest) listed.push_back(describe(*report, uid));
     Json::Value reply = pageOf(listed, call.number("startIndex", 0), call.number("endIndex", 0), "reports");
     reply["thisTypeReportCount"] = static_cast<int>(listed.size());
     return reply;

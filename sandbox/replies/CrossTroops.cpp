@@ -47,12 +47,13 @@ Json::Value getTroopQueue(Call& call) {
     return object({{"troopQueue", describeMyCrossTroop(player, troopOf(call, player, "queueId"))}});
 }
 
-/// Advances a troop whose leg is due; a troop that has gone is answered without one.
+/// Advances a troop whose leg is due; a troop that has gone is answered without one. A troop whose battle is still
+/// commanded is to be asked about again.
 Json::Value checkTroopQueue(Call& call) {
     Player& player = settled(call);
     const int id = call.number("queueId");
     const CrossTroop* troop = findCrossTroop(player, id);
-    Json::Value reply = object({{"queueId", id}, {"needTry", false}});
+    Json::Value reply = object({{"queueId", id}, {"needTry", troop && isCrossTroopCommanded(*troop)}});
     if (troop) reply["troopQueue"] = describeCrossTroop(player, *troop);
     return reply;
 }
@@ -60,7 +61,7 @@ Json::Value checkTroopQueue(Call& call) {
 Json::Value stayNewTroop(Call& call) {
     City& city = call.city();
     Player& player = settled(call);
-    stationCrossTroop(player, city, call.number("hid", 1), soldiersOf(call, "takeSoldiers"));
+    stationCrossTroop(player, city, call.number64("hid", 1), soldiersOf(call, "takeSoldiers"));
     return object();
 }
 

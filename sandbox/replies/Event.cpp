@@ -4,12 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/game/Artifacts.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/HeroSales.h"
+#include "sandbox/game/Invitations.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/NationalWar.h"
+#include "sandbox/game/NewcomerSign.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Signs.h"
+#include "sandbox/game/Wheel.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/replies/EventDetails.h"
@@ -26,7 +32,6 @@ constexpr int kPromotionLook = 24;
 /// The events of the realm: one of each kind that has a detail, some running, some to come and some over, placed
 /// around the current hour.
 Json::Value announcedEvents(Time now) {
-    constexpr Time kHour = 3600;
     struct Announced {
         int type;
         const char* name;
@@ -78,12 +83,96 @@ Json::Value announcedEvents(Time now) {
     return events;
 }
 
+/// The festival's own events are those of the kinds from 1100 up.
+constexpr int kFirstFestivalKind = 1100;
+/// The festival that the top bar shows: the anniversary.
+constexpr int kAnniversary = 2;
+constexpr int kFestivalTicket = 506;
+
+Json::Value festivalEvents(Time now) {
+    Json::Value festival = array();
+    for (const Json::Value& event : announcedEvents(now)) {
+        if (event["type"].asInt() >= kFirstFestivalKind) festival.append(event);
+    }
+    return festival;
+}
+
+/// Whether any of the festival's events runs now.
+bool festivalRuns(Time now) {
+    for (const Json::Value& event : festivalEvents(now)) {
+        if (event["starttime"].asInt64() <= now && now <= event["endtime"].asInt64()) return true;
+    }
+    return false;
+}
+
+/// The festival's list: its events, the player's tickets, and what the letters cost and bring.
+Json::Value getOneYearEventList(Call& call) {
+    return object({{"eventList", festivalEvents(call.now)},
+                   {"ticketCount", countOf(call.player().goods, kFestivalTicket)},
+                   {"beerExchangeCount", 5},
+                   {"beerExchangeTicketCount", 10},
+                   {"oneValue", "43,2,70,1"},
+                   {"yearValue", "43,5,84,1"}});
+}
+
 /// When each event starts and ends, for the top bar.
 Json::Value eventTimes(Time now) {
     Json::Value times = array();
     for (const Json::Value& event : announcedEvents(now))
         times.append(object({{"starttime", event["starttime"]}, {"endtime", event["endtime"]}}));
     return times;
+}
+
+/// The recurring events of the week, from two days back to four ahead, each day at its noon so that its date reads
+/// the same in any time zone a player is likely to be in.
+Json::Value getLoopEvents(Call& call) {
+    constexpr int kDaysBefore = 2;
+    constexpr int kDaysOfWeek = 7;
+    const std::vector<std::vector<const char*>> schedule = {
+        {"Soldiers' Glory"},
+        {"Harvest Road", "Gifts of the Season"},
+        {"World Boss", "Alliance Slaughter", "Might of the Realm"},
+        {"Nobility"},
+        {"Alliance Battles", "War Prestige", "Top-up Rewards", "Capture a Hero", "Boss of the Marches"},
+        {"The New King", "Harvest Road"},
+        {"Artifact War"},
+    };
+    const Time noon = call.now / kDay * kDay + kDay / 2;
+    Json::Value days = array();
+    for (int day = 0; day < kDaysOfWeek; ++day) {
+        Json::Value names = array();
+        for (const char* name : schedule[day]) names.append(name);
+        days.append(object(
+            {{"date", static_cast<Json::Int64>((noon + (day - kDaysBefore) * kDay) * 1000)}, {"eventList", names}}));
+    }
+    return object({{"eventsLoopList", days}});
+}
+
+Json::Value getArtifactEventInfo(Call& call) {
+    return artifactEventInfo(call.realm, call.player(), call.now);
+}
+
+Json::Value getTurntable(Call& call) {
+    return describeWheel(call.realm, call.player());
+}
+
+Json::Value playTurntable(Call& call) {
+    return spinWheel(call.realm, call.player());
+}
+
+/// The request names the player; only his own invitations are his to see and to change.
+Player& invitingPlayer(Call& call) {
+    Player& player = call.player();
+    require(call.number("uid") == player.user.uid, Code::NotAllowed, "That is another lord's invitation.");
+    return player;
+}
+
+Json::Value getFriendInviteInfo(Call& call) {
+    return describeInvitations(call.realm, invitingPlayer(call));
+}
+
+Json::Value useInviteCodeOf(Call& call) {
+    return useInviteCode(call.realm, invitingPlayer(call), call.text("code"));
 }
 
 Json::Value getEventList(Call& call) {
@@ -98,15 +187,23 @@ Json::Value getLoginShowInfo(Call& call) {
                 {"round", 1},
                 {"priority", 1}});
     push(player, Push::Announcement, object({{"announceList", array({greeting})}}));
-    return merged(object({{"isSignToday", true},
-                          {"nextOnlineRewardTime", -1},
+    if (call.realm.parts.events.wheelLook != 0) push(player, Push::WheelLook, describeWheelLook(call.realm));
+    return merged(object({{"isSignToday", isSignedToday(player)},
+                          {"onlineStep", onlineStep(player)},
+                          {"turnPlayFree", isWheelFree(player)},
+                          {"newComerSignInfo", describeNewcomerState(player)},
+                          {"nextOnlineRewardTime", nextOnlineReward(player)},
                           {"hasPay", player.user.paymoney > 0},
                           {"totalUnionTroopCount", player.city.guests.size()},
                           {"eventTimeList", eventTimes(call.now)},
                           {"goldShopExpireTime", call.now + kWeek},
                           {"goldShopIcon", kPromotionLook},
                           {"discountGidList", array()},
+                          {"giftCodeSwitch", 1},
+                          {"oneYearEventIsShow", festivalRuns(call.now)},
+                          {"oneYearEventType", kAnniversary},
                           {"bossEventTime", bossEventPeriod(call.now)},
+                          {"artifactEventTime", artifactEventPeriod(call.now)},
                           {"isBuyMonthCard", player.parts.shop.monthCardEnd > player.now},
                           {"monthCardOnSale", player.parts.shop.monthCardEnd <= player.now},
                           {"nationalWarShowInfo", war::describeShowInfo(call.realm, player)}}),
@@ -261,6 +358,13 @@ Replies repliesOfEvent() {
         {"getLoginShowInfo", getLoginShowInfo},
         {"getQuestEvent", getQuestEvent},
         {"getEventList", getEventList},
+        {"getTurntable", getTurntable},
+        {"playTurntable", playTurntable},
+        {"getFriendInviteInfo", getFriendInviteInfo},
+        {"useInviteCode", useInviteCodeOf},
+        {"getOneYearEventList", getOneYearEventList},
+        {"getLoopEvents", getLoopEvents},
+        {"getArtifactEventInfo", getArtifactEventInfo},
         {"getKingdomRoadInfo", getKingdomRoadInfo},
         {"getGameNews", getGameNews},
         {"saveGcmReg", acknowledge, Access::Account},

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/tables/Goods.h"
+#include "sandbox/tables/Offers.h"
 
 namespace sandbox {
 namespace {
@@ -15,12 +17,17 @@ namespace {
 constexpr int kRankedLords = 45;
 constexpr int kRankedAlliances = 36;
 constexpr int kOwnPlace = 7;
+/// The red packets' receivers run past two pages.
+constexpr int kRankedReceivers = 64;
+constexpr int kOwnReceivingPlace = 12;
 constexpr std::int64_t kTopScore = 9'400'000'000;
 constexpr std::int64_t kScoreStep = 137'000'000;
 constexpr std::int64_t kAllianceScore = 3'100'000'000;
 constexpr int kOwnRoadScore = 3'200;
 constexpr int kOwnNobility = 4;
 constexpr int kNobilityRanks = 12;
+/// The piece of equipment that the exchange and the collection hand out.
+constexpr int kExchangedPiece = 241;
 
 const char* const kLordNames[] = {"Aldric", "Berenice", "Corwin", "Dagna",  "Edric",  "Fiora",   "Gideon", "Helka",
                                   "Ivo",    "Jorund",   "Katla",  "Leoric", "Mirela", "Norbert", "Orla"};
@@ -167,6 +174,30 @@ Json::Value alliancesRanking(Call& call, const char* scoreKey, bool flags) {
     return rows;
 }
 
+/// The red packets' rankings, asked for by places: the sharers and the receivers, the player among both.
+Json::Value getSharePacketRank(Call& call) {
+    const bool receivers = call.number("shareOrReceive") == 1;
+    const int ranked = receivers ? kRankedReceivers : kRankedLords;
+    const int ownPlace = receivers ? kOwnReceivingPlace : kOwnPlace;
+    const int divisor = receivers ? 3 : 1;
+    const int start = std::max(call.number("startRank"), 1);
+    const int end = std::min(call.number("endRank"), ranked);
+    const auto& user = call.player().user;
+    Json::Value rows = array();
+    for (int place = start; place <= end; ++place) {
+        const bool own = place == ownPlace;
+        rows.append(object({{"uid", own ? user.uid : 100'000 + place},
+                            {"userName", own ? user.name : lordName(place)},
+                            {"face", place % 8 + 1},
+                            {"score", static_cast<Json::Int64>(scoreAt(place) / divisor)},
+                            {"rank", place}}));
+    }
+    return object({{"rankList", rows},
+                   {"myRank", ownPlace},
+                   {"myScore", static_cast<Json::Int64>(scoreAt(ownPlace) / divisor)},
+                   {"lastEndRank", std::max(end, start - 1)}});
+}
+
 /// The player and eight of his alliance, by their score.
 Json::Value allianceMembers(Call& call) {
     Json::Value rows = array();
@@ -256,21 +287,64 @@ Json::Value getCapture5HeroInfo(Call&) {
     return capturedHeroes(5);
 }
 
+/// The achievements of the festival's events, the same for the day's and the whole festival's, each with its own id.
+struct Achievement {
+    const char* deed;
+    int finished;
+    int needed;
+    /// 1: both counts are seconds.
+    int countType;
+    int rewardGid;
+    int rewardCount;
+};
+
+const Achievement kAchievements[] = {
+    {"Open five chests", 5, 5, 0, 43, 1},
+    {"Win three battles", 2, 3, 0, 43, 2},
+    {"Stay in the realm for two hours", 3600, 7200, 1, 70, 1},
+    {"Help ten allies", 10, 10, 0, 43, 3},
+};
+
+int targetIdOf(int kind, std::size_t index) {
+    return kind * 10 + static_cast<int>(index);
+}
+
 Json::Value getTargetList(Call& call) {
     const int kind = call.number("eventType");
+    const auto& collected = call.player().parts.events.collectedTargets;
     Json::Value targets = array();
-    const char* const deeds[] = {"Open five chests", "Win three battles", "Gather 50,000 food", "Help ten allies"};
-    for (int i = 0; i < 4; ++i) {
-        targets.append(object({{"tid", kind * 10 + i},
-                               {"name", deeds[i]},
-                               {"description", deeds[i]},
-                               {"finishCount", 5},
-                               {"count", i * 2},
+    for (std::size_t i = 0; i < std::size(kAchievements); ++i) {
+        const Achievement& achievement = kAchievements[i];
+        const int tid = targetIdOf(kind, i);
+        targets.append(object({{"tid", tid},
+                               {"name", achievement.deed},
+                               {"description", achievement.deed},
+                               {"finishCount", achievement.finished},
+                               {"count", achievement.needed},
+                               {"countType", achievement.countType},
                                {"daily", kind == 1107 ? 1 : 0},
-                               {"getReward", i == 3 ? 1 : 0},
-                               {"goodsList", array({goods(43, i + 1)})}}));
+                               {"getReward", collected.contains(tid) ? 1 : 0},
+                               {"goodsList", array({goods(achievement.rewardGid, achievement.rewardCount)})}}));
     }
     return object({{"targetList", targets}});
+}
+
+Json::Value getTargetReward(Call& call) {
+    Player& player = call.player();
+    const int tid = call.number("tid");
+    const Achievement* found = nullptr;
+    for (const int kind : {1107, 1108}) {
+        for (std::size_t i = 0; i < std::size(kAchievements); ++i) {
+            if (targetIdOf(kind, i) == tid) found = &kAchievements[i];
+        }
+    }
+    require(found != nullptr, Code::NotFound, "There is no such achievement.");
+    require(found->finished >= found->needed, Code::NotAllowed, "This achievement is not reached yet.");
+    auto& collected = player.parts.events.collectedTargets;
+    require(!collected.contains(tid), Code::NotAllowed, "This reward was collected already.");
+    collected[tid] = 1;
+    player.goods[found->rewardGid] += found->rewardCount;
+    return object({{"tid", tid}});
 }
 
 /// The black market's offers: goods given for goods, some a limited number of times.
@@ -351,50 +425,227 @@ Json::Value exchangeLetter(Call& call) {
     return object({{"target", target}});
 }
 
-Json::Value getEventAccumulate(Call&) {
-    const auto exchange = [](int source, int target, int owned) {
-        return object({{"srcCount", 2},
-                       {"ownerSrcCount", owned},
-                       {"ownerTargetCount", 0},
-                       {"srcGoods", object({{"gid", source}, {"count", 2}})},
-                       {"targetGoods", object({{"gid", target}, {"count", 1}})}});
-    };
+/// A stage of the mid-autumn rewards: the maps it needs, its goods and a forge material (by its id, or none).
+struct AccumulateStage {
+    int counts;
+    std::vector<std::pair<int, int>> goods;
+    std::pair<int, int> material;
+};
+
+/// The developed player has exchanged some maps before the sandbox began counting.
+constexpr int kMapsBefore = 12;
+
+const AccumulateStage kAccumulateStages[] = {
+    {5, {{43, 2}}, {}},
+    {10, {{43, 3}, {70, 2}}, {2012, 2}},
+    {20, {{43, 5}, {56, 1}}, {2013, 3}},
+    {40, {{43, 8}, {70, 5}, {56, 2}}, {2024, 4}},
+};
+
+int accumulatedMaps(const Player& player) {
+    return kMapsBefore + player.parts.events.mapsExchanged;
+}
+
+Json::Value describeStage(const AccumulateStage& stage) {
+    Json::Value goodsList = array();
+    for (const auto& [gid, count] : stage.goods) goodsList.append(goods(gid, count));
+    Json::Value materials = array();
+    if (stage.material.second > 0) materials.append(armory::describeStuff(stage.material.first, stage.material.second));
+    return object({{"counts", stage.counts}, {"goodsList", goodsList}, {"armorStuffList", materials}});
+}
+
+Json::Value getEventAccumulate(Call& call) {
+    const Player& player = call.player();
+    Json::Value exchanges = array();
+    for (const FestivalTrade& trade : kFestivalTrades) {
+        exchanges.append(object({{"srcCount", trade.each},
+                                 {"ownerSrcCount", countOf(player.goods, trade.source)},
+                                 {"ownerTargetCount", countOf(player.goods, trade.target)},
+                                 {"srcGoods", goods(trade.source, trade.each)},
+                                 {"targetGoods", goods(trade.target, 1)}}));
+    }
     Json::Value rewards = array();
-    for (int counts : {5, 20, 50})
-        rewards.append(object({{"counts", counts}, {"goodsList", array({goods(43, counts / 5)})}}));
-    return object({{"exchangeList", array({exchange(43, 70, 3), exchange(70, 56, 1)})},
+    for (const AccumulateStage& stage : kAccumulateStages) rewards.append(describeStage(stage));
+    std::string claimed;
+    for (const auto& [counts, one] : player.parts.events.claimedStages)
+        claimed += (claimed.empty() ? "" : ",") + std::to_string(counts);
+    return object({{"exchangeList", exchanges},
                    {"accumulateRewardList", rewards},
-                   {"accumulateCount", 12},
-                   {"getRewardsStr", "5"}});
+                   {"accumulateCount", accumulatedMaps(player)},
+                   {"getRewardsStr", claimed}});
+}
+
+/// A mid-autumn stage is claimed once, when the maps exchanged have reached it.
+Json::Value getAccumulateReward(Call& call) {
+    Player& player = call.player();
+    const int counts = call.number("counts");
+    const AccumulateStage& stage = getBy(kAccumulateStages, &AccumulateStage::counts, counts, "stage");
+    require(accumulatedMaps(player) >= counts, Code::NotAllowed, "This stage is not reached yet.");
+    auto& claimed = player.parts.events.claimedStages;
+    require(!claimed.contains(counts), Code::NotAllowed, "This stage was claimed already.");
+    claimed[counts] = 1;
+    for (const auto& [gid, count] : stage.goods) player.goods[gid] += count;
+    if (stage.material.second > 0) armory::armoryOf(player).materials[stage.material.first] += stage.material.second;
+    return object({{"counts", counts}});
 }
 
 Json::Value getEventTreasure(Call&) {
     return object({{"needTicket", 30}, {"rewardGoodsList", array({goods(43, 2)})}});
 }
 
+/// The things that the collection asks for, by their id, and how many of each.
+constexpr std::pair<int, int> kCollectedThings[] = {{1, 3}, {2, 2}, {3, 1}};
+
+Json::Value thing(int tid, int count) {
+    const ThingKind& kind = getBy(thingKinds(), &ThingKind::tid, tid, "item");
+    return object(
+        {{"tid", tid}, {"id", tid}, {"count", count}, {"name", kind.name}, {"description", kind.description}});
+}
+
 /// The collect event of the exchange screen: the things to gather, and what a full set brings.
 Json::Value getCollectEvents(Call& call) {
-    constexpr Time kDay = 24 * 3600;
     Json::Value things = array();
-    const char* const names[] = {"Old Map", "Rusty Key", "Silver Locket", "Sealed Letter"};
-    for (int i = 0; i < 4; ++i) {
-        things.append(object({{"tid", 60 + i},
-                              {"id", 60 + i},
-                              {"count", i + 1},
-                              {"name", names[i]},
-                              {"description", "Found on the roads of the realm."}}));
-    }
+    for (const auto& [tid, count] : kCollectedThings) things.append(thing(tid, count));
     const Time start = call.now - call.now % kDay;
-    return object({{"event", object({{"name", "The Lost Relics"},
-                                     {"description", "Gather the four relics and bring them to the exchange."},
-                                     {"starttime", start},
-                                     {"endtime", start + 3 * kDay},
-                                     {"rewardList", array({goods(43, 2), goods(70, 1)})},
-                                     {"rewardArmorList", array()},
-                                     {"thingsList", things}})}});
+    return object(
+        {{"event", object({{"name", "The Lost Relics"},
+                           {"description",
+                            "Gather the relics of the old roads and bring them to the "
+                            "exchange, where the keepers trade them for rewards."},
+                           {"starttime", start},
+                           {"endtime", start + 3 * kDay},
+                           {"rewardList", array({goods(43, 2), goods(70, 1)})},
+                           {"rewardArmorList", array({armory::describePiece(call.player(), kExchangedPiece)})},
+                           {"thingsList", things}})}});
+}
+
+/// A standing offer of the exchange: what it gives, and the things and goods it takes.
+struct ExchangeOffer {
+    int targetType;
+    int targetId;
+    int count;
+    std::vector<std::pair<int, int>> things;
+    std::vector<std::pair<int, int>> goods;
+};
+
+constexpr int kThingTarget = 1;
+constexpr int kPieceTarget = 2;
+
+const ExchangeOffer kExchangeOffers[] = {
+    {0, 43, 1, {{1, 1}, {2, 1}}, {}},
+    {kThingTarget, 3, 1, {{1, 2}}, {{43, 3}}},
+    {kPieceTarget, kExchangedPiece, 1, {{1, 1}, {2, 1}, {3, 1}}, {{43, 1}, {70, 1}}},
+};
+
+std::string offerName(const Player& player, const ExchangeOffer& offer) {
+    if (offer.targetType == kThingTarget) return getBy(thingKinds(), &ThingKind::tid, offer.targetId, "item").name;
+    if (offer.targetType == kPieceTarget) return armory::describePiece(player, offer.targetId)["name"].asString();
+    return goodsKind(offer.targetId).name;
+}
+
+/// What the player holds of everything that the offers take.
+Json::Value ownedCounts(const Player& player) {
+    std::map<int, int> things;
+    std::map<int, int> goods;
+    for (const ExchangeOffer& offer : kExchangeOffers) {
+        for (const auto& [tid, count] : offer.things) things[tid] = countOf(player.parts.shop.things, tid);
+        for (const auto& [gid, count] : offer.goods) goods[gid] = countOf(player.goods, gid);
+    }
+    Json::Value thingList = array();
+    for (const auto& [tid, count] : things) thingList.append(object({{"tid", tid}, {"count", count}}));
+    Json::Value goodsList = array();
+    for (const auto& [gid, count] : goods) goodsList.append(object({{"gid", gid}, {"count", count}}));
+    return object({{"userThingsList", thingList}, {"userGoodsList", goodsList}});
+}
+
+Json::Value getExchangeList(Call& call) {
+    const Player& player = call.player();
+    Json::Value offers = array();
+    for (const ExchangeOffer& offer : kExchangeOffers) {
+        Json::Value things = array();
+        for (const auto& [tid, count] : offer.things) things.append(thing(tid, count));
+        Json::Value goodsList = array();
+        for (const auto& [gid, count] : offer.goods) goodsList.append(goods(gid, count));
+        offers.append(
+            object({{"targetType", offer.targetType},
+                    {"targetId", offer.targetId},
+                    {"name", offerName(player, offer)},
+                    {"armorInfo",
+                     offer.targetType == kPieceTarget ? armory::describePiece(player, offer.targetId) : object({})},
+                    {"needThingsList", things},
+                    {"needGoodsList", goodsList}}));
+    }
+    Json::Value reply = ownedCounts(player);
+    reply["exchangeList"] = offers;
+    return reply;
+}
+
+Json::Value doExchange(Call& call) {
+    Player& player = call.player();
+    const int type = call.number("targetType");
+    const int id = call.number("targetId");
+    const auto* offer = std::ranges::find_if(
+        kExchangeOffers, [&](const ExchangeOffer& each) { return each.targetType == type && each.targetId == id; });
+    require(offer != std::end(kExchangeOffers), Code::NotFound, "There is no such exchange.");
+    auto& things = player.parts.shop.things;
+    for (const auto& [tid, count] : offer->things) {
+        require(countOf(things, tid) >= count, Code::NotEnoughGoods, "You lack what this exchange takes.");
+    }
+    for (const auto& [gid, count] : offer->goods) {
+        require(countOf(player.goods, gid) >= count, Code::NotEnoughGoods, "You lack what this exchange takes.");
+    }
+    for (const auto& [tid, count] : offer->things) things[tid] -= count;
+    for (const auto& [gid, count] : offer->goods) takeGoods(player, goodsKind(gid), count);
+    if (type == kThingTarget) {
+        things[id] += offer->count;
+    } else if (type == kPieceTarget) {
+        armory::armoryOf(player).pieces.push_back({player.nextId(), id, 0});
+    } else {
+        player.goods[id] += offer->count;
+    }
+    Json::Value reply = ownedCounts(player);
+    reply["rewardName"] = offerName(player, *offer);
+    reply["rewardCount"] = offer->count;
+    return reply;
+}
+
+/// The gift codes handed out, each usable once by each lord until it ends.
+struct GiftCode {
+    const char* code;
+    Time endsAt;
+    int gid;
+    int count;
+};
+
+const GiftCode kGiftCodes[] = {
+    {"HIGHGARTH2026", 4'000'000'000, 43, 2},
+    {"FESTIVAL", 4'000'000'000, 506, 5},
+    {"HARVEST2020", 1'600'000'000, 70, 1},
+};
+
+Json::Value exchangeGiftCode(Call& call) {
+    Player& player = call.player();
+    const std::string code = call.text("code");
+    const auto* found =
+        std::ranges::find(kGiftCodes, code, [](const GiftCode& each) { return std::string(each.code); });
+    require(found != std::end(kGiftCodes), Code::NotFound, "There is no such gift code.");
+    require(call.now < found->endsAt, Code::NotAllowed, "This gift code has expired.");
+    int& used = player.parts.events.usedGiftCodes[static_cast<int>(found - std::begin(kGiftCodes))];
+    require(used == 0, Code::NotAllowed, "You have used this gift code already.");
+    used = 1;
+    player.goods[found->gid] += found->count;
+    return object({});
 }
 
 }  // namespace
+
+Json::Value rankRewardBands() {
+    return rankBands();
+}
+
+std::string rankedLordName(int place) {
+    return lordName(place);
+}
 
 Json::Value eventRoad(Call& call) {
     const int group = call.number("group");
@@ -418,6 +669,7 @@ Replies repliesOfEventDetails() {
     return {
         {"getSoldierKillInfo", getSoldierKillInfo},
         {"getPvpUnionRank", getPvpUnionRank},
+        {"getSharePacketRank", getSharePacketRank},
         {"getUserWarPrestigeRewardList", getUserWarPrestigeRewardList},
         {"getNewComerRewardList", rankRewards},
         {"getSoldierForceRewardList", rankRewards},
@@ -426,12 +678,17 @@ Replies repliesOfEventDetails() {
         {"getCapture34HeroInfo", getCapture34HeroInfo},
         {"getCapture5HeroInfo", getCapture5HeroInfo},
         {"getTargetList", getTargetList},
+        {"getTargetReward", getTargetReward},
+        {"exchangeGiftCode", exchangeGiftCode},
         {"getBlackExchangeList", getBlackExchangeList},
         {"doBlackExchange", doBlackExchange},
         {"exchangeLetter", exchangeLetter},
         {"getEventAccumulate", getEventAccumulate},
+        {"getAccumulateReward", getAccumulateReward},
         {"getEventTreasure", getEventTreasure},
         {"getCollectEvents", getCollectEvents},
+        {"getExchangeList", getExchangeList},
+        {"doExchange", doExchange},
     };
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "sandbox/game/Armory.h"
+#include "sandbox/game/Artifacts.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossTroops.h"
+#include "sandbox/game/Donations.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Shield.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Offers.h"
@@ -52,7 +55,9 @@ Json::Value getVipGoodsList(Call& call) {
 }
 
 Json::Value getSingleGoods(Call& call) {
-    return object({{"goods", describeOwned(call.player(), goodsKind(call.number("gid")))}});
+    const int gid = call.number("gid");
+    if (isArtifact(gid)) return object({{"goods", describeArtifact(call.realm, call.player(), gid, call.now)}});
+    return object({{"goods", describeOwned(call.player(), goodsKind(gid))}});
 }
 
 /// Of the goods asked for, those that the realm knows: the festival's beer and flowers are red packets here.
@@ -122,12 +127,23 @@ Json::Value getProductSpeedGoods(Call& call) {
 
 Json::Value getGoodsCdTime(Call& call) {
     const GoodsKind& kind = goodsKind(call.number("gid"));
-    const Time wait = kind.use == Use::Morale ? moraleGoodsWait(call.player(), call.city()) : 0;
+    const Time wait = kind.use == Use::Morale  ? moraleGoodsWait(call.player(), call.city())
+                      : kind.use == Use::Peace ? shieldCooldownLeft(call.player())
+                                               : 0;
     return object({{"cdTime", static_cast<Json::Int64>(wait)}});
 }
 
 Json::Value useOne(Call& call) {
-    return useGoods(call.player(), goodsKind(call.number("gid")), 1);
+    const int gid = call.number("gid");
+    if (isArtifact(gid)) return openArtifact(call.realm, call.player(), gid, call.now);
+    const GoodsKind& kind = goodsKind(gid);
+    if (kind.gid != kDonationRefreshGid) return useGoods(call.player(), kind, 1);
+    takeGoods(call.player(), kind, 1);
+    return with(dealDonationsNow(call.player()), {{"goods", describeOwned(call.player(), kind)}});
+}
+
+Json::Value discardArtifact(Call& call) {
+    return throwArtifact(call.realm, call.player(), call.number("gid"), call.now);
 }
 
 Json::Value useInBatch(Call& call) {
@@ -138,7 +154,7 @@ Json::Value useInBatch(Call& call) {
 template <Use use>
 Json::Value useOnHero(Call& call) {
     Player& player = call.player();
-    Hero& hero = heroOf(player, call.number("hid"));
+    Hero& hero = heroOf(player, call.number64("hid"));
     const GoodsKind& kind = takeOne(call, use);
     giveHeroGoods(player, hero, kind, 1);
     return object({{"hero", describeHero(player, hero)}, {"goods", describeOwned(player, kind)}});
@@ -265,6 +281,7 @@ Replies repliesOfGoods() {
         {"getJiXingjunGoods", listForUse<Use::HastenMarch>},
         {"getRedPacketGoods", getRedPacketGoods},
         {"useGoods", useOne},
+        {"throwArtifact", discardArtifact},
         {"getHeroExpGoodsList", listForUse<Use::HeroExp>},
         {"getVipGoodsList", getVipGoodsList},
         {"useAddHeroExpBook", useOnHero<Use::HeroExp>},

@@ -62,7 +62,7 @@ Json::Value getUserTalentBookList(Call& call) {
 
 Json::Value takeOffTalentBook(Call& call) {
     Book& book = bookOf(call);
-    require(book.hid > 0 && book.hid == call.number("hid"), Code::NotAllowed, "The book is not that hero's.");
+    require(book.hid > 0 && book.hid == call.number64("hid"), Code::NotAllowed, "The book is not that hero's.");
     book.hid = 0;
     return object({});
 }
@@ -103,7 +103,7 @@ Json::Value getActiveTalentBookList(Call& call) {
 
 Json::Value putOnTalentBook(Call& call) {
     Player& player = call.player();
-    const Hero& hero = heroOf(player, call.number("hid"));
+    const Hero& hero = heroOf(player, call.number64("hid"));
     const Skill& skill = skillIn(call);
     Book& book = bookOf(call);
     require(book.hid == 0, Code::NotAllowed, "Another hero holds that book.");

@@ -53,7 +53,6 @@ Json::Value getLegendHeroInfo(Call& call) {
             break;
         }
     }
-    constexpr Time kDay = 24 * 60 * 60;
     return object({{"heroInfo", object({{"hid", 900001},
                                         {"uid", 0},
                                         {"cid", cid},

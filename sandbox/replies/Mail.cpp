@@ -185,7 +185,9 @@ Json::Value sendPersonMail(Call& call) {
     require(to != nullptr, Code::NotFound, "No lord goes by that name.");
     require(to != &call.player(), Code::NotAllowed, "A lord does not write to himself.");
     const Mail& sent = deliverMail(*to, &call.player(), {.title = title, .content = content}, call.now);
-    return object({{"mail", toJson(sent)}});
+    Json::Value reply = object({{"mail", toJson(sent)}});
+    if (to->bot.isBot) answerMail(*to, call.player(), title, call.now);
+    return reply;
 }
 
 /// Something shared with one lord by mail: his letter carries the comment and what is shared.
@@ -197,7 +199,7 @@ Json::Value shareSth2PersonMail(Call& call) {
     const std::string title = call.text("title");
     require(title.size() <= kLongestTitle * 4, Code::BadRequest, "That title is too long.");
     // Refuses what the writer does not have.
-    describeShare(from, static_cast<ShareKind>(call.number("shareType")), call.number("shareId"), {});
+    describeShare(from, static_cast<ShareKind>(call.number("shareType")), call.number64("shareId"), {});
     const std::string content = contentOf(call);
     deliverMail(*to, &from, {.title = title.empty() ? from.user.name : title, .content = content}, call.now);
     return object();

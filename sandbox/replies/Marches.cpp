@@ -3,6 +3,8 @@
 #include "sandbox/replies/Marches.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -100,6 +102,17 @@ Json::Value getStartTroopInfoByXY(Call& call) {
     return reply;
 }
 
+/// What a march's row calls its target, which the client follows with the coordinates: the city there, else the kind
+/// of ground, as the map names it.
+std::string placeName(Realm& realm, int tile) {
+    if (const Realm::Found found = realm.findCity(tile); found.city) return found.city->name;
+    if (const std::optional<NpcCity> town = npcCityOver(tile)) return town->name;
+    constexpr std::array<const char*, 8> kKindNames{"City",      "Plain",     "Hill", "Forest",
+                                                    "Grassland", "Iron Peak", "Lake", "Swamp"};
+    const auto kind = static_cast<std::size_t>(tileInfo(realm, tile).kind);
+    return kind < kKindNames.size() ? kKindNames[kind] : "Lair";
+}
+
 March::Task taskOf(const Call& call) {
     const int task = call.number("task");
     using Task = March::Task;
@@ -117,7 +130,7 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     const int target = call.number("targetCid");
     require(isOnMap(target), Code::NotFound, "There is no such place.");
     require(levelOf(city, Bid::MilitarySchool) > 0, Code::ConditionsNotMet, "Build a Military School first.");
-    const int hid = call.number("hid");
+    const std::int64_t hid = call.number64("hid");
     if (hid != 0) {
         const Hero& hero = heroOf(player, hid);
         require(stateOf(player, hero) == HeroState::Free, Code::NotAllowed, "That hero is busy.");
@@ -127,10 +140,7 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     require(!needsHero || hid != 0, Code::NotAllowed, "A hero must lead this march.");
     const bool onlyScouts = std::ranges::all_of(soldiers, [](const auto& entry) { return entry.first == 3; });
     require(task != March::Task::Scout || onlyScouts, Code::NotAllowed, "Only scouts can scout.");
-    const Realm::Found found = call.realm.findCity(target);
-    return startMarch(player, task, target,
-                      found.city ? found.city->name : fmt::format("({},{})", target % kTileRow, target / kTileRow),
-                      soldiers, hid);
+    return startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
 }
 
 Json::Value startTroop(Call& call) {

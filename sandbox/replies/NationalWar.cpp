@@ -203,7 +203,7 @@ Json::Value setCommandHero(Call& call) {
     Status& status = requireStatus(call);
     Player& player = call.player();
     require(status.commanderUid == player.user.uid, Code::NotAllowed, "Only the commander chooses the hero.");
-    const Hero& hero = getBy(player.heroes, &Hero::hid, call.number("commandhid"), "hero");
+    const Hero& hero = getBy(player.heroes, &Hero::hid, call.number64("commandhid"), "hero");
     status.commandHid = hero.hid;
     return object({{"commandHero", describeHero(player, hero)}});
 }
@@ -279,7 +279,7 @@ Json::Value startMarching(Call& call) {
                                       {"state", 0},
                                       {"uid", player.user.uid},
                                       {"cid", status.conveneCid},
-                                      {"targetcid", war::kCapitalCid},
+                                      {"targetcid", kCapitalTile},
                                       {"targetcity", "Roma"},
                                       {"hid", status.commandHid},
                                       {"soldiers", countsText(army)},
@@ -295,11 +295,10 @@ Json::Value reinforce(Call& call) {
     const Counts soldiers = soldiersOf(call, "reqSoldiers");
     int sent = 0;
     for (const auto& [sid, count] : soldiers) sent += count;
-    int pooled = 0;
-    for (const auto& [sid, count] : status.pool) pooled += count;
-    require(pooled + sent <= status.maxReinforcement, Code::NotAllowed, "The army takes no more reinforcements.");
-    sendFromSupportedCity(call, soldiers, war::kCapitalCid, "Roma");
-    for (const auto& [sid, count] : soldiers) status.pool[sid] += count;
+    require(war::pooled(status) + sent <= status.maxReinforcement, Code::NotAllowed,
+            "The army takes no more reinforcements.");
+    sendFromSupportedCity(call, soldiers, kCapitalTile, "Roma");
+    war::addToPool(status, call.player(), soldiers);
     return object({});
 }
 

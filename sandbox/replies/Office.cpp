@@ -20,7 +20,7 @@ Json::Value heroReply(const Player& player, const Hero& hero) {
 
 /// A hero of the city that is at home: free or the chief.
 Hero& homeHero(Call& call) {
-    Hero& hero = heroOf(call.player(), call.number("hid"));
+    Hero& hero = heroOf(call.player(), call.number64("hid"));
     const int state = stateOf(call.player(), hero);
     require(state == HeroState::Free || state == HeroState::Chief, Code::NotAllowed, "The hero is not in the city.");
     return hero;
@@ -35,7 +35,7 @@ Json::Value getHeroListWithLargessTime(Call& call) {
 }
 
 Json::Value getHeroDetail(Call& call) {
-    return heroReply(call.player(), heroOf(call.player(), call.number("hid")));
+    return heroReply(call.player(), heroOf(call.player(), call.number64("hid")));
 }
 
 /// The request names the totals that the attributes are to have.
@@ -59,7 +59,7 @@ Json::Value clearHeroPoint(Call& call) {
 }
 
 Json::Value changeHeroName(Call& call) {
-    Hero& hero = heroOf(call.player(), call.number("hid"));
+    Hero& hero = heroOf(call.player(), call.number64("hid"));
     require(hero.renamable, Code::NotAllowed, "This hero keeps its name.");
     const std::string name = call.name("heroName", kLongestName);
     takeGoods(call.player(), goodsKind(kRenameGoods), 1);
@@ -69,7 +69,7 @@ Json::Value changeHeroName(Call& call) {
 
 Json::Value setCityChief(Call& call) {
     City& city = call.city();
-    const int hid = call.number("hid");
+    const std::int64_t hid = call.number64("hid");
     if (hid == 0) {
         city.chiefhid = 0;
         return object();
@@ -82,7 +82,7 @@ Json::Value setCityChief(Call& call) {
 /// Takes a hero out of the list, and out of the chief's seat.
 Json::Value letGo(Call& call, bool captive) {
     Player& player = call.player();
-    const Hero hero = heroOf(player, call.number("hid"));
+    const Hero hero = heroOf(player, call.number64("hid"));
     require((stateOf(player, hero) == HeroState::Captive) == captive, Code::NotAllowed,
             captive ? "Only a captive can be released." : "A captive is released, not dismissed.");
     require(captive || stateOf(player, hero) != HeroState::Away, Code::NotAllowed, "The hero is away.");
@@ -127,7 +127,7 @@ Json::Value condition(const Player& player, const Hero& hero) {
 }
 
 Hero& heroIn(Call& call, HeroState state) {
-    Hero& hero = heroOf(call.player(), call.number("hid"));
+    Hero& hero = heroOf(call.player(), call.number64("hid"));
     require(hero.state == state, Code::NotAllowed,
             state == HeroState::Captive ? "That hero is not a captive." : "That hero is not in exile.");
     return hero;
@@ -157,7 +157,7 @@ Json::Value takeIn(Call& call) {
 
 constexpr int kGemsLargess = 0;
 constexpr int kGobletLargess = 1;
-constexpr int kGobletGoods = 39;
+constexpr int kGobletGoods = 40;
 constexpr int kBuffGoods[] = {26, 27, 28, 29};
 
 Json::Value gift(int index, const GoodsKind& kind, int owned) {
@@ -171,7 +171,7 @@ Json::Value gift(int index, const GoodsKind& kind, int owned) {
 /// Gems, for those who have enough of them, or a goblet.
 Json::Value getLargessInfo(Call& call) {
     Player& player = call.player();
-    const Hero& hero = heroOf(player, call.number("hid"));
+    const Hero& hero = heroOf(player, call.number64("hid"));
     const GoodsKind& goblet = goodsKind(kGobletGoods);
     const int gifts = static_cast<int>(std::min<std::int64_t>(player.user.money / kLargessGems, INT32_MAX));
     Json::Value gems = object({{"index", kGemsLargess},
@@ -202,7 +202,7 @@ Json::Value largessHero(Call& call) {
 
 Json::Value getHeroBufferGoods(Call& call) {
     Player& player = call.player();
-    heroOf(player, call.number("hid"));
+    heroOf(player, call.number64("hid"));
     Json::Value gifts = array();
     for (const int gid : kBuffGoods) {
         const GoodsKind& kind = goodsKind(gid);

@@ -6,7 +6,6 @@
 namespace sandbox {
 namespace {
 
-constexpr Time kHour = 3600;
 constexpr Time kWeek = 7 * 24 * kHour;
 /// The longest name that a search may hold.
 constexpr int kLongestSearch = 15;

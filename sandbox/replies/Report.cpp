@@ -70,6 +70,30 @@ Json::Value getReportHtmlContent(Call& call) {
                    {"battleId", battle.battleId}});
 }
 
+/// A battle shared in chat, once it is over: the sharer's report of it, or a report of id 0 when he has none.
+Json::Value getReportContentByBattleId(Call& call) {
+    const int battleId = call.number("battleId");
+    const Player* sharer = call.realm.find(call.number("reportUid"));
+    const parts::battle::Fought* battle = nullptr;
+    if (sharer) {
+        const auto& battles = sharer->parts.battle.battles;
+        const auto found = std::find_if(battles.begin(), battles.end(),
+                                        [battleId](const auto& fought) { return fought.battleId == battleId; });
+        if (found != battles.end()) battle = &*found;
+    }
+    if (!battle)
+        return object({{"baseUrl", ""},
+                       {"htmlContent", ""},
+                       {"isDelete", 1},
+                       {"battleId", battleId},
+                       {"reportContent", object({{"id", 0}})}});
+    return object({{"baseUrl", ""},
+                   {"htmlContent", reportHtml(*battle, false)},
+                   {"isDelete", 0},
+                   {"battleId", battleId},
+                   {"reportContent", describeReport(*sharer, *battle)}});
+}
+
 Json::Value readReportInBatch(Call& call) {
     auto& read = call.player().parts.chat.reportsRead;
     const std::vector<int> ids = call.numbers("reportIds");
@@ -132,6 +156,7 @@ Replies repliesOfReport() {
         {"readReportInBatch", readReportInBatch},
         {"readReport", readReport},
         {"getReportHtmlContent", getReportHtmlContent},
+        {"getReportContentByBattleId", getReportContentByBattleId},
         {"addFavouriteReport", addFavouriteReport},
         {"getUnionTroops", getUnionTroops},
         {"getEnemyTroops", getEnemyTroops},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Donations.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/replies/Call.h"
@@ -12,7 +13,6 @@
 namespace sandbox {
 namespace {
 
-constexpr Time kDay = 24 * 3600;
 /// The first tab: the offers of `offerTerms`, and the VIP shop.
 constexpr int kOffersTab = 0;
 constexpr int kAtOfferPrice = 0;
@@ -95,16 +95,36 @@ Json::Value buyGoods(Call& call) {
     return object({{"moneyCost", cost}, {"buyCount", count}, {"goods", describeGoods(player, kind, count)}});
 }
 
+/// The tavern's bell and horn, bought and used at once: the reply tells what they renewed.
+Json::Value renewTavern(Call& call, const Json::Value& bought, const GoodsKind& kind, int count) {
+    Player& player = call.player();
+    takeGoods(player, kind, count);
+    Json::Value renewed;
+    if (kind.gid == kRefreshOfferGoods) {
+        renewOffer(player, true);
+        renewed = describeTavern(player);
+    } else {
+        starGuest(player, true);
+        renewed = describeStarHero(player);
+    }
+    return with(merged(renewed, bought), {{"gid", kind.gid}, {"count", count}, {"goods", describeOwned(player, kind)}});
+}
+
 Json::Value buyGoodsAndUse(Call& call) {
     const Json::Value bought = buyGoods(call);
     const GoodsKind& kind = goodsKind(call.number("id"));
     const int count = call.number("count");
+    if (kind.gid == kRefreshOfferGoods || kind.gid == kRefreshStarGoods) return renewTavern(call, bought, kind, count);
     if (isHeroGoods(kind)) {
         Player& player = call.player();
-        Hero& hero = heroOf(player, call.number("hid"));
+        Hero& hero = heroOf(player, call.number64("hid"));
         takeGoods(player, kind, count);
         giveHeroGoods(player, hero, kind, count);
         return with(bought, {{"gid", kind.gid}, {"count", count}, {"hero", describeHero(player, hero)}});
+    }
+    if (kind.gid == kDonationRefreshGid) {
+        takeGoods(call.player(), kind, count);
+        return with(merged(dealDonationsNow(call.player()), bought), {{"gid", kind.gid}, {"count", count}});
     }
     const Json::Value used = useGoods(call.player(), kind, count);
     Json::Value reply = with(merged(used, bought), {{"gid", kind.gid}, {"count", count}});

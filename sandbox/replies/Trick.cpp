@@ -43,7 +43,7 @@ void playOnCity(Call& call, const TrickKind& kind, int target) {
 Json::Value useTrick(Call& call) {
     Player& player = call.player();
     const TrickKind& kind = trickKind(call.number("trickId"));
-    Hero& hero = heroOf(player, call.number("hid"));
+    Hero& hero = heroOf(player, call.number64("hid"));
     const int state = stateOf(player, hero);
     require(state == HeroState::Free || state == HeroState::Chief, Code::NotAllowed, "The hero is not in the city.");
     const int target = call.number("trickTarget");

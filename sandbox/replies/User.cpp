@@ -7,6 +7,8 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Nobility.h"
+#include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
@@ -21,8 +23,10 @@ using Binding = std::string Bindings::*;
 
 constexpr int kLongestName = 16;
 constexpr int kLongestFlag = 4;
-constexpr int kDay = 24 * 3600;
 constexpr int kFullStamina = 100;
+constexpr int kVacationGoods = 150;
+/// The vacation dialog spends at most ten passes at once.
+constexpr int kMostVacationDays = 10;
 
 Json::Value serverVersion(Call& call) {
     const std::string& url = call.switches.upgradeUrl;
@@ -117,6 +121,85 @@ Json::Value changeUserName(Call& call) {
     return object({{"newName", name}});
 }
 
+// ---- Avatars
+
+constexpr int kStillFaces = 18;
+constexpr int kStillFacePrice = 500;
+/// An animated avatar, and the goods that unlock it; none for those that are earned elsewhere.
+struct AnimatedFace {
+    int face;
+    int gid;
+    int count;
+};
+constexpr AnimatedFace kAnimatedFaces[] = {{101, 160, 1}, {102, 161, 2}, {103, 0, 0},   {104, 63, 1}, {105, 12, 2},
+                                           {106, 117, 1}, {107, 124, 1}, {108, 150, 5}, {109, 0, 0},  {110, 120, 3}};
+
+bool isUnlocked(const Player& player, int face) {
+    return std::ranges::find(player.parts.player.unlockedFaces, face) != player.parts.player.unlockedFaces.end();
+}
+
+/// The counts of the goods that unlock avatars.
+Json::Value faceGoods(const Player& player) {
+    Json::Value goods = array();
+    for (const AnimatedFace& face : kAnimatedFaces) {
+        if (face.gid != 0) {
+            goods.append(
+                object({{"uid", player.user.uid}, {"gid", face.gid}, {"count", countOf(player.goods, face.gid)}}));
+        }
+    }
+    return goods;
+}
+
+Json::Value getUserDynamicFace(Call& call) {
+    const Player& player = call.player();
+    Json::Value faces = array();
+    for (const AnimatedFace& face : kAnimatedFaces) {
+        Json::Value needs = array();
+        if (face.gid != 0) needs.append(describeGoods(player, goodsKind(face.gid), face.count));
+        faces.append(object({{"face", face.face},
+                             {"locked", isUnlocked(player, face.face) ? 0 : 1},
+                             {"needGold", 0},
+                             {"needGoodsList", needs},
+                             {"needThingsList", array()}}));
+    }
+    return object({{"money", player.user.money},
+                   {"needFinalBlow", 20},
+                   {"hasFinalBlow", 0},
+                   {"userGoodsList", faceGoods(player)},
+                   {"userThingsList", array()},
+                   {"dynamicFaces", faces}});
+}
+
+/// The first change is free, a later one to a still avatar costs gems, and an animated one must be unlocked.
+Json::Value changeUserFace(Call& call) {
+    Player& player = call.player();
+    const int face = call.number("face");
+    const bool still = face >= 1 && face <= kStillFaces;
+    require(still || isUnlocked(player, face), Code::NotAllowed, "That avatar is locked.");
+    bool& changed = player.parts.player.faceChanged;
+    if (still && changed) {
+        spendMoney(player, kStillFacePrice);
+        push(player, Push::Money, object({{"money", player.user.money}}));
+    }
+    changed = true;
+    player.user.face = face;
+    return object({{"money", player.user.money}, {"face", face}});
+}
+
+Json::Value unlockUserDynamicFace(Call& call) {
+    Player& player = call.player();
+    const int id = call.number("face");
+    const AnimatedFace& face = getBy(kAnimatedFaces, &AnimatedFace::face, id, "avatar");
+    require(face.gid != 0, Code::NotAllowed, "That avatar is earned, not unlocked.");
+    require(!isUnlocked(player, id), Code::NotAllowed, "That avatar is unlocked already.");
+    takeGoods(player, goodsKind(face.gid), face.count);
+    player.parts.player.unlockedFaces.push_back(id);
+    return object({{"money", player.user.money},
+                   {"face", id},
+                   {"userGoodsList", faceGoods(player)},
+                   {"userThingsList", array()}});
+}
+
 void bindName(Call& call, Binding binding, const std::string& name) {
     require(!name.empty(), Code::BadRequest, "The account's name is empty.");
     const Player* holder = call.realm.findByBinding(binding, name);
@@ -137,10 +220,13 @@ Json::Value bindEmail(Call& call) {
     return object({{"mailBinding", toJson(call.player().bindings)}});
 }
 
+/// Each vacation pass spent is a day away.
 Json::Value startVacation(Call& call) {
     Player& player = call.player();
+    const int days = call.number("vacationCount", 1, kMostVacationDays);
+    takeGoods(player, goodsKind(kVacationGoods), days);
     player.vacationStart = call.now;
-    player.vacationEnd = call.now + kDay * call.number("vacationCount", 1, 365);
+    player.vacationEnd = call.now + kDay * days;
     return object({{"endtime", player.vacationEnd}});
 }
 
@@ -388,9 +474,26 @@ Json::Value loadUserDetailByName(Call& call) {
 
 /// A hero's card, by the id that the hero ranking gives.
 Json::Value loadHeroDetail(Call& call) {
-    const std::optional<Json::Value> hero = describeHeroDetail(call.realm, call.number("hid"));
+    const std::optional<Json::Value> hero = describeHeroDetail(call.realm, call.number64("hid"));
     require(hero.has_value(), Code::NotFound, "There is no such hero.");
     return *hero;
+}
+
+Json::Value getNobilityInfo(Call& call) {
+    return describeNobilityState(call.player());
+}
+
+Json::Value getNobilityReward(Call& call) {
+    paySalary(call.player());
+    return object();
+}
+
+/// Like the server, it answers with both ranks, which the client stores.
+Json::Value levelUpNobility(Call& call) {
+    Player& player = call.player();
+    raiseNobility(player);
+    return object({{"nobilityInfo", describeNobility(player.user.nobility)},
+                   {"realNobilityInfo", describeNobility(realNobility(player))}});
 }
 
 Replies repliesOfUser() {
@@ -411,6 +514,9 @@ Replies repliesOfUser() {
         {"startVacation", startVacation},
         {"getCityInfo", cityInfo},
         {"changeUserName", changeUserName},
+        {"getUserDynamicFace", getUserDynamicFace},
+        {"changeUserFace", changeUserFace},
+        {"unlockUserDynamicFace", unlockUserDynamicFace},
         {"bindEmail", bindEmail},
         {"bindFacebook", bindService<&Bindings::facebook>},
         {"bindGoogle", bindService<&Bindings::google>},
@@ -433,6 +539,9 @@ Replies repliesOfUser() {
         {"loadUserDetail", loadUserDetail},
         {"loadUserDetailByName", loadUserDetailByName},
         {"loadHeroDetail", loadHeroDetail},
+        {"getNobilityInfo", getNobilityInfo},
+        {"getNobilityReward", getNobilityReward},
+        {"levelUpNobility", levelUpNobility},
     };
 }
 

@@ -183,7 +183,7 @@ Json::Value startWar(Call& call) {
 
 constexpr int kRanks = 12;
 constexpr int kGoverningTypes = 4;
-constexpr Time kDaySeconds = 86'400;
+
 constexpr double kDecreeReach = 50;
 
 /// Decrees a day for a rank and a type of governing city; a player's own town governs nobody.
@@ -195,7 +195,7 @@ int decreesADay(int nobility, int cityType) {
 /// Today's decrees, forgetting yesterday's.
 std::vector<parts::world::Decree>& decreesOfToday(Call& call) {
     auto& world = call.player().parts.world;
-    const Time today = call.now / kDaySeconds;
+    const Time today = call.now / kDay;
     if (world.decreeDay != today) {
         world.decreeDay = today;
         world.decrees.clear();

@@ -22,7 +22,7 @@ enum class Use {
     Rock,
     Iron,
     People,
-    Peace,
+    Peace,   ///< seconds of a peace shield
     GemBox,  ///< gems of each kind
     VipPoints,
     VipTime,  ///< seconds
@@ -33,14 +33,17 @@ enum class Use {
     BoostRock,
     BoostIron,
     Morale,  ///< points
+    /// Traded in numbers for the festival goods of `kFestivalTrades`.
+    Trade,
     /// Spent by a screen of its own, which sends its own request.
     OwnScreen,
     /// Moves the city, through a request of its own.
     Relocate,
     /// Turns a resource field into another kind, through a request of its own.
     ChangeField,
-    Medal,  ///< seconds of a nobility rank
-    Stuff,  ///< units of the blacksmith's white material of the goods' group
+    Medal,      ///< seconds of a nobility rank
+    Stuff,      ///< units of the blacksmith's white material of the goods' group
+    BookStuff,  ///< units of the workshop's material for raising skill books
     // A buff of the player's marches; `value` is its seconds.
     MarchAttack,
     MarchDefence,
@@ -50,6 +53,7 @@ enum class Use {
     HeroExp,      ///< experience
     HeroBuff,     ///< seconds of the buff that the goods' kind names
     HeroLoyalty,  ///< points of loyalty
+    Chips,        ///< chips of the lottery wheel
 };
 
 /// The id that goods saved under an id of an earlier numbering have now; any other id stays.
@@ -80,6 +84,18 @@ struct GemBox {
     int gid;
     int gems[3];
 };
+/// A mid-autumn exchange: `each` of the source goods, used in one batch, give one target each time.
+struct FestivalTrade {
+    int source;
+    int each;
+    int target;
+};
+inline constexpr FestivalTrade kFestivalTrades[] = {{519, 20, 517}, {404, 3, 518}, {517, 1, 507}, {518, 1, 508}};
+/// The two treasure maps of the festival, whose exchanges count towards its accumulated rewards.
+inline constexpr bool isTreasureMap(int gid) {
+    return gid == 517 || gid == 518;
+}
+
 inline constexpr GemBox kGemBoxes[] = {{41, {30, 31, 32}}, {42, {33, 34, 35}}, {43, {36, 37, 38}}};
 
 std::span<const GoodsKind> goodsKinds();

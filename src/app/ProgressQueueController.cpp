@@ -1,6 +1,8 @@
 #include "app/ProgressQueueController.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/Subscriber.h"
 #include "app/events/City.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kFirstRatingLevel = 3;
 constexpr int kSecondRatingLevel = 5;
+constexpr double kMarchEndsResortMillis = 1000;
 
 /// The buildings' badges count the queues that run in them.
 void reloadBuildingState() {
@@ -73,20 +76,52 @@ void promptForRatingIfDue(const MemBuilding& building) {
     }
 }
 
+void ProgressQueueController::askIfDue(QueueKind kind, int key, int64_t endTime, int64_t nowSeconds, double dtMillis) {
+    if (endTime > nowSeconds || !poller_.shouldAsk(kind, key, dtMillis)) return;
+    sendRequest(VTProtocol::User::CompleteQueueRequest{
+        .cityId = data().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
+}
+
 void ProgressQueueController::checkPerFrame(int64_t nowSeconds, double dtMillis) {
     const auto watch = [&](QueueKind kind, int key, int64_t endTime) {
-        if (endTime > nowSeconds || !poller_.shouldAsk(kind, key, dtMillis)) return;
-        sendRequest(VTProtocol::User::CompleteQueueRequest{
-            .cityId = data().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
+        askIfDue(kind, key, endTime, nowSeconds, dtMillis);
     };
-    for (const auto& queue : data().buildingQueues) watch(QueueKind::Building, queue.id, queue.stateEndtime);
-    for (const auto& queue : data().defenceQueues) watch(QueueKind::Defence, queue.qid, queue.stateEndTime);
-    for (const auto& queue : data().barrackQueues) watch(QueueKind::Barracks, queue.qid, queue.stateEndTime);
-    for (const auto& queue : data().escapeQueues) watch(QueueKind::Escape, queue.qid, queue.stateEndTime);
-    for (const auto& queue : data().woundedQueues) watch(QueueKind::Wounded, queue.qid, queue.stateEndTime);
-    for (const auto& queue : data().technicQueues) watch(QueueKind::Research, queue.id, queue.stateEndtime);
-    for (const auto& troop : data().troopQueues) {
-        if (troop.state != TroopState::Guard) watch(QueueKind::Troop, troop.id, troop.endtime);
+    const DataManager& state = data();
+    for (const auto& queue : state.buildingQueues) watch(QueueKind::Building, queue.id, queue.stateEndtime);
+    for (const auto& queue : state.defenceQueues) watch(QueueKind::Defence, queue.qid, queue.stateEndTime);
+    for (const auto& queue : state.barrackQueues) watch(QueueKind::Barracks, queue.qid, queue.stateEndTime);
+    for (const auto& queue : state.escapeQueues) watch(QueueKind::Escape, queue.qid, queue.stateEndTime);
+    for (const auto& queue : state.woundedQueues) watch(QueueKind::Wounded, queue.qid, queue.stateEndTime);
+    for (const auto& queue : state.technicQueues) watch(QueueKind::Research, queue.id, queue.stateEndtime);
+    watchMarches(nowSeconds, dtMillis);
+}
+
+/// A player may have thousands of marches out, and a walk over all of them in every frame shows.
+void ProgressQueueController::watchMarches(int64_t nowSeconds, double dtMillis) {
+    const auto& troops = std::as_const(data().troopQueues);
+    MarchEnds& marches = marchEnds_;
+    marches.millisSinceSort += dtMillis;
+    if (marches.stale || marches.marchCount != troops.size() || marches.millisSinceSort >= kMarchEndsResortMillis) {
+        marches.ends.clear();
+        for (const MemReportTroop& troop : troops) {
+            if (troop.state != TroopState::Guard) marches.ends.push_back({troop.endtime, troop.id});
+        }
+        std::ranges::sort(marches.ends);
+        marches.marchCount = troops.size();
+        marches.millisSinceSort = 0;
+        marches.stale = false;
+    }
+    // Asked in the order of their ids, as the table holds them, and from the stored march, which is the truth.
+    marches.due.clear();
+    for (const auto& end : marches.ends) {
+        if (end.seconds > nowSeconds) break;
+        marches.due.push_back(end.id);
+    }
+    std::ranges::sort(marches.due);
+    for (const int id : marches.due) {
+        const MemReportTroop* troop = troops.find(id);
+        if (troop && troop->state != TroopState::Guard)
+            askIfDue(QueueKind::Troop, id, troop->endtime, nowSeconds, dtMillis);
     }
 }
 
@@ -197,6 +232,7 @@ bool ProgressQueueController::refreshBuildingQueue(const MemBuilding& building, 
 }
 
 bool ProgressQueueController::refreshTroopQueue(const MemReportTroop& troop, bool add) {
+    marchEnds_.stale = true;
     const bool added = data().refreshTroopQueue(troop, add);
     const MemReportTroop* stored = data().getTroopQueue(troop.id);
     return stored && announceRefresh<TroopQueueAdded, TroopQueueChanged>(added, *stored);
@@ -228,12 +264,14 @@ bool ProgressQueueController::refreshTechnicQueue(const MemTechnicQueue& queue, 
 
 void ProgressQueueController::refreshAllQueues(const Json::Value& reply) {
     data().refreshQueues(reply);
+    marchEnds_.stale = true;
     poller_.forgetWaits();
     trigger<QueuesReloaded>();
 }
 
 void ProgressQueueController::refreshAllTroopQueues(const std::vector<MemReportTroop>& troops) {
     data().refreshTroopQueues(troops);
+    marchEnds_.stale = true;
     poller_.forgetWaits(QueueKind::Troop);
     trigger<TroopQueuesReloaded>();
 }
@@ -243,6 +281,7 @@ bool ProgressQueueController::removeBuildingQueue(int key) {
 }
 
 bool ProgressQueueController::removeTroopQueue(int key) {
+    marchEnds_.stale = true;
     return announceRemoval<TroopQueueRemoved>(data().removeTroopQueue(key), key);
 }
 

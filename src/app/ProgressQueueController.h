@@ -20,7 +20,10 @@ struct MemWoundedQueue;
 class ProgressQueueController {
 public:
     /// Forgets every open request: for a new connection.
-    void reset() { poller_ = {}; }
+    void reset() {
+        poller_ = {};
+        marchEnds_.stale = true;
+    }
     void checkPerFrame(int64_t nowSeconds, double dtMillis);
 
     /// Applies the server's answer about one queue. `troop` and `building` may be null.
@@ -67,7 +70,27 @@ private:
     void completeResearch(int key);
     void completeMarch(int key, bool needTry, const MemReportTroop* result);
 
+    /// The marches' end times, soonest first, so that a frame looks at the marches that are due and not at all of
+    /// them. Sorted again when a march changes here, when the number of marches changes, and once a second besides.
+    struct MarchEnds {
+        struct End {
+            std::int64_t seconds;
+            int id;
+            auto operator<=>(const End&) const = default;
+        };
+
+        std::vector<End> ends;
+        std::vector<int> due;
+        int marchCount = -1;
+        double millisSinceSort = 0;
+        bool stale = true;
+    };
+
+    void watchMarches(int64_t nowSeconds, double dtMillis);
+    void askIfDue(QueueKind kind, int key, int64_t endTime, int64_t nowSeconds, double dtMillis);
+
     CompletionPoller poller_;
+    MarchEnds marchEnds_;
 };
 
 /// Tells the player that a building has reached its level.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -70,7 +71,7 @@ public:
     std::vector<MemTroopSimpleInfo> attackTroopList;
     std::vector<MemInvadeCity> invadeCityList;
     /// Heroes with points to assign.
-    std::vector<int> pointHeroIdList;
+    std::vector<std::int64_t> pointHeroIdList;
     std::vector<int> discountGidList;
     /// The contents of the premium pack that is being bought.
     std::vector<MemGood> purchaseGoods;

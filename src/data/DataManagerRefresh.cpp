@@ -26,7 +26,7 @@ struct DataManager::StateReply {
     std::optional<std::string> helpUrl;
     std::optional<std::int64_t> buildingQueueEndtime;
     std::vector<MemChatMessageItem> redPacketCache;
-    std::vector<int> pointHeroIdList;
+    std::vector<std::int64_t> pointHeroIdList;
     std::vector<MemTroopSimpleInfo> attackTroopList;
     std::vector<CityListInfo> cityList;
     std::vector<MemBuilding> sysBuildings;

@@ -65,7 +65,7 @@ ArmorAdds wornAdds(const WornPieces& worn) {
     return adds;
 }
 
-WornPieces wornBy(const std::vector<MemUserArmorInfo>& pieces, int hid) {
+WornPieces wornBy(const std::vector<MemUserArmorInfo>& pieces, std::int64_t hid) {
     WornPieces worn{};
     for (const MemUserArmorInfo& piece : pieces) {
         if (piece.hid == hid && hid > 0 && isPart(piece.part)) worn[piece.part - 1] = &piece;

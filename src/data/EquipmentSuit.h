@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <set>
 
+#include "data/kinds/Equipment.h"
 #include "data/records/Equipment.h"
 
 /// What a hero's worn pieces add up to: the configuration ids of pieces, the suit that three or five worn pieces of
@@ -11,6 +13,9 @@ namespace equipment {
 
 /// Helmet, armour, shoes, accessory, weapon and horse.
 inline constexpr int kParts = 6;
+inline bool isHorse(const MemUserArmorInfo& piece) {
+    return piece.part == static_cast<int>(EquipmentPartType::Horse);
+}
 /// Parts that can belong to a suit.
 inline constexpr int kSuitParts = 5;
 /// The material that no slot offers a choice of: the forge takes it by itself.
@@ -60,6 +65,6 @@ ArmorAdds pieceAdds(const MemUserArmorInfo& piece);
 /// Every worn piece's points, and its suit's.
 ArmorAdds wornAdds(const WornPieces& worn);
 /// Places the pieces of `pieces` that hero `hid` wears by their part; a part outside 1..6 is passed over.
-WornPieces wornBy(const std::vector<MemUserArmorInfo>& pieces, int hid);
+WornPieces wornBy(const std::vector<MemUserArmorInfo>& pieces, std::int64_t hid);
 
 }  // namespace equipment

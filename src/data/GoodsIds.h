@@ -35,6 +35,8 @@ inline constexpr int kSecondMedal = 124;
 inline constexpr int kFieldChange = 131;
 inline constexpr int kHighFieldChange = 132;
 inline constexpr int kBoughtSilently = 150;
+/// A day of vacation.
+inline constexpr int kVacation = 150;
 inline constexpr Range kVipPoints{160, 169};
 inline constexpr Range kVipTime{170, 179};
 inline constexpr Range kRedPackets{200, 399};

@@ -98,6 +98,8 @@ struct LastingStatus {
     bool recommendTaskDirty = false;
     int unionTroopCount = 0;
     bool markScoreMode = false;
+    /// The troop overview has been opened since the game started.
+    bool troopOverviewSeen = false;
 
     int defaultBuildingQueue = 1;
     /// The end of the rented building queue.

@@ -63,8 +63,9 @@ void onPlacementRefused() {
     routes::awaitCityPlacement();
 }
 
+/// The refusal names the packet's chat line "chhtId", spelt so on the wire.
 void closeRedPacket(const ErrorResponse& error) {
-    const std::string chatId = textOf(error, "chatId");
+    const std::string chatId = textOf(error, "chhtId");
     if (!chatId.empty()) PacketGoodsManager::getInstance().addReceivedChatId(chatId);
 }
 

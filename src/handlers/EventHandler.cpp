@@ -149,7 +149,7 @@ void onTaskIconSet(const SetTaskIconResponse& reply) {
 void onOldLegendBought(const BuyOldLegendHeroRespons& reply) {
     data().user.money = reply.money;
     routes::refreshOneYearSaleHero(reply.heroId);
-    CountlyPlatform::sendEventBuyOldHero(reply.heroId);
+    CountlyPlatform::sendEventBuyOldHero(static_cast<int>(reply.heroId));  // legend ids are small
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void onDismissed(const DismissHeroResponse& reply) {
     toastSuccess("toast_message_hero_dismiss_success", reply.hero.name);
     addCityHeroes(-1);
     trigger<HeroDismissed>(reply.hero.hid);
-    std::vector<int>& withPoints = data().pointHeroIdList;
+    std::vector<std::int64_t>& withPoints = data().pointHeroIdList;
     const auto listed = std::find(withPoints.begin(), withPoints.end(), reply.hero.hid);
     if (listed != withPoints.end()) withPoints.erase(listed);
 }

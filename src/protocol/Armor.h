@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,36 +31,36 @@ struct GetUserFreeHorseListRequest : RequestFor<GetUserFreeHorseListRespons> {};
 
 struct putOnArmorResponse : Response<"Armor", "putOn"> {
     int aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(aid, hid);
 };
 struct putOnArmorRequest : RequestFor<putOnArmorResponse> {
     int aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(aid, hid);
 };
 
 struct takeOffArmorResponse : Response<"Armor", "takeOff"> {
     int aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(aid, hid);
 };
 struct takeOffArmorRequest : RequestFor<takeOffArmorResponse> {
     int aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(aid, hid);
 };
 
 struct swapArmorResponse : Response<"Armor", "swap"> {
     int puton_aid = 0;
     int takeoff_aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(puton_aid, takeoff_aid, hid);
 };
 struct swapArmorRequest : RequestFor<swapArmorResponse> {
     int puton_aid = 0;
     int takeoff_aid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(puton_aid, takeoff_aid, hid);
 };
 

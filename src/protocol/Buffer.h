@@ -48,7 +48,7 @@ struct GetHeroBufferResponse : Response<"Buffer", "getHeroBuffer"> {
     VT_FIELDS(bufferList, nowTime, heroOtherInfo);
 };
 struct GetHeroBufferRequest : RequestFor<GetHeroBufferResponse> {
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(hid);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/Kinds.h"
@@ -54,7 +55,7 @@ struct ShareEthRequest : RequestFor<ShareEthRespons> {
 
     // Sent for everything but a call for reinforcement.
     /// For a red packet, its goods id.
-    int shareId = 0;
+    std::int64_t shareId = 0;
     /// As typed: it is escaped on the way out.
     std::string inviteContent;
     ChatChannelType channel{};

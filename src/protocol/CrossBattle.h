@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ struct CheckTroopQueueRequest : RequestFor<CheckTroopQueueRespons> {
 struct StayNewTroopRespons : Response<"CrossBattle", "stayNewTroop"> {};
 struct StayNewTroopRequest : RequestFor<StayNewTroopRespons> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     IntMap takeSoldiers;
     VT_FIELDS(cityId, hid, takeSoldiers);
 };
@@ -214,7 +215,7 @@ struct CrossServerShareEthRespons : Response<"CrossBattle", "crossServerShareSth
 };
 struct CrossServerShareEthRequest : RequestFor<CrossServerShareEthRespons> {
     ChatShareType shareType{};
-    int shareId = 0;
+    std::int64_t shareId = 0;
     /// As typed: it is escaped on the way out.
     std::string inviteContent;
     ChatChannelType channel{};

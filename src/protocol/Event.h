@@ -153,13 +153,13 @@ struct GetPvpUnionRankRequest : RequestFor<GetPvpUnionRankRespons> {};
 
 struct GetSharePacketRankRespons : Response<"Event", "getSharePacketRank"> {
     std::vector<MemSharePacketRank> rankList;
-    int myScore = 0;
+    std::int64_t myScore = 0;
     int myRank = 0;
     int lastEndRank = 0;
     VT_FIELDS(rankList, myScore, myRank, lastEndRank);
 };
 struct GetSharePacketRankRequest : RequestFor<GetSharePacketRankRespons> {
-    PacketRankSide shareOrReceive{};
+    RankType shareOrReceive{};
     int startRank = 0;
     int endRank = 0;
     VT_FIELDS(shareOrReceive, startRank, endRank);
@@ -502,12 +502,12 @@ struct GetOldLegendHeroRespons : Response<"Event", "getOldLegendHero"> {
 struct GetOldLegendHeroRequest : RequestFor<GetOldLegendHeroRespons> {};
 
 struct BuyOldLegendHeroRespons : Response<"Event", "buyOldLegendHero"> {
-    int heroId = 0;
+    std::int64_t heroId = 0;
     int money = 0;
     VT_FIELDS(heroId, money);
 };
 struct BuyOldLegendHeroRequest : RequestFor<BuyOldLegendHeroRespons> {
-    int heroId = 0;
+    std::int64_t heroId = 0;
     int cityId = 0;
     VT_FIELDS(heroId, cityId);
 };

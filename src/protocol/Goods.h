@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,7 @@ struct UseAddHeroExpBookResponse : Response<"Goods", "useAddHeroExpBook"> {
     VT_FIELDS(hero);
 };
 struct UseAddHeroExpBookRequest : RequestFor<UseAddHeroExpBookResponse> {
-    int hid = 0;
+    std::int64_t hid = 0;
     int gid = 0;
     VT_FIELDS(hid, gid);
 };
@@ -198,7 +199,7 @@ struct UseHeroBufferGoodsResponse : Response<"Goods", "useHeroBufferGoods"> {
 };
 struct UseHeroBufferGoodsRequest : RequestFor<UseHeroBufferGoodsResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int gid = 0;
     VT_FIELDS(cityId, hid, gid);
 };

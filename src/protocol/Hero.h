@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct PutOnTalentBookRespons : Response<"Hero", "putOnTalentBook"> {
     VT_FIELDS(heroTalent);
 };
 struct PutOnTalentBookRequest : RequestFor<PutOnTalentBookRespons> {
-    int hid = 0;
+    std::int64_t hid = 0;
     int talentId = 0;
     int bookSysId = 0;
     VT_FIELDS(hid, talentId, bookSysId);
@@ -32,7 +33,7 @@ struct PutOnTalentBookRequest : RequestFor<PutOnTalentBookRespons> {
 
 struct TakeOffTalentBookRespons : Response<"Hero", "takeOffTalentBook"> {};
 struct TakeOffTalentBookRequest : RequestFor<TakeOffTalentBookRespons> {
-    int hid = 0;
+    std::int64_t hid = 0;
     int bookSysId = 0;
     VT_FIELDS(hid, bookSysId);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,7 +145,7 @@ struct ShareSth2PersonMailRequest : RequestFor<ShareSth2PersonMailRespons> {
     std::string title;
     std::string content;
     int shareType = 0;
-    int shareId = 0;
+    std::int64_t shareId = 0;
     VT_FIELDS(toname, title, content, shareType, shareId);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ struct SetCommandHeroRespons : Response<"NationalWar", "setCommandHero"> {
     VT_FIELDS(commandHero);
 };
 struct SetCommandHeroRequest : RequestFor<SetCommandHeroRespons> {
-    int commandhid = 0;
+    std::int64_t commandhid = 0;
     VT_FIELDS(commandhid);
 };
 

@@ -163,7 +163,7 @@ struct HeroLevelUpResponse : Push<2007> {
     std::string heroName;
     int heroLevel = 0;
     int heroCityId = 0;
-    int heroId = 0;
+    std::int64_t heroId = 0;
     VT_FIELDS(heroName, heroLevel, heroCityId, heroId);
 };
 

@@ -18,7 +18,7 @@ struct SetCityChiefResponse : Response<"Office", "setCityChief"> {
 };
 struct SetCityChiefRequest : RequestFor<SetCityChiefResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -28,7 +28,7 @@ struct DismissHeroResponse : Response<"Office", "dismissHero"> {
 };
 struct DismissHeroRequest : RequestFor<DismissHeroResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -38,7 +38,7 @@ struct TrySummonHeroResponse : Response<"Office", "trySummonHero"> {
     VT_FIELDS(condition, escapeCdTime);
 };
 struct TrySummonHeroRequest : RequestFor<TrySummonHeroResponse> {
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(hid);
 };
 
@@ -48,7 +48,7 @@ struct SureSummonHeroResponse : Response<"Office", "sureSummonHero"> {
 };
 struct SureSummonHeroRequest : RequestFor<SureSummonHeroResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -58,7 +58,7 @@ struct TryCallbackHeroResponse : Response<"Office", "tryCallbackHero"> {
     VT_FIELDS(condition, escapeCdTime);
 };
 struct TryCallbackHeroRequest : RequestFor<TryCallbackHeroResponse> {
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(hid);
 };
 
@@ -68,7 +68,7 @@ struct SureCallbackHeroResponse : Response<"Office", "sureCallbackHero"> {
 };
 struct SureCallbackHeroRequest : RequestFor<SureCallbackHeroResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -79,7 +79,7 @@ struct AddHeroPointResponse : Response<"Office", "addHeroPoint"> {
 };
 struct AddHeroPointRequest : RequestFor<AddHeroPointResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int affairs = 0;
     int bravery = 0;
     int wisdom = 0;
@@ -92,7 +92,7 @@ struct ClearHeroPointResponse : Response<"Office", "clearHeroPoint"> {
 };
 struct ClearHeroPointRequest : RequestFor<ClearHeroPointResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -102,7 +102,7 @@ struct ChangeHeroNameResponse : Response<"Office", "changeHeroName"> {
 };
 struct ChangeHeroNameRequest : RequestFor<ChangeHeroNameResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string heroName;
     VT_FIELDS(cityId, hid, heroName);
 };
@@ -112,7 +112,7 @@ struct GetHeroDetailResponse : Response<"Office", "getHeroDetail"> {
     VT_FIELDS(hero);
 };
 struct GetHeroDetailRequest : RequestFor<GetHeroDetailResponse> {
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(hid);
 };
 
@@ -140,7 +140,7 @@ struct LargessHeroResponse : Response<"Office", "largessHero"> {
 };
 struct LargessHeroRequest : RequestFor<LargessHeroResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int typeIndex = 0;
     VT_FIELDS(cityId, hid, typeIndex);
 };
@@ -151,7 +151,7 @@ struct ReleaseHeroResponse : Response<"Office", "releaseHero"> {
 };
 struct ReleaseHeroRequest : RequestFor<ReleaseHeroResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -162,7 +162,7 @@ struct GetLargessInfoResponse : Response<"Office", "getLargessInfo"> {
 };
 struct GetLargessInfoRequest : RequestFor<GetLargessInfoResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 
@@ -172,7 +172,7 @@ struct GetHeroBufferGoodsResponse : Response<"Office", "getHeroBufferGoods"> {
 };
 struct GetHeroBufferGoodsRequest : RequestFor<GetHeroBufferGoodsResponse> {
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(cityId, hid);
 };
 

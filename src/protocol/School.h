@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,7 +185,7 @@ struct StartTroopRespons : Response<"Ground", "startTroop"> {
 struct StartTroopRequest : RequestFor<StartTroopRespons> {
     int cityId = 0;
     int targetCid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     StartTroopOrder task{};
     IntMap takeSoldiers;
     /// Amounts by resource type; a type that is left out is sent as 0.
@@ -202,7 +203,7 @@ struct StartAttackMonsterRespons : Response<"Ground", "startAttackMonster"> {
 struct StartAttackMonsterRequest : RequestFor<StartAttackMonsterRespons> {
     int cityId = 0;
     int targetCid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     IntMap takeSoldiers;
     StartTroopOrder task{};
     VT_FIELDS(cityId, targetCid, hid, takeSoldiers, task);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ struct BuyGoodsAndUseRequest : RequestFor<BuyGoodsAndUseResponse> {
     int count = 0;
     int buyType = 0;
     int cityId = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(id, count, buyType, cityId, hid);
 };
 

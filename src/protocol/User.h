@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,7 +206,7 @@ struct LoadHeroDetailRespons : Response<"User", "loadHeroDetail"> {
     VT_FIELDS(json::whole(heroDetail));
 };
 struct LoadHeroDetailRequest : RequestFor<LoadHeroDetailRespons> {
-    int hid = 0;
+    std::int64_t hid = 0;
     VT_FIELDS(hid);
 };
 

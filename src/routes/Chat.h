@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class GameWidget;
@@ -18,8 +19,6 @@ void writeMailToAlliance(const std::string& allianceName);
 /// The player's friends, and the search for more.
 void showFriends();
 void showBlackList();
-/// A private line to the player of that name.
-void showPrivateChat(const std::string& name);
 /// Shares a place of the world map, the tile of id `tileId`, with `text` as its line in chat.
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
@@ -34,6 +33,8 @@ void showSharedBattleReport(const MemReport& report, const std::string& baseUrl,
                             bool isDelete);
 /// Shares the report `reportId` in chat, with `text` as its line.
 void shareReport(int reportId, const std::string& text);
+/// Shares the player's hero of id `hid`, with `text` as its line in chat.
+void shareHero(std::int64_t hid, const std::string& text);
 /// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
 void shareEquipment(int armorId, const std::string& text);
 /// The player's relations, of which the one touched is announced with `RecipientsChosen`; `title` heads the list.

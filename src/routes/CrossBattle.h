@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class GameWidget;
@@ -40,6 +41,6 @@ void showCrossServerEntry();
 /// A cross-server report shared in chat: read only, its places unknown.
 void showSharedCrossBattleReport(const MemReport& report);
 /// Shares a report or a place into the cross-server chat, with a comment that starts as `text`.
-void shareToCrossServer(ChatShareType type, int shareId, const std::string& text);
+void shareToCrossServer(ChatShareType type, std::int64_t shareId, const std::string& text);
 
 }  // namespace routes

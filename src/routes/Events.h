@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Geometry.h"
 
 /// The ways into the screens of events, tasks and rewards.
 namespace routes {
 
 /// If the anniversary's hero sale is open, it shows that hero as bought.
-void refreshOneYearSaleHero(int heroId);
+void refreshOneYearSaleHero(std::int64_t heroId);
 
 // From the main screen's bars
 void showTasks();

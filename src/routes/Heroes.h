@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -18,7 +19,7 @@ void showHeroBuildingWindow(const MemBuilding& building);
 /// A hero's details, growing from the world point `origin`.
 void showHeroDetail(const MemHero& hero, engine::Vec2 origin);
 /// The same for one of the player's heroes known by its id alone, which it asks the server for.
-void showHeroDetailOf(int heroId, engine::Vec2 origin);
+void showHeroDetailOf(std::int64_t heroId, engine::Vec2 origin);
 /// The hotel's recruiting, with its later tabs locked below the level that opens them.
 void showHotelRecruiting(int buildingId, bool lockLaterTabs);
 /// The workshop's window, opened on its shelf of skill books.

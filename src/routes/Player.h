@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
 
 struct MemGood;
+struct MemOneYearHero;
 namespace engine {
 class Widget;
 }
@@ -16,7 +18,9 @@ void showSelectServerFullDialog();
 /// Another player's card.
 void showUserCard(int uid);
 /// Another player's hero, by its id, growing from the screen point `origin`.
-void showHeroRankInfo(int heroId, engine::Vec2 origin);
+void showHeroRankInfo(std::int64_t heroId, engine::Vec2 origin);
+/// The same card for a hero that an event or a gift offers, with his base values only and nothing asked.
+void showOfferedHero(const MemOneYearHero& hero, engine::Vec2 origin);
 
 // From the main screen's bars
 void showMainInfo();
@@ -40,6 +44,8 @@ void showBuyVipItems();
 void showHelp();
 void showRank();
 void showMainSetting();
+/// What binding the account brings, and the way to bind it.
+void showBindBenefit();
 /// The bottom bar's further buttons.
 void showMoreButtons();
 /// The card of another player.

@@ -20,16 +20,15 @@ int defenceOf(int type) {
     return type - SchoolFliedArmyItem::kSoldierKinds;
 }
 
-/// Empty for a kind that has none, which keeps the icon shown before.
-std::string smallIcon(int type) {
+}  // namespace
+
+std::string armySmallIcon(int type) {
     if (isSoldier(type)) return fmt::format("KarthaneUI/battlecontrol_ui/soldier_gold_icon_small_{}.png", type);
     const int defence = defenceOf(type);
     if (defence >= 1 && defence <= kDefenceKinds)
         return fmt::format("KarthaneUI/battlecontrol_ui/defence_gold_icon_small_{}.png", defence);
     return "";
 }
-
-}  // namespace
 
 void SchoolFliedArmyItem::prepareShow(int type, int count) {
     setImage("img_avatar", isSoldier(type) ? ResourceUtil::getSoldierIconBig(type)
@@ -41,5 +40,5 @@ void SchoolFliedArmyItem::prepareShow(int type, int count) {
         else
             GraphicsUtil::setDefaultShader(*picture);
     }
-    if (const std::string icon = smallIcon(type); !icon.empty()) setImage("img_icon", icon);
+    if (const std::string icon = armySmallIcon(type); !icon.empty()) setImage("img_icon", icon);
 }

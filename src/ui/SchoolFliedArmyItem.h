@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "data/records/Soldier.h"
 #include "ui/GameWidget.h"
+
+/// The small icon of a soldier kind (1 to 12) or a defence (13 on); empty for a kind that has none, which keeps the
+/// icon shown before.
+std::string armySmallIcon(int type);
 
 /// One soldier or defence kind with how many there are: its big picture, grey while there are none, its small icon
 /// and the count. Kinds 1 to 12 are soldiers, and from 13 on the defences (13 the first).

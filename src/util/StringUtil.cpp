@@ -165,6 +165,23 @@ std::string StringUtil::xmlEscape(std::string_view text) {
     return escaped;
 }
 
+std::string StringUtil::xmlUnescape(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> kEntities[]{
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto entity =
+            std::ranges::find_if(kEntities, [&](const auto& e) { return text.substr(at).starts_with(e.first); });
+        if (entity != std::end(kEntities)) {
+            plain += entity->second;
+            at += entity->first.size();
+        } else {
+            plain += text[at++];
+        }
+    }
+    return plain;
+}
+
 bool StringUtil::isValidEmailChar(char c) {
     return isLetterOrDigit(c) || c == '_' || c == '-' || c == '@' || c == '.';
 }

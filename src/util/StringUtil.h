@@ -39,6 +39,8 @@ public:
     static void trim(std::string& text);
     /// Makes any text safe inside markup.
     static std::string xmlEscape(std::string_view text);
+    /// The text that `xmlEscape` was given: its five entities back as characters, anything else as it stands.
+    static std::string xmlUnescape(std::string_view text);
     static bool isValidEmailChar(char c);
     static bool isValidEmail(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "app/events/City.h"
 #include "app/events/Queues.h"
 #include "data/DataManager.h"
+#include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
 
 using testing::ElementsAre;
@@ -41,7 +42,50 @@ protected:
     Subscriber screen;
 };
 
+/// The marches whose end the controller asks the server about, as frames of `dtMillis` go by at second `now`.
+class MarchCompletionTest : public HandlerTest {
+protected:
+    std::vector<int> askedAbout(std::int64_t now, int frames = 1, double dtMillis = kFrameMillis) {
+        forget();
+        std::vector<int> asked;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::size_t before = requests.size();
+            GameController::getInstance().queues().checkPerFrame(now, dtMillis);
+            if (requests.size() > before) asked.push_back(lastRequest["queueId"].asInt());
+        }
+        return asked;
+    }
+
+    static MemReportTroop march(int id, std::int64_t end, TroopState state = TroopState::March) {
+        MemReportTroop troop;
+        troop.id = id;
+        troop.state = state;
+        troop.endtime = end;
+        return troop;
+    }
+
+    static constexpr double kFrameMillis = 16;
+    ProgressQueueController& queues = GameController::getInstance().queues();
+};
+
 }  // namespace
+
+TEST_F(MarchCompletionTest, AMarchIsAskedAboutOnceItsEndHasComeHoweverItsEndChanged) {
+    queues.refreshTroopQueue(march(1, 200), true);
+    queues.refreshTroopQueue(march(2, 0, TroopState::Guard), true);
+    EXPECT_THAT(askedAbout(150), ElementsAre());
+
+    queues.refreshTroopQueue(march(1, 120), false);
+    EXPECT_THAT(askedAbout(150, 3), ElementsAre(1));
+
+    // Put into the table behind the controller's back: a new march, and an end moved in place.
+    data().troopQueues.put(march(3, 100));
+    EXPECT_THAT(askedAbout(150), ElementsAre(3));
+    data().troopQueues.put(march(4, 500));
+    askedAbout(150);
+    data().getTroopQueue(4)->endtime = 140;
+    EXPECT_THAT(askedAbout(150, 70), ElementsAre(4));
+}
 
 TEST(CompletionPollerTest, AsksOnceAtATimeAndWaitsLongerAfterEachNotYet) {
     CompletionPoller poller;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "data/records/Battle.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -31,7 +33,8 @@ std::string fightingRound(int groups) {
 }
 
 /// A frame of the battle field with `groups` groups on each side fighting in turn, their formations idling. The
-/// counter mainThread is the director's step and drawing, without the wait for the rasteriser.
+/// counter mainThread is the director's step and drawing, without the wait for the rasteriser; update, submit and
+/// driver are its parts (the step, the drawing outside the GL calls, inside them), and drawCalls the most in a frame.
 void fightingField(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     const Window window({.size = {1280, 720}, .offscreen = true});
@@ -60,22 +63,33 @@ void fightingField(benchmark::State& state) {
     for (int round = 1; round <= kRounds; ++round) replay.addRound(round, fightingRound(groups));
     field->playFullReplay(replay);
 
-    Clock::duration mainThread{};
-    int frames = 0;
+    Clock::duration update{}, drawing{}, driver{};
+    int frames = 0, drawCalls = 0;
     const auto runFrame = [&] {
         const auto start = Clock::now();
         director.step(1.f / 60);
+        const auto stepped = Clock::now();
         director.draw();
-        mainThread += Clock::now() - start;
+        update += stepped - start;
+        drawing += Clock::now() - stepped;
+        driver += director.renderer().stats().driverTime;
+        drawCalls = std::max(drawCalls, director.renderer().stats().drawCalls);
         ++frames;
         Color4 pixel;
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     };
     for (int i = 0; i < 60; ++i) runFrame();
-    mainThread = {};
-    frames = 0;
+    update = drawing = driver = {};
+    frames = drawCalls = 0;
     while (state.KeepRunning()) runFrame();
-    state.counters["mainThread"] = std::chrono::duration<double, std::milli>(mainThread).count() / std::max(frames, 1);
+    const auto perFrame = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / std::max(frames, 1);
+    };
+    state.counters["mainThread"] = perFrame(update + drawing);
+    state.counters["update"] = perFrame(update);
+    state.counters["submit"] = perFrame(drawing - driver);
+    state.counters["driver"] = perFrame(driver);
+    state.counters["drawCalls"] = drawCalls;
     state.counters["round"] = field->getCurrentRound();
 }
 

@@ -90,6 +90,7 @@ void crossMapPanning(benchmark::State& state) {
     if (parts & kWithMarches) sendMarches();
     panFrames(state, shown, kFramesToSettle).report(state);
     state.counters["tiles"] = static_cast<double>(ground->tileCount());
+    state.counters["tilesDrawn"] = static_cast<double>(ground->shownTileCount());
     state.counters["troops"] = static_cast<double>(ground->troops()->troopCount());
     state.counters["locations"] = static_cast<double>(ground->locationCount());
 }

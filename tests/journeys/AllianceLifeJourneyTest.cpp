@@ -4,18 +4,24 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/UnionUtil.h"
 #include "features/alliance/AllianceRules.h"
 #include "features/alliance/ChangeUnionRelationDialog.h"
+#include "features/alliance/ChooseFlagDialog.h"
 #include "features/alliance/UnionEventDialog.h"
 #include "features/alliance/UnionGiftDialog.h"
+#include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionRelationPanel.h"
 #include "features/alliance/UnionShopPanel.h"
+#include "journeys/CityTouches.h"
 #include "sandbox/game/AllianceLife.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/Screen.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/lists/DynamicCycleListView.h"
 #include "util/LocalizationManager.h"
 
 namespace {
@@ -27,6 +33,8 @@ constexpr int kAskingAlliance = 4;
 constexpr int kStonewardens = 12;
 constexpr float kScreenBottom = 240;
 constexpr float kScreenTop = 1000;
+/// The distance between two icons of the flag chooser's strip.
+constexpr float kIconPitch = 150;
 
 class AllianceLifeJourneyTest : public CityJourneyTest {
 protected:
@@ -65,6 +73,9 @@ protected:
         game.sandbox().withRealm([&](sandbox::Realm& realm) { value = look(realm); });
         return value;
     }
+    int ownFlag() {
+        return fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOwnAlliance)->flag; });
+    }
     int relationWith(int other) {
         return fromRealm([other](sandbox::Realm& realm) {
             for (const auto& relation : realm.parts.alliance.relations) {
@@ -76,6 +87,62 @@ protected:
         });
     }
 };
+
+TEST_F(AllianceLifeJourneyTest, TheNewFlagCostsGoldAndTheGoldDialogOpensWhenShort) {
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.user.money = ChooseFlagDialog::kPrice - 1; });
+    const int before = ownFlag();
+    openWindow();
+    openEntry(tr("union_info_txt_change_flag"));
+    game.wait("ChooseFlagDialog/img_choose/pnl_scr/ChooseFlagPanel");
+    game.sleep(1);
+    // The icon beside the middle one comes to the middle when tapped.
+    game.tap("ChooseFlagDialog/img_choose/btn_choose_icon");
+    game.sleep(1);
+    auto& icons = game.find<DynamicCycleListView>("ChooseFlagPanel/DynamicCycleListView");
+    const int icon = UnionFlagParts::of(before).icon;
+    game.tap(icons.convertToWorldSpace(icons.size().center() + engine::Vec2{kIconPitch, 0}));
+    game.sleep(1);
+    const int chosen = game.find<ChooseFlagDialog>("ChooseFlagDialog").flagId();
+    EXPECT_EQ(UnionFlagParts::of(chosen).icon, (icon + 1) % UnionUtil::kFlagIconCount);
+
+    game.tap("ChooseFlagDialog/img_btn_back/btn_ok");
+    game.wait("NoEnoughGoldDialog");
+    EXPECT_EQ(ownFlag(), before);
+    game.sleep(1);
+    game.tap("NoEnoughGoldDialog/btn_close");
+    game.waitGone("NoEnoughGoldDialog");
+
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.user.money = 5000; });
+    game.tap("ChooseFlagDialog/img_btn_back/btn_ok");
+    game.waitGone("ChooseFlagDialog");
+    EXPECT_EQ(ownFlag(), chosen);
+    EXPECT_EQ(fromPlayer([](sandbox::Player& player) { return player.user.money; }), 5000 - ChooseFlagDialog::kPrice);
+    EXPECT_EQ(game.find<UnionInfoPanel>("UnionInfoPanel").shown().flag, chosen);
+}
+
+TEST_F(AllianceLifeJourneyTest, TheAllianceIsSharedToTheWorldAndThenLockedForAWhile) {
+    openWindow();
+    openEntry(tr("union_info_txt_share"));
+    game.wait("ShareUnionDialog/btn_save");
+    game.sleep(1);
+    game.fill("ShareUnionDialog/pnl_info/img_edit_back/pnl_edit", "Bread & shields for all");
+    game.tap("ShareUnionDialog/btn_save");
+    game.waitGone("ShareUnionDialog");
+    const auto shared = fromRealm([](sandbox::Realm& realm) {
+        const auto& lines = realm.parts.chat.lines;
+        const auto line = std::ranges::find(lines, 3, &sandbox::parts::chat::Line::shareType);
+        return line == lines.end() ? std::string("(none)") : line->share["inviteContent"].asString();
+    });
+    EXPECT_EQ(shared, "Bread &amp; shields for all") << "the comment travels escaped";
+    EXPECT_GT(fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOwnAlliance)->shareTime; }),
+              0);
+
+    // The hall has reloaded: its share entry counts down and only says so when tapped.
+    game.sleep(1);
+    openEntry(tr("union_info_txt_share"));
+    EXPECT_FALSE(game.isShown("ShareUnionDialog"));
+    EXPECT_EQ(std::ranges::count(journeys::toastTexts(), tr("union_info_share_limited_warning")), 1);
+}
 
 TEST_F(AllianceLifeJourneyTest, GiftsOpenOneAndAllThenDeleteOneAndAll) {
     openWindow();

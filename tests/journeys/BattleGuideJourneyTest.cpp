@@ -40,10 +40,10 @@ TEST_F(BattleGuideJourneyTest, TheTutorialLeadsFromTheTopBarThroughTheOrdersToTh
     // The spearmen at the hussars, forward; the archers at the archers, back: each touch passes the arrow's rectangle.
     tapNode(*guideBattle()->soldierRow(true, 0));
     tapTarget(7);
-    game.tap("BattleStrategyTargetActionEditBar/btn_forward_back");
+    game.tap("BattleStrategyAttackTargetActionEditBar/btn_forward_back");
     tapNode(*guideBattle()->soldierRow(true, 1));
     tapTarget(6);
-    game.tap("BattleStrategyTargetActionEditBar/btn_backward_back");
+    game.tap("BattleStrategyAttackTargetActionEditBar/btn_backward_back");
     EXPECT_EQ(guideBattle()->attackSoldiers()[0].soldier.target, 7);
     EXPECT_EQ(guideBattle()->attackSoldiers()[1].soldier.action, 3);
     EXPECT_EQ(guideBattle()->revertDepth(), 4u);

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr const char* kSwitchButton = "MainBottomBar/imageview_switch_bg/btn_switch_scene";
-constexpr int kCapitalX = 250;
-constexpr int kCapitalY = 250;
+constexpr int kCapitalX = 230;
+constexpr int kCapitalY = 225;
 
 /// The developed player's alliance holds the capital, which the world map opens while the war is on the server.
 class CapitalJourneyTest : public CityJourneyTest {

@@ -5,10 +5,13 @@
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatBar.h"
 #include "features/chat/MainChatDialog.h"
+#include "features/mail/MailDetailDialog.h"
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/SecondClient.h"
+#include "ui/ViewController.h"
 
 namespace {
 
@@ -137,6 +140,68 @@ TEST_F(ChatJourneyTest, AFailedTranslationKeepsTheTextAndMayBeAskedForAgain) {
     EXPECT_THAT(entry.message.translateText, testing::HasSubstr("Bonjour, seigneurs"));
     game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
     EXPECT_FALSE(entry.translated);
+
+    // The message keeps its translation: its row in a new view switches at once, with the service down.
+    const std::string translation = entry.message.translateText;
+    game.sandbox().setSwitches({.translatorFails = true});
+    game.tap("MainChatDialog/text=Alliance");
+    game.tap("MainChatDialog/text=World");
+    game.waitUntil("the line again", [&] { return shownList().count() == 1; });
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    game.wait("MainChatDialog/ChatMessagePanel/text=" + translation);
+    EXPECT_TRUE(shownList().entry(0).translated);
+}
+
+TEST_F(ChatJourneyTest, APacketsCardIsTranslatedInItsRowAndGivenBack) {
+    data().globalChat.messages.clear();
+    openChat();
+    constexpr int kGoldPacket = 200;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& wynn = *realm.findByName("Wynn");
+        ++wynn.goods[kGoldPacket];
+        sandbox::sharePacket(realm, wynn, Channel::World, kGoldPacket, "Bonne chance");
+    });
+    game.waitUntil("the packet", [&] { return shownList().count() == 1; });
+    const auto card = [&] { return game.text("MainChatDialog/ChatMessagePanel/ChatPacketContentPanel/lbl_content"); };
+    EXPECT_EQ(card(), "Bonne chance");
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    game.waitUntil("the translation", [&] { return shownList().entry(0).translated; });
+    EXPECT_NE(card(), "Bonne chance");
+    EXPECT_THAT(card(), testing::HasSubstr("Bonne chance"));
+    game.tap("MainChatDialog/ChatMessagePanel/btn_translate");
+    game.waitUntil("the original", [&] { return card() == "Bonne chance"; });
+}
+
+TEST_F(ChatJourneyTest, AMailsTranslationIsKeptForTheNextReading) {
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::deliverMail(*realm.findByName("Edmund"), realm.findByName("Sibyl"),
+                             {.title = "Des nouvelles", .content = "La rivière est à nous"},
+                             realm.findByName("Edmund")->now);
+    });
+    const auto openNewest = [&] {
+        game.tap("MainBottomBar/btn_btm_mail");
+        game.wait("MainMailDialog");
+        game.tap("MainMailDialog/text=Inbox");
+        game.wait("MainMailDialog/text=Des nouvelles");
+        // The newest comes first.
+        game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+        game.wait("MailDetailDialog/text=Des nouvelles");
+    };
+    const auto content = [&] { return game.text("MailDetailDialog/text_content"); };
+    openNewest();
+    EXPECT_EQ(content(), "La rivière est à nous");
+    game.tap("MailDetailDialog/btn_translate");
+    game.waitUntil("the translation", [&] { return content() != "La rivière est à nous"; });
+    const std::string translated = content();
+    ViewController::getInstance().removeAllDialogs();
+    game.waitGone("MailDetailDialog");
+
+    // The service is down now, but the mail's translation was kept.
+    game.sandbox().setSwitches({.translatorFails = true});
+    openNewest();
+    EXPECT_EQ(content(), "La rivière est à nous") << "a mail opens on its own words";
+    game.tap("MailDetailDialog/btn_translate");
+    game.waitUntil("the kept translation", [&] { return content() == translated; });
 }
 
 TEST_F(ChatJourneyTest, TwoRealPlayersReadWhatTheOtherWrites) {

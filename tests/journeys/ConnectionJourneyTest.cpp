@@ -10,7 +10,6 @@
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
-#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace journeys;
@@ -80,10 +79,7 @@ TEST_F(ConnectionJourneyTest, ALoginElsewhereIsTakenBackOnceAndThenLeftToThePlay
 }
 
 /// The developed city before it is launched.
-class SilentServerJourneyTest : public JourneyTest {
-protected:
-    static bool saysNotOpenYet() { return std::ranges::count(toastTexts(), tr("screen_not_available")) > 0; }
-};
+class SilentServerJourneyTest : public JourneyTest {};
 
 TEST_F(SilentServerJourneyTest, ABackgroundRequestLeftUnansweredNeitherReconnectsNorEndsAnotherWait) {
     game.sandbox().swallowNext("Event.getLoginShowInfo");
@@ -116,17 +112,6 @@ TEST_F(SilentServerJourneyTest, ABackgroundRequestLeftUnansweredNeitherReconnect
     EXPECT_THAT(timedOut, IsEmpty());
     EXPECT_EQ(logins(), loggedIn) << "the game logged in again";
     EXPECT_TRUE(controller().isOnline());
-}
-
-TEST_F(SilentServerJourneyTest, NeitherTheLoginNorAReconnectOpensAScreenThatIsNotThere) {
-    game.launchAndLogIn();
-    game.sleep(1);
-    EXPECT_FALSE(saysNotOpenYet()) << "after the login";
-    game.sandbox().dropConnections();
-    game.waitUntil("the connection lost", [] { return !controller().isOnline(); });
-    game.waitUntil("the city again", [] { return controller().isOnline(); });
-    game.sleep(1);
-    EXPECT_FALSE(saysNotOpenYet()) << "after the reconnect";
 }
 
 TEST_F(ConnectionJourneyTest, AfterLongInTheBackgroundTheCityHasMovedOn) {

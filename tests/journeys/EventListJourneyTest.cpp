@@ -3,14 +3,22 @@
 #include <boost/core/demangle.hpp>
 
 #include "data/DataManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/events/components/EventComponentRankReward.h"
 #include "features/events/components/EventInfoBlocks.h"
 #include "features/events/components/EventRankPanels.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
+#include "features/events/festival/MidAutumnAccumulate.h"
+#include "features/events/festival/ShareAndReceiveRank.h"
+#include "features/events/festival/TreasureGoods.h"
 #include "features/events/list/EventDialog.h"
+#include "features/events/list/OneYearEventDialog.h"
+#include "features/events/sign/SignDialog.h"
 #include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -76,6 +84,33 @@ TEST_F(EventListJourneyTest, TheTopBarOpensTheListWithTheRunningEventsFirstAndTh
     EXPECT_TRUE(game.isShown("EventDialog/EventItem/img_on")) << "a running event marks its row";
     game.back();
     game.waitGone("EventDialog");
+}
+
+TEST_F(EventListJourneyTest, TheFestivalsButtonOpensItsOwnEventsWithThePlayersTicketsAndTheirDetails) {
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[506] = 1250; });
+    game.waitUntil("the festival's button", [] { return data().oneYearEventIsShow; });
+    hudJourney::tapLeftEntry(game, "CityTopBar/pnl_oneyear_event_scale_pnl/pnl_event");
+    game.wait("OneYearEventDialog/OneYearEventItem");
+    game.waitUntil("the festival's events",
+                   [] { return !ViewController::getInstance().getDialog<OneYearEventDialog>()->events().empty(); });
+    const auto& events = ViewController::getInstance().getDialog<OneYearEventDialog>()->events();
+    EXPECT_TRUE(std::ranges::all_of(events, [](const MemEventItem& event) { return event.type > 1100; }))
+        << "the festival's own events only";
+    EXPECT_EQ(game.text("OneYearEventDialog/img_title_back/img_ticket_back/lbl_ticket"), "1,250");
+    EXPECT_THAT(game.text("OneYearEventDialog/img_count_back/lbl_processing_title"),
+                testing::EndsWith("/" + std::to_string(events.size())));
+
+    // The first row is the first running event; its details open above the festival's list.
+    const std::string first = events.front().eventName;
+    game.tap("OneYearEventDialog/OneYearEventItem/img_back/btn_check");
+    game.waitUntil("the detail", [] { return EventBaseDetailDialog::openDetail() != nullptr; });
+    waitForBlock("EventComponentRule");
+    EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
+    EXPECT_EQ(detail->find<engine::Label>("lbl_title")->text(), first);
+    game.back();
+    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
+    game.back();
+    game.waitGone("OneYearEventDialog");
 }
 
 TEST_F(EventListJourneyTest, EveryKindOfEventOpensItsDetailFromItsRow) {
@@ -162,6 +197,114 @@ TEST_F(EventListJourneyTest, ARankingShowsItsPodiumAndScrollsItsOtherPlacesAndTh
         << "the player's own row, seventh";
     game.back();
     game.waitGone("EventDetailSoldierKill");
+}
+
+TEST_F(EventListJourneyTest, TheMidAutumnExchangeTradesMoonPointsForTreasureMapsInNumbers) {
+    openList();
+    openRow("Mid-autumn Exchange");
+    waitForBlock("EventComponentMidAutumnExchangeList");
+    const auto mapRow = []() -> EventComponentTreasureGoodItem* {
+        auto* list = blockOf<EventComponentMidAutumnExchangeList>();
+        if (!list) return nullptr;
+        for (EventComponentTreasureGoodItem* row : list->rows()) {
+            auto* name = row->find<engine::Label>("img_back/lbl_name");
+            if (name && name->text() == "Treasure Map") return row;
+        }
+        return nullptr;
+    };
+    for (int drag = 0; drag < 10 && mapRow() && journeys::centreOf(*mapRow()).y < 200; ++drag) {
+        game.drag({360, 300}, {360, 700});
+        game.sleep(1);
+    }
+    ASSERT_NE(mapRow(), nullptr);
+    game.tap(*mapRow()->find<engine::Widget>("img_back/btn_exchange"));
+    game.wait("EventComponentTreasureExchangeDialog/btn_exchange");
+    game.sleep(0.6);
+    game.fill("EventComponentTreasureExchangeDialog/img_inpit_back/pnl_input", "3");
+    game.tap("EventComponentTreasureExchangeDialog/btn_exchange");
+    game.waitGone("EventComponentTreasureExchangeDialog/btn_exchange");
+    int points = 0;
+    int maps = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        points = player.goods[519];
+        maps = player.goods[517];
+    });
+    EXPECT_EQ(points, 65 - 60);
+    EXPECT_EQ(maps, 3 + 3);
+}
+
+TEST_F(EventListJourneyTest, TheMidAutumnStagesFollowTheMapsExchangedAndEachIsClaimedOnce) {
+    openList();
+    openRow("Mid-autumn Exchange");
+    waitForBlock("EventComponentMidAutumnAccumulate");
+    const auto item = [] { return blockOf<EventComponentMidAutumnAccumulate>()->item(); };
+    const auto button = [&] { return item()->find<engine::Button>("img_bottom/img_gift_list/btn_get"); };
+    for (int drag = 0; drag < 10 && journeys::centreOf(*button()).y < 150; ++drag) {
+        game.drag({360, 300}, {360, 800});
+        game.sleep(1);
+    }
+    EXPECT_EQ(game.text("EventComponentMidAutumnAccumulateItem/img_bottom/lbl_rebate_title"),
+              tr("event_treasure_map_rebate_content", 12));
+    EXPECT_EQ(item()->selectedStage(), 5) << "the first stage not claimed";
+
+    const auto claimed = [&] {
+        std::vector<int> stages;
+        game.sandbox().withPlayer([&](sandbox::Player& player) {
+            for (const auto& [counts, one] : player.parts.events.claimedStages) stages.push_back(counts);
+        });
+        return stages;
+    };
+    game.tap(*button());
+    game.waitUntil("the first stage claimed", [&] { return claimed() == std::vector<int>{5}; });
+    game.waitUntil("the next stage selected", [&] { return item()->selectedStage() == 10; });
+    game.sleep(0.6);
+    game.tap(*button());
+    game.waitUntil("the second stage claimed", [&] { return claimed() == std::vector<int>{5, 10}; });
+    game.waitUntil("the third stage selected", [&] { return item()->selectedStage() == 20; });
+    EXPECT_FALSE(button()->isTouchEnabled()) << "twenty maps are not reached";
+    std::vector<SignDayItemState> states;
+    for (const SignDayItem* mark : item()->marks()) states.push_back(mark->getState());
+    EXPECT_THAT(states, testing::ElementsAre(SignDayItemState::Collected, SignDayItemState::Collected,
+                                             SignDayItemState::NotReached, SignDayItemState::NotReached));
+
+    // A claimed stage, tapped again, offers nothing more.
+    game.tap(*item()->marks()[0]);
+    game.sleep(0.3);
+    EXPECT_FALSE(button()->isTouchEnabled());
+    EXPECT_EQ(button()->titleText(), tr("sign_btn_already"));
+}
+
+TEST_F(EventListJourneyTest, TheSharingAndReceivingRankingsComeThirtyAtATimeWithThePlayersOwnPlace) {
+    openList();
+    openRow("Share and Receive");
+    waitForBlock("EventComponentShareAndReceiveRank");
+    const auto ranking = [] { return blockOf<EventComponentShareAndReceiveRank>(); };
+    game.waitUntil("the first page", [&] { return ranking()->rows().size() == 30; });
+    EXPECT_EQ(ranking()->kind(), RankType::Share);
+    EXPECT_EQ(game.text("EventComponentShareAndReceiveRank/img_my_rank/lbl_my_rank_count"), "7");
+    EXPECT_EQ(game.text("EventComponentShareAndReceiveRank/img_my_rank/lbl_my_score_count"), "8,578,000,000");
+
+    // Scrolling the list to its end brings the rest of the 45 sharers, and no further page.
+    const auto scrollToEnd = [&](std::size_t rows) {
+        for (int drag = 0; drag < 30 && ranking()->rows().size() < rows; ++drag) {
+            const engine::Vec2 middle = journeys::centreOf(*ranking()->list());
+            game.drag(middle - engine::Vec2{0, 150}, middle + engine::Vec2{0, 150}, 0.2);
+            game.sleep(0.5);
+        }
+        EXPECT_EQ(ranking()->rows().size(), rows);
+    };
+    scrollToEnd(45);
+    EXPECT_TRUE(ranking()->allLoaded());
+
+    // The receiving tab starts again from the top, with the receivers.
+    game.tap("EventDetailShareAndReceive/btn_rank");
+    game.waitUntil("the receivers", [&] {
+        return ranking() && ranking()->kind() == RankType::Receive && ranking()->rows().size() == 30;
+    });
+    EXPECT_EQ(game.text("EventComponentShareAndReceiveRank/img_my_rank/lbl_my_rank_count"), "12");
+    scrollToEnd(64);
+    game.back();
+    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
 }
 
 }  // namespace

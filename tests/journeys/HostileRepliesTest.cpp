@@ -54,7 +54,7 @@ constexpr int kDefaultVariants = 24;
 constexpr int kDefaultScreenRounds = 1;
 constexpr int kDefaultDrops = 2;
 /// Tests among which the screens are shared.
-constexpr int kScreenShards = 4;
+constexpr int kScreenShards = 8;
 /// In a sample, about one screen in this many is opened with hostile answers.
 constexpr int kScreensOneIn = 3;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;

@@ -1,4 +1,11 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/events/Battle.h"
 #include "app/events/LogicMessageController.h"
@@ -11,6 +18,7 @@
 #include "support/game/JourneyTest.h"
 #include "support/game/LiveBattle.h"
 #include "support/game/Screen.h"
+#include "support/game/SecondClient.h"
 #include "ui/ViewController.h"
 
 namespace {
@@ -36,6 +44,40 @@ protected:
         game.waitGone("global_mask");
         return *found;
     }
+    ~LiveBattleJourneyTest() override { std::filesystem::remove_all(otherFolder); }
+
+    /// Where the second game's finger goes for the battle's row in its alliance channel: "X Y".
+    static std::string battleRowTap(SecondClient& other) {
+        for (int tries = 0; tries < kRowTries; ++tries) {
+            // The row's option button stands beside its text, on the row nearest to it.
+            const Json::Value widgets = other.read("tree")["widgets"];
+            const auto centre = [](const Json::Value& widget) {
+                const Json::Value& rect = widget["rect"];
+                return std::pair{rect[0].asInt() + rect[2].asInt() / 2, rect[1].asInt() + rect[3].asInt() / 2};
+            };
+            std::optional<int> rowY;
+            for (const Json::Value& widget : widgets) {
+                if (widget["path"].asString().find("MainChatDialog") != std::string::npos &&
+                    widget["text"].asString().find("Fights ") != std::string::npos)
+                    rowY = centre(widget).second;
+            }
+            std::optional<std::pair<int, int>> button;
+            for (const Json::Value& widget : widgets) {
+                if (!rowY || !widget["path"].asString().ends_with("/btn_option")) continue;
+                const auto at = centre(widget);
+                if (!button || std::abs(at.second - *rowY) < std::abs(button->second - *rowY)) button = at;
+            }
+            if (button) return fmt::format("{} {}", button->first, button->second);
+            other.run("sleep 1");
+        }
+        ADD_FAILURE() << "no battle row in the second game's alliance channel";
+        return "0 0";
+    }
+
+    static constexpr int kRowTries = 10;
+    const std::filesystem::path otherFolder =
+        testing::TempDir() + "valtorre-battle-watcher-" + std::to_string(::getpid());
+
     static BattleStrategyControlDialog* control() {
         return ViewController::getInstance().getDialog<BattleStrategyControlDialog>();
     }
@@ -58,7 +100,7 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
     // A group from the list: its bar offers the living enemy kinds and the wall, never a trap or the tower to
     // spearmen; a new target is kept and can be taken back.
     game.tap(*control()->soldierRow(true, 0));
-    game.wait("BattleStrategyTargetActionEditBar");
+    game.wait("BattleStrategyAttackTargetActionEditBar");
     const auto* bar = control()->editBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->sid(), 4);
@@ -70,7 +112,7 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
     const int chosen = *other;
     game.tap(static_cast<const engine::Node&>(*bar->targetTab(static_cast<int>(other - codes.begin()))));
     EXPECT_EQ(control()->attackSoldiers()[0].soldier.target, chosen);
-    game.tap("BattleStrategyTargetActionEditBar/btn_backward_back");
+    game.tap("BattleStrategyAttackTargetActionEditBar/btn_backward_back");
     EXPECT_EQ(control()->attackSoldiers()[0].soldier.action, 3);
 
     // All forward, then three reverts bring back the start of the round and a fourth does nothing.
@@ -88,6 +130,17 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
         EXPECT_EQ(realm.parts.battle.live.back().attackActions.at(4), 1) << "the server has the reverted orders";
     });
 
+    // A group on the field: touching the hussars opens their row's bar, and touching them again closes it.
+    game.wait("BattleStrategyField/ReplayHussar");
+    const BaseReplaySoldier* hussars = control()->field()->attackUnits().at(7);
+    const engine::Vec2 onHussars = hussars->convertToWorldSpace(hussars->getTouchRect().center());
+    game.tap(onHussars);
+    game.wait("BattleStrategyAttackTargetActionEditBar");
+    EXPECT_EQ(control()->editBar()->sid(), 7);
+    EXPECT_TRUE(control()->attackSoldiers()[2].selected);
+    game.tap(onHussars);
+    EXPECT_EQ(control()->editBar(), nullptr);
+
     // Ending the round disables the controls at once; the bot has ended its own, so the round plays, and the next
     // round is commanded again.
     game.tap(std::string(kPanel) + "btn_endround");
@@ -99,14 +152,7 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
     EXPECT_EQ(control()->field()->getCurrentRound(), 1);
 
     // End every round until the battle is over: the result follows the last round.
-    game.waitUntil(
-        "the result",
-        [&] {
-            if (control() && control()->controlPanel()->isControlEnabled())
-                game.tap(std::string(kPanel) + "btn_endround");
-            return ViewController::getInstance().getDialog<BattleStrategyResultDialog>() != nullptr;
-        },
-        900);
+    liveBattle::endRoundsToResult(game);
     EXPECT_TRUE(control()->isEnded());
     game.wait("BattleStrategyResultDialog/btn_replay");
     game.tap("BattleStrategyResultDialog/btn_replay");
@@ -130,7 +176,7 @@ TEST_F(LiveBattleJourneyTest, TheDefenderHasTheMirroredButtonsAndOnlyTheLivingAt
     EXPECT_FALSE(control()->attackSoldiers().front().controllable);
 
     game.tap(*control()->soldierRow(false, 0));
-    game.wait("BattleStrategyTargetActionEditBar");
+    game.wait("BattleStrategyResistTargetActionEditBar");
     std::vector<int> living;
     for (const auto& group : control()->attackSoldiers()) living.push_back(group.soldier.type);
     EXPECT_EQ(control()->editBar()->targetCodes(), living) << "no wall and no defence among them";
@@ -179,6 +225,86 @@ TEST_F(LiveBattleJourneyTest, AWatcherSeesTheRoundsAndTheCountButCommandsNothing
     game.tap("BattleStrategyControlDialog/btn_quit");
     game.waitGone("BattleStrategyControlDialog");
     game.waitUntil("the leave", [&] { return watchers() == 1u; });
+}
+
+TEST_F(LiveBattleJourneyTest, GoingLivePostsARowInAllianceChatWhoseButtonOpensTheBattleToWatchAndItsReportAfterTheEnd) {
+    const int me = game.sandbox().playerState()["user"]["uid"].asInt();
+    const int battleId = liveBattle::marchOnABot(game);
+    ASSERT_GT(battleId, 0);
+    // Another lord of the alliance plays in a game of his own, which hears the alliance's channel from now on.
+    SecondClient other(game.sandbox(), otherFolder);
+    const int mate = other.logIn();
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        EXPECT_EQ(realm.find(mate)->user.unionId, realm.find(me)->user.unionId) << "both in one alliance";
+    });
+    game.tap(commandButton());
+    game.waitUntil("the battle's groups", [] { return control() && !control()->attackSoldiers().empty(); });
+    game.tap(std::string("BattleStrategyControlDialog/") + kPanel + "btn_go_live");
+    const auto inSandbox = [&](auto&& look) {
+        game.sandbox().withRealm([&](sandbox::Realm& realm) { look(realm, sandbox::liveBattle(realm, battleId)); });
+    };
+    bool shared = false;
+    game.waitUntil("the share", [&] {
+        inSandbox([&](sandbox::Realm&, const auto& battle) { shared = battle.shared; });
+        return shared;
+    });
+
+    // The other lord comes through the row: the count rises on the first lord's screen, and falls again when he
+    // closes the battle.
+    other.run("tap MainChatBar/btn_chat");
+    other.run("wait MainChatDialog");
+    other.run("tap MainChatDialog/text=Alliance");
+    other.run("tap " + battleRowTap(other));
+    other.run("wait BattleStrategyControlDialog/btn_quit");
+    game.waitUntil("the watcher", [] { return control()->observers() == 1; });
+    inSandbox([&](sandbox::Realm&, const auto& battle) {
+        EXPECT_TRUE(std::ranges::find(battle.observers, mate) != battle.observers.end());
+    });
+    other.run("tap BattleStrategyControlDialog/btn_quit");
+    game.waitUntil("the watcher's leave", [] { return control()->observers() == 0; });
+    game.tap("BattleStrategyControlDialog/btn_quit");
+    game.waitGone("BattleStrategyControlDialog");
+
+    // The row in the alliance's channel opens the battle again.
+    game.tap("TroopInfoDialog/img_back/btn_close");
+    game.waitGone("TroopInfoDialog");
+    game.tap("MainChatBar/btn_chat");
+    game.wait("MainChatDialog");
+    game.tap("MainChatDialog/text=Alliance");
+    const auto tapTheRow = [&] {
+        const engine::Node* row = nullptr;
+        game.waitUntil("the battle's row", [&] {
+            const Screen screen;
+            for (const Screen::Item* item : screen.findAll("MainChatDialog/ChatMessagePanel/lbl_content")) {
+                if (item->text && item->text->find("Fights ") != std::string::npos) {
+                    row = item->node->parent()->childNamed("btn_option");
+                }
+            }
+            return row != nullptr;
+        });
+        game.tap(*row);
+    };
+    tapTheRow();
+    game.wait("BattleStrategyControlDialog/btn_quit");
+    game.tap("BattleStrategyControlDialog/btn_quit");
+    game.waitGone("BattleStrategyControlDialog");
+
+    // Once it is over, the same row opens the lord's report of it.
+    inSandbox([me](sandbox::Realm& realm, auto& battle) {
+        const sandbox::Time start = realm.find(me)->now;
+        for (sandbox::Time at = start; !battle.ended && at < start + 100 * sandbox::kRoundSeconds;
+             at += sandbox::kRoundSeconds)
+            sandbox::runLiveBattles(realm, at);
+    });
+    game.sleep(1);
+    game.waitGone("BattleStrategyResultDialog", 5);
+    if (!game.isShown("MainChatDialog")) {
+        game.tap("MainChatBar/btn_chat");
+        game.wait("MainChatDialog");
+        game.tap("MainChatDialog/text=Alliance");
+    }
+    tapTheRow();
+    game.wait("ReportDetailDialog");
 }
 
 }  // namespace

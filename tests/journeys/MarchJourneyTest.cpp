@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 #include "data/Kinds.h"
 #include "engine/widgets/CheckBox.h"
+#include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "routes/Troops.h"
 #include "sandbox/game/Player.h"
@@ -48,7 +49,7 @@ protected:
 TEST_F(MarchJourneyTest, APlunderCarriesItsWoodOutAndBackOnTheSandboxsClock) {
     StartTroopDialog& dialog = openMarch(StartTroopOrder::Plunder);
     ASSERT_NE(dialog.heroPanel()->getSelectHero(), nullptr) << "a plunder takes the best idle hero";
-    const int hid = dialog.heroPanel()->getSelectHero()->hid;
+    const std::int64_t hid = dialog.heroPanel()->getSelectHero()->hid;
     game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
     game.tap("StartTroopChooseResourcePanel/img_top/btn_show");
     game.sleep(0.5);
@@ -114,6 +115,20 @@ TEST_F(MarchJourneyTest, OverTheTroopLimitTheBoughtBuffRaisesIt) {
     game.sleep(0.5);
     EXPECT_EQ(dialog.troopLimit(), limit + limit / 5);
     EXPECT_GT(sandboxed([](sandbox::Player& player) { return player.parts.troops.buffs[24]; }), 0);
+}
+
+TEST_F(MarchJourneyTest, TheFirstSoldierRowTakesATapUnderTheHiddenErrorPanel) {
+    StartTroopDialog& dialog = openMarch(StartTroopOrder::Occupy);
+    const Screen screen;
+    const auto rows = screen.findAll("StartTroopDialog/ChooseSoldierItem");
+    ASSERT_FALSE(rows.empty());
+    auto& first = static_cast<ChooseSoldierItem&>(const_cast<Node&>(*rows.front()->node));
+    auto* maximum = first.find<Widget>("img_seek_bar_back/btn_count_max");
+    ASSERT_NE(maximum, nullptr);
+    // The finger goes to that row's own button: a tap by name would take the next row's when this one is covered.
+    game.tap(*maximum);
+    game.sleep(0.3);
+    EXPECT_GT(dialog.soldierPanel()->getChoseSoldierCountBySid(first.sid()), 0);
 }
 
 TEST_F(MarchJourneyTest, AFoodPackEndsTheShortageAndTheTipsStayAwayAfterARestart) {

@@ -1,8 +1,13 @@
 // The national war with real touches against the sandbox: its schedule and phases, joining it and the supported city,
-// convening and sending soldiers to the camp, and the ranking after the end.
+// convening and sending soldiers to the camp, the fight with its reinforcements and live battle, and the ranking after
+// the end.
+
+#include <algorithm>
 
 #include "data/NationalWarDataManager.h"
+#include "engine/base/Color.h"
 #include "engine/widgets/Label.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
@@ -10,6 +15,7 @@
 #include "sandbox/game/Starts.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 namespace {
 
@@ -117,6 +123,104 @@ TEST_F(NationalWarJourneyTest, TheLeaderJoinsChoosesHisCityConvenesAndSendsSoldi
     game.tap("NationalWarConveneDetailItemDetailDialog/btn_send_back");
     game.waitGone("NationalWarConveneDetailItemDetailDialog");
     EXPECT_TRUE(status().camp.empty()) << "sent back";
+}
+
+TEST_F(NationalWarJourneyTest, TheArmyIsReinforcedFromThePoolSentInAndItsBattleControlledThenWatched) {
+    constexpr int kRoom = 100;
+    constexpr engine::Color3 kRed{255, 0, 0};
+    int ally = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(uid);
+        war::scheduleWar(realm, player.now - 3600, player.now + 3 * 3600);
+        war::Status& status = war::enter(realm, player.user.unionId, player.now);
+        status.commanderUid = uid;
+        status.commandHid = player.heroes.front().hid;
+        status.maxReinforcement = kRoom;
+        war::setPhase(realm, status, war::kAdjust, player.now, 3600);
+        player.parts.nationalWar = {.joined = true, .supportCid = home};
+        for (const sandbox::Player& other : realm.players) {
+            if (other.bot.isBot && other.user.unionId == player.user.unionId) ally = other.user.uid;
+        }
+    });
+    ASSERT_NE(ally, 0);
+    game.launchAndLogIn();
+
+    // Reinforcing from the supported city: all of a kind is more than the army takes, and the total turns red.
+    game.tap("pnl_national_function");
+    game.wait("NationalWarStartConveneDispatchDialog/btn_count_max");
+    game.sleep(1);
+    game.tap("NationalWarStartConveneDispatchDialog/btn_count_max");
+    const auto totalColor = [&] {
+        return game.find<engine::Label>("NationalWarStartConveneDispatchDialog/img_sep/lbl_soldier_count").color();
+    };
+    EXPECT_EQ(totalColor(), kRed);
+    game.fill("NationalWarStartConveneDispatchDialog/pnl_input_size", "60");
+    EXPECT_EQ(game.text("NationalWarStartConveneDispatchDialog/img_sep/lbl_soldier_count"), "60/100");
+    EXPECT_NE(totalColor(), kRed);
+    game.tap("NationalWarStartConveneDispatchDialog/btn_start_troop");
+    game.waitGone("NationalWarStartConveneDispatchDialog");
+    game.wait("text=" + tr("national_war_send_reinforce_troop_success"));
+    EXPECT_EQ(status().reinforcers.size(), 1U);
+
+    // The main window's tabs: the troop without soldiers yet, the pool with the player's force, and the log.
+    game.tap("pnl_national_enter");
+    game.wait("NationalWarMainDetailDialog/WarTroopDetailPanel/pnl_state_adjust/btn_reinforce");
+    game.sleep(1);
+    EXPECT_THAT(game.text("WarTroopDetailPanel/pnl_have_troop/lbl_soldier_detail"), testing::HasSubstr("(0/"));
+    game.tap("NationalWarMainDetailDialog/pnl_buttons/btn_reinforce");
+    game.wait("WarTroopReinforcePanel/PlayerReinforcePanel/lbl_force/text=60");
+    EXPECT_THAT(game.text("WarTroopReinforcePanel/img_troop_back/lbl_soldier_detail"), testing::HasSubstr("(60)"));
+    game.tap("NationalWarMainDetailDialog/pnl_buttons/btn_log");
+    game.wait("NationalWarMainDetailDialog/WarTroopLogPanel");
+    game.tap("NationalWarMainDetailDialog/pnl_buttons/btn_detail");
+
+    // Sending the pool in: the troop detail is read again and holds them.
+    game.tap("WarTroopDetailPanel/pnl_state_adjust/btn_reinforce");
+    game.wait("NationalWarSendInReinforceDialog/btn_count_max");
+    game.sleep(1);
+    game.tap("NationalWarSendInReinforceDialog/btn_count_max");
+    game.tap("NationalWarSendInReinforceDialog/img_back/btn_ok");
+    game.waitGone("NationalWarSendInReinforceDialog");
+    game.waitUntil("the troop with the pool", [&] {
+        return game.text("WarTroopDetailPanel/pnl_have_troop/lbl_soldier_detail").find("(60/") != std::string::npos;
+    });
+    EXPECT_TRUE(status().pool.empty());
+
+    // The battle: the commander controls it from the fight button.
+    const auto battle = [&](int commander) {
+        game.sandbox().withRealm([&](sandbox::Realm& realm) {
+            war::Status& status = *war::statusOf(realm, realm.find(uid)->user.unionId);
+            status.commanderUid = commander;
+            war::setPhase(realm, status, war::kBattling, realm.find(uid)->now, 600);
+        });
+        game.sleep(1);
+        game.tap("pnl_national_enter");
+        game.wait("NationalWarMainDetailDialog/WarTroopDetailPanel/pnl_state_fight/btn_fight");
+        game.sleep(1);
+        game.tap("WarTroopDetailPanel/pnl_state_fight/btn_fight");
+        game.wait("BattleStrategyControlDialog/btn_quit");
+        game.waitUntil("the battle's data", [] {
+            auto* control = ViewController::getInstance().getDialog<BattleStrategyControlDialog>();
+            return control && !control->attackSoldiers().empty();
+        });
+        return ViewController::getInstance().getDialog<BattleStrategyControlDialog>()->mySide();
+    };
+    game.back();
+    game.waitGone("NationalWarMainDetailDialog");
+    EXPECT_EQ(battle(uid), BattleStrategyControlDialog::MySide::Attack);
+    const int commanded = NationalWarDataManager::getInstance().showInfo.battleId;
+    game.back();
+    game.waitGone("BattleStrategyControlDialog");
+    game.back();
+    game.waitGone("NationalWarMainDetailDialog");
+
+    // Led by an ally, it is watched.
+    EXPECT_EQ(battle(ally), BattleStrategyControlDialog::MySide::None);
+    EXPECT_NE(NationalWarDataManager::getInstance().showInfo.battleId, commanded);
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        const auto& observers = realm.parts.battle.live.back().observers;
+        EXPECT_TRUE(std::ranges::find(observers, uid) != observers.end());
+    });
 }
 
 TEST_F(NationalWarJourneyTest, AfterTheEndTheEntryShowsTheRankingAllAlliancesAndTheLogInTheMainWindow) {

@@ -17,6 +17,7 @@ namespace {
 /// A bot without an alliance, and the alliance that the bots lead besides the player's.
 constexpr const char* kFreeBot = "Morwen";
 constexpr int kOtherAlliance = 2;
+constexpr int kLongTruce = 120;
 
 class PlayerJourneyTest : public JourneyTest {
 protected:
@@ -167,6 +168,69 @@ TEST_F(PlayerJourneyTest, APlayerWithoutAnAllianceAppliesFromItsCard) {
     });
     game.back();
     game.waitGone("UnionRankInfoDialog");
+}
+
+TEST_F(PlayerJourneyTest, AShieldBoughtAndUsedProtectsAndAVacationLeadsBackToTheGate) {
+    game.launchAndLogIn();
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[kLongTruce] = 0; });
+    game.tap("CityTopBar/pnl_avator");
+    game.wait("MainInfoUserInfoPanel/text_state");
+    EXPECT_EQ(game.text("MainInfoUserInfoPanel/text_state"), tr("main_infouser_txt_state_normal"));
+
+    game.tap("MainInfoUserInfoPanel/btn_nowar");
+    game.tap("ChooseNoWarItemDialog/panel_movecity_three/btn_buy");
+    game.tap("ChooseNoWarItemDialog/panel_movecity_three/btn_use");
+    game.waitGone("ChooseNoWarItemDialog");
+    game.waitUntil("the shielded state", [&] {
+        return game.text("MainInfoUserInfoPanel/text_state") == tr("main_infouser_txt_state_protect");
+    });
+    EXPECT_EQ(player().user.state, 2);
+    game.sleep(1.2);
+    EXPECT_NE(game.text("MainInfoUserInfoPanel/text_state_left_time"), "--") << "the shield counts down";
+
+    // The next shield waits out the cool-down of this one.
+    routes::showPeaceShield(12);
+    game.wait("UseNoWarDialog/lbl_cd_time");
+    const std::string before = game.text("UseNoWarDialog/lbl_cd_time");
+    game.sleep(1.2);
+    EXPECT_NE(game.text("UseNoWarDialog/lbl_cd_time"), before);
+    game.tap("UseNoWarDialog/btn_close");
+    game.waitGone("UseNoWarDialog");
+
+    game.tap("MainInfoUserInfoPanel/img_vacation_back/btn_check");
+    game.tap("UseVacationDialog/btn_use");
+    game.tap("LoginVacationDialog/btn_change_server");
+    game.wait("SelectServerFullDialog");
+    EXPECT_TRUE(player().isOnVacation());
+}
+
+TEST_F(PlayerJourneyTest, AStillAvatarIsFreeOnceThenCostsGemsAndAnAnimatedOneIsUnlockedAndWorn) {
+    game.launchAndLogIn();
+    const int gems = player().user.money;
+    game.tap("CityTopBar/pnl_avator");
+    game.tap("MainInfoDialog/pnl_avator");
+    game.tap("ChangUserAvatarDialog/avatar_5");
+    EXPECT_EQ(game.text("ChangUserAvatarDialog/lbl_gold"), tr("main_txt_free"));
+    game.tap("ChangUserAvatarDialog/btn_ok");
+    game.waitGone("ChangUserAvatarDialog");
+    game.waitUntil("the new avatar", [&] { return player().user.face == 5; });
+    EXPECT_EQ(player().user.money, gems);
+
+    game.tap("MainInfoDialog/pnl_avator");
+    game.tap("ChangUserAvatarDialog/avatar_6");
+    EXPECT_EQ(game.text("ChangUserAvatarDialog/lbl_gold"), "500");
+    game.tap("ChangUserAvatarDialog/btn_ok");
+    game.waitGone("ChangUserAvatarDialog");
+    game.waitUntil("the gems paid", [&] { return player().user.money == gems - 500; });
+
+    game.tap("MainInfoDialog/pnl_avator");
+    game.tap("ChangUserAvatarDialog/avatar_102");
+    game.tap("UnlockDynamicAvatarDialog/btn_no_gold");
+    game.waitGone("UnlockDynamicAvatarDialog");
+    game.tap("ChangUserAvatarDialog/btn_ok");
+    game.waitGone("ChangUserAvatarDialog");
+    game.waitUntil("the animated avatar", [&] { return player().user.face == 102; });
+    EXPECT_EQ(player().user.money, gems - 500) << "an animated avatar costs its goods, not gems";
 }
 
 }  // namespace

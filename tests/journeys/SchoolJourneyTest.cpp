@@ -43,6 +43,11 @@ protected:
         game.sandbox().withPlayer([&](sandbox::Player& player) { count = player.city.soldiers[sid]; });
         return count;
     }
+
+    /// The list makes its rows as it draws.
+    void waitForAllRows(const WoundedChooseSoldierPanel& panel) {
+        game.waitUntil("every row", [&] { return panel.items().size() == panel.records().size(); });
+    }
 };
 
 TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) {
@@ -53,7 +58,8 @@ TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) 
 
     // Only the first kind: the others' bars to nothing.
     // The rows go with the reload that the healing brings: keep what is needed of them.
-    const auto& items = page->choosePanel()->items();
+    waitForAllRows(*page->choosePanel());
+    const auto items = page->choosePanel()->items();
     ASSERT_GE(items.size(), 3u);
     const std::size_t kinds = items.size();
     const int first = items[0]->soldier().sid;
@@ -73,6 +79,7 @@ TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) 
 
     // Gold heals the next kind at once.
     page = dynamic_cast<WoundedSoldierTabPage*>(tab()->page());
+    waitForAllRows(*page->choosePanel());
     const int second = page->choosePanel()->items()[0]->soldier().sid;
     const int before = soldiers(second);
     const int healed = held(true, second);
@@ -84,6 +91,8 @@ TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) 
     game.waitUntil("the gold spent", [&] { return data().user.money < money; });
 
     // Dismissing the rest needs the word.
+    waitForAllRows(*page->choosePanel());
+    ASSERT_FALSE(page->choosePanel()->items().empty());
     const int third = page->choosePanel()->items().back()->soldier().sid;
     game.tap("WoundedSoldierTabPage/pnl_btns/btn_dismiss");
     game.wait("DiscardCityWarningDialog/img_back/btn_ok");
@@ -110,7 +119,8 @@ TEST_F(SchoolJourneyTest, CallBackTheFledStopAndFinishByGold) {
     game.wait("EscapedSoldierTabPage/WoundedChooseSoldierPanel/WoundedChooseSoldierItem");
     auto* page = dynamic_cast<EscapedSoldierTabPage*>(tab()->page());
     ASSERT_NE(page, nullptr);
-    const auto& items = page->choosePanel()->items();
+    waitForAllRows(*page->choosePanel());
+    const auto items = page->choosePanel()->items();
     ASSERT_GE(items.size(), 2u);
     const int sid = items[0]->soldier().sid;
     const int chosen = items[0]->chosen();

@@ -180,4 +180,13 @@ TEST_F(SettingsJourneyTest, VipPagesPointsGoodsActivationGoodsAndTheLevelPage) {
     });
 }
 
+TEST_F(SettingsJourneyTest, TheProfilesBackButtonClosesIt) {
+    game.launchAndLogIn();
+    game.tap("CityTopBar/pnl_avator");
+    game.wait("MainInfoDialog/btn_back_Clone");
+    game.sleep(0.6);
+    game.tap("MainInfoDialog/btn_back_Clone");
+    game.waitGone("MainInfoDialog");
+}
+
 }  // namespace

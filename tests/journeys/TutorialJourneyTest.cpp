@@ -40,6 +40,22 @@ constexpr std::string_view kWaits[] = {"build_farm_complete", "build_lumber_comp
 constexpr std::string_view kBuiltAtOnce[] = {"start_to_build_hotel", "start_to_build_office",
                                              "start_to_upgrade_government"};
 
+/// What the steps of the tavern and the hall of heroes point at, by the signal that its touch sends.
+constexpr std::pair<std::string_view, std::string_view> kHeroTargets[] = {
+    {"switch_to_hotel_recruit_tab_page", "HotelDialog/btn_tab_2"},
+    {"touch_hero_item", "RecruitHeroItem"},
+    {"recruit_a_hero", "RecruitHeroDetailDialog/btn_recruit"},
+    {"touch_close_hotel_button", "HotelDialog/pnl_title/btn_back_Clone"},
+    {"switch_to_office_manage_tab_page", "RecruitHallDialog/btn_tab_2"},
+    {"open_assign_dialog_complete", "RecruitHallDialog/btn_assign_chief"},
+    {"assign_an_officer", "AppointHeroItem/btn_assign"},
+    {"touch_close_office_button", "RecruitHallDialog/pnl_title/btn_back_Clone"},
+};
+
+/// The appointment lies over the hall, with its way back where the hall's is: the same touch closes one, then the
+/// other.
+constexpr std::string_view kAppointBack = "AppointHeroDialog/pnl_title/btn_back_Clone";
+
 /// One of the buttons that the top bar brings out during the tutorial.
 constexpr std::string_view kTaskButton = "CityTopBar/btn_task";
 
@@ -224,6 +240,8 @@ protected:
         const std::string& trigger = sub.endTrigger;
         const auto item =
             std::ranges::find(kBuildItemSignals, trigger, &std::pair<std::string_view, BuildingKind>::first);
+        const auto hero =
+            std::ranges::find(kHeroTargets, trigger, &std::pair<std::string_view, std::string_view>::first);
 
         if (trigger == "guide_layer_press_next") {
             if (sub.extraOption == GuideExtraOption::ShowTopButtons) expectTopButtonsShown();
@@ -236,6 +254,12 @@ protected:
             tapPlaceShown(sub.moveGroundInfo.yx);
         } else if (item != std::end(kBuildItemSignals)) {
             tapBuildItem(item->second);
+        } else if (hero != std::end(kHeroTargets)) {
+            if (trigger == "touch_close_office_button" && game.isShown(kAppointBack)) {
+                tapTarget(kAppointBack);
+                game.waitGone("AppointHeroDialog");
+            }
+            tapTarget(hero->second);
         } else if (trigger == "touch_use_gold_to_build_button") {
             tapTarget(buildButton(step));
         } else if (trigger.empty() && step.endTrigger == "start_to_upgrade_house") {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 
@@ -281,6 +282,27 @@ TEST_F(SandboxAlliance, TheFlagCostsGoldAndTheTextsChangeTogetherForTheLeadershi
     EXPECT_EQ(refusal("Union.modifyIntro", {{"name", "Order of the Tower"}, {"intro", ""}, {"announce", ""}}),
               Code::NotAllowed);
     EXPECT_EQ(refusal("Union.modifyFlag", {{"unionFlag", 0}}), Code::NotAllowed);
+}
+
+TEST_F(SandboxAlliance, SharingTheAllianceLocksItsShareForAnHour) {
+    const int own = get("Union.loadUnionInfo")["union"]["id"].asInt();
+    const auto shared = [this](int id, const char* comment) {
+        return get("Chat.ShareSth", {{"shareType", 3}, {"shareId", id}, {"inviteContent", comment}, {"channel", 0}});
+    };
+    const auto refused = [this](int id) {
+        return refusal("Chat.ShareSth", {{"shareType", 3}, {"shareId", id}, {"inviteContent", ""}, {"channel", 0}});
+    };
+    EXPECT_EQ(refused(own + 1), Code::NotAllowed);
+    const Json::Value line = shared(own, "Join &amp; win");
+    EXPECT_EQ(line["shareType"], 3);
+    EXPECT_EQ(line["data"]["id"], own);
+    EXPECT_EQ(line["inviteContent"], "Join &amp; win");
+    EXPECT_EQ(get("Union.loadUnionInfo")["union"]["shareTime"].asInt64(), kStartTime + kShareLockSeconds);
+
+    pass(kShareLockSeconds - 1);
+    EXPECT_EQ(refused(own), Code::NotAllowed);
+    pass(1);
+    EXPECT_EQ(shared(own, "")["shareType"], 3);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(SandboxArmory, APieceGoesOnInThePlaceOfTheOneItsHeroWoreAndBreaksDownOnly
     }
     ASSERT_FALSE(worn.isNull());
     ASSERT_FALSE(free.isNull());
-    const int hid = worn["hid"].asInt();
+    const std::int64_t hid = worn["hid"].asInt();
     EXPECT_EQ(refusal("Armor.brokenDown", {{"aid", worn["aid"]}}), Code::NotAllowed);
     get("Armor.putOn", {{"aid", free["aid"]}, {"hid", hid}});
     for (const Json::Value& piece : pieces()) {
@@ -59,6 +59,25 @@ TEST_F(SandboxArmory, APieceGoesOnInThePlaceOfTheOneItsHeroWoreAndBreaksDownOnly
     EXPECT_EQ(back["aid"], worn["aid"]);
     EXPECT_EQ(back["backStuff"]["count"], 1);
     EXPECT_EQ(get("Armor.takeOff", {{"aid", free["aid"]}})["hid"], hid);
+}
+
+TEST_F(SandboxArmory, TheStablesHorsesAreInTheListAndOneGoesIntoAHerosHorseSlotInThePlaceOfAnother) {
+    std::vector<Json::Value> idle;
+    int hid = 0;
+    for (const Json::Value& piece : pieces()) {
+        if (piece["part"] == 6 && piece["hid"] == 0 && piece["state"] == 0) idle.push_back(piece);
+        if (piece["part"] != 6 && piece["hid"].asInt() > 0) hid = piece["hid"].asInt();
+    }
+    ASSERT_GE(idle.size(), 2u) << "the stable's horses";
+    ASSERT_GT(hid, 0);
+    get("Armor.putOn", {{"aid", idle[0]["aid"]}, {"hid", hid}});
+    EXPECT_EQ(refusal("Armor.putOn", {{"aid", idle[0]["aid"]}, {"hid", hid}}), Code::NotAllowed) << "ridden already";
+    get("Armor.putOn", {{"aid", idle[1]["aid"]}, {"hid", hid}});
+    for (const Json::Value& piece : pieces()) {
+        if (piece["aid"] == idle[0]["aid"]) EXPECT_EQ(piece["hid"], 0) << "back in the stable";
+        if (piece["aid"] == idle[1]["aid"]) EXPECT_EQ(piece["hid"], hid);
+    }
+    EXPECT_EQ(get("Armor.takeOff", {{"aid", idle[1]["aid"]}, {"hid", hid}})["aid"], idle[1]["aid"]);
 }
 
 }  // namespace

@@ -109,18 +109,6 @@ TEST_F(SandboxCapital, PackagesAreClaimedUpToTheirNumberAndFavoursCostTheKingGol
     EXPECT_EQ(log[0]["type"], 1) << "the bounty, latest first";
 }
 
-TEST_F(SandboxCapital, SendingInTakesFromThePoolWhatItHolds) {
-    const Json::Value pool = get("NationalWar.getUnionReinforce");
-    EXPECT_FALSE(pool["userRankList"].empty());
-    const std::string before = pool["reinforcements"].asString();
-    ASSERT_EQ(before.substr(0, 2), "3,");
-    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", "0"}}), Code::NotAllowed);
-    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", "1,1,999999"}}), Code::NotAllowed);
-    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", "2,1,5"}}), Code::BadRequest);
-    get("NationalWar.sendInReinforcements", {{"reqSoldiers", "1,1,100"}});
-    EXPECT_NE(get("NationalWar.getUnionReinforce")["reinforcements"].asString(), before);
-}
-
 TEST_F(SandboxCapital, TheWarLogTellsTheBattlesByTheirReports) {
     const Json::Value logs = get("NationalWar.getNationalWarLog")["logList"];
     ASSERT_FALSE(logs.empty()) << "the developed player has fought";

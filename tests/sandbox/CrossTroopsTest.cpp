@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
@@ -28,7 +29,7 @@ protected:
         ASSERT_GE(kinds.size(), 2u);
     }
 
-    Json::Value station(int hid, int count = 100) {
+    Json::Value station(std::int64_t hid, int count = 100) {
         return ask("CrossBattle.stayNewTroop",
                    {{"cityId", home}, {"hid", hid}, {"takeSoldiers", fmt::format("1,{},{}", kinds[0], count)}});
     }
@@ -96,12 +97,24 @@ TEST_F(SandboxCrossTroops, ACheckAdvancesADueTroopThroughPlunderAndBackToItsCamp
 
 TEST_F(SandboxCrossTroops, AnInvasionFightsForAHeldSlotAndTheStrongPointThenNamesItsNewHolder) {
     const int id = seeded;
-    const crossTiles::StrongPoint& point = crossTiles::strongPoints().front();
-    const Json::Value slots = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
-    ASSERT_EQ(slots.size(), static_cast<unsigned>(point.slots));
+    // The first strong point of the map whose slots another server's player holds.
+    struct {
+        int cid = 0;
+        int slots = 0;
+    } point;
+    Json::Value slots;
     int held = 0;
+    server->withRealm([&](Realm& realm) {
+        for (const int cid : cross::strongPoints(realm)) {
+            if (cross::holderOf(realm, cid) && point.cid == 0)
+                point = {cid, static_cast<int>(cross::slotsOf(realm, cid).size())};
+        }
+    });
+    ASSERT_NE(point.cid, 0);
+    slots = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
+    ASSERT_EQ(slots.size(), static_cast<unsigned>(point.slots));
     while (held < point.slots && slots[held]["uid"].asInt() == 0) ++held;
-    ASSERT_LT(held, point.slots) << "a bot holds a slot";
+    ASSERT_LT(held, point.slots) << "another server's player holds a slot";
     EXPECT_TRUE(slots[held]["hero"].isMember("name"));
     const int position = slots[held]["positon"].asInt();
 
@@ -111,17 +124,81 @@ TEST_F(SandboxCrossTroops, AnInvasionFightsForAHeldSlotAndTheStrongPointThenName
     };
     EXPECT_EQ(static_cast<Code>(invade(point.cid, point.slots + 1)["ret"].asInt()), Code::NotFound);
     EXPECT_EQ(static_cast<Code>(invade(point.cid + 1, position)["ret"].asInt()), Code::NotFound);
+    // An army that is sure to win.
+    server->withPlayer([&](Player& player) {
+        player.parts.crossBattle.troops.at(0).soldiers = {{4, 6000}, {6, 4000}, {7, 3000}};
+    });
     EXPECT_EQ(invade(point.cid, position)["ret"], 0);
     EXPECT_EQ(finishLeg(id)["state"], 2);
-    EXPECT_EQ(finishLeg(id)["state"], 3);
-    EXPECT_EQ(finishLeg(id)["state"], 4);
 
-    const Json::Value after = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
+    // The battle waits for the player's orders under the cross-server battle's messages, and the troop with it.
+    const Json::Value fighting = finishLeg(id);
+    EXPECT_EQ(fighting["state"], 3);
+    EXPECT_EQ(fighting["battleOperation"], 1);
+    const int battleId = fighting["battleid"].asInt();
+    pass(5);
+    const Json::Value again = check(id);
+    EXPECT_TRUE(again["needTry"].asBool());
+    EXPECT_EQ(again["troopQueue"]["state"], 3) << "its leg lasts as long as the battle";
+    EXPECT_EQ(refusal("Battle.getBattleData", {{"battleId", battleId}}), Code::NotFound);
+    EXPECT_EQ(refusal("CrossBattle.callBackTroop", {{"troopId", id}}), Code::NotAllowed);
     int uid = 0;
     server->withPlayer([&](Player& player) { uid = player.user.uid; });
+    const auto battle = [&] { return get("CrossBattleOp.getBattleData", {{"battleId", battleId}}); };
+    EXPECT_EQ(battle()["attackUid"], uid * 1000 + kHomeServerId) << "the player's cross-server id";
+    const int enemy = slots[held]["uid"].asInt();
+    EXPECT_EQ(battle()["resistUid"], enemy * 1000 + cross::foreignerOf(enemy)->server % 1000) << "and the enemy's";
+    EXPECT_TRUE(battle()["resistEndCurrentRound"].asBool()) << "the other server's player is no one at a client";
+    for (int round = 0; round < 10 && check(id)["troopQueue"]["state"] == 3; ++round) {
+        get("CrossBattleOp.endCurrentRoundCommand", {{"battleId", battleId},
+                                                     {"round", battle()["round"].asInt()},
+                                                     {"stypes", "4"},
+                                                     {"actions", "1"},
+                                                     {"targets", "4"}});
+    }
+
+    // Won, the troop holds the slot; the report of the event tells of the battle, whose rounds the replay finds.
+    const Json::Value holding = check(id);
+    EXPECT_FALSE(holding["needTry"].asBool());
+    EXPECT_EQ(holding["troopQueue"]["state"], 4);
+    EXPECT_EQ(holding["troopQueue"]["battleOperation"], 0);
+    const Json::Value after = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopsInfoList"];
     EXPECT_EQ(after[held]["uid"], uid);
     EXPECT_EQ(after[held]["id"], id);
     EXPECT_EQ(after[held]["serverId"], kHomeServerId);
+    const Json::Value report =
+        get("CrossBattle.getReport", {{"reportType", 5}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}});
+    ASSERT_EQ(report["reports"].size(), 1u);
+    EXPECT_EQ(report["reports"][0]["battleid"], battleId) << "the newest first";
+    EXPECT_EQ(report["reports"][0]["actionResult"], 0);
+    EXPECT_EQ(report["reports"][0]["happencid"], point.cid);
+    EXPECT_GT(get("CrossBattle.getReportDetail", {{"battleId", battleId}, {"reportId", 0}})["reports"].size(), 0u);
+}
+
+TEST_F(SandboxCrossTroops, WithLiveCommandOffATroopsBattleIsFoughtOutAtOnceAndItsLossSendsItHome) {
+    get("CrossBattle.setBattleOperation", {{"npc", 0}, {"player", 0}});
+    // A handful of spearmen against a camp's lord.
+    int target = 0;
+    server->withRealm([&](Realm& realm) {
+        for (const int cid : cross::camps(realm)) {
+            if (target == 0 && cid != camp) target = cid;
+        }
+    });
+    ASSERT_NE(target, 0);
+    server->withPlayer([&](Player& player) { player.parts.crossBattle.troops.at(0).soldiers = {{kinds[0], 5}}; });
+    EXPECT_EQ(get("CrossBattle.plunderCamp", {{"troopId", seeded}, {"targetCid", target}})["ret"], 0);
+    const Json::Value fighting = finishLeg(seeded);
+    EXPECT_EQ(fighting["state"], 3);
+    EXPECT_EQ(fighting["battleOperation"], 0) << "not commanded";
+    EXPECT_GT(fighting["endtime"].asInt64(), fighting["starttime"].asInt64());
+    const Json::Value back = finishLeg(seeded);
+    EXPECT_EQ(back["state"], 1);
+    EXPECT_EQ(back["targetcid"], camp);
+    EXPECT_EQ(back["soldiers"], "0") << "every spearman fell";
+    const Json::Value report =
+        get("CrossBattle.getReport", {{"reportType", 5}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}});
+    EXPECT_EQ(report["reports"][0]["battleid"], fighting["battleid"]);
+    EXPECT_EQ(report["reports"][0]["actionResult"], 1) << "lost";
 }
 
 TEST_F(SandboxCrossTroops, SoldiersAreAddedATroopIsSpedUpCalledBackAndBroughtHome) {
@@ -159,9 +236,12 @@ TEST_F(SandboxCrossTroops, SoldiersAreAddedATroopIsSpedUpCalledBackAndBroughtHom
 }
 
 TEST_F(SandboxCrossTroops, CardsAreFoundByCrossServerIdAndSharesKeepTheirComment) {
-    const Json::Value bot = get("CrossBattle.getUserInfoShow", {{"cuid", 900 * 1000 + 2}})["userInfo"];
-    EXPECT_EQ(bot["server_id"], 10002);
-    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.getUserInfoShow", {{"cuid", 900 * 1000 + 7}})["ret"].asInt()),
+    // The second of the other servers' players is of server 10002.
+    constexpr int kForeigner = cross::kFirstForeignUid + 1;
+    const Json::Value foreigner = get("CrossBattle.getUserInfoShow", {{"cuid", kForeigner * 1000 + 2}})["userInfo"];
+    EXPECT_EQ(foreigner["server_id"], 10002);
+    EXPECT_EQ(foreigner["name"], cross::foreignerOf(kForeigner)->name);
+    EXPECT_EQ(static_cast<Code>(ask("CrossBattle.getUserInfoShow", {{"cuid", kForeigner * 1000 + 7}})["ret"].asInt()),
               Code::NotFound);
     const Json::Value shared = get(
         "CrossBattle.crossServerShareSth",

@@ -54,5 +54,74 @@ TEST_F(SandboxEvents, RankingsRunPastAPageWithThePlayerAmongThemAndScoresBeyond3
     EXPECT_LT(collect["starttime"].asInt64(), collect["endtime"].asInt64());
 }
 
+TEST_F(SandboxEvents, TheMidAutumnExchangeTradesWholeBatchesAndItsListFollowsTheGoods) {
+    const auto exchangeFor = [this](int target) {
+        const Json::Value list = get("Event.getEventAccumulate");
+        for (const Json::Value& each : list["exchangeList"]) {
+            if (each["targetGoods"]["gid"].asInt() == target) return each;
+        }
+        return Json::Value();
+    };
+    const Json::Value map = exchangeFor(517);
+    ASSERT_EQ(map["srcGoods"]["gid"], 519);
+    EXPECT_EQ(map["srcCount"], 20);
+    EXPECT_EQ(map["ownerSrcCount"], 65);
+    const int maps = map["ownerTargetCount"].asInt();
+
+    EXPECT_EQ(refusal("Goods.useGoodsInBatch", {{"gid", 519}, {"count", 30}, {"cityId", 0}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("Goods.useGoodsInBatch", {{"gid", 519}, {"count", 80}, {"cityId", 0}}), Code::NotEnoughGoods);
+    const Json::Value traded = get("Goods.useGoodsInBatch", {{"gid", 519}, {"count", 40}, {"cityId", 0}});
+    EXPECT_EQ(traded["goods"]["count"], 25);
+    EXPECT_EQ(exchangeFor(517)["ownerTargetCount"], maps + 2);
+    EXPECT_EQ(exchangeFor(517)["ownerSrcCount"], 25);
+}
+
+TEST_F(SandboxEvents, TheMidAutumnStagesCountTheMapsExchangedAndAreClaimedOnceWhenReached) {
+    const Json::Value before = get("Event.getEventAccumulate");
+    EXPECT_EQ(before["accumulateCount"], 12);
+    EXPECT_EQ(before["getRewardsStr"], "");
+    ASSERT_GE(before["accumulateRewardList"].size(), 3u);
+    EXPECT_EQ(refusal("Event.getAccumulateReward", {{"counts", 20}}), Code::NotAllowed) << "not reached";
+    EXPECT_EQ(refusal("Event.getAccumulateReward", {{"counts", 7}}), Code::NotFound);
+    EXPECT_EQ(get("Event.getAccumulateReward", {{"counts", 10}})["counts"], 10);
+    EXPECT_EQ(refusal("Event.getAccumulateReward", {{"counts", 10}}), Code::NotAllowed) << "once";
+    get("Event.getAccumulateReward", {{"counts", 5}});
+    EXPECT_EQ(get("Event.getEventAccumulate")["getRewardsStr"], "5,10");
+
+    get("Goods.useGoodsInBatch", {{"gid", 519}, {"count", 60}, {"cityId", 0}});
+    EXPECT_EQ(get("Event.getEventAccumulate")["accumulateCount"], 15) << "three maps more";
+}
+
+TEST_F(SandboxEvents, TheRedPacketRankingsComeByPlacesWithThePlayerAndScoresBeyond32Bits) {
+    const auto page = [this](int side, int start, int end) {
+        return get("Event.getSharePacketRank", {{"shareOrReceive", side}, {"startRank", start}, {"endRank", end}});
+    };
+    const Json::Value first = page(0, 1, 30);
+    ASSERT_EQ(first["rankList"].size(), 30u);
+    EXPECT_GT(first["rankList"][0]["score"].asInt64(), std::int64_t{1} << 31);
+    EXPECT_EQ(first["lastEndRank"], 30);
+    EXPECT_GE(first["myRank"].asInt(), 1);
+    EXPECT_GT(first["myScore"].asInt64(), std::int64_t{1} << 31);
+    EXPECT_EQ(page(0, 31, 60)["rankList"].size(), 15u);
+    const Json::Value past = page(0, 61, 90);
+    EXPECT_EQ(past["rankList"].size(), 0u);
+    EXPECT_EQ(past["lastEndRank"], 60);
+    EXPECT_EQ(page(1, 31, 60)["rankList"].size(), 30u) << "more receivers than sharers";
+    EXPECT_EQ(page(1, 61, 90)["rankList"].size(), 4u);
+}
+
+TEST_F(SandboxEvents, AnAchievementIsCollectedOnceAndOnlyWhenReached) {
+    const Json::Value list = get("Event.getTargetList", {{"eventType", 1108}});
+    const Json::Value& reached = list["targetList"][0];
+    const Json::Value& short_ = list["targetList"][1];
+    ASSERT_GE(reached["finishCount"].asInt(), reached["count"].asInt());
+    ASSERT_LT(short_["finishCount"].asInt(), short_["count"].asInt());
+    EXPECT_EQ(refusal("Event.getTargetReward", {{"tid", short_["tid"]}}), Code::NotAllowed);
+    get("Event.getTargetReward", {{"tid", reached["tid"]}});
+    EXPECT_EQ(refusal("Event.getTargetReward", {{"tid", reached["tid"]}}), Code::NotAllowed);
+    EXPECT_EQ(get("Event.getTargetList", {{"eventType", 1108}})["targetList"][0]["getReward"], 1);
+    EXPECT_EQ(get("Event.getTargetList", {{"eventType", 1107}})["targetList"][0]["getReward"], 0);
+}
+
 }  // namespace
 }  // namespace sandbox

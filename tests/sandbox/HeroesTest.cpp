@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Construction.h"
@@ -40,6 +41,21 @@ TEST_F(SandboxHeroes, TheCityListsItsCaptiveButNotItsExileAndTheRecallListTheExi
     EXPECT_GT(exiles[0]["time"].asInt64(), kStartTime);
     pass(3 * 24 * 60 * 60);
     EXPECT_EQ(get("Office.getCallbackHeroList")["callbackHeroList"].size(), 0u);
+}
+
+TEST_F(SandboxHeroes, AHeroIdBeyond32BitsIsListedAndFoundWhole) {
+    constexpr std::int64_t kWide = 5'000'000'123;
+    server->withPlayer([&](Player& player) {
+        for (Hero& hero : player.heroes) {
+            if (hero.name == "Wynne") hero.hid = kWide;
+        }
+    });
+    EXPECT_EQ(heroNamed("Wynne")["hid"].asInt64(), kWide);
+    const Json::Value detail = get("Office.getHeroDetail", {{"hid", kWide}});
+    EXPECT_EQ(detail["hero"]["hid"].asInt64(), kWide);
+    EXPECT_EQ(detail["hero"]["name"], "Wynne");
+    EXPECT_EQ(refusal("Office.getHeroDetail", {{"hid", static_cast<int>(kWide)}}), Code::NotFound)
+        << "the low 32 bits name no hero";
 }
 
 TEST_F(SandboxHeroes, PointsGoUpToTheLevelAndComeBackForAScrollAPerTenLevels) {
@@ -88,6 +104,19 @@ TEST_F(SandboxHeroes, TheOfferRenewsAfterItsPeriodOrForABell) {
     EXPECT_EQ(renewed["freshLastTime"].asInt64(), first["freshLastTime"].asInt64() + 2 * 60 * 60);
     const Json::Value rung = get("Hotel.resetRecruitHero");
     EXPECT_NE(rung["recruitHeros"][0]["id"], renewed["recruitHeros"][0]["id"]);
+
+    // A bell or a horn bought and used at once says what it renewed, and the goods' own count is kept.
+    const auto buyAndUse = [&](int gid) {
+        return get("Shop.buyGoodsAndUse", {{"id", gid}, {"count", 1}, {"buyType", 1}, {"hid", 0}});
+    };
+    const Json::Value bell = buyAndUse(23);
+    EXPECT_EQ(bell["goods"]["gid"], 23);
+    EXPECT_NE(bell["recruitHeros"][0]["id"], rung["recruitHeros"][0]["id"]);
+    const Json::Value star = get("Hotel.getStarHero");
+    const Json::Value horn = buyAndUse(39);
+    EXPECT_EQ(horn["goods"]["gid"], 39);
+    EXPECT_GT(horn["freshTime"].asInt(), 0);
+    EXPECT_NE(horn["hero"]["id"], star["hero"]["id"]);
 }
 
 TEST_F(SandboxHeroes, ExperienceBooksRaiseTheLevelAndOneNotOwnedIsBoughtAndUsed) {
@@ -127,7 +156,7 @@ TEST_F(SandboxHeroes, LargessRaisesLoyaltyToAHundredThenWaitsForItsCoolDown) {
     pass(kLargessSeconds);
     server->withPlayer([&](Player& player) { heroOf(player, hid).loyalty = 90; });
     EXPECT_EQ(get("Office.largessHero", {{"hid", hid}, {"typeIndex", 1}})["hero"]["loyalty"], 100);
-    server->withPlayer([&](Player& player) { EXPECT_EQ(countOf(player.goods, 39), 2); });
+    server->withPlayer([&](Player& player) { EXPECT_EQ(countOf(player.goods, 40), 2); });
 }
 
 TEST_F(SandboxHeroes, BuffGoodsGiveTheHeroABuffThatRunsOut) {
@@ -139,9 +168,9 @@ TEST_F(SandboxHeroes, BuffGoodsGiveTheHeroABuffThatRunsOut) {
     ASSERT_EQ(buffs.size(), 1u);
     EXPECT_EQ(buffs[0]["gid"], 26);
     EXPECT_GT(buffs[0]["endtime"].asInt64(), kStartTime);
-    // The chief's buff from the start is listed too, until it ends.
+    // The chief's two buffs from the start are listed too, until they end.
     const int chief = heroNamed("Rowan")["hid"].asInt();
-    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", chief}})["bufferList"].size(), 1u);
+    EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", chief}})["bufferList"].size(), 2u);
     pass(9 * 60 * 60);
     EXPECT_EQ(get("Buffer.getHeroBuffer", {{"hid", hid}})["bufferList"].size(), 0u);
 }

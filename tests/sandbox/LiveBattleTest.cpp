@@ -121,8 +121,8 @@ TEST_F(SandboxLiveBattle, ALordSharesTheBattleWithHisAllianceOnceAndTheRowNamesI
     ASSERT_GT(battleId, 0);
     const Json::Value echo = get("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}});
     EXPECT_EQ(echo["shareType"], 7);
-    EXPECT_EQ(echo["battleShare"]["battleId"], battleId);
-    EXPECT_EQ(echo["battleShare"]["resisterUid"], botUid);
+    EXPECT_EQ(echo["data"]["battleId"], battleId) << "the row's battle, where every share carries its object";
+    EXPECT_EQ(echo["data"]["resisterUid"], botUid);
     EXPECT_TRUE(data()["battleShare"].asBool());
     EXPECT_EQ(refusal("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}}), Code::NotAllowed);
     EXPECT_EQ(askWatcher("Chat.ShareSth", {{"shareType", 7}, {"shareId", battleId}, {"channel", 1}})["ret"],
@@ -130,7 +130,7 @@ TEST_F(SandboxLiveBattle, ALordSharesTheBattleWithHisAllianceOnceAndTheRowNamesI
         << "only its lords share it";
     askWatcher("Chat.getForbidInfo");
     ASSERT_FALSE(watcher->heard.empty()) << "the alliance hears the row";
-    EXPECT_EQ(watcher->heard.back()["battleShare"]["battleId"], battleId);
+    EXPECT_EQ(watcher->heard.back()["data"]["battleId"], battleId);
 }
 
 }  // namespace

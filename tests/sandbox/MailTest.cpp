@@ -35,6 +35,15 @@ TEST_F(SandboxMail, TheInboxPagesNewestFirstAndCountsTheUnread) {
     EXPECT_EQ(unread["unReadReportCount"], 1);
 }
 
+TEST_F(SandboxMail, ABotAnswersAMailWrittenToIt) {
+    const int before = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 0}})["totalCount"].asInt();
+    get("Mail.sendPersonMail", {{"toname", "Godric"}, {"title", "Grain"}, {"content", "Sell me grain?"}});
+    const Json::Value inbox = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 0}});
+    EXPECT_EQ(inbox["totalCount"], before + 1);
+    EXPECT_EQ(inbox["mailList"][0]["fromname"], "Godric");
+    EXPECT_EQ(inbox["mailList"][0]["title"], "Re: Grain");
+}
+
 TEST_F(SandboxMail, MailWithGoodsAndFavouritesAreNotDeleted) {
     const Json::Value page = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 99}});
     int withGoods = 0;

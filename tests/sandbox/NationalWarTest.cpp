@@ -3,6 +3,8 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Starts.h"
+#include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 
 namespace sandbox {
 namespace {
@@ -77,6 +79,13 @@ TEST_F(SandboxNationalWar, ConvenedSoldiersLeaveTheSupportedCityAndReachTheCampO
     EXPECT_EQ(get("Ground.getStartTroopInfo", {{"cityId", home}})["soldierList"][0]["count"], owned);
 }
 
+TEST_F(SandboxNationalWar, TheCapitalStandsWhereTheWarsArmiesMarch) {
+    const std::optional<NpcCity> capital = npcCityAt(tileAt(230, 225));
+    ASSERT_TRUE(capital);
+    EXPECT_EQ(capital->type, 4);
+    EXPECT_EQ(capital->name, "Roma");
+}
+
 TEST_F(SandboxNationalWar, TheClockCarriesTheRivalsThroughTheirPhasesIntoBattle) {
     server->withRealm([](Realm& realm) {
         constexpr Time kStart = kStartTime + 1000;
@@ -89,6 +98,45 @@ TEST_F(SandboxNationalWar, TheClockCarriesTheRivalsThroughTheirPhasesIntoBattle)
             EXPECT_GT(status.battleId, 0);
         }
     });
+}
+
+TEST_F(SandboxNationalWar, ReinforcementsWaitInThePoolUntilSentInAndTheArmyFightsALiveBattle) {
+    int uid = 0;
+    server->withRealm([&](Realm& realm) {
+        Player& player = *realm.find(realm.lastLoginUid);
+        uid = player.user.uid;
+        war::scheduleWar(realm, player.now - 60, player.now + 4 * 3600);
+        war::Status& status = war::enter(realm, player.user.unionId, player.now);
+        status.commanderUid = uid;
+        war::setPhase(realm, status, war::kFind, player.now, 600);
+        player.parts.nationalWar = {.joined = true, .supportCid = home};
+    });
+    EXPECT_EQ(get("NationalWar.getUnionReinforce")["userRankList"].size(), 0U);
+    const int sid = get("Ground.getStartTroopInfo", {{"cityId", home}})["soldierList"][0]["sid"].asInt();
+    get("NationalWar.reinforce", {{"cityId", home}, {"reqSoldiers", fmt::format("1,{},40", sid)}});
+    const Json::Value pool = get("NationalWar.getUnionReinforce");
+    ASSERT_EQ(pool["userRankList"].size(), 1U);
+    EXPECT_EQ(pool["userRankList"][0]["force"], 40);
+    EXPECT_EQ(pool["reinforcements"], fmt::format("1,{},40", sid));
+
+    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", "0"}}), Code::NotAllowed);
+    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", fmt::format("1,{},41", sid)}}),
+              Code::NotAllowed);
+    EXPECT_EQ(refusal("NationalWar.sendInReinforcements", {{"reqSoldiers", "2,1,5"}}), Code::BadRequest);
+    get("NationalWar.sendInReinforcements", {{"reqSoldiers", fmt::format("1,{},15", sid)}});
+    EXPECT_EQ(get("NationalWar.getUnionReinforce")["reinforcements"], fmt::format("1,{},25", sid));
+    EXPECT_EQ(get("NationalWar.getNationalWarInfo")["nationalWarInfo"]["campSoldiers"], fmt::format("1,{},15", sid))
+        << "in the army";
+
+    int battleId = 0;
+    server->withRealm([&](Realm& realm) {
+        war::Status& status = *war::statusOf(realm, realm.find(uid)->user.unionId);
+        war::setPhase(realm, status, war::kBattling, realm.find(uid)->now, 180);
+        battleId = status.battleId;
+    });
+    const Json::Value battle = get("Battle.getBattleData", {{"battleId", battleId}});
+    EXPECT_EQ(battle["attackUid"], uid) << "the commander leads the army";
+    EXPECT_EQ(get("Battle.enterBattleByObserver", {{"battleId", battleId}})["battleId"], battleId);
 }
 
 }  // namespace

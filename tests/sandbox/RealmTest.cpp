@@ -209,6 +209,37 @@ TEST_F(SandboxRealm, BotsTakeTurnsAtTheirPaceOnTheServersClock) {
     EXPECT_THROW(server->botTurn("Edmund"), std::logic_error);
 }
 
+TEST_F(SandboxRealm, BotsPlunderThePlayersCityAtTheRaidsPaceAndHeIsWarned) {
+    launch(Start::Developed);
+    login();
+    server->setSwitches({.botPaceSeconds = 0});
+    const auto raids = [&] {
+        std::size_t marches = 0, hostiles = 0;
+        server->withRealm([&](Realm& realm) {
+            const Player& me = *realm.find(realm.lastLoginUid);
+            hostiles = me.parts.troops.hostiles.size();
+            for (const Player* bot : bots(realm))
+                for (const March& march : bot->marches)
+                    marches += march.task == March::Task::Plunder && march.targetcid == me.city.cid;
+        });
+        return std::pair{marches, hostiles};
+    };
+    const auto [marchesBefore, hostilesBefore] = raids();
+    pass(3600);
+    EXPECT_EQ(raids(), std::pair(marchesBefore, hostilesBefore)) << "no raids unless asked for";
+
+    server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
+    pass(50);
+    EXPECT_EQ(raids(), std::pair(marchesBefore, hostilesBefore)) << "the first comes a pace after they begin";
+    pass(20);
+    EXPECT_EQ(raids(), std::pair(marchesBefore + 1, hostilesBefore + 1));
+    get("User.getCityInfo");
+    ASSERT_TRUE(client->pushes.contains(2006)) << "the alarm";
+    EXPECT_EQ(client->pushes[2006]["task"], 3);
+    pass(60);
+    EXPECT_EQ(raids().first, marchesBefore + 2) << "one for each pace";
+}
+
 TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndMarchByThePlayersRules) {
     launch(Start::Developed);
     server->setSwitches({.botPaceSeconds = 0});

@@ -133,7 +133,7 @@ TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
     launch(Start::Developed);
     login();
     int cid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int paper = 0;
     server->withPlayer([&](Player& player) {
         cid = player.city.cid;

@@ -54,7 +54,7 @@ TEST_F(SandboxWorld, ABlockHoldsItsHundredTilesWithTheirMonsters) {
 TEST_F(SandboxWorld, TheRealmsTownsAndTheRivalsCitiesAreTold) {
     launch(Start::Developed);
     const int uid = login()["user"]["uid"].asInt();
-    const Json::Value capital = get("World.getMapGridCityInfo", {{"cids", "250250"}})["blocks"][0];
+    const Json::Value capital = get("World.getMapGridCityInfo", {{"cids", "225230"}})["blocks"][0];
     EXPECT_EQ(capital["cityName"], "Roma");
     EXPECT_EQ(capital["type"], 4);
     EXPECT_LE(capital["uid"].asInt(), 896);
@@ -68,7 +68,7 @@ TEST_F(SandboxWorld, TheRealmsTownsAndTheRivalsCitiesAreTold) {
             if (other.bot.isBot) codes.insert(relationCode(*me, other));
         }
         // The capital covers four tiles, which all name it.
-        for (const int tile : {250250, 250249, 249250, 249249}) EXPECT_EQ(tileInfo(realm, tile).ownercid, 250250);
+        for (const int tile : {225230, 225229, 224230, 224229}) EXPECT_EQ(tileInfo(realm, tile).ownercid, 225230);
     });
     EXPECT_GE(codes.size(), 3u);
 }
@@ -105,7 +105,7 @@ TEST_F(SandboxWorld, TheOverviewTellsTheCapitalsAndEveryLandRegionsHolder) {
     launch(Start::Developed);
     const int home = login()["city"]["cid"].asInt();
     const Json::Value overview = get("World.getWorldMapOverview");
-    EXPECT_EQ(overview["capitalCityList"].size(), 25u);
+    EXPECT_EQ(overview["capitalCityList"].size(), 26u) << "the capital and the 25 provinces' cities";
     EXPECT_EQ(overview["myCityList"][0], home);
     const Json::Value powers = get("World.getUnionPowers");
     std::size_t regions = 0;
@@ -136,7 +136,10 @@ TEST_F(SandboxWorld, TheBossStandsOnItsTileFallsToMarchesAndComesBackWithTheNext
     server->withRealm([](Realm& realm) { EXPECT_FALSE(isFree(realm, kBossTile - 1)) << "no city under its figure"; });
 
     const Json::Value list = get("Boss.getBossList");
-    ASSERT_EQ(list["bossList"].size(), 1u);
+    ASSERT_EQ(list["bossList"].size(), 5u) << "the great boss and its wave's four small ones";
+    EXPECT_EQ(list["bossList"][0]["type"], 1);
+    for (unsigned i = 1; i < list["bossList"].size(); ++i)
+        EXPECT_EQ(list["bossList"][i]["hp"].asInt64(), 0) << "the first wave's small bosses fell before it began";
     const std::int64_t blood = list["bossList"][0]["hp"].asInt64();
     EXPECT_LT(blood, list["bossList"][0]["oriHp"].asInt64());
     const Json::Value ranks = get("Boss.getABossUnionRank", {{"wid", kBossWid}});
@@ -174,10 +177,39 @@ TEST_F(SandboxWorld, TheBossStandsOnItsTileFallsToMarchesAndComesBackWithTheNext
         static_cast<Code>(1047))
         << "a fallen boss cannot be attacked";
 
+    BareClient other(server->gamePort());
+    other.send("User.doLogin", {{"passport", "second"}});
+    other.read();
     pass(static_cast<int>(kSecondsBetweenWaves));
     EXPECT_EQ(get("Boss.getBossList")["bossList"][0]["hp"].asInt64(), kBossFullBlood);
     get("Boss.getBossRewards");
     EXPECT_TRUE(client->pushes.contains(1016)) << "the next wave is told";
+    other.send("Boss.getBossRewards");
+    other.read();
+    EXPECT_TRUE(other.pushes.contains(1016)) << "to the player whose request did not wake it too";
+
+    // The next wave opens with its small bosses standing; the realm fells one every five minutes, and the great boss
+    // stands once the last has fallen.
+    const Json::Value wave = get("Boss.getBossList")["bossList"];
+    ASSERT_EQ(wave.size(), 5u);
+    for (unsigned i = 1; i < wave.size(); ++i) EXPECT_GT(wave[i]["hp"].asInt64(), 0) << i;
+    EXPECT_EQ(
+        refusal("Ground.startAttackMonster",
+                {{"cityId", home}, {"targetCid", kBossTile}, {"hid", 3}, {"task", 99}, {"takeSoldiers", "1,4,100"}}),
+        static_cast<Code>(1047))
+        << "its small bosses guard the great one";
+    client->pushes.erase(1018);
+    pass(300);
+    get("Boss.getBossRewards");
+    ASSERT_TRUE(client->pushes.contains(1018)) << "a small boss's fall is told";
+    EXPECT_EQ(client->pushes[1018]["boss"]["wid"], wave[1]["wid"]);
+    EXPECT_EQ(client->pushes[1018]["boss"]["hp"].asInt64(), 0);
+    pass(900);
+    const Json::Value cleared = get("Boss.getBossList")["bossList"];
+    for (unsigned i = 1; i < cleared.size(); ++i) EXPECT_EQ(cleared[i]["hp"].asInt64(), 0) << i;
+    EXPECT_EQ(cleared[0]["hp"].asInt64(), kBossFullBlood);
+    get("Ground.startAttackMonster",
+        {{"cityId", home}, {"targetCid", kBossTile}, {"hid", 3}, {"task", 99}, {"takeSoldiers", "1,4,100"}});
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr double kSecondsToSettle = 4;
 /// every round, past what the city's life alone may add in a few.
 constexpr double kLeakPerRound = 0.5;
 constexpr double kCityLife = 6;
+/// In a long run the city changes more at once (a training ends and its soldiers walk out), but only now and then: a
+/// leak grows in both halves of the run, and such a change in one.
+constexpr int kRoundsToHalve = 24;
 
 struct Count {
     const char* name;
@@ -74,19 +77,29 @@ OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
     closeAll(game);
     if (!result.isDialog) return result;
 
+    const bool halved = rounds >= kRoundsToHalve;
+    const int firstHalf = halved ? rounds / 2 : rounds;
     result.before = Census::take();
+    Census middle = result.before;
     for (int round = 0; round < rounds; ++round) {
+        if (round == firstHalf) middle = Census::take();
         open(game, stop);
         if (dialogCount() == 0) game.fail(fmt::format("Round {} opened no dialog", round + 1));
         closeAll(game);
     }
     result.after = Census::take();
+    if (!halved) middle = result.before;
+    const auto grew = [](const Census& from, const Census& to, const Count& count, int over) {
+        const auto growth = static_cast<double>(to.*count.field) - static_cast<double>(from.*count.field);
+        return growth >= std::max(kLeakPerRound * over, kCityLife);
+    };
     for (const Count& count : kCounts) {
-        const auto before = static_cast<double>(result.before.*count.field);
-        const auto after = static_cast<double>(result.after.*count.field);
-        if (after - before >= std::max(kLeakPerRound * rounds, kCityLife)) {
-            result.leaks.push_back(
-                fmt::format("{} grew from {} to {} in {} rounds", count.name, before, after, rounds));
+        const bool leaked = halved ? grew(result.before, middle, count, firstHalf) &&
+                                         grew(middle, result.after, count, rounds - firstHalf)
+                                   : grew(result.before, result.after, count, rounds);
+        if (leaked) {
+            result.leaks.push_back(fmt::format("{} grew from {} to {} in {} rounds", count.name,
+                                               result.before.*count.field, result.after.*count.field, rounds));
         }
     }
     return result;

@@ -79,7 +79,7 @@ void openLive(GameDriver& game) {
 void openLiveEditBar(GameDriver& game) {
     openLive(game);
     game.tap(static_cast<const engine::Node&>(*control()->soldierRow(true, 0)));
-    game.wait("BattleStrategyTargetActionEditBar");
+    game.wait("BattleStrategyAttackTargetActionEditBar");
 }
 
 const tour::Feature feature("battle", {

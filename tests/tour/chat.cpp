@@ -82,13 +82,77 @@ MainChatDialog* showChat(ChatTabIndex tab) {
     return openDialog<MainChatDialog>(tab);
 }
 
+/// The world's channel with a red packet, a call for troops and a place shared in it.
+MainChatDialog* showShares() {
+    fillChannels();
+    MemChatMessageItem packet = said("Godric", "", 20, 1);
+    packet.shareType = ChatShareType::RedPacket;
+    packet.id = kSeededPacket;
+    packet.inviteContent = "Gold for the bold &amp; the brave!";
+    packet.packetGood = goodsOf(200, "Gold Red Packet", "", 1);
+    MemChatMessageItem help = said("Sibyl", "", 8, 1);
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest = {.cityId = kThornfield, .cityName = "Thornfield", .helpType = ReinforcementNeed::Troops};
+    MemChatMessageItem place = said("Wynn", "", 4);
+    place.shareType = ChatShareType::Position;
+    place.data = kThornfield;
+    place.shareX = 240;
+    place.shareY = 236;
+    place.inviteContent = "Iron here";
+    data().globalChat.messages = {packet, help, place};
+    return openDialog<MainChatDialog>(ChatTabIndex::World);
+}
+
+/// The alliance's channel with the server's notices, a call for resources and a battle shared in it.
+MainChatDialog* showNotices() {
+    fillChannels();
+    MemChatMessageItem event = said("Godric", "", 50, 1);
+    event.shareType = ChatShareType::Text;
+    event.shareText = "Sibyl has joined the alliance.";
+    MemChatMessageItem forged = said("Wynn", "", 40, 1);
+    forged.shareType = ChatShareType::UnionArmor;
+    forged.armor = {.name = "Helm of the North", .type = 3};
+    MemChatMessageItem opened = said("Hrothgar", "", 30, 1);
+    opened.shareType = ChatShareType::Goods;
+    opened.good = goodsOf(0, "Gold", "", 500);
+    MemChatMessageItem rare = said("Sibyl", "", 25, 1);
+    rare.shareType = ChatShareType::GoodsList;
+    rare.goodsList = {goodsOf(1, "Rune of Haste", "", 2), goodsOf(2, "Royal Seal", "", 1)};
+    MemChatMessageItem war = said("Godric", "", 20, 1);
+    war.shareType = ChatShareType::NationalWarBattle;
+    war.nationalWarBattle = {.unionName = "The Tower", .battleId = 1};
+    MemChatMessageItem help = said("Sibyl", "", 8, 1);
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest = {.cityId = kThornfield,
+                         .cityName = "Thornfield",
+                         .resNeed = "5,1,20000,2,15000,3,0,4,5000,5,8000",
+                         .helpType = ReinforcementNeed::Resources};
+    help.inviteContent = "The walls need stone and iron";
+    MemChatMessageItem battle = said("Wynn", "", 3, 1);
+    battle.shareType = ChatShareType::Battle;
+    battle.battleShare = {.battleId = 1,
+                          .attackerUid = battle.uid,
+                          .attackerCid = kThornfield,
+                          .attackerName = "Wynn",
+                          .resisterCid = 240 * 1000 + 236,
+                          .resisterName = "Morwen"};
+    battle.officepos = 13;
+    for (MemChatMessageItem* message : {&event, &forged, &opened, &rare, &war, &help, &battle}) {
+        message->channel = ChatChannelType::Union;
+    }
+    data().unionChat.messages = {event, forged, opened, rare, war, help, battle};
+    return openDialog<MainChatDialog>(ChatTabIndex::Union);
+}
+
 }  // namespace
 
 const tour::Feature feature(
     "chat",
     {
         {"world", [] { showChat(ChatTabIndex::World); }},
+        {"world-shares", showShares},
         {"alliance", [] { showChat(ChatTabIndex::Union); }},
+        {"alliance-notices", showNotices},
         {"private", [] { showChat(ChatTabIndex::Private); }},
         {"conversation",
          [] {

@@ -5,7 +5,9 @@
 #include "data/records/World.h"
 #include "features/crossbattle/troops/CrossTroopDetailDialog.h"
 #include "routes/CrossBattle.h"
+#include "routes/Troops.h"
 #include "sandbox/game/CrossTroops.h"
+#include "support/game/CrossPoints.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -13,11 +15,18 @@ namespace {
 /// The tile (35, 21) of the cross-server map, as a block-major grid id.
 constexpr int kWildGrid = 20315;
 
-const MemCrossMapStrongPointInfo kKeep{.name = "Ashen Keep", .cid = 12012, .type = 13, .troopCount = 4};
+/// The cross-server id of the second of the other servers' players, of server 10002.
+constexpr int kForeignCard = 7'002 * 1000 + 2;
 
 void stationHere() {
     const DataManager& data = DataManager::getInstance();
     routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
+}
+
+/// The developed start's troop in its battle for a strong point's slot, as its row opens it.
+void showLiveBattle(GameDriver& game) {
+    routes::showCrossBattleControl(crossPoints::fightForHeldSlot(game));
+    game.wait("BattleStrategyControlDialog/btn_quit");
 }
 
 /// The troop that the developed start keeps at its camp.
@@ -30,7 +39,7 @@ void showDetail(GameDriver& game) {
 const tour::Feature feature(
     "crossbattle_troops",
     {
-        {"strong-point", [] { routes::showCrossStrongPoint(kKeep); }},
+        {"strong-point", [](GameDriver& game) { routes::showCrossStrongPoint(crossPoints::held(game)); }},
         {"camp", [] { routes::showCrossCamp({.userName = "Ysolde", .serverId = 10002, .cid = 45012}); }},
         {"wild", [] { routes::showCrossWildTile({.wid = kWildGrid}); }},
         {"picker", [] { routes::showCrossWildTile({.wid = kWildGrid}); }, {"img_back/btn_move_troop"}},
@@ -39,8 +48,9 @@ const tour::Feature feature(
         {"march-city", stationHere, {"btn_change_city"}},
         {"detail", showDetail},
         {"detail-empty", [] { openDialog<CrossBattleTroopDetailDialog>(0); }},
+        {.name = "live", .open = showLiveBattle, .seconds = 1},
         {"recall", routes::showCallBackCrossTroops},
-        {"card", [] { routes::showCrossUserInfo(900 * 1000 + 2); }},
+        {"card", [] { routes::showCrossUserInfo(kForeignCard); }},
         {"share", [] { routes::shareToCrossServer(ChatShareType::Position, 21035, ""); }},
     });
 

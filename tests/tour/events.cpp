@@ -1,10 +1,19 @@
 #include "routes/Events.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventComponentRankReward.h"
 #include "features/events/components/EventUnionMemberRank.h"
+#include "features/events/detail/EventBaseDetailDialog.h"
+#include "features/events/festival/MidAutumnAccumulate.h"
+#include "features/events/festival/TreasureExchangeDialog.h"
 #include "features/events/list/EventDialog.h"
+#include "features/events/lottery/LotterySpinDialog.h"
 #include "features/events/tasks/TaskDetailDialog.h"
+#include "sandbox/game/Wheel.h"
+#include "support/game/GameDriver.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "util/ServerClock.h"
@@ -27,6 +36,20 @@ MemTaskDetail handInTask() {
         {.content = "Hand in 20,000 food", .count = 20'000, .reduce = 1, .sort = 1, .state = 1, .type = 1},
         {.content = "Hand in 5,000 wood", .count = 5'000, .reduce = 1, .sort = 1, .state = 1, .type = 2}};
     return detail;
+}
+
+/// The trade of treasure maps for moon points, or their purchase.
+void showTreasureTrade() {
+    MemGood points;
+    points.gid = 519;
+    MemGood map;
+    map.gid = 517;
+    map.count = 3;
+    map.name = "Treasure Map";
+    MemShopInfo offer;
+    offer.id = 517;
+    offer.price = 120;
+    openDialog<EventComponentTreasureExchangeDialog>(points, map, 1'450, 20, offer);
 }
 
 /// An event of the kind, running for a day more, as the list would give it.
@@ -64,12 +87,50 @@ std::vector<MemSoldierKillUnionMemberItem> members() {
     return members;
 }
 
+/// The mid-autumn page scrolled down to its accumulated rewards.
+void showMidAutumnRewards(GameDriver& game) {
+    showDetail(1106, "Mid-autumn Exchange");
+    // Its blocks come with the reply, and only those in view are shown.
+    game.waitUntil("the accumulated rewards", [] {
+        const EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
+        return detail && std::ranges::any_of(detail->components(), [](const engine::Widget* block) {
+                   return dynamic_cast<const EventComponentMidAutumnAccumulate*>(block) != nullptr;
+               });
+    });
+    game.find<engine::ScrollView>("EventDetailMidAutumnExchange/scr_back").jumpToBottom();
+}
+
+/// The wheel after a spin, with the prize it stopped on. The pointer moves once a frame at most, so the wait takes
+/// short frames.
+void spinLottery(GameDriver& game) {
+    routes::showLottery();
+    game.tap(game.wait("LotterySpinDialog/btn_try"));
+    game.waitUntil("the prize", [] {
+        const auto* wheel = ViewController::getInstance().getDialog<LotterySpinDialog>();
+        return !wheel || wheel->mode() != LotterySpinDialog::Mode::Spinning;
+    });
+}
+
+/// The wheel in the festival's look, which the server's push sets.
+void showFestiveLottery(GameDriver& game) {
+    if (DataManager::getInstance().turnTableType == 0) {
+        game.sandbox().withRealm([](sandbox::Realm& realm) { sandbox::setWheelLook(realm, 1); });
+        game.waitUntil("the festive wheel", [] { return DataManager::getInstance().turnTableType != 0; });
+    }
+    routes::showLottery();
+}
+
 }  // namespace
 
 const tour::Feature feature(
     "events", {
                   {"list", [] { routes::showEvents(); }, {}, tour::From::City, 2},
+                  {"anniversary", [] { routes::showAnniversary(); }, {}, tour::From::City, 2},
+                  {"schedule", [] { routes::showEventSchedule(); }, {}, tour::From::City, 2},
                   {"tasks", [] { routes::showTasks(); }, {}, tour::From::City, 2},
+                  {"sign", [] { routes::showSign(); }, {}, tour::From::City, 2},
+                  {"online-reward", [] { routes::showOnlineReward(); }, {}, tour::From::City, 2},
+                  {"newcomer-sign", [] { routes::showNewcomerSign(); }, {}, tour::From::City, 2},
                   {"task-detail", [] { routes::showTaskDetail(firstTaskId()); }, {}, tour::From::City, 2},
                   {"task-warning", [] { openDialog<TaskRewardWorningDialog>(handInTask()); }},
                   {"detail-boss", [] { showDetail(1, "Boss of the Marches"); }},
@@ -93,6 +154,17 @@ const tour::Feature feature(
                   {"detail-beer", [] { showDetail(1104, "The Beer Festival"); }},
                   {"detail-black-market", [] { showDetail(1105, "The Black Market"); }},
                   {"detail-mid-autumn", [] { showDetail(1106, "Mid-autumn Exchange"); }},
+                  {"detail-mid-autumn-rewards", showMidAutumnRewards},
+                  {"treasure-trade", showTreasureTrade},
+                  {"gift-code", routes::showGiftCode},
+                  {"lottery", routes::showLottery, {}, tour::From::City, 2},
+                  {"lottery-spun", spinLottery, {}, tour::From::City, 0.5},
+                  {"lottery-festive", showFestiveLottery, {}, tour::From::City, 2},
+                  {"invite", routes::showInviteFriends, {}, tour::From::City, 2},
+                  {"invite-intro", routes::showInviteFriends, {"img_metal_border/btn_intro"}, tour::From::City, 2},
+                  {"exchange-collect", routes::showExchange},
+                  {"exchange-offers", routes::showExchange, {"btn_goexchange"}},
+                  {"targets", routes::showTargets},
                   {"detail-achieve-daily", [] { showDetail(1107, "Daily Achievements"); }},
                   {"detail-achieve-world", [] { showDetail(1108, "Festival Achievements"); }},
                   {"detail-share", [] { showDetail(1110, "Share and Receive"); }},

@@ -1,7 +1,10 @@
 #include "routes/Heroes.h"
 
 #include "data/DataManager.h"
+#include "engine/widgets/ListView.h"
+#include "features/heroes/Help.h"
 #include "features/heroes/HeroGifts.h"
+#include "features/heroes/HeroPage.h"
 #include "features/heroes/skills/HeroSkills.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/stable/HorseChoice.h"
@@ -41,6 +44,22 @@ void showForged(GameDriver& game) {
     if (reply.armorList.size() > 8) openDialog<EquipmentCraftLoadingDialog>(reply.armorList[8]);
 }
 
+/// The chief in three pieces of the silver suit, whose slots light up.
+void showSuitWorn(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto heroes = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
+                                      .cityId = DataManager::getInstance().getCurrentCityId()});
+    const auto chief = std::ranges::find(heroes.heroList, 1, &MemHero::state);
+    if (chief == heroes.heroList.end()) return;
+    constexpr int kAccessory = 4;
+    constexpr int kSilverPendant = 244;
+    for (const MemUserArmorInfo& piece : ask(game, VTProtocol::Armor::GetUserArmorListRequest{}).armorList) {
+        if (piece.part == kAccessory && piece.cfgId == kSilverPendant && piece.hid == 0)
+            ask(game, VTProtocol::Armor::putOnArmorRequest{.aid = piece.aid, .hid = chief->hid});
+    }
+    showHall();
+}
+
 void showHotel() {
     showWindowOf(BuildingKind::Hotel);
 }
@@ -69,6 +88,21 @@ void showChiefSkill(GameDriver& game) {
         } else {
             openDialog<Dialog>(hero.icTalentList.front(), false);
         }
+    }
+}
+
+/// The chief's page scrolled to its end, where its skills and buffs are.
+void showChiefSkillsAndBuffs(GameDriver& game) {
+    game.launchAndLogIn();
+    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
+                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    for (const MemHero& hero : reply.heroList) {
+        if (hero.state != 1) continue;
+        if (auto* page = openDialog<ManageHeroDetailPanel>(hero)) page->getUserBookList();
+    }
+    game.sleep(1);
+    if (auto* page = ViewController::getInstance().getDialog<ManageHeroDetailPanel>()) {
+        if (auto* details = page->find<engine::ListView>("listview_detail")) details->jumpToBottom();
     }
 }
 
@@ -112,12 +146,19 @@ const tour::Feature feature(
         {"hero-exp", showHall, {"text=Rowan(Lv.24)", "btn_add_exp"}},
         {"hero-largess", showHall, {"text=Rowan(Lv.24)", "btn_add_loyal"}},
         {"hero-buff-goods", showChiefBuffGoods},
+        {"hero-skills", showChiefSkillsAndBuffs},
+        {"hero-buffs", showChiefSkillsAndBuffs, {"btn_buf"}},
+        {"hero-gifts", showHall, {"text=Rowan(Lv.24)", "btn_info"}},
+        {"hero-not-captured", [] { openDialog<NotCapturedHeroIntroductionDialog>(); }},
         {"skill-chooser", showChiefSkill<HeroPutOnSkillDialog>},
         {"skill-card", showChiefSkill<HeroSkillInfoDialog>},
         {"skill-levels", showChiefSkill<HeroSkillInfoDialog>, {"HeroSkillInfoDialog/btn_info"}},
         {"workshop", showWorkshop, {"btn_tab_2"}},
         {"workshop-book", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem"}},
         {"workshop-upgrade", showWorkshop, {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade"}},
+        {"workshop-material",
+         showWorkshop,
+         {"btn_tab_2", "WorkShopHeroBookItem", "HeroBookInfoDialog/btn_upgrade", "btn_add_good"}},
         {"recall-help", showHall, {"btn_tab_3", "btn_info"}},
         {"hotel-help", showHotel, {"btn_help"}},
         {"hero-detail", showChiefDetail},
@@ -164,6 +205,8 @@ const tour::Feature feature(
         {"blacksmith-suit-info", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem", "pnl_suit_info"}},
         {"hero-armor", showHall, {"text=Rowan(Lv.24)", "pnl_equip_4"}},
         {"hero-piece", showHall, {"text=Rowan(Lv.24)", "pnl_equip_1"}},
+        {"hero-horse", showHall, {"text=Rowan(Lv.24)", "pnl_equip_6"}},
+        {"hero-suit", showSuitWorn, {"text=Rowan(Lv.24)"}},
     });
 
 }  // namespace

@@ -56,7 +56,9 @@ std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
     try {
         arrive(game, stop.from);
         open(game, stop);
-        faults = Screen().textFaults();
+        const Screen screen;
+        faults = screen.textFaults();
+        for (std::string& fault : screen.coverFaults()) faults.push_back(std::move(fault));
     } catch (const DriverError& error) {
         faults.emplace_back(error.what());
     }

@@ -56,6 +56,7 @@ void alliesIn(GameDriver& game, int phase) {
             }
         }
         status.pool = {{1, 9000}};
+        status.reinforcers = {{.uid = player.user.uid, .name = player.user.name, .force = 9000}};
         war::setPhase(realm, status, phase, player.now, 600);
     });
     game.sleep(1);
@@ -100,6 +101,12 @@ const tour::Feature feature(
              warUnderWay(game);
              openDialog<NationalWarMainDetailDialog>();
          }},
+        {"war-main-pool",
+         [](GameDriver& game) {
+             alliesIn(game, sandbox::war::kAdjust);
+             openDialog<NationalWarMainDetailDialog>();
+         },
+         {"pnl_buttons/btn_reinforce"}},
         {"war-final-rank",
          [](GameDriver& game) {
              warUnderWay(game);

@@ -9,6 +9,7 @@
 #include "features/shop/special/ChooseHonorMedalDialog.h"
 #include "features/shop/special/MoveCityNormalDialog.h"
 #include "features/shop/special/MoveCityPointDialogs.h"
+#include "features/shop/special/NobilityAddDialog.h"
 #include "routes/Goods.h"
 #include "tour/Tour.h"
 #include "ui/goods/GoodsCountDialog.h"
@@ -59,6 +60,7 @@ const tour::Feature feature(
         {"move-anywhere", [] { openDialog<MoveCityAdvancedNoLimitDialog>(); }},
         {"move-to-tile", [] { routes::showMoveCityToTile(123, 45); }},
         {"honour-medals", [] { routes::showHonorMedals(); }},
+        {"honour-medal", [] { openDialog<NobilityAddDialog>(); }},
         {"change-field",
          [] {
              const MemBuilding* farm = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Farmland);

@@ -14,10 +14,10 @@ void showWorld() {
     routes::loadGround(CitySceneType::World);
 }
 
-/// The middle of the world, where the capital stands among provinces and shires.
+/// The capital, near the middle of the world among provinces and shires.
 void showCapital() {
     showWorld();
-    trigger<LogicTriggerEvent::WorldMovedToTile>(250'250);
+    trigger<LogicTriggerEvent::WorldMovedToTile>(225'230);
 }
 
 /// Away from home, with the arrow at the edge that points back.

@@ -49,6 +49,10 @@ TEST(StringUtil, HandlesPlayersText) {
     EXPECT_EQ(StringUtil::utf8_substr("ab\xFF", 0, 1), "");
     EXPECT_EQ(StringUtil::countUTF8("é\xE4"), 2);
     EXPECT_EQ(StringUtil::xmlEscape("<a&'\">"), "&lt;a&amp;&apos;&quot;&gt;");
+    for (const char* text : {"<a&'\">", "&amp;lt; & &unknown; &", ""}) {
+        EXPECT_EQ(StringUtil::xmlUnescape(StringUtil::xmlEscape(text)), text);
+    }
+    EXPECT_EQ(StringUtil::xmlUnescape("&copy; &amp"), "&copy; &amp");
     EXPECT_TRUE(StringUtil::isValidEmail("a@b.c"));
     for (const char* bad : {"ab@cd", "a.@b.c", "a@.bc", "a@b.c.", "_a@b.c", "a@b.c.d.e.f", "a@b@c.d", "a b@c.d"}) {
         EXPECT_FALSE(StringUtil::isValidEmail(bad)) << bad;

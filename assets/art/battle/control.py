@@ -2,7 +2,7 @@
 selection, a row's selection and the take-back button. The targets' marks come with the tactics screens."""
 
 from art.theme.parts import *
-from content.art import Drawing, icon, picture, rect
+from content.art import Drawing, ellipse, icon, picture, radial, rect
 
 BATTLE = "KarthaneUI/battlecontrol_ui/"
 
@@ -17,3 +17,7 @@ picture(f"{BATTLE}battlecontrol_ui_edit_item_select_mask.png",
         Drawing(68, 68, rect(2, 2, 64, 64, "none", radius=12, stroke=GOLD, stroke_width=4)))
 picture(f"{BATTLE}battlecontrol_ui_soldier_item_select.png",
         Drawing(250, 100, rect(2, 2, 246, 96, "none", radius=10, stroke=GOLD, stroke_width=4)))
+
+# The light at the end of a health bar's fill.
+picture(f"{BATTLE}battlecontrol_ui_hp_glow.png",
+        Drawing(48, 34, ellipse(24, 17, 24, 17, radial((0, "#fffbe8", 0.95), (0.45, "#ffe9a0", 0.6), (1, "#ffd060", 0)))))

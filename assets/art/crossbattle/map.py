@@ -1,11 +1,12 @@
 """The cross-server map: its terrain in the world's tile sheet, drawn from the same meadow so that it joins the world's
 look; the open sea that fills whole tiles; its strong points; the backdrop beyond the tiles; and the glowing wall of its
-outer border with the ring of banners nine tiles in."""
+outer border with the ring of banners nine tiles in; and the lettering of its labels. The border and the lettering are
+frames of the tile sheet, so that the whole map draws from one texture."""
 
 import math
 import random
 
-from content.art import Drawing, picture, sheet
+from content.art import WHITE, Drawing, bitmap_font, picture, sheet
 from content.iso import *
 from art.world.tiles import (SHEET, HALF, HEIGHT, LAKE, MEADOW, MEADOW_DARK, WIDTH, forest, grass, hill, iron_peak,
                              lake, seat, tile, water)
@@ -99,6 +100,15 @@ def inner():
     return canvas(157, 79, s, origin=(157 * 0.477707, 79 * 0.48101267))
 
 
-sheet("Images/crossbattle_map_adge.plist",
+sheet(SHEET,
       {f"cross_battle_map_adge_{frame}.png": outer(frame) for frame in range(1, 13)} |
       {"cross_battle_map_adge_inner.png": inner()}, trim=False)
+
+
+# The lettering over the tiles: coordinates and the names of strong points and camps, 20 points high, in the tile sheet
+# so that the labels cost no draw call of their own.
+
+LABEL_SIZE = 20
+LABEL_PIXELS = 2
+bitmap_font("Fonts/crossbattle_map.fnt", LABEL_SIZE * LABEL_PIXELS, WHITE,
+            characters="".join(sorted(set("0123456789(), CampsiteStrongPoint"))), scale=LABEL_PIXELS, sheet=SHEET)

@@ -28,3 +28,9 @@ pictures(plates("KarthaneUI/event_ui/event_ui_oneyear_letter_good_%s.jpg", """
 
 # The beer that letters cost.
 pictures(icons("KarthaneUI/event_ui/event_ui_one_year_%s.png", "beer_icon  beer-stein  gold", size=30))
+
+# What treasure maps and mooncake keys are traded for.
+pictures(icons("KarthaneUI/event_ui/event_ui_%s.png", """
+    midautu_score_icon     moon            gold
+    small_mooncake_icon    cake-slice      orange
+""", size=40))

@@ -16,3 +16,12 @@ pictures(icons("KarthaneUI/task_ui/task_ui_reward_preview_%s.png", """
     gold  coins-pile           orange
     good  chest                blue
 """, size=44))
+
+# The five levels of a donation task.
+pictures(icons("KarthaneUI/task_ui/task_donation_lvl%s.png", """
+    1  wooden-crate      green
+    2  locked-chest      blue
+    3  chest             orange
+    4  open-treasure-chest  red
+    5  crown             gold
+""", size=64))

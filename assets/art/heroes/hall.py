@@ -18,6 +18,10 @@ for name, glyph_name in {"info": "upgrade", "skill": "spell-book"}.items():
     picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn.png", icon(glyph_name, "silver", "dark", 56))
     picture(f"KarthaneUI/recruit_ui/recruit_ui_hero_buf_{name}_btn_on.png", icon(glyph_name, "gold", "glow", 56))
 
+# The two tabs of a hero's page below its attributes: its skills and its running buffs.
+picture("KarthaneUI/recruit_ui/recruit_hero_buf_btn.png", tab(False, 190, 64))
+picture("KarthaneUI/recruit_ui/recruit_hero_buf_btn_on.png", tab(True, 190, 64))
+
 # ---- The sparks that run round a skill whose slot holds a book; the icon sets how many and how fast
 
 particles("Images/Particles/eff.plist", Drawing(24, 24, circle(12, 12, 11, glow("#ffe39a"))),

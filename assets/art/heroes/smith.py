@@ -48,10 +48,14 @@ def glow(colour):
     return Drawing(164, 164, rect(6, 6, 152, 152, "none", 18, stroke=colour, stroke_width=8, opacity=0.85))
 
 skeleton("Animation/taozhuang_light", {
-    "purple": part(glow("#c66bff"), x=82, y=82, opacity=0, additive=True),
-    "orange": part(glow("#ffae3a"), x=82, y=82, opacity=0, additive=True),
+    "purple": part(glow("#c66bff"), opacity=0, additive=True),
+    "orange": part(glow("#ffae3a"), opacity=0, additive=True),
 }, {"animation": {"purple.opacity": tween(1.2, 0.4, 1, 0.4)},
     "animation1": {"orange.opacity": tween(0.8, 0.5, 1, 0.5)}}, size=(164, 164))
+# And two sparks run round its edge.
+particles("Images/Particles/zhuangbei_eff.plist",
+          Drawing(24, 24, circle(12, 12, 11, radial((0, "#fff6d0", 1), (0.5, "#ffd36a", 0.7), (1, "#ffb03a", 0)))),
+          startColor="#fff2c0e0", endColor="#ffb03a00", angle=(0, 180), additive=True)
 
 # The forge: a hammer beating on the anvil while it works, at rest once the piece is made.
 ANVIL = icon("anvil", "iron", "none", 220)
@@ -76,3 +80,38 @@ skeleton("Animation/hecheng", {
     "flash": part(Drawing(300, 300, circle(150, 150, 140, radial((0, "#ffffff", 1), (1, "#8fd0ff", 0)))), opacity=0, additive=True),
 }, {"animation": {"ring.rotation": tween(4, 0, 360)},
     "animation2": {"ring.rotation": tween(1.5, 0, 720), "flash.opacity": tween(1.5, 0, 1, 0)}}, size=(300, 300))
+
+# ---- The workshop's raising of a skill book: the level in digits, the glow behind the book and its burst of light
+
+WORKSHOP = "KarthaneUI/workshop_ui/"
+for digit in range(10):
+    picture(f"{WORKSHOP}workshop_hero_book_upgrade_num_{digit}.png",
+            Drawing(34, 52, text(str(digit), 17, 44, 50, GOLD, "bold", outline="#3a2410")))
+picture(f"{WORKSHOP}workshop_hero_book_upgrade_num_lv.png",
+        Drawing(52, 52, text("Lv", 26, 44, 36, CREAM, "bold", outline="#3a2410")))
+picture(f"{WORKSHOP}workshop_hero_book_upgrade_num_arrow.png",
+        Drawing(56, 52, sign("right", 28, 26, GOLD, 1.2)))
+
+def halo(size, colour):
+    # Not the suit's `glow` above: a fill that fades from the middle.
+    fill = radial((0, colour, 1), (0.45, colour, 0.45), (1, colour, 0))
+    return Drawing(size, size, circle(size / 2, size / 2, size / 2, fill))
+
+# A slow breathing glow behind the book, and the flash of one raise.
+skeleton("Animation/upgrade_eff", {"glow": part(halo(360, "#e0a93a"), opacity=0.4)},
+         {"animation": {"glow.opacity": swing(2.4, 0.25, 0.55), "glow.scale": swing(2.4, 0.95, 1.05)}},
+         size=(360, 360))
+skeleton("Animation/upgrade", {
+    "flash": part(halo(300, "#fff3c0"), opacity=0, additive=True),
+    "ring": part(Drawing(300, 300, circle(150, 150, 130, "none", stroke="#ffd86a", stroke_width=8)), opacity=0,
+                 additive=True),
+}, {"animation": {"flash.opacity": tween(0.8, 0, 1, 0), "flash.scale": tween(0.8, 0.6, 1.3),
+                  "ring.opacity": tween(0.8, 0, 1, 0), "ring.scale": tween(0.8, 0.4, 1.5)}}, size=(300, 300))
+# The shelf's light rising above the books.
+skeleton("Animation/shengqi_eff", {
+    "beam": part(Drawing(240, 420, ellipse(120, 210, 120, 210, radial((0, "#e8b64a", 0.35), (1, "#e8b64a", 0)))),
+                 opacity=0.6),
+}, {"animation": {"beam.opacity": swing(3, 0.3, 0.7)}}, size=(240, 420))
+particles("Images/Particles/up_2.plist", startColor="#e0a030d0", endColor="#c0801800", angle=(90, 20))
+particles("Images/Particles/round.plist", startColor="#a0d8ffd0", endColor="#4a90ff00", angle=(0, 180),
+          additive=True)

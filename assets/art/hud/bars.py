@@ -165,6 +165,10 @@ for name, glyph, tint in (("qiandao", "calendar", "gold"), ("7days", "calendar",
                           ("boss", "dragon-head", "red"), ("hammer_rukou", "anvil-impact", "orange"),
                           ("shouchong", "cut-diamond", "gem"), ("huodong", "present", "orange")):
     entry(name, glyph, tint)
+# The festival's entry, one skeleton for each kind (the table "Animation/oneyear_event_config.json" names them).
+for name, glyph, tint in (("newyear_activity", "firework-rocket", "red"), ("oneyear_activity", "beer-stein", "gold"),
+                          ("midautumn_activity", "moon", "gold"), ("halloween_activity", "pumpkin-lantern", "orange")):
+    entry(name, glyph, tint)
 entry("monthlycard2", "ticket", "gold", clips=("animation", "animation2"))
 entry("juewei", "crown", "gold", clips=("animation", "budong"))
 entry("national_war/nwar_enter", "crossed-swords", "gold", clips=("animation", "animation2", "animation3"))
@@ -220,3 +224,12 @@ pictures(icons("KarthaneUI/main_ui/main_ui_bottom_chat_%s.png", """
 picture("KarthaneUI/main_ui/main_ui_bottom_chat_new.png",
         Drawing(20, 20, circle(10, 10, 8, radial(lighter(DANGER, 0.3), DANGER), stroke=CREAM, stroke_width=2)))
 picture("KarthaneUI/main_ui/main_ui_bottom_chat_back.png", dark_panel(64, 64, opacity=0.82))
+# The festival's chat bar: red keys on a lacquered band.
+pictures(icons("KarthaneUI/special_ui/special_main_ui_bottom_chat_%s.png", """
+    global    globe          red
+    union     round-shield   red
+    personal  envelope       red
+""", frame="round", size=72))
+picture("KarthaneUI/special_ui/special_main_ui_bottom_chat_back.jpg",
+        Drawing(600, 88, rect(0, 0, 600, 88, linear("#6b1a16", "#3a0d0b")), rect(0, 0, 600, 3, GOLD),
+                rect(0, 85, 600, 3, darker(GOLD, 0.4))))

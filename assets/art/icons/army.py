@@ -28,6 +28,7 @@ for kind, look in enumerate(SOLDIERS, 1):
 for kind, look in enumerate(DEFENCES, 1):
     picture(f"KarthaneUI/barrack_ui/defence_{kind}_big.jpg", plate(icon(*look), "grey", 200))
     picture(f"{TASK_REWARD}4_{kind}.jpg", plate(icon(*look), "grey"))
+picture("KarthaneUI/barrack_ui/defence_wall_big.jpg", plate(icon("stone-wall", "stone"), "grey", 200))
 
 pictures(plates("KarthaneUI/college_ui/college_ui_icon_%s.jpg", """
     1        plow               food    green

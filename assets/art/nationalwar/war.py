@@ -1,11 +1,10 @@
-"""The national war: the capital's emblem, the ranking's button, its places and the brown grounds of its rows."""
+"""The national war: the capital's emblem, its places and the brown grounds of its rows."""
 
 from art.theme.parts import *
 from content.art import *
 
 pictures(icons("nationalwar/%s.png", """
     capital     castle           gold
-    ranking     podium           gold
     champion    laurel-crown     gold
 """, size=128))
 

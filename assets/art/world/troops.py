@@ -6,7 +6,8 @@ import math
 from content.art import Drawing, circle, glow, sheet, WHITE
 from content.iso import *
 
-SHEET = "Images/world_troop_info.plist"
+# The marches' dashes, glows, figures and arrows share the tile sheet, so that a map's tiles, marches and labels batch.
+MARCHES = "Images/world_tilemap.plist"
 KINDS = {
     "scout": (Look("#3d5a3a", hat="cap", tool="spear"), 1),
     "attack": (Look("#a8322a", hat="helmet", tool="sword", shield=RED), 3),
@@ -34,8 +35,14 @@ for kind, (look, count) in KINDS.items():
         for number in numbers:
             figures[f"world_troop_icon_{kind}_{name}_{number}.png"] = company(look, count, away, number)
 
-sheet(SHEET, figures | {
-    "world_troop_path_seg.png": Drawing(20, 8, '<rect x="2" y="2" width="16" height="4" rx="2" fill="#ffffff"/>'),
+DASH = '<rect x="%g" y="2" width="16" height="4" rx="2" fill="#ffffff"/>'
+# Eight dashes a march's spacing apart, which a long line draws as one picture.
+DASH_SPACING, DASHES_IN_GROUP = 33, 8
+
+sheet(MARCHES, figures | {
+    "world_troop_path_seg.png": Drawing(20, 8, DASH % 2),
+    "world_troop_path_seg_8.png": Drawing(20 + DASH_SPACING * (DASHES_IN_GROUP - 1), 8,
+                                          "".join(DASH % (2 + DASH_SPACING * i) for i in range(DASHES_IN_GROUP))),
     "world_troop_halo.png": Drawing(48, 48, circle(24, 24, 22, glow(WHITE))),
 }, trim=False)
 
@@ -46,7 +53,7 @@ def arrow(fill):
                            'stroke-linejoin="round"/>' % fill)
 
 
-sheet(SHEET, {"world_direction_arrow.png": arrow("#f2c04a"), "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
+sheet(MARCHES, {"world_direction_arrow.png": arrow("#f2c04a"), "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
 
 
 def wisp(seed):

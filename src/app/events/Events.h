@@ -15,6 +15,6 @@ using TargetRewardCollected = BusEvent<186>;
 using DonationTasksRefreshed = BusEvent<193>;
 using ExchangeItemsRefreshed = BusEvent<194>;
 using MidAutumnExchangeRefreshed = BusEvent<217>;
-using NewcomerSignedIn = BusEvent<225>;
+using NewcomerSignedIn = BusEvent<225, void(int dayIndex)>;
 
 }  // namespace LogicTriggerEvent

@@ -28,7 +28,7 @@ using HeroEquipmentChanged = BusEvent<127, void(const MemHero&)>;
 using RumorChosen = BusEvent<135, void(int rumorId, const MemRumorHeroInfo&)>;
 using HeroLevelledUp = BusEvent<171, void(int cityId)>;
 using HeroFleeTimeChanged = BusEvent<179, void(const MemHero&)>;
-using HeroSkillPutOn = BusEvent<197, void(int bookId, int hid, const MemHeroTalent& talent)>;
+using HeroSkillPutOn = BusEvent<197, void(int bookId, std::int64_t hid, const MemHeroTalent& talent)>;
 using SkillBookTakenOff = BusEvent<198, void(int bookId)>;
 /// The talent is null when no hero holds the book.
 using SkillBookUpgraded = BusEvent<199, void(const MemUserSkillBook& book, const MemHeroTalent* talent)>;

@@ -65,7 +65,6 @@ inline constexpr Setting<std::string> kPowerMapLayers{"last_power_map_setting", 
 inline constexpr Setting<bool> kShowWorldInfo{"last_set_world_show_info_flag", true};
 inline constexpr Setting<bool> kShowWorldLocations{"last_set_world_show_location_flag"};
 inline constexpr Setting<std::string> kLastUnionShareText{"last_share_union_content"};
-inline constexpr Setting<bool> kHideDraftWarning{"is_never_show_draft_warining"};
 inline constexpr Setting<bool> kMerchantWarningShown{"is_trade_with_merchant"};
 inline constexpr Setting<bool> kHideStartTroopTips{"do_not_show_starttroop_tips"};
 /// Followed by a city's id.

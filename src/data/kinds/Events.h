@@ -2,5 +2,5 @@
 
 /// The codes of events and rewards on the wire. A value read from the server may be none of those named here.
 
-/// The side of the red packets' ranking: those who sent them, or those who received them.
-enum class PacketRankSide { Senders = 0, Receivers = 1 };
+/// The red packets' ranking: of those who shared them, or of those who received them.
+enum class RankType { Share = 0, Receive = 1 };

@@ -2,6 +2,7 @@
 
 /// Chat messages with what can be shared in them, group rooms, friends and red packets.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,7 @@ struct MemSharePacketRank {
     int uid = 0;
     std::string userName;
     int face = 0;
-    int score = 0;
+    std::int64_t score = 0;
     int rank = 0;
     VT_FIELDS(uid, userName, face, score, rank);
 };

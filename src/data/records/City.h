@@ -9,7 +9,7 @@
 
 /// The current city.
 struct MemCity {
-    int chiefhid = 0;
+    std::int64_t chiefhid = 0;
     int cid = 0;
     std::string name;
     int province = 0;
@@ -83,7 +83,7 @@ struct MemWorldCityInfo;
 
 /// One entry of the city list kept by `DataManager`.
 struct CityListInfo {
-    int chiefhid = 0;
+    std::int64_t chiefhid = 0;
     int cid = 0;
     std::string name;
     int province = 0;
@@ -243,7 +243,7 @@ struct MemBuffer {
     int cost = 0;
     std::string description;
     int type = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int buftype = 0;
     int bufparam = 0;
     std::int64_t endtime = 0;

@@ -2,6 +2,7 @@
 
 /// The cross-server battle: standings, troops and the places of its map.
 
+#include <cstdint>
 #include <string>
 
 #include "data/Kinds.h"
@@ -41,7 +42,7 @@ struct MemCrossBattleTroopInfo {
     int id = 0;
     int uid = 0;
     int cid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int targetcid = 0;
     StartTroopOrder task{};
     TroopState state{};

@@ -3,6 +3,7 @@
 /// Equipment ("armor" in the protocol), suits and horses.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ struct MemUserArmorInfo {
     std::string soldiers;
     int heroLevel = 0;
     std::string description;
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string equipHeroName;
     std::vector<MemSuitEffectInfo> suitEffectList;
     std::string suitName;

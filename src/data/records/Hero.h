@@ -49,7 +49,7 @@ struct MemHero {
     int cid = 0;
     int exp = 0;
     int face = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int lastTricked = 0;
     int level = 0;
     int loyalty = 0;
@@ -71,10 +71,10 @@ struct MemHero {
     std::vector<MemUserArmorInfo> armorList;
     std::vector<MemSuitEffectInfo> suitEffectList;
     VT_FIELDS(commandAdd, commandBase, commandArmorAdd, affairsAdd, affairsBase, affairsArmorAdd, braveryAdd,
-              braveryBase, braveryArmorAdd, wisdomAdd, wisdomBase, wisdomArmorAdd, cid, exp, face,
-              json::as<std::int64_t>(hid), lastTricked, level, loyalty, name, npcid, sex, star, state, uid, rename,
-              introduce, wisdomGoodsAddPercent, affairsGoodsAddPercent, braveryGoodsAddPercent, leadGoodsAddPercent,
-              leadSkillAddPercent, time, icTalentList, armorList, suitEffectList);
+              braveryBase, braveryArmorAdd, wisdomAdd, wisdomBase, wisdomArmorAdd, cid, exp, face, hid, lastTricked,
+              level, loyalty, name, npcid, sex, star, state, uid, rename, introduce, wisdomGoodsAddPercent,
+              affairsGoodsAddPercent, braveryGoodsAddPercent, leadGoodsAddPercent, leadSkillAddPercent, time,
+              icTalentList, armorList, suitEffectList);
 };
 
 /// A hero with its owner, for the hero card.
@@ -89,7 +89,7 @@ struct MemChiefHero : MemHero {};
 
 /// A hero's cool-down times.
 struct MemHeroOtherInfo {
-    int hid = 0;
+    std::int64_t hid = 0;
     int largessCdTime = 0;
     int escapeCdTime = 0;
     VT_FIELDS(hid, json::as<std::int64_t>(largessCdTime), json::as<std::int64_t>(escapeCdTime));
@@ -99,7 +99,7 @@ struct MemHeroOtherInfo {
 struct MemRankHeroItem {
     int affairs = 0;
     int bravery = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int level = 0;
     std::string name;
     int rank = 0;
@@ -165,7 +165,7 @@ struct MemOneYearHero {
     int price = 0;
     int discountPrice = 0;
     int endtime = 0;
-    int id = 0;
+    std::int64_t id = 0;
     int hasBuy = 0;
     int star = 0;
     std::vector<MemHeroTalent> talentList;
@@ -202,7 +202,7 @@ struct MemLegendHeroInfo {
     int command_base = 0;
     int exp = 0;
     int face = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int last_tricked = 0;
     int level = 0;
     int loyalty = 0;
@@ -223,7 +223,7 @@ struct MemLegendHeroInfo {
 struct MemCaptureEventHeroInfo {
     std::string name;
     int cid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int level = 0;
     int star = 0;
     int affairs_base = 0;
@@ -330,7 +330,7 @@ struct MemTalentLevelInfo {
 /// A skill book the player holds, possibly on a hero.
 struct MemUserSkillBook {
     int id = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     int bookId = 0;
     int level = 0;
     std::string name;

@@ -80,7 +80,7 @@ struct MemConveneCampInfo {
     int unionId = 0;
     int commanderUid = 0;
     std::string commanderName;
-    int commandHid = 0;
+    std::int64_t commandHid = 0;
     std::vector<MemHero> commandHeroList;
     int conveneCid = 0;
     std::string conveneCityName;

@@ -15,7 +15,7 @@ struct MemTroop {
     int id = 0;
     int uid = 0;
     int cid = 0;
-    int hid = 0;
+    std::int64_t hid = 0;
     std::string heroname;
     int targetcid = 0;
     StartTroopOrder task{};

@@ -1,5 +1,6 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/base/StringMap.h"
 #include "engine/files/ContentJson.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
@@ -7,6 +8,16 @@
 namespace engine {
 
 std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view path) {
+    // Labels of one font share it while any of them stands, rather than each reading the file again.
+    static StringMap<std::weak_ptr<const BitmapFont>> loaded;
+    auto& cached = loaded[std::string(path)];
+    if (auto font = cached.lock()) return font;
+    auto font = read(path);
+    cached = font;
+    return font;
+}
+
+std::shared_ptr<const BitmapFont> BitmapFont::read(std::string_view path) {
     const auto file = Director::get().files().readJson(path);
     if (!file) return nullptr;
     return content::parseOrReport("font", path, [&root = *file, path] {

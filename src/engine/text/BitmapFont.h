@@ -28,6 +28,9 @@ struct BitmapFont {
     float pixelsPerPoint = 1;
     float lineHeight = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+
+private:
+    static std::shared_ptr<const BitmapFont> read(std::string_view path);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The routes into the alliance's screens.
 
 #include "features/alliance/ChangeUnionRelationDialog.h"
+#include "features/alliance/ChooseFlagDialog.h"
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionEventDialog.h"
 #include "features/alliance/UnionGiftDialog.h"
@@ -45,12 +46,16 @@ void routes::showUnionDiplomacy() {
 
 namespace {
 
+/// The alliance's hall, while its window shows it.
+UnionInfoPanel* openHall() {
+    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
+    return window ? dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel()) : nullptr;
+}
+
 /// The editors work on the alliance that the hall shows.
 template <class Editor>
 void editUnionText() {
-    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
-    auto* hall = window ? dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel()) : nullptr;
-    if (hall) openDialog<Editor>(hall->shown());
+    if (auto* hall = openHall()) openDialog<Editor>(hall->shown());
 }
 
 }  // namespace
@@ -61,4 +66,17 @@ void routes::showUnionIntroEditor() {
 
 void routes::showUnionAnnouncementEditor() {
     editUnionText<ModifyUnionAnnounceDialog>();
+}
+
+void routes::showUnionFlagChooser() {
+    auto* hall = openHall();
+    auto* chooser = hall ? openDialog<ChooseFlagDialog>(hall->shown().flag, true) : nullptr;
+    if (!chooser) return;
+    chooser->setTarget([](int flagId) {
+        if (auto* shown = openHall()) shown->setFlag(flagId);
+    });
+}
+
+void routes::showUnionShare() {
+    editUnionText<ShareUnionDialog>();
 }

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
+#include "features/alliance/ChooseFlagDialog.h"
 #include "features/alliance/UnionDialog.h"
 #include "protocol/Union.h"
 #include "protocol/User.h"
@@ -112,8 +113,7 @@ void CreateUnionPanel::bind() {
     tag_->setMaxLength(kTagLength);
     flag_ = UnionFlagNode::placeIn(*child("pnl_step_flag/pnl_flag"));
     onTap("img_create_back/btn_create", [this] { createUnion(); });
-    // Without the flag chooser, the button draws another flag.
-    onTap("pnl_step_flag/btn_chooseflag", [this] { setFlag(UnionUtil::randomFlagId()); });
+    onTap("pnl_step_flag/btn_chooseflag", [this] { chooseFlag(); });
     onTap("pnl_setp_lang/btn_change_lang", [this] { openDialog<CreateChooseUnionLanguageDialog>(language_, this); });
     setText("pnl_step_name/lbl_letter_left", tr("union_create_name_left", std::to_string(kNameLength)));
     setText("pnl_step_tag/lbl_letter_left", tr("union_create_name_left", std::to_string(kTagLength)));
@@ -126,6 +126,18 @@ void CreateUnionPanel::bind() {
 void CreateUnionPanel::prepareShow() {
     setPosition({0, 0});
     setFlag(UnionUtil::randomFlagId());
+}
+
+/// The chooser hands its flag back to the founding panel that is open then, if it still is.
+void CreateUnionPanel::chooseFlag() {
+    auto* chooser = openDialog<ChooseFlagDialog>(flagId_, false);
+    if (!chooser) return;
+    chooser->setTarget([](int flagId) {
+        auto* join = ViewController::getInstance().getDialog<UnionJionDialog>();
+        if (auto* panel = join ? dynamic_cast<CreateUnionPanel*>(join->getCurrentPanel()) : nullptr) {
+            panel->setFlag(flagId);
+        }
+    });
 }
 
 void CreateUnionPanel::setFlag(int flagId) {

@@ -24,6 +24,7 @@ public:
     CreateUnionPanel() : GameWidget("KarthaneUI/game_main_ui_union_dlg_no_union_pnl_create_dlg.json") {}
 
     void prepareShow();
+    void chooseFlag();
     void setFlag(int flagId);
     void setLanguage(LanguageZoneType language);
     void createUnion();

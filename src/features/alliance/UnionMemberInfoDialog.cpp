@@ -52,7 +52,7 @@ void UnionMemberInfoDialog::bind() {
     setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/img_close_bg/btn_close");
     onTap("img_back/btn_email", [this] { routes::writeMail(details_.name); });
-    onTap("img_back/btn_whisper", [this] { routes::showPrivateChat(details_.name); });
+    onTap("img_back/btn_whisper", [this] { routes::showPrivateChatSend(details_.name); });
     onTap("img_back/btn_add_friend", [this] { befriend(); });
     for (int button = 0; button < 3; ++button)
         onTap(kChangeButtons[button], [this, button] { changePosition(button); });

@@ -1,7 +1,9 @@
 #include "features/alliance/UnionTextDialogs.h"
 
+#include "app/settings/Settings.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/LeaderDialogs.h"
+#include "protocol/Chat.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Alliance.h"
@@ -54,12 +56,16 @@ void InfoUnionEditDialog::prepareShow(const MemLoadUnionInfo& info) {
 }
 
 void InfoUnionEditDialog::startEditing() {
+    readyToType();
+    input_->showEdit();
+}
+
+void InfoUnionEditDialog::readyToType() {
     child<Widget>("btn_edit")->setEnabled(false);
     child<Widget>("btn_save")->setEnabled(true);
     child<Widget>("pnl_info/lbl_count")->setEnabled(true);
     setImage("pnl_info/img_edit_back", kTypeBack);
     input_->setEditEnable(true);
-    input_->showEdit();
 }
 
 void InfoUnionEditDialog::refreshCount() {
@@ -91,4 +97,27 @@ ModifyUnionAnnounceDialog::ModifyUnionAnnounceDialog()
 void ModifyUnionAnnounceDialog::save(const std::string& text) {
     request(ModifyIntroRequest{.name = info_.name, .intro = info_.intro, .announce = text},
             [this](const ModifyIntroRespons&) { saved(); });
+}
+
+ShareUnionDialog::ShareUnionDialog()
+    : InfoUnionEditDialog(DialogType::ShareUnionDialog,
+                          {UnionRight::Share, "union_info_share_des", "union_info_share_success"}) {}
+
+void ShareUnionDialog::bind() {
+    InfoUnionEditDialog::bind();
+    setText("btn_save", tr("union_change_btn_send"));
+    readyToType();
+}
+
+std::string ShareUnionDialog::shownText() const {
+    return Settings::kLastUnionShareText.get();
+}
+
+void ShareUnionDialog::save(const std::string& text) {
+    Settings::kLastUnionShareText.set(text);
+    request(VTProtocol::Chat::ShareEthRequest{.shareType = ChatShareType::UnionIntro,
+                                              .shareId = info_.id,
+                                              .inviteContent = text,
+                                              .channel = ChatChannelType::World},
+            [this](const VTProtocol::Chat::ShareEthRespons&) { saved(); });
 }

@@ -28,6 +28,8 @@ protected:
     virtual std::string shownText() const = 0;
     virtual void save(const std::string& text) = 0;
     void saved();
+    /// The text may be typed into and saved.
+    void readyToType();
 
     MemLoadUnionInfo info_;
 
@@ -54,5 +56,17 @@ public:
 
 protected:
     std::string shownText() const override { return info_.announcement; }
+    void save(const std::string& text) override;
+};
+
+/// Posts the alliance to the world chat with a text of the player's, which the next share offers again. The alliance
+/// may then not be shared for a while, as its hall counts down.
+class ShareUnionDialog : public InfoUnionEditDialog {
+public:
+    ShareUnionDialog();
+
+protected:
+    void bind() override;
+    std::string shownText() const override;
     void save(const std::string& text) override;
 };

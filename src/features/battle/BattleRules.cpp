@@ -54,6 +54,18 @@ float healthPercent(std::int64_t current, std::int64_t original) {
                       100.0f);
 }
 
+HealthGlow healthGlow(float fraction, float barWidth, float glowWidth) {
+    const float offset = std::clamp(fraction, 0.0f, 1.0f) * barWidth;
+    const float width = std::min(offset, glowWidth);
+    return {.visible = fraction < kGlowHiddenFrom && width > 0, .offset = offset, .width = std::max(width, 0.0f)};
+}
+
+std::optional<int> defenceOfTarget(int target) {
+    constexpr int kFirstDefenceTarget = 13, kWallTarget = 18;
+    if (target < kFirstDefenceTarget) return std::nullopt;
+    return target >= kWallTarget ? kWallKind : target - (kFirstDefenceTarget - 1);
+}
+
 std::vector<std::pair<int, int>> defenceEntries(const MemBattleMainInfo& header) {
     std::vector<std::pair<int, int>> entries;
     if (header.walllevel > 0) entries.emplace_back(kWallKind, header.wallhp);

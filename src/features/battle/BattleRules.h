@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +38,19 @@ std::int64_t attackHealth(const MemBattleMainInfo& header, const SingleHp& hpOf)
 std::int64_t resistHealth(const MemBattleMainInfo& header, const SingleHp& hpOf);
 /// Of the bar: 0 to 100, and 0 when there was nothing to lose.
 float healthPercent(std::int64_t current, std::int64_t original);
+
+/// Where a health bar's glow sits: at the fill's growing end, `offset` from the bar's full edge, shown as wide as
+/// fits within the fill. A nearly full bar has none.
+struct HealthGlow {
+    bool visible = false;
+    float offset = 0;
+    float width = 0;
+};
+inline constexpr float kGlowHiddenFrom = 0.94f;
+HealthGlow healthGlow(float fraction, float barWidth, float glowWidth);
+
+/// The defence row (1..5, the wall 0) that a target code names; none for a soldier's code.
+std::optional<int> defenceOfTarget(int target);
 
 /// (defence kind, count) by ascending kind, the wall as kind 0 when there is one.
 std::vector<std::pair<int, int>> defenceEntries(const MemBattleMainInfo& header);

@@ -14,3 +14,21 @@ protected:
     void send(const std::string& text) override;
     bool maySend() override;
 };
+
+/// The world's channel.
+class MainChatWorldPanel : public ChannelPanel {
+public:
+    MainChatWorldPanel() : ChannelPanel(ChatChannelType::World) {}
+};
+
+/// The alliance's channel.
+class MainChatUnionPanel : public ChannelPanel {
+public:
+    MainChatUnionPanel() : ChannelPanel(ChatChannelType::Union) {}
+};
+
+/// The channel of the cross-server battle, in place of the world's while the player is there.
+class CrossBattleGlobalChatPanel : public ChannelPanel {
+public:
+    CrossBattleGlobalChatPanel() : ChannelPanel(ChatChannelType::CrossServer) {}
+};

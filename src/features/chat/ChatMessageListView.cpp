@@ -5,6 +5,8 @@
 
 #include "app/events/Chat.h"
 #include "data/DataManager.h"
+#include "data/records/Chat.h"
+#include "features/chat/ChatRules.h"
 #include "ui/Translator.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
@@ -96,19 +98,24 @@ void ChatMessageListView::toggleTranslation(int index) {
     ChatEntry& entry = entries_[static_cast<std::size_t>(index)];
     const MemChatMessageItem& message = entry.message;
     if (entry.translated) {
-        const std::string id = message.id;
-        refreshWhere([&](ChatEntry& each) { return each.message.id == id && std::exchange(each.translated, false); });
+        const ChatTranslateItem original{.id = message.id, .text = message.translateText};
+        refreshWhere(
+            [&](ChatEntry& each) { return each.message.id == original.id && std::exchange(each.translated, false); });
+        trigger<LogicTriggerEvent::TranslationHidden>(original);
         return;
     }
+    // A message translated before, in another view, switches at once.
+    if (!message.translateText.empty()) return onTranslated(message.id, message.translateText);
     entry.translating = true;
     list_->forceRefreshItem(index);
     translator_->request(message.id,
-                         message.shareType == ChatShareType::None ? message.chatMessage : message.inviteContent);
+                         message.shareType == ChatShareType::None ? message.chatMessage : chat::shareComment(message));
 }
 
 void ChatMessageListView::onTranslated(const std::string& id, const std::optional<std::string>& translation) {
     refreshWhere([&](ChatEntry& entry) {
         if (entry.message.id != id) return false;
+        if (translation) keepTranslation(entry.message, *translation);
         entry.translating = false;
         // A failed translation leaves the text as it was, to be asked for again.
         if (translation) {
@@ -117,6 +124,15 @@ void ChatMessageListView::onTranslated(const std::string& id, const std::optiona
         }
         return true;
     });
+}
+
+void ChatMessageListView::keepTranslation(const MemChatMessageItem& message, const std::string& translation) {
+    const std::string partner = chat::partnerOf(message, data().user.name);
+    ChatList* kept = data().getChatList(message.channel, partner);
+    if (!kept) return;
+    for (MemChatMessageItem& each : *kept) {
+        if (each.id == message.id) each.translateText = translation;
+    }
 }
 
 void ChatMessageListView::refreshWhere(const std::function<bool(ChatEntry&)>& change) {

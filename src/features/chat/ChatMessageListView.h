@@ -40,6 +40,8 @@ private:
     void confirm(const MemChatMessageItem& echo);
     void toggleTranslation(int index);
     void onTranslated(const std::string& id, const std::optional<std::string>& translation);
+    /// The channel's own message keeps its translation, so that the next view of it switches at once.
+    static void keepTranslation(const MemChatMessageItem& message, const std::string& translation);
     void refreshWhere(const std::function<bool(ChatEntry&)>& change);
     /// Runs a change of the rows and keeps the content where it was from the bottom, so that the rows in view stay.
     void keepBottom(const std::function<void()>& change);

@@ -1,14 +1,17 @@
 #include "features/chat/ChatRules.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/EquipmentUtil.h"
 #include "data/TilePosition.h"
 #include "engine/text/Markup.h"
 #include "features/chat/EmotionTail.h"
 #include "util/LocalizationManager.h"
+#include "util/ReportTitles.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 
@@ -41,6 +44,46 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 std::string escaped(std::string_view text) {
     return engine::escapeMarkup(text);
+}
+
+/// A call for help names gold by 5, where the resources' kinds name it by 0.
+ResourceType requestedType(int code) {
+    constexpr int kRequestedGold = 5;
+    if (code == kRequestedGold) return ResourceType::Gold;
+    const bool known = code >= static_cast<int>(ResourceType::Food) && code <= static_cast<int>(ResourceType::Iron);
+    return known ? static_cast<ResourceType>(code) : ResourceType::None;
+}
+
+std::string packetGoodsOf(const MemGood& goods) {
+    return goods.gid == 0 ? tr("chat_ui_packet_content_type_gold") : escaped(goods.name);
+}
+
+std::string rareGoods(const MemChatMessageItem& message) {
+    std::string text = tr("chat_share_detail_get_rare_good", escaped(message.userName));
+    for (std::size_t i = 0; i < message.goodsList.size(); ++i) {
+        const MemGood& goods = message.goodsList[i];
+        text += fmt::format("{}{} x {}", i == 0 ? " " : ", ", escaped(goods.name),
+                            StringUtil::formatIntWithComma(goods.count));
+    }
+    return text;
+}
+
+std::string reportTitleOf(const MemChatMessageItem& message) {
+    const int kind = message.report.title;
+    return escaped(message.channel == ChatChannelType::CrossServer ? getCrossBattleReportTitle(kind)
+                                                                   : getReportTitle(kind));
+}
+
+/// A partner row names who shared what in words of its own.
+std::string partnerShare(const MemChatMessageItem& message) {
+    const std::string who = escaped(message.userName);
+    switch (message.shareType) {
+        case ChatShareType::Report: return tr("chat_private_share_report", who, reportTitleOf(message));
+        case ChatShareType::Hero: return tr("chat_private_share_hero", who, escaped(message.hero.name));
+        case ChatShareType::UnionIntro: return tr("chat_private_share_union", who, escaped(message.unionIntro.name));
+        case ChatShareType::Position: return tr("chat_private_share_city", who, message.shareX, message.shareY);
+        default: return fmt::format("[{}]: {}", who, shareSummary(message));
+    }
 }
 
 std::string cityOf(int cid) {
@@ -102,9 +145,15 @@ std::string badgeText(int count) {
 
 std::string shareSummary(const MemChatMessageItem& message) {
     switch (message.shareType) {
-        case ChatShareType::Report: return tr("chat_share_detail_report");
+        case ChatShareType::Report: return tr("chat_share_detail_report", reportTitleOf(message));
         case ChatShareType::Hero: return tr("chat_share_detail_hero", escaped(message.hero.name));
-        case ChatShareType::UnionIntro: return tr("chat_share_detail_union", escaped(message.unionIntro.name));
+        case ChatShareType::UnionIntro: {
+            const MemUnionIntro& alliance = message.unionIntro;
+            const std::string name = tr("chat_share_detail_union", escaped(alliance.name));
+            if (alliance.leastprestigesetting != 1) return name;
+            return name + " \n" +
+                   tr("chat_share_detail_union_prestige", StringUtil::formatIntWithComma(alliance.leastprestige));
+        }
         case ChatShareType::Position: return tr("chat_share_detail_city", message.shareX, message.shareY);
         case ChatShareType::Battle: {
             const MemChatBattleShare& battle = message.battleShare;
@@ -122,10 +171,49 @@ std::string shareSummary(const MemChatMessageItem& message) {
     }
 }
 
-std::string ownShareSummary(ChatShareType shareType, int shareId) {
-    if (shareType != ChatShareType::Report && shareType != ChatShareType::Position) return {};
-    const TilePosition place = TilePosition::fromTileId(shareId);
-    return shareSummary({.shareType = shareType, .data = shareId, .shareX = place.x, .shareY = place.y});
+bool isNotice(ChatShareType shareType) {
+    using enum ChatShareType;
+    return shareType == Text || shareType == UnionArmor || shareType == Goods || shareType == GoodsList ||
+           shareType == NationalWarBattle;
+}
+
+std::string noticeText(const MemChatMessageItem& message) {
+    switch (message.shareType) {
+        case ChatShareType::Text:
+            return fmt::format("<font color='{}'>{}</font>", kNoticeColor, escaped(message.shareText));
+        case ChatShareType::UnionArmor:
+            return tr("chat_share_detail_synth_equipment", escaped(message.userName),
+                      EquipmentUtil::getColorHexByColorType(message.armor.type), escaped(message.armor.name));
+        case ChatShareType::Goods:
+            return tr("chat_share_detail_receive_packet", escaped(message.userName), packetGoodsOf(message.good),
+                      StringUtil::formatIntWithComma(message.good.count));
+        case ChatShareType::GoodsList: return rareGoods(message);
+        case ChatShareType::NationalWarBattle:
+            return tr("chat_share_detail_national_war_battle", escaped(message.nationalWarBattle.unionName));
+        default: return {};
+    }
+}
+
+std::vector<RequestedResource> requestedResources(std::string_view resNeed) {
+    const std::vector<int> numbers = StringUtil::splitStringToIntList(resNeed);
+    if (numbers.empty()) return {};
+    const std::size_t pairs =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(numbers.front(), 0)), (numbers.size() - 1) / 2);
+    std::vector<RequestedResource> resources;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const RequestedResource each{requestedType(numbers[1 + 2 * i]), numbers[2 + 2 * i]};
+        if (each.type != ResourceType::None && each.amount > 0) resources.push_back(each);
+    }
+    return resources;
+}
+
+std::string ownShareSummary(ChatShareType shareType, std::int64_t shareId) {
+    // The form knows the report by its id alone.
+    if (shareType == ChatShareType::Report) return tr("chat_share_own_report");
+    if (shareType != ChatShareType::Position) return {};
+    const auto tileId = static_cast<int>(shareId);  // a tile's id fits 32 bits
+    const TilePosition place = TilePosition::fromTileId(tileId);
+    return shareSummary({.shareType = shareType, .data = tileId, .shareX = place.x, .shareY = place.y});
 }
 
 bool hasAlliance() {
@@ -135,6 +223,37 @@ bool hasAlliance() {
 std::string senderName(const MemChatMessageItem& message) {
     if (message.unionTag.empty() || message.channel == ChatChannelType::Union) return message.userName;
     return fmt::format("[{}] {}", message.unionTag, message.userName);
+}
+
+std::string optionTitle(const MemChatMessageItem& message, bool own) {
+    switch (message.shareType) {
+        case ChatShareType::Report:
+        case ChatShareType::Hero:
+        case ChatShareType::UnionIntro:
+        case ChatShareType::Armor:
+        case ChatShareType::UnionArmor: return tr("chat_item_option_btn_check");
+        case ChatShareType::Position: return tr("chat_item_option_btn_jump");
+        case ChatShareType::Battle:
+        case ChatShareType::NationalWarBattle: return tr("chat_item_option_btn_view_battle");
+        case ChatShareType::UnionRequest:
+            if (own) return "";
+            return tr(message.unionRequest.helpType == ReinforcementNeed::Resources ? "chat_item_option_btn_transport"
+                                                                                    : "chat_item_option_btn_dispatch");
+        case ChatShareType::RedPacket: return tr("chat_item_option_btn_get");
+        default: return "";
+    }
+}
+
+std::string packetGoodsName(int packetType) {
+    static constexpr std::array<const char*, 5> kNames{
+        "chat_ui_packet_content_type_gold", "chat_ui_packet_content_type_flower", "chat_ui_packet_content_type_beer",
+        "chat_ui_packet_content_type_fire", "chat_ui_packet_content_type_mooncake"};
+    const bool known = packetType >= 0 && packetType < static_cast<int>(kNames.size());
+    return tr(kNames[known ? packetType : 0]);
+}
+
+std::string shareComment(const MemChatMessageItem& message) {
+    return StringUtil::xmlUnescape(message.inviteContent);
 }
 
 std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
@@ -150,14 +269,20 @@ std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
         return fmt::format("<font color='{}'>{}</font>: {}", kNoticeColor, escaped(message.userName),
                            oneLine(message.chatMessage, kBarCharacters));
     }
+    if (isNotice(message.shareType)) return noticeText(message);
+    // The bar has room for fewer words than a row.
+    if (message.shareType == ChatShareType::UnionRequest &&
+        message.unionRequest.helpType != ReinforcementNeed::Troops) {
+        return fmt::format("{}: {}", name, tr("chat_ui_union_request_resource_main_bottom"));
+    }
     return fmt::format("{}: {}", name, shareSummary(message));
 }
 
 std::string partnerLine(const MemChatMessageItem& message) {
     const bool plain = message.shareType == ChatShareType::None;
     if (plain && isEmotionText(message.chatMessage)) return fmt::format("[{}]: ", escaped(message.userName));
-    const std::string shared = plain ? oneLine(message.chatMessage, kPartnerCharacters) : shareSummary(message);
-    return fmt::format("[{}]: {}", escaped(message.userName), shared);
+    if (!plain) return partnerShare(message);
+    return fmt::format("[{}]: {}", escaped(message.userName), oneLine(message.chatMessage, kPartnerCharacters));
 }
 
 bool maySendAt(std::optional<int> lastSend, int now) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/Kinds.h"
 #include "data/records/Chat.h"
 #include "data/records/User.h"
 
@@ -39,9 +42,32 @@ std::string badgeText(int count);
 /// What a message shares, in a few words of markup, every player or server value escaped: "Report: Attack on
 /// Fenwick". Empty for plain text and for kinds that have no summary.
 std::string shareSummary(const MemChatMessageItem& message);
+/// Whether the server's notice of that kind shows as a bar across the list, with no writer's face or bubble: an
+/// alliance's event, forged equipment, a red packet's goods received, rare goods won, a national war's battle.
+bool isNotice(ChatShareType shareType);
+/// What a notice says, as markup, every player or server value escaped.
+std::string noticeText(const MemChatMessageItem& message);
+
+/// One resource that a call for help asks for.
+struct RequestedResource {
+    ResourceType type = ResourceType::None;
+    int amount = 0;
+};
+/// The resources of a call for help, in the order written: a count, then pairs of code and amount, gold being 5.
+/// Amounts below 1 and codes that name no resource are left out, and the count never reads past the text.
+std::vector<RequestedResource> requestedResources(std::string_view resNeed);
+
+/// The title of a row's option button, or empty for a row that has none: another's call for help is answered, a
+/// place jumped to, a packet opened, a battle watched, and the other shares looked at.
+std::string optionTitle(const MemChatMessageItem& message, bool own);
+/// The name of what a red packet of that kind holds: gold, flowers, beer, fireworks or mooncakes; gold for a kind
+/// that is none of these.
+std::string packetGoodsName(int packetType);
+/// The words that came with a share, as their sender typed them: they travel escaped.
+std::string shareComment(const MemChatMessageItem& message);
 /// What the player is about to share, for the forms that send it: a report, or a place by its tile id; empty for what
 /// needs a name that the form does not have.
-std::string ownShareSummary(ChatShareType shareType, int shareId);
+std::string ownShareSummary(ChatShareType shareType, std::int64_t shareId);
 /// Whether the player belongs to an alliance.
 bool hasAlliance();
 /// The row's name: the tag before it outside the alliance's own channel.

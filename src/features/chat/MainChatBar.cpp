@@ -20,6 +20,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
 #include "util/LocalizationManager.h"
+#include "util/SpecialUIUtil.h"
 
 using namespace LogicTriggerEvent;
 
@@ -34,13 +35,27 @@ struct SlotLook {
     /// Under the channel button.
     const char* dot;
     const char* icon;
+    const char* festivalIcon;
 };
 
 constexpr SlotLook kSlotLooks[] = {
-    {"btn_switch_channel/img_new_msg_global", "KarthaneUI/main_ui/main_ui_bottom_chat_global.png"},
-    {"btn_switch_channel/img_new_msg_union", "KarthaneUI/main_ui/main_ui_bottom_chat_union.png"},
-    {"btn_switch_channel/img_new_msg_private", "KarthaneUI/main_ui/main_ui_bottom_chat_personal.png"},
+    {"btn_switch_channel/img_new_msg_global", "KarthaneUI/main_ui/main_ui_bottom_chat_global.png",
+     "KarthaneUI/special_ui/special_main_ui_bottom_chat_global.png"},
+    {"btn_switch_channel/img_new_msg_union", "KarthaneUI/main_ui/main_ui_bottom_chat_union.png",
+     "KarthaneUI/special_ui/special_main_ui_bottom_chat_union.png"},
+    {"btn_switch_channel/img_new_msg_private", "KarthaneUI/main_ui/main_ui_bottom_chat_personal.png",
+     "KarthaneUI/special_ui/special_main_ui_bottom_chat_personal.png"},
 };
+
+/// Whether the festival's skin dresses that part of the bar.
+bool isFestive(std::string_view part) {
+    return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial(part);
+}
+
+std::string layoutOfBar() {
+    return isFestive("mainchatbar") ? "KarthaneUI/game_main_ui_special_bottom_chat_bar.json"
+                                    : "KarthaneUI/game_main_ui_bottom_chat_bar.json";
+}
 
 const SlotLook& lookOf(Slot slot) {
     return kSlotLooks[static_cast<std::size_t>(slot)];
@@ -63,7 +78,11 @@ std::optional<Slot> slotOf(ChatChannelType channel) {
 
 }  // namespace
 
+MainChatBar::MainChatBar() : GameWidget(layoutOfBar()) {}
+
 void MainChatBar::bind() {
+    festiveKeys_ = isFestive("mainchatbarswitchbtn");
+    if (festiveKeys_) setImage("imageview_bg", "KarthaneUI/special_ui/special_main_ui_bottom_chat_back.jpg");
     channelButton_ = child<engine::Button>("btn_switch_channel");
     for (const char* line : {"scr_msg/text_chat_top", "scr_msg/text_chat_bottom"}) {
         child<engine::Label>(line)->setMarkupEnabled(true);
@@ -161,7 +180,7 @@ void MainChatBar::switchToChannel(Slot slot) {
 }
 
 void MainChatBar::refresh() {
-    channelButton_->loadTextureNormal(lookOf(slot_).icon);
+    channelButton_->loadTextureNormal(festiveKeys_ ? lookOf(slot_).festivalIcon : lookOf(slot_).icon);
     const auto& lines = lines_[at(slot_)];
     constexpr std::array kLines{"scr_msg/text_chat_top", "scr_msg/text_chat_bottom"};
     constexpr float kEmotionScale = 0.6f;

@@ -22,7 +22,8 @@ public:
     enum class Slot { World = 0, Union = 1, Private = 2 };
     static constexpr int kSlots = 3;
 
-    MainChatBar() : GameWidget("KarthaneUI/game_main_ui_bottom_chat_bar.json") {}
+    /// The festival's skin has a layout of its own.
+    MainChatBar();
 
     void prepareShow(ChatDialogType type = ChatDialogType::MainScreen);
     void switchToChannel(Slot slot);
@@ -39,6 +40,8 @@ protected:
     void bind() override;
 
 private:
+    /// The festival's channel keys and band.
+    bool festiveKeys_ = false;
     void refresh();
     void pushLast(Slot slot, const std::list<MemChatMessageItem>* messages);
     void openChat();

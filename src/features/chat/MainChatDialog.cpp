@@ -8,9 +8,14 @@
 #include "features/chat/group/GroupChatPanel.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
+#include "platform/SupportPlatform.h"
+#include "protocol/Battle.h"
 #include "protocol/Chat.h"
 #include "protocol/Goods.h"
+#include "protocol/Report.h"
 #include "routes/Chat.h"
+#include "routes/Toast.h"
+#include "routes/Troops.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
@@ -106,7 +111,7 @@ void MainChatDialog::switchToTab(int index) {
         trigger<PrivateChatTabShown>();
         return;
     }
-    auto* panel = engine::create<ChannelPanel>(channel);
+    ChannelPanel* panel = createChannelPanel(channel);
     showPanel(panel);
     channel_ = panel;
     if (panel) panel->prepareShow();
@@ -115,6 +120,14 @@ void MainChatDialog::switchToTab(int index) {
         case ChatChannelType::CrossServer: return trigger<CrossServerChatTabShown>();
         case ChatChannelType::Union: return trigger<UnionChatTabShown>();
         default: return trigger<WorldChatTabShown>();
+    }
+}
+
+ChannelPanel* MainChatDialog::createChannelPanel(ChatChannelType channel) {
+    switch (channel) {
+        case ChatChannelType::Union: return engine::create<MainChatUnionPanel>();
+        case ChatChannelType::CrossServer: return engine::create<CrossBattleGlobalChatPanel>();
+        default: return engine::create<MainChatWorldPanel>();
     }
 }
 
@@ -129,6 +142,42 @@ void MainChatDialog::showPanel(engine::Widget* panel) {
 
 void MainChatDialog::passOn(ChatChannelType channel, const MemChatMessageItem& message) {
     if (channel_ && channel_->channel() == channel) channel_->addMessage(message, true);
+}
+
+void MainChatDialog::setLastBattleId(int sharerUid, int battleId) {
+    lastBattleSharer_ = sharerUid;
+    lastBattleId_ = battleId;
+}
+
+void MainChatDialog::watchLastBattle() {
+    request(VTProtocol::Battle::EnterBattleByObserverRequest{.battleId = lastBattleId_},
+            [](const VTProtocol::Battle::EnterBattleByObserverResponse& reply) {
+                routes::showBattleControl(reply.battleId);
+            },
+            {.onError = [this](const VTProtocol::ErrorResponse&) {
+                // The battle is over: what is left of it is the sharer's report. A national war's battle comes
+                // without its sharer.
+                if (lastBattleSharer_ < 1) {
+                    return showToast(ToastType::Fail, tr("chat_ui_share_national_war_battle_ended"));
+                }
+                openLastBattleReport();
+            }});
+}
+
+void MainChatDialog::openLastBattleReport() {
+    request(
+        VTProtocol::Report::GetReportContentByBattleIdRequest{
+            .battleId = lastBattleId_,
+            .reportUid = lastBattleSharer_,
+            .locale = LocalizationManager::getInstance().getCurrentLocaleString(),
+            .dpi = SupportPlatform::getDpi()},
+        [](const VTProtocol::Report::GetReportContentByBattleIdResponse& reply) {
+            MemReport report = reply.reportContent;
+            report.battleid = reply.battleId;
+            if (report.id < 1) return showToast(ToastType::Fail, tr("chat_ui_share_battle_no_report"));
+            routes::showSharedBattleReport(report, reply.baseUrl, reply.htmlContent, reply.battleId,
+                                           reply.isDelete != 0);
+        });
 }
 
 void MainChatDialog::refreshBadges() {

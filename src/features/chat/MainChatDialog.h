@@ -30,13 +30,21 @@ public:
     MainChatPrivatePanel* privatePanel() const { return private_; }
     GroupChatPanel* groupPanel() const { return group_; }
 
+    /// Remembers the battle that a row shared: its sharer first, then the battle.
+    void setLastBattleId(int sharerUid, int battleId);
+    /// Watches the last shared battle while it goes on, else opens the sharer's report of it. The dialog waits for the
+    /// answers, so that a row that scrolls away meanwhile loses none.
+    void watchLastBattle();
+
 protected:
     void bind() override;
 
 private:
+    static ChannelPanel* createChannelPanel(ChatChannelType channel);
     void showPanel(engine::Widget* panel);
     void refreshBadges();
     void passOn(ChatChannelType channel, const MemChatMessageItem& message);
+    void openLastBattleReport();
 
     ChatDialogType type_ = ChatDialogType::MainScreen;
     ChatTabIndex tab_ = ChatTabIndex::World;
@@ -46,4 +54,6 @@ private:
     ChannelPanel* channel_ = nullptr;
     MainChatPrivatePanel* private_ = nullptr;
     GroupChatPanel* group_ = nullptr;
+    int lastBattleSharer_ = 0;
+    int lastBattleId_ = 0;
 };

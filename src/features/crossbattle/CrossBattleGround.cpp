@@ -13,6 +13,7 @@
 #include "features/crossbattle/CrossBattleTile.h"
 #include "features/crossbattle/CrossBattleTroopNode.h"
 #include "protocol/CrossBattle.h"
+#include "ui/map/CulledLayer.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -42,15 +43,15 @@ constexpr const char* kFirstFrames[] = {"crossbattle_ground_tile_type_lake_3.png
 /// A capital is drawn twice as large, half a tile up, over its four tiles.
 constexpr float kCapitalScale = 2;
 constexpr Vec2 kCapitalRise{0, map::kHalfHeight};
-/// A picture more than this beyond the view is not visited (a capital stands 520 above its tile); the view is culled
-/// again after it moved this far.
-constexpr float kCullMargin = 550;
+/// The view is culled again after its centre moved this far, so what may come into sight by then is drawn as well.
 constexpr float kCullStep = 150;
 /// What picks records at random once more than this many wait.
 constexpr std::size_t kOrderedPicks = 5;
 
-constexpr const char* kSheets[] = {"Images/world_tilemap.plist", "Images/world_troop_info.plist",
-                                   "Images/crossbattle_map_adge.plist", "Images/common_misc.plist"};
+/// The tiles, the border, the marches and the labels' lettering share the tile sheet, so the map draws from one
+/// texture.
+constexpr const char* kTileSheet = "Images/world_tilemap.png";
+constexpr const char* kSheets[] = {"Images/world_tilemap.plist", "Images/common_misc.plist"};
 
 enum Z { BackdropZ = 0, TilesZ = 1, TroopsZ = 2, LocationsZ = 3, NamesZ = 4, EdgesZ = 5, MoverZ = 100 };
 
@@ -130,7 +131,7 @@ void CrossBattleGround::createLayers() {
     tapMarker_->setColor(kMarkerColour);
     tapMarker_->setOpacity(0);
     addChild(tapMarker_, BackdropZ);
-    tileLayer_ = create<BatchNode>("Images/world_tilemap.png");
+    tileLayer_ = create<CulledLayer>(kTileSheet);
     addChild(tileLayer_, TilesZ);
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);
@@ -138,7 +139,7 @@ void CrossBattleGround::createLayers() {
     addChild(locationLayer_, LocationsZ);
     nameLayer_ = create<Node>();
     addChild(nameLayer_, NamesZ);
-    edgeLayer_ = create<BatchNode>("Images/crossbattle_map_adge.png");
+    edgeLayer_ = create<CulledLayer>(kTileSheet);
     addChild(edgeLayer_, EdgesZ);
     for (int i = 0; i < kBackdropColumns; ++i) {
         for (int j = 0; j < kBackdropRows; ++j) {
@@ -240,11 +241,11 @@ void CrossBattleGround::cullTiles() {
     if (scale() == culledScale_ && distance(centre, culledAt_) < kCullStep) return;
     culledAt_ = centre;
     culledScale_ = scale();
-    const Vec2 reach = kHalfView * (1 / scale()) + Vec2{kCullMargin, kCullMargin};
-    for (const auto& [id, tile] : tiles_) {
-        const Vec2 away = tile->position() - centre;
-        tile->setNearView(std::abs(away.x) <= reach.x && std::abs(away.y) <= reach.y);
-    }
+    // The whole screen, the bars' strips included, and one step more.
+    const Vec2 reach = kViewCentre * (1 / scale()) + Vec2{kCullStep, kCullStep};
+    const Rect area{centre - reach, Size{2 * reach.x, 2 * reach.y}};
+    tileLayer_->cullTo(area);
+    edgeLayer_->cullTo(area);
 }
 
 void CrossBattleGround::update(float) {
@@ -438,6 +439,10 @@ void CrossBattleGround::attachQueued(std::deque<Record>& queue) {
 
 // Tiles
 
+std::size_t CrossBattleGround::shownTileCount() const {
+    return tileLayer_->shownCount();
+}
+
 CrossBattleTile* CrossBattleGround::tileOf(int tileId) const {
     const auto found = tiles_.find(tileId);
     return found == tiles_.end() ? nullptr : found->second;
@@ -455,8 +460,6 @@ void CrossBattleGround::addTile(const MemWorldGridInfo& grid) {
     tile->setScale(capital ? kCapitalScale : 1);
     tileLayer_->addChild(tile, position.y * 1000 + position.x);
     tiles_[position.tileId()] = tile;
-    // The next cull decides whether it is near the view.
-    culledScale_ = 0;
 }
 
 void CrossBattleGround::removeTileByWid(int wid) {

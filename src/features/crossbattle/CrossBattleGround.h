@@ -17,10 +17,11 @@
 class CrossBattleAdgeItem;
 class CrossBattleTile;
 class CrossBattleTroopNode;
+class CulledLayer;
 namespace engine {
 class BatchNode;
+class BitmapTextNode;
 class Sprite;
-class TextNode;
 }  // namespace engine
 
 /// The cross-server map as the player pans, zooms and taps it. It streams the 60 by 60 tiles one block of 10 by 10
@@ -72,13 +73,15 @@ public:
     const std::set<int>& pendingBlocks() const { return pending_; }
     const std::set<int>& requestedBlocks() const { return requested_; }
     std::size_t tileCount() const { return tiles_.size(); }
+    /// The tiles that the view's frames draw.
+    std::size_t shownTileCount() const;
     CrossBattleTile* tileOf(int tileId) const;
     std::size_t queuedRecordCount() const { return grids_.size(); }
     std::size_t queuedDetailCount() const { return points_.size() + camps_.size(); }
     bool isShowLocation() const { return showLocation_; }
     std::size_t locationCount() const { return locations_.size(); }
     std::size_t nameCount() const { return names_.size(); }
-    engine::TextNode* nameOf(int tileId) const;
+    engine::BitmapTextNode* nameOf(int tileId) const;
     /// The markers that stand on a tile's entry, zero to two.
     std::size_t edgeCountAt(TilePosition tile) const;
     std::size_t edgeCount() const;
@@ -133,11 +136,11 @@ private:
 
     engine::BatchNode* backdrop_ = nullptr;
     engine::Sprite* tapMarker_ = nullptr;
-    engine::BatchNode* tileLayer_ = nullptr;
+    CulledLayer* tileLayer_ = nullptr;
     CrossBattleTroopNode* troops_ = nullptr;
     engine::Node* locationLayer_ = nullptr;
     engine::Node* nameLayer_ = nullptr;
-    engine::BatchNode* edgeLayer_ = nullptr;
+    CulledLayer* edgeLayer_ = nullptr;
     MoveScaleNode* mover_ = nullptr;
 
     std::unordered_map<int, CrossBattleTile*> tiles_;
@@ -154,8 +157,8 @@ private:
     std::unordered_map<int, int> bigCities_;
     std::map<int, MemWorldGridInfo> sea_;
 
-    std::unordered_map<int, engine::TextNode*> names_;
-    std::unordered_map<int, engine::TextNode*> locations_;
+    std::unordered_map<int, engine::BitmapTextNode*> names_;
+    std::unordered_map<int, engine::BitmapTextNode*> locations_;
     std::unordered_map<int, std::vector<CrossBattleAdgeItem*>> edges_;
     std::set<int> edgeBlocks_;
 

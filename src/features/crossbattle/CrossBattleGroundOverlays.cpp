@@ -4,9 +4,10 @@
 #include <fmt/format.h>
 
 #include "engine/render/BatchNode.h"
-#include "engine/text/TextNode.h"
+#include "engine/text/BitmapTextNode.h"
 #include "features/crossbattle/CrossBattleGround.h"
 #include "features/crossbattle/CrossBattleTile.h"
+#include "ui/map/CulledLayer.h"
 
 using namespace engine;
 using cross_map::CrossBattleAdgeDirection;
@@ -15,16 +16,15 @@ using cross_map::CrossBattleAdgeType;
 namespace {
 
 constexpr Vec2 kNameAbove{0, 50};
-constexpr float kLabelSize = 20;
+/// White lettering of 20 points with a dark edge, from the tile sheet.
+constexpr const char* kLabelFont = "Fonts/crossbattle_map.fnt";
 /// The names are the server's own words for the two, shown as they stand.
 constexpr const char* kCampName = "Campsite";
 constexpr const char* kStrongPointName = "StrongPoint";
 
-TextNode* overlayLabel(const std::string& text) {
-    return create<TextNode>(text, TextFormat{.fontSize = kLabelSize,
-                                             .style = FontStyle::Shadow,
-                                             .horizontal = HorizontalAlignment::Center,
-                                             .vertical = VerticalAlignment::Center});
+/// Centred on its place.
+BitmapTextNode* overlayLabel(const std::string& text) {
+    return create<BitmapTextNode>(text, kLabelFont);
 }
 
 template <class Labels, class Keep>
@@ -77,7 +77,7 @@ void CrossBattleGround::addName(const CrossBattleTile& tile) {
     const int id = tile.tileId();
     const bool camp = tile.type() == static_cast<int>(CrossTileType::Camp);
     if (!camp && !cross_map::isStrongPoint(tile.type())) return removeName(id);
-    TextNode*& label = names_[id];
+    BitmapTextNode*& label = names_[id];
     if (!label) {
         label = overlayLabel("");
         nameLayer_->addChild(label);
@@ -93,7 +93,7 @@ void CrossBattleGround::removeName(int tileId) {
     names_.erase(found);
 }
 
-TextNode* CrossBattleGround::nameOf(int tileId) const {
+BitmapTextNode* CrossBattleGround::nameOf(int tileId) const {
     const auto found = names_.find(tileId);
     return found == names_.end() ? nullptr : found->second;
 }
@@ -122,7 +122,7 @@ void CrossBattleGround::refreshAllLocation() {
 }
 
 void CrossBattleGround::addLocation(TilePosition tile) {
-    TextNode*& label = locations_[tile.tileId()];
+    BitmapTextNode*& label = locations_[tile.tileId()];
     if (label) return;
     label = overlayLabel(fmt::format("({}, {})", tile.x, tile.y));
     label->setPosition(cross_map::pointOf(tile));

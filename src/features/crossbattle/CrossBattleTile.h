@@ -66,18 +66,11 @@ public:
     void onClickOption() const;
     void onExit() override;
 
-    /// A tile far out of the view is not visited at all; the ground says which are.
-    void setNearView(bool near) { nearView_ = near; }
-    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override {
-        if (nearView_) Sprite::visit(renderer, parentToWorld);
-    }
-
 private:
     MemWorldGridInfo grid_;
     MemCrossMapStrongPointInfo point_;
     MemPvpCampInfo camp_;
     bool infoLoaded_ = false;
-    bool nearView_ = true;
     MapTap tap_;
 };
 

@@ -61,6 +61,8 @@ CrossBattleTroopNode::CrossBattleTroopNode(const CrossBattleGround& ground) : gr
 
 bool CrossBattleTroopNode::init() {
     if (!Node::init()) return false;
+    halos_ = create<Node>();
+    addChild(halos_, kHaloZ);
     scheduleUpdate();
     listen<LogicTriggerEvent::WorldTroopChanged>([this](const MemTroopInWorld& troop) {
         if (ground_.isLineInView(troop.cid, troop.targetcid)) addLine(troop);
@@ -97,12 +99,14 @@ void CrossBattleTroopNode::addLine(const MemTroopInWorld& troop) {
         holder.icon = create<GroundTroopIcon>();
         addChild(holder.path, kPathZ);
         addChild(holder.icon, kIconZ);
+        holder.icon->placeHaloIn(*halos_);
     }
     const bool back = troop.state == TroopState::Back;
     const Vec2 start = cross_map::pointOfTileId(back ? troop.targetcid : troop.cid);
     const Vec2 end = cross_map::pointOfTileId(back ? troop.cid : troop.targetcid);
-    holder.path->prepareShow(start, end, troop, true, pathColour(troop));
-    holder.icon->prepareShow(start, end, asDrawn(troop));
+    const Color3 colour = pathColour(troop);
+    holder.path->prepareShow(start, end, troop, true, colour);
+    holder.icon->prepareShow(start, end, asDrawn(troop), colour);
 }
 
 bool CrossBattleTroopNode::isExpired(const CrossBattleGroundTroopDataHolder& holder) const {
@@ -119,7 +123,7 @@ void CrossBattleTroopNode::updatePerFrame(float dt) {
         }
         const float along = cross_map::travelled(holder.troop, now);
         holder.icon->updatePerFrame(along);
-        holder.path->updatePerFrame(dt, along);
+        holder.path->updatePerFrame(dt);
     }
     for (const int id : ended) remove(id);
 }
@@ -128,7 +132,7 @@ void CrossBattleTroopNode::remove(int troopId) {
     const auto found = troops_.find(troopId);
     if (found == troops_.end()) return;
     found->second.path->removeFromParent();
-    found->second.icon->removeFromParent();
+    found->second.icon->removeWithHalo();
     troops_.erase(found);
 }
 

@@ -21,6 +21,8 @@ using CrossBattleGroundTroopIcon = GroundTroopIcon;
 class CrossBattleTroopNode : public GameNode<engine::Node> {
 public:
     static constexpr int kPathZ = 100000;
+    /// Every halo over every line and under every figure.
+    static constexpr int kHaloZ = 300000;
     static constexpr int kIconZ = 500000;
 
     explicit CrossBattleTroopNode(const CrossBattleGround& ground);
@@ -48,6 +50,7 @@ private:
     bool isExpired(const CrossBattleGroundTroopDataHolder& holder) const;
 
     const CrossBattleGround& ground_;
+    engine::Node* halos_ = nullptr;
     std::map<int, CrossBattleGroundTroopDataHolder> troops_;
 };
 

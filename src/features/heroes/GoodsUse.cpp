@@ -21,7 +21,6 @@ namespace Office = VTProtocol::Office;
 
 namespace {
 
-constexpr int kRefreshGoods = 23;
 constexpr int kRenameGoods = 74;
 constexpr int kLongestName = 20;
 constexpr float kNameCheckSeconds = 0.5f;
@@ -41,7 +40,7 @@ void GoodsUseDialog::bind() {
     setShown("btn_confirm", false);
     setShown("btn_buy", false);
     onTap("btn_confirm", [this] { confirm(); });
-    onTap("btn_buy", [this] { offer_.buy(); });
+    onTap("btn_buy", [this] { buy(); });
 }
 
 void GoodsUseDialog::show(const GoodsOffer& offer) {
@@ -123,7 +122,11 @@ void ChangeHeroNameDialog::confirm() {
 
 HotelUseRefreshGoodDialog::HotelUseRefreshGoodDialog()
     : GoodsUseDialog(DialogType::HotelUseRefreshGoodDialog, "KarthaneUI/goods_special_ui_refresh_hero.json",
-                     kRefreshGoods, "imageview_content_bg/text_requirement") {}
+                     hotelRefresh::kOfferGoods, "imageview_content_bg/text_requirement") {}
+
+void HotelUseRefreshGoodDialog::buy() {
+    if (offer().offer()) buyHotelRefresh(*offer().offer());
+}
 
 void HotelUseRefreshGoodDialog::confirm() {
     sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = DataManager::getInstance().getCurrentCityId()});

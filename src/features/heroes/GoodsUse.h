@@ -19,8 +19,11 @@ protected:
     /// How many pieces the use takes.
     virtual int cost() const { return 1; }
     virtual void confirm() = 0;
+    /// Buys one piece; by default it is only bought, and counted again.
+    virtual void buy() { offer_.buy(); }
     /// Asks for the count owned and the shop's offer.
     void refresh() { offer_.refresh(); }
+    const GoodsOffer& offer() const { return offer_; }
 
 private:
     void show(const GoodsOffer& offer);
@@ -62,7 +65,7 @@ private:
     EditText* name_ = nullptr;
 };
 
-/// Calls new heroes to the hotel at once, for one bell.
+/// Calls new heroes to the hotel at once, for one bell, or for the price of one, bought and rung at once.
 class HotelUseRefreshGoodDialog : public GoodsUseDialog {
 public:
     HotelUseRefreshGoodDialog();
@@ -71,4 +74,5 @@ public:
 
 protected:
     void confirm() override;
+    void buy() override;
 };

@@ -25,6 +25,10 @@ void CommandIntroductionDialog::prepareShow(const MemHero& hero) {
     }
 }
 
+NotCapturedHeroIntroductionDialog::NotCapturedHeroIntroductionDialog()
+    : HeroHelpDialog(DialogType::NotCapturedHeroIntroductionDialog,
+                     "KarthaneUI/city_recruithall_not_captured_dialog.json") {}
+
 RecallHeroIntroductionDialog::RecallHeroIntroductionDialog()
     : HeroHelpDialog(DialogType::RecallHeroIntroductionDialog,
                      "KarthaneUI/city_recruithall_dlg_recall_hero_introduction_dlg.json") {}

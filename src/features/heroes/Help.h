@@ -21,6 +21,12 @@ public:
     void prepareShow(const MemHero& hero);
 };
 
+/// Why one hero alone can never be taken captive.
+class NotCapturedHeroIntroductionDialog : public HeroHelpDialog {
+public:
+    NotCapturedHeroIntroductionDialog();
+};
+
 /// Why exiles and captives are listed, and how they come back.
 class RecallHeroIntroductionDialog : public HeroHelpDialog {
 public:

@@ -52,7 +52,7 @@ void HeroDetailDialog::bind() {
     onTap("img_back/btn_manage", [this] { manage(); });
 }
 
-void HeroDetailDialog::prepareShow(int hid) {
+void HeroDetailDialog::prepareShow(std::int64_t hid) {
     request(User::LoadHeroDetailRequest{.hid = hid}, [this](const User::LoadHeroDetailRespons& reply) {
         hero_ = reply.heroDetail.hero;
         refresh();

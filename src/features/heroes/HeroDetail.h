@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/records/Hero.h"
 #include "ui/dialog/PopupDialog.h"
 
@@ -13,7 +15,7 @@ public:
     HeroDetailDialog();
 
     /// Asks the server for the hero.
-    void prepareShow(int hid);
+    void prepareShow(std::int64_t hid);
     void prepareShow(const MemHero& hero);
 
 protected:

@@ -71,7 +71,7 @@ void HeroAddExpDialog::bind() {
     listen<LogicTriggerEvent::HeroExpAdded>([this] { requestGoods(); });
 }
 
-void HeroAddExpDialog::prepareShow(int cityId, int hid, const MemHero& hero) {
+void HeroAddExpDialog::prepareShow(int cityId, std::int64_t hid, const MemHero& hero) {
     cityId_ = cityId;
     hid_ = hid;
     freshExp(hero);
@@ -126,7 +126,9 @@ void HeroAddExpDialog::fillList() {
 
 void LargessGoodsItem::show(const MemLargessInfo& gift, std::function<void()> give) {
     GoodsOfferRow::show(asGood(gift), nullptr, {.use = [give = std::move(give)](const MemGood&) { give(); }});
-    // A gift of gems has the gem's picture, and no shop: it is given only while there are gems to give.
+    // A gift of gems has the gem's picture, no count of its own and no shop: it is given only while there are gems
+    // to give.
+    setShown("imageview_own_count", gift.gid != 0);
     if (gift.gid == 0) child<ImageView>("imageview_icon")->loadTexture(kGemPicture);
 }
 
@@ -141,7 +143,7 @@ void RewardHeroDialog::bind() {
     listen<LogicTriggerEvent::GoodsBought>([this] { prepareShow(cityId_, hid_, buffMode_, loyalty_, gid_); });
 }
 
-void RewardHeroDialog::prepareShow(int cityId, int hid, bool buffMode, int loyalty, int gid) {
+void RewardHeroDialog::prepareShow(int cityId, std::int64_t hid, bool buffMode, int loyalty, int gid) {
     cityId_ = cityId;
     hid_ = hid;
     if (!std::exchange(modeSet_, true)) buffMode_ = buffMode;

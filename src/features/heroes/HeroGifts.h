@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -28,7 +29,7 @@ protected:
     DynamicVListView* list() const { return list_; }
 
     int cityId_ = 0;
-    int hid_ = 0;
+    std::int64_t hid_ = 0;
 
 private:
     std::vector<MemShopInfo> offers_;
@@ -48,7 +49,7 @@ class HeroAddExpDialog : public HeroGoodsDialog {
 public:
     HeroAddExpDialog();
 
-    void prepareShow(int cityId, int hid, const MemHero& hero);
+    void prepareShow(int cityId, std::int64_t hid, const MemHero& hero);
     /// Shows the hero's level and its experience within it.
     void freshExp(const MemHero& hero);
     const std::vector<MemGood>& goods() const { return goods_; }
@@ -87,7 +88,7 @@ public:
     RewardHeroDialog();
 
     /// `gid` is the kind of buff goods listed in buff mode. The mode stays as the first call set it.
-    void prepareShow(int cityId, int hid, bool buffMode, int loyalty, int gid);
+    void prepareShow(int cityId, std::int64_t hid, bool buffMode, int loyalty, int gid);
     const std::vector<MemLargessInfo>& gifts() const { return gifts_; }
     bool buffMode() const { return buffMode_; }
 

@@ -5,6 +5,7 @@
 #include "app/events/Heroes.h"
 #include "data/ConfigManager.h"
 #include "data/RecruitUtil.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
@@ -13,15 +14,21 @@
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
+#include "features/heroes/RecruitHall.h"
+#include "features/heroes/skills/HeroBufferPanel.h"
 #include "features/heroes/smith/Equipment.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "protocol/Armor.h"
 #include "protocol/Buffer.h"
+#include "protocol/Hero.h"
 #include "protocol/Office.h"
+#include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/heroes/RecruitHeroBufInfo.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -35,6 +42,11 @@ constexpr auto kPage = "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_item_inf
 constexpr auto kPanel = "panel_attributes/";
 constexpr float kLargessCheckSeconds = 1;
 constexpr auto kLargessButton = "panel_hero_info/img_royalty_back/btn_add_loyal";
+/// The one hero that cannot be taken captive: its largess button explains why instead.
+constexpr int kUncapturableNpc = 9999;
+constexpr auto kInfoButton = "KarthaneUI/common_ui/common_ui_info_button.png";
+constexpr auto kPlusButton = "theme/plus.png";
+constexpr auto kPlusPressed = "theme/plus_pressed.png";
 
 /// The attributes that take points, in the order of `HeroAttributesPanel`'s plan.
 struct PointRow {
@@ -59,10 +71,6 @@ constexpr Color3 kPlain{0, 0, 0};
 
 std::string inPanel(const std::string& path) {
     return kPanel + path;
-}
-
-void notBuiltYet() {
-    showToast(ToastType::Alert, tr("screen_not_available"));
 }
 
 }  // namespace
@@ -147,7 +155,12 @@ void ManageHeroDetailPanel::bind() {
     setSlideDirection(DialogSlideDirection::Right);
     face_ = placeFace(*this, "panel_hero_info/panel_hero_icon");
     attributes_ = require<HeroAttributesPanel>();
-    child<ListView>("listview_detail")->pushBackItem(attributes_);
+    buffers_ = require<HeroBufferPanel>();
+    auto* details = child<ListView>("listview_detail");
+    buffers_->setListParent(details);
+    buffers_->setDetailTarget(this);
+    details->pushBackItem(attributes_);
+    details->pushBackItem(buffers_);
     closeOn("img_title_back/btn_close");
     onTap("panel_hero_info/img_border/btn_dismiss", [this] { letGo(); });
     onTap("panel_hero_info/img_border/btn_release", [this] { letGo(); });
@@ -155,9 +168,12 @@ void ManageHeroDetailPanel::bind() {
     onTap("panel_hero_info/img_exp_back/btn_add_exp",
           [this] { openDialog<HeroAddExpDialog>(hero_.cid, hero_.hid, hero_); });
     onTap(kLargessButton, [this] { giveLargess(); });
-    for (const char* later : {"panel_hero_info/img_border/btn_info", "panel_hero_info/img_border/btn_share"})
-        onTap(later, notBuiltYet);
+    auto* info = child("panel_hero_info/img_border/btn_info");
+    info->setTapListener([this, info] { popUpFrom<RecruitHeroBufInfoDialog>(*info, hero_); });
+    onTap("panel_hero_info/img_border/btn_share",
+          [this] { routes::shareHero(hero_.hid, tr("share_dialog_des_hero", hero_.name)); });
     bindEquipment();
+    bindBooks();
 
     listenToAll<LogicTriggerEvent::HeroExpAdded, LogicTriggerEvent::HeroRenamed, LogicTriggerEvent::HeroPointsChanged>(
         [this](const MemHero& hero) {
@@ -176,6 +192,8 @@ void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
     requestEquipment();
     request(VTProtocol::Buffer::GetHeroBufferRequest{.hid = hero.hid},
             [this](const VTProtocol::Buffer::GetHeroBufferResponse& reply) {
+                buffers_->reset();
+                for (const MemBuffer& buffer : reply.bufferList) buffers_->addBuffer(buffer);
                 nextLargess_ = serverSeconds() + reply.heroOtherInfo.largessCdTime;
                 refreshLargess();
             });
@@ -183,10 +201,13 @@ void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
 
 void ManageHeroDetailPanel::refreshLargess() {
     // Dimmed while the hero waits, yet a touch still says how long.
-    child(kLargessButton)->setBright(serverSeconds() >= nextLargess_);
+    child(kLargessButton)->setBright(hero_.npcid == kUncapturableNpc || serverSeconds() >= nextLargess_);
 }
 
 void ManageHeroDetailPanel::giveLargess() {
+    if (hero_.npcid == kUncapturableNpc) {
+        return popUpFrom<NotCapturedHeroIntroductionDialog>(*child("panel_hero_info/img_royalty_back"));
+    }
     if (nextLargess_ == kLargessUnknown) return;
     const std::int64_t wait = nextLargess_ - serverSeconds();
     if (wait > 0) {
@@ -208,6 +229,9 @@ void ManageHeroDetailPanel::fill() {
     if (auto* bar = find<LoadingBar>("panel_hero_info/img_royalty_back/bar_loyal")) {
         bar->setPercent(static_cast<float>(std::clamp(hero_.loyalty, 0, 100)));
     }
+    const bool uncapturable = hero_.npcid == kUncapturableNpc;
+    child<Button>(kLargessButton)
+        ->loadTextures(uncapturable ? kInfoButton : kPlusButton, uncapturable ? kInfoButton : kPlusPressed);
     setText("panel_hero_info/img_royalty_back/lbl_loyal",
             tr("recruithall_hero_info_txt_loyalty") + " " + std::to_string(hero_.loyalty));
     const int salary = RecruitUtil::getSalary(hero_.level, hero_.affairsBase + hero_.affairsAdd,
@@ -218,6 +242,12 @@ void ManageHeroDetailPanel::fill() {
     setShown("panel_hero_info/img_border/btn_release", captive);
     face_->refresh(hero_.face, hero_.star, static_cast<int>(hero_.icTalentList.size()));
     attributes_->prepareShow(hero_);
+    showSkills();
+    buffers_->reset();
+}
+
+void ManageHeroDetailPanel::showSkills() {
+    buffers_->prepareShow(hero_.cid, hero_.hid, hero_.icTalentList);
 }
 
 void ManageHeroDetailPanel::letGo() {
@@ -283,9 +313,11 @@ MemUserArmorInfo* ManageHeroDetailPanel::pieceOf(int aid) {
 void ManageHeroDetailPanel::onSlot(int part) {
     if (!equipmentLoaded_) return;
     const MemUserArmorInfo* worn = slots_.pieceAt(part);
-    if (!worn) return void(openDialog<RecruithallArmorDialog>(part, pieces_, hero_.hid, 0));
+    if (!worn)
+        return void(openDialog<RecruithallArmorDialog>(static_cast<EquipmentPartType>(part), pieces_, hero_.hid, 0));
     const MemUserArmorInfo* piece = pieceOf(worn->aid);
     if (!piece) return;
+    if (equipment::isHorse(*piece)) return void(openDialog<StableHorseDetailDialog>(*piece, true, false));
     const auto wornHere = [this](int cfgId) {
         return std::ranges::any_of(
             pieces_, [&](const MemUserArmorInfo& each) { return each.cfgId == cfgId && each.hid == hero_.hid; });
@@ -305,7 +337,7 @@ void ManageHeroDetailPanel::putOnArmor(int aid) {
             });
 }
 
-void ManageHeroDetailPanel::takeOffArmor(int aid, int hid) {
+void ManageHeroDetailPanel::takeOffArmor(int aid, std::int64_t hid) {
     request(VTProtocol::Armor::takeOffArmorRequest{.aid = aid, .hid = hid},
             [this](const VTProtocol::Armor::takeOffArmorResponse& reply) {
                 ViewController& view = ViewController::getInstance();
@@ -324,4 +356,63 @@ void ManageHeroDetailPanel::takeOffArmor(int aid, int hid) {
                             trigger<LogicTriggerEvent::HeroEquipmentChanged>(detail.hero);
                         });
             });
+}
+
+// ---- The skill books
+
+void ManageHeroDetailPanel::bindBooks() {
+    listen<LogicTriggerEvent::HeroSkillPutOn>([this](int bookId, std::int64_t hid, const MemHeroTalent& talent) {
+        if (hid == hero_.hid) heroRules::putOnBook(hero_, talent);
+        const MemUserSkillBook* held = getBookByBookSysId(bookId);
+        if (!held) return;
+        MemUserSkillBook book = *held;
+        book.hid = hid;
+        // The hall's list knows every hero of the city by name; without it the page knows its own.
+        const ManageHeroPanel* list = getPnlManageHero();
+        const std::string listed = list ? list->getHeroNameByHid(hid) : std::string();
+        if (!listed.empty()) {
+            book.heroName = listed;
+        } else if (hid == hero_.hid) {
+            book.heroName = hero_.name;
+        }
+        changeBook(book);
+    });
+    listen<LogicTriggerEvent::SkillBookTakenOff>([this](int bookId) {
+        heroRules::takeOffBook(hero_, bookId);
+        const MemUserSkillBook* held = getBookByBookSysId(bookId);
+        if (!held) return;
+        MemUserSkillBook book = *held;
+        book.hid = 0;
+        changeBook(book);
+    });
+}
+
+void ManageHeroDetailPanel::getUserBookList() {
+    request(VTProtocol::Hero::GetUserTalentBookListRequest{},
+            [this](const VTProtocol::Hero::GetUserTalentBookListRespons& reply) {
+                books_ = reply.userBookList;
+                showSkills();
+            });
+}
+
+const MemUserSkillBook* ManageHeroDetailPanel::getBookByBookSysId(int id) const {
+    const auto found = std::ranges::find(books_, id, &MemUserSkillBook::id);
+    return found == books_.end() ? nullptr : &*found;
+}
+
+std::vector<MemUserSkillBook> ManageHeroDetailPanel::getBookListByHid(std::int64_t hid) const {
+    std::vector<MemUserSkillBook> held;
+    std::ranges::copy_if(books_, std::back_inserter(held),
+                         [hid](const MemUserSkillBook& book) { return book.hid == hid; });
+    return held;
+}
+
+ManageHeroPanel* ManageHeroDetailPanel::getPnlManageHero() {
+    auto* hall = ViewController::getInstance().getDialog<RecruitHallDialog>();
+    return hall ? dynamic_cast<ManageHeroPanel*>(hall->currentPanel()) : nullptr;
+}
+
+void ManageHeroDetailPanel::changeBook(const MemUserSkillBook& book) {
+    const auto found = std::ranges::find(books_, book.id, &MemUserSkillBook::id);
+    if (found != books_.end()) *found = book;
 }

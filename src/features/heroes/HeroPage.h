@@ -9,6 +9,8 @@
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/equipment/HeroEquipmentSlots.h"
 
+class HeroBufferPanel;
+class ManageHeroPanel;
 class HeroFace;
 
 /// A hero's four shown attributes, and the points it has to give: planned with plus and minus, then confirmed.
@@ -38,8 +40,8 @@ private:
     std::array<int, kPointAttributes> planned_{};
 };
 
-/// The page of one hero of the city: name and level, experience, loyalty, salary, face, attributes and points, the
-/// six equipment slots, and dismissal or, for a captive, release.
+/// The page of one hero of the city: name and level, experience, loyalty, salary, face, attributes and points, skills
+/// and buffs, the six equipment slots, and dismissal or, for a captive, release.
 class ManageHeroDetailPanel : public SlideDialog {
 public:
     ManageHeroDetailPanel();
@@ -47,10 +49,19 @@ public:
     void prepareShow(const MemHero& hero);
     const MemHero& hero() const { return hero_; }
     HeroAttributesPanel* attributes() const { return attributes_; }
+    HeroBufferPanel* buffers() const { return buffers_; }
+
+    // The player's skill books, which the skill slots show.
+    void getUserBookList();
+    const MemUserSkillBook* getBookByBookSysId(int id) const;
+    std::vector<MemUserSkillBook> getBookListByHid(std::int64_t hid) const;
+    void changeBook(const MemUserSkillBook& book);
+    /// The list of the city's heroes, when the recruit hall is open on it.
+    static ManageHeroPanel* getPnlManageHero();
 
     // The equipment slots.
     void putOnArmor(int aid);
-    void takeOffArmor(int aid, int hid);
+    void takeOffArmor(int aid, std::int64_t hid);
     const HeroEquipmentSlots& equipmentSlots() const { return slots_; }
 
 protected:
@@ -69,6 +80,10 @@ private:
     std::int64_t nextLargess_ = kLargessUnknown;
     HeroFace* face_ = nullptr;
     HeroAttributesPanel* attributes_ = nullptr;
+    HeroBufferPanel* buffers_ = nullptr;
+    std::vector<MemUserSkillBook> books_;
+    void bindBooks();
+    void showSkills();
 
     // The equipment slots.
     void bindEquipment();

@@ -43,6 +43,14 @@ void routes::showHeroBuildingWindow(const MemBuilding& building) {
     if (building.bid == BuildingKind::Stable) openWindow<StableDialog>(building);
 }
 
+void routes::showRecruitHall(int buildingId, bool heroes) {
+    auto* hall = engine::create<RecruitHallDialog>();
+    if (!hall) return;
+    hall->prepareShow(buildingId, !heroes);
+    if (heroes) hall->switchToNext();
+    ViewController::getInstance().showDialog(hall);
+}
+
 void routes::showHotelRecruiting(int buildingId, bool lockLaterTabs) {
     ViewController& view = ViewController::getInstance();
     if (view.getDialog<HotelDialog>()) return;
@@ -63,7 +71,7 @@ void routes::showHeroDetail(const MemHero& hero, engine::Vec2 origin) {
     ViewController::getInstance().showDialog(detail);
 }
 
-void routes::showHeroDetailOf(int heroId, engine::Vec2 origin) {
+void routes::showHeroDetailOf(std::int64_t heroId, engine::Vec2 origin) {
     auto* detail = engine::create<HeroDetailDialog>();
     if (!detail) return;
     detail->setEnterAnimateOriginPosition(origin);

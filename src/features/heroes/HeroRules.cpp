@@ -109,4 +109,18 @@ GuestAttributes attributesOf(const MemHotelGuest& guest) {
             .wisdom = saturatedSum(guest.wisdomAdd, guest.wisdomBase)};
 }
 
+void putOnBook(MemHero& hero, const MemHeroTalent& talent) {
+    const auto slot = std::ranges::find(hero.icTalentList, talent.talentId, &MemHeroTalent::talentId);
+    if (slot != hero.icTalentList.end()) *slot = talent;
+}
+
+void takeOffBook(MemHero& hero, int bookSysId) {
+    for (MemHeroTalent& talent : hero.icTalentList) {
+        if (talent.sysBookId != bookSysId) continue;
+        talent.sysBookId = 0;
+        talent.level = 0;
+        talent.effectDescription.clear();
+    }
+}
+
 }  // namespace heroRules

@@ -80,4 +80,9 @@ struct GuestAttributes {
 };
 GuestAttributes attributesOf(const MemHotelGuest& guest);
 
+/// A book went into one of the hero's talent slots: the slot takes the server's word for the talent.
+void putOnBook(MemHero& hero, const MemHeroTalent& talent);
+/// A book left whichever slot held it, which is empty and without a level again.
+void takeOffBook(MemHero& hero, int bookSysId);
+
 }  // namespace heroRules

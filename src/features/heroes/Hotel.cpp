@@ -11,6 +11,7 @@
 #include "protocol/Hotel.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
+#include "ui/GoodsOffer.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
@@ -54,6 +55,12 @@ struct OfferReply {
     std::int64_t freshUnitTime = 0;
     std::vector<MemHotelHero> recruitHeros;
     VT_FIELDS(freshLastTime, freshUnitTime, recruitHeros);
+};
+
+struct StarReply {
+    int freshTime = 0;
+    MemHotelStarHero hero;
+    VT_FIELDS(freshTime, hero);
 };
 
 HotelOffer readOffer(std::int64_t last, std::int64_t unit, const std::vector<MemHotelHero>& heroes) {
@@ -285,6 +292,31 @@ void HotelDialog::onLevelChanged(int level) {
 void HotelDialog::takeStarHero(const MemHotelStarHero& hero, int freshTime) {
     if (auto* star = dynamic_cast<StarHeroPanel*>(currentPanel())) star->refresh(hero, freshTime);
     takeOffer({});
+}
+
+void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+    if (auto* refresh = ViewController::getInstance().getDialog(DialogType::HotelUseRefreshGoodDialog)) {
+        refresh->hideDialog();
+    }
+    if (reply.goods.gid == hotelRefresh::kOfferGoods) {
+        const auto offer = json::tryRead<OfferReply>(reply.data, "the hotel's new offer");
+        return takeOffer(offer ? readOffer(offer->freshLastTime, offer->freshUnitTime, offer->recruitHeros)
+                               : HotelOffer{});
+    }
+    if (reply.goods.gid == hotelRefresh::kStarGoods) {
+        if (const auto star = json::tryRead<StarReply>(reply.data, "the hotel's new star hero")) {
+            return takeStarHero(star->hero, star->freshTime);
+        }
+    }
+    takeOffer({});
+}
+
+void buyHotelRefresh(const MemShopInfo& offer) {
+    sendRequest(buyOneAndUse(offer));
+    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
+        hotel->await<VTProtocol::Shop::BuyGoodsAndUseResponse>(
+            [hotel](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { hotel->takeBoughtRefresh(reply); });
+    }
 }
 
 void HotelDialog::takeOffer(HotelOffer offer) {

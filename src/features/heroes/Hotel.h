@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "data/records/Hero.h"
+#include "data/records/Shop.h"
 #include "features/heroes/HeroBuildingWindow.h"
+#include "protocol/Shop.h"
 #include "ui/AskAgain.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
@@ -101,6 +103,16 @@ private:
     int revealed_ = 0;
 };
 
+namespace hotelRefresh {
+/// The goods that renew the hotel's offer at once, and its star hero.
+inline constexpr int kOfferGoods = 23;
+inline constexpr int kStarGoods = 39;
+}  // namespace hotelRefresh
+
+/// Buys one refresh goods of the hotel and uses it at once; the open hotel takes what it renewed and closes the
+/// refresh dialog. Without a hotel the dialog stays, and the handler says the rest.
+void buyHotelRefresh(const MemShopInfo& offer);
+
 /// The hotel's window: its information and its heroes for hire. It keeps the latest offer, from the building's
 /// information and from each answer that hires a hero or renews the offer.
 class HotelDialog : public HeroBuildingWindow {
@@ -114,6 +126,8 @@ public:
     void takeOffer(HotelOffer offer);
     /// A new star hero, which the star hero's tab shows at once. The offer empties, and is asked for again.
     void takeStarHero(const MemHotelStarHero& hero, int freshTime);
+    /// What a refresh goods bought and used at once renewed: the offer, or the star hero.
+    void takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseResponse& reply);
     /// Locks the star and legend heroes while the hotel is below the level that opens them.
     void lockClosedTabs();
 

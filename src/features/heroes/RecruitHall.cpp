@@ -112,6 +112,9 @@ void ManageHeroPanel::bind() {
         [this](const MemHero& hero) { refreshHero(hero); });
     listen<HeroBuffed>([this](const MemHero& hero, int64_t) { refreshHero(hero); });
     listenToAll<HeroReleased, HeroDismissed>([this](int64_t hid) { removeHero(hid); });
+    // A page opened again shows the slots as the workshop left them.
+    listen<HeroSkillPutOn>([this](int, std::int64_t hid, const MemHeroTalent& talent) { putOnBook(hid, talent); });
+    listen<SkillBookTakenOff>([this](int bookId) { takeOffBook(bookId); });
 }
 
 void ManageHeroPanel::prepareShow(int) {
@@ -156,12 +159,36 @@ void ManageHeroPanel::refreshSummary() {
             tr("recruithall_manage_title", heroRules::servingHeroes(heroes_), hall ? hall->level : 0));
 }
 
+void ManageHeroPanel::putOnBook(std::int64_t hid, const MemHeroTalent& talent) {
+    const auto held = std::ranges::find(heroes_, hid, &MemHero::hid);
+    if (held == heroes_.end()) return;
+    MemHero changed = *held;
+    heroRules::putOnBook(changed, talent);
+    refreshHero(changed);
+}
+
+void ManageHeroPanel::takeOffBook(int bookSysId) {
+    const auto held = std::ranges::find_if(heroes_, [bookSysId](const MemHero& hero) {
+        return std::ranges::any_of(hero.icTalentList,
+                                   [bookSysId](const MemHeroTalent& talent) { return talent.sysBookId == bookSysId; });
+    });
+    if (held == heroes_.end()) return;
+    MemHero changed = *held;
+    heroRules::takeOffBook(changed, bookSysId);
+    refreshHero(changed);
+}
+
+std::string ManageHeroPanel::getHeroNameByHid(std::int64_t hid) const {
+    const auto held = std::ranges::find(heroes_, hid, &MemHero::hid);
+    return held == heroes_.end() ? std::string() : held->name;
+}
+
 const MemHero* ManageHeroPanel::getChief() const {
     return heroRules::chiefOf(heroes_);
 }
 
 void ManageHeroPanel::jumpToHeroDetail(const MemHero& hero) {
-    openDialog<ManageHeroDetailPanel>(hero);
+    if (auto* page = openDialog<ManageHeroDetailPanel>(hero)) page->getUserBookList();
 }
 
 // ---- The window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/records/Hero.h"
@@ -48,6 +49,11 @@ public:
     void jumpToHeroDetail(const MemHero& hero);
     const std::vector<MemHero>& heroes() const { return heroes_; }
     const MemHero* getChief() const;
+    /// The name of a hero of the list, or "" when it holds none of that id.
+    std::string getHeroNameByHid(std::int64_t hid) const;
+    /// A book fitted to a talent of a hero of the list, or taken off whichever hero held it.
+    void putOnBook(std::int64_t hid, const MemHeroTalent& talent);
+    void takeOffBook(int bookSysId);
 
 protected:
     void bind() override;

@@ -35,7 +35,6 @@ namespace {
 
 constexpr auto kInfo = "panel_refresh/pnl_info/";
 constexpr auto kRecruit = "btn_recruit";
-constexpr int kStarRefreshGoods = 39;
 constexpr float kBeside = 5;
 constexpr float kLegendTick = 0.5f;
 constexpr int kOrangeFrom = 100;
@@ -168,11 +167,15 @@ void StarHeroPanel::recruit() {
 
 HotelRefreshStarHeroDialog::HotelRefreshStarHeroDialog()
     : GoodsUseDialog(DialogType::HotelUseRefreshGoodDialog, "KarthaneUI/goods_special_ui_refresh_hero.json",
-                     kStarRefreshGoods, "imageview_content_bg/text_requirement") {}
+                     hotelRefresh::kStarGoods, "imageview_content_bg/text_requirement") {}
 
 void HotelRefreshStarHeroDialog::bind() {
     GoodsUseDialog::bind();
     setText("lbl_des", tr("goods_special_refresh_star_hero_txt_description"));
+}
+
+void HotelRefreshStarHeroDialog::buy() {
+    if (offer().offer()) buyHotelRefresh(*offer().offer());
 }
 
 void HotelRefreshStarHeroDialog::confirm() {

@@ -42,7 +42,7 @@ private:
     RecruitHeroBufInfo* buffs_ = nullptr;
 };
 
-/// Calls another star hero to the hotel at once, for one horn.
+/// Calls another star hero to the hotel at once, for one horn, or for the price of one, bought and blown at once.
 class HotelRefreshStarHeroDialog : public GoodsUseDialog {
 public:
     HotelRefreshStarHeroDialog();
@@ -52,6 +52,7 @@ public:
 protected:
     void bind() override;
     void confirm() override;
+    void buy() override;
 };
 
 /// The hotel's legend hero: a famed hero who holds a city on the map, with his attributes, skills and the time until

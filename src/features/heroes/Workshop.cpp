@@ -6,16 +6,24 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/events/Heroes.h"
+#include "data/DataManager.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Label.h"
+#include "protocol/Goods.h"
 #include "protocol/Hero.h"
+#include "protocol/Shop.h"
 #include "routes/Toast.h"
+#include "ui/GoodsOffer.h"
 #include "ui/GoodsUtil.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -24,14 +32,61 @@ namespace Hero = VTProtocol::Hero;
 namespace {
 
 constexpr int kGoodsPerKind = 100;
-constexpr auto kTab = "theme/tab.png";
-constexpr auto kTabOn = "theme/tab_selected.png";
+constexpr auto kTab = "KarthaneUI/workshop_ui/workshop_hero_book_type_tab.png";
+constexpr auto kTabOn = "KarthaneUI/workshop_ui/workshop_hero_book_type_tab_on.png";
+constexpr auto kDigits = "KarthaneUI/workshop_ui/workshop_hero_book_upgrade_num_{}.png";
+constexpr auto kLevelMark = "KarthaneUI/workshop_ui/workshop_hero_book_upgrade_num_lv.png";
+constexpr auto kLevelArrow = "KarthaneUI/workshop_ui/workshop_hero_book_upgrade_num_arrow.png";
+constexpr float kLevelGap = 10;
+constexpr int kLastOneDigit = 9;
 constexpr auto kUpgradeSound = "music/hero_book_upgrade.ogg";
 constexpr auto kCost = "img_back/lbl_cost";
 constexpr auto kUpgradeButton = "img_back/img_upgrade_back/btn_upgrade";
 
 std::string tabName(int type) {
     return "pnl_tab/btn_type_" + std::to_string(type);
+}
+
+/// A looping or resting clip of the workshop's.
+SkeletonNode* addClip(Node& parent, std::string_view name, Vec2 at, int z) {
+    auto* clip =
+        engine::create<SkeletonNode>(fmt::format("Animation/{}.json", name), fmt::format("Animation/{}.atlas", name));
+    if (!clip) return nullptr;
+    clip->setPosition(at);
+    clip->setToSetupPose();
+    parent.addChild(clip, z);
+    return clip;
+}
+
+struct Sparkle {
+    const char* file;
+    Vec2 at;
+    int z;
+    float rate;
+    Varied life;
+    Varied speed;
+    Varied startSize;
+    Varied endSize;
+};
+
+void addSparkle(Node& parent, const Sparkle& sparkle) {
+    auto* emitter = engine::create<ParticleEmitter>(sparkle.file);
+    if (!emitter) return;
+    EmitterSettings& settings = emitter->settings();
+    settings.rate = sparkle.rate;
+    settings.life = sparkle.life;
+    settings.speed = sparkle.speed;
+    settings.startSize = sparkle.startSize;
+    settings.endSize = sparkle.endSize;
+    settings.positionType = ParticlePositionType::Relative;
+    emitter->setPosition(sparkle.at);
+    parent.addChild(emitter, sparkle.z);
+}
+
+/// The material gained, as the first element of a reply's "value" tells it; nothing when it is missing.
+int gainedOf(const Json::Value& value) {
+    if (!value.isArray() || value.empty() || !value[0].isObject() || !value[0]["count"].isNumeric()) return 0;
+    return saturatedInt(value[0]["count"].asDouble());
 }
 
 /// The shelf, when it is the tab that a window shows.
@@ -146,6 +201,19 @@ void HeroBookInfoDialog::prepareShow(const MemUserSkillBook& book) {
     const bool held = book.hid >= 1;
     setUsable("img_back/btn_take_off", held);
     setText("img_back/lbl_hero", held ? tr("recruit_hero_book_equip_hero_name", book.heroName) : " ");
+    layoutDescription();
+}
+
+void HeroBookInfoDialog::layoutDescription() {
+    auto* scroll = child<ScrollView>("img_back/scr_des");
+    auto* text = child<Label>("img_back/scr_des/lbl_des");
+    // A long text scrolls from its top; a short one fills the view.
+    const Size view = scroll->size();
+    const Size content{view.width, std::max(view.height, text->textSize().height)};
+    scroll->setInnerSize(content);
+    text->setSize(content);
+    text->setPositionY(content.height * text->anchorPoint().y);
+    scroll->jumpToTop();
 }
 
 void HeroBookInfoDialog::takeOff() {
@@ -181,9 +249,28 @@ void WorkShopHeroBookUpgradeDialog::bind() {
         icon_->setScale(place->size().width / icon_->size().width);
     }
     setText(kUpgradeButton, tr("workshop_book_upgrade_btn"));
-    // Material is gained from its goods elsewhere for now: this dialog offers no way to them.
-    setShown("img_back/btn_add_good", false);
+    setShown(std::string(kUpgradeButton) + "/pnl_gold", false);
+    onTap("img_back/btn_add_good", [] { openDialog<WorkShopAddGoodDialog>(); });
     onTap(kUpgradeButton, [this] { upgrade(); });
+    decorate(*child("img_back"));
+}
+
+void WorkShopHeroBookUpgradeDialog::decorate(Widget& back) {
+    // Places on the card are from its middle.
+    constexpr Vec2 kLevelAt{0, 40};
+    constexpr Vec2 kBookAt{0, 227};
+    constexpr float kFlashScale = 16.f / 13;
+    level_ = engine::create<HeroBookLevelLabel>();
+    if (level_) {
+        level_->setPosition(kLevelAt);
+        back.addChild(level_, 4);
+    }
+    flash_ = addClip(back, "upgrade", kBookAt, 3);
+    if (flash_) flash_->setScale(kFlashScale);
+    if (SkeletonNode* glow = addClip(back, "upgrade_eff", kBookAt + Vec2{-10, 3}, 0))
+        glow->setAnimation(0, "animation", true);
+    addSparkle(back, {"Images/Particles/up_2.plist", {0, -64}, 2, 5, {7, 1}, {30, 10}, {20}, {50}});
+    addSparkle(back, {"Images/Particles/round.plist", kBookAt, 1, 15, {5, 2}, {30}, {10}, {45, 10}});
 }
 
 void WorkShopHeroBookUpgradeDialog::prepareShow(const MemUserSkillBook& book) {
@@ -201,14 +288,12 @@ void WorkShopHeroBookUpgradeDialog::prepareShow(const MemUserSkillBook& book) {
 
 void WorkShopHeroBookUpgradeDialog::show() {
     setText("img_back/img_name_back/lbl_name", book_.name);
-    const bool top = book_.level >= kTopLevel;
-    setText("img_back/lbl_level",
-            top ? std::to_string(book_.level) : fmt::format("{}  >  {}", book_.level, book_.level + 1));
+    if (level_) level_->prepareShow(book_.level);
     if (icon_) icon_->prepareShow(book_);
 }
 
 void WorkShopHeroBookUpgradeDialog::addGood(int count) {
-    owned_ = std::max(0, owned_ + count);
+    owned_ = std::max(0, saturatedSum(owned_, count));
     refreshCount();
 }
 
@@ -228,6 +313,7 @@ void WorkShopHeroBookUpgradeDialog::upgrade() {
                     const MemHeroTalent talent = reply.talentInfo;
                     trigger<LogicTriggerEvent::SkillBookUpgraded>(book, talent.talentId != 0 ? &talent : nullptr);
                     playEffect(kUpgradeSound);
+                    if (flash_) flash_->setAnimation(0, "animation", false);
                 }
                 refreshCount();
             });
@@ -248,6 +334,139 @@ void WorkShopHeroBookUpgradeDialog::refreshCount() {
         cost->setText(fmt::format("<font color='#24A5F7'>{}/</font><font color='#FF0000'>{}</font>", needed_, owned_));
     }
     child(kUpgradeButton)->setBright(!top);
+}
+
+// ---- A level in digits
+
+void HeroBookLevelNumber::prepareShow(int number) {
+    const int tens = std::clamp(number, 0, 99) / 10;
+    if (!units_) {
+        units_ = engine::create<ImageView>();
+        if (!units_) return;
+        units_->setAnchorPoint({0, 0});
+        addChild(units_);
+    }
+    if (tens >= 1 && !tens_) {
+        tens_ = engine::create<ImageView>();
+        if (!tens_) return;
+        tens_->setAnchorPoint({0, 0});
+        addChild(tens_);
+    } else if (tens < 1 && tens_) {
+        tens_->removeFromParent();
+        tens_ = nullptr;
+    }
+    units_->loadTexture(fmt::format(kDigits, std::clamp(number, 0, 99) % 10));
+    units_->setPosition({0, 0});
+    if (tens_) {
+        tens_->loadTexture(fmt::format(kDigits, tens));
+        tens_->setPosition({0, 0});
+        units_->setPosition({tens_->size().width, 0});
+    }
+}
+
+float HeroBookLevelNumber::getWidth() const {
+    return (units_ ? units_->size().width : 0) + (tens_ ? tens_->size().width : 0);
+}
+
+bool HeroBookLevelLabel::init() {
+    if (!Widget::init()) return false;
+    const auto picture = [this](const char* file, Vec2 anchor) {
+        auto* view = engine::create<ImageView>(file);
+        if (view) {
+            view->setAnchorPoint(anchor);
+            addChild(view);
+        }
+        return view;
+    };
+    currentMark_ = picture(kLevelMark, {0, 0});
+    nextMark_ = picture(kLevelMark, {0, 0});
+    arrow_ = picture(kLevelArrow, {0.5f, 0});
+    current_ = engine::create<HeroBookLevelNumber>();
+    next_ = engine::create<HeroBookLevelNumber>();
+    if (!currentMark_ || !nextMark_ || !arrow_ || !current_ || !next_) return false;
+    addChild(current_);
+    addChild(next_);
+    return true;
+}
+
+void HeroBookLevelLabel::prepareShow(int level) {
+    level_ = level;
+    current_->prepareShow(level);
+    if (level <= kLastOneDigit) next_->prepareShow(level + 1);
+    layoutView();
+}
+
+void HeroBookLevelLabel::layoutView() {
+    const bool more = level_ <= kLastOneDigit;
+    for (Node* part : {static_cast<Node*>(arrow_), static_cast<Node*>(nextMark_), static_cast<Node*>(next_)})
+        part->setVisible(more);
+    if (!more) {
+        current_->setPositionX(0);
+        currentMark_->setPositionX(-currentMark_->size().width - kLevelGap);
+        return;
+    }
+    const float halfArrow = arrow_->size().width / 2;
+    arrow_->setPositionX(0);
+    current_->setPositionX(-current_->getWidth() - halfArrow - kLevelGap);
+    currentMark_->setPositionX(current_->position().x - currentMark_->size().width - kLevelGap);
+    nextMark_->setPositionX(halfArrow + kLevelGap);
+    next_->setPositionX(nextMark_->position().x + nextMark_->size().width + kLevelGap);
+}
+
+// ---- Material goods
+
+WorkShopAddGoodDialog::WorkShopAddGoodDialog()
+    : SlideDialog(DialogType::WorkShopAddGoodDialog, "KarthaneUI/workshop_hero_add_good_dialog.json") {}
+
+void WorkShopAddGoodDialog::bind() {
+    setSlideDirection(DialogSlideDirection::Bottom);
+    closeOn("btn_close");
+    list_ = child<DynamicVListView>("img_back/list_back");
+}
+
+void WorkShopAddGoodDialog::onShowDidEnd() {
+    request(VTProtocol::Goods::GetGoodsByGidsRequest{.gids = {std::begin(kGoods), std::end(kGoods)}},
+            [this](const VTProtocol::Goods::GetGoodsByGidsRespons& reply) {
+                goods_ = reply.goodsList;
+                fillList();
+                std::set<int> gids;
+                for (const MemGood& good : goods_) gids.insert(good.gid);
+                if (gids.empty()) return;
+                request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = gids},
+                        [this](const VTProtocol::Shop::GetShopInfoByGidsResponse& offers) {
+                            offers_ = offers.goodsList;
+                            fillList();
+                        });
+            });
+}
+
+void WorkShopAddGoodDialog::fillList() {
+    list_->setRows<WorkShopAddGoodItem>(goods_.size(), [this](WorkShopAddGoodItem& row, int index) {
+        const MemGood& good = goods_[static_cast<std::size_t>(index)];
+        row.show(good, offerFor(offers_, good.gid),
+                 {.use = [this](const MemGood& used) { use(used); },
+                  .buy = [this](const MemShopInfo& offer) { buy(offer); }});
+    });
+}
+
+void WorkShopAddGoodDialog::use(const MemGood& good) {
+    request(useOne(good.gid), [this](const VTProtocol::Goods::UseGoodsResponse& reply) {
+        for (MemGood& kept : goods_) {
+            if (kept.gid == reply.goods.gid) kept.count = reply.goods.count;
+        }
+        fillList();
+        addGood(gainedOf(reply.value));
+    });
+}
+
+void WorkShopAddGoodDialog::buy(const MemShopInfo& offer) {
+    request(buyOneAndUse(offer),
+            [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); });
+}
+
+void WorkShopAddGoodDialog::addGood(int count) {
+    BaseDialog* open = ViewController::getInstance().getDialog(DialogType::WorkShopHeroBookUpgradeDialog);
+    if (auto* upgrade = dynamic_cast<WorkShopHeroBookUpgradeDialog*>(open)) upgrade->addGood(count);
 }
 
 // ---- A cell of the shelf
@@ -285,6 +504,9 @@ void WorkShopHeroBookItem::removeIcon() {
 
 void WorkShopHeroBookPanel::bind() {
     scroll_ = child<ScrollView>("scr_books");
+    if (SkeletonNode* glow = addClip(*this, "shengqi_eff", {360, 732}, 2)) glow->setAnimation(0, "animation", true);
+    for (const Vec2 at : {Vec2{158, 613}, Vec2{559, 608}})
+        addSparkle(*this, {"Images/Particles/up_2.plist", at, 3, 5, {3.5f, 0.5f}, {30, 10}, {10}, {15}});
     for (int type = 1; type <= kKinds; ++type) onTap(tabName(type), [this, type] { refresh(type); });
     listen<LogicTriggerEvent::SkillBookUpgraded>([this](const MemUserSkillBook& book, const MemHeroTalent*) {
         if (WorkShopHeroBookItem* cell = cellWith(book.id)) cell->prepareShow(book);

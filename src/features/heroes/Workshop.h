@@ -9,6 +9,12 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/lists/GoodsOfferRow.h"
+
+namespace engine {
+class SkeletonNode;
+}
+class DynamicVListView;
 
 namespace skillBooks {
 
@@ -68,11 +74,44 @@ protected:
     void bind() override;
 
 private:
+    void layoutDescription();
     void takeOff();
     void upgrade();
 
     MemUserSkillBook book_;
     HeroBookIcon* icon_ = nullptr;
+};
+
+/// A level drawn in digit pictures, tens before units.
+class HeroBookLevelNumber : public engine::Widget {
+public:
+    void prepareShow(int number);
+    float getWidth() const;
+
+private:
+    engine::ImageView* units_ = nullptr;
+    engine::ImageView* tens_ = nullptr;
+};
+
+/// A book's level and, below the top level, an arrow to the next one.
+class HeroBookLevelLabel : public engine::Widget {
+public:
+    bool init() override;
+    void prepareShow(int level);
+    int level() const { return level_; }
+    const HeroBookLevelNumber& current() const { return *current_; }
+    /// Shown only below the top level.
+    const HeroBookLevelNumber& next() const { return *next_; }
+
+private:
+    void layoutView();
+
+    engine::ImageView* currentMark_ = nullptr;
+    engine::ImageView* nextMark_ = nullptr;
+    engine::ImageView* arrow_ = nullptr;
+    HeroBookLevelNumber* current_ = nullptr;
+    HeroBookLevelNumber* next_ = nullptr;
+    int level_ = 0;
 };
 
 /// Raises a book one level with material: the levels before and after, the material needed against that owned.
@@ -87,21 +126,59 @@ public:
     int owned() const { return owned_; }
     int needed() const { return needed_; }
     const MemUserSkillBook& book() const { return book_; }
+    const HeroBookLevelLabel* levelLabel() const { return level_; }
+    const engine::SkeletonNode* flash() const { return flash_; }
 
 protected:
     void bind() override;
 
 private:
+    void decorate(engine::Widget& back);
     void show();
     void upgrade();
     void refreshCount();
 
     MemUserSkillBook book_;
     HeroBookIcon* icon_ = nullptr;
+    HeroBookLevelLabel* level_ = nullptr;
+    engine::SkeletonNode* flash_ = nullptr;
     std::string nextDescription_;
     int owned_ = 0;
     int needed_ = 0;
     bool firstShow_ = true;
+};
+
+/// A material good: used when owned, bought and used at once while none is, once the shop offers it.
+class WorkShopAddGoodItem : public GoodsOfferRow {
+public:
+    WorkShopAddGoodItem() : GoodsOfferRow("KarthaneUI/workshop_hero_add_good_item.json") {}
+};
+
+/// The goods that turn into book material, for the book being raised.
+class WorkShopAddGoodDialog : public SlideDialog {
+public:
+    /// The goods of book material.
+    static constexpr int kGoods[] = {999800, 999801, 999802};
+
+    WorkShopAddGoodDialog();
+
+    void prepareShow() {}
+    /// Hands material gained to the open upgrade dialog, when there is one.
+    static void addGood(int count);
+    const std::vector<MemGood>& goods() const { return goods_; }
+
+protected:
+    void bind() override;
+    void onShowDidEnd() override;
+
+private:
+    void fillList();
+    void use(const MemGood& good);
+    void buy(const MemShopInfo& offer);
+
+    std::vector<MemGood> goods_;
+    std::vector<MemShopInfo> offers_;
+    DynamicVListView* list_ = nullptr;
 };
 
 /// One cell of the shelf: a book, marked when a hero holds it, or nothing.

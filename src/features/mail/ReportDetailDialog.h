@@ -4,7 +4,7 @@
 
 #include "data/records/Battle.h"
 #include "data/records/Union.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/mail/ReportBodyDialog.h"
 
 /// How a report is opened, which decides what may be done with it.
 struct ReportView {
@@ -22,41 +22,24 @@ struct ReportView {
 /// One report: its banner and result, title and time, the places with their tiles, and the body that the server
 /// writes in HTML, shown in the platform's web view. From here the player pages through the mail window's reports,
 /// deletes, shares or replays the report, or goes to one of its places on the world map.
-class ReportDetailDialog : public SlideDialog {
+class ReportDetailDialog : public ReportBodyDialog {
 public:
     ReportDetailDialog();
 
     void prepareShow(int row, int rowCount, const MemReport& report, const ReportView& view = {});
     /// An alliance's report, whose detail is asked first.
     void prepareShow(const MemUnionReportListItem& item);
-    /// A battle shared in chat: its body comes with it and is never asked.
-    void prepareShowBySharedBattleId(bool shared) { sharedBattle_ = shared; }
     void refreshWebView(const std::string& baseUrl, const std::string& html, int battleId, bool isDelete);
-    /// Asks for the body again, after paging.
-    void refreshWebView();
-
-    const MemReport& report() const { return report_; }
+    void refreshWebView() override;
 
 protected:
-    void bind() override;
-    void onShowDidEnd() override;
-    void onHideWillBegin() override;
-    void onHideDidEnd() override;
-    void onExit() override;
+    void back() override;
+    void page(bool forward) override;
+    void jumpTo(int tileId) override;
+    void replay() override;
+    void remove() override;
+    void share() override;
 
 private:
-    void showPlaces();
-    void showOutcome();
-    void hideBottomButtons();
-    void placeBeside(const char* left, const char* right);
-    void page(bool forward);
-    void remove();
-    void replay();
-    void share();
-    engine::Rect webArea() const;
-
-    MemReport report_;
     ReportView view_;
-    bool shown_ = false;
-    bool sharedBattle_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/EntryDialogs.h"
+#include "features/nationalwar/RankingButton.h"
 #include "protocol/NationalWar.h"
 #include "routes/NationalWar.h"
 #include "ui/ViewController.h"
@@ -33,9 +34,8 @@ void NationalWarMainDetailDialog::bind() {
     tabs_->setText({tr("national_war_tab_detail"), tr("national_war_tab_reinforce"), tr("national_war_tab_log")});
     tabs_->addSwitchTabEventLisntener([this](int, int to) { switchToTab(to); });
     closeOn("btn_close");
-    onTap("img_score_back/img_rank_back/pnl_rank/btn_rank", [this] {
-        routes::showNationalWarFinalRank(child("img_score_back/img_rank_back/pnl_rank")->convertToWorldSpace({}));
-    });
+    Widget* rank = child("img_score_back/img_rank_back/pnl_rank");
+    nationalWar::addRankingButton(*rank, [rank] { routes::showNationalWarFinalRank(rank->convertToWorldSpace({})); });
     onTap("img_score_back/btn_info", [this] {
         auto* intro = prepareDialog<NationalWarScoreIntroDialog>();
         if (!intro) return;

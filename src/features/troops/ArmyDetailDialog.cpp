@@ -8,7 +8,8 @@
 #include "data/DataManager.h"
 #include "data/VipUtil.h"
 #include "engine/actions/Actions.h"
-#include "engine/text/Markup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "features/troops/ArmyItem.h"
 #include "features/troops/DissolveArmyDialog.h"
 #include "features/troops/DraftArmyDialog.h"
@@ -18,6 +19,7 @@
 #include "ui/DraftingWindow.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -37,6 +39,16 @@ constexpr int kWallSpeedPrivilege = 10;
 constexpr int kPercentPerLevel = 10;
 constexpr int kFirstSiegeSoldier = 9;
 constexpr int kFastestFoot = 6;
+constexpr float kConditionFontSize = 20;
+constexpr Color3 kConditionMet{0, 255, 0};
+constexpr Color3 kConditionUnmet{255, 0, 0};
+// A title and its value side by side in an attribute's box, smaller when they are wide, else the value below.
+constexpr float kAttributeFontSize = 20;
+constexpr float kAttributeSmallFontSize = 18;
+constexpr float kAttributeRoom = 175;
+constexpr float kValueGap = 3;
+constexpr float kValueIndent = 30;
+constexpr float kTimeGap = 5;
 
 enum class Technic {
     SiegeDrill = 5,
@@ -115,6 +127,28 @@ constexpr const char* kAllIcons[] = {"img_attr_icon_hp",  "img_attr_icon_area", 
                                      "img_attr_icon_spd", "img_attr_icon_load",   "img_attr_icon_atk",
                                      "img_attr_icon_rng", "img_attr_icon_people", "img_attr_icon_food"};
 
+/// The labels of one attribute, within its icon.
+struct AttributeLabels {
+    const char* icon;
+    const char* title;
+    const char* value;
+};
+constexpr AttributeLabels kAttributeLabels[] = {
+    {"img_attr_icon_hp", "lbl_hp_title", "lbl_attr_hp"},
+    {"img_attr_icon_area", "lbl_area_title", "lbl_attr_area"},
+    {"img_attr_icon_def", "lbl_def_title", "lbl_attr_def"},
+    {"img_attr_icon_spd", "lbl_spd_title", "lbl_attr_spd"},
+    {"img_attr_icon_load", "lbl_load_title", "lbl_attr_load"},
+    {"img_attr_icon_atk", "lbl_atk_title", "lbl_attr_atk"},
+    {"img_attr_icon_rng", "lbl_rng_title", "lbl_attr_rng"},
+    {"img_attr_icon_people", "lbl_people_title", "lbl_attr_people"},
+    {"img_attr_icon_food", "lbl_food_title", "lbl_attr_food"},
+};
+constexpr std::pair<const char*, const char*> kTimeBesideTitle[] = {{"lbl_base_title", "lbl_base"},
+                                                                    {"lbl_tech_title", "lbl_tech_level"},
+                                                                    {"lbl_hero_title", "lbl_hero_affair"},
+                                                                    {"lbl_now_title", "lbl_now"}};
+
 std::string path(const char* section, std::string_view rest) {
     return std::string(section) + std::string(rest);
 }
@@ -162,7 +196,8 @@ void ArmyDetailDialog::bind() {
 
 void ArmyDetailDialog::refreshCount(const MemBarrackArmy& army) {
     army_ = army;
-    setText("pnl_container/img_intro_back/lbl_count_owned_title/lbl_count_owned", std::to_string(army.count));
+    setText("pnl_container/img_intro_back/lbl_count_owned_title/lbl_count_owned",
+            StringUtil::formatIntWithComma(army.count));
 }
 
 void ArmyDetailDialog::fillAttributes() {
@@ -178,6 +213,36 @@ void ArmyDetailDialog::fillAttributes() {
         const std::string text = bonus >= 1 ? fmt::format(kBonus, value, bonus) : std::to_string(value);
         setText(path(kAttributes, std::string(attribute.icon) + "/" + attribute.value), text);
     }
+    // The range takes the place of the attack for soldiers, and of the hit points for defences.
+    Widget* range = find<Widget>(path(kAttributes, "img_attr_icon_rng"));
+    const Widget* beside = find<Widget>(path(kAttributes, wall_ ? "img_attr_icon_hp" : "img_attr_icon_atk"));
+    if (range && beside) range->setPositionY(beside->position().y);
+    dealAllAttrPosition();
+}
+
+void ArmyDetailDialog::dealAllAttrPosition() {
+    for (const AttributeLabels& pair : kAttributeLabels) {
+        auto* title = find<Label>(path(kAttributes, std::string(pair.icon) + "/" + pair.title));
+        auto* value = find<Label>(path(kAttributes, std::string(pair.icon) + "/" + pair.value));
+        if (title && value) dealAttrPosition(*title, *value);
+    }
+}
+
+void ArmyDetailDialog::dealAttrPosition(Label& title, Label& value) {
+    const auto setSize = [&](float size) {
+        title.setFontSize(size);
+        value.setFontSize(size);
+    };
+    const auto tooWide = [&] { return title.textSize().width + value.textSize().width >= kAttributeRoom; };
+    setSize(kAttributeFontSize);
+    if (tooWide()) setSize(kAttributeSmallFontSize);
+    const Vec2 at = title.position();
+    if (tooWide()) {
+        setSize(kAttributeFontSize);
+        value.setPosition({at.x + kValueIndent, at.y - title.contentSize().height});
+    } else {
+        value.setPosition({at.x + title.textSize().width + kValueGap, at.y});
+    }
 }
 
 void ArmyDetailDialog::fillConditions() {
@@ -188,16 +253,38 @@ void ArmyDetailDialog::fillConditions() {
     // Equal conditions make one line.
     std::map<std::string, bool> lines;
     for (const MemBarrackArmyCondition& condition : army_.conditions) {
-        const std::string text = fmt::format("{} {} Lv.{}", tr("army_tab_need"),
-                                             escapeMarkup(condition.upgradeNeedName), condition.upgradeNeedLevel);
-        lines.emplace(text, condition.canUpgrade);
+        lines.emplace(
+            fmt::format("{} {} Lv.{}", tr("army_tab_need"), condition.upgradeNeedName, condition.upgradeNeedLevel),
+            condition.canUpgrade);
     }
-    std::string text;
+    auto* list = child<ListView>(path(kConditions, "/list_contion"));
+    while (list->itemCount() > static_cast<int>(lines.size())) list->removeLastItem();
+    float widest = 0;
+    int index = 0;
     for (const auto& [line, met] : lines) {
-        if (!text.empty()) text += "\n";
-        text += fmt::format("<font color='{}'>{}</font>", met ? "#00ff00" : "#ff0000", line);
+        auto* row = index < list->itemCount() ? dynamic_cast<Label*>(list->items()[index]) : nullptr;
+        if (!row) {
+            row = engine::create<Label>("", kConditionFontSize);
+            if (!row) continue;
+            row->setAnchorPoint({0, 0.5f});
+            row->setAlignment(HorizontalAlignment::Left, VerticalAlignment::Center);
+            list->insertItem(row, index);
+        }
+        row->setText(line);
+        row->setColor(met ? kConditionMet : kConditionUnmet);
+        widest = std::max(widest, row->textSize().width);
+        ++index;
     }
-    setText(path(kConditions, "/lbl_contion"), text);
+    placeConditions(*list, widest);
+}
+
+void ArmyDetailDialog::placeConditions(ListView& list, float widest) {
+    if (!conditionsHome_) conditionsHome_ = list.position();
+    const float rowsHeight =
+        list.itemCount() > 0 ? static_cast<float>(list.itemCount()) * list.items().front()->contentSize().height : 0;
+    const float room = list.contentSize().height;
+    const float centre = list.parent() ? list.parent()->contentSize().width / 2 : kSlideWidth / 2;
+    list.setPosition({centre - widest / 2, conditionsHome_->y - (rowsHeight < room ? (room - rowsHeight) / 2 : 0)});
 }
 
 void ArmyDetailDialog::fillTimes() {
@@ -247,6 +334,12 @@ void ArmyDetailDialog::fillTimes() {
     }
     setText(path(kTimes, "lbl_now_title"), tr(wall_ ? "wall_buf_now" : "barrack_buf_now"));
     setText(path(kTimes, "lbl_now"), TimeUtil::formatTimeSecondsToHMS(static_cast<int>(army_.draftTime)));
+    for (const auto& [title, value] : kTimeBesideTitle) {
+        const auto* titleLabel = find<Label>(path(kTimes, title));
+        if (Widget* valueLabel = find<Widget>(path(kTimes, value)); titleLabel && valueLabel) {
+            valueLabel->setPositionX(titleLabel->position().x + titleLabel->textSize().width + kTimeGap);
+        }
+    }
 }
 
 void ArmyDetailDialog::slideIn() {

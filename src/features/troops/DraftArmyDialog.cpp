@@ -182,7 +182,7 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
 
     const DataManager& data = DataManager::getInstance();
     count_ = draftRules::openingCount(maximum_, wall ? data.draftDefence : data.draftSoldier, wall);
-    setText("img_back/lbl_max", std::to_string(maximum_));
+    setText("img_back/lbl_max", StringUtil::formatIntWithComma(maximum_));
     setShown("img_back/img_avatar", !wall);
     if (!wall) setImage("img_back/img_avatar", ResourceUtil::getSoldierIconBig(army.sid));
     const auto key = [wall](const char* barracks, const char* atWall) { return tr(wall ? atWall : barracks); };
@@ -322,8 +322,10 @@ bool DraftArmyDialogWithAdd::refreshPeople() {
     const int needed = count() * army().peopleNeed;
     const int idle = heldOf(NeedKind::FreePeople);
     const bool short_ = idle < needed;
-    idle_->setText(short_ ? fmt::format("{} / ", needed) + fmt::format(fmt::runtime(kShortTemplate), idle)
-                          : fmt::format("{} / {}", needed, idle));
+    const std::string neededText = StringUtil::formatIntWithComma(needed);
+    const std::string idleText = StringUtil::formatIntWithComma(idle);
+    idle_->setText(short_ ? fmt::format("{} / ", neededText) + fmt::format(fmt::runtime(kShortTemplate), idleText)
+                          : fmt::format("{} / {}", neededText, idleText));
     setUsable("img_back/img_need_back/btn_add_idle", short_);
     return !short_;
 }

@@ -98,7 +98,6 @@ bool WorldGround::init() {
     Director::get().spriteFrames().loadSheet("Images/common_misc.plist");
     Director::get().spriteFrames().loadSheet("Images/world_union_flag.plist");
     Director::get().spriteFrames().loadSheet("Images/world_monsters.plist");
-    Director::get().spriteFrames().loadSheet("Images/world_troop_info.plist");
     Director::get().spriteFrames().loadSheet("Images/world_sky.plist");
     setPosition(kPosition);
     createLayers();

@@ -67,7 +67,7 @@ void WorldTroopNode::updatePerFrame(float dt) {
         }
         const float travelled = travelledOf(entry.troop);
         entry.icon->updatePerFrame(travelled);
-        entry.path->updatePerFrame(dt, travelled);
+        entry.path->updatePerFrame(dt);
     }
     for (const int id : ended) remove(id);
     if (!waiting_.empty()) {
@@ -89,9 +89,9 @@ void WorldTroopNode::addLine(const MemTroopInWorld& troop) {
     const Vec2 start = marchPoint(back ? troop.targetcid : troop.cid);
     const Vec2 end = marchPoint(back ? troop.cid : troop.targetcid);
     const bool friendly = march_rules::isFriend(troop, side_);
-    entry.path->prepareShow(start, end, troop, march_rules::showsAllFeet(troop, side_, friendly),
-                            march_rules::pathColor(troop, side_));
-    entry.icon->prepareShow(start, end, troop);
+    const Color3 colour = march_rules::pathColor(troop, side_);
+    entry.path->prepareShow(start, end, troop, march_rules::showsAllFeet(troop, side_, friendly), colour);
+    entry.icon->prepareShow(start, end, troop, colour);
 }
 
 const GroundTroopPath* WorldTroopNode::pathOf(int troopId) const {

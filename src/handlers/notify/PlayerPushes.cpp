@@ -67,7 +67,7 @@ void onNewDay(const NewDayClearResponse&) {
 
 void onHeroLevel(const HeroLevelUpResponse& push) {
     if (!isCurrentCity(push.heroCityId)) return;
-    std::vector<int>& withPoints = data().pointHeroIdList;
+    std::vector<std::int64_t>& withPoints = data().pointHeroIdList;
     if (std::find(withPoints.begin(), withPoints.end(), push.heroId) == withPoints.end()) {
         withPoints.push_back(push.heroId);
         trigger<HeroLevelledUp>(push.heroCityId);

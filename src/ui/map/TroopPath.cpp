@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "ui/GraphicsUtil.h"
 
@@ -13,8 +15,23 @@ using namespace engine;
 namespace {
 
 constexpr int kFigureTag = 1;
+/// Under the figure.
+constexpr int kHaloZ = -1;
 constexpr int kFigureFrames = 6;
 constexpr int kHalfOfPartial = GroundTroopPath::kPartialCount / 2;
+
+constexpr std::size_t kDashesInGroup = 8;
+constexpr const char* kDashGroupFrame = "world_troop_path_seg_8.png";
+
+/// Eight dashes from the first one's place on, in its colour.
+std::optional<Quad> dashGroup(const SpriteFrame& group, const Quad& dash) {
+    const Vec2 low = dash.bottomLeft.position;
+    const Vec2 high = dash.topRight.position;
+    const float spread = GroundTroopPath::kSpacing * (kDashesInGroup - 1);
+    auto quad = group.quad({low, Size{high.x - low.x + spread, high.y - low.y}});
+    if (quad) quad->setColor(dash.topLeft.color);
+    return quad;
+}
 
 bool isShownState(TroopState state) {
     return static_cast<int>(state) < static_cast<int>(TroopState::WaitBattle);
@@ -41,8 +58,25 @@ void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
     }
     from -= GroundTroopPath::kSpacing;
     to += GroundTroopPath::kSpacing;
-    auto dash = std::ranges::lower_bound(dashes_, from, {}, [](const Sprite* sprite) { return sprite->position().x; });
-    for (; dash != dashes_.end() && (*dash)->position().x <= to; ++dash) (*dash)->visit(renderer, toWorld);
+    const auto first =
+        std::ranges::lower_bound(dashes_, from, {}, [](const Sprite* sprite) { return sprite->position().x; });
+    if (first == dashes_.end() || (*first)->position().x > to || !(*first)->isVisible()) return;
+    const Sprite& lead = **first;
+    const auto look = lead.quad();
+    if (!look || look->topLeft.color.a == 0) return;
+    const Quad one = look->transformed(lead.toParent());
+    if (!std::exchange(groupLooked_, true)) group_ = Director::get().spriteFrames().frame(kDashGroupFrame);
+    const auto eight = group_ && group_->texture() == lead.texture() ? dashGroup(*group_, one) : std::nullopt;
+    quads_.clear();
+    // Groups of eight from the line's first dash, so that a group keeps its dashes as the view moves.
+    auto index = static_cast<std::size_t>(first - dashes_.begin()) / kDashesInGroup * kDashesInGroup;
+    while (index < dashes_.size() && dashes_[index]->position().x <= to) {
+        const bool whole = eight && index + kDashesInGroup <= dashes_.size();
+        const Transform along = Transform::translation({dashes_[index]->position().x - lead.position().x, 0});
+        quads_.push_back((whole ? *eight : one).transformed(along));
+        index += whole ? kDashesInGroup : 1;
+    }
+    renderer.drawQuads(lead.material(lead.texture()), quads_, toWorld);
 }
 
 bool GroundTroopPath::init() {
@@ -54,10 +88,6 @@ bool GroundTroopPath::init() {
     addChild(holder_);
     strip_ = create<DashStrip>(segments_, inOrder_);
     holder_->addChild(strip_);
-    halo_ = Sprite::withFrameName("world_troop_halo.png");
-    if (!halo_) halo_ = create<Sprite>();
-    halo_->setBlendFunc(kAdditiveBlend);
-    addChild(halo_, 1);
     return true;
 }
 
@@ -75,7 +105,6 @@ void GroundTroopPath::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& t
     holder_->setRotation(-GraphicsUtil::calculateAngle(start, end));
     setVisible(isShownState(troop.state));
     for (Sprite* segment : segments_) segment->setColor(colour);
-    halo_->setColor(colour);
 }
 
 void GroundTroopPath::resizePathSegs(std::size_t count) {
@@ -131,8 +160,7 @@ void GroundTroopPath::updateSegsOpacity() {
     }
 }
 
-void GroundTroopPath::updatePerFrame(float dt, float travelled) {
-    halo_->setPosition((end_ - start_) * travelled);
+void GroundTroopPath::updatePerFrame(float dt) {
     moveSegs(dt);
 }
 
@@ -146,13 +174,19 @@ bool GroundTroopIcon::init() {
     figure_ = Sprite::withFrameName("world_troop_icon_attack_south_1.png");
     if (!figure_) figure_ = create<Sprite>();
     addChild(figure_);
+    halo_ = Sprite::withFrameName("world_troop_halo.png");
+    if (!halo_) halo_ = create<Sprite>();
+    halo_->setBlendFunc(kAdditiveBlend);
+    addChild(halo_, kHaloZ);
     return true;
 }
 
-void GroundTroopIcon::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& troop) {
+void GroundTroopIcon::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& troop, Color3 colour) {
     start_ = start;
     end_ = end;
     setPosition(start);
+    halo_->setColor(colour);
+    if (halo_->parent() != this) halo_->setPosition(start);
     const march_rules::Figure look = march_rules::figureOf(troop.task, GraphicsUtil::calculateAngle(start, end));
     if (!animated_ || look.kind != look_.kind || look.frameSet != look_.frameSet) {
         const std::string pattern = look.framePattern();
@@ -169,8 +203,23 @@ void GroundTroopIcon::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& t
     figure_->setScale(look.scale);
     figure_->setAnchorPoint(look.anchor);
     setVisible(isShownState(troop.state));
+    halo_->setVisible(isVisible());
 }
 
 void GroundTroopIcon::updatePerFrame(float travelled) {
     figure_->setPosition((end_ - start_) * travelled);
+    halo_->setPosition(figure_->position() + (halo_->parent() == this ? Vec2{} : position()));
+}
+
+void GroundTroopIcon::placeHaloIn(Node& layer) {
+    const Vec2 at = halo_->position() + position();
+    const Ref<Sprite> kept = halo_;
+    halo_->removeFromParent(false);
+    layer.addChild(halo_);
+    halo_->setPosition(at);
+}
+
+void GroundTroopIcon::removeWithHalo() {
+    halo_->removeFromParent();
+    removeFromParent();
 }

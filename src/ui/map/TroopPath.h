@@ -10,8 +10,9 @@
 
 /// The line and the walking figure of a march, as the world map and the cross-server map draw them.
 
-/// Dashes in order along a line, of which only those about the screen are visited: a long march then costs a frame
-/// no more than a short one. Dashes out of order (a stranger's two groups) are all visited.
+/// Dashes in order along a line, of which only those about the screen are drawn: a long march then costs a frame no
+/// more than a short one. Dashes in order look alike and stand a spacing apart, so they go to the renderer as one run,
+/// eight at a time in a picture of eight. Dashes out of order (a stranger's two groups, each fading) are all visited.
 class DashStrip : public engine::Node {
 public:
     DashStrip(const std::vector<engine::Sprite*>& dashes, const bool& inOrder) : dashes_(dashes), inOrder_(inOrder) {}
@@ -20,10 +21,13 @@ public:
 private:
     const std::vector<engine::Sprite*>& dashes_;
     const bool& inOrder_;
+    engine::Ref<engine::SpriteFrame> group_;
+    bool groupLooked_ = false;
+    std::vector<engine::Quad> quads_;
 };
 
-/// A march's dashed line from its start to its end, the dashes flowing towards the end and a halo at the march's
-/// place. A stranger's march shows only four dashes at each end.
+/// A march's dashed line from its start to its end, the dashes flowing towards the end. A stranger's march shows only
+/// four dashes at each end.
 class GroundTroopPath : public engine::Sprite {
 public:
     static constexpr float kSpacing = 33;
@@ -33,11 +37,10 @@ public:
     bool init() override;
     void prepareShow(engine::Vec2 start, engine::Vec2 end, const MemTroopInWorld& troop, bool allFeet,
                      engine::Color3 colour);
-    void updatePerFrame(float dt, float travelled);
+    void updatePerFrame(float dt);
 
     std::size_t segmentCount() const { return segments_.size(); }
     bool isPartial() const { return partial_; }
-    engine::Sprite* halo() const { return halo_; }
 
 private:
     void resizePathSegs(std::size_t count);
@@ -55,22 +58,28 @@ private:
     engine::Node* strip_ = nullptr;
     float flow_ = 0;
     std::vector<engine::Sprite*> segments_;
-    engine::Sprite* halo_ = nullptr;
 };
 
-/// The figure that walks a march's line, turned and drawn by its task and direction.
+/// The figure that walks a march's line, turned and drawn by its task and direction, on a halo of its line's colour.
+/// The halos stand with the figures, over every line: the lines then draw as one run, and the halos as another.
 class GroundTroopIcon : public engine::Sprite {
 public:
     bool init() override;
-    void prepareShow(engine::Vec2 start, engine::Vec2 end, const MemTroopInWorld& troop);
+    void prepareShow(engine::Vec2 start, engine::Vec2 end, const MemTroopInWorld& troop, engine::Color3 colour);
     void updatePerFrame(float travelled);
+    /// Draws the halo in `layer`, a sibling of the icon under every figure, so that the halos of crowded marches still
+    /// draw as one run rather than one between each two figures. The halo then leaves with `removeWithHalo`.
+    void placeHaloIn(engine::Node& layer);
+    void removeWithHalo();
     engine::Sprite* figure() const { return figure_; }
+    engine::Sprite* halo() const { return halo_; }
     const march_rules::Figure& look() const { return look_; }
 
 private:
     engine::Vec2 start_;
     engine::Vec2 end_;
     engine::Sprite* figure_ = nullptr;
+    engine::Sprite* halo_ = nullptr;
     march_rules::Figure look_;
     bool animated_ = false;
 };

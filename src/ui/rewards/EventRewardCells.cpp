@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/EquipmentUtil.h"
+#include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "routes/Goods.h"
@@ -93,7 +94,7 @@ void EventRewardCell::showDetail() {
         case HeldReward::Kind::Armour: return routes::showEquipmentDetail(held_.armour);
         case HeldReward::Kind::Stuff: return routes::showStuffIntroduction(held_.stuff, origin);
         case HeldReward::Kind::Hero:
-            if (showsHeroes_) routes::showHeroRankInfo(held_.hero.id, origin);
+            if (showsHeroes_) routes::showOfferedHero(held_.hero, origin);
             return;
         case HeldReward::Kind::None: return;
     }
@@ -113,7 +114,7 @@ void EventComoinentGiftRewardItemBig::bind() {
 
 void EventComoinentGiftRewardItemBig::showBadge(bool shown, std::string_view text) {
     badge_->setEnabled(shown && showCount);
-    badge_->setOpacity(255);
+    badge_->sprite()->setVisible(true);
     badge_->setContentSize(kBadge);
     number_->setText(text);
     number_->setPosition({kBadge.width / 2 - 1, kBadge.height / 2});
@@ -188,8 +189,9 @@ void EventComoinentGiftRewardItemBig::prepareShowMoney(int amount, bool besideIc
     badge_->setContentSize(badge);
     number_->setColor(kAmountColour);
     if (besideIcon) {
-        // The amount stands on its own: the badge keeps showing it, without its picture.
-        badge_->setOpacity(0);
+        // The amount stands on its own: the badge keeps holding it, and only the badge's picture goes, since a fade of
+        // the badge would take the amount with it.
+        badge_->sprite()->setVisible(false);
         number_->setPosition(kAmountBesideIcon);
     } else {
         number_->setPosition({badge.width / 2 - 1, kAmountOnBadgeY + badge.height / 2});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/battle/BattleStrategyUtil.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/control/ControlParts.h"
 #include "features/battle/field/SoldierKinds.h"
@@ -22,10 +23,13 @@ TEST(BattleControlRules, TheCountdownEndsThreeSecondsEarlyAndCountsTheLastThreeO
 }
 
 TEST(BattleControlRules, OnlyArchersBallistasAndCatapultsReachTheTowerAndNobodyTheOtherDefences) {
-    for (int code : {1, 7, 12, 18}) EXPECT_TRUE(battleTargets::isValidTarget(4, code)) << code;
-    for (int code : {13, 14, 15, 16, 17, 0, 19}) EXPECT_FALSE(battleTargets::isValidTarget(4, code)) << code;
-    for (int sid : {6, 10, 12}) EXPECT_TRUE(battleTargets::isValidTarget(sid, battleTargets::kTower)) << sid;
-    EXPECT_FALSE(battleTargets::isValidTarget(36, battleTargets::kTower)) << "the rule names soldier ids";
+    for (int code : {1, 7, 12, 18}) EXPECT_TRUE(BattleStrategyTargetActionEditBar::checkIsTargetValid(4, code)) << code;
+    for (int code : {13, 14, 15, 16, 17, 0, 19})
+        EXPECT_FALSE(BattleStrategyTargetActionEditBar::checkIsTargetValid(4, code)) << code;
+    for (int sid : {6, 10, 12})
+        EXPECT_TRUE(BattleStrategyTargetActionEditBar::checkIsTargetValid(sid, battleTargets::kTower)) << sid;
+    EXPECT_FALSE(BattleStrategyTargetActionEditBar::checkIsTargetValid(36, battleTargets::kTower))
+        << "the rule names soldier ids";
 }
 
 TEST(BattleControlRules, SoldierIdsTurnIntoTheTypesThatOrdersName) {
@@ -34,6 +38,30 @@ TEST(BattleControlRules, SoldierIdsTurnIntoTheTypesThatOrdersName) {
     EXPECT_EQ(convertSoldierIdToSoldierType(13), 2);
     EXPECT_EQ(convertSoldierIdToSoldierType(67), 5);
     EXPECT_EQ(convertSoldierIdToSoldierType(0), 12);
+    EXPECT_EQ(convertSoldierIdToSoldierType(-2147483647 - 1), 4) << "counted round without overflow";
+}
+
+TEST(BattleControlRules, TheIconTableNamesTargetsActionsKindsAndDefenceCards) {
+    using namespace BattleStrategyUtil;
+    const std::string icons = "KarthaneUI/battlecontrol_ui/";
+    struct Case {
+        std::string got, want;
+    };
+    for (const Case& c : {
+             Case{getTargetIconSmall(7), icons + "soldier_gold_icon_small_7.png"},
+             Case{getTargetIconBig(12), icons + "soldier_gold_icon_big_12.png"},
+             Case{getTargetIconBig(15), icons + "defence_gold_icon_big_3.png"},
+             Case{getTargetIconSmall(18), icons + "defence_gold_icon_small_wall.png"},
+             Case{getTargetIconBig(30), icons + "defence_gold_icon_big_wall.png"},
+             Case{getActionIcon(3), icons + "battlecontrol_ui_soldier_item_action_icon_backward.png"},
+             Case{getActionIcon(9), icons + "battlecontrol_ui_soldier_item_action_icon_defense.png"},
+             Case{getSoldierIconSmall(25), icons + "soldier_gold_icon_small_1.png"},
+             Case{getSoldierIconBig(0), icons + "soldier_gold_icon_big_12.png"},
+             Case{getDefenceCardIcon(5), "KarthaneUI/barrack_ui/defence_5_big.jpg"},
+             Case{getDefenceCardIcon(0), "KarthaneUI/barrack_ui/defence_wall_big.jpg"},
+             Case{getDefenceCardIcon(6), "KarthaneUI/barrack_ui/defence_wall_big.jpg"},
+         })
+        EXPECT_EQ(c.got, c.want);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "features/battle/field/BattleStrategyField.h"
 #include "features/battle/field/BulkActions.h"
 #include "features/battle/field/ReplayUnits.h"
+#include "support/EngineTest.h"
 #include "support/game/UiTest.h"
 
 using testing::ElementsAre;
@@ -226,6 +231,41 @@ TEST_F(BattleFieldTest, TheWallBreaksAndADefencesStrikeWaitsForItsEffect) {
     advance(1.0f);
     EXPECT_TRUE(done);
     EXPECT_EQ(spears->getCount(), 80);
+}
+
+TEST_F(BattleFieldTest, AFormationDrawsAsItsFiguresWouldOneByOne) {
+    needGraphics();
+    auto* archers = addWidget<BaseReplaySoldier>(6);
+    archers->prepareShow(100, BattleReplaySide::Resist);
+    archers->countTip()->setVisible(false);
+    archers->setPosition({60, 30});
+    const auto& figures = archers->figures();
+    const engine::Node& batch = *figures.front()->parent();
+    const engine::Transform toBatch = archers->toParent() * batch.toParent();
+    engine::Renderer& renderer = Director::get().renderer();
+    const engine::Color4 empty(engine::kBlack, 0);
+    const auto picture = [&](const std::function<void()>& paint) {
+        return renderer.renderOffscreen(160, 100, empty, paint);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> looks{
+        {"alike", [] {}},
+        {"flashing", [&] { archers->setBulkBrightness(1.6f); }},
+        {"one fading, one hidden",
+         [&] {
+             figures[4]->setOpacity(90);
+             figures[7]->setVisible(false);
+         }},
+        {"one of another frame", [&] { figures[2]->setFrameName("archer_attack_3.png"); }},
+    };
+    for (const auto& [name, change] : looks) {
+        change();
+        const engine::Image whole = picture([&] { archers->visit(renderer, {}); });
+        const engine::Image oneByOne = picture([&] {
+            for (const auto& figure : batch.children()) figure->visit(renderer, toBatch);
+        });
+        EXPECT_TRUE(std::ranges::equal(whole.pixels(), oneByOne.pixels())) << name;
+        EXPECT_TRUE(std::ranges::any_of(whole.pixels(), [&](engine::Color4 c) { return c != empty; })) << name;
+    }
 }
 
 TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {

@@ -1,10 +1,15 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "engine/text/AtlasTextNode.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/battle/BattleRules.h"
+#include "features/battle/BattleStrategyDefenceItem.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "routes/Battle.h"
 #include "support/game/HandlerTest.h"
@@ -30,6 +35,16 @@ constexpr const char* kDetail = R"({
     "attackSoldierResult": [{"sid": 4, "originalCount": 300, "leftCount": 260}],
     "resistSoldierResult": [], "defenceResult": [], "result": 0, "reportId": 31})";
 
+/// The spearmen break the wall in one blow; the traps and stones behind it go with it.
+constexpr const char* kBreach = R"({
+    "reports": [{"id": 1, "battleid": 9, "round": 1, "report": "1,1,4,1,300,1,5000,3,0,500,500,0,0,0,300,0,300;"}],
+    "battleMainInfo": {"battleid": 9, "attackuid": 1, "attackuser": "Edmund", "attackcity": "Highgarth",
+        "attackcid": 200204, "attacksoldiers": "1,4,300", "attackpos": "1,4,1200", "resistuid": 905,
+        "resistuser": "Grimwald", "resistcity": "Stonemere", "resistcid": 212214, "resistsoldiers": "1,6,200",
+        "resistpos": "1,6,130", "wallhp": 500, "walllevel": 3, "fieldrange": 1500,
+        "resistdefence": "2,3,5,1,1,10,1"},
+    "attackSoldierResult": [], "resistSoldierResult": [], "defenceResult": [], "result": 0, "reportId": 31})";
+
 class BattleReplayDialogTest : public HandlerTest {
 protected:
     BattleReplayDialogTest() {
@@ -38,12 +53,25 @@ protected:
         data().cfgSoldiers.put({.hp = 250, .sid = 6});
     }
 
-    BattleStrategyReplayDialog* open(bool hidePositions = false) {
+    BattleStrategyReplayDialog* open(bool hidePositions = false, const char* detail = kDetail) {
         routes::showBattleReplay(31, 9, kMe, 0, hidePositions);
         auto* dialog = ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
         EXPECT_THAT(requests, ElementsAre("Report/getReportDetail"));
-        receive("Report/getReportDetail", kDetail);
+        receive("Report/getReportDetail", detail);
         return dialog;
+    }
+
+    /// The losses floating over the dialog now.
+    static std::vector<std::string> floatingLosses(BattleStrategyReplayDialog& dialog) {
+        std::vector<std::string> shown;
+        for (engine::Node* node : dialog.children())
+            if (auto* digits = dynamic_cast<engine::AtlasTextNode*>(node)) shown.push_back(digits->text());
+        return shown;
+    }
+
+    static engine::ImageView& glow(BattleStrategyReplayDialog& dialog, std::string_view panel) {
+        return *dialog.find<engine::ImageView>(std::string(panel) +
+                                               "/imageview_username_bg/imageview_bar/imageview_glow");
     }
 
     static std::string text(BattleStrategyReplayDialog& dialog, const char* path) {
@@ -76,6 +104,34 @@ TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsL
     dialog->resetReplay();
     EXPECT_EQ(dialog->currentAttackHealth(), 300 * 300);
     EXPECT_EQ(dialog->field()->getCurrentRound(), 1) << "it plays again from the start";
+}
+
+TEST_F(BattleReplayDialogTest, AFallenWallTakesEveryDefenceWithItAndOnlyItsOwnLossFloats) {
+    BattleStrategyReplayDialog* dialog = open(false, kBreach);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->defenceRow(0)->find<engine::ImageView>("imageview_icon")->pictureName(),
+              "KarthaneUI/barrack_ui/defence_wall_big.jpg");
+    EXPECT_FALSE(glow(*dialog, "panel_defend_info").isVisible()) << "a full bar has no glow";
+
+    std::set<std::string> floated;
+    bool reddened = false;
+    for (int frame = 0; frame < 200 && floated.empty(); ++frame) {
+        advance(0.05f);
+        for (const std::string& loss : floatingLosses(*dialog)) floated.insert(loss);
+        reddened = dialog->defenceRow(0)->find<engine::ImageView>("imageview_icon")->color().g < 255;
+    }
+    EXPECT_THAT(floated, ElementsAre("/500")) << "the defences behind the wall fall without a number";
+    EXPECT_TRUE(reddened) << "the wall's row shows the hit";
+    EXPECT_THAT(dialog->defenceList(), ElementsAre(std::pair{0, 0}, std::pair{1, 0}, std::pair{3, 0}));
+    EXPECT_EQ(dialog->currentResistHealth(), 200 * 250 + 500 - 5000) << "the wall takes the blow's whole value";
+    advance(2);
+    EXPECT_TRUE(floatingLosses(*dialog).empty()) << "a loss leaves once it has faded";
+
+    const float fraction = static_cast<float>(dialog->currentResistHealth()) / (200 * 250 + 500);
+    engine::ImageView& defendGlow = glow(*dialog, "panel_defend_info");
+    EXPECT_TRUE(defendGlow.isVisible());
+    EXPECT_NEAR(defendGlow.position().x, -fraction * 300, 0.5f) << "at the end of the fill, from the bar's right edge";
+    EXPECT_FALSE(glow(*dialog, "panel_attack_info").isVisible()) << "the attackers lost nobody";
 }
 
 TEST_F(BattleReplayDialogTest, HiddenPositionsAndAFailedRequestLeaveTheScreenUsable) {
@@ -112,6 +168,30 @@ TEST(BattleRulesTest, AStoredResultIsTurnedByItsOwnersSideAndALiveOneStands) {
     EXPECT_EQ(battleRules::crossServerUid(12, "1003"), 12003);
     EXPECT_FLOAT_EQ(battleRules::healthPercent(5, 0), 0) << "nothing to lose, an empty bar";
     EXPECT_FLOAT_EQ(battleRules::healthPercent(50, 200), 25);
+}
+
+TEST(BattleRulesTest, TheGlowRidesTheFillsEndWithinItAndLeavesANearlyFullBar) {
+    struct Case {
+        float fraction;
+        bool visible;
+        float offset, width;
+    };
+    for (const Case& c : {Case{0.95f, false, 285, 48}, Case{0.93f, true, 279, 48}, Case{0.1f, true, 30, 30},
+                          Case{0, false, 0, 0}, Case{1.5f, false, 300, 48}}) {
+        const battleRules::HealthGlow glow = battleRules::healthGlow(c.fraction, 300, 48);
+        EXPECT_EQ(glow.visible, c.visible) << c.fraction;
+        EXPECT_FLOAT_EQ(glow.offset, c.offset) << c.fraction;
+        EXPECT_FLOAT_EQ(glow.width, c.width) << c.fraction;
+    }
+}
+
+TEST(BattleRulesTest, DefenceTargetsNameTheirRowsAndTheWallTakesEveryCodeFromEighteen) {
+    EXPECT_EQ(battleRules::defenceOfTarget(13), 1);
+    EXPECT_EQ(battleRules::defenceOfTarget(17), 5);
+    EXPECT_EQ(battleRules::defenceOfTarget(18), 0);
+    EXPECT_EQ(battleRules::defenceOfTarget(40), 0);
+    EXPECT_EQ(battleRules::defenceOfTarget(12), std::nullopt);
+    EXPECT_EQ(battleRules::defenceOfTarget(-3), std::nullopt);
 }
 
 }  // namespace

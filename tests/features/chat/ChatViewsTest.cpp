@@ -1,4 +1,9 @@
+#include "app/events/Chat.h"
 #include "app/settings/Settings.h"
+#include "data/EquipmentUtil.h"
+#include "data/PacketGoodsManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatMessageInputPanel.h"
@@ -9,8 +14,11 @@
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
 #include "features/chat/private/PrivateChatSendDialog.h"
+#include "features/chat/share/MainPacketDetailDialog.h"
 #include "routes/Chat.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Battle.h"
+#include "ui/dialog/types/Chat.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
@@ -29,6 +37,7 @@ protected:
         data().user.unionId = 1;
         data().unionInfo.tag = "TWR";
     }
+    ~ChatViewsTest() override { PacketGoodsManager::getInstance().clear(); }
 
     static MemChatMessageItem line(const std::string& name, const std::string& text, int unionId = 2) {
         MemChatMessageItem message{.chatMessage = text,
@@ -56,6 +65,16 @@ protected:
     static void waitASecond() {
         constexpr int kLater = 2;
         ServerClock::getInstance().calibrateTimeOffset(serverSeconds() + kLater, serverSeconds() + kLater);
+    }
+    /// The widgets of a kind below a widget, in drawing order.
+    template <class T>
+    static std::vector<T*> below(engine::Widget& widget) {
+        std::vector<T*> found;
+        for (engine::Widget* child : widget.widgetChildren()) {
+            if (auto* each = dynamic_cast<T*>(child)) found.push_back(each);
+            for (T* deeper : below<T>(*child)) found.push_back(deeper);
+        }
+        return found;
     }
     static std::vector<std::string> texts(const ChatMessageListView& list) {
         std::vector<std::string> shown;
@@ -118,20 +137,245 @@ TEST_F(ChatViewsTest, AnOwnMessageWaitsForTheEchoOfItsTextAndGoesOutOnceASecond)
     EXPECT_THAT(texts(*world->list()), ElementsAre("a ] ]> b ] ]>", "<b>hi</b>", "again"));
 }
 
-TEST_F(ChatViewsTest, ARowShowsTheTextAsWrittenAndASystemNoticeItsMessage) {
+TEST_F(ChatViewsTest, ARowShowsTheTextAndACommentAsWrittenAndASystemNoticeItsMessage) {
     MemChatMessageItem notice = line("System", "The realm rests at midnight.");
     notice.shareType = chat::kSystemShare;
-    data().globalChat.messages = {line("Mal", "<font color='red'>bold</font>"), notice};
+    // A comment comes as it went out, escaped once.
+    MemChatMessageItem shared = line("Isolde", "");
+    shared.shareType = ChatShareType::UnionIntro;
+    shared.unionIntro.name = "Wolves";
+    shared.inviteContent = "Fish &amp; &lt;chips&gt;";
+    data().globalChat.messages = {line("Mal", "<font color='red'>bold</font>"), notice, shared};
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     std::vector<std::string> shown;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         engine::Widget* row = world->list()->list()->getCreatedWidgetAt(i);
         ASSERT_TRUE(row);
         shown.push_back(row->find<engine::Label>("img_back/lbl_content")->text());
     }
     EXPECT_THAT(shown,
-                ElementsAre("&lt;font color=&apos;red&apos;&gt;bold&lt;/font&gt;", "The realm rests at midnight."));
+                ElementsAre("&lt;font color=&apos;red&apos;&gt;bold&lt;/font&gt;", "The realm rests at midnight.",
+                            chat::shareSummary(shared) + "\n\nFish &amp; &lt;chips&gt;"));
+}
+
+TEST_F(ChatViewsTest, ARowsOptionFitsItsShareAndAPacketIsOpenedOnceThenShowsWhoOpenedIt) {
+    data().user.name = "Aldric";
+    const auto shared = [](const std::string& name, ChatShareType type, const std::string& id) {
+        MemChatMessageItem message = line(name, "");
+        message.shareType = type;
+        message.id = id;
+        return message;
+    };
+    MemChatMessageItem askedForTroops = shared("Isolde", ChatShareType::UnionRequest, "h1");
+    askedForTroops.unionRequest.helpType = ReinforcementNeed::Troops;
+    MemChatMessageItem askedForGoods = askedForTroops;
+    askedForGoods.unionRequest.helpType = ReinforcementNeed::Resources;
+    struct Case {
+        MemChatMessageItem message;
+        std::string title;
+    };
+    for (const Case& c :
+         {Case{line("Mal", "hello"), ""},
+          Case{shared("Mal", ChatShareType::Report, "r1"), tr("chat_item_option_btn_check")},
+          Case{shared("Mal", ChatShareType::Position, "t1"), tr("chat_item_option_btn_jump")},
+          Case{askedForTroops, tr("chat_item_option_btn_dispatch")},
+          Case{askedForGoods, tr("chat_item_option_btn_transport")},
+          Case{shared("Aldric", ChatShareType::UnionRequest, "h2"), ""},
+          Case{shared("Mal", ChatShareType::RedPacket, "p0"), tr("chat_item_option_btn_get")},
+          Case{shared("Mal", ChatShareType::Battle, "b1"), tr("chat_item_option_btn_view_battle")},
+          Case{shared("Mal", ChatShareType::NationalWarBattle, "b2"), tr("chat_item_option_btn_view_battle")},
+          Case{shared("Mal", ChatShareType::UnionArmor, "e1"), tr("chat_item_option_btn_check")},
+          Case{shared("Mal", ChatShareType::Goods, "g1"), ""}}) {
+        EXPECT_EQ(chat::optionTitle(c.message, c.message.userName == "Aldric"), c.title) << c.message.id;
+    }
+
+    data().globalChat.messages = {shared("Mal", ChatShareType::RedPacket, "p1"),
+                                  shared("Mal", ChatShareType::RedPacket, "p2")};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1);
+    const auto option = [&](int row) {
+        engine::Widget* panel = world->list()->list()->getCreatedWidgetAt(row);
+        return panel ? panel->find<engine::Button>("img_back/btn_option") : nullptr;
+    };
+    ASSERT_NE(option(0), nullptr);
+    ASSERT_NE(option(1), nullptr);
+    EXPECT_TRUE(option(0)->isEnabled());
+    EXPECT_EQ(option(0)->titleText(), tr("chat_item_option_btn_get"));
+
+    forget();
+    tapOn(option(0));
+    EXPECT_THAT(requests, ElementsAre("Event/receivePacket"));
+    EXPECT_EQ(lastRequest["chatId"], "p1");
+    receive("Event/receivePacket", R"({"packetType": 1, "count": 1200, "chatId": "p1"})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_sign_reward_success") + " " +
+                                      tr("chat_ui_packet_content_type_flower") + "x1,200"));
+    forget();
+    tapOn(option(0));
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Event/getPacketInfo")) << "the second tap shows who opened it";
+    view().removeDialog(DialogType::MainPacketDetailDialog);
+    advance(0.6f);
+
+    forget();
+    tapOn(option(1));
+    receive("Event/receivePacket", R"({"ret": 10051, "chatId": "p2"})");
+    EXPECT_NE(view().getDialog<MainPacketDetailDialog>(), nullptr) << "a packet already taken shows its detail";
+    EXPECT_TRUE(PacketGoodsManager::getInstance().isReceived("p2"));
+}
+
+TEST_F(ChatViewsTest, ASharedBattleIsWatchedWhileItLastsAndItsReportOpensAfterItsEnd) {
+    constexpr int kBattle = 700004, kSharer = 50;
+    MemChatMessageItem shared = line("Isolde", "", 1);
+    shared.shareType = ChatShareType::Battle;
+    shared.inviteContent = "Come and watch!";
+    shared.battleShare = {.battleId = kBattle, .attackerUid = kSharer, .attackerName = "Isolde", .resisterName = "Mal"};
+    data().unionChat.messages = {shared};
+    ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
+    advance(1);
+    engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(0);
+    ASSERT_TRUE(row);
+    const auto tapRow = [&] {
+        forget();
+        tapOn(row, "img_back/btn_option");
+        EXPECT_THAT(requests, ElementsAre("Battle/enterBattleByObserver"));
+        EXPECT_EQ(lastRequest["battleId"].asInt(), kBattle);
+    };
+
+    tapRow();
+    receive("Battle/enterBattleByObserver", R"({"battleId": 700004, "totalObserver": 3})");
+    EXPECT_NE(view().getDialog(DialogType::BattleStrategyControlDialog), nullptr) << "the battle opens to watch";
+    view().getDialog(DialogType::BattleStrategyControlDialog)->instantHideDialog();
+    step();
+
+    // Over: the sharer's report stands in for it, and a battle that left none says so.
+    tapRow();
+    receive("Battle/enterBattleByObserver", R"({"ret": 1, "msg": "The battle is over."})");
+    EXPECT_THAT(requests, ElementsAre("Battle/enterBattleByObserver", "Report/getReportContentByBattleId"));
+    EXPECT_EQ(lastRequest["reportUid"].asInt(), kSharer);
+    receive("Report/getReportContentByBattleId",
+            R"({"battleId": 700004, "htmlContent": "", "isDelete": 1, "reportContent": {"id": 0}})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("chat_ui_share_battle_no_report")));
+    EXPECT_EQ(view().getDialog(DialogType::ReportDetailDialog), nullptr);
+
+    tapRow();
+    receive("Battle/enterBattleByObserver", R"({"ret": 1, "msg": "The battle is over."})");
+    receive("Report/getReportContentByBattleId",
+            R"({"battleId": 700004, "htmlContent": "<p>Isolde won.</p>", "reportContent": {"id": 12, "uid": 50}})");
+    EXPECT_NE(view().getDialog(DialogType::ReportDetailDialog), nullptr);
+}
+
+TEST_F(ChatViewsTest, NoticesLieAcrossTheListWithTheirTextAndAWarsBattleEndsInAToast) {
+    const auto notice = [](ChatShareType type, const char* id) {
+        MemChatMessageItem message = line("<b>Mal</b>", "", 1);
+        message.shareType = type;
+        message.id = id;
+        return message;
+    };
+    MemChatMessageItem event = notice(ChatShareType::Text, "n5");
+    event.shareText = "Wolves & Co. took a <field>";
+    MemChatMessageItem forged = notice(ChatShareType::UnionArmor, "n9");
+    forged.armor = {.name = "Helm", .type = 3};
+    MemChatMessageItem gold = notice(ChatShareType::Goods, "n11");
+    gold.good = {.gid = 0, .count = 1500};
+    MemChatMessageItem rare = notice(ChatShareType::GoodsList, "n12");
+    rare.goodsList = {{.name = "Rune", .count = 2}, {.name = "Seal", .count = 1}};
+    MemChatMessageItem war = notice(ChatShareType::NationalWarBattle, "n13");
+    war.nationalWarBattle = {.unionName = "Wolves", .battleId = 800001};
+    data().unionChat.messages = {event, forged, gold, rare, war};
+
+    const std::string name = "&lt;b&gt;Mal&lt;/b&gt;";
+    EXPECT_EQ(chat::noticeText(event), "<font color='#c8c8c8'>Wolves &amp; Co. took a &lt;field&gt;</font>");
+    EXPECT_EQ(chat::noticeText(forged),
+              tr("chat_share_detail_synth_equipment", name, EquipmentUtil::getColorHexByColorType(3), "Helm"));
+    EXPECT_EQ(chat::noticeText(gold),
+              tr("chat_share_detail_receive_packet", name, tr("chat_ui_packet_content_type_gold"), "1,500"));
+    EXPECT_EQ(chat::noticeText(rare), tr("chat_share_detail_get_rare_good", name) + " Rune x 2, Seal x 1");
+    EXPECT_EQ(chat::noticeText(war), tr("chat_share_detail_national_war_battle", "Wolves"));
+
+    ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
+    advance(1);
+    for (int i = 0; i < 5; ++i) {
+        engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(i);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->size().height, 106) << i;
+        EXPECT_FALSE(row->find<engine::Widget>("pnl_user_avatar")->isEnabled()) << "a notice names no writer";
+        EXPECT_FALSE(row->find<engine::Widget>("img_back/btn_translate")->isEnabled());
+        const bool option = i == 1 || i == 4;
+        EXPECT_EQ(row->find<engine::Widget>("img_back/btn_option")->isEnabled(), option) << i;
+    }
+
+    // A battle of the national war names no sharer, so once it is over there is no report to fall back on.
+    forget();
+    tapOn(alliance->list()->list()->getCreatedWidgetAt(4), "img_back/btn_option");
+    EXPECT_THAT(requests, ElementsAre("Battle/enterBattleByObserver"));
+    EXPECT_EQ(lastRequest["battleId"].asInt(), 800001);
+    receive("Battle/enterBattleByObserver", R"({"ret": 1, "msg": "The battle is over."})");
+    EXPECT_THAT(requests, ElementsAre("Battle/enterBattleByObserver"));
+    EXPECT_THAT(toasts(), Contains(tr("chat_ui_share_national_war_battle_ended")));
+}
+
+TEST_F(ChatViewsTest, ACallForResourcesDrawsWhatItAsksForInTheOrderWritten) {
+    struct Case {
+        const char* resNeed;
+        std::vector<std::pair<ResourceType, int>> drawn;
+    };
+    for (const Case& c : {Case{"5,5,300,1,0,2,120,3,0,4,7",
+                               {{ResourceType::Gold, 300}, {ResourceType::Wood, 120}, {ResourceType::Iron, 7}}},
+                          Case{"", {}},
+                          // A count beyond the pairs written, an unknown code and a negative amount.
+                          Case{"99,1,50,9,40,2,-3", {{ResourceType::Food, 50}}}, Case{"-1,1,50", {}}}) {
+        std::vector<std::pair<ResourceType, int>> drawn;
+        for (const chat::RequestedResource& each : chat::requestedResources(c.resNeed))
+            drawn.emplace_back(each.type, each.amount);
+        EXPECT_EQ(drawn, c.drawn) << c.resNeed;
+    }
+
+    MemChatMessageItem help = line("Isolde", "", 1);
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest = {
+        .cityId = 236240, .resNeed = "5,5,300,1,0,2,120,3,0,4,7", .helpType = ReinforcementNeed::Resources};
+    data().unionChat.messages = {help};
+    ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
+    advance(1);
+    engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(0);
+    ASSERT_TRUE(row);
+    std::vector<std::string> counts;
+    for (ChatUnionRequestResourceItem* item : below<ChatUnionRequestResourceItem>(*row))
+        counts.push_back(item->find<engine::Label>("lbl_count")->text());
+    EXPECT_THAT(counts, ElementsAre("300", "120", "7"));
+}
+
+TEST_F(ChatViewsTest, APacketsCardTakesItsTranslationAndGivesItBackButNotAFailedOne) {
+    MemChatMessageItem packet = line("Mal", "", 1);
+    packet.shareType = ChatShareType::RedPacket;
+    packet.id = "p7";
+    packet.inviteContent = "Buena suerte";
+    packet.packetGood = {.name = "Gold Red Packet", .gid = 200};
+    MemChatMessageItem plain = packet;
+    plain.id = "p8";
+    plain.inviteContent = "";
+    data().globalChat.messages = {packet, plain};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1);
+    const auto card = [&](int index) {
+        engine::Widget* row = world->list()->list()->getCreatedWidgetAt(index);
+        const auto cards = row ? below<ChatPacketContentPanel>(*row) : std::vector<ChatPacketContentPanel*>();
+        return cards.empty() ? nullptr : cards.front()->find<engine::Label>("lbl_content");
+    };
+    ASSERT_NE(card(0), nullptr);
+    EXPECT_EQ(card(0)->text(), "Buena suerte");
+    ASSERT_NE(card(1), nullptr);
+    EXPECT_EQ(card(1)->text(), "Gold Red Packet") << "a packet without words shows its name";
+
+    trigger<LogicTriggerEvent::TranslationChanged>(ChatTranslateItem{.retCode = 3, .id = "p7", .text = "error"});
+    EXPECT_EQ(card(0)->text(), "Buena suerte");
+    trigger<LogicTriggerEvent::TranslationChanged>(ChatTranslateItem{.id = "p7", .text = "Good luck"});
+    trigger<LogicTriggerEvent::TranslationChanged>(ChatTranslateItem{.id = "p8", .text = "Good luck"});
+    EXPECT_EQ(card(0)->text(), "Good luck");
+    EXPECT_EQ(card(1)->text(), "Gold Red Packet");
+    trigger<LogicTriggerEvent::TranslationHidden>(ChatTranslateItem{.id = "p7", .text = "Good luck"});
+    EXPECT_EQ(card(0)->text(), "Buena suerte");
 }
 
 TEST_F(ChatViewsTest, ABanOrNoAllianceKeepsTheMessageHome) {
@@ -240,6 +484,46 @@ TEST_F(ChatViewsTest, TheBarEscapesWhatPlayersWriteAndMarksTheChannelsWithNews) 
         EXPECT_EQ(Settings::kChatBarChannel.get(), expected);
     }
     EXPECT_FALSE(bar->hasNews(MainChatBar::Slot::World));
+}
+
+TEST_F(ChatViewsTest, TheBarWearsTheFestivalsBandInItsSkinAndShortensACallForResources) {
+    for (const int skin : {0, 1}) {
+        Settings::kSpecialUi.set(skin);
+        auto* bar = static_cast<MainChatBar*>(routes::createMainChatBar());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->find<engine::ImageView>("imageview_bg")->pictureName(),
+                  skin ? "KarthaneUI/special_ui/special_main_ui_bottom_chat_back.jpg"
+                       : "KarthaneUI/main_ui/main_ui_bottom_chat_back.png");
+    }
+    Settings::kSpecialUi.set(0);
+
+    MemChatMessageItem help = line("Isolde", "", 1);
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest.helpType = ReinforcementNeed::Resources;
+    EXPECT_EQ(chat::barLine(help, data().user),
+              "<font color='#93e3f7'>Isolde</font>: " + tr("chat_ui_union_request_resource_main_bottom"));
+    MemChatMessageItem war = line("Isolde", "", 1);
+    war.shareType = ChatShareType::NationalWarBattle;
+    war.nationalWarBattle.unionName = "Wolves";
+    EXPECT_EQ(chat::barLine(war, data().user), chat::noticeText(war)) << "a notice names no writer";
+}
+
+TEST_F(ChatViewsTest, APartnerRowNamesWhoSharedWhat) {
+    MemChatMessageItem report = line("Isolde", "");
+    report.shareType = ChatShareType::Report;
+    report.report.title = 100;
+    MemChatMessageItem place = line("Isolde", "");
+    place.shareType = ChatShareType::Position;
+    place.shareX = 12;
+    place.shareY = 34;
+    MemChatMessageItem packet = line("Isolde", "");
+    packet.shareType = ChatShareType::RedPacket;
+    packet.packetGood.name = "Gold Red Packet";
+    EXPECT_EQ(chat::partnerLine(report), tr("chat_private_share_report", "Isolde", tr("national_war_report_title")));
+    EXPECT_EQ(chat::partnerLine(place), tr("chat_private_share_city", "Isolde", 12, 34));
+    EXPECT_EQ(chat::partnerLine(packet), "[Isolde]: " + chat::shareSummary(packet));
+    report.report.title = 9999;
+    EXPECT_EQ(chat::shareSummary(report), tr("chat_share_detail_report", "Unknown"));
 }
 
 }  // namespace

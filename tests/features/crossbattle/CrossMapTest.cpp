@@ -9,7 +9,7 @@
 #include "app/events/World.h"
 #include "data/CrossMapGeometry.h"
 #include "engine/actions/Actions.h"
-#include "engine/text/TextNode.h"
+#include "engine/text/BitmapTextNode.h"
 #include "features/chat/ChatMessagePanel.h"
 #include "features/crossbattle/CrossBattleBars.h"
 #include "features/crossbattle/CrossBattleGround.h"
@@ -328,6 +328,30 @@ TEST_F(CrossGroundTest, TroopsNearTheViewAreDrawnAndGoWhenTheyEndOrAreNoLongerLi
     receive(kTroops, fmt::format(R"({{"troops": [{}]}})", troop(2, 20'020, 20'020, now + 60)));
     EXPECT_EQ(troops.troopCount(), 1U);
     EXPECT_EQ(troops.pathOf(1), nullptr);
+}
+
+TEST_F(CrossGroundTest, CrowdedMarchesDrawTheirHalosTogetherUnderEveryFigureAndTakeThemAlongWhenTheyGo) {
+    open(20'020);
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    CrossBattleTroopNode& troops = *ground->troops();
+    troops.updateTroops(20, 20, 6);
+    // Side by side, their figures and halos overlapping.
+    receive(kTroops, fmt::format(R"({{"troops": [{}, {}]}})", troop(1, 18'018, 25'025, now + 60),
+                                 troop(2, 18'019, 25'026, now + 60)));
+    step();
+    const Node* halos = troops.iconOf(1)->halo()->parent();
+    ASSERT_NE(halos, nullptr);
+    EXPECT_EQ(troops.iconOf(2)->halo()->parent(), halos);
+    EXPECT_EQ(halos->parent(), &troops);
+    EXPECT_GT(halos->zOrder(), CrossBattleTroopNode::kPathZ);
+    EXPECT_LT(halos->zOrder(), CrossBattleTroopNode::kIconZ);
+    for (const int id : {1, 2}) {
+        const GroundTroopIcon& icon = *troops.iconOf(id);
+        EXPECT_EQ(icon.halo()->position(), icon.position() + icon.figure()->position()) << id;
+    }
+    troops.updateTroops(20, 20, 6);
+    receive(kTroops, fmt::format(R"({{"troops": [{}]}})", troop(2, 18'019, 25'026, now + 60)));
+    EXPECT_EQ(halos->children().size(), 1U);
 }
 
 TEST_F(CrossGroundTest, APushedTroopIsDrawnWhenItsLinePassesNearTheViewUpAndDownToo) {

@@ -50,7 +50,7 @@ protected:
     static CrossBattleTroopProgressItem& rowOf(CrossBattleTroopProgressPanel& panel, int index) {
         return dynamic_cast<CrossBattleTroopProgressItem&>(*panel.list()->itemAt(index));
     }
-    static std::string hero(int hid, int state, int percent = 0) {
+    static std::string hero(std::int64_t hid, int state, int percent = 0) {
         return fmt::format(R"({{"hid": {}, "name": "Osric", "level": 15, "state": {}, "affairsBase": 50,
                                 "braveryBase": 40, "braveryGoodsAddPercent": {}}})",
                            hid, state, percent);
@@ -91,7 +91,8 @@ TEST_F(CrossTroopsTest, ARowReusedForAnotherTroopSetsEveryLabelByItsState) {
     auto* panel = addWidget<CrossBattleTroopProgressPanel>();
     receiveTroops({troop(1, 0, 3, 10, 50)});
     CrossBattleTroopProgressItem& row = rowOf(*panel, 0);
-    EXPECT_THAT(textAt(row, "imageview_progress_back/text_extra_info"), StartsWith(tr("cross_troop_task_plunder")));
+    EXPECT_THAT(textAt(row, "imageview_progress_back/text_extra_info"),
+                StartsWith(tr("troop_task_attack_monster") + " "));
     const std::string marching = textAt(row, "imageview_progress_back/text_time");
     EXPECT_NE(marching.find("s"), std::string::npos) << marching;
     EXPECT_TRUE(at(row, "btn_speedup").isEnabled());

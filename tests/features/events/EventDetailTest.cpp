@@ -12,6 +12,7 @@
 #include "features/events/components/EventUnionMemberRank.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
+#include "features/events/festival/ShareAndReceiveRank.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
@@ -169,6 +170,7 @@ TEST_F(EventDetailTest, EachKindOpensItsDetailWhichAsksForItsOwnData) {
         {1106, "Event/getEventAccumulate"},
         {1107, "Event/getTargetList", "eventType", 1107},
         {1108, "Event/getTargetList", "eventType", 1108},
+        {1110, "Event/getSharePacketRank", "shareOrReceive", 0},
     };
     for (const Case& each : cases) {
         open<EventBaseDetailDialog>(each.type);
@@ -181,6 +183,27 @@ TEST_F(EventDetailTest, EachKindOpensItsDetailWhichAsksForItsOwnData) {
     EXPECT_EQ(open<EventBaseDetailDialog>(18), nullptr) << "no detail, and no word of it";
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(toasts(), IsEmpty());
+}
+
+TEST_F(EventDetailTest, TheShareAndReceiveTabsEachBuildARankingThatStartsAgainAtTheTop) {
+    auto* detail = open<EventDetailShareAndReceive>(1110);
+    ASSERT_NE(detail, nullptr);
+    auto* sharers = blockOf<EventComponentShareAndReceiveRank>(detail);
+    ASSERT_NE(sharers, nullptr);
+    EXPECT_EQ(sharers->kind(), RankType::Share);
+    EXPECT_FALSE(detail->find<engine::ScrollView>("scr_back")->isTouchEnabled()) << "the ranking scrolls itself";
+    receive("Event/getSharePacketRank", R"({"rankList": [{"rank": 1, "score": 5}], "lastEndRank": 1})");
+    forget();
+
+    tapOn(detail, "pnl_tabs/btn_rank");
+    auto* receivers = blockOf<EventComponentShareAndReceiveRank>(detail);
+    ASSERT_NE(receivers, nullptr);
+    EXPECT_EQ(receivers->kind(), RankType::Receive);
+    EXPECT_TRUE(receivers->rows().empty());
+    EXPECT_THAT(requests, ElementsAre("Event/getSharePacketRank"));
+    EXPECT_EQ(lastRequest["shareOrReceive"].asInt(), 1);
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 1);
+    EXPECT_FALSE(detail->find<engine::ScrollView>("scr_back")->isTouchEnabled());
 }
 
 TEST_F(EventDetailTest, SomeKindsAreToldTheyCameFromTheEventListWhicheverListOpenedThem) {

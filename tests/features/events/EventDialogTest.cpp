@@ -1,14 +1,19 @@
 #include <fmt/format.h>
 
+#include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
+#include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
 #include "features/events/list/EventDialog.h"
 #include "features/events/list/EventListRules.h"
+#include "features/events/list/OneYearEventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/festival/OneYearEventDataManager.h"
+#include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -54,7 +59,7 @@ protected:
         advance(0.6f);
         return dialog;
     }
-    static std::string countOf(EventDialog* dialog) {
+    static std::string countOf(EventListDialog* dialog) {
         return dialog->find<engine::Label>("img_count_back/lbl_processing_title")->text();
     }
     static std::string textOf(EventItem* row, std::string_view path) { return row->find<engine::Label>(path)->text(); }
@@ -115,6 +120,50 @@ TEST_F(EventDialogTest, ATapOnTheRowOrItsButtonOpensTheEventsDetail) {
         detail->hideDialog();
         advance(0.6f);
     }
+}
+
+TEST_F(EventDialogTest, TheFestivalsListTakesItsTitleShowsTheTicketsAndKeepsTheFestivalsCounters) {
+    DataManager::getInstance().oneYearEventType = 2;
+    auto* dialog = openDialog<OneYearEventDialog>();
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Event/getOneYearEventList"));
+    GeneralTitleBar* title = nullptr;
+    for (engine::Widget* each : dialog->widgetChildren()) {
+        if (auto* bar = dynamic_cast<GeneralTitleBar*>(each)) title = bar;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->find<engine::Label>("txt_title")->text(), tr("event_oneyear_list_title_anniversary"));
+    const int t = now();
+    receive("Event/getOneYearEventList", fmt::format(R"({{"eventList": [
+        {{"id": 1, "type": 1103, "starttime": {0}, "endtime": {1}}},
+        {{"id": 2, "type": 1104, "starttime": {2}, "endtime": {3}}},
+        {{"id": 3, "type": 1102, "starttime": {4}, "endtime": {2}}}],
+        "ticketCount": 12345, "beerExchangeCount": 5, "beerExchangeTicketCount": 10,
+        "oneValue": "43,2,70,1", "yearValue": "84,1"}})",
+                                                     t - 7200, t - 3600, t, t + 3600, t - 60));
+    EXPECT_THAT(idsOf(dialog->events()), ElementsAre(2, 3, 1)) << "starting now and ending now both run";
+    EXPECT_THAT(countOf(dialog), EndsWith("2/3"));
+    ASSERT_EQ(dialog->rows().size(), 3u);
+    EXPECT_NE(dynamic_cast<OneYearEventItem*>(dialog->rows()[0]), nullptr);
+    const auto tickets = [&] {
+        return dialog->find<engine::Label>("img_title_back/img_ticket_back/lbl_ticket")->text();
+    };
+    EXPECT_EQ(tickets(), "12,345");
+
+    const OneYearEventDataManager& festival = OneYearEventDataManager::getInstance();
+    EXPECT_EQ(festival.getTotalScore(), 12345);
+    EXPECT_EQ(festival.getLetterNeedBeer(), 5);
+    EXPECT_EQ(festival.getBeerExchangeTicketCount(), 10);
+    EXPECT_EQ(festival.getExchangeOneValue(), "43*2 70*1 ");
+    EXPECT_EQ(festival.getExchangeYearValue(), "84*1 ");
+    OneYearEventDataManager::getInstance().setTotalScore(7);
+    EXPECT_EQ(tickets(), "7") << "an exchange elsewhere shows on the open list";
+
+    // A row opens its detail while the festival's list is open.
+    forget();
+    tapOn(dialog->rows()[0], "img_back/btn_check");
+    advance(0.6f);
+    EXPECT_NE(ViewController::getInstance().getDialog<EventDetailBeerDialog>(), nullptr);
 }
 
 /// Blocks of the given heights, stacked by the base.

@@ -4,6 +4,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/heroes/Help.h"
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroPage.h"
 #include "support/game/HandlerTest.h"
@@ -127,6 +128,8 @@ TEST_F(HeroGiftsTest, LargessShowsTheLoyaltyAndGivesGemsOnlyWhileThereAreSome) {
     EXPECT_EQ(gifts[0]->find<ImageView>("imageview_icon")->pictureName(), "theme/gem.png");
     EXPECT_FALSE(shown(*gifts[0], "btn_use"));
     EXPECT_FALSE(shown(*gifts[0], "btn_buy")) << "gifts are never bought";
+    EXPECT_FALSE(shown(*gifts[0], "imageview_own_count")) << "gems are counted in the purse";
+    EXPECT_TRUE(shown(*gifts[1], "imageview_own_count"));
 
     forget();
     tapOn(gifts[1], "btn_use");
@@ -174,6 +177,18 @@ TEST_F(HeroGiftsTest, ThePageOpensLargessOnlyAfterItsCoolDownAndSaysHowLongIsLef
     tapOn(page, "panel_hero_info/img_royalty_back/btn_add_loyal");
     ASSERT_NE(view().getDialog<RewardHeroDialog>(), nullptr);
     EXPECT_FALSE(view().getDialog<RewardHeroDialog>()->buffMode());
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    // The hero that no lord can capture takes no gifts: its button explains why.
+    MemHero sworn = hero(5, 1000);
+    sworn.npcid = 9999;
+    page = openDialog<ManageHeroDetailPanel>(sworn);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 3500}})");
+    advance(0.6f);
+    tapOn(page, "panel_hero_info/img_royalty_back/btn_add_loyal");
+    EXPECT_NE(view().getDialog<NotCapturedHeroIntroductionDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog<RewardHeroDialog>(), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
+#include "features/heroes/Workshop.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 #include "ui/overlay/Toast.h"
@@ -19,6 +22,16 @@ protected:
     void openWindowOf(BuildingKind kind) {
         tapPlace(game, placeOf(game, kind));
         game.sleep(0.8);
+    }
+
+    /// The hall at the chief's page, its skills shown.
+    void openChiefsPage() {
+        openWindowOf(BuildingKind::Office);
+        game.wait("ManageHeroPanel/ManageHeroItem");
+        game.sleep(0.5);
+        game.tap("text=Rowan(Lv.24)");
+        game.wait("ManageHeroDetailPanel/HeroBufferPanel/HeroSkillItem");
+        game.sleep(0.6);
     }
 
     sandbox::Hero heroInSandbox(const std::string& name) {
@@ -179,6 +192,52 @@ TEST_F(HeroesJourneyTest, ExperienceBooksAreUsedAndBoughtAndLargessWaitsForItsCo
     EXPECT_FALSE(game.isShown("RewardHeroDialog")) << "the hero waits for its next gift";
 }
 
+TEST_F(HeroesJourneyTest, AHerosBuffsAreRenewedWithTheirOwnGoodsAndItsGiftsAreShownAndShared) {
+    openChiefsPage();
+    const std::int64_t bravery = heroInSandbox("Rowan").buffs[28];
+
+    // The skills and buffs are below the attributes: the page is scrolled to its end first.
+    game.drag({360, 300}, {360, 1000});
+    game.sleep(1);
+    game.tap("ManageHeroDetailPanel/HeroBufferPanel/btn_buf");
+    game.wait("HeroBufferPanel/HeroBufferItem");
+    const Screen screen;
+    const auto items = screen.findAll("HeroBufferPanel/HeroBufferItem/btn_add");
+    ASSERT_EQ(items.size(), 2u) << "the chief's two running buffs";
+    game.tap(*items[1]->node);
+    game.wait("RewardHeroDialog/HeroBufferGoodItem/btn_use");
+    game.sleep(0.6);
+    {
+        const Screen goods;
+        EXPECT_EQ(goods.findAll("RewardHeroDialog/HeroBufferGoodItem").size(), 1u) << "only the goods of that buff";
+    }
+    game.tap("RewardHeroDialog/HeroBufferGoodItem/btn_use");
+    game.waitUntil("the longer buff", [&] { return heroInSandbox("Rowan").buffs[28] > bravery; });
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.goods[28], 2); });
+    game.back();
+    game.waitGone("RewardHeroDialog");
+
+    game.drag({360, 600}, {360, 100});
+    game.sleep(1);
+    game.tap("ManageHeroDetailPanel/btn_info");
+    game.wait("RecruitHeroBufInfoDialog/lbl_troop_atk");
+    EXPECT_NE(game.text("RecruitHeroBufInfoDialog/lbl_troop_atk").find("%"), std::string::npos);
+    game.tap("RecruitHeroBufInfoDialog/btn_close");
+    game.waitGone("RecruitHeroBufInfoDialog");
+
+    game.tap("ManageHeroDetailPanel/btn_share");
+    game.wait("MainChatShareDialog/btn_send");
+    game.sleep(0.6);
+    game.tap("MainChatShareDialog/chk_global");
+    game.tap("MainChatShareDialog/btn_send");
+    game.waitGone("MainChatShareDialog");
+    int heroShares = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        for (const sandbox::parts::chat::Line& line : realm.parts.chat.lines) heroShares += line.shareType == 2;
+    });
+    EXPECT_EQ(heroShares, 1);
+}
+
 TEST_F(HeroesJourneyTest, TheTopBarsReminderLeadsToTheHerosDetailsAndOnToItsPage) {
     game.tap("img_hero_back/btn_remind_hero");
     game.wait("HeroDetailDialog/btn_manage");
@@ -247,7 +306,7 @@ TEST_F(HeroesJourneyTest, AHeroIsRenamedForAQuill) {
 
 namespace {
 
-TEST_F(HeroesJourneyTest, TheWorkshopsShelfRaisesItsHighestBookWithMaterial) {
+TEST_F(HeroesJourneyTest, TheWorkshopTakesABookOffAndRaisesAnotherWithMaterialGoodsUpToTheTop) {
     openWindowOf(BuildingKind::WarHouse);
     game.wait("btn_tab_2");
     game.sleep(0.6);
@@ -256,21 +315,90 @@ TEST_F(HeroesJourneyTest, TheWorkshopsShelfRaisesItsHighestBookWithMaterial) {
     game.sleep(0.6);
     EXPECT_EQ(game.text("WorkShopHeroBookPanel/lbl_stuff"), "80");
 
-    // The first of the first kind is the highest: level 9, held by no one.
-    const Screen shelf;
-    game.tap(*shelf.findAll("WorkShopHeroBookItem")[0]->node);
+    // Of the first kind, highest first: level 9 and 7 free, then level 3 on the chief, then level 1.
+    const auto shown = [](std::string_view query) {
+        const Screen screen;
+        return screen.findAll(query).size();
+    };
+    const auto tapNth = [&](std::string_view query, std::size_t index) {
+        const Screen screen;
+        const auto found = screen.findAll(query);
+        ASSERT_GT(found.size(), index) << query;
+        game.tap(*found[index]->node);
+    };
+    EXPECT_EQ(shown("WorkShopHeroBookItem/img_equip"), 1u);
+    tapNth("WorkShopHeroBookPanel/WorkShopHeroBookItem", 2);
+    game.wait("HeroBookInfoDialog/btn_take_off");
+    game.sleep(0.6);
+    game.tap("HeroBookInfoDialog/btn_take_off");
+    game.waitGone("HeroBookInfoDialog");
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.books[0].hid, 0); });
+    EXPECT_EQ(shown("WorkShopHeroBookItem/img_equip"), 0u) << "the cell follows at once";
+
+    tapNth("WorkShopHeroBookPanel/WorkShopHeroBookItem", 0);
     game.wait("HeroBookInfoDialog/btn_upgrade");
     game.sleep(0.6);
     game.tap("HeroBookInfoDialog/btn_upgrade");
     game.wait("WorkShopHeroBookUpgradeDialog/btn_upgrade");
     game.sleep(0.8);
+
+    // Material from its goods: one used from the bag, and one bought, since none is owned, and used at once.
+    game.tap("WorkShopHeroBookUpgradeDialog/btn_add_good");
+    game.wait("WorkShopAddGoodDialog/WorkShopAddGoodItem/btn_buy");
+    game.sleep(0.3);
+    tapNth("WorkShopAddGoodDialog/WorkShopAddGoodItem/btn_use", 0);
+    game.waitUntil("the vellum used", [&] {
+        int stuff = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { stuff = player.parts.heroes.talentStuff; });
+        return stuff == 90;
+    });
+    game.tap("WorkShopAddGoodDialog/WorkShopAddGoodItem/btn_buy");
+    game.waitUntil("the hoard bought and used", [&] {
+        int stuff = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { stuff = player.parts.heroes.talentStuff; });
+        return stuff == 290;
+    });
+    game.sleep(0.3);
+    game.tap("WorkShopAddGoodDialog/btn_close");
+    game.waitGone("WorkShopAddGoodDialog");
+    EXPECT_EQ(game.text("WorkShopHeroBookPanel/lbl_stuff"), "290") << "the shelf hears of the material too";
+
     game.tap("WorkShopHeroBookUpgradeDialog/btn_upgrade");
     game.waitUntil("the book raised", [&] {
         int level = 0;
         game.sandbox().withPlayer([&](sandbox::Player& player) { level = player.parts.heroes.books[8].bookId % 100; });
         return level == 10;
     });
-    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.talentStuff, 30); });
+    game.sleep(0.2);
+    const auto* upgrade = ViewController::getInstance().getDialog<WorkShopHeroBookUpgradeDialog>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->flash()->isPlaying()) << "the raise's flash";
+    EXPECT_EQ(game.text("WorkShopHeroBookUpgradeDialog/lbl_cost"), "240");
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.talentStuff, 240); });
+
+    game.tap("WorkShopHeroBookUpgradeDialog/btn_upgrade");
+    game.waitUntil("the top level refused", [] {
+        return std::ranges::any_of(ViewController::getInstance().toastManager().toasts(), [](const Toast* toast) {
+            return toast->text() == "This book is at its highest level.";
+        });
+    });
+}
+
+TEST_F(HeroesJourneyTest, AFreeBookGoesIntoAHerosEmptySkillSlot) {
+    openChiefsPage();
+    game.drag({360, 300}, {360, 1000});
+    game.sleep(1);
+
+    // The chief's first skill takes a book of husbandry, and none is in its slot.
+    const Screen page;
+    const auto slots = page.findAll("HeroBufferPanel/HeroSkillItem/pnl_book_icon");
+    ASSERT_EQ(slots.size(), 2u);
+    game.tap(*slots[0]->node);
+    game.wait("HeroPutOnSkillDialog/HeroBookIcon");
+    game.sleep(0.6);
+    game.tap("HeroPutOnSkillDialog/HeroBookIcon");
+    game.waitGone("HeroPutOnSkillDialog");
+    game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.parts.heroes.books[3].hid, 1); });
 }
 
 }  // namespace

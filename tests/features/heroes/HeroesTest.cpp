@@ -8,6 +8,7 @@
 #include "features/heroes/Recall.h"
 #include "features/heroes/RecruitHall.h"
 #include "routes/City.h"
+#include "routes/Heroes.h"
 #include "support/game/HandlerTest.h"
 #include "util/ServerClock.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kHall = 11;
 
-MemHero hero(int hid, int state, int level = 10) {
+MemHero hero(std::int64_t hid, int state, int level = 10) {
     return {.affairsBase = 40,
             .braveryBase = 30,
             .wisdomBase = 20,
@@ -86,14 +87,18 @@ protected:
     RecruitHallDialog* openHall() {
         routes::showBuildingWindow(kHall);
         advance(0.6f);
+        receiveHallInfo();
+        return view().getDialog<RecruitHallDialog>();
+    }
+
+    void receiveHallInfo() {
         receive("Building/getBuildingInfo",
                 fmt::format(R"({{"building": {{"id": {0}, "bid": 11, "level": 6, "cid": {1}, "xy": 120}},
                                 "currBuilding": {{"bid": 11, "level": 6}}, "nextBuilding": {{"bid": 11, "level": 7}}}})",
                             kHall, kCityId));
-        return view().getDialog<RecruitHallDialog>();
     }
 
-    static std::string heroJson(int hid, int state, std::string_view extra = "") {
+    static std::string heroJson(std::int64_t hid, int state, std::string_view extra = "") {
         return fmt::format(R"({{"hid": {}, "name": "Hero{}", "state": {}, "level": 10, "cid": {}, "affairsBase": 40,
                                "braveryBase": 30, "wisdomBase": 20 {}}})",
                            hid, hid, state, kCityId, extra);
@@ -137,6 +142,51 @@ TEST_F(HeroesTest, TheHallListsCaptivesFirstCountsTheRestAndFollowsTheNews) {
     forget();
     hall->switchToTab(RecruitHallDialog::Heroes);
     EXPECT_THAT(requests, IsEmpty()) << "the tab that is shown is not asked for again";
+}
+
+TEST_F(HeroesTest, ABookFittedFromAPageIsNamedByTheHallsListAndTheListFollowsItOnAndOff) {
+    RecruitHallDialog* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    auto* list = dynamic_cast<ManageHeroPanel*>(hall->currentPanel());
+    ASSERT_NE(list, nullptr);
+    const std::string talents = R"(, "icTalentList": [{"talentId": 3, "sysBookId": 0}])";
+    receive("Office/getHeroListWithLargessTime", fmt::format(R"({{"heroList": [{}, {}], "largessTimeList": []}})",
+                                                             heroJson(1, 0, talents), heroJson(2, 0, talents)));
+    list->jumpToHeroDetail(list->heroes().front());
+    advance(0.6f);
+    auto* page = view().getDialog<ManageHeroDetailPanel>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(ManageHeroDetailPanel::getPnlManageHero(), list);
+    receive("Hero/getUserTalentBookList",
+            R"({"activeBookIdList": [], "userBookList": [{"id": 7, "hid": 0, "bookId": 40101, "level": 2}]})");
+
+    // Fitted to the other hero of the hall: the page's own hero cannot name it.
+    const int other = list->heroes().front().hid == 1 ? 2 : 1;
+    trigger<HeroSkillPutOn>(7, other, MemHeroTalent{.level = 2, .sysBookId = 7, .talentId = 3});
+    ASSERT_NE(page->getBookByBookSysId(7), nullptr);
+    EXPECT_EQ(page->getBookByBookSysId(7)->hid, other);
+    EXPECT_EQ(page->getBookByBookSysId(7)->heroName, fmt::format("Hero{}", other));
+    const auto heroOf = [&](int hid) { return *std::ranges::find(list->heroes(), hid, &MemHero::hid); };
+    EXPECT_EQ(heroOf(other).icTalentList.at(0).sysBookId, 7);
+    EXPECT_EQ(heroOf(3 - other).icTalentList.at(0).sysBookId, 0);
+
+    trigger<SkillBookTakenOff>(7);
+    EXPECT_EQ(page->getBookByBookSysId(7)->hid, 0);
+    EXPECT_EQ(heroOf(other).icTalentList.at(0).sysBookId, 0);
+    EXPECT_EQ(list->getHeroNameByHid(99), "");
+}
+
+TEST_F(HeroesTest, TheSummaryOpensTheHallOnItsInformationOrOnItsHeroes) {
+    for (const bool heroes : {false, true}) {
+        routes::showRecruitHall(kHall, heroes);
+        advance(0.6f);
+        receiveHallInfo();
+        auto* hall = view().getDialog<RecruitHallDialog>();
+        ASSERT_NE(hall, nullptr);
+        EXPECT_EQ(dynamic_cast<ManageHeroPanel*>(hall->currentPanel()) != nullptr, heroes) << heroes;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 TEST_F(HeroesTest, PointsArePlannedUpToWhatIsLeftAndSentAsTotals) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/Label.h"
+#include "features/heroes/GoodsUse.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/StarHero.h"
 #include "routes/City.h"
@@ -115,6 +116,47 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     ASSERT_EQ(hotel->offer().heroes.size(), 1u);
     EXPECT_EQ(hotel->offer().heroes.front().id, 2);
     EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEitherGoods) {
+    HotelDialog* hotel = openHotel();
+    ASSERT_NE(hotel, nullptr);
+    const std::int64_t later = serverSeconds() + 3600;
+    receiveOffer(later, 7200, {guest(1, 5000)});
+    advance(0.5f);
+
+    const auto buyWithNoneOwned = [&](GoodsUseDialog* dialog, int gid) {
+        EXPECT_THAT(requests, testing::IsSupersetOf({"Goods/getSingleGoods", "Shop/getShopInfoByGids"}));
+        receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {{"gid": {}, "count": 0, "name": "Bell"}}}})", gid));
+        receive("Shop/getShopInfoByGids",
+                fmt::format(R"({{"goodsList": [{{"id": {}, "gid": {}, "oriPrice": 20}}]}})", gid + 500, gid));
+        advance(0.6f);
+        forget();
+        tapOn(dialog, "btn_buy");
+        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "not a purchase and then a use";
+        EXPECT_EQ(lastRequest["id"].asInt(), gid + 500);
+        EXPECT_EQ(lastRequest["hid"].asInt(), 0);
+    };
+
+    forget();
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    buyWithNoneOwned(bell, 23);
+    receive("Shop/buyGoodsAndUse", fmt::format(R"({{"goods": {{"gid": 23, "count": 0}}, "freshLastTime": {},
+                                                   "freshUnitTime": 7200, "recruitHeros": [{}, {}]}})",
+                                               later + 60, guest(7, 1000), guest(8, 2000)));
+    ASSERT_EQ(hotel->offer().heroes.size(), 2u);
+    EXPECT_EQ(hotel->offer().heroes.front().id, 7);
+    EXPECT_EQ(hotel->offer().freshLastTime, later + 60);
+    EXPECT_EQ(bell->getDialogShowState(), DialogShowState::Hiding);
+    advance(0.6f);
+
+    forget();
+    auto* horn = openDialog<HotelRefreshStarHeroDialog>();
+    buyWithNoneOwned(horn, 39);
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 39, "count": 0}, "freshTime": 3600,
+                                      "hero": {"id": 5, "name": "Star5", "star": 5}})");
+    EXPECT_EQ(horn->getDialogShowState(), DialogShowState::Hiding);
+    EXPECT_TRUE(hotel->offer().heroes.empty()) << "the offer is asked for again";
 }
 
 }  // namespace

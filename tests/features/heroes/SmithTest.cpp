@@ -9,9 +9,11 @@
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/Materials.h"
 #include "features/heroes/smith/SmithRules.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/lists/CellGrid.h"
 #include "util/json/Parse.h"
 
@@ -26,7 +28,7 @@ std::string stuff(int cfgId, int count, int colour, int group, int tab = 0) {
 }
 
 /// A piece of suit 2 in `colour`, whose suit gives +7 affairs at three pieces and +11 command at five, of that colour.
-std::string piece(int aid, int part, int colour, int hid, int group = 2) {
+std::string piece(int aid, int part, int colour, std::int64_t hid, int group = 2) {
     const int cfgId = group * 100 + colour * 10 + part;
     std::string names;
     for (int each = 1; each <= 5; ++each)
@@ -41,7 +43,7 @@ std::string piece(int aid, int part, int colour, int hid, int group = 2) {
         aid, cfgId, aid, part, colour, hid, names, colour, colour);
 }
 
-MemUserArmorInfo pieceRecord(int aid, int part, int colour, int hid, int group = 2) {
+MemUserArmorInfo pieceRecord(int aid, int part, int colour, std::int64_t hid, int group = 2) {
     return json::read<MemUserArmorInfo>(*json::parse(piece(aid, part, colour, hid, group)));
 }
 
@@ -52,6 +54,11 @@ protected:
     static std::string text(Widget& root, std::string_view path) {
         auto* label = root.find<Label>(path);
         return label ? std::string(label->text()) : "(none)";
+    }
+    static Widget& at(Widget& root, std::string_view path) {
+        Widget* found = root.childByPath(path);
+        if (!found) throw std::runtime_error("no " + std::string(path));
+        return *found;
     }
     static bool shown(Widget& root, std::string_view path) {
         Widget* widget = root.childByPath(path);
@@ -173,6 +180,33 @@ TEST_F(SmithTest, AForgeRowPicksTheBestFreeMaterialsReckonsTheOddsAndSpendsWhatT
     EXPECT_NE(ViewController::getInstance().getDialog<EquipmentCraftLoadingDialog>(), nullptr);
 }
 
+TEST_F(SmithTest, AForgeRowMakesRoomForMoreAttributesThanItsWellHoldsAndShrinksForFewer) {
+    const auto design = [](std::string_view attributes) {
+        return json::read<MemArmorInfo>(*json::parse(fmt::format(
+            R"({{"cfgId": 351, "name": "Helm", "part": 1, "type": 5, "attribute": "{}", "soldiers": "1,2,3"}})",
+            attributes)));
+    };
+    auto* row = addWidget<EquipmentSynthListItem>();
+    const auto bottomOfLastAttribute = [&] {
+        const Widget& well = at(*row, "pnl_attr/img_attr_back");
+        const Node& last = *at(*row, "pnl_attr").children().back();
+        const auto wellBottom = well.position().y - well.size().height / 2;
+        return std::pair{last.position().y, wellBottom};
+    };
+    row->prepareShow(0, design("1,5,2,3"), {design("1,5,2,3")});
+    const float laidOut = row->size().height;
+    // Four lines of attributes and three soldiers' lines of each of two more.
+    const MemArmorInfo tall = design("1,5,2,3,3,4,4,6,5,10,6,12");
+    row->prepareShow(0, tall, {tall});
+    EXPECT_GT(row->size().height, laidOut);
+    const auto [lastY, wellBottom] = bottomOfLastAttribute();
+    EXPECT_GE(lastY, wellBottom) << "the last attribute lies inside the well";
+    EXPECT_FLOAT_EQ(at(*row, "img_border").size().height - row->size().height, 0) << "the frame follows the row";
+
+    row->prepareShow(0, design("1,5"), {design("1,5")});
+    EXPECT_FLOAT_EQ(row->size().height, laidOut);
+}
+
 TEST_F(SmithTest, CombiningWaitsForTheColoursIdsAndLiftsItsBlockerWhateverTheAnswer) {
     const std::vector<MemStuff> owned = {{.cfgId = 2014, .count = 9, .type = 4, .group = 1},
                                          {.cfgId = 2012, .count = 2, .type = 2, .group = 1}};
@@ -218,6 +252,40 @@ TEST_F(SmithTest, TheMaterialsTabLeavesOutTheSpecialOneAndMarksWhatCombines) {
     EXPECT_EQ(tab->cells().size(), 20u);
     EXPECT_EQ(tab->cells()[0]->stuff().cfgId, 2061);
     EXPECT_EQ(tab->cells()[1]->stuff().cfgId, 0);
+}
+
+TEST_F(SmithTest, OnlyTheMaterialsCellsThatOverlapTheViewAreShownWhereverTheGridScrolls) {
+    auto* tab = addWidget<BlackSmithStuffPanel>();
+    tab->prepareShow(0);
+    std::string list = stuff(2061, 2, 1, 6, 1);
+    for (int i = 0; i < 100; ++i) list += "," + stuff(3000 + i, 1, 1, 7);
+    receive("Armor/getArmorStuffList", fmt::format(R"({{"stuffList": [{}]}})", list));
+    auto* scroll = tab->find<ScrollView>("pnl_item");
+    ASSERT_NE(scroll, nullptr);
+    const auto expectInView = [&](const char* where) {
+        advance(0.02f);
+        const float offset = scroll->innerOffset().y;
+        int inView = 0;
+        for (std::size_t i = 0; i < tab->cells().size(); ++i) {
+            const Widget& cell = *tab->cells()[i];
+            const float y = offset + cell.position().y;
+            const bool overlaps = y <= scroll->size().height && y + cell.size().height >= 0;
+            EXPECT_EQ(cell.isVisible(), overlaps) << where << ", cell " << i;
+            inView += overlaps;
+        }
+        EXPECT_GT(inView, 0) << where;
+    };
+    for (const float percent : {0.f, 50.f, 100.f, 37.f, 0.f}) {
+        scroll->jumpToPercentVertical(percent);
+        expectInView(fmt::format("at {}%", percent).c_str());
+    }
+    scroll->jumpToPercentVertical(100);
+    advance(0.02f);
+    tapOn(tab, "pnl_tab/btn_special");
+    expectInView("the special tab, from the bottom of the normal one");
+    tapOn(tab, "pnl_tab/btn_normal");
+    scroll->jumpToPercentVertical(60);
+    expectInView("back on the normal tab");
 }
 
 TEST_F(SmithTest, TheBagShowsAPartsPiecesBestFirstAndForgetsAPieceTakenOffItsHero) {
@@ -276,6 +344,8 @@ TEST_F(SmithTest, TheHeroPageFillsItsSlotsLightsASuitAndPutsOnAPiece) {
     EXPECT_NE(slots.pieceAt(4), nullptr);
     EXPECT_TRUE(slots.marker(4)->isVisible());
     EXPECT_EQ(slots.marker(4)->clip(), "animation");
+    ASSERT_EQ(slots.marker(4)->sparks().size(), 2u);
+    EXPECT_GT(slots.marker(4)->sparks()[0]->particleCount(), 0u) << "the sparks run round a lit slot";
     EXPECT_FALSE(slots.marker(3)->isVisible());
     EXPECT_EQ(page->hero().affairsArmorAdd, 16);
 
@@ -289,6 +359,80 @@ TEST_F(SmithTest, TheHeroPageFillsItsSlotsLightsASuitAndPutsOnAPiece) {
     page->takeOffArmor(3, 5);
     receive("Armor/takeOff", R"({"aid": 3, "hid": 5})");
     EXPECT_THAT(requests, ElementsAre("Armor/takeOff", "Office/getHeroDetail"));
+}
+
+TEST_F(SmithTest, TheHorseSlotAndAHorsesRowOpenTheHorsesCardAndOtherSlotsThePiecesDetail) {
+    const MemHero hero = json::read<MemHero>(*json::parse(R"({"hid": 9, "name": "Rowan", "cid": 120034, "level": 3})"));
+    auto* page = openDialog<ManageHeroDetailPanel>(hero);
+    receive("Buffer/getHeroBuffer", R"({"heroOtherInfo": {"largessCdTime": 0}})");
+    receive("Armor/getUserArmorList",
+            fmt::format(R"({{"armorList": [{}, {}, {}]}})", piece(1, 1, 4, 9),
+                        R"({"aid": 6, "cfgId": 336, "name": "Dun", "part": 6, "type": 3, "hid": 9})",
+                        R"({"aid": 7, "cfgId": 346, "name": "Bay", "part": 6, "type": 4, "hid": 0})"));
+    advance(0.6f);
+    ViewController& view = ViewController::getInstance();
+    struct Case {
+        const char* slot;
+        bool horse;
+    };
+    for (const auto& [slot, horse] :
+         {Case{"panel_hero_info/pnl_equip_6", true}, Case{"panel_hero_info/pnl_equip_1", false}}) {
+        tapOn(page, slot);
+        advance(0.6f);
+        EXPECT_EQ(view.getDialog<StableHorseDetailDialog>() != nullptr, horse) << slot;
+        EXPECT_EQ(view.getDialog<EquipmentDetailDialog>() != nullptr, !horse) << slot;
+        view.hideDialog(horse ? DialogType::StableHorseDetailDialog : DialogType::EquipmentDetailDialog);
+        advance(0.6f);
+    }
+    // The choice of a horse for an empty slot: a horse's row opens its card too.
+    auto* choice = openDialog<RecruithallArmorDialog>(
+        EquipmentPartType::Horse,
+        std::vector{pieceRecord(1, 1, 4, 9), json::read<MemUserArmorInfo>(*json::parse(
+                                                 R"({"aid": 7, "cfgId": 346, "name": "Bay", "part": 6, "type": 4})"))},
+        9, 0);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->candidates().size(), 1u) << "only horses";
+    advance(0.6f);
+    ASSERT_EQ(choice->rows().size(), 2u);
+    tapOn(choice->rows()[0], "img_top/pnl_icon/btn_detail");
+    advance(0.6f);
+    auto* opened = view.getDialog<StableHorseDetailDialog>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->horse().aid, 7);
+    EXPECT_EQ(view.getDialog<EquipmentDetailDialog>(), nullptr);
+}
+
+TEST_F(SmithTest, APieceRowGrowsWithALongDescriptionKeepingItsNameAtTheTopAndShrinksWhenFilledAgain) {
+    const auto record = [](std::string_view attributes) {
+        return json::read<MemUserArmorInfo>(*json::parse(fmt::format(
+            R"({{"aid": 3, "cfgId": 241, "name": "Helm", "part": 1, "type": 4, "attribute": "{}", "soldiers": "1,2,3"}})",
+            attributes)));
+    };
+    auto* choice = openDialog<RecruithallArmorDialog>(EquipmentPartType::Helmet,
+                                                      std::vector{record("1,5,2,3,3,4,4,6,5,10,6,12")}, 9, 0);
+    ASSERT_NE(choice, nullptr);
+    advance(0.6f);
+    ASSERT_EQ(choice->rows().size(), 2u);
+    RecruithallArmorItemPanel& row = *choice->rows()[0];
+    const auto fromTop = [&](std::string_view path) {
+        const Widget& top = at(row, "img_top");
+        const Widget& widget = at(row, path);
+        return top.size().height / 2 - widget.position().y;
+    };
+    const float tall = row.size().height;
+    EXPECT_GT(tall, 236) << "ten lines need more than the row's box";
+    EXPECT_FLOAT_EQ(at(row, "img_top").size().height, tall - 8);
+    const float nameFromTop = fromTop("img_top/lbl_name");
+    const auto stacked = [&] {
+        const Widget& next = *choice->rows()[1];
+        return next.position().y + next.size().height == row.position().y;
+    };
+    EXPECT_TRUE(stacked()) << "the next row starts below the grown one";
+
+    choice->refreshOneItem(record("2,3"));
+    EXPECT_FLOAT_EQ(row.size().height, 236);
+    EXPECT_FLOAT_EQ(fromTop("img_top/lbl_name"), nameFromTop);
+    EXPECT_TRUE(stacked());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ protected:
         return widget && widget->isEnabled();
     }
 
-    static std::string horseJson(int aid, int colour, int growth, int hid = 0, int state = 0,
+    static std::string horseJson(int aid, int colour, int growth, std::int64_t hid = 0, int state = 0,
                                  std::string_view name = "Bay") {
         return fmt::format(R"({{"aid": {}, "cfgId": {}, "name": "{}", "part": 6, "type": {}, "quality": 1,
                                "growthValue": {}, "hid": {}, "state": {}, "attribute": "9,12",

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "app/events/Heroes.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/heroes/Workshop.h"
 #include "support/game/HandlerTest.h"
+#include "ui/widgets/lists/DynamicVListView.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -17,7 +20,7 @@ protected:
         return label ? std::string(label->text()) : "(none)";
     }
 
-    static std::string book(int id, int hid, int bookId) {
+    static std::string book(int id, std::int64_t hid, int bookId) {
         return fmt::format(
             R"({{"id": {}, "hid": {}, "bookId": {}, "level": {}, "name": "Book{}", "heroName": "Rowan"}})", id, hid,
             bookId, bookId % 100, id);
@@ -78,6 +81,8 @@ TEST_F(WorkshopTest, RaisingABookSpendsWhatItNeedsAndStopsAtTheTopLevel) {
     EXPECT_EQ(text(*dialog, "img_back/lbl_cost"), "<font color='#24A5F7'>5/8</font>");
 
     advance(0.6f);
+    ASSERT_NE(dialog->flash(), nullptr);
+    EXPECT_FALSE(dialog->flash()->isPlaying()) << "the flash waits for a raise";
     forget();
     record<LogicTriggerEvent::SkillBookUpgraded>();
     tapOn(dialog, "img_back/img_upgrade_back/btn_upgrade");
@@ -88,12 +93,91 @@ TEST_F(WorkshopTest, RaisingABookSpendsWhatItNeedsAndStopsAtTheTopLevel) {
     EXPECT_EQ(dialog->book().level, 10);
     EXPECT_EQ(dialog->book().bookId, 40110);
     EXPECT_THAT(events, Are<LogicTriggerEvent::SkillBookUpgraded>());
+    EXPECT_TRUE(dialog->flash()->isPlaying());
+    EXPECT_FALSE(dialog->levelLabel()->next().isVisible()) << "the top level has no next one";
     EXPECT_EQ(text(*dialog, "img_back/lbl_cost"), "3") << "plain text at the top level";
 
     forget();
     tapOn(dialog, "img_back/img_upgrade_back/btn_upgrade");
     EXPECT_THAT(requests, testing::IsEmpty());
     EXPECT_THAT(toasts(), ElementsAre("This book is at its highest level."));
+}
+
+TEST_F(WorkshopTest, ABooksCardScrollsALongDescriptionAndFillsItsViewWithAShortOne) {
+    auto* card = openDialog<HeroBookInfoDialog>(MemUserSkillBook{.id = 1, .bookId = 40103, .description = "Short."});
+    auto* scroll = card->find<ScrollView>("img_back/scr_des");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->innerSize().height, scroll->size().height);
+    std::string longer;
+    for (int line = 0; line < 30; ++line) longer += "Raises the hero's skill a little more. ";
+    card->prepareShow(MemUserSkillBook{.id = 1, .bookId = 40103, .description = longer});
+    auto* text = card->find<Label>("img_back/scr_des/lbl_des");
+    EXPECT_GT(scroll->innerSize().height, scroll->size().height);
+    EXPECT_EQ(text->size().height, scroll->innerSize().height) << "the whole text is in the content";
+}
+
+TEST_F(WorkshopTest, TheLevelIsDrawnInDigitsWithTheNextOneBelowTheTop) {
+    constexpr float kDigit = 34;  // the width of one digit's picture
+    // level, width of the current number, whether the next one shows, its width
+    constexpr std::tuple<int, float, bool, float> kCases[] = {
+        {3, kDigit, true, kDigit}, {9, kDigit, true, 2 * kDigit}, {10, 2 * kDigit, false, 0}};
+    auto* label = addWidget<HeroBookLevelLabel>();
+    for (const auto& [level, width, more, nextWidth] : kCases) {
+        label->prepareShow(level);
+        EXPECT_EQ(label->current().getWidth(), width) << level;
+        EXPECT_EQ(label->next().isVisible(), more) << level;
+        if (more) EXPECT_EQ(label->next().getWidth(), nextWidth) << level;
+    }
+    label->prepareShow(4);
+    EXPECT_EQ(label->current().getWidth(), kDigit) << "the tens go again";
+}
+
+TEST_F(WorkshopTest, MaterialGoodsAreUsedOrBoughtOnlyWithTheirOfferAndAddToTheBookBeingRaised) {
+    auto* upgrade = openDialog<WorkShopHeroBookUpgradeDialog>(MemUserSkillBook{.id = 5, .bookId = 40103, .level = 3});
+    receive("Hero/getTalentUpgradeInfo", R"({"nextUpgrade": {"nextLevelStuffNeed": 20}, "talentStuff": 4})");
+    advance(0.6f);
+    forget();
+    tapOn(upgrade, "img_back/btn_add_good");
+    auto* goods = view().getDialog<WorkShopAddGoodDialog>();
+    ASSERT_NE(goods, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "999800,999801,999802");
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 999800, "name": "Vellum", "count": 1},
+        {"gid": 999801, "count": 0}, {"gid": 999802, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "999800,999801,999802");
+
+    auto* list = goods->find<DynamicVListView>("img_back/list_back");
+    const auto row = [&](int index) { return list->getCreatedWidgetAt(index); };
+    const auto shown = [&](int index, std::string_view button) {
+        return row(index)->find<Widget>(button)->isEnabled();
+    };
+    ASSERT_EQ(list->getItemCount(), 3);
+    EXPECT_TRUE(shown(0, "btn_use"));
+    EXPECT_FALSE(shown(1, "btn_buy")) << "nothing to buy before the shop has answered";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 71, "gid": 999800, "oriPrice": 20},
+        {"id": 72, "gid": 999801, "oriPrice": 90}]})");
+    EXPECT_TRUE(shown(1, "btn_buy"));
+    EXPECT_EQ(text(*row(1), "btn_buy/imageview_cost/text_cost"), "90");
+    EXPECT_FALSE(shown(2, "btn_buy")) << "a good the shop does not sell is not bought";
+
+    forget();
+    tapOn(row(0), "btn_use");
+    EXPECT_EQ(lastRequest["gid"].asInt(), 999800);
+    receive("Goods/useGoods", R"({"goods": {"gid": 999800, "count": 0}, "value": [{"count": 10}]})");
+    EXPECT_EQ(upgrade->owned(), 14);
+    EXPECT_TRUE(shown(0, "btn_buy")) << "the last one used, it is bought now";
+    EXPECT_FALSE(shown(0, "btn_use"));
+
+    tapOn(row(1), "btn_buy");
+    EXPECT_EQ(lastRequest["id"].asInt(), 72);
+    EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 999801, "count": 0}, "value": [{"count": 50}]})");
+    EXPECT_EQ(upgrade->owned(), 64);
+    EXPECT_EQ(text(*upgrade, "img_back/lbl_cost"), "<font color='#24A5F7'>20/64</font>");
+    tapOn(row(1), "btn_buy");
+    receive("Shop/buyGoodsAndUse", R"({"value": []})");
+    EXPECT_EQ(upgrade->owned(), 64) << "a reply without its gain adds nothing";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/NationalWarDataManager.h"
+#include "data/NationalWarUtil.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
@@ -108,31 +109,26 @@ TEST(CapitalRulesTest, TilesIconsAndOfficesFillTheirGridsRowByRow) {
 TEST(CapitalRulesTest, OfficesFallIntoTheirClassesAndTabs) {
     using capital::NationalWarRomaOfficerType;
     struct Case {
-        int pos, kind;
+        int pos;
         bool favour, penalty;
     };
     for (const Case& c :
-         {Case{13, 1, false, false}, Case{1, 2, true, false}, Case{6, 2, true, false}, Case{7, 3, false, true},
-          Case{12, 3, false, true}, Case{0, 0, false, false}, Case{14, 0, false, false}, Case{-3, 0, false, false}}) {
-        EXPECT_EQ(capital::officeClass(c.pos), c.kind) << c.pos;
+         {Case{13, false, false}, Case{1, true, false}, Case{6, true, false}, Case{7, false, true},
+          Case{12, false, true}, Case{0, false, false}, Case{14, false, false}, Case{-3, false, false}}) {
         EXPECT_EQ(capital::listsOffice(NationalWarRomaOfficerType::Favour, c.pos), c.favour) << c.pos;
         EXPECT_EQ(capital::listsOffice(NationalWarRomaOfficerType::Penalty, c.pos), c.penalty) << c.pos;
         EXPECT_FALSE(capital::listsOffice(NationalWarRomaOfficerType::None, c.pos));
     }
-    EXPECT_EQ(capital::officeIcon(7), "KarthaneUI/nationalwar_ui/national_war_position_icon_7.png");
 }
 
 TEST(CapitalRulesTest, TheChosenSoldiersHoldOnlyCountsAboveZero) {
     std::map<int, int> chosen;
     capital::select(chosen, 3, 300);
     capital::select(chosen, 5, 1'200);
-    EXPECT_EQ(capital::totalOf(chosen), 1'500);
+    EXPECT_EQ(nationalWar::totalSoldiers(chosen), 1'500);
     capital::select(chosen, 3, 0);
     capital::select(chosen, 7, -4);
     EXPECT_THAT(chosen, ElementsAre(Pair(5, 1'200)));
-    capital::select(chosen, 5, 2'000'000'000);
-    capital::select(chosen, 6, 2'000'000'000);
-    EXPECT_EQ(capital::totalOf(chosen), std::numeric_limits<int>::max()) << "a sum that does not fit stops at the top";
 }
 
 TEST(CapitalRulesTest, TheFavoursRangeClampsOnlyOnceAHighestIsChosen) {

@@ -28,6 +28,9 @@ TEST(MenuRulesTest, TheGridHoldsTheNewcomersSignInOnlyWhileDaysRemain) {
         EXPECT_EQ(buttons.back(), Lottery);
         EXPECT_EQ(buttons.front(), Goods);
     }
+    const auto withCodes = menu::menuButtons(0, 0, true);
+    EXPECT_EQ(withCodes.size(), 18u);
+    EXPECT_EQ(std::ranges::count(withCodes, GiftCode), 1);
 }
 
 TEST(MenuRulesTest, RowsStackFromTheTopAndEachHasALineUnderIt) {

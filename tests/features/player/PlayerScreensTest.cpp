@@ -5,6 +5,8 @@
 #include "app/events/Alliance.h"
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/smith/Equipment.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/cards/HeroRankInfoDialog.h"
 #include "features/player/cards/UnionDetailManager.h"
@@ -15,6 +17,7 @@
 #include "routes/Alliance.h"
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/CheckedFormat.h"
@@ -340,6 +343,49 @@ TEST_F(PlayerScreensTest, TheHeroCardCountsEquipmentInItsAttributesButNotInItsSa
               tr("recruithall_hero_info_txt_perhour", std::to_string(RecruitUtil::getSalary(20, 80, 120, 60))));
     EXPECT_EQ(text(*card, "img_back/img_user_back/lbl_user"), "Aelwyn");
     EXPECT_TRUE(shown(*card, "img_salary_back/lbl_not_captured"));
+}
+
+TEST_F(PlayerScreensTest, TheHeroCardsSlotsOpenThePiecesHeWearsAndTheHorseNamesHim) {
+    auto* card = openDialog<HeroRankInfoDialog>(900'001);
+    ASSERT_NE(card, nullptr);
+    receive("User/loadHeroDetail", R"({"userName": "Aelwyn", "hero": {"hid": 900001, "name": "Cadoc", "level": 20,
+                                       "armorList": [{"aid": 1, "cfgId": 131, "part": 1, "type": 3},
+                                                     {"aid": 2, "cfgId": 135, "part": 5, "type": 3},
+                                                     {"aid": 3, "cfgId": 136, "part": 6, "type": 3},
+                                                     {"aid": 4, "cfgId": 137, "part": 7, "type": 3}]}})");
+    RankHeroArmorPanel* armour = card->armourPanel();
+    ASSERT_NE(armour, nullptr);
+    const int dialogs = view().getDialogCount();
+    armour->onButtonClick(3);
+    EXPECT_EQ(view().getDialogCount(), dialogs) << "an empty slot opens nothing";
+    armour->onButtonClick(5);
+    auto* detail = view().getDialog<EquipmentDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    view().hideDialog(DialogType::EquipmentDetailDialog);
+    armour->onButtonClick(6);
+    auto* horse = view().getDialog<StableHorseDetailDialog>();
+    ASSERT_NE(horse, nullptr);
+    EXPECT_EQ(horse->horse().aid, 3);
+    EXPECT_EQ(horse->horse().equipHeroName, "Cadoc");
+}
+
+TEST_F(PlayerScreensTest, AnOfferedHeroShowsHisBaseValuesWithoutAskingOrWearing) {
+    MemOneYearHero offered;
+    offered.name = "Ysolde";
+    offered.level = 30;
+    offered.braveryBase = 1500;
+    offered.affairsBase = 90;
+    routes::showOfferedHero(offered, {});
+    auto* card = view().getDialog<HeroRankInfoDialog>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_THAT(requests, IsEmpty());
+    const std::string info = "img_back/pnl_infor/img_head_back/pnl_info/";
+    EXPECT_EQ(text(*card, info + "text_hero_strength"), "1,500");
+    EXPECT_EQ(text(*card, info + "text_hero_name"), "Ysolde");
+    EXPECT_EQ(text(*card, "img_salary_back/lbl_capture_info"), "--");
+    EXPECT_FALSE(shown(*card, "img_salary_back"));
+    EXPECT_FALSE(shown(*card, "img_back/img_user_back"));
+    EXPECT_EQ(card->armourPanel(), nullptr);
 }
 
 TEST_F(PlayerScreensTest, ACitysCardShowsItsKindAndItsLordOnceHeComes) {

@@ -3,11 +3,15 @@
 #include "app/events/Player.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
+#include "features/player/profile/AvatarDialogs.h"
 #include "features/player/profile/MainInfoDialog.h"
 #include "features/player/profile/ProfileRules.h"
 #include "features/player/profile/RenameDialogs.h"
+#include "features/player/profile/ShieldDialogs.h"
+#include "features/player/profile/VacationDialog.h"
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
+#include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -49,6 +53,25 @@ TEST(ProfileRules, StatesShowTheirLabelHelpAndEnd) {
     EXPECT_FALSE(profile::vipTimeLeft(0, 100));
     EXPECT_FALSE(profile::vipTimeLeft(100, 100));
     EXPECT_EQ(profile::vipTimeLeft(160, 100), 60);
+}
+
+TEST(ProfileRules, AVacationSpendsOneToTenPassesAndBuysOnlyTheMissingOnesAtAKnownPrice) {
+    const struct {
+        std::string_view typed;
+        int passes;
+    } typed[] = {{"", 1}, {"0", 1}, {"7", 7}, {"10", 10}, {"11", 10}, {"99", 10}, {"99999999999", 10}, {"x", 1}};
+    for (const auto& c : typed) EXPECT_EQ(profile::vacationPasses(c.typed), c.passes) << c.typed;
+
+    const profile::VacationView missing = profile::vacationView(2, 5, 50);
+    EXPECT_TRUE(missing.buy);
+    EXPECT_FALSE(missing.use);
+    EXPECT_EQ(missing.cost, 150);
+    const profile::VacationView owned = profile::vacationView(5, 5, std::nullopt);
+    EXPECT_TRUE(owned.use) << "passes owned are used even when the shop sells none";
+    EXPECT_FALSE(owned.buy);
+    const profile::VacationView unsold = profile::vacationView(0, 1, std::nullopt);
+    EXPECT_FALSE(unsold.use || unsold.buy);
+    EXPECT_EQ(profile::vacationView(0, 10, std::numeric_limits<int>::max()).cost, std::numeric_limits<int>::max());
 }
 
 TEST(ProfileRules, ANameNeedsThreeLettersInAnyScriptAndToDiffer) {
@@ -160,6 +183,154 @@ TEST_F(ProfileTest, TheLaterRenamingOffersToBuyTheSealUntilOneIsOwned) {
     EXPECT_FALSE(dialog->find<engine::Widget>("btn_buy")->isEnabled());
     EXPECT_TRUE(dialog->find<engine::Widget>("btn_confirm")->isEnabled());
     EXPECT_EQ(text(*dialog, "imageview_content_bg/text_requirement"), tr("goods_special_txt_use") + " Seal x 1");
+}
+
+TEST_F(ProfileTest, AShieldInItsCoolDownCountsDownAndIsUsableOnceItEnds) {
+    routes::showPeaceShield(120);
+    auto* dialog = view().getDialog<UseNoWarDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids", "Buffer/getMianzhanpaiBuffer"));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 120, "count": 1, "name": "Long Truce"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 120, "gid": 120, "oriPrice": 400}]})");
+    receive("Buffer/getMianzhanpaiBuffer", "{\"cdBuffer\": {\"endtime\": " + std::to_string(now() + 3) + "}}");
+    EXPECT_FALSE(usable(*dialog, "btn_confirm"));
+    EXPECT_EQ(text(*dialog, "btn_confirm/lbl_cd_time"), "00:00:03");
+    EXPECT_EQ(text(*dialog, "imageview_content_bg/text_requirement"), tr("goods_special_txt_use") + " Long Truce x 1");
+    advance(1.1f);
+    EXPECT_EQ(text(*dialog, "btn_confirm/lbl_cd_time"), "00:00:02");
+    advance(2.1f);
+    EXPECT_TRUE(usable(*dialog, "btn_confirm"));
+    EXPECT_FALSE(dialog->find<engine::Widget>("btn_confirm/lbl_cd_time")->isVisible() &&
+                 dialog->find<engine::Widget>("btn_confirm/lbl_cd_time")->isEnabled());
+}
+
+TEST_F(ProfileTest, AShieldIsUsedByItsOwnIdAndBoughtOnlyWithAnOfferAndNoCoolDown) {
+    routes::showPeaceShield(12);
+    auto* dialog = view().getDialog<UseNoWarDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 1}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    receive("Buffer/getMianzhanpaiBuffer");
+    forget();
+    tapOn(dialog, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 12) << "the shield's own id, though the shop does not sell it";
+
+    const struct {
+        int state;
+        int cdTime;
+        bool bought;
+    } cases[] = {{0, 0, true}, {0, 600, false}, {2, 600, true}, {7, 600, true}};
+    for (const auto& c : cases) {
+        view().removeAllDialogs();
+        data().user.state = c.state;
+        routes::showPeaceShield(12);
+        auto* shield = view().getDialog<UseNoWarDialog>();
+        ASSERT_NE(shield, nullptr);
+        receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 0}})");
+        forget();
+        tapOn(shield, "btn_buy");
+        EXPECT_THAT(requests, testing::IsEmpty()) << "no offer yet, nothing to buy";
+        receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 12, "gid": 12, "oriPrice": 150}]})");
+        tapOn(shield, "btn_buy");
+        receive("Goods/getGoodsCdTime", "{\"cdTime\": " + std::to_string(c.cdTime) + "}");
+        EXPECT_EQ(requests.back() == "Shop/buyGoodsAndUse", c.bought) << c.state << " " << c.cdTime;
+        EXPECT_EQ(toasts().empty(), c.bought) << c.state << " " << c.cdTime;
+    }
+}
+
+TEST_F(ProfileTest, TheShieldChoiceOffersUseForAnOwnedShieldAndBuyForTheOther) {
+    routes::showChooseNoWarItem();
+    auto* dialog = view().getDialog<ChooseNoWarItemDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 2, "name": "Peace Treaty"}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 120, "count": 0, "name": "Long Truce"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 12, "gid": 12, "oriPrice": 150},
+                                                        {"id": 120, "gid": 120, "oriPrice": 400}]})");
+    EXPECT_TRUE(usable(*dialog, "panel_movecity_two/btn_use"));
+    EXPECT_FALSE(usable(*dialog, "panel_movecity_two/btn_buy"));
+    EXPECT_TRUE(usable(*dialog, "panel_movecity_three/btn_buy"));
+    EXPECT_FALSE(usable(*dialog, "panel_movecity_three/btn_use"));
+    EXPECT_EQ(text(*dialog, "panel_movecity_three/btn_buy/imageview_cost/text_cost"), "400");
+    forget();
+    tapOn(dialog, "panel_movecity_two/btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 12);
+}
+
+TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {
+    MemGood passes;
+    passes.gid = 150;
+    passes.count = 2;
+    routes::showVacation(passes);
+    auto* dialog = view().getDialog<UseVacationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByGids"));
+    EXPECT_TRUE(usable(*dialog, "img_back/btn_use")) << "owned passes are used before the shop answers";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 150, "gid": 150, "oriPrice": 50}]})");
+    EditText* field = nullptr;
+    for (engine::Node* node : dialog->find<engine::Widget>("img_back/img_input_back/pnl_input")->children()) {
+        if (auto* typed = dynamic_cast<EditText*>(node)) field = typed;
+    }
+    ASSERT_NE(field, nullptr);
+    field->showEdit();
+    field->onTyped("5");
+    field->setTypeEnd();
+    EXPECT_EQ(dialog->passes(), 5);
+    EXPECT_TRUE(usable(*dialog, "img_back/btn_buy"));
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_use"));
+    EXPECT_EQ(text(*dialog, "img_back/btn_buy/img_cost/lbl_cost"), "150");
+    forget();
+    tapOn(dialog, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
+    EXPECT_EQ(lastRequest["count"].asInt(), 3);
+    receive("Shop/buyGoods", R"({"buyCount": 3, "goods": {"gid": 150}})");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods", "User/startVacation"));
+    EXPECT_EQ(lastRequest["vacationCount"].asInt(), 5);
+}
+
+TEST_F(ProfileTest, TheAvatarChooserKeepsTheWornOneAndPricesOnlyLaterStillOnes) {
+    data().faceChanged = true;
+    routes::showChangeAvatar(3);
+    auto* dialog = view().getDialog<ChangUserAvatarDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("User/getUserDynamicFace", R"({"hasFinalBlow": 7, "userGoodsList": [],
+        "dynamicFaces": [{"face": 101, "locked": 0}, {"face": 109, "locked": 1},
+                         {"face": 104, "locked": 1, "needGoodsList": [{"gid": 63, "count": 1}]}]})");
+    ASSERT_EQ(dialog->animatedItems().size(), 3u);
+    EXPECT_TRUE(dialog->stillItem(2)->isSelected()) << "the worn avatar";
+    const struct {
+        int tapped;  // a still index, or an animated one from 100
+        bool confirm;
+        std::string price;
+    } cases[] = {{2, false, ""}, {4, true, "500"}, {100, true, tr("main_txt_free")}};
+    for (const auto& c : cases) {
+        if (c.tapped >= 100)
+            dialog->clickOnDynamic(dialog->animatedItems()[static_cast<std::size_t>(c.tapped - 100)]);
+        else
+            dialog->clickOnNormalFace(c.tapped);
+        EXPECT_EQ(usable(*dialog, "img_button_back/btn_ok"), c.confirm) << c.tapped;
+        EXPECT_EQ(usable(*dialog, "img_button_back/btn_no_gold"), !c.confirm) << c.tapped;
+        if (c.confirm) EXPECT_EQ(text(*dialog, "img_button_back/btn_ok/lbl_gold"), c.price) << c.tapped;
+    }
+    dialog->clickOnDynamic(dialog->animatedItems()[1]);
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_unlock_by_final_blow") + " (7/20)"));
+
+    dialog->clickOnDynamic(dialog->animatedItems()[2]);
+    auto* unlock = view().getDialog<UnlockDynamicAvatarDialog>();
+    ASSERT_NE(unlock, nullptr);
+    auto* need = unlock->find<UnlockGoodItem>("img_back/pnl_good/good_0");
+    ASSERT_NE(need, nullptr);
+    EXPECT_EQ(text(*need, "lbl_have"), "(" + tr("goods_btn_have") + "0)");
+    forget();
+    tapOn(unlock, "img_back/btn_no_gold");
+    receive("User/unlockUserDynamicFace", R"({"face": 104, "userGoodsList": []})");
+    EXPECT_FALSE(dialog->animatedItems()[2]->getLockState());
+    EXPECT_TRUE(usable(*dialog, "img_button_back/btn_ok"));
+    forget();
+    tapOn(dialog, "img_button_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("User/changeUserFace"));
+    EXPECT_EQ(lastRequest["face"].asInt(), 104);
 }
 
 }  // namespace

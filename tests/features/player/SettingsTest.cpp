@@ -123,6 +123,14 @@ protected:
         auto* widget = root.find<engine::Widget>(path);
         return widget && widget->isEnabled() && widget->isTouchEnabled() && widget->isBright();
     }
+    /// The first row of a VIP goods list, in the order of the tree.
+    static BuyVipItemListItem* firstRow(engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (auto* row = dynamic_cast<BuyVipItemListItem*>(child.get())) return row;
+            if (auto* row = firstRow(*child)) return row;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(SettingsTest, NotificationGroupsTakeTheServersTextAndSaveThemOnLeaving) {
@@ -287,11 +295,17 @@ TEST_F(SettingsTest, TheVipListShowsWhatIsOwnedOrOfferedAndBuysTimeAtItsPrice) {
     receive("Goods/getVipGoodsList", R"({"goodsList": [{"gid": 170, "count": 0}, {"gid": 171, "count": 0},
                                                         {"gid": 175, "count": 2}, {"gid": 160, "count": 1}]})");
     EXPECT_EQ(lastRequest["gids"], "170,171,175");
-    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 8, "gid": 170, "price": 40, "oriPrice": 60},
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 8, "gid": 170, "price": 40, "oriPrice": 1500},
                                                          {"id": 9, "gid": 160, "price": 50, "oriPrice": 50}]})");
     ASSERT_EQ(list->shown().size(), 2u);
     EXPECT_EQ(list->shown()[0].gid, 170);
     EXPECT_EQ(list->shown()[1].gid, 175);
+    // The row not owned offers itself at its full price, its buy button saying so beside the cost.
+    advance(0.6f);
+    BuyVipItemListItem* row = firstRow(*list);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "btn_buy/lbl_buy"), tr("goods_btn_buy"));
+    EXPECT_EQ(text(*row, "btn_buy/imageview_cost/text_cost"), "1,500");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/shop/special/ChangeResourceBuildingDialog.h"
 #include "features/shop/special/ChooseHonorMedalDialog.h"
 #include "features/shop/special/MoveCityNormalDialog.h"
+#include "features/shop/special/NobilityAddDialog.h"
 #include "routes/Goods.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -197,6 +198,38 @@ TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnO
     ASSERT_TRUE(data().realNobilityInfo.has_value());
     EXPECT_EQ(data().realNobilityInfo->name, "Baron");
     EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Baron")));
+}
+
+TEST_F(GoodsDialogTest, TheSingleMedalIsUsedByItsOwnIdOrBoughtAndEitherWayMakesTheRankThePlayers) {
+    const std::string used = fmt::format(R"({{"goods": {{"gid": 117, "name": "Silver Medal", "endtime": {}}},
+                                            "nobilityInfo": {{"id": 4, "name": "Viscount"}}}})",
+                                         serverSeconds() + 86'400);
+    auto* medal = openDialog<NobilityAddDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 1, "description": "Makes you a noble"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 900, "gid": 124, "oriPrice": 500}]})");
+    EXPECT_EQ(medal->find<Label>("lbl_introduction")->text(), "Makes you a noble");
+    forget();
+    tapOn(medal, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"], 117);
+    receive("Goods/useGoods", used);
+    ASSERT_TRUE(data().realNobilityInfo.has_value());
+    EXPECT_EQ(data().realNobilityInfo->name, "Viscount");
+
+    data().realNobilityInfo.reset();
+    medal = openDialog<NobilityAddDialog>();
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 77, "gid": 117, "oriPrice": 250}]})");
+    EXPECT_EQ(medal->find<Label>("btn_buy/imageview_cost/lbl_cost")->text(), "250");
+    forget();
+    tapOn(medal, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"], 77);
+    receive("Shop/buyGoodsAndUse", used);
+    ASSERT_TRUE(data().realNobilityInfo.has_value());
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Viscount")));
 }
 
 TEST_F(GoodsDialogTest, AMoveWithoutAChosenProvinceLeavesItToTheServer) {

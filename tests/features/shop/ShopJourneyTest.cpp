@@ -248,6 +248,12 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     // The donation refresh leads to the task dialog, and the builders' guild to the extra queue.
     tapRow(rowOf(50), "btn_use");
     game.waitGone("MainGoodsDialog");
+    game.wait("DonationLowRefreshDialog/btn_confirm");
+    game.sleep(0.6);
+    game.back();
+    game.waitGone("DonationLowRefreshDialog");
+    game.back();
+    game.waitGone("TaskDialog");
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[56] = 1; });
     openGoods();
     game.tap("MainGoodsDialog/btn_tab_2");

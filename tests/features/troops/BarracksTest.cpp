@@ -1,7 +1,11 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "features/city/windows/BarrackDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
@@ -12,6 +16,7 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -193,3 +198,51 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
 }
 
 }  // namespace
+
+TEST_F(BarracksTest, TheDetailListsEqualConditionsOnceInTheirColoursAndPutsAWideValueUnderItsTitle) {
+    data().refreshSysTech({{.level = 3, .tid = 9}});
+    const MemBarrackArmy archer{
+        .ap = 100,
+        .canDraft = false,
+        .range = 40,
+        .sid = 6,
+        .sname = "Archer <b>",
+        .conditions = {{.canUpgrade = false, .upgradeNeedLevel = 3, .upgradeNeedName = "Forge"},
+                       {.canUpgrade = true, .upgradeNeedLevel = 2, .upgradeNeedName = "<Hall>"},
+                       {.canUpgrade = false, .upgradeNeedLevel = 3, .upgradeNeedName = "Forge"}}};
+    auto* detail = addWidget<ArmyDetailDialog>(kBarracks, archer, false);
+    ASSERT_NE(detail, nullptr);
+    auto* list = detail->find<ListView>("pnl_container/img_option_back/pnl_contion/list_contion");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemCount(), 2);
+    std::map<std::string, Color3> lines;
+    for (Widget* row : list->items()) {
+        auto* label = dynamic_cast<Label*>(row);
+        ASSERT_NE(label, nullptr);
+        lines.emplace(label->text(), label->color());
+    }
+    const std::string need = LocalizationManager::getInstance().getString("army_tab_need");
+    EXPECT_EQ(lines.at(need + " Forge Lv.3"), Color3(255, 0, 0));
+    EXPECT_EQ(lines.at(need + " <Hall> Lv.2"), Color3(0, 255, 0)) << "a name stays plain text";
+    EXPECT_FALSE(detail->find<Widget>("pnl_container/img_option_back/pnl_option")->isEnabled());
+
+    constexpr auto kAttack = "pnl_container/img_attr_back/img_attr_icon_atk/";
+    EXPECT_EQ(detail->find<Label>(std::string(kAttack) + "lbl_attr_atk")->text(),
+              "100<font color='#18ff00'>+15</font>");
+    EXPECT_FLOAT_EQ(detail->find<Widget>("pnl_container/img_attr_back/img_attr_icon_rng")->position().y,
+                    detail->find<Widget>("pnl_container/img_attr_back/img_attr_icon_atk")->position().y)
+        << "the range stands level with the attack";
+
+    // A title and value that reach 175 points even at the smaller size: the value goes under the title, 30 in.
+    auto* title = detail->find<Label>(std::string(kAttack) + "lbl_atk_title");
+    auto* value = detail->find<Label>(std::string(kAttack) + "lbl_attr_atk");
+    title->setText("A very long title for the attack of this kind");
+    detail->dealAttrPosition(*title, *value);
+    EXPECT_FLOAT_EQ(title->fontSize(), 20);
+    EXPECT_FLOAT_EQ(value->position().x, title->position().x + 30);
+    EXPECT_LT(value->position().y, title->position().y);
+    title->setText("Atk");
+    detail->dealAttrPosition(*title, *value);
+    EXPECT_FLOAT_EQ(value->position().x, title->position().x + title->textSize().width + 3);
+    EXPECT_FLOAT_EQ(value->position().y, title->position().y);
+}

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/SchoolWindowTest.h"
@@ -33,6 +35,9 @@ TEST(SchoolRulesTest, HealingGoldFollowsTheResourcesInTensUpToItsCap) {
                                                  {.sid = 3, .count = 4, .soldierValue = 300}};
     EXPECT_EQ(schoolRules::healingResources(wounded, {{1, 10}, {3, 2}}), 55 + 60);
     EXPECT_EQ(schoolRules::healingResources(wounded, {{3, 99}}), 120);
+    const std::vector<MemWoundedSoldier> halves{{.sid = 1, .count = 1, .soldierValue = 55},
+                                                {.sid = 2, .count = 1, .soldierValue = 55}};
+    EXPECT_EQ(schoolRules::healingResources(halves, {{1, 1}, {2, 1}}), 11) << "only the total is cut";
 }
 
 TEST(SchoolRulesTest, RecallTimeShortensWithTheCollegeAndSpansOfNothingAreDone) {
@@ -77,8 +82,8 @@ TEST_F(SchoolTest, TheWoundedAreHealedForGoldByWhatTheServerConfirmsAndDismissed
     auto* page = dynamic_cast<WoundedSoldierTabPage*>(tab->page());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->choosePanel(), nullptr);
-    ASSERT_EQ(page->choosePanel()->items().size(), 2u);
     advance(0.6f);
+    ASSERT_EQ(page->choosePanel()->items().size(), 2u) << "the list fills its rows as it draws";
     // 10 × 100 + 5 × 20 = 1,100 of resources, 20 gold.
     EXPECT_EQ(text(page, "pnl_btns/btn_cure/img_money_back/lbl_money"), "1,100");
     EXPECT_EQ(text(page, "pnl_btns/btn_cure_gold/img_money_back/lbl_money"), "20");
@@ -93,6 +98,7 @@ TEST_F(SchoolTest, TheWoundedAreHealedForGoldByWhatTheServerConfirmsAndDismissed
     EXPECT_EQ(lastRequest["soldiers"].asString(), "1,1,10");
     receive("Ground/cureWoundedSoldierByGold", R"({"soldiers": "1,1,6"})");
     ASSERT_EQ(page->wounded()[0].count, 4) << "the server healed six of the ten";
+    advance(0.2f);
     ASSERT_EQ(page->choosePanel()->items().size(), 2u) << "and the choice is all again";
 
     forget();
@@ -108,6 +114,53 @@ TEST_F(SchoolTest, TheWoundedAreHealedForGoldByWhatTheServerConfirmsAndDismissed
     tapOn(warning, "img_back/btn_ok");
     EXPECT_THAT(requests, ElementsAre("Ground/dismissWoundedSoldier"));
     EXPECT_EQ(lastRequest["soldiers"].asString(), "2,1,4,4,5");
+}
+
+TEST_F(SchoolTest, TheChoiceRowsCountOnlyWhatIsListedAndStopTypedNumbersAtTheCount) {
+    auto* panel = addWidget<WoundedChooseSoldierPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->setPanelSize({688, 596});
+    panel->prepareShow({{.sid = 1, .count = 0, .soldierValue = 50}}, true);
+    advance(0.2f);
+    EXPECT_TRUE(panel->items().empty());
+    EXPECT_EQ(panel->getWoundedSoldierSilver(), 0);
+    EXPECT_EQ(panel->getBackSoldierSecond(0), 0);
+
+    // Ten escaped soldiers drafted in 400 s come back in 10 × 20 × 0.05 s.
+    panel->prepareShow({{.sid = 3, .count = 10, .draftTime = 400}, {.sid = 4, .count = 20, .draftTime = 100}}, false);
+    advance(0.2f);
+    ASSERT_EQ(panel->items().size(), 2u);
+    EXPECT_EQ(text(panel->items()[0], "lbl_count"), "Fled: 10");
+    EXPECT_EQ(panel->getBackSoldierSecond(0), 10 + 10);
+    EXPECT_TRUE(panel->isChooseOtherSoldier());
+
+    panel->items()[1]->choice().toLeast();
+    EXPECT_EQ(panel->getChoseSoldierCountBySid(4), 0);
+    EXPECT_EQ(panel->chosen(), (schoolRules::Choice{{3, 10}})) << "a kind at 0 is taken off";
+    EXPECT_EQ(panel->getBackSoldierSecond(0), 10);
+    EXPECT_FALSE(panel->isChooseOtherSoldier()) << "only scouts are left";
+
+    panel->items()[0]->choice().type(std::string(100, '9'));
+    EXPECT_EQ(panel->getChoseSoldierCountBySid(3), 10) << "a long typed number stops at the count";
+    panel->items()[0]->choice().type("4");
+    EXPECT_EQ(panel->items()[0]->chosen(), 4);
+    EXPECT_EQ(panel->getBackSoldierSecond(0), 4);
+}
+
+TEST_F(SchoolTest, AQueueTileShowsTheKindsSmallIconAndThePlateOfItsQueue) {
+    auto* tile = addWidget<WoundedStateSoldierItem>();
+    ASSERT_NE(tile, nullptr);
+    tile->prepareShow(15, 1200, true, 35);
+    EXPECT_EQ(tile->find<ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/battlecontrol_ui/defence_gold_icon_small_3.png");
+    EXPECT_EQ(tile->find<ImageView>("img_state_back")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_wound_pnl_call_back_number_back.png");
+    EXPECT_EQ(text(tile, "img_state_back/lbl_state_number"), "35");
+    tile->prepareShow(2, 5, false, 5);
+    EXPECT_EQ(tile->find<ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/battlecontrol_ui/soldier_gold_icon_small_2.png");
+    EXPECT_EQ(tile->find<ImageView>("img_state_back")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_wound_pnl_wound_number_back.png");
 }
 
 TEST_F(SchoolTest, TheFledPageFollowsItsRecallAndAsksOnceWhenItEnds) {
@@ -138,6 +191,7 @@ TEST_F(SchoolTest, TheFledPageFollowsItsRecallAndAsksOnceWhenItEnds) {
     EXPECT_THAT(requests, ElementsAre("Ground/cancelCallbackEscapeSoldier"));
     receive("Ground/cancelCallbackEscapeSoldier", R"({"qid": 9})");
     EXPECT_FALSE(page->isRecalling());
+    advance(0.2f);
     ASSERT_EQ(page->choosePanel()->items().size(), 1u);
 
     // A recall that has just ended asks for the list once, however often the page ticks.

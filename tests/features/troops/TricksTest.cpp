@@ -43,7 +43,7 @@ TEST(TrickRulesTest, HeroesGoByWisdomAndOnlyThoseAtHomeMayOrder) {
     const std::vector<MemHero> heroes{{.wisdomBase = 50, .hid = 1, .state = 0},
                                       {.wisdomBase = 70, .wisdomArmorAdd = 10, .hid = 2, .state = 3},
                                       {.wisdomAdd = 30, .wisdomBase = 50, .hid = 3, .state = 1}};
-    std::vector<int> order;
+    std::vector<std::int64_t> order;
     for (const MemHero& hero : trickRules::byWisdom(heroes)) order.push_back(hero.hid);
     EXPECT_THAT(order, ElementsAre(2, 3, 1)) << "equal totals keep their order";
     order.clear();

@@ -43,7 +43,7 @@ protected:
         return blood;
     }
 
-    /// From the boss's dialog to the march dialog, whose soldiers all go.
+    /// From the boss's dialog to the march dialog, with a band of the first soldiers, too few to fell it at once.
     void attack() {
         game.tap("GroundBoss/img_figure");
         game.wait("BossInfoDialog/btn_attack");
@@ -51,7 +51,7 @@ protected:
         game.tap("BossInfoDialog/btn_attack");
         game.wait("StartTroopDialog/ChooseSoldierItem");
         game.sleep(0.6);
-        game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
+        game.fill("StartTroopDialog/ChooseSoldierItem/pnl_input_size", "200");
         game.tap("StartTroopDialog/btn_start_troop");
         game.waitGone("StartTroopDialog");
         game.waitGone("BossInfoDialog");

@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/cityadmin/cities/CityWarnings.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
@@ -227,6 +228,9 @@ TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
     EXPECT_FALSE(shown(*dialog, "btn_enter"));
     EXPECT_THAT(text(*dialog, "text_hero_name"), HasSubstr("--"));
     EXPECT_EQ(text(*dialog, "lbl_gather_add"), trAt("wild_tile_description", 1));
+
+    tapOn(dialog, "btn_new_city");
+    EXPECT_NE(view().getDialog<EmptyCityIntroductionDialog>(), nullptr) << "how a new city is founded";
 }
 
 TEST_F(TilesTest, AnAllysFieldIsManagedNotAttackedAndItsYieldIsTold) {

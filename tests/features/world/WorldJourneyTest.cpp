@@ -91,6 +91,7 @@ TEST_F(WorldJourney, OtherLordsCitiesShowTheirRelationInTheColourOfTheirName) {
 }
 
 TEST_F(WorldJourney, AMarchWalksItsLineComesBackReversedAndGoesWhenItEnds) {
+    constexpr int kMarchSeconds = 12;
     int marchId = 0;
     int target = 0;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
@@ -108,7 +109,12 @@ TEST_F(WorldJourney, AMarchWalksItsLineComesBackReversedAndGoesWhenItEnds) {
             std::ranges::find_if(me->city.soldiers, [](const auto& entry) { return entry.second >= 5; });
         ASSERT_NE(soldiers, me->city.soldiers.end());
         target = nearest->city.cid;
-        marchId = sandbox::startMarch(*me, sandbox::March::Task::Dispatch, nearest->city, {{soldiers->first, 5}}, 0).id;
+        sandbox::March& march =
+            sandbox::startMarch(*me, sandbox::March::Task::Dispatch, nearest->city, {{soldiers->first, 5}}, 0);
+        // A short way each way, so that the journey does not wait on the map's distances.
+        march.pathtime = kMarchSeconds;
+        march.work = sandbox::Work::lasting(me->now, kMarchSeconds);
+        marchId = march.id;
     });
     WorldGround& world = enterWorld();
     trigger<LogicTriggerEvent::WorldTroopsChanged>();

@@ -46,6 +46,25 @@ inline Json::Value announcement(std::string_view content, int rounds, int priori
     return body;
 }
 
+/// Drags the top bar's left column until the entry stands inside it, then taps the entry: the column holds more
+/// entries than it shows while several events run.
+inline void tapLeftEntry(GameDriver& game, std::string_view query) {
+    constexpr int kDrags = 8;
+    constexpr float kStep = 240;
+    constexpr float kMargin = 40;
+    for (int drag = 0; drag < kDrags; ++drag) {
+        auto& entry = game.find<engine::Node>(query);
+        auto& column = game.find<engine::Node>("CityTopBar/pnl_left_btns");
+        const float y = entry.convertToWorldSpace(entry.localBounds().center()).y;
+        const engine::Rect shown = column.toWorld().bounds(column.localBounds());
+        if (y > shown.minY() + kMargin && y < shown.maxY() - kMargin) break;
+        const engine::Vec2 from = shown.center();
+        game.drag(from, {from.x, from.y + (y < shown.minY() + kMargin ? kStep : -kStep)});
+        game.sleep(1);
+    }
+    game.tap(query);
+}
+
 /// The bars hear the city's pushes once the login's show information has come.
 inline void waitForLoginShowInfo(GameDriver& game) {
     game.waitUntil("the login's show information", [] { return !data().loginShowInfoPending; });

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "features/battle/control/BattleStrategyControlDialog.h"
+#include "features/battle/result/BattleStrategyResultDialog.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/GameDriver.h"
+#include "ui/ViewController.h"
 
 /// A live battle as journeys and the tour begin one: the player's army reaches a bot's city in a moment, where a
 /// garrison of the same size each time defends it. Battles left from before are dropped.
@@ -99,6 +102,20 @@ inline int botAttacks(GameDriver& game) {
         if (const auto* battle = sandbox::openLiveBattle(realm, *bot, march, me.now)) battleId = battle->battleId;
     });
     return battleId;
+}
+
+/// Ends each round as soon as the player may command it, until the battle's result shows.
+inline void endRoundsToResult(GameDriver& game) {
+    game.waitUntil(
+        "the result",
+        [&] {
+            auto& view = ViewController::getInstance();
+            auto* control = view.getDialog<BattleStrategyControlDialog>();
+            if (control && control->controlPanel()->isControlEnabled())
+                game.tap("BattleStrategyBottomControlPanel/btn_endround");
+            return view.getDialog<BattleStrategyResultDialog>() != nullptr;
+        },
+        900);
 }
 
 }  // namespace liveBattle

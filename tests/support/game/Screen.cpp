@@ -145,6 +145,29 @@ Widget* Screen::widgetAt(Vec2 point) const {
     return winner ? winner->widgetAt(point) : nullptr;
 }
 
+std::vector<std::string> Screen::coverFaults() const {
+    // What lies under the frontmost dialog is meant to be out of reach.
+    int front = 0;
+    for (const Item& item : items_) front = std::max(front, item.depth);
+    std::vector<std::string> faults;
+    for (const Item& item : items_) {
+        const auto* button = dynamic_cast<const Button*>(item.node.get());
+        if (!button || !button->isTouchEnabled() || item.visibleArea.empty() || item.depth < front) continue;
+        const Widget* pressed = widgetAt(item.visibleArea.center());
+        if (!pressed || itemOf(*pressed)) continue;
+        std::string hidden;
+        const Node* node = pressed;
+        for (; node && node != button; node = node->parent()) {
+            const std::string& word = node->name().empty() ? gameClassOf(*node) : node->name();
+            if (!word.empty()) hidden = word + (hidden.empty() ? "" : "/") + hidden;
+        }
+        // A hidden part of the button itself hands the touch on to it.
+        if (node == button) continue;
+        faults.push_back(fmt::format("{} is covered by {}, which is out of sight", item.path(), hidden));
+    }
+    return faults;
+}
+
 std::vector<std::string> Screen::textFaults() const {
     std::vector<std::string> faults;
     for (const Item& item : items_) {

@@ -52,6 +52,9 @@ public:
 
     /// Texts that are marked as missing, or that do not fit their box.
     std::vector<std::string> textFaults() const;
+    /// Buttons of the frontmost dialog (or of the scene, when none is open) that a finger cannot reach, since a widget
+    /// out of sight lies over them and takes the touch.
+    std::vector<std::string> coverFaults() const;
     /// The scene, the open dialogs, and each item's path, rectangle and text.
     Json::Value toJson() const;
     /// The same in short, for the message of a failure.

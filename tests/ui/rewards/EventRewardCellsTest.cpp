@@ -1,4 +1,5 @@
 #include "engine/render/Material.h"
+#include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/smith/Equipment.h"
@@ -108,6 +109,21 @@ TEST_F(EventRewardCellsTest, AWideAmountWidensTheMoneyBadge) {
     const float label = cell->find<engine::Label>("img_number_back/lbl_number")->textSize().width;
     ASSERT_GT(label, 35);
     EXPECT_EQ(badge->contentSize().width, static_cast<float>(static_cast<int>(label)) + 6);
+}
+
+TEST_F(EventRewardCellsTest, AnAmountBesideTheIconStaysVisibleWithoutItsBadgeAndAReusedCellShowsTheBadgeAgain) {
+    auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+    auto* badge = cell->find<engine::ImageView>("img_number_back");
+    auto* amount = cell->find<engine::Label>("img_number_back/lbl_number");
+    cell->prepareShowMoney(300, true);
+    EXPECT_FALSE(badge->sprite()->isVisible());
+    EXPECT_TRUE(badge->isEnabled() && amount->isVisible());
+    EXPECT_EQ(amount->displayedColor().a, 255);
+    EXPECT_EQ(amount->text(), "300");
+    cell->prepareShowMoney(300, false);
+    EXPECT_TRUE(badge->sprite()->isVisible());
+    cell->setOpacity(100);
+    EXPECT_EQ(amount->displayedColor().a, 100) << "a faded cell fades its amount with it";
 }
 
 TEST_F(EventRewardCellsTest, GreyingAndRestoringReachesEveryPartAndTheSizeScalesTheWhole) {

@@ -7,7 +7,7 @@ from pathlib import PurePosixPath
 from ..fonts import FACES
 from .animation import cell, grid
 from .colour import GOLD, lighter
-from .declarations import file, picture
+from .declarations import file, picture, sheet_picture
 from .icons import OUTLINE
 from .svg import Drawing, linear, text
 
@@ -15,8 +15,10 @@ DIGITS = "0123456789"
 _FACE_FILES = {"title": "title.ttf", "body": "body.ttf", "bold": "body-bold.ttf"}
 
 
-def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="bold", outline=OUTLINE):
-    """Declares a ".fnt" and its picture."""
+def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="bold", outline=OUTLINE, scale=1,
+                sheet=None):
+    """Declares a ".fnt" and its picture, drawn `scale` pixels to a point. With `sheet` the picture is a frame of that
+    sheet, so that the text batches with the sheet's other frames."""
     from PIL import ImageFont
 
     face = ImageFont.truetype(str(FACES[_FACE_FILES[font]]), size)
@@ -32,8 +34,12 @@ def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="
         for key, advance in advances.items()
     }
     image = PurePosixPath(path).with_suffix(".png")
-    picture(str(image), texture, packed=False)
-    file(path, json.dumps({"image": image.name, "lineHeight": height, "glyphs": glyphs}))
+    if sheet:
+        sheet_picture(sheet, str(image), texture)
+    else:
+        picture(str(image), texture, packed=False)
+    described = {"image": image.name, "lineHeight": height, "glyphs": glyphs}
+    file(path, json.dumps(described | ({"scale": scale} if scale != 1 else {})))
 
 
 def character_sheet(path, width, height, colour=GOLD, characters=DIGITS, font="bold", outline=OUTLINE):

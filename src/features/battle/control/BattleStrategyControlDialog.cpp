@@ -47,10 +47,6 @@ constexpr float kPercent = 100;
 constexpr const char* kTickSound = "music/battle_round_countdown.ogg";
 constexpr const char* kAlarmSound = "music/battle_alarm.ogg";
 
-const char* soldierPanel(bool attack) {
-    return attack ? "panel_attack_soldiers" : "panel_defend_soldiers";
-}
-
 }  // namespace
 
 int BattleStrategyControlDialog::shownSeconds(std::int64_t remaining, bool ended) {
@@ -63,14 +59,8 @@ int BattleStrategyControlDialog::shownSeconds(std::int64_t remaining, bool ended
 
 void BattleStrategyControlDialog::bind() {
     BattleStrategyBaseDialog::bind();
-    attackView_ = child<ListView>("panel_attack_soldiers/panel_soldiers");
-    resistView_ = child<ListView>("panel_defend_soldiers/panel_soldiers");
     for (const bool attack : {true, false}) {
-        ListView* view = attack ? attackView_ : resistView_;
-        const std::string panel(soldierPanel(attack));
-        onTap(panel + "/btn_scroll_up", [view] { view->jumpToTop(); });
-        onTap(panel + "/btn_scroll_down", [view] { view->jumpToBottom(); });
-        view->setScrollListener([this](ScrollEvent event) {
+        soldierView(attack)->setScrollListener([this](ScrollEvent event) {
             if (event == ScrollEvent::Scrolling) onSoldierItemsScroll();
         });
     }
@@ -184,8 +174,8 @@ void BattleStrategyControlDialog::countCurrentSoldiersCount() {
             total += static_cast<double>(std::max(group.soldier.count, 0)) * singleSoldierHp(group.soldier.sid);
         return total;
     };
-    attackHealth_ = static_cast<std::int64_t>(sum(attack_));
-    resistHealth_ = static_cast<std::int64_t>(sum(resist_));
+    attackHealth_ = static_cast<std::int64_t>(sum(attackSoldiers()));
+    resistHealth_ = static_cast<std::int64_t>(sum(resistSoldiers()));
     for (const MemBattleSoldier& defence : defences_) {
         if (defence.sid == 0) resistHealth_ += std::max(defence.count, 0);
     }
@@ -200,63 +190,7 @@ void BattleStrategyControlDialog::setSides(int attackUid, int resistUid) {
 
 // Lists.
 
-BattleSoldierControlData* BattleStrategyControlDialog::findGroup(bool attack, int sid) {
-    auto& list = groups(attack);
-    const auto found = std::ranges::find_if(list, [sid](const auto& group) { return group.soldier.sid == sid; });
-    return found == list.end() ? nullptr : &*found;
-}
-
-void BattleStrategyControlDialog::mergeGroups(bool attack, const std::vector<MemBattleSoldier>& incoming,
-                                              bool withCounts) {
-    auto& list = groups(attack);
-    for (const MemBattleSoldier& soldier : incoming) {
-        if (BattleSoldierControlData* group = findGroup(attack, soldier.sid)) {
-            const int shown = group->soldier.count;
-            group->soldier = soldier;
-            if (!withCounts) group->soldier.count = shown;
-        } else {
-            list.push_back({.soldier = soldier, .controllable = soldier.count > 0});
-        }
-    }
-    std::ranges::sort(list, {}, [](const auto& group) { return group.soldier.sid; });
-    ListView* view = attack ? attackView_ : resistView_;
-    while (view->itemCount() > static_cast<int>(list.size())) view->removeLastItem();
-    while (view->itemCount() < static_cast<int>(list.size())) {
-        auto* row = create<BattleStrategySoldierItem>(attack);
-        if (!row) return;
-        row->addSoldierItemPressEventListener(
-            [this](BattleStrategySoldierItem& pressed, bool side, int sid) { onSoldierItemClick(pressed, side, sid); });
-        view->pushBackItem(row);
-    }
-    refreshSoldierView(attack);
-}
-
-BattleStrategySoldierItem* BattleStrategyControlDialog::soldierRow(bool attack, int index) const {
-    const std::vector<Widget*> rows = (attack ? attackView_ : resistView_)->items();
-    if (index < 0 || index >= static_cast<int>(rows.size())) return nullptr;
-    return static_cast<BattleStrategySoldierItem*>(rows[static_cast<std::size_t>(index)]);
-}
-
-void BattleStrategyControlDialog::refreshSoldierView(bool attack) {
-    const auto& list = groups(attack);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto* row = soldierRow(attack, static_cast<int>(i))) row->prepareShow(list[i]);
-    }
-}
-
-void BattleStrategyControlDialog::toggleSoldierItemsControlState(bool attack, bool on) {
-    for (auto& group : groups(attack)) group.controllable = on && group.soldier.count > 0;
-    refreshSoldierView(attack);
-}
-
-void BattleStrategyControlDialog::unselectAllSoldierItems() {
-    for (const bool attack : {true, false}) {
-        for (auto& group : groups(attack)) group.selected = false;
-        refreshSoldierView(attack);
-    }
-}
-
-void BattleStrategyControlDialog::onSoldierItemClick(BattleStrategySoldierItem& row, bool attack, int sid) {
+void BattleStrategyControlDialog::onSoldierItemClick(BattleStrategyBaseSoldierItem& row, bool attack, int sid) {
     BattleSoldierControlData* group = findGroup(attack, sid);
     if (!group || !group->controllable) return;
     if (group->selected) {
@@ -286,8 +220,7 @@ void BattleStrategyControlDialog::onReplaySoldierTouched(BaseReplaySoldier* atta
     const auto found = std::ranges::find_if(list, [sid](const auto& group) { return group.soldier.sid == sid; });
     if (found == list.end() || !found->controllable) return;
     const int index = static_cast<int>(found - list.begin());
-    ListView* view = mine ? attackView_ : resistView_;
-    view->jumpToPercentVertical(
+    soldierView(mine)->jumpToPercentVertical(
         static_cast<float>((index + 1) * static_cast<int>(kPercent) / static_cast<int>(list.size())));
     if (auto* row = soldierRow(mine, index)) onSoldierItemClick(*row, mine, sid);
 }
@@ -523,6 +456,7 @@ void BattleStrategyControlDialog::showTargetActionEditBar(bool attack, int sid, 
     const BattleReplaySide other = attack ? BattleReplaySide::Resist : BattleReplaySide::Attack;
     field()->showFromSelectEffect(own, convertSoldierIdToSoldierType(sid));
     field()->showTargetSelectEffect(other, target);
+    flashDefenceTarget(target);
     std::vector<int> candidates;
     for (const auto& enemy : groups(!attack)) {
         if (enemy.soldier.count > 0) candidates.push_back(enemy.soldier.type);
@@ -533,7 +467,9 @@ void BattleStrategyControlDialog::showTargetActionEditBar(bool attack, int sid, 
         }
         if (header_.walllevel > 0) candidates.push_back(battleTargets::kWall);
     }
-    editBar_ = create<BattleStrategyTargetActionEditBar>(attack);
+    editBar_ = attack
+                   ? static_cast<BattleStrategyTargetActionEditBar*>(create<BattleStrategyAttackTargetActionEditBar>())
+                   : create<BattleStrategyResistTargetActionEditBar>();
     if (!editBar_) return;
     addChild(editBar_, kEditBarZ);
     editBar_->prepareShow(sid, candidates, target, group->soldier.action);
@@ -553,11 +489,13 @@ void BattleStrategyControlDialog::hideTargetActionEditBar() {
     field()->hideFromSelectCircle();
     field()->hideTargetSelectCircle();
     field()->hideAllSelectFlashEffect();
+    stopDefenceFlash();
 }
 
 void BattleStrategyControlDialog::onSoldierItemTargetChange(bool attack, int sid, int target) {
     const BattleSoldierControlData* group = findGroup(attack, sid);
     field()->showTargetSelectEffect(attack ? BattleReplaySide::Resist : BattleReplaySide::Attack, target);
+    flashDefenceTarget(target);
     if (!group || group->soldier.target == target) return;
     orderGroup(sid, group->soldier.action, target);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/battle/BattleStrategyBaseDialog.h"
+#include "features/battle/control/BattleStrategyTargetActionEditBar.h"
 #include "features/battle/control/ControlParts.h"
 #include "protocol/BattleControl.h"
 #include "ui/dialog/types/Battle.h"
@@ -34,16 +35,12 @@ public:
     int currentRound() const { return round_; }
     bool isEnded() const { return ended_; }
     int observers() const { return observers_; }
-    const std::vector<BattleSoldierControlData>& attackSoldiers() const { return attack_; }
-    const std::vector<BattleSoldierControlData>& resistSoldiers() const { return resist_; }
     BattleStrategyBottomControlPanel* controlPanel() const { return panel_; }
     BattleStrategyTargetActionEditBar* editBar() const { return editBar_; }
     std::size_t revertDepth() const { return revertStack_.size(); }
-    BattleStrategySoldierItem* soldierRow(bool attack, int index) const;
 
     void onReplaySoldierTouched(BaseReplaySoldier* attack, BaseReplaySoldier* resist);
     void hideTargetActionEditBar();
-    void unselectAllSoldierItems();
     /// What the countdown shows, in whole seconds, from the time left before the deadline.
     static int shownSeconds(std::int64_t remainingMillis, bool ended);
 
@@ -64,7 +61,6 @@ protected:
     virtual void onSoldierItemsScroll();
     virtual void trueShowResultDialog();
 
-    void mergeGroups(bool attack, const std::vector<MemBattleSoldier>& incoming, bool withCounts);
     void setCurrentRound(int round, std::int64_t deadline);
     void setInitialControlState(bool attackEnded, bool resistEnded);
     void setMyControlState(bool on);
@@ -85,12 +81,8 @@ private:
     void sendCommand(Fill fill, Then then, ReplyOptions options = {.busy = false});
 
     // Lists.
-    std::vector<BattleSoldierControlData>& groups(bool attack) { return attack ? attack_ : resist_; }
     std::vector<BattleSoldierControlData>& myGroups() { return groups(mySide_ == MySide::Attack); }
-    void refreshSoldierView(bool attack);
-    void toggleSoldierItemsControlState(bool attack, bool on);
-    void onSoldierItemClick(BattleStrategySoldierItem& row, bool attack, int sid);
-    BattleSoldierControlData* findGroup(bool attack, int sid);
+    void onSoldierItemClick(BattleStrategyBaseSoldierItem& row, bool attack, int sid) override;
 
     // The round cycle.
     void startInRoundMask();
@@ -127,10 +119,7 @@ private:
     std::stack<ControlRevertDataHolder> revertStack_;
     int observers_ = 0;
     std::int64_t lastTick_ = 0;
-    std::vector<BattleSoldierControlData> attack_, resist_;
     std::vector<MemBattleSoldier> defences_;
-    engine::ListView* attackView_ = nullptr;
-    engine::ListView* resistView_ = nullptr;
     BattleStrategyTargetActionEditBar* editBar_ = nullptr;
     BattleStrategyBottomControlPanel* panel_ = nullptr;
 };

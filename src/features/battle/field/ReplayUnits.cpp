@@ -6,6 +6,7 @@
 #include "app/audio/AudioManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/BatchNode.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/AtlasTextNode.h"
@@ -41,6 +42,8 @@ SkeletonNode* playClip(Node* parent, std::string_view name, std::function<void()
 
 /// How a defence's strike shows on the soldier group it hits.
 struct DefenceEffect {
+    /// What the field calls the defence.
+    std::string_view name;
     std::string_view frames;  ///< a frame pattern, or empty for a skeleton's clip
     int frameCount;
     float frameDelay;
@@ -53,16 +56,59 @@ struct DefenceEffect {
 };
 
 constexpr std::array<DefenceEffect, kReplayDefenceTypeCount> kDefenceEffects{{
-    {"trap_trigger_{}.png", 4, 0.08f, 1, true, {}, 0, {0, 10}, "music/battle_attack_trap.ogg"},
-    {"defence_barricade_{}.png", 2, 0.05f, 6, false, {}, 0, {0, 10}, "music/battle_attack_barricade.ogg"},
-    {{}, 0, 0, 0, false, "jian", 1.2f, {}, "music/battle_attack_tower.ogg"},
-    {{}, 0, 0, 0, false, "gummu", 1.0f, {}, "music/battle_attack_rollinglog.ogg"},
-    {{}, 0, 0, 0, false, "leishi", 1.0f, {}, "music/battle_attack_stone.ogg"},
+    {"ReplayTrap", "trap_trigger_{}.png", 4, 0.08f, 1, true, {}, 0, {0, 10}, "music/battle_attack_trap.ogg"},
+    {"ReplayBarricade",
+     "defence_barricade_{}.png",
+     2,
+     0.05f,
+     6,
+     false,
+     {},
+     0,
+     {0, 10},
+     "music/battle_attack_barricade.ogg"},
+    {"ReplayTower", {}, 0, 0, 0, false, "jian", 1.2f, {}, "music/battle_attack_tower.ogg"},
+    {"ReplayRollingLog", {}, 0, 0, 0, false, "gummu", 1.0f, {}, "music/battle_attack_rollinglog.ogg"},
+    {"ReplayStone", {}, 0, 0, 0, false, "leishi", 1.0f, {}, "music/battle_attack_stone.ogg"},
 }};
 
 bool isDefenceType(int type) {
     return type >= 1 && type <= kReplayDefenceTypeCount;
 }
+
+/// Whether a figure would draw the very quad of another, only elsewhere.
+bool looksAlike(const Sprite& one, const Sprite& other) {
+    return one.frame() == other.frame() && one.isFlippedX() == other.isFlippedX() &&
+           one.isFlippedY() == other.isFlippedY() && one.anchorPoint() == other.anchorPoint() &&
+           one.contentSize() == other.contentSize() && one.color() == other.color() &&
+           one.opacity() == other.opacity() && one.children().empty() && !one.isClipping();
+}
+
+/// The figures of a formation. They show one picture with one look, so the quad of the first, worked out once a frame,
+/// is drawn at the place of each; a figure that looks otherwise draws itself. What is off screen the renderer drops.
+class FormationBatch : public BatchNode {
+public:
+    using BatchNode::BatchNode;
+
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        const auto& figures = children();
+        if (!isVisible() || isClipping() || figures.empty()) return BatchNode::visit(renderer, parentToWorld);
+        const Transform toWorld = parentToWorld * toParent();
+        if (toWorld.determinant() == 0) return;
+        const auto& first = static_cast<const Sprite&>(*figures.front());
+        const std::optional<Quad> quad = first.quad();
+        const Material material = first.material(first.texture());
+        for (const Ref<Node>& node : figures) {
+            auto& figure = static_cast<Sprite&>(*node);
+            if (!looksAlike(figure, first)) {
+                figure.visit(renderer, toWorld);
+            } else if (figure.isVisible() && quad && quad->topLeft.color.a > 0) {
+                const Transform place = toWorld * figure.toParent();
+                if (place.determinant() != 0) renderer.drawQuad(material, *quad, place);
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -125,7 +171,7 @@ void UnitCountTip::hideText() {
 
 bool BaseReplayUnit::init() {
     if (!Sprite::init()) return false;
-    container_ = create<BatchNode>(kSoldierSheet);
+    container_ = create<FormationBatch>(kSoldierSheet);
     container_->setShaderByName("ShaderPositionTextureColorBrightnessChange");
     addChild(container_);
     countTip_ = create<UnitCountTip>();
@@ -376,6 +422,7 @@ bool BaseReplayUnit::isFlashing() const {
 
 BaseReplaySoldier::BaseReplaySoldier(int soldierId)
     : soldierId_(soldierId), kind_(replaySoldierKind(replaySoldierKindOf(soldierId))) {
+    setName(std::string(kind_.name));
     formation_ = {kind_.columns, kind_.rows, kind_.columnSpacing, kind_.rowSpacing, kind_.rowShift, kind_.anchor};
 }
 
@@ -578,6 +625,7 @@ BaseReplayDefence* BaseReplayDefence::create(int type, ReplayWall* wall) {
 
 bool BaseReplayDefence::init() {
     if (!BaseReplayUnit::init()) return false;
+    if (isDefenceType(type_)) setName(std::string(kDefenceEffects[static_cast<std::size_t>(type_) - 1].name));
     countTip()->setVisible(false);
     return true;
 }

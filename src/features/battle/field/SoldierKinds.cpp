@@ -8,20 +8,61 @@ namespace {
 
 constexpr std::string_view kCloseCombat = "music/battle_attack_closecombat.ogg";
 
-// kind, prefix, idle walk attack hit die, columns × rows, column spacing, row spacing, row shift, anchor, attack sound
+// kind, name, prefix, idle walk attack hit die, columns × rows, column spacing, row spacing, row shift, anchor, attack
+// sound
 constexpr std::array<ReplaySoldierKind, kReplaySoldierKindCount> kKinds{{
-    {1, "farmer", {3, 6, 10, 8, 11}, 3, 3, 18, 10, 1, {0.57f, 0.37f}, kCloseCombat},
-    {2, "militia", {3, 6, 10, 9, 11}, 3, 3, 18, 10, 1, {0.57666665f, 0.37f}, kCloseCombat},
-    {3, "scout", {4, 6, 11, 8, 11}, 3, 3, 20, 11, 1, {0.58f, 0.37f}, kCloseCombat},
-    {4, "spearmen", {3, 6, 11, 7, 9}, 3, 3, 20, 11, 1, {0.59f, 0.37f}, kCloseCombat},
-    {5, "mauler", {2, 6, 9, 9, 9}, 3, 3, 22, 12, 1, {0.57666665f, 0.37f}, kCloseCombat},
-    {6, "archer", {2, 6, 10, 7, 13}, 3, 3, 22, 12, 2, {0.59f, 0.37666667f}, "music/battle_attack_archer.ogg"},
-    {7, "hussar", {4, 6, 11, 9, 8}, 2, 2, 45, 24, 2, {0.62333333f, 0.37333333f}, kCloseCombat},
-    {8, "ironcavalry", {4, 6, 10, 9, 12}, 2, 2, 45, 26, 2, {0.63f, 0.37333333f}, kCloseCombat},
-    {9, "baggage", {4, 6, 11, 9, 10}, 1, 2, 100, 27, 3, {0.6566667f, 0.37666667f}, kCloseCombat},
-    {10, "ballista", {5, 3, 10, 10, 11}, 2, 2, 53, 27, 3, {0.65f, 0.37666667f}, "music/battle_attack_ballista.ogg"},
-    {11, "aries", {5, 6, 10, 9, 9}, 2, 2, 55, 27, 3, {0.67333335f, 0.35666665f}, "music/battle_attack_aries.ogg"},
-    {12, "catapult", {3, 7, 10, 8, 9}, 2, 2, 70, 30, 3, {0.66f, 0.35666665f}, "music/battle_attack_catapult.ogg"},
+    {1, "ReplayWorker", "farmer", {3, 6, 10, 8, 11}, 3, 3, 18, 10, 1, {0.57f, 0.37f}, kCloseCombat},
+    {2, "ReplayMilitia", "militia", {3, 6, 10, 9, 11}, 3, 3, 18, 10, 1, {0.57666665f, 0.37f}, kCloseCombat},
+    {3, "ReplayScout", "scout", {4, 6, 11, 8, 11}, 3, 3, 20, 11, 1, {0.58f, 0.37f}, kCloseCombat},
+    {4, "ReplaySpearman", "spearmen", {3, 6, 11, 7, 9}, 3, 3, 20, 11, 1, {0.59f, 0.37f}, kCloseCombat},
+    {5, "ReplayMauler", "mauler", {2, 6, 9, 9, 9}, 3, 3, 22, 12, 1, {0.57666665f, 0.37f}, kCloseCombat},
+    {6,
+     "ReplayArcher",
+     "archer",
+     {2, 6, 10, 7, 13},
+     3,
+     3,
+     22,
+     12,
+     2,
+     {0.59f, 0.37666667f},
+     "music/battle_attack_archer.ogg"},
+    {7, "ReplayHussar", "hussar", {4, 6, 11, 9, 8}, 2, 2, 45, 24, 2, {0.62333333f, 0.37333333f}, kCloseCombat},
+    {8, "ReplayIronCavalry", "ironcavalry", {4, 6, 10, 9, 12}, 2, 2, 45, 26, 2, {0.63f, 0.37333333f}, kCloseCombat},
+    {9, "ReplayBaggage", "baggage", {4, 6, 11, 9, 10}, 1, 2, 100, 27, 3, {0.6566667f, 0.37666667f}, kCloseCombat},
+    {10,
+     "ReplayBallista",
+     "ballista",
+     {5, 3, 10, 10, 11},
+     2,
+     2,
+     53,
+     27,
+     3,
+     {0.65f, 0.37666667f},
+     "music/battle_attack_ballista.ogg"},
+    {11,
+     "ReplayAries",
+     "aries",
+     {5, 6, 10, 9, 9},
+     2,
+     2,
+     55,
+     27,
+     3,
+     {0.67333335f, 0.35666665f},
+     "music/battle_attack_aries.ogg"},
+    {12,
+     "ReplayCatapult",
+     "catapult",
+     {3, 7, 10, 8, 9},
+     2,
+     2,
+     70,
+     30,
+     3,
+     {0.66f, 0.35666665f},
+     "music/battle_attack_catapult.ogg"},
 }};
 
 /// The soldier ids of each kind.
@@ -58,7 +99,7 @@ int convertSoldierIdToSoldierType(int soldierId) {
         if (soldierId > 0 && std::ranges::find(kIdsOfKind[kind], soldierId) != kIdsOfKind[kind].end())
             return static_cast<int>(kind) + 1;
     }
-    const int wrapped = (soldierId - 1) % kReplaySoldierKindCount;
+    const auto wrapped = static_cast<int>((static_cast<long long>(soldierId) - 1) % kReplaySoldierKindCount);
     return (wrapped < 0 ? wrapped + kReplaySoldierKindCount : wrapped) + 1;
 }
 

@@ -13,6 +13,8 @@ struct ReplaySoldierKind {
     };
 
     int kind;
+    /// What the field calls a group of this kind.
+    std::string_view name;
     std::string_view prefix;
     Frames frames;
     int columns, rows;

@@ -15,7 +15,9 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/battle/BattlePlayer.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/battle/BattleStrategyUtil.h"
 #include "features/battle/Sideways.h"
+#include "features/battle/field/SoldierKinds.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Battle.h"
@@ -155,7 +157,7 @@ void BattleStrategyResultSoldierItem::prepareShow(int index, const MemBattleResu
                                  ? "KarthaneUI/battlecontrol_ui/battlecontrol_ui_result_dialog_rect_black.png"
                                  : "KarthaneUI/battlecontrol_ui/battlecontrol_ui_result_dialog_rect_brown.png");
     setText("text_soldier_name", StringUtil::getSoldierTypeString(soldier.sid));
-    setImage("imageview_icon", ResourceUtil::getSoldierIconSmall(soldier.sid));
+    setImage("imageview_icon", BattleStrategyUtil::getSoldierIconSmall(convertSoldierIdToSoldierType(soldier.sid)));
     setText("text_origin_count", StringUtil::formatIntWithComma(soldier.originalCount));
     setText("text_lost_count", StringUtil::formatIntWithComma(
                                    saturatedInt(static_cast<double>(soldier.originalCount) - soldier.leftCount)));

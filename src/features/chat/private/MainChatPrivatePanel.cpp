@@ -5,6 +5,7 @@
 #include "app/ChatUtil.h"
 #include "app/events/Chat.h"
 #include "data/DataManager.h"
+#include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/private/PrivateChatDialog.h"
 #include "features/chat/private/PrivateChatSendDialog.h"
@@ -32,9 +33,31 @@ void MainChatPrivatePanel::bind() {
             partners_[static_cast<std::size_t>(index)], [this](const std::string& name) { openTalk(name); },
             [this](const std::string& name) { remove(name); });
     });
+    addHeader();
     onTap("pnl_header/btn_back", [] { openDialog<PrivateChatSendDialog>(std::string()); });
     listen<PrivateChatArrived>([this](const MemChatMessageItem& message) { onMessage(message); });
     listen<PrivateChatEchoed>([this](const MemChatMessageItem& message) { onMessage(message); });
+}
+
+void MainChatPrivatePanel::addHeader() {
+    auto* header = engine::create<GameWidget>("KarthaneUI/game_main_ui_chat_dlg_personal_new_msg.json");
+    if (!header) return;
+    header->setName("pnl_header");
+    header->setAnchorPoint({0, 0});
+    header->setPosition({0, child("pnl_list_size")->size().height});
+    addChild(header);
+    // The quill and the words stand side by side in the middle of the bar.
+    constexpr float kGap = 20;
+    auto* icon = header->find<engine::Widget>("btn_back/img_icon");
+    auto* words = header->find<engine::Label>("btn_back/lbl_new");
+    if (!icon || !words) return;
+    const auto leftOf = [](const engine::Widget& widget) { return widget.convertToWorldSpace({0, 0}).x; };
+    const float middle = header->convertToWorldSpace({header->size().width / 2, 0}).x;
+    words->setAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Center);
+    const float iconLeft = middle - (icon->size().width + kGap + words->textSize().width) / 2;
+    const float wordsLeft = iconLeft + icon->size().width + kGap;
+    icon->setPositionX(icon->position().x + iconLeft - leftOf(*icon));
+    words->setPositionX(words->position().x + wordsLeft - leftOf(*words));
 }
 
 void MainChatPrivatePanel::prepareShow() {

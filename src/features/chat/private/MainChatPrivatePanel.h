@@ -26,6 +26,8 @@ protected:
     void bind() override;
 
 private:
+    /// The bar that opens the writing dialog, above the partners.
+    void addHeader();
     void onMessage(const MemChatMessageItem& message);
     void closeTalk();
     void remove(const std::string& partner);

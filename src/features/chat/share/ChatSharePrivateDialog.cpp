@@ -40,7 +40,7 @@ void ChatSharePrivateDialog::bind() {
     });
 }
 
-void ChatSharePrivateDialog::prepareShow(ShareTarget target, ChatShareType shareType, int shareId,
+void ChatSharePrivateDialog::prepareShow(ShareTarget target, ChatShareType shareType, std::int64_t shareId,
                                          const std::string& content) {
     target_ = target;
     shareType_ = shareType;

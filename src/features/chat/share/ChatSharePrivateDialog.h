@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/records/Chat.h"
@@ -15,7 +16,7 @@ public:
     ChatSharePrivateDialog();
 
     /// `target` is a person by chat or by mail; `content` fills the comment.
-    void prepareShow(ShareTarget target, ChatShareType shareType, int shareId, const std::string& content);
+    void prepareShow(ShareTarget target, ChatShareType shareType, std::int64_t shareId, const std::string& content);
 
 protected:
     void bind() override;
@@ -25,7 +26,7 @@ private:
 
     ShareTarget target_ = ShareTarget::Person;
     ChatShareType shareType_{};
-    int shareId_ = 0;
+    std::int64_t shareId_ = 0;
     EditText* name_ = nullptr;
     EditText* content_ = nullptr;
     EditText* title_ = nullptr;

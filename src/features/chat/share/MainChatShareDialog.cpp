@@ -31,7 +31,7 @@ void MainChatShareDialog::bind() {
                      });
 }
 
-void MainChatShareDialog::prepareShow(ChatShareType shareType, int shareId, const std::string& text) {
+void MainChatShareDialog::prepareShow(ChatShareType shareType, std::int64_t shareId, const std::string& text) {
     shareType_ = shareType;
     shareId_ = shareId;
     setText("img_back/lbl_share", text);

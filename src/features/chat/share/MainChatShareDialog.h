@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/records/Chat.h"
@@ -19,7 +20,7 @@ public:
     MainChatShareDialog();
 
     /// `text` describes what is shared, as plain text.
-    void prepareShow(ChatShareType shareType, int shareId, const std::string& text);
+    void prepareShow(ChatShareType shareType, std::int64_t shareId, const std::string& text);
 
 protected:
     void bind() override;
@@ -28,7 +29,7 @@ private:
     void send();
 
     ChatShareType shareType_{};
-    int shareId_ = 0;
+    std::int64_t shareId_ = 0;
     EditText* comment_ = nullptr;
     ShareChoice target_;
 };

@@ -14,6 +14,10 @@ void routes::shareReport(int reportId, const std::string& text) {
     openDialog<MainChatShareDialog>(ChatShareType::Report, reportId, text);
 }
 
+void routes::shareHero(std::int64_t hid, const std::string& text) {
+    openDialog<MainChatShareDialog>(ChatShareType::Hero, hid, text);
+}
+
 void routes::shareEquipment(int armorId, const std::string& text) {
     openDialog<MainChatShareDialog>(ChatShareType::Armor, armorId, text);
 }

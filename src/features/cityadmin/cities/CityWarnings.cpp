@@ -52,3 +52,10 @@ void routes::showCityStateWarning(int kind, engine::Vec2 origin) {
     dialog->setEnterAnimateOriginPosition(origin);
     ViewController::getInstance().showDialog(dialog);
 }
+
+void routes::showEmptyCityIntroduction(engine::Vec2 origin) {
+    auto* dialog = engine::create<EmptyCityIntroductionDialog>();
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}

@@ -72,7 +72,7 @@ void CrossBattleShareDialog::bind() {
     onTap("img_back/btn_share", [this] { share(); });
 }
 
-void CrossBattleShareDialog::prepareShow(ChatShareType shareType, int shareId, const std::string& text) {
+void CrossBattleShareDialog::prepareShow(ChatShareType shareType, std::int64_t shareId, const std::string& text) {
     shareType_ = shareType;
     shareId_ = shareId;
     input_->setText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/records/Chat.h"
@@ -29,7 +30,7 @@ class CrossBattleShareDialog : public SlideDialog {
 public:
     CrossBattleShareDialog();
 
-    void prepareShow(ChatShareType shareType, int shareId, const std::string& text);
+    void prepareShow(ChatShareType shareType, std::int64_t shareId, const std::string& text);
 
 protected:
     void bind() override;
@@ -38,6 +39,6 @@ private:
     void share();
 
     ChatShareType shareType_{};
-    int shareId_ = 0;
+    std::int64_t shareId_ = 0;
     EditText* input_ = nullptr;
 };

@@ -80,7 +80,7 @@ void CrossBattleChooseHeroItem::setAttributeText(int base, int shown, std::strin
 }
 
 void CrossBattleChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(const MemHero&)> select,
-                                            int selectedHid) {
+                                            std::int64_t selectedHid) {
     hero_ = hero;
     select_ = std::move(select);
     const auto attributes = heroAttributes(hero);

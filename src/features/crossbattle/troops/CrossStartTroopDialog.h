@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class CrossBattleChooseHeroItem : public GameWidget {
 public:
     CrossBattleChooseHeroItem();
 
-    void prepareShow(const MemHero& hero, std::function<void(const MemHero&)> select, int selectedHid);
+    void prepareShow(const MemHero& hero, std::function<void(const MemHero&)> select, std::int64_t selectedHid);
     void setSelect(bool selected);
 
 protected:

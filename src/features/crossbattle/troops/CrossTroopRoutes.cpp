@@ -36,6 +36,6 @@ void routes::showCrossUserInfo(int crossUserId) {
     openDialog<CrossBattleUserInfoDialog>(crossUserId);
 }
 
-void routes::shareToCrossServer(ChatShareType type, int shareId, const std::string& text) {
+void routes::shareToCrossServer(ChatShareType type, std::int64_t shareId, const std::string& text) {
     openDialog<CrossBattleShareDialog>(type, shareId, text);
 }

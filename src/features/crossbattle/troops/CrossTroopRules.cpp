@@ -7,6 +7,7 @@
 
 #include "data/QueueProgress.h"
 #include "data/TilePosition.h"
+#include "features/crossbattle/CrossBattleUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
@@ -20,12 +21,13 @@ constexpr int kCellsInRow = 3;
 constexpr int kServersOfRealm = 10000;
 constexpr const char* kStationedTime = " ";
 
-/// The cross-server orders that a marching row names.
+/// A marching row names the cross-server orders by the battle's own names, and any other as a move, so that no
+/// label of another troop stays behind.
 std::string crossTaskName(StartTroopOrder task) {
     switch (task) {
-        case StartTroopOrder::Plunder: return tr("cross_troop_task_plunder");
-        case StartTroopOrder::Occupy: return tr("cross_troop_task_invade");
-        case StartTroopOrder::Convene: return tr("cross_troop_task_convene");
+        case StartTroopOrder::Plunder:
+        case StartTroopOrder::Occupy:
+        case StartTroopOrder::Convene: return cross_battle::troopTaskName(static_cast<int>(task));
         default: return tr("cross_troop_task_move");
     }
 }

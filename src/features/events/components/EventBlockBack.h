@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/widgets/Widget.h"
@@ -13,5 +14,12 @@ void addBack(engine::Widget& block);
 void resizeBack(engine::Widget& block, engine::Size size, float bottom = 0);
 /// Puts the rows into the holder from its top down, in order, and makes it as high as they are; returns the height.
 float stackDown(engine::Widget& holder, const std::vector<engine::Widget*>& rows);
+/// Places rows of one height from the holder's bottom up, the last lowest, so that the first stands on top.
+template <class Row>
+void placeFromTop(const std::vector<Row*>& rows, float rowHeight) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setPositionY(rowHeight * static_cast<float>(rows.size() - 1 - i));
+    }
+}
 
 }  // namespace eventblocks

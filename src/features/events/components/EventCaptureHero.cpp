@@ -34,8 +34,8 @@ constexpr Color3 kStat{255, 255, 255};
 constexpr int kHighStatAbove = 99;
 
 /// Heroes whose place the player has tapped since the game started.
-std::vector<int>& clickedHeros() {
-    static std::vector<int> clicked;
+std::vector<std::int64_t>& clickedHeros() {
+    static std::vector<std::int64_t> clicked;
     return clicked;
 }
 
@@ -207,7 +207,7 @@ void EventComponentCaptureHeroItem::bind() {
     scheduleUpdate();
 }
 
-bool EventComponentCaptureHeroItem::isClicked(int hid) {
+bool EventComponentCaptureHeroItem::isClicked(std::int64_t hid) {
     return std::ranges::find(clickedHeros(), hid) != clickedHeros().end();
 }
 

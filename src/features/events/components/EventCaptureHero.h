@@ -3,6 +3,7 @@
 /// The capture-hero event's blocks: the reward for each star grade, and the table of heroes to capture with the place
 /// of the city that holds each. A tap on a place jumps the world map there.
 
+#include <cstdint>
 #include <vector>
 
 #include "data/records/Event.h"
@@ -65,7 +66,7 @@ public:
     void update(float dt) override;
 
     /// Whether the player has tapped a hero's place in this run.
-    static bool isClicked(int hid);
+    static bool isClicked(std::int64_t hid);
 
 protected:
     void bind() override;

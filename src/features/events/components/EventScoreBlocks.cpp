@@ -10,6 +10,7 @@
 #include "ui/GraphicsUtil.h"
 #include "ui/rewards/EventRewardCells.h"
 #include "ui/rewards/RewardStrip.h"
+#include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -152,4 +153,10 @@ void EventComponentScoreRewardItem::prepareShow(EventScoreRewardType kind, const
             bar->setPercent(static_cast<float>(*progress));
         bar->setVisible(true);
     }
+}
+
+void EventComponentPayScoreReward::prepareShow(const std::vector<MemEventExchangeScoreItem>& steps,
+                                               std::int64_t myScore) {
+    EventComponentScoreReward::prepareShow(EventScoreRewardType::Points, steps, myScore,
+                                           tr("event_ui_oneyear_pay_score_title"), tr("event_ui_reward_list_title"));
 }

@@ -40,6 +40,12 @@ protected:
     void bind() override;
 };
 
+/// The pay event's steps: the points paid, and what each step brings.
+class EventComponentPayScoreReward : public EventComponentScoreReward {
+public:
+    void prepareShow(const std::vector<MemEventExchangeScoreItem>& steps, std::int64_t myScore);
+};
+
 class EventComponentScoreRewardItem : public GameWidget {
 public:
     EventComponentScoreRewardItem();

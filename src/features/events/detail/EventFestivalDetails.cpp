@@ -1,6 +1,7 @@
 #include "features/events/detail/EventFestivalDetails.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/events/Shop.h"
 #include "features/events/detail/FestivalBlocks.h"
@@ -8,6 +9,7 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Toast.h"
+#include "ui/festival/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -53,6 +55,20 @@ std::map<int, int> letterExchanges(const std::map<int, int>& counts) {
 
 bool treasureOpens(const std::vector<MemGood>& owned) {
     return std::ranges::all_of(owned, [](const MemGood& goods) { return goods.count >= 1; });
+}
+
+std::set<int> keepExchangeCounts(const std::vector<MemMidAutumnExchange>& exchanges) {
+    auto& festival = OneYearEventDataManager::getInstance();
+    std::set<int> targets;
+    std::optional<int> tickets;
+    for (const MemMidAutumnExchange& exchange : exchanges) {
+        targets.insert(exchange.targetGoods.gid);
+        if (exchange.srcGoods.gid == kMidAutumnGoods) tickets = exchange.ownerSrcCount;
+        festival.setGoodsOwnCountByNeedGid(exchange.srcGoods.gid, exchange.ownerSrcCount);
+        festival.setGoodsNeedCountByTargetGid(exchange.targetGoods.gid, exchange.srcCount);
+    }
+    festival.showOnList(tickets.value_or(0));
+    return targets;
 }
 
 std::map<int, MemShopInfo> offersFor(const std::vector<MemShopInfo>& offers, const std::set<int>& gids) {
@@ -102,7 +118,9 @@ void EventGoodsExchangeDetail::refreshAll() {
     request(VTProtocol::Goods::GetGoodsByGidsRequest{.gids = asked},
             [this](const VTProtocol::Goods::GetGoodsByGidsRespons& reply) {
                 const std::set<int> wanted(gids_.begin(), gids_.end());
-                owned_ = festivalDetail::ownedGoods(reply.goodsList, wanted, newestFirst_).goods;
+                festivalDetail::OwnedGoods owned = festivalDetail::ownedGoods(reply.goodsList, wanted, newestFirst_);
+                if (owned.tickets) OneYearEventDataManager::getInstance().setTotalScore(*owned.tickets);
+                owned_ = std::move(owned.goods);
                 if (!withOffers_) {
                     refresh();
                     return;
@@ -140,7 +158,9 @@ EventDetailTreasureDialog::EventDetailTreasureDialog() : EventGoodsExchangeDetai
 
 void EventDetailTreasureDialog::onShowDidEnd() {
     EventGoodsExchangeDetail::onShowDidEnd();
-    request(VTProtocol::Event::GetEventTreasureRequest{}, [](const VTProtocol::Event::GetEventTreasureRespons&) {});
+    request(VTProtocol::Event::GetEventTreasureRequest{}, [](const VTProtocol::Event::GetEventTreasureRespons& reply) {
+        OneYearEventDataManager::getInstance().setTreasureNeedScore(reply.needTicket);
+    });
 }
 
 void EventDetailTreasureDialog::addEventBlocks() {
@@ -196,8 +216,7 @@ void EventDetailMidAutumnExchange::refreshAll() {
                 rewards_ = reply.accumulateRewardList;
                 accumulateCount_ = reply.accumulateCount;
                 gotRewards_ = reply.getRewardsStr;
-                std::set<int> targets;
-                for (const MemMidAutumnExchange& exchange : exchanges_) targets.insert(exchange.targetGoods.gid);
+                const std::set<int> targets = festivalDetail::keepExchangeCounts(exchanges_);
                 request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = targets},
                         [this, targets](const VTProtocol::Shop::GetShopInfoByGidsResponse& offers) {
                             offers_ = festivalDetail::offersFor(offers.goodsList, targets);

@@ -19,6 +19,8 @@ namespace festivalDetail {
 
 /// The festival's ticket, which every goods request asks for too.
 inline constexpr int kTicket = 506;
+/// What the mid-autumn exchanges take.
+inline constexpr int kMidAutumnGoods = 519;
 
 struct OwnedGoods {
     std::vector<MemGood> goods;
@@ -31,6 +33,9 @@ OwnedGoods ownedGoods(const std::vector<MemGood>& reply, const std::set<int>& wa
 std::map<int, int> letterExchanges(const std::map<int, int>& letterCounts);
 /// The treasure opens only when the player has one of each of its goods.
 bool treasureOpens(const std::vector<MemGood>& owned);
+/// Keeps what each mid-autumn exchange takes and what the player owns of it, for the rows' trade dialog, shows the
+/// mid-autumn goods on the festival's list, and gives the targets.
+std::set<int> keepExchangeCounts(const std::vector<MemMidAutumnExchange>& exchanges);
 /// Offers for the given goods, the first of each.
 std::map<int, MemShopInfo> offersFor(const std::vector<MemShopInfo>& offers, const std::set<int>& gids);
 

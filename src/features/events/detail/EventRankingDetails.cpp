@@ -190,8 +190,8 @@ void EventDetailShareAndReceive::buildPanel(int index) {
     addPageBack();
     addIntro();
     addRule();
-    addComponent(festivalBlocks::shareAndReceiveRank(index == kInfoTab ? festivalBlocks::RankSide::Share
-                                                                       : festivalBlocks::RankSide::Receive));
+    const bool sharers = index == static_cast<int>(EventDetailShareAndReceivePnlIndex::Share);
+    addComponent(festivalBlocks::shareAndReceiveRank(sharers ? RankType::Share : RankType::Receive));
 }
 
 // ---- Rank rewards

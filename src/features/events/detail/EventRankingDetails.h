@@ -55,7 +55,10 @@ protected:
     void buildPanel(int index) override;
 };
 
-/// Both tabs are rankings, which come with the festival; this detail asks for nothing itself.
+/// The tabs of the share-and-receive detail: the sharers' ranking and the receivers'; `None` before the first page.
+enum class EventDetailShareAndReceivePnlIndex { Share = 0, Receive = 1, None = EventBaseDetailDialog::kNoPanel };
+
+/// Both tabs are rankings, which ask for their own pages; this detail asks for nothing itself.
 class EventDetailShareAndReceive : public EventBaseDetailDialog {
 protected:
     void bind() override;

@@ -1,17 +1,25 @@
 #include "features/events/detail/FestivalBlocks.h"
 
+#include "features/events/components/EventScoreBlocks.h"
 #include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/HalloweenAchievements.h"
 #include "features/events/festival/LetterCollection.h"
+#include "features/events/festival/MidAutumnAccumulate.h"
+#include "features/events/festival/ShareAndReceiveRank.h"
 #include "features/events/festival/TreasureGoods.h"
 
 namespace festivalBlocks {
 
-engine::Widget* shareAndReceiveRank(RankSide) {
-    return nullptr;
+engine::Widget* shareAndReceiveRank(RankType kind) {
+    auto* block = engine::create<EventComponentShareAndReceiveRank>();
+    if (block) block->prepareShow(kind);
+    return block;
 }
 
-engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>&, int) {
-    return nullptr;
+engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>& steps, int myScore) {
+    auto* block = engine::create<EventComponentPayScoreReward>();
+    if (block) block->prepareShow(steps, myScore);
+    return block;
 }
 
 engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, int>& owned) {
@@ -38,12 +46,18 @@ engine::Widget* treasureExchange(bool enabled) {
     return block;
 }
 
-engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>&, const std::map<int, MemShopInfo>&) {
-    return nullptr;
+engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>& exchanges,
+                                   const std::map<int, MemShopInfo>& offers) {
+    auto* list = engine::create<EventComponentMidAutumnExchangeList>();
+    if (list) list->prepareShow(exchanges, offers);
+    return list;
 }
 
-engine::Widget* midAutumnAccumulate(int, const std::vector<MemAccumulateReward>&, const std::string&) {
-    return nullptr;
+engine::Widget* midAutumnAccumulate(int count, const std::vector<MemAccumulateReward>& rewards,
+                                    const std::string& gotRewards) {
+    auto* block = engine::create<EventComponentMidAutumnAccumulate>();
+    if (block) block->prepareShow(count, rewards, gotRewards);
+    return block;
 }
 
 engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers) {
@@ -52,8 +66,12 @@ engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers) {
     return list;
 }
 
-engine::Widget* achievements(bool, const std::vector<MemAchieveMent>&, const std::string&) {
-    return nullptr;
+engine::Widget* achievements(bool daily, const std::vector<MemAchieveMent>& targets, const std::string&) {
+    EventComponentHalloweenAchieve* list =
+        daily ? static_cast<EventComponentHalloweenAchieve*>(engine::create<EventComponentHalloweenAchieveDaily>())
+              : engine::create<EventComponentHalloweenAchieveWorld>();
+    if (list) list->prepareShow(targets);
+    return list;
 }
 
 }  // namespace festivalBlocks

@@ -1,13 +1,14 @@
 #pragma once
 
 /// The blocks that the festival's own events stand on: letters, treasure, exchanges, accumulated rewards, the black
-/// market, achievements, the sharing rankings and the top-up steps. They come with the festival; until then each
-/// of these gives null, and a detail that asks for one leaves its place on the page empty.
+/// market, achievements, the sharing rankings and the top-up steps. Each gives null when its layout is missing, and a
+/// detail that asks for one then leaves its place on the page empty.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/kinds/Events.h"
 #include "data/records/Event.h"
 #include "data/records/Exchange.h"
 #include "data/records/Goods.h"
@@ -19,9 +20,7 @@ class Widget;
 
 namespace festivalBlocks {
 
-enum class RankSide { Share = 0, Receive = 1 };
-
-engine::Widget* shareAndReceiveRank(RankSide side);
+engine::Widget* shareAndReceiveRank(RankType kind);
 engine::Widget* payScoreReward(const std::vector<MemEventExchangeScoreItem>& steps, int myScore);
 engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, int>& owned);
 engine::Widget* letterExchange(const std::map<int, int>& exchanges);

@@ -266,10 +266,7 @@ void EventComponentBlackExchangeList::prepareShow(const std::vector<MemBlackExch
         content_->addChild(row);
         rows_.push_back(row);
     }
-    // The first offer on top.
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->setPositionY(kRowHeight * static_cast<float>(rows_.size() - 1 - i));
-    }
+    eventblocks::placeFromTop(rows_, kRowHeight);
     eventblocks::resizeBack(*this, contentSize());
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/Event.h"
 #include "ui/GoodsUtil.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/festival/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -31,6 +32,12 @@ constexpr std::array kTradeLooks{
     TradeLook{"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear.jpg", 2, false},
     TradeLook{"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear2.jpg", 2, false},
 };
+
+/// What the first two trades give, as the festival's list last said.
+std::string rewardOf(int type) {
+    const auto& festival = OneYearEventDataManager::getInstance();
+    return type == 0 ? festival.getExchangeOneValue() : festival.getExchangeYearValue();
+}
 
 }  // namespace
 
@@ -89,8 +96,7 @@ void EventComponentLetterExchangeItem::prepareShow(int type, int possible) {
     const TradeLook& look = kTradeLooks[static_cast<std::size_t>(type)];
     setImage("img_back/img_icon", look.picture);
     std::string description = trAt("event_oneyear_exchange_des", look.description);
-    // The festival list keeps what the first two trades give; until it is open that part stays blank.
-    if (look.namesReward) StringUtil::replaceAll(description, "<0>", "");
+    if (look.namesReward) StringUtil::replaceAll(description, "<0>", rewardOf(type));
     setText("img_back/lbl_des", description);
 }
 
@@ -140,8 +146,6 @@ void EventComponentLetterExchange::prepareShow(const std::map<int, int>& possibl
         rows_.back()->removeFromParent();
         rows_.pop_back();
     }
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        rows_[row]->setPositionY(kRowHeight * static_cast<float>(rows_.size() - 1 - row));
-    }
+    eventblocks::placeFromTop(rows_, kRowHeight);
     eventblocks::resizeBack(*this, contentSize());
 }

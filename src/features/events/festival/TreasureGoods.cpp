@@ -5,11 +5,14 @@
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/detail/DetailRequest.h"
 #include "features/events/detail/EventFestivalDetails.h"
+#include "features/events/festival/TreasureExchangeDialog.h"
 #include "protocol/Event.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Chat.h"
 #include "ui/GoodsUtil.h"
+#include "ui/ViewController.h"
+#include "ui/festival/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -33,6 +36,7 @@ constexpr const char* kBlueButton = "KarthaneUI/common_ui/common_ui_button_scale
 constexpr const char* kNoTitle = " ";
 
 constexpr int kTreasure = 507;
+constexpr int kKey = 508;
 constexpr int kTreasureCity = 1;
 constexpr int kBuyOne = 1;
 constexpr int kBuyType = 1;
@@ -78,8 +82,17 @@ const char* letterDescription(int gid) {
     }
 }
 
-/// The festival list keeps how much beer a letter and a ticket take; none is known before it was open.
-constexpr int kUnknownBeer = 0;
+/// Uses a treasure, with its key; the detail on top hears the reply.
+void openTreasure() {
+    eventdetail::sendForDetail(VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
+                               [](EventBaseDetailDialog&) {});
+}
+
+/// How much beer a letter or the ticket takes, as the festival's list last said.
+int beerCostOf(int gid) {
+    const auto& festival = OneYearEventDataManager::getInstance();
+    return gid == 506 ? festival.getBeerExchangeTicketCount() : festival.getLetterNeedBeer();
+}
 
 }  // namespace
 
@@ -125,10 +138,12 @@ void EventComponentTreasureGoodItem::prepareShow(const MemGood& cost, const MemG
             setUsable(kButton, owned);
             break;
         case Kind::BeerLetter:
-        case Kind::Ticket:
-            showCost(kBeer, kUnknownBeer, tr("exchange_ui_txt_doexchange"), kBlueButton);
-            description = tr(letterDescription(target.gid), kUnknownBeer);
+        case Kind::Ticket: {
+            const int beer = beerCostOf(target.gid);
+            showCost(kBeer, beer, tr("exchange_ui_txt_doexchange"), kBlueButton);
+            description = tr(letterDescription(target.gid), StringUtil::formatIntWithComma(beer));
             break;
+        }
         case Kind::Treasure: showBuy(); break;
         case Kind::Map:
             setShown(kCost, false);
@@ -185,7 +200,13 @@ void EventComponentTreasureGoodItem::onButtonClicked() {
                                            });
             }
             return;
-        case Kind::Map:
+        case Kind::Map: {
+            const auto& festival = OneYearEventDataManager::getInstance();
+            openDialog<EventComponentTreasureExchangeDialog>(
+                cost_, target_, festival.getGoodsOwnCountByNeedGid(cost_.gid),
+                festival.getGoodsNeedCountByTargetGid(target_.gid), offer_);
+            return;
+        }
         case Kind::Other: return;
     }
 }
@@ -203,32 +224,80 @@ void EventComponentTreasureGoods::bind() {
 
 void EventComponentTreasureGoods::prepareShow(const std::vector<MemGood>& goods,
                                               const std::map<int, MemShopInfo>& offers) {
-    const float rowsHeight = kRowHeight * static_cast<float>(goods.size());
-    const float height = rowsHeight + top_->contentSize().height;
-    setContentSize({contentSize().width, height});
-    content_->setContentSize({content_->contentSize().width, rowsHeight});
-    content_->setPositionY(0);
-    top_->setPositionY(height);
     MemGood ticket;
     ticket.gid = festivalDetail::kTicket;
-    for (std::size_t i = 0; i < goods.size(); ++i) {
+    std::vector<Row> rows;
+    for (const MemGood& each : goods) rows.push_back({ticket, each, offerOf(offers, each.gid)});
+    showRows(rows, 0);
+}
+
+MemShopInfo EventComponentTreasureGoods::offerOf(const std::map<int, MemShopInfo>& offers, int gid) {
+    const auto offer = offers.find(gid);
+    return offer == offers.end() ? MemShopInfo{} : offer->second;
+}
+
+void EventComponentTreasureGoods::showRows(const std::vector<Row>& rows, float bottom) {
+    const float rowsHeight = kRowHeight * static_cast<float>(rows.size());
+    const float height = rowsHeight + top_->contentSize().height + bottom;
+    setContentSize({contentSize().width, height});
+    content_->setContentSize({content_->contentSize().width, rowsHeight});
+    content_->setPositionY(bottom);
+    top_->setPositionY(height);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i == rows_.size()) {
             auto* row = create<EventComponentTreasureGoodItem>();
             if (!row) break;
             content_->addChild(row);
             rows_.push_back(row);
         }
-        const auto offer = offers.find(goods[i].gid);
-        rows_[i]->prepareShow(ticket, goods[i], offer == offers.end() ? MemShopInfo{} : offer->second);
+        rows_[i]->prepareShow(rows[i].cost, rows[i].target, rows[i].offer);
     }
-    while (rows_.size() > goods.size()) {
+    while (rows_.size() > rows.size()) {
         rows_.back()->removeFromParent();
         rows_.pop_back();
     }
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        rows_[row]->setPositionY(kRowHeight * static_cast<float>(rows_.size() - 1 - row));
+    eventblocks::placeFromTop(rows_, kRowHeight);
+    eventblocks::resizeBack(*this, contentSize());
+}
+
+// ---- The mid-autumn exchanges
+
+void EventComponentMidAutumnExchangeList::prepareShow(const std::vector<MemMidAutumnExchange>& exchanges,
+                                                      const std::map<int, MemShopInfo>& offers) {
+    std::vector<Row> rows;
+    int treasures = 0;
+    int keys = 0;
+    for (const MemMidAutumnExchange& exchange : exchanges) {
+        Row row{exchange.srcGoods, exchange.targetGoods, offerOf(offers, exchange.targetGoods.gid)};
+        row.cost.count = exchange.ownerSrcCount;
+        row.target.count = exchange.ownerTargetCount;
+        if (row.target.gid == kTreasure) treasures = exchange.ownerTargetCount;
+        if (row.target.gid == kKey) keys = exchange.ownerTargetCount;
+        rows.push_back(std::move(row));
+    }
+    showRows(rows, TreasureKeyItem::kHeight);
+    if (keys_) keys_->removeFromParent();
+    keys_ = create<TreasureKeyItem>();
+    if (keys_) {
+        keys_->setPositionY(0);
+        addChild(keys_);
+        keys_->prepareShow(treasures, keys);
     }
     eventblocks::resizeBack(*this, contentSize());
+}
+
+TreasureKeyItem::TreasureKeyItem() : GameWidget("KarthaneUI/mid_autumn_event_treasure_key_pnl.json") {}
+
+void TreasureKeyItem::bind() {
+    for (const char* part : {"icon_treasure/lbl_count", "icon_key/lbl_count"}) child(part);
+    onTap("btn_open", openTreasure);
+    setUsable("btn_open", false);
+}
+
+void TreasureKeyItem::prepareShow(int treasures, int keys) {
+    setText("icon_treasure/lbl_count", "x" + StringUtil::formatIntWithComma(treasures));
+    setText("icon_key/lbl_count", "x" + StringUtil::formatIntWithComma(keys));
+    setUsable("btn_open", treasures > 0 && keys > 0);
 }
 
 // ---- Opening a treasure
@@ -238,10 +307,7 @@ EventComponentTreasureExchange::EventComponentTreasureExchange()
 
 void EventComponentTreasureExchange::bind() {
     eventblocks::addBack(*this);
-    onTap("btn_exchange", [] {
-        eventdetail::sendForDetail(VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
-                                   [](EventBaseDetailDialog&) {});
-    });
+    onTap("btn_exchange", openTreasure);
 }
 
 void EventComponentTreasureExchange::prepareShow(bool enabled) {

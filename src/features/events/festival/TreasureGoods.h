@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "data/records/Exchange.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "ui/GameWidget.h"
@@ -40,12 +41,44 @@ public:
     const std::vector<EventComponentTreasureGoodItem*>& rows() const { return rows_; }
 
 protected:
+    /// One row: what its goods costs, the goods, and its offer.
+    struct Row {
+        MemGood cost;
+        MemGood target;
+        MemShopInfo offer;
+    };
+
     void bind() override;
+    /// Stacks the rows above `bottom` points left for the block's own part.
+    void showRows(const std::vector<Row>& rows, float bottom);
+    static MemShopInfo offerOf(const std::map<int, MemShopInfo>& offers, int gid);
 
 private:
     engine::Widget* top_ = nullptr;
     engine::Widget* content_ = nullptr;
     std::vector<EventComponentTreasureGoodItem*> rows_;
+};
+
+/// What a treasure and its key need to open: how many of each the player has.
+class TreasureKeyItem : public GameWidget {
+public:
+    static constexpr float kHeight = 54;
+
+    TreasureKeyItem();
+    void prepareShow(int treasures, int keys);
+
+protected:
+    void bind() override;
+};
+
+/// The mid-autumn exchanges as goods rows, the first on top, with the treasure and key counts below them.
+class EventComponentMidAutumnExchangeList : public EventComponentTreasureGoods {
+public:
+    void prepareShow(const std::vector<MemMidAutumnExchange>& exchanges, const std::map<int, MemShopInfo>& offers);
+    TreasureKeyItem* keys() const { return keys_; }
+
+private:
+    TreasureKeyItem* keys_ = nullptr;
 };
 
 /// The treasure event's button that opens a treasure with its key.

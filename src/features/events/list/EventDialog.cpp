@@ -127,11 +127,11 @@ void EventItem::openDetail() {
 
 // ---- The list
 
-EventDialog::EventDialog() : SlideDialog(DialogType::EventDialog, dialogLayout()) {}
+EventListDialog::EventListDialog(Look look) : SlideDialog(look.kind, look.layout), look_(std::move(look)) {}
 
-void EventDialog::bind() {
+void EventListDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
-    addChild(CommonDialogBack::createWithImgAndHeight(dialogBack(), kScreenHeight), -2);
+    addChild(CommonDialogBack::createWithImgAndHeight(look_.back, kScreenHeight), -2);
     for (const bool mirrored : {false, true}) {
         auto* side = CommonDialogBack::createWithImgAndSize("KarthaneUI/event_ui/event_ui_dialog_side.png",
                                                             {kSideWidth, kScreenHeight});
@@ -142,29 +142,23 @@ void EventDialog::bind() {
     }
     list_ = child<ListView>("list_back");
     count_ = child<Label>("img_count_back/lbl_processing_title");
-    onTap("btn_log", routes::showEventSchedule);
-    titleBar_ = require<GeneralTitleBar>();
-    titleBar_->setText(tr("event_ui_title"));
-    titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
-    titleBar_->setPositionY(kScreenHeight - titleBar_->contentSize().height);
-    addChild(titleBar_, 2);
+    auto* titleBar = require<GeneralTitleBar>();
+    titleBar->setText(tr(look_.titleKey));
+    titleBar->getButtonBack()->setTapListener([this] { hideDialog(); });
+    titleBar->setPositionY(kScreenHeight - titleBar->contentSize().height);
+    addChild(titleBar, 2);
     scheduleUpdate();
     data().eventListOpened = true;
 }
 
-void EventDialog::onShowDidEnd() {
-    request(VTProtocol::Event::GetEventListRequest{},
-            [this](const VTProtocol::Event::GetEventListRespons& reply) { onList(reply.eventList); });
-}
-
-void EventDialog::onList(const std::vector<MemEventItem>& events) {
+void EventListDialog::showEvents(const std::vector<MemEventItem>& events) {
     eventlist::OrderedEvents ordered = eventlist::orderEvents(events, serverNow());
     events_ = std::move(ordered.events);
     count_->setText(eventlist::countText(tr("event_ui_processing_count_title"), ordered.running, events_.size()));
     refresh();
 }
 
-void EventDialog::refresh() {
+void EventListDialog::refresh() {
     if (list_->itemCount() == 0) {
         auto* spacer = create<Layout>();
         if (!spacer) return;
@@ -175,16 +169,16 @@ void EventDialog::refresh() {
         const int index = static_cast<int>(i) + 1;
         auto* row = index < list_->itemCount() ? dynamic_cast<EventItem*>(list_->items()[index]) : nullptr;
         if (!row) {
-            row = create<EventItem>();
+            row = createRow();
             if (!row) return;
             list_->pushBackItem(row);
         }
-        row->prepareShow(events_[i], EventEntranceType::EventList);
+        row->prepareShow(events_[i], look_.entrance);
     }
     while (list_->itemCount() > static_cast<int>(events_.size()) + 1) list_->removeLastItem();
 }
 
-std::vector<EventItem*> EventDialog::rows() const {
+std::vector<EventItem*> EventListDialog::rows() const {
     std::vector<EventItem*> rows;
     for (Widget* item : list_->items()) {
         if (auto* row = dynamic_cast<EventItem*>(item)) rows.push_back(row);
@@ -192,7 +186,7 @@ std::vector<EventItem*> EventDialog::rows() const {
     return rows;
 }
 
-void EventDialog::update(float dt) {
+void EventListDialog::update(float dt) {
     SlideDialog::update(dt);
     lightTimer_ += dt;
     if (lightTimer_ >= kSweepStep) {
@@ -206,7 +200,30 @@ void EventDialog::update(float dt) {
     }
 }
 
-void EventDialog::doAction(int index) {
+void EventListDialog::doAction(int index) {
     if (index <= 0 || index >= list_->itemCount()) return;
     if (auto* row = dynamic_cast<EventItem*>(list_->items()[index])) row->doAction();
+}
+
+// ---- The event centre
+
+EventDialog::EventDialog()
+    : EventListDialog({.kind = DialogType::EventDialog,
+                       .layout = dialogLayout(),
+                       .back = dialogBack(),
+                       .titleKey = "event_ui_title",
+                       .entrance = EventEntranceType::EventList}) {}
+
+void EventDialog::bind() {
+    EventListDialog::bind();
+    onTap("btn_log", routes::showEventSchedule);
+}
+
+void EventDialog::onShowDidEnd() {
+    request(VTProtocol::Event::GetEventListRequest{},
+            [this](const VTProtocol::Event::GetEventListRespons& reply) { showEvents(reply.eventList); });
+}
+
+EventItem* EventDialog::createRow() const {
+    return create<EventItem>();
 }

@@ -8,7 +8,6 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
 
-class GeneralTitleBar;
 namespace engine {
 class Label;
 class ListView;
@@ -45,15 +44,11 @@ private:
     engine::Widget* light_ = nullptr;
 };
 
-/// The event centre: every event the server announces, the running ones first, with the count of those running. It
-/// slides in from the left, asks for the list once it is in, and sweeps a light down its rows.
-class EventDialog : public SlideDialog {
+/// A list of events with the count of those running: the running ones first, then those to come, then those over.
+/// It slides in from the left, and sweeps a light down its rows. The event centre and the festival's list are two.
+class EventListDialog : public SlideDialog {
 public:
-    EventDialog();
-
     void prepareShow() {}
-    /// Opens the detail dialog of the event's kind.
-    static void showDetail(const MemEventItem& event, EventEntranceType entrance);
 
     /// The events in the order shown.
     const std::vector<MemEventItem>& events() const { return events_; }
@@ -63,18 +58,44 @@ public:
     void update(float dt) override;
 
 protected:
+    struct Look {
+        DialogKind kind;
+        std::string layout;
+        std::string back;
+        /// The localisation key of the title.
+        std::string titleKey;
+        EventEntranceType entrance;
+    };
+    explicit EventListDialog(Look look);
+
     void bind() override;
-    void onShowDidEnd() override;
+    /// Orders the events, counts those running and fills the rows.
+    void showEvents(const std::vector<MemEventItem>& events);
+    virtual EventItem* createRow() const = 0;
 
 private:
-    void onList(const std::vector<MemEventItem>& events);
     void refresh();
     void doAction(int index);
 
+    Look look_;
     std::vector<MemEventItem> events_;
     engine::ListView* list_ = nullptr;
     engine::Label* count_ = nullptr;
-    GeneralTitleBar* titleBar_ = nullptr;
     float lightTimer_ = 0;
     int lightIndex_ = 0;
+};
+
+/// The event centre: every event the server announces, with the way to the weekly schedule. It asks for the list once
+/// it is in.
+class EventDialog : public EventListDialog {
+public:
+    EventDialog();
+
+    /// Opens the detail dialog of the event's kind.
+    static void showDetail(const MemEventItem& event, EventEntranceType entrance);
+
+protected:
+    void bind() override;
+    void onShowDidEnd() override;
+    EventItem* createRow() const override;
 };

@@ -5,6 +5,7 @@
 #include "app/events/Events.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/events/donation/DonationTaskPanel.h"
 #include "features/events/tasks/TaskRows.h"
 #include "platform/GPServiceManager.h"
 #include "protocol/Task.h"
@@ -156,13 +157,7 @@ void TaskDialog::bind() {
     child("img_task_count/lbl_task_count");
     tabs_ = child<TabGroup>("tabs");
     tabs_->setText({tr("taks_ui_tab_main_task"), tr("taks_ui_tab_donation_task")});
-    tabs_->addSwitchTabEventLisntener([this](int previous, int index) {
-        if (static_cast<TaskPanelIndex>(index) != TaskPanelIndex::Donation)
-            return switchToPanel(TaskPanelIndex::MajorLine);
-        // The donations are not open yet.
-        showToast(ToastType::Alert, tr("screen_not_available"));
-        tabs_->selectButton(previous);
-    });
+    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToPanel(static_cast<TaskPanelIndex>(index)); });
     tabs_->addSwitchLockTabEventLisntener([](int index) {
         if (static_cast<TaskPanelIndex>(index) == TaskPanelIndex::Donation)
             showToast(ToastType::Fail, tr("toast_donation_need_level_three"));
@@ -184,12 +179,22 @@ void TaskDialog::onShowDidEnd() {
 }
 
 void TaskDialog::switchToPanel(TaskPanelIndex index) {
-    if (index == index_ || index != TaskPanelIndex::MajorLine) return;
+    if (index == index_ || index == TaskPanelIndex::None) return;
+    if (index == TaskPanelIndex::Donation && donationsLocked_) return;
     index_ = index;
     if (panel_) panel_->removeFromParent();
+    panel_ = nullptr;
+    if (index == TaskPanelIndex::Donation) {
+        auto* panel = create<DonationTaskPanel>();
+        if (!panel) return;
+        panel_ = panel;
+        content_->addChild(panel);
+        panel->prepareShow(std::exchange(showLowRefresh_, false));
+        return;
+    }
     auto* panel = create<TaskMajorLinePanel>();
-    panel_ = panel;
     if (!panel) return;
+    panel_ = panel;
     content_->addChild(panel);
     panel->prepareShow();
 }

@@ -123,7 +123,7 @@ const MemUserSkillBook* HeroSkillItem::getActiveBook() const {
     return books_ ? books_(talent_.sysBookId) : nullptr;
 }
 
-void HeroSkillItem::prepareShow(int hid, const MemHeroTalent& talent, BookLookup books) {
+void HeroSkillItem::prepareShow(std::int64_t hid, const MemHeroTalent& talent, BookLookup books) {
     hid_ = hid;
     talent_ = talent;
     if (books) books_ = std::move(books);
@@ -178,7 +178,7 @@ void HeroPutOnSkillDialog::bind() {
     child("pnl_content/img_back/img_side_2")->setPositionX(title->position().x + reach);
 }
 
-void HeroPutOnSkillDialog::prepareShow(int hid, const MemHeroTalent& talent, float y, HeroSkillItem* item) {
+void HeroPutOnSkillDialog::prepareShow(std::int64_t hid, const MemHeroTalent& talent, float y, HeroSkillItem* item) {
     hid_ = hid;
     talent_ = talent;
     item_ = item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/records/Hero.h"
@@ -59,7 +60,7 @@ public:
               "city_recruithall_dlg_manage_pnl_hero_item_info_pnl_attribute_pnl_buffer_pnl_skill_item.json") {}
 
     /// An empty lookup keeps the one given before.
-    void prepareShow(int hid, const MemHeroTalent& talent, BookLookup books = {});
+    void prepareShow(std::int64_t hid, const MemHeroTalent& talent, BookLookup books = {});
     const MemUserSkillBook* getActiveBook() const;
     const MemHeroTalent& talent() const { return talent_; }
     HeroBookIcon* bookIcon() const { return bookIcon_; }
@@ -72,7 +73,7 @@ private:
     void onBookTapped();
     void emptySlot();
 
-    int hid_ = 0;
+    std::int64_t hid_ = 0;
     MemHeroTalent talent_;
     BookLookup books_;
     HeroBookIcon* bookIcon_ = nullptr;
@@ -85,7 +86,7 @@ public:
     HeroPutOnSkillDialog();
 
     /// `y` is the opening row's top, in world points.
-    void prepareShow(int hid, const MemHeroTalent& talent, float y, HeroSkillItem* item);
+    void prepareShow(std::int64_t hid, const MemHeroTalent& talent, float y, HeroSkillItem* item);
     const std::vector<MemUserSkillBook>& candidates() const { return candidates_; }
 
     void onExit() override;
@@ -98,7 +99,7 @@ private:
     void refreshView();
     void putOn(int bookSysId);
 
-    int hid_ = 0;
+    std::int64_t hid_ = 0;
     MemHeroTalent talent_;
     std::vector<MemUserSkillBook> candidates_;
     std::vector<int> activeBookIds_;

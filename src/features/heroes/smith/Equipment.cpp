@@ -14,6 +14,7 @@
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/SmithRules.h"
 #include "features/heroes/smith/Suits.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "protocol/Armor.h"
 #include "routes/Chat.h"
 #include "routes/Heroes.h"
@@ -41,9 +42,8 @@ constexpr const char* kEntryPictures[] = {"blacksmith_equip_icon_wupinlan.png", 
 constexpr int kEntryParts[] = {0, 0, 5, 1, 2, 3, 4};
 constexpr auto kTab = "KarthaneUI/workshop_ui/workshop_hero_book_type_tab.png";
 constexpr auto kTabOn = "KarthaneUI/workshop_ui/workshop_hero_book_type_tab_on.png";
-constexpr int kBagParts = 5;
-constexpr int kWeapon = 5;
-constexpr int kHorse = 6;
+constexpr int kBagTabs = 5;
+constexpr auto kWeaponTab = BlackSmithMyEquipTabType::Weapon;
 constexpr int kBagZ = 100;
 constexpr int kWornState = 1;
 constexpr float kScreenMiddle = 640;
@@ -51,6 +51,11 @@ constexpr float kButtonsHeight = 120;
 constexpr float kRowWidth = 720;
 constexpr float kRowHeight = 236;
 constexpr float kLastRowHeight = 180;
+
+// A row whose description outgrows its box grows by as much: what hangs from the top moves up with the top, what
+// stands on the bottom stays, and the middle moves by half.
+constexpr RowGrowth::Share kRowFollowers[] = {
+    {"img_top", 0.5f}, {"img_top/lbl_name", 0.5f}, {"img_top/btn_craft", 0.5f}, {"img_top/pnl_takeoff", -0.5f}};
 constexpr float kLeastContent = 1182;
 
 std::string bagTab(int part) {
@@ -134,11 +139,13 @@ void BlackSmithEquipPanel::showMyEquipment() {
 
 void BlackSmithMyEquipPanel::bind() {
     scroll_ = child<ScrollView>("scr_books");
-    for (int part = 1; part <= kBagParts; ++part) onTap(bagTab(part), [this, part] { switchToPanel(part); });
+    for (int part = 1; part <= kBagTabs; ++part) {
+        onTap(bagTab(part), [this, part] { switchToPanel(static_cast<BlackSmithMyEquipTabType>(part)); });
+    }
     onTap("btn_close", [this] { removeFromParent(); });
     listen<LogicTriggerEvent::EquipmentBrokenDown>([this](int aid) {
         std::erase_if(pieces_, [aid](const MemUserArmorInfo& piece) { return piece.aid == aid; });
-        switchToPanel(kWeapon);
+        switchToPanel(kWeaponTab);
     });
     scheduleUpdate();
 }
@@ -146,7 +153,7 @@ void BlackSmithMyEquipPanel::bind() {
 void BlackSmithMyEquipPanel::prepareShow(int) {
     request(Armor::GetUserArmorListRequest{}, [this](const Armor::GetUserArmorListRespons& reply) {
         pieces_ = reply.armorList;
-        switchToPanel(kWeapon);
+        switchToPanel(kWeaponTab);
     });
     for (BlackSmithMyEquipItem* cell : cells_) cell->removeFromParent();
     cells_.clear();
@@ -171,11 +178,13 @@ void BlackSmithMyEquipPanel::dealItemCount(int count) {
     }
 }
 
-void BlackSmithMyEquipPanel::switchToPanel(int part) {
-    if (part != part_) scroll_->jumpToTop();
-    part_ = part;
-    for (int each = 1; each <= kBagParts; ++each) {
-        if (auto* tab = find<Button>(bagTab(each))) tab->loadTextureNormal(each == part ? kTabOn : kTab);
+void BlackSmithMyEquipPanel::switchToPanel(BlackSmithMyEquipTabType tab) {
+    if (!shown_ || tab != tab_) scroll_->jumpToTop();
+    shown_ = true;
+    tab_ = tab;
+    const int part = static_cast<int>(tab);
+    for (int each = 1; each <= kBagTabs; ++each) {
+        if (auto* button = find<Button>(bagTab(each))) button->loadTextureNormal(each == part ? kTabOn : kTab);
     }
     std::vector<MemUserArmorInfo> shown;
     std::ranges::copy_if(pieces_, std::back_inserter(shown),
@@ -194,10 +203,11 @@ void BlackSmithMyEquipPanel::switchToPanel(int part) {
 
 void BlackSmithMyEquipPanel::refreshView() {
     cellGrid::place({cells_.begin(), cells_.end()}, *scroll_, smithRules::kBagColumns);
+    inView_ = {};
 }
 
 void BlackSmithMyEquipPanel::update(float) {
-    cellGrid::cull({cells_.begin(), cells_.end()}, *scroll_);
+    cellGrid::cull(cells_, *scroll_, inView_);
 }
 
 MemUserArmorInfo* BlackSmithMyEquipPanel::pieceOf(int aid) {
@@ -218,7 +228,7 @@ void BlackSmithMyEquipPanel::open(const BlackSmithMyEquipItem& cell) {
                         kept->hid = 0;
                         kept->equipHeroName.clear();
                     }
-                    switchToPanel(kWeapon);
+                    switchToPanel(kWeaponTab);
                 });
     });
 }
@@ -345,6 +355,11 @@ RecruithallArmorItemPanel::RecruithallArmorItemPanel(bool horseLayout)
       horseLayout_(horseLayout) {}
 
 void RecruithallArmorItemPanel::bind() {
+    description_ = child<Label>("img_top/lbl_des");
+    descriptionSize_ = description_->contentSize();
+    growth_.stretch(*this, "img_top");
+    growth_.stretch(*this, "img_top/lbl_des");
+    growth_.follow(*this, kRowFollowers);
     icon_ = require<BlackSmithMyEquipItem>();
     Widget* place = child("img_top/pnl_icon");
     place->addChild(icon_);
@@ -378,14 +393,14 @@ void RecruithallArmorItemPanel::prepareShow(const MemUserArmorInfo& piece, bool 
         setText("img_bottom/lbl_description", tr("recruithall_hero_armor_item_description"));
         return setContentSize({kRowWidth, kLastRowHeight});
     }
-    setContentSize({kRowWidth, kRowHeight});
     icon_->prepareShow(piece);
     icon_->removeEquipIcon();
     setText("img_top/lbl_name", EquipmentUtil::getArmorNameByColorType(piece.name, piece.type));
     setTextColor("img_top/lbl_name", EquipmentUtil::getColorByColorType(piece.type));
     setText("img_top/lbl_des", attributeLines(piece, "   "));
+    setContentSize({kRowWidth, kRowHeight + fitDescription()});
     if (horseLayout_) {
-        const bool quality = piece.part == kHorse && piece.type > 1;
+        const bool quality = equipment::isHorse(piece) && piece.type > 1;
         setShown("img_top/pnl_icon/img_quality", quality);
         if (quality)
             setImage("img_top/pnl_icon/img_quality",
@@ -397,17 +412,20 @@ void RecruithallArmorItemPanel::prepareShow(const MemUserArmorInfo& piece, bool 
     setText("img_top/pnl_takeoff/lbl_equipped_hero", piece.equipHeroName);
 }
 
+float RecruithallArmorItemPanel::fitDescription() {
+    description_->setContentSize({descriptionSize_.width, 0});
+    const float grown = std::max(0.f, description_->textSize().height - descriptionSize_.height);
+    growth_.grow(grown);
+    return grown;
+}
+
 void RecruithallArmorItemPanel::setNoneHorse() {
     setText("img_bottom/lbl_description", tr("recruithall_hero_armor_item_nohorse"));
     setShown("img_bottom/btn_make", false);
 }
 
 void RecruithallArmorItemPanel::openDetail() const {
-    if (piece_.part == kHorse) {
-        // The horse's own card belongs to the stable; until it stands, the piece's detail shows the horse.
-        openDialog<EquipmentDetailDialog>(piece_, std::vector<MemEquipmentSuitInfoItem>{}, piece_.hid > 0, true, false);
-        return;
-    }
+    if (equipment::isHorse(piece_)) return void(openDialog<StableHorseDetailDialog>(piece_, true, false));
     openDialog<EquipmentDetailDialog>(piece_, suitMembers(piece_), piece_.hid > 0, true, false);
 }
 
@@ -422,12 +440,13 @@ void RecruithallArmorDialog::bind() {
     scroll_ = child<ScrollView>("pnl_item");
 }
 
-void RecruithallArmorDialog::prepareShow(int part, const std::vector<MemUserArmorInfo>& pieces, int heroId, int) {
+void RecruithallArmorDialog::prepareShow(EquipmentPartType part, const std::vector<MemUserArmorInfo>& pieces,
+                                         std::int64_t heroId, int) {
     part_ = part;
     heroId_ = heroId;
     candidates_.clear();
     std::ranges::copy_if(pieces, std::back_inserter(candidates_), [part](const MemUserArmorInfo& piece) {
-        return piece.part == part && piece.state != kWornState;
+        return piece.part == static_cast<int>(part) && piece.state != kWornState;
     });
     refreshItem();
 }
@@ -441,10 +460,14 @@ void RecruithallArmorDialog::refreshItem() {
         if (!row) return;
         const bool last = i == candidates_.size();
         row->prepareShow(last ? MemUserArmorInfo{} : candidates_[i], last);
-        if (last && part_ == kHorse) row->setNoneHorse();
+        if (last && part_ == EquipmentPartType::Horse) row->setNoneHorse();
         scroll_->addChild(row);
         rows_.push_back(row);
     }
+    stackRows();
+}
+
+void RecruithallArmorDialog::stackRows() {
     float total = 0;
     for (const RecruithallArmorItemPanel* row : rows_) total += row->size().height;
     const float height = std::max(total, kLeastContent);
@@ -463,6 +486,7 @@ void RecruithallArmorDialog::refreshOneItem(const MemUserArmorInfo& piece) {
         candidates_[i] = piece;
         rows_[i]->prepareShow(piece, false);
     }
+    stackRows();
 }
 
 void RecruithallArmorDialog::putOnArmor(int aid) {

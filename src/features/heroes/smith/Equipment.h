@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "data/EquipmentUtil.h"
+#include "data/kinds/Equipment.h"
 #include "data/records/Equipment.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/heroes/smith/RowGrowth.h"
 #include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
+#include "ui/widgets/lists/CellGrid.h"
 
 /// The seven entries of the equipment tab, in their order.
 enum class BlackSmithEquipListItemType { Bag = 0, Suits = 1, Weapon, Helmet, Armour, Shoes, Accessory };
@@ -51,13 +56,16 @@ private:
 };
 
 /// The pieces that the player owns, part by part, in a grid of four columns.
+/// The bag's tabs: each shows the pieces of the part of its number.
+enum class BlackSmithMyEquipTabType { Helmet = 1, Armour = 2, Shoes = 3, Accessory = 4, Weapon = 5 };
+
 class BlackSmithMyEquipPanel : public GameWidget {
 public:
     BlackSmithMyEquipPanel() : GameWidget("KarthaneUI/blacksmith_tab_equip_my_pnl.json") {}
 
     void prepareShow(int unused);
-    /// The pieces of one part, from 1 to 5, best colour first.
-    void switchToPanel(int part);
+    /// The pieces of the tab's part, best colour first.
+    void switchToPanel(BlackSmithMyEquipTabType tab);
     const std::vector<BlackSmithMyEquipItem*>& cells() const { return cells_; }
     const std::vector<MemUserArmorInfo>& pieces() const { return pieces_; }
 
@@ -73,8 +81,10 @@ private:
 
     std::vector<MemUserArmorInfo> pieces_;
     std::vector<BlackSmithMyEquipItem*> cells_;
+    cellGrid::InView inView_;
     engine::ScrollView* scroll_ = nullptr;
-    int part_ = 0;
+    BlackSmithMyEquipTabType tab_ = BlackSmithMyEquipTabType::Weapon;
+    bool shown_ = false;
 };
 
 /// How forging works, on a page of its own.
@@ -134,10 +144,15 @@ protected:
 
 private:
     void openDetail() const;
+    /// Gives a long description the room it needs, and returns how much taller the row grows for it.
+    float fitDescription();
 
     MemUserArmorInfo piece_;
     BlackSmithMyEquipItem* icon_ = nullptr;
     bool horseLayout_ = false;
+    RowGrowth growth_;
+    engine::Label* description_ = nullptr;
+    engine::Size descriptionSize_;
 };
 
 /// The pieces that can go into one slot of a hero, each with a button to put it on.
@@ -145,20 +160,24 @@ class RecruithallArmorDialog : public SlideDialog {
 public:
     RecruithallArmorDialog();
 
-    void prepareShow(int part, const std::vector<MemUserArmorInfo>& pieces, int heroId, int unused);
+    void prepareShow(EquipmentPartType part, const std::vector<MemUserArmorInfo>& pieces, std::int64_t heroId,
+                     int unused);
     void refreshOneItem(const MemUserArmorInfo& piece);
     void putOnArmor(int aid);
     const std::vector<MemUserArmorInfo>& candidates() const { return candidates_; }
+    const std::vector<RecruithallArmorItemPanel*>& rows() const { return rows_; }
 
 protected:
     void bind() override;
 
 private:
+    /// Rows from the top, as tall as each is.
+    void stackRows();
     void refreshItem();
 
     std::vector<MemUserArmorInfo> candidates_;
     std::vector<RecruithallArmorItemPanel*> rows_;
     engine::ScrollView* scroll_ = nullptr;
-    int part_ = 0;
-    int heroId_ = 0;
+    EquipmentPartType part_ = EquipmentPartType::Helmet;
+    std::int64_t heroId_ = 0;
 };

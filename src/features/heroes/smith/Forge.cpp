@@ -41,6 +41,18 @@ constexpr float kItemsLeft = 72;
 constexpr float kLackCheck = 0.5f;
 constexpr float kAttrLeft = 20;
 constexpr float kAttrTop = 44;
+// Four attribute rows fit the well as laid out; more make it, and the row, taller.
+constexpr std::size_t kAttrRowsThatFit = 4;
+constexpr float kAttrWellPadding = 10;
+constexpr auto kAttrWell = "pnl_attr/img_attr_back";
+constexpr const char* kGrowingParts[] = {"img_border", "pnl_attr", kAttrWell};
+constexpr RowGrowth::Share kForgeFollowers[] = {{"img_top", 1},
+                                                {"pnl_prob", 1},
+                                                {"pnl_attr/lbl_attr_title", 1},
+                                                {kAttrWell, 0.5f},
+                                                {"img_border", 0.5f},
+                                                {"img_border/img_top_left", 0.5f},
+                                                {"img_border/img_top_right", 0.5f}};
 constexpr float kGrow = 0.5f;
 constexpr float kSettle = 0.05f;
 constexpr float kGrowScale = 1.1f;
@@ -102,6 +114,9 @@ void EquipmentSynthAttrItem::prepareShow(const MemEquipmentAttrDataItem& line, i
 // ---- A design's row
 
 void EquipmentSynthListItem::bind() {
+    laidOut_ = size();
+    for (const char* part : kGrowingParts) growth_.stretch(*this, part);
+    growth_.follow(*this, kForgeFollowers);
     icon_ = require<HeroEquipmentIcon>();
     Widget* place = child("img_top/pnl_icon/pnl_icon_pos");
     place->addChild(icon_);
@@ -236,7 +251,6 @@ void EquipmentSynthListItem::refreshAttrIetms(const MemArmorInfo& piece) {
     const EquipmentUtil::AttrLines lines = EquipmentUtil::getEquipmentAttrData(piece);
     // The rows stand over the well, from its top.
     Widget* area = child("pnl_attr");
-    const float top = area->size().height - kAttrTop;
     while (attributes_.size() > lines.size()) {
         attributes_.back()->removeFromParent();
         attributes_.pop_back();
@@ -247,10 +261,23 @@ void EquipmentSynthListItem::refreshAttrIetms(const MemArmorInfo& piece) {
         area->addChild(row);
         attributes_.push_back(row);
     }
+    growAttributes(lines.size());
+    const float top = area->size().height - kAttrTop;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         attributes_[i]->prepareShow(lines[i], static_cast<int>(i));
         attributes_[i]->setPosition({kAttrLeft, top - static_cast<float>(i + 1) * attributes_[i]->size().height});
     }
+}
+
+void EquipmentSynthListItem::growAttributes(std::size_t rows) {
+    growth_.grow(0);
+    const Widget* well = child(kAttrWell);
+    const float rowHeight = attributes_.empty() ? 0 : attributes_.front()->size().height;
+    const float needed = rows > kAttrRowsThatFit ? kAttrWellPadding + static_cast<float>(rows) * rowHeight : 0;
+    const float grown = std::max(0.f, needed - well->size().height);
+    growth_.grow(grown);
+    setContentSize({laidOut_.width, laidOut_.height + grown});
+    layoutView();
 }
 
 void EquipmentSynthListItem::layoutView() {

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ListView.h"
 #include "features/heroes/smith/Materials.h"
+#include "features/heroes/smith/RowGrowth.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/SlideDialog.h"
@@ -71,6 +72,8 @@ protected:
 
 private:
     void refreshAttrIetms(const MemArmorInfo& piece);
+    /// Makes room in the well, and in the row, for more attribute rows than it was laid out for.
+    void growAttributes(std::size_t rows);
     void updateLackTag();
     void layoutView();
     void openChoice(const EquipmentSynthNeedStuffItem& slot);
@@ -85,6 +88,8 @@ private:
     std::vector<std::string> chances_;
     int shownColor_ = 0;
     int index_ = 0;
+    RowGrowth growth_;
+    engine::Size laidOut_;
 };
 
 /// Rows of forges, shared by the list of a part and the detail of a suit.

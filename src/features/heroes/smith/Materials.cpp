@@ -21,6 +21,7 @@
 #include "ui/dialog/types/Heroes.h"
 #include "ui/goods/GoodsCountDialog.h"
 #include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/Tweens.h"
 #include "ui/widgets/lists/CellGrid.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
@@ -45,6 +46,7 @@ constexpr float kFinalSoundWait = 0.53333336f;
 constexpr float kPulseUp = 0.13333334f;
 constexpr float kPulseDown = 0.16666667f;
 constexpr float kPulseScale = 1.2f;
+constexpr float kPulseBright = 2.f;
 constexpr int kGreenStuff = 2;
 constexpr int kOrange = 5;
 
@@ -77,8 +79,7 @@ void BlackSmithStuffItemPanel::bind() {
     setShown("img_upgrade", false);
 }
 
-void BlackSmithStuffItemPanel::prepareShow(const MemStuff& material, const std::vector<MemStuff>& all) {
-    all_ = all;
+void BlackSmithStuffItemPanel::prepareShow(const MemStuff& material) {
     StuffPicture::prepareShow(material);
     setTouchEnabled(true);
     setShown("img_upgrade", smithRules::canCombine(material));
@@ -152,24 +153,25 @@ void BlackSmithStuffPanel::refreshItem(int tab) {
         auto* cell = engine::create<BlackSmithStuffItemPanel>();
         if (!cell) break;
         scroll_->addChild(cell);
-        cell->setTapListener([cell] {
-            if (cell->stuff().cfgId > 0) openDialog<BlackSmithStuffDetailDialog>(cell->stuff(), cell->all());
+        cell->setTapListener([this, cell] {
+            if (cell->stuff().cfgId > 0) openDialog<BlackSmithStuffDetailDialog>(cell->stuff(), materials_);
         });
         cells_.push_back(cell);
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (i < shown.size()) {
-            cells_[i]->prepareShow(shown[i], materials_);
+            cells_[i]->prepareShow(shown[i]);
         } else {
             cells_[i]->StuffPicture::prepareShow({});
             cells_[i]->removeIcon();
         }
     }
     cellGrid::place(cellWidgets(), *scroll_, smithRules::kStuffColumns, smithRules::kStuffGridLeast);
+    inView_ = {};
 }
 
 void BlackSmithStuffPanel::update(float) {
-    cellGrid::cull(cellWidgets(), *scroll_);
+    cellGrid::cull(cells_, *scroll_, inView_);
 }
 
 // ---- A material's card
@@ -193,7 +195,7 @@ void BlackSmithStuffDetailDialog::prepareShow(const MemStuff& material, const st
     setText("lbl_name", material.name);
     setText("lbl_description", material.description);
     setText("lbl_count", tr("goods_btn_have") + " " + StringUtil::formatIntWithComma(material.count));
-    cell_->prepareShow(material, all_);
+    cell_->prepareShow(material);
     cell_->setTouchEnabled(false);
 }
 
@@ -213,6 +215,11 @@ void BlackSmithSynthItemPanel::showFinalAction() {
         if (Widget* piece = childByPath(part)) {
             piece->runAction(sequence(delay(kFinalSoundWait), scaleTo(kPulseUp, kPulseScale), scaleTo(kPulseDown, 1)));
         }
+    }
+    // The new material flashes as it swells.
+    if (Widget* picture = childByPath("img_item")) {
+        picture->runAction(sequence(delay(kFinalSoundWait), create<ChangeBrightnessAction>(kPulseUp, 1.f, kPulseBright),
+                                    create<ChangeBrightnessAction>(kPulseDown, kPulseBright, 1.f)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/lists/CellGrid.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 /// A material's picture in the frame of its colour, with its count; its layout decides the size.
@@ -35,16 +36,12 @@ class BlackSmithStuffItemPanel : public StuffPicture {
 public:
     BlackSmithStuffItemPanel() : StuffPicture("KarthaneUI/blacksmith_tab_stuff_item.json") {}
 
-    void prepareShow(const MemStuff& material, const std::vector<MemStuff>& all);
+    void prepareShow(const MemStuff& material);
     void removeIcon();
     void setItemTouchEnabled(bool enabled);
-    const std::vector<MemStuff>& all() const { return all_; }
 
 protected:
     void bind() override;
-
-private:
-    std::vector<MemStuff> all_;
 };
 
 /// The blacksmith's materials: the normal ones and the special ones, in a grid of five columns.
@@ -70,6 +67,7 @@ private:
 
     std::vector<MemStuff> materials_;
     std::vector<BlackSmithStuffItemPanel*> cells_;
+    cellGrid::InView inView_;
     engine::ScrollView* scroll_ = nullptr;
     int tab_ = Normal;
     bool jumpToTop_ = false;

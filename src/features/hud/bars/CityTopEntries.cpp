@@ -17,8 +17,10 @@
 #include "routes/Alliance.h"
 #include "routes/Events.h"
 #include "routes/NationalWar.h"
+#include "routes/Player.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
+#include "ui/festival/OneYearEventDataManager.h"
 #include "ui/widgets/PromoteSpineManager.h"
 #include "ui/widgets/Tweens.h"
 #include "util/ServerClock.h"
@@ -28,8 +30,9 @@ using namespace LogicTriggerEvent;
 
 namespace {
 
-/// The column's place in the bar, below which its own layout stacks it.
-constexpr float kColumnBase = 400;
+/// The column's place in the bar, below which its own layout stacks it: at its lowest it stands clear of the events'
+/// banner below it, and at its highest of the news strip above.
+constexpr float kColumnBase = 440;
 constexpr int kHiddenChildTag = 100;
 constexpr float kSnapSeconds = 0.3f;
 constexpr std::int64_t kLongCountdown = 86'400;
@@ -41,8 +44,6 @@ constexpr float kFunctionScale = 0.75f;
 constexpr float kWarEntryScale = 0.9f;
 constexpr Vec2 kWarPosition{55, 56};
 constexpr float kHeroSaleScale = 0.85f;
-constexpr Vec2 kAnniversaryPosition{55, 55};
-constexpr const char* kAnniversarySkeleton = "tongyong";
 
 constexpr const char* kLotteryHolder = "pnl_spin_scale_pnl/pnl_spin";
 constexpr float kLotteryScale = 0.51f;
@@ -113,6 +114,7 @@ void CityTopEntries::build(GameWidget& bar) {
     bindSpines();
     bar.onTap(left("btn_union"), routes::showUnionBenefit);
     bar.onTap(left("btn_goal"), routes::showTargets);
+    bar.onTap(left("btn_bind_benefit"), routes::showBindBenefit);
     bar.onTap(left("btn_help"), [] { openDialog<MainCityTopHelpDialog>(); });
     listenToEvents();
 }
@@ -230,7 +232,9 @@ void CityTopEntries::applyShowLogin() {
     const DataManager& state = data();
     refreshHeroSale();
     if (!anniversary_) {
-        anniversary_ = bars::addSpine(*anniversaryHolder_, kAnniversarySkeleton, 1, kAnniversaryPosition);
+        const MemOneYearEventConfig look =
+            OneYearEventDataManager::getInstance().getConfigByType(state.oneYearEventType);
+        anniversary_ = bars::addSpine(*anniversaryHolder_, look.name, look.scale, {look.positionX, look.positionY});
         anniversary_->setTapListener(routes::showAnniversary);
         bars::loop(anniversary_);
     }

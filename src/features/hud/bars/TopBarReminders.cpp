@@ -99,7 +99,7 @@ void TopBarReminders::askAfterNextHero() {
 
 /// In the background, the tap's too: a reply that never comes must not end every other screen's wait, and the first
 /// reply of the kind answers the tap, whichever request it was for.
-void TopBarReminders::requestHeroDetail(int heroId) {
+void TopBarReminders::requestHeroDetail(std::int64_t heroId) {
     bar_->request(VTProtocol::Office::GetHeroDetailRequest{.hid = heroId},
                   [this](const VTProtocol::Office::GetHeroDetailResponse& reply) { onHeroDetail(reply.hero); },
                   {.busy = false, .onFailure = [this] {

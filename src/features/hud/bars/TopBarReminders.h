@@ -20,7 +20,7 @@ public:
 private:
     void listenToEvents();
     void startPulses();
-    void requestHeroDetail(int heroId);
+    void requestHeroDetail(std::int64_t heroId);
     void askAfterNextHero();
     void onHeroDetail(const MemHero& hero);
     void onTapHero();

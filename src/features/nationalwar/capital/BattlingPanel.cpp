@@ -1,7 +1,9 @@
 #include "features/nationalwar/capital/BattlingPanel.h"
 
 #include "data/NationalWarDataManager.h"
+#include "data/NationalWarUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/nationalwar/RankingButton.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "routes/NationalWar.h"
@@ -18,8 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr float kTimeSeconds = 0.5f;
-constexpr float kRankScale = 0.85f;
-constexpr Vec2 kRankAt{61, 55};
 constexpr Color3 kRunning{13, 207, 22};
 constexpr Color3 kOver{255, 255, 255};
 
@@ -27,7 +27,7 @@ constexpr Color3 kOver{255, 255, 255};
 
 void NationalWarRomaBattlingItem::prepareShow(const MemNationalWarFightInfo& fight) {
     setText("lbl_name", "[" + fight.unionTag + "] " + fight.unionName);
-    setText("lbl_state", capital::phaseText(fight.warState));
+    setText("lbl_state", nationalWar::stateString(fight.warState));
     setText("lbl_score", StringUtil::formatIntWithComma(fight.score));
     setShown("img_icon", fight.takeRoma != 0);
 }
@@ -37,16 +37,9 @@ void NationalWarRomaBattlingPanel::bind() {
     child<Label>("lbl_title");
     child<Label>("lbl_time");
     onTap("btn_info", [this] { NationalWarRomaTipDialog::showRules(*this); });
-    Widget* place = child("pnl_rank");
-    rank_ = require<SpineButton>("Animation/national_war/paihangbang.json", "Animation/national_war/paihangbang.atlas",
-                                 kRankScale);
-    rank_->setName("btn_rank");
-    rank_->setPosition(kRankAt);
-    rank_->setWidgetsize(place->contentSize());
-    rank_->skeleton()->clearTracks();
-    rank_->skeleton()->setAnimation(0, "animation", true);
-    rank_->setTapListener([this] { routes::showNationalWarFinalRank(rank_->convertToWorldSpace({0, 0})); });
-    place->addChild(rank_);
+    rank_ = nationalWar::addRankingButton(*child("pnl_rank"), [this] {
+        routes::showNationalWarFinalRank(rank_->convertToWorldSpace({0, 0}));
+    });
     schedule("time", kTimeSeconds, [this](float) { updateTime(); });
     updateTime();
 }

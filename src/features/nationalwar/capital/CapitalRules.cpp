@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "data/NationalWarUtil.h"
 #include "data/Nobility.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -13,12 +14,8 @@
 namespace capital {
 namespace {
 
-constexpr int kFirstFavour = 1;
-constexpr int kLastFavour = 6;
-constexpr int kLastPenalty = 12;
 constexpr int kFavourClass = 2;
 constexpr int kPenaltyClass = 3;
-constexpr int kKingClass = 1;
 
 constexpr int kTilesARow = 4;
 constexpr float kTileStepX = 145;
@@ -33,40 +30,12 @@ constexpr float kIconHeight = 90;
 constexpr float kLeastGrid = 200;
 constexpr int kOfficesARow = 3;
 
-constexpr std::array<const char*, 7> kPhases{
-    "national_war_part_state_convene",  "national_war_part_state_wait",   "national_war_part_state_find",
-    "national_war_part_state_battling", "national_war_part_state_adjust", "national_war_part_state_occupy",
-    "national_war_part_state_march",
-};
-
 }  // namespace
 
-int officeClass(int officepos) {
-    if (officepos == kKingOffice) return kKingClass;
-    if (officepos >= kFirstFavour && officepos <= kLastFavour) return kFavourClass;
-    if (officepos > kLastFavour && officepos <= kLastPenalty) return kPenaltyClass;
-    return 0;
-}
-
-std::string officeIcon(int officepos) {
-    return fmt::format("KarthaneUI/nationalwar_ui/national_war_position_icon_{}.png", officepos);
-}
-
 bool listsOffice(NationalWarRomaOfficerType tab, int officepos) {
-    const int kind = officeClass(officepos);
+    const int kind = nationalWar::officerClass(officepos);
     return (tab == NationalWarRomaOfficerType::Favour && kind == kFavourClass) ||
            (tab == NationalWarRomaOfficerType::Penalty && kind == kPenaltyClass);
-}
-
-std::string phaseText(NationalWarState state) {
-    const int index = static_cast<int>(state) - static_cast<int>(NationalWarState::Convene);
-    if (index < 0 || index >= static_cast<int>(kPhases.size())) return {};
-    return tr(kPhases[static_cast<std::size_t>(index)]);
-}
-
-std::string phaseTextWithDots(NationalWarState state) {
-    const std::string text = phaseText(state);
-    return text.empty() ? text : text + "...";
 }
 
 bool isWarOn(std::int64_t now, std::int64_t start, std::int64_t end) {
@@ -135,12 +104,6 @@ void select(std::map<int, int>& selection, int soldierId, int count) {
     } else {
         selection.erase(soldierId);
     }
-}
-
-int totalOf(const std::map<int, int>& soldiers) {
-    std::int64_t total = 0;
-    for (const auto& [id, count] : soldiers) total += std::max(count, 0);
-    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 void FavourRange::chooseLowest(int rank) {

@@ -16,17 +16,8 @@ enum class NationalWarRomaDialogPanelType { None = 0, Battling = 1, King = 2, Ri
 /// The tabs of the officers' panel: the offices that favour and those that punish.
 enum class NationalWarRomaOfficerType { None = 0, Favour = 1, Penalty = 2 };
 
-/// The office of the king; 1 to 6 favour their holders, 7 to 12 punish them.
-inline constexpr int kKingOffice = 13;
-/// The class of an office: 1 the king, 2 a favour, 3 a penalty, 0 for a number that is no office.
-int officeClass(int officepos);
-std::string officeIcon(int officepos);
-/// Whether the tab lists the office.
+/// Whether the tab lists the office (its class in `nationalWar::officerClass`).
 bool listsOffice(NationalWarRomaOfficerType tab, int officepos);
-
-/// The text of a phase of the war, empty outside the phases that have one; the second one ends in "...".
-std::string phaseText(NationalWarState state);
-std::string phaseTextWithDots(NationalWarState state);
 
 /// The capital's dialog shows the battle while the war runs, strictly after its start and before its end.
 bool isWarOn(std::int64_t now, std::int64_t start, std::int64_t end);
@@ -55,9 +46,9 @@ std::string battleResultTag(int res);
 /// "VS  [TAG]Name", the player's texts escaped for no markup: the label is plain.
 std::string versusText(const std::string& tag, const std::string& name);
 
-/// The soldiers chosen to send in by kind: a count of 0 or less takes the kind out.
+/// The soldiers chosen to send in by kind: a count of 0 or less takes the kind out. Their sum is
+/// `nationalWar::totalSoldiers`.
 void select(std::map<int, int>& selection, int soldierId, int count);
-int totalOf(const std::map<int, int>& soldiers);
 
 /// The range of nobility that the king's favour reaches. Until a highest rank is chosen, the lowest stands as
 /// chosen and its list offers every rank; once one is, a lowest above it comes down to it.

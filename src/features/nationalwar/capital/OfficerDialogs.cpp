@@ -1,5 +1,6 @@
 #include "features/nationalwar/capital/OfficerDialogs.h"
 
+#include "data/NationalWarUtil.h"
 #include "engine/widgets/Button.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "features/nationalwar/capital/OfficerPanel.h"
@@ -82,7 +83,7 @@ void NationalWarAppointOfficerDialog::bind() {
 void NationalWarAppointOfficerDialog::prepareShow(const MemNationalWarOfficeInfo& office) {
     office_ = office;
     setText("lbl_title", tr("national_war_roma_office_appoint_title") + " " + office.name);
-    const int kind = capital::officeClass(office.officepos);
+    const int kind = nationalWar::officerClass(office.officepos);
     const bool favour = kind == kFavourClass;
     const bool penalty = kind == kPenaltyClass;
     setText("lbl_des", favour    ? tr("national_war_office_buf_des_title")

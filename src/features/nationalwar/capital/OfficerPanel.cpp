@@ -1,5 +1,6 @@
 #include "features/nationalwar/capital/OfficerPanel.h"
 
+#include "data/NationalWarUtil.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/OfficerDialogs.h"
@@ -40,7 +41,7 @@ void NationalWarRomaOfficerItem::prepareShow(const MemNationalWarOfficeInfo& off
     setText("lbl_name", office.userName);
     setText("lbl_pos", office.name);
     const bool hasFace = office.face >= 1;
-    if (!hasFace) setImage("img_icon", capital::officeIcon(office.officepos));
+    if (!hasFace) setImage("img_icon", nationalWar::officerIcon(office.officepos));
     setShown("img_icon", !hasFace);
     if (hasFace) face_->refresh(office.face);
     face_->setVisible(hasFace);
@@ -121,7 +122,7 @@ void NationalWarRomaOfficerPanel::refreshItem(const MemNationalWarOfficeInfo& of
 
 void NationalWarRomaOfficerPanel::tapped(const NationalWarRomaOfficerItem& item) {
     const MemNationalWarOfficeInfo& office = item.getOfficeInfo();
-    const bool king = info_.myOfficepos == capital::kKingOffice;
+    const bool king = info_.myOfficepos == static_cast<int>(NationalOfficialType::King);
     if (office.uid < 1) {
         if (king) openDialog<NationalWarAppointOfficerDialog>(office);
         return;

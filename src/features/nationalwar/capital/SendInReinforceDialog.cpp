@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/NationalWarUtil.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "protocol/NationalWar.h"
 #include "routes/NationalWar.h"
@@ -94,7 +95,7 @@ void NationalWarSendInReinforceDialog::setSelect(int soldierId, int count) {
 }
 
 int NationalWarSendInReinforceDialog::getTotalCount() const {
-    return capital::totalOf(selection_);
+    return nationalWar::totalSoldiers(selection_);
 }
 
 void NationalWarSendInReinforceDialog::showTotal() {

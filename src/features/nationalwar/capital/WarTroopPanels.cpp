@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/NationalWarUtil.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/CapitalRules.h"
@@ -167,13 +168,13 @@ void WarTroopDetailPanel::setTroopState() {
         setShown("pnl_state_nothing", true);
         return;
     }
-    setText(troopPath("lbl_troop_state"), caption + capital::phaseTextWithDots(show.state));
+    setText(troopPath("lbl_troop_state"), caption + nationalWar::stateStringWithDot(show.state));
     const std::string panel = found->panel;
     setShown(panel, true);
     switch (show.state) {
         case NationalWarState::Convene:
         case NationalWarState::March:
-            setText(panel + "/lbl_content", capital::phaseTextWithDots(show.state));
+            setText(panel + "/lbl_content", nationalWar::stateStringWithDot(show.state));
             setText(panel + "/lbl_time", clock(show.endtime - now));
             break;
         case NationalWarState::Find: setText(panel + "/lbl_time", clock(now - show.starttime)); break;
@@ -202,8 +203,8 @@ void WarTroopDetailPanel::fight() {
 // ---- The pool
 
 void PlayerReinforcePanel::prepareShow(const MemNationalUserReinforce& member, int index) {
-    setText("lbl_name", member.name);
-    setText("lbl_force", StringUtil::intToFormatString(member.force, 1));
+    setText("img_back_name/lbl_name", member.name);
+    setText("img_back_force/lbl_force", StringUtil::intToFormatString(member.force, 1));
     const char* back = index % 2 == 1 ? kOddBack : kEvenBack;
     setImage("img_back_name", back);
     setImage("img_back_force", back);

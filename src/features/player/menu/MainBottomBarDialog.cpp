@@ -175,7 +175,8 @@ void MainBottomBarDialog::bind() {
 
 void MainBottomBarDialog::prepareShow() {
     const NewComerSignInfo& sign = state().newComerSignInfo;
-    const std::vector<MainBottomButtonType> buttons = menu::menuButtons(sign.signCount, sign.maxSignCount);
+    const std::vector<MainBottomButtonType> buttons =
+        menu::menuButtons(sign.signCount, sign.maxSignCount, state().giftCodeSwitch != 0);
     const int count = static_cast<int>(buttons.size());
     const float height = menu::gridHeight(count, grid_->size().height);
     grid_->setInnerSize({grid_->size().width, height});

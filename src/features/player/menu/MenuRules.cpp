@@ -62,8 +62,9 @@ constexpr int kBadgeLimit = 99;
 
 }  // namespace
 
-std::vector<MainBottomButtonType> menuButtons(int signCount, int maxSignCount) {
+std::vector<MainBottomButtonType> menuButtons(int signCount, int maxSignCount, bool giftCodes) {
     std::vector<MainBottomButtonType> buttons(kAlways.begin(), kAlways.end());
+    if (giftCodes) buttons.push_back(GiftCode);
     if (maxSignCount > 0 && signCount < maxSignCount) buttons.push_back(NewcomerSign);
     buttons.push_back(Lottery);
     return buttons;

@@ -38,8 +38,9 @@ inline constexpr int kColumns = 5;
 inline constexpr float kRowHeight = 126;
 inline constexpr float kTopMargin = 20;
 
-/// The buttons in the grid's order; the newcomer's sign-in only while it has days left.
-std::vector<MainBottomButtonType> menuButtons(int signCount, int maxSignCount);
+/// The buttons in the grid's order; the newcomer's sign-in only while it has days left, the gift codes only while the
+/// server takes them.
+std::vector<MainBottomButtonType> menuButtons(int signCount, int maxSignCount, bool giftCodes = false);
 
 /// The grid's inner height for `count` buttons in a view `viewHeight` high.
 float gridHeight(int count, float viewHeight);

@@ -28,8 +28,6 @@ namespace {
 
 constexpr auto kBack = "KarthaneUI/common_ui/common_ui_back.jpg";
 constexpr float kHeight = 1060;
-constexpr float kTitleDrop = 220;
-constexpr int kTitleZ = 99;
 constexpr int kVacationGid = 150;
 constexpr auto kTabSelected = "KarthaneUI/common_ui/common_dialog_tab2_btn_select.png";
 constexpr auto kTabNormal = "KarthaneUI/common_ui/common_dialog_tab2_btn_normal.png";
@@ -116,11 +114,10 @@ MainInfoDialog::MainInfoDialog()
 void MainInfoDialog::bind() {
     setSlideDirection(DialogSlideDirection::Top);
     addChild(CommonDialogBack::createWithImgAndHeight(kBack, kHeight), -1);
-    auto* title = require<GeneralTitleBar>();
-    title->setPositionY(title->position().y - kTitleDrop);
+    // The layout's own title bar, below the city's top bar: a second one made here would take its taps nowhere.
+    auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("main_info_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });
-    addChild(title, kTitleZ);
     for (const char* name : {"imageview_name_bg/text_user_name", "lbl_uuid", "text_union_name", kVipTime}) {
         child<Label>(name);
     }

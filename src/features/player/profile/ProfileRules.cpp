@@ -1,5 +1,10 @@
 #include "features/player/profile/ProfileRules.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "util/Saturate.h"
+
 namespace profile {
 
 namespace {
@@ -21,6 +26,24 @@ std::optional<StateView> stateView(int state, std::int64_t registeredAt) {
         case NationalWar: return StateView{kProtected, StateHelp::NationalWar, false, std::nullopt, false};
         default: return std::nullopt;
     }
+}
+
+bool shieldHolds(int state) {
+    return state == Shield || state == ShieldAgain;
+}
+
+int vacationPasses(std::string_view typed) {
+    int passes = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), passes);
+    if (error != std::errc{})
+        return error == std::errc::result_out_of_range ? kMostVacationPasses : kFewestVacationPasses;
+    return std::clamp(passes, kFewestVacationPasses, kMostVacationPasses);
+}
+
+VacationView vacationView(int owned, int wanted, std::optional<int> price) {
+    if (owned >= wanted) return {.use = true, .buy = false, .cost = 0};
+    if (!price) return {.use = false, .buy = false, .cost = 0};
+    return {.use = false, .buy = true, .cost = saturatedInt(static_cast<double>(*price) * (wanted - owned))};
 }
 
 std::string allianceLine(const std::string& tag, const std::string& name) {

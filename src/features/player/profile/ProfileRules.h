@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// What the profile shows of the player's state: its name, when the state runs out and what its help explains.
 namespace profile {
@@ -26,6 +27,24 @@ inline constexpr std::int64_t kNewcomerProtection = 7 * 24 * 3600;
 
 /// The view of state `state`; none for a state that the profile does not show.
 std::optional<StateView> stateView(int state, std::int64_t registeredAt);
+
+/// Whether a peace shield holds in state `state`.
+bool shieldHolds(int state);
+
+/// The vacation passes that one vacation may spend.
+inline constexpr int kFewestVacationPasses = 1;
+inline constexpr int kMostVacationPasses = 10;
+/// The passes typed, within those bounds; nothing or no number is the fewest.
+int vacationPasses(std::string_view typed);
+
+/// What the vacation dialog offers for `wanted` passes of which `owned` are held: using them, or buying the missing
+/// ones at `price` each first. Without a price known there is nothing to buy.
+struct VacationView {
+    bool use;
+    bool buy;
+    int cost;
+};
+VacationView vacationView(int owned, int wanted, std::optional<int> price);
 
 /// "[tag] name", or "--" without an alliance.
 std::string allianceLine(const std::string& tag, const std::string& name);

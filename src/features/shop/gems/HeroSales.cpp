@@ -36,8 +36,8 @@ constexpr int kLegendIdsBelow = 1'000'000;
 /// The medal of a hero whose id is unknown.
 constexpr int kUnknownLegendIndex = 9;
 
-int legendIndex(int heroId) {
-    return heroId == 0 ? kUnknownLegendIndex : kLegendIdsBelow - heroId;
+int legendIndex(std::int64_t heroId) {
+    return heroId == 0 ? kUnknownLegendIndex : static_cast<int>(kLegendIdsBelow - heroId);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void OneYearSaleHeroDialog::refresh() {
     scroll->scrollToTop(0);
 }
 
-void OneYearSaleHeroDialog::refreshUIById(int heroId) {
+void OneYearSaleHeroDialog::refreshUIById(std::int64_t heroId) {
     for (OneYearHeroItem* medal : medals_) {
         if (medal->getHero().id != heroId) continue;
         MemOneYearHero hero = medal->getHero();
@@ -225,7 +225,7 @@ void routes::showOneYearSaleHero() {
     openDialog<OneYearSaleHeroDialog>();
 }
 
-void routes::refreshOneYearSaleHero(int heroId) {
+void routes::refreshOneYearSaleHero(std::int64_t heroId) {
     if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->refreshUIById(heroId);
 }
 

@@ -3,6 +3,7 @@
 /// The heroes on sale: the strong hero sold for money for a while, and the old legends of the anniversary sold for
 /// gems.
 
+#include <cstdint>
 #include <vector>
 
 #include "data/records/Hero.h"
@@ -77,7 +78,7 @@ public:
     OneYearSaleHeroDialog();
 
     void prepareShow();
-    void refreshUIById(int heroId);
+    void refreshUIById(std::int64_t heroId);
     const std::vector<OneYearHeroItem*>& medals() const { return medals_; }
 
 protected:

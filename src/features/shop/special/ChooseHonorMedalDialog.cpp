@@ -2,11 +2,11 @@
 
 #include "engine/widgets/Label.h"
 #include "features/shop/NobilityToast.h"
-#include "features/shop/special/OfferBlock.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
 #include "routes/Toast.h"
+#include "ui/OfferBlock.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "util/LocalizationManager.h"

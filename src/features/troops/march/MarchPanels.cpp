@@ -267,7 +267,7 @@ void ChooseHeroItem::bind() {
     setShown("img_selected", false);
 }
 
-void ChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(int hid)> chose) {
+void ChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(std::int64_t hid)> chose) {
     hid_ = hero.hid;
     chose_ = std::move(chose);
     showHeroAttributes(
@@ -279,7 +279,7 @@ void ChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(int hid
     face_->refresh(hero.face, hero.star);
 }
 
-void ChooseHeroItem::setSelect(int hid) {
+void ChooseHeroItem::setSelect(std::int64_t hid) {
     setShown("img_selected", hid != 0 && hid == hid_);
 }
 
@@ -322,7 +322,7 @@ void StartTroopChooseHeroPanel::prepareShow(const std::vector<MemHero>& heroes, 
         rows_.pop_back();
     }
     for (std::size_t index = 0; index < rows_.size(); ++index) {
-        rows_[index]->prepareShow(heroes_[index], [this](int hid) {
+        rows_[index]->prepareShow(heroes_[index], [this](std::int64_t hid) {
             setSelect(hid);
             close();
         });
@@ -338,7 +338,7 @@ const MemHero* StartTroopChooseHeroPanel::getSelectHero() const {
     return found == heroes_.end() ? nullptr : &*found;
 }
 
-void StartTroopChooseHeroPanel::setSelect(int hid) {
+void StartTroopChooseHeroPanel::setSelect(std::int64_t hid) {
     selected_ = hid;
     showSelection();
     if (panel_) panel_->refresh(getSelectHero(), marchRules::needsHero(order_));

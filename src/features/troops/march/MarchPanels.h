@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -122,17 +123,17 @@ class ChooseHeroItem : public GameWidget {
 public:
     ChooseHeroItem() : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg_troops_panel_hero_item.json") {}
 
-    void prepareShow(const MemHero& hero, std::function<void(int hid)> chose);
-    void setSelect(int hid);
-    int hid() const { return hid_; }
+    void prepareShow(const MemHero& hero, std::function<void(std::int64_t hid)> chose);
+    void setSelect(std::int64_t hid);
+    std::int64_t hid() const { return hid_; }
 
 protected:
     void bind() override;
 
 private:
     HeroFace* face_ = nullptr;
-    std::function<void(int)> chose_;
-    int hid_ = 0;
+    std::function<void(std::int64_t)> chose_;
+    std::int64_t hid_ = 0;
 };
 
 /// The hero of a march: an avatar that opens the list of idle heroes, highest level first, and closes it again.
@@ -146,7 +147,7 @@ public:
     void prepareShow(const std::vector<MemHero>& heroes, StartTroopOrder order, StartTroopChoosedHeroPanel* panel);
     /// Null while none is chosen.
     const MemHero* getSelectHero() const;
-    void setSelect(int hid);
+    void setSelect(std::int64_t hid);
     bool mustChooseHero() const { return marchRules::needsHero(order_); }
     bool isOpen() const { return shown_; }
     const std::vector<MemHero>& heroes() const { return heroes_; }
@@ -164,7 +165,7 @@ private:
 
     std::vector<MemHero> heroes_;
     std::vector<ChooseHeroItem*> rows_;
-    int selected_ = 0;
+    std::int64_t selected_ = 0;
     StartTroopOrder order_{};
     StartTroopChoosedHeroPanel* panel_ = nullptr;
     HeroFace* face_ = nullptr;

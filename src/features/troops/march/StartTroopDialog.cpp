@@ -66,15 +66,15 @@ void StartTroopErrorPanel::refresh(MarchError error) {
     const marchRules::ErrorArrow arrow = marchRules::arrowOf(error);
     for (const auto& [kind, path] : kArrows) setShown(path, kind == arrow);
     setText("img_back/lbl_msg", tr(marchRules::messageKey(error)));
-    if (arrow == marchRules::ErrorArrow::None) setVisible(false);
+    if (arrow == marchRules::ErrorArrow::None) setEnabled(false);
 }
 
 void StartTroopErrorPanel::onShow() {
-    setVisible(true);
+    setEnabled(true);
     stopAllActions();
     setOpacity(0);
-    runAction(
-        sequence(easeExponentialOut(fadeIn(kFadeSeconds)), delay(kErrorShownSeconds), fadeOut(kFadeSeconds), hide()));
+    runAction(sequence(easeExponentialOut(fadeIn(kFadeSeconds)), delay(kErrorShownSeconds), fadeOut(kFadeSeconds),
+                       call([this] { setEnabled(false); })));
 }
 
 // ---- The dialog
@@ -380,7 +380,7 @@ void StartTroopDialog::startTroop() {
         if (count > 0) soldiers[sid] = count;
     }
     const MemHero* hero = heroes_->getSelectHero();
-    const int hid = hero ? hero->hid : 0;
+    const std::int64_t hid = hero ? hero->hid : 0;
     setUsable("btn_start_troop", false);
     const auto started = [this] {
         showToast(ToastType::Success, tr("toast_message_start_troop_success"));

@@ -22,8 +22,10 @@ public:
     void onShow();
 
 protected:
+    // Out of sight it is switched off, not only hidden: its back swallows touches, and would take the first soldier
+    // row's.
     void bind() override {
-        setVisible(false);
+        setEnabled(false);
         setTouchEnabled(false);
         setCascadeOpacity(true);
     }

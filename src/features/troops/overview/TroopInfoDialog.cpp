@@ -275,6 +275,7 @@ void TroopInfoDialog::bind() {
 }
 
 void TroopInfoDialog::prepareShow(TroopInfoTabIndex tab) {
+    data().troopOverviewSeen = true;
     tabs_->selectButton(static_cast<int>(tab));
     switchTo(tab);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/Saturate.h"
+
 namespace schoolRules {
 namespace {
 
@@ -17,12 +19,13 @@ int chosenOf(const Choice& chosen, int sid) {
 }  // namespace
 
 std::int64_t healingResources(const std::vector<MemWoundedSoldier>& wounded, const Choice& chosen) {
-    std::int64_t sum = 0;
+    // Each share is added in double precision, the sum kept in single, and only the total is cut.
+    float sum = 0;
     for (const MemWoundedSoldier& kind : wounded) {
         const int count = std::min(chosenOf(chosen, kind.sid), std::max(0, kind.count));
-        sum += static_cast<std::int64_t>(static_cast<double>(count) * kind.soldierValue * 0.1);
+        sum = static_cast<float>(static_cast<double>(sum) + static_cast<double>(count) * kind.soldierValue * 0.1);
     }
-    return sum;
+    return saturatedInt64(sum);
 }
 
 int healingGoldPrice(std::int64_t resources) {

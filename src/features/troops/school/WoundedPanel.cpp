@@ -5,14 +5,18 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/Kinds.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/School.h"
 #include "routes/Toast.h"
+#include "ui/ArmyAvatar.h"
 #include "ui/ResourceUtil.h"
+#include "ui/SchoolFliedArmyItem.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -25,7 +29,10 @@ namespace {
 
 constexpr float kTickSeconds = 0.5f;
 constexpr int kVipRecallBonus = 9;
-constexpr float kRowHeight = 110;
+constexpr int kScout = static_cast<int>(SoldierType::Scout);
+constexpr int kTileDecimals = 1;
+constexpr auto kCallingBackPlate = "KarthaneUI/school_ui/school_ui_wound_pnl_call_back_number_back.png";
+constexpr auto kHealingPlate = "KarthaneUI/school_ui/school_ui_wound_pnl_wound_number_back.png";
 constexpr auto kTabOn = "theme/tab_selected.png";
 constexpr auto kTabOff = "theme/tab.png";
 // The recall items, four to a line from the top of their card.
@@ -68,7 +75,7 @@ WoundedChooseSoldierPanel* replaceChoosePanel(WoundedChooseSoldierPanel* old, Wi
     auto* panel = engine::create<WoundedChooseSoldierPanel>();
     if (!panel) return nullptr;
     panel->setAnchorPoint({0, 0});
-    panel->setContentSize(place.size());
+    panel->setPanelSize(place.size());
     place.addChild(panel, 100);
     panel->prepareShow(std::move(list), wounded);
     return panel;
@@ -84,66 +91,96 @@ void setButtonsUsable(GameWidget& page, bool usable) {
 // The choosing rows.
 
 void WoundedChooseSoldierItem::bind() {
-    bar_ = child<Slider>("img_bar_back/bar_count");
-    bar_->setChangeListener([this](int percent) { choosePercent(percent); });
+    avatar_ = require<ArmyAvatar>();
+    Widget* place = child("pnl_avatar");
+    avatar_->setScale(place->contentSize().width / std::max(1.0f, avatar_->contentSize().width));
+    place->addChild(avatar_);
+    child("lbl_soldier_name");
+    child("lbl_count");
+    choice_.bind(*this,
+                 {.slider = "img_seek_bar_back/sld_choose_count",
+                  .least = "img_seek_bar_back/btn_count_min",
+                  .most = "img_seek_bar_back/btn_count_max",
+                  .field = "img_current_back/pnl_input_size",
+                  .fieldLength = kFieldLength},
+                 [this](int chosen) {
+                     if (panel_) panel_->setSelect(soldier_.sid, chosen);
+                 });
 }
 
-void WoundedChooseSoldierItem::prepareShow(const MemWoundedSoldier& soldier, std::function<void()> changed) {
+void WoundedChooseSoldierItem::prepareShow(const MemWoundedSoldier& soldier, int chosen,
+                                           WoundedChooseSoldierPanel* panel, bool wounded) {
     soldier_ = soldier;
-    changed_ = std::move(changed);
-    setImage("img_avatar", ResourceUtil::getSoldierIconBig(soldier.sid));
-    setText("lbl_name", StringUtil::getSoldierTypeString(soldier.sid));
-    chosen_ = std::max(0, soldier.count);
-    bar_->setPercent(100);
-    showCount();
+    panel_ = panel;
+    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
+    setText("lbl_soldier_name", kind ? kind->name : "");
+    setText("lbl_count", tr(wounded ? "school_ui_lbl_wound_count" : "school_ui_lbl_runaway_count") + " " +
+                             StringUtil::formatIntWithComma(soldier.count));
+    avatar_->prepareShow(soldier.sid, false, false);
+    const int all = std::max(0, soldier.count);
+    choice_.reset(std::clamp(chosen, 0, all), all, true);
 }
 
-void WoundedChooseSoldierItem::choosePercent(int percent) {
-    const auto all = static_cast<std::int64_t>(std::max(0, soldier_.count));
-    chosen_ = static_cast<int>(all * std::clamp(percent, 0, 100) / 100);
-    bar_->setPercent(static_cast<float>(std::clamp(percent, 0, 100)));
-    showCount();
-    if (changed_) changed_();
+void WoundedChooseSoldierPanel::bind() {
+    list_ = engine::create<DynamicAnimateVListView>(DynamicAnimateVListView::kImmediate);
+    if (!list_) return;
+    list_->setAnchorPoint({0, 0});
+    addChild(list_);
 }
 
-void WoundedChooseSoldierItem::showCount() {
-    setText("lbl_count", fmt::format("{} / {}", StringUtil::formatIntWithComma(chosen_),
-                                     StringUtil::formatIntWithComma(soldier_.count)));
+void WoundedChooseSoldierPanel::setPanelSize(Size size) {
+    setContentSize(size);
+    if (list_) list_->setContentSize(size);
 }
 
-void WoundedChooseSoldierPanel::prepareShow(std::vector<MemWoundedSoldier> soldiers, bool /*wounded*/) {
+void WoundedChooseSoldierPanel::prepareShow(std::vector<MemWoundedSoldier> soldiers, bool wounded) {
+    std::erase_if(soldiers, [](const MemWoundedSoldier& soldier) { return soldier.count <= 0; });
     soldiers_ = std::move(soldiers);
-    removeAllChildren();
-    items_.clear();
-    auto* scroll = engine::create<ScrollView>();
-    if (!scroll) return;
-    scroll->setDirection(ScrollDirection::Vertical);
-    scroll->setAnchorPoint({0, 0});
-    scroll->setContentSize(size());
-    addChild(scroll);
-    std::vector<const MemWoundedSoldier*> shown;
-    for (const MemWoundedSoldier& soldier : soldiers_) {
-        if (soldier.count > 0) shown.push_back(&soldier);
+    wounded_ = wounded;
+    for (const MemWoundedSoldier& soldier : soldiers_) setSelect(soldier.sid, soldier.count);
+    if (!list_) return;
+    list_->setEnabled(!soldiers_.empty());
+    list_->setRows<WoundedChooseSoldierItem>(soldiers_.size(), [this](WoundedChooseSoldierItem& row, int index) {
+        if (index >= static_cast<int>(soldiers_.size())) return;
+        const MemWoundedSoldier& soldier = soldiers_[index];
+        row.prepareShow(soldier, getChoseSoldierCountBySid(soldier.sid), this, wounded_);
+    });
+}
+
+void WoundedChooseSoldierPanel::setSelect(int sid, int count) {
+    const auto entry = choice_.find(sid);
+    if (entry == choice_.end()) {
+        choice_.emplace(sid, count);
+    } else if (count > 0) {
+        entry->second = count;
+    } else {
+        choice_.erase(entry);
     }
-    const float height = std::max(size().height, kRowHeight * static_cast<float>(shown.size()) + 10);
-    scroll->setInnerSize({size().width, height});
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        auto* item = engine::create<WoundedChooseSoldierItem>();
-        if (!item) continue;
-        item->prepareShow(*shown[i], nullptr);
-        item->setPosition(
-            {(size().width - item->size().width) / 2, height - 5 - kRowHeight * static_cast<float>(i + 1)});
-        scroll->addChild(item);
-        items_.push_back(item);
-    }
+}
+
+int WoundedChooseSoldierPanel::getChoseSoldierCountBySid(int sid) const {
+    const auto entry = choice_.find(sid);
+    return entry == choice_.end() ? 0 : entry->second;
 }
 
 schoolRules::Choice WoundedChooseSoldierPanel::chosen() const {
-    schoolRules::Choice choice;
-    for (const WoundedChooseSoldierItem* item : items_) {
-        if (item->chosen() > 0) choice[item->soldier().sid] += item->chosen();
+    schoolRules::Choice listed;
+    for (const MemWoundedSoldier& soldier : soldiers_) {
+        if (const int count = getChoseSoldierCountBySid(soldier.sid); count > 0) listed[soldier.sid] = count;
     }
-    return choice;
+    return listed;
+}
+
+bool WoundedChooseSoldierPanel::isChooseOtherSoldier() const {
+    return std::ranges::any_of(chosen(), [](const auto& entry) { return entry.first != kScout; });
+}
+
+std::vector<WoundedChooseSoldierItem*> WoundedChooseSoldierPanel::items() const {
+    std::vector<WoundedChooseSoldierItem*> rows;
+    for (int index = 0; list_ && index < static_cast<int>(soldiers_.size()); ++index) {
+        if (auto* row = dynamic_cast<WoundedChooseSoldierItem*>(list_->getCreatedWidgetAt(index))) rows.push_back(row);
+    }
+    return rows;
 }
 
 std::int64_t WoundedChooseSoldierPanel::getWoundedSoldierSilver() const {
@@ -155,9 +192,12 @@ std::int64_t WoundedChooseSoldierPanel::getBackSoldierSecond(int technicLevel) c
                                       DataManager::getInstance().getVipValueByType(kVipRecallBonus));
 }
 
-void WoundedStateSoldierItem::prepareShow(int sid, int /*listCount*/, int /*look*/, int count) {
-    setImage("img_avatar", ResourceUtil::getSoldierIconBig(sid));
-    setText("img_state_back/lbl_state_number", StringUtil::formatIntWithComma(count));
+void WoundedStateSoldierItem::prepareShow(int type, int amount, bool callingBack, int stateNumber) {
+    setImage("img_avatar", ResourceUtil::getSoldierIconBig(type));
+    setImage("img_state_back", callingBack ? kCallingBackPlate : kHealingPlate);
+    setText("lbl_army_amount", StringUtil::intToFormatString(amount, kTileDecimals));
+    setText("img_state_back/lbl_state_number", StringUtil::intToFormatString(stateNumber, kTileDecimals));
+    if (const std::string icon = armySmallIcon(type); !icon.empty()) setImage("img_icon", icon);
 }
 
 // The wounded page.
@@ -309,7 +349,7 @@ void EscapedSoldierTabPage::refreshAfterCallBack() {
             std::find_if(escaped_.begin(), escaped_.end(), [kind = sid](const auto& one) { return one.sid == kind; });
         auto* item = engine::create<WoundedStateSoldierItem>();
         if (!item) continue;
-        item->prepareShow(sid, at == escaped_.end() ? 0 : at->count, 1, count);
+        item->prepareShow(sid, at == escaped_.end() ? 0 : at->count, true, count);
         item->setPosition({kRecallLeft + static_cast<float>(i % kRecallPerLine) * kRecallStepX,
                            kRecallTop - static_cast<float>(i / kRecallPerLine + 1) * kRecallStepY});
         place_->addChild(item, 100);

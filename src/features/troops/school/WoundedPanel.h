@@ -8,51 +8,78 @@
 #include "engine/widgets/Slider.h"
 #include "features/troops/school/SchoolRules.h"
 #include "ui/BuildingTabPanel.h"
+#include "ui/ChoiceRow.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 
-/// One kind of wounded or fled soldier: how many there are, and a bar that chooses how many of them.
+class ArmyAvatar;
+class DynamicAnimateVListView;
+class WoundedChooseSoldierPanel;
+
+/// One kind of wounded or fled soldier: how many there are, and how many of them are chosen, on a slider, its two end
+/// buttons and a number field.
 class WoundedChooseSoldierItem : public GameWidget {
 public:
-    WoundedChooseSoldierItem() : GameWidget("KarthaneUI/city_ground_dlg_wounded_pnl_choose_item.json") {}
+    WoundedChooseSoldierItem() : GameWidget("KarthaneUI/city_ground_dlg_wounded_pnl_troop_item.json") {}
 
-    void prepareShow(const MemWoundedSoldier& soldier, std::function<void()> changed);
+    /// Chooses `chosen`, at most all of them, and tells `panel`.
+    void prepareShow(const MemWoundedSoldier& soldier, int chosen, WoundedChooseSoldierPanel* panel, bool wounded);
     const MemWoundedSoldier& soldier() const { return soldier_; }
-    int chosen() const { return chosen_; }
-    /// As a finger would, from 0 to 100.
-    void choosePercent(int percent);
+    ChoiceRow& choice() { return choice_; }
+    int chosen() const { return choice_.chosen(); }
+    /// As a finger on the slider would, from 0 to 100.
+    void choosePercent(int percent) { choice_.slide(percent); }
 
 protected:
     void bind() override;
 
 private:
-    void showCount();
+    static constexpr int kFieldLength = 100;
 
     MemWoundedSoldier soldier_;
-    int chosen_ = 0;
-    engine::Slider* bar_ = nullptr;
-    std::function<void()> changed_;
+    ChoiceRow choice_;
+    ArmyAvatar* avatar_ = nullptr;
+    WoundedChooseSoldierPanel* panel_ = nullptr;
 };
 
-/// The kinds of a wounded or fled list with a count above 0, one row each, all of each chosen at first.
+/// The kinds of a wounded or fled list with a count above 0, one row each, all of each chosen at first. The choice is
+/// kept by kind, so that a row that the list fills again shows what was chosen.
 class WoundedChooseSoldierPanel : public GameWidget {
 public:
     void prepareShow(std::vector<MemWoundedSoldier> soldiers, bool wounded);
+    /// Its size and the list's.
+    void setPanelSize(engine::Size size);
+    /// A count above 0 sets the kind's choice, and 0 or less takes the kind off.
+    void setSelect(int sid, int count);
+    int getChoseSoldierCountBySid(int sid) const;
+    /// Whether a kind other than scouts is chosen.
+    bool isChooseOtherSoldier() const;
+    /// Only the kinds that are listed.
     schoolRules::Choice chosen() const;
-    const std::vector<WoundedChooseSoldierItem*>& items() const { return items_; }
+    /// The kinds listed, one row each.
+    const std::vector<MemWoundedSoldier>& records() const { return soldiers_; }
+    /// The rows that the list has made so far.
+    std::vector<WoundedChooseSoldierItem*> items() const;
+    DynamicAnimateVListView* list() const { return list_; }
     std::int64_t getWoundedSoldierSilver() const;
     std::int64_t getBackSoldierSecond(int technicLevel) const;
 
+protected:
+    void bind() override;
+
 private:
     std::vector<MemWoundedSoldier> soldiers_;
-    std::vector<WoundedChooseSoldierItem*> items_;
+    schoolRules::Choice choice_;
+    DynamicAnimateVListView* list_ = nullptr;
+    bool wounded_ = true;
 };
 
-/// One kind of soldier on its way back in a running recall.
+/// One kind of soldier in care or on its way back: its picture and small icon, how many there are, and how many the
+/// queue holds on a plate of the queue's colour.
 class WoundedStateSoldierItem : public GameWidget {
 public:
-    WoundedStateSoldierItem() : GameWidget("KarthaneUI/city_ground_dlg_wounded_pnl_state_item.json") {}
+    WoundedStateSoldierItem() : GameWidget("KarthaneUI/city_ground_dlg_wounded_pnl_wounding_item.json") {}
 
-    void prepareShow(int sid, int listCount, int look, int count);
+    void prepareShow(int type, int amount, bool callingBack, int stateNumber);
 };
 
 /// The wounded page: choose, then heal with resources (a healing queue starts), heal at once for gold, or dismiss.

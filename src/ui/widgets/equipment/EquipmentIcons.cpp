@@ -1,8 +1,12 @@
 #include "ui/widgets/equipment/EquipmentIcons.h"
 
+#include <array>
+
 #include "data/EquipmentSuit.h"
 #include "data/EquipmentUtil.h"
 #include "data/Kinds.h"
+#include "engine/actions/Actions.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 using namespace engine;
@@ -11,6 +15,29 @@ namespace {
 
 constexpr auto kSuitLight = "Animation/taozhuang_light";
 constexpr Vec2 kSuitLightAt{82, 82};
+constexpr int kLightZ = 1;
+
+// Two sparks chase each other round the slot's edge, a corner every leg.
+constexpr auto kSuitSparks = "Images/Particles/zhuangbei_eff.plist";
+constexpr int kSparkZ = 2;
+constexpr float kSparkLeg = 0.7f;
+struct SparkRound {
+    Vec2 start;
+    std::array<Vec2, 4> corners;
+};
+constexpr SparkRound kSparkRounds[] = {
+    {{2, 2}, {{{10, 156}, {156, 156}, {156, 10}, {10, 10}}}},
+    {{118, 118}, {{{156, 10}, {10, 10}, {10, 156}, {156, 156}}}},
+};
+
+void setUpSpark(ParticleEmitter& spark) {
+    EmitterSettings& settings = spark.settings();
+    settings.rate = 25;
+    settings.life = {0.6f, 0.2f};
+    settings.speed = {4};
+    settings.startSize = {30};
+    settings.positionType = ParticlePositionType::Relative;
+}
 
 }  // namespace
 
@@ -81,7 +108,17 @@ void HeroSuitEffectItem::bind() {
     light_ = GameWidget::require<SkeletonNode>(std::string(kSuitLight) + ".json", std::string(kSuitLight) + ".atlas");
     light_->setPosition(kSuitLightAt);
     light_->setAnimation(0, clip_, true);
-    addChild(light_, 1);
+    addChild(light_, kLightZ);
+    for (const SparkRound& round : kSparkRounds) {
+        auto* spark = GameWidget::require<ParticleEmitter>(kSuitSparks);
+        setUpSpark(*spark);
+        spark->setPosition(round.start);
+        std::vector<Action*> legs;
+        for (const Vec2 corner : round.corners) legs.push_back(moveTo(kSparkLeg, corner));
+        spark->runAction(repeatForever(sequence(legs)));
+        addChild(spark, kSparkZ);
+        sparks_.push_back(spark);
+    }
 }
 
 void HeroSuitEffectItem::setBorderColor(int colour) {

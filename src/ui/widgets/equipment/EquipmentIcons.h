@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/records/Equipment.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/GameWidget.h"
@@ -59,6 +61,7 @@ public:
     /// Purple and orange suits shine each in their own way; another colour keeps the light it has.
     void setBorderColor(int colour);
     const std::string& clip() const { return clip_; }
+    const std::vector<engine::ParticleEmitter*>& sparks() const { return sparks_; }
 
 protected:
     void bind() override;
@@ -66,4 +69,5 @@ protected:
 private:
     std::string clip_ = "animation";
     engine::SkeletonNode* light_ = nullptr;
+    std::vector<engine::ParticleEmitter*> sparks_;
 };

@@ -48,7 +48,7 @@ void HeroEquipmentSlots::attach(GameWidget& owner, const std::string& panel, std
     }
 }
 
-void HeroEquipmentSlots::show(const std::vector<MemUserArmorInfo>& pieces, int hid, bool markFree) {
+void HeroEquipmentSlots::show(const std::vector<MemUserArmorInfo>& pieces, std::int64_t hid, bool markFree) {
     const equipment::WornPieces worn = equipment::wornBy(pieces, hid);
     for (int part = 1; part <= equipment::kParts; ++part) {
         const MemUserArmorInfo* piece = worn[part - 1];

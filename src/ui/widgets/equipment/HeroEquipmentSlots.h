@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     /// Makes the pieces and the suit's lights in the slots below `panel`; `onTap` hears a touched slot's part.
     void attach(GameWidget& owner, const std::string& panel, std::function<void(int part)> onTap);
     /// Shows what hero `hid` wears of `pieces`; `markFree` marks the slots that a free piece could fill.
-    void show(const std::vector<MemUserArmorInfo>& pieces, int hid, bool markFree = true);
+    void show(const std::vector<MemUserArmorInfo>& pieces, std::int64_t hid, bool markFree = true);
     const MemUserArmorInfo* pieceAt(int part) const;
     const equipment::SuitFound& suit() const { return suit_; }
     /// Command, affairs, bravery and wisdom from the pieces shown and their suit.

@@ -5,6 +5,7 @@
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
@@ -33,7 +34,40 @@ constexpr BuffLine kLines[] = {
 };
 
 constexpr float kColumn = 35;
+constexpr Vec2 kContentAt{20, 40};
+constexpr int kContentZ = 2;
 constexpr auto kPictures = "KarthaneUI/recruit_ui/recruit_ui_hero_buf_";
+
+int valueOf(Source source, int bravery, int affairs, int wisdom) {
+    return source == Source::Bravery ? bravery : source == Source::Affairs ? affairs : wisdom;
+}
+
+void writeLines(GameWidget& root, int bravery, int affairs, int wisdom) {
+    for (const BuffLine& line : kLines) {
+        root.setText(line.label, "<font color='#e8d3b5'>" + escapeMarkup(tr(line.key)) +
+                                     " </font><font color='#36ff00'>+" +
+                                     std::to_string(valueOf(line.source, bravery, affairs, wisdom)) + "%</font>");
+    }
+}
+
+/// The troops' column at the left edge, the chief's from the middle; `titles` is the folder of the two titles.
+void placeLines(GameWidget& root, Size size, const std::string& titles) {
+    root.setSize(size);
+    if (auto* back = root.find<Widget>("img_des_back")) {
+        back->setSize(size);
+        LayoutUtil::layoutInParent(*back, LayoutUtil::kLeftBottom);
+    }
+    const auto column = [size](bool chief) { return kColumn + (chief ? size.width * 0.5f : 0); };
+    for (const BuffLine& line : kLines) {
+        if (auto* label = root.find<Widget>(line.label)) label->setPositionX(column(line.chief));
+    }
+    if (auto* title = root.find<Widget>(titles + "lbl_troop_titlt")) title->setPositionX(column(false));
+    if (auto* title = root.find<Widget>(titles + "lbl_chief_title")) title->setPositionX(column(true));
+}
+
+void enableMarkup(GameWidget& root) {
+    for (const BuffLine& line : kLines) root.child<Label>(line.label)->setMarkupEnabled(true);
+}
 
 }  // namespace
 
@@ -50,34 +84,21 @@ void RecruitHeroBufInfoSkillItem::prepareShow(const MemHeroTalent& talent) {
 
 void RecruitHeroBufInfo::bind() {
     skills_ = child<DynamicVListView>("pnl_skill_info/list_skill");
-    for (const BuffLine& line : kLines) child<Label>(line.label)->setMarkupEnabled(true);
+    enableMarkup(*this);
     onTap("btn_buf", [this] { switchToBuf(); });
     onTap("btn_skill", [this] { switchToSkill(); });
     for (const char* part : {"pnl_buf_info", "pnl_skill_info", "btn_buf", "btn_skill"}) setShown(part, false);
 }
 
 void RecruitHeroBufInfo::setInfoSize(Size size) {
-    setSize(size);
-    if (auto* back = find<Widget>("img_des_back")) {
-        back->setSize(size);
-        LayoutUtil::layoutInParent(*back, LayoutUtil::kLeftBottom);
-    }
-    for (const BuffLine& line : kLines) {
-        if (auto* label = find<Widget>(line.label)) label->setPositionX(kColumn + (line.chief ? size.width * 0.5f : 0));
-    }
-    if (auto* title = find<Widget>("pnl_buf_info/lbl_troop_titlt")) title->setPositionX(kColumn);
-    if (auto* title = find<Widget>("pnl_buf_info/lbl_chief_title")) title->setPositionX(kColumn + size.width * 0.5f);
+    placeLines(*this, size, "pnl_buf_info/");
     if (auto* button = find<Widget>("btn_buf")) button->setPositionX(size.width - 10);
     if (auto* button = find<Widget>("btn_skill")) button->setPositionX(size.width - 70);
     skills_->setSize({size.width, skills_->size().height});
 }
 
 void RecruitHeroBufInfo::prepareShow(int bravery, int affairs, int wisdom) {
-    for (const BuffLine& line : kLines) {
-        const int value = line.source == Source::Bravery ? bravery : line.source == Source::Affairs ? affairs : wisdom;
-        setText(line.label, "<font color='#e8d3b5'>" + escapeMarkup(tr(line.key)) + " </font><font color='#36ff00'>+" +
-                                std::to_string(value) + "%</font>");
-    }
+    writeLines(*this, bravery, affairs, wisdom);
     setShowSkill(false);
 }
 
@@ -95,6 +116,10 @@ void RecruitHeroBufInfo::prepareShowRank(const MemHero& hero) {
     showHero(hero.braveryBase + hero.braveryAdd + hero.braveryArmorAdd,
              hero.affairsBase + hero.affairsAdd + hero.affairsArmorAdd,
              hero.wisdomBase + hero.wisdomAdd + hero.wisdomArmorAdd, hero.icTalentList);
+}
+
+void RecruitHeroBufInfo::prepareShow(const MemOneYearHero& hero) {
+    showHero(hero.braveryBase, hero.affairsBase, hero.wisdomBase, hero.talentList);
 }
 
 void RecruitHeroBufInfo::showHero(int bravery, int affairs, int wisdom, const std::vector<MemHeroTalent>& talents) {
@@ -131,4 +156,48 @@ void RecruitHeroBufInfo::switchToBuf() {
     dressTabs("info_btn_on.png", "skill_btn.png");
     setShown("pnl_buf_info", true);
     setShown("pnl_skill_info", false);
+}
+
+// ---- The popup's six lines
+
+void RecruitHeroBufInfoDialogContent::bind() {
+    enableMarkup(*this);
+}
+
+void RecruitHeroBufInfoDialogContent::setInfoSize(Size size) {
+    placeLines(*this, size, "");
+}
+
+void RecruitHeroBufInfoDialogContent::prepareShow(int bravery, int affairs, int wisdom) {
+    writeLines(*this, bravery, affairs, wisdom);
+}
+
+void RecruitHeroBufInfoDialogContent::prepareShow(const MemHotelGuest& guest) {
+    prepareShow(guest.braveryAdd + guest.braveryBase, guest.affairsAdd + guest.affairsBase,
+                guest.wisdomAdd + guest.wisdomBase);
+}
+
+void RecruitHeroBufInfoDialogContent::prepareShow(const MemHero& hero) {
+    prepareShow(RecruitUtil::getActualBravery(hero), RecruitUtil::getActualAffairs(hero),
+                RecruitUtil::getActualWisdom(hero));
+}
+
+// ---- The popup
+
+RecruitHeroBufInfoDialog::RecruitHeroBufInfoDialog()
+    : PopupDialog(DialogType::RecruitHeroBufInfoDialog, "KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_dialog.json") {
+}
+
+void RecruitHeroBufInfoDialog::bind() {
+    closeOn("img_back/btn_close");
+    content_ = require<RecruitHeroBufInfoDialogContent>();
+    auto* back = child("img_back");
+    // From the back's lower left corner, wherever its anchor is.
+    const Vec2 corner{back->size().width * back->anchorPoint().x, back->size().height * back->anchorPoint().y};
+    content_->setPosition({kContentAt.x - corner.x, kContentAt.y - corner.y});
+    back->addChild(content_, kContentZ);
+}
+
+void RecruitHeroBufInfoDialog::prepareShow(const MemHero& hero) {
+    content_->prepareShow(hero);
 }

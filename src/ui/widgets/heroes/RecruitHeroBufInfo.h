@@ -5,6 +5,7 @@
 #include "data/records/Hero.h"
 #include "engine/base/Geometry.h"
 #include "ui/GameWidget.h"
+#include "ui/dialog/PopupDialog.h"
 
 class DynamicVListView;
 
@@ -30,6 +31,8 @@ public:
     void prepareShow(const MemHero& hero);
     /// A hero of the ranking, by the sums of its attributes with equipment.
     void prepareShowRank(const MemHero& hero);
+    /// A hero that an event offers, by his base values.
+    void prepareShow(const MemOneYearHero& hero);
     void setShowSkill(bool show);
     void switchToSkill();
     void switchToBuf();
@@ -43,4 +46,34 @@ private:
 
     DynamicVListView* skills_ = nullptr;
     std::vector<MemHeroTalent> talents_;
+};
+
+/// The six buffs alone, as the popup of a hero's page shows them.
+class RecruitHeroBufInfoDialogContent : public GameWidget {
+public:
+    RecruitHeroBufInfoDialogContent()
+        : GameWidget("KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_dialog_content.json") {}
+
+    void setInfoSize(engine::Size size);
+    void prepareShow(int bravery, int affairs, int wisdom);
+    void prepareShow(const MemHotelGuest& guest);
+    void prepareShow(const MemHero& hero);
+
+protected:
+    void bind() override;
+};
+
+/// What a hero of the player gives to its troops and, as chief, to its city.
+class RecruitHeroBufInfoDialog : public PopupDialog {
+public:
+    RecruitHeroBufInfoDialog();
+
+    void prepareShow(const MemHero& hero);
+    RecruitHeroBufInfoDialogContent* content() const { return content_; }
+
+protected:
+    void bind() override;
+
+private:
+    RecruitHeroBufInfoDialogContent* content_ = nullptr;
 };

@@ -28,13 +28,32 @@ void place(const std::vector<Widget*>& cells, ScrollView& scroll, int columns, f
     }
 }
 
-void cull(const std::vector<Widget*>& cells, const ScrollView& scroll) {
+void cullAt(std::size_t count, const std::function<Widget*(std::size_t)>& cellAt, const ScrollView& scroll,
+            InView& inView) {
     const float offset = scroll.innerOffset().y;
     const float view = scroll.size().height;
-    for (Widget* cell : cells) {
-        const float y = offset + cell->position().y;
-        cell->setVisible(y <= view && y + cell->size().height >= 0);
+    // Cells go down the grid as their index grows, so those in view are one run of indexes.
+    const auto firstWhere = [&](auto&& pred) {
+        std::size_t low = 0;
+        std::size_t high = count;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (pred(*cellAt(middle))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    const std::size_t first = firstWhere([&](const Widget& cell) { return offset + cell.position().y <= view; });
+    const std::size_t last = std::max(
+        first, firstWhere([&](const Widget& cell) { return offset + cell.position().y + cell.size().height < 0; }));
+    for (std::size_t i = inView.first; i < std::min(inView.last, count); ++i) {
+        if (i < first || i >= last) cellAt(i)->setVisible(false);
     }
+    for (std::size_t i = first; i < last; ++i) cellAt(i)->setVisible(true);
+    inView = {first, last};
 }
 
 }  // namespace cellGrid

@@ -1,6 +1,7 @@
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 #include "ui/GoodsUtil.h"
+#include "util/StringUtil.h"
 
 void GoodsOfferRow::bind() {
     icon_ = child<engine::ImageView>("imageview_icon");
@@ -14,13 +15,13 @@ void GoodsOfferRow::show(const MemGood& good, const MemShopInfo* offer, Actions 
     actions_ = std::move(actions);
     setText("text_name", good.name);
     setText("text_description", good.description);
-    setText("imageview_own_count/text_count", std::to_string(good.count));
+    setText("imageview_own_count/text_count", StringUtil::formatIntWithComma(good.count));
     GoodsUtil::loadGoodsIcon(icon_, good.gid, true);
     const bool owned = goods_.isOwned();
     const bool buyable = !owned && goods_.offer();
     setShown("btn_use", owned);
     setShown("btn_buy", buyable);
-    if (buyable) setText("btn_buy/imageview_cost/text_cost", std::to_string(goods_.offer()->oriPrice));
+    if (buyable) setText("btn_buy/imageview_cost/text_cost", StringUtil::formatIntWithComma(goods_.offer()->oriPrice));
 }
 
 void GoodsOfferRow::use() const {

@@ -41,7 +41,7 @@ public:
 
     /// -1 at first.
     int selectedIndex() const { return selected_; }
-    void selectButton(int index);
+    virtual void selectButton(int index);
     /// Gives every tab the unselected look, and leaves `selectedIndex` as it is.
     void noneSelectAllButtons();
 

@@ -16,6 +16,7 @@
 #include "features/hud/bars/TopBarDialogs.h"
 #include "features/hud/bars/WorldTopBar.h"
 #include "features/player/profile/RenameDialogs.h"
+#include "features/player/settings/BindDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
@@ -260,6 +261,19 @@ TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
     bar->prepareShow();
     receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 2}})");
     EXPECT_FALSE(shown(bar, "img_hero_back"));
+}
+
+// The column never shows the entry of the binding prompt; should it come, it opens the prompt.
+TEST_F(BarsTest, TheBindingEntryOpensTheBindingPrompt) {
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    auto* entry = bar->find<engine::Widget>("pnl_left_btns/btn_bind_benefit");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_bind_benefit"));
+    entry->setEnabled(true);
+    tapOn(bar, "pnl_left_btns/btn_bind_benefit");
+    EXPECT_NE(view().getDialog<MainBindBenefitDialog>(), nullptr);
 }
 
 TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {

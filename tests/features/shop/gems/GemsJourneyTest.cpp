@@ -10,6 +10,7 @@
 #include "features/shop/gems/PackCards.h"
 #include "sandbox/game/Player.h"
 #include "shell/desktop/DesktopShell.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 
@@ -127,7 +128,7 @@ TEST_F(GemsJourneyTest, TheTopBarSellsTheHeroForMoneyOnceAndTheLegendsForGems) {
     EXPECT_FALSE(game.isShown("pnl_hero_scale_pnl/pnl_hero/SpineButton"));
 
     const int money = DataManager::getInstance().user.money;
-    game.tap("pnl_hero_old_scale_pnl/pnl_hero_old/SpineButton");
+    hudJourney::tapLeftEntry(game, "pnl_hero_old_scale_pnl/pnl_hero_old/SpineButton");
     auto& list = game.find<OneYearSaleHeroDialog>("OneYearSaleHeroDialog");
     game.waitUntil("the medals", [&] { return !list.medals().empty(); });
     game.sleep(1);

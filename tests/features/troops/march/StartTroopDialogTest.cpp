@@ -40,15 +40,16 @@ protected:
         return view().getDialog<StartTroopDialog>();
     }
 
-    static std::string info(std::string_view buffs = "[]", int food = 100'000, int school = 1) {
+    static std::string info(std::string_view buffs = "[]", int food = 100'000, int school = 1,
+                            std::int64_t brand = 12) {
         return fmt::format(R"({{"soldierList": [{{"sid": 1, "count": 500}}, {{"sid": 3, "count": 40}}],
             "heroList": [{{"hid": 11, "name": "Edda", "level": 3, "state": 0}},
-                         {{"hid": 12, "name": "Brand", "level": 9, "state": 0}},
+                         {{"hid": {}, "name": "Brand", "level": 9, "state": 0}},
                          {{"hid": 13, "name": "Oswin", "level": 20, "state": 2}}],
             "goodsList": [], "technics": [], "bufferList": {},
             "cityRes": {{"cid": {}, "food": {}, "wood": 999.7, "gold": 5000}},
             "groundBuildLevel": {}, "dakBuildLevel": 0}})",
-                           buffs, kCityId, food, school);
+                           brand, buffs, kCityId, food, school);
     }
 
     /// Lets the dialog recompute its figures.
@@ -86,6 +87,23 @@ TEST_F(StartTroopDialogTest, AMonsterOnTheTargetTurnsTheOrderBeforeThePanelsAreF
     EXPECT_EQ(lastRequest["takeSoldiers"].asString(), "1,1,50");
 }
 
+TEST_F(StartTroopDialogTest, AHeroIdBeyond32BitsMarchesOutWhole) {
+    constexpr std::int64_t kWide = 8'589'934'604;  // 2^33 + 12
+    auto* dialog = open(StartTroopOrder::Plunder);
+    ASSERT_NE(dialog, nullptr);
+    receive("Ground/getStartTroopInfo", info("[]", 100'000, 1, kWide));
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 4, "gridLevel": 3})");
+    ASSERT_NE(dialog->heroPanel()->getSelectHero(), nullptr);
+    EXPECT_EQ(dialog->heroPanel()->getSelectHero()->hid, kWide);
+    settle();
+    soldierRow(*dialog, 0)->choice().type("50");
+    settle();
+    forget();
+    tapOn(dialog, "btn_start_troop");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(lastRequest["hid"].asInt64(), kWide);
+}
+
 TEST_F(StartTroopDialogTest, AScoutListsOnlyScoutsAndTypedCountsStopAtWhatTheCityHas) {
     auto* dialog = open(StartTroopOrder::Scout);
     receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1, "hasMonster": false})");
@@ -98,10 +116,10 @@ TEST_F(StartTroopDialogTest, AScoutListsOnlyScoutsAndTypedCountsStopAtWhatTheCit
     tapOn(dialog, "btn_start_troop");
     EXPECT_THAT(requests, IsEmpty());
     advance(0.6f);
-    EXPECT_TRUE(dialog->errorPanel()->isVisible());
+    EXPECT_TRUE(dialog->errorPanel()->isEnabled());
     EXPECT_EQ(dialog->errorPanel()->find<Label>("img_back/lbl_msg")->text(), "Scouting needs at least one scout.");
     advance(2);
-    EXPECT_FALSE(dialog->errorPanel()->isVisible());
+    EXPECT_FALSE(dialog->errorPanel()->isEnabled());
     // A hundred nines are the 40 scouts there are, not an overflow.
     soldierRow(*dialog, 0)->choice().type(std::string(100, '9'));
     settle();

@@ -82,8 +82,10 @@ TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
     MemReportTroop battle = troop(3, TroopState::InBattle, kOtherField);
     battle.task = StartTroopOrder::Boss;
     data().troopQueues.put(battle);
+    EXPECT_FALSE(data().troopOverviewSeen);
     TroopInfoDialog* dialog = open();
     ASSERT_TRUE(dialog && dialog->panel());
+    EXPECT_TRUE(data().troopOverviewSeen) << "the overview has been seen";
     EXPECT_THAT(requests, testing::Contains("City/getGlobalSetting"));
 
     ASSERT_EQ(dialog->panel()->troops().size(), 2u);

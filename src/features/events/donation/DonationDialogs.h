@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "data/records/Exchange.h"
+#include "ui/GoodsOffer.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// Asks whether to hand in what a donation asks for, and what the player owns of it.
+class DonationConfirmDialog : public SlideDialog {
+public:
+    DonationConfirmDialog();
+
+    void prepareShow(const MemDonation& donation);
+    void setOwnCount(int count) { owned_ = count; }
+    int ownCount() const { return owned_; }
+
+protected:
+    void bind() override;
+
+private:
+    void donate();
+
+    MemDonation donation_;
+    int required_ = 0;
+    int owned_ = 0;
+};
+
+/// Deals new donations for gold.
+class DonationHighRefreshDialog : public SlideDialog {
+public:
+    DonationHighRefreshDialog();
+
+    void prepareShow(int price);
+
+protected:
+    void bind() override;
+};
+
+/// Deals new donations for the courier's goods, used or bought and used.
+class DonationLowRefreshDialog : public SlideDialog {
+public:
+    DonationLowRefreshDialog();
+
+    void prepareShow(int remaining);
+
+protected:
+    void bind() override;
+
+private:
+    void show(const GoodsOffer& writ);
+    /// Whether a donation is left to refresh for; says so when not.
+    bool anyLeft() const;
+
+    int remaining_ = 0;
+    GoodsOffer writ_;
+};
+
+/// Offers the box that holds the jewel a donation lacks.
+class DonationNoJeweDialog : public SlideDialog {
+public:
+    DonationNoJeweDialog();
+
+    void prepareShow(const MemDonation& donation, int owned);
+    int ownCount() const { return owned_; }
+
+protected:
+    void bind() override;
+
+private:
+    void show(const GoodsOffer& box);
+    void refreshNeedItem();
+    void onGoodsUsed(const MemGood* goods);
+
+    MemDonation donation_;
+    MemGood needed_;
+    int owned_ = 0;
+    std::optional<GoodsOffer> box_;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/records/Exchange.h"
+#include "protocol/Donation.h"
+#include "protocol/Goods.h"
+#include "protocol/Shop.h"
+#include "ui/GameWidget.h"
+
+class DynamicVListView;
+namespace engine {
+class ImageView;
+class Label;
+}  // namespace engine
+
+/// One thing asked for or given: its icon, at most 40 high or wide, and "name x count".
+class DonationRewardItem : public GameWidget {
+public:
+    DonationRewardItem() : GameWidget("KarthaneUI/donation_ui_donation_reward_item.json") {}
+
+    /// `asked` marks what a donation asks for, which some kinds write with another separator.
+    void prepareShow(const MemGood& goods, bool asked);
+    void prepareShow(const MemResourceGood& resource, bool asked);
+    void prepareShow(const MemThing& thing, bool asked);
+    void prepareShow(const MemSimpleArmy& soldiers, bool asked);
+    const std::string& text() const { return text_; }
+
+protected:
+    void bind() override;
+
+private:
+    void show(const std::string& name, const char* separator, int count);
+    void setItemSize();
+
+    engine::ImageView* icon_ = nullptr;
+    engine::Label* label_ = nullptr;
+    std::string text_;
+};
+
+namespace donation {
+/// Fills `panel` with a cell for each reward, resources first, from `left` on.
+void showRewards(engine::Widget& panel, const MemDonation& donation, float left);
+/// A cell for the first thing that a donation asks for.
+DonationRewardItem* askedCell(const MemDonation& donation);
+}  // namespace donation
+
+/// A row of the list: what is asked, what is given, the task's level and the donate button.
+class DonationTaskItem : public GameWidget {
+public:
+    DonationTaskItem() : GameWidget("KarthaneUI/donation_ui_donation_item.json") {}
+
+    void prepareShow(const MemDonation& donation);
+    const MemDonation& donation() const { return donation_; }
+
+protected:
+    void bind() override;
+
+private:
+    void setTaskLevel(int group);
+
+    MemDonation donation_;
+};
+
+/// The donation tab of the task dialog. The donation dialogs send their requests through `sendFor`, so that the
+/// replies come here while the tab is on show.
+class DonationTaskPanel : public GameWidget {
+public:
+    DonationTaskPanel() : GameWidget("KarthaneUI/donation_ui_donation_panel.json") {}
+
+    /// Asks for the list; `openLowRefresh` offers the refresh with goods once it is in.
+    void prepareShow(bool openLowRefresh);
+    void showLowRefreshDialog();
+
+    /// The panel of the open task dialog's donation tab, or null.
+    static DonationTaskPanel* open();
+    /// Sends a request whose reply this panel takes, if it is on show; otherwise the reply goes to nobody.
+    template <class Request>
+    static void sendFor(const Request& message) {
+        DonationTaskPanel* panel = open();
+        if (!panel) return sendRequest(message);
+        panel->request(message, [panel](const VTProtocol::ReplyOf<Request>& reply) { panel->take(reply); });
+    }
+
+    const std::vector<MemDonation>& tasks() const { return tasks_; }
+    int remaining() const { return remaining_; }
+    int advancedPrice() const { return advancedPrice_; }
+
+protected:
+    void bind() override;
+
+private:
+    void requestList();
+    void take(const VTProtocol::Donation::GetDonationListResponse& reply);
+    void take(const VTProtocol::Donation::RefreshDonationResponse& reply);
+    void take(const VTProtocol::Donation::DoDonationResponse& reply);
+    void take(const VTProtocol::Goods::UseGoodsResponse& reply);
+    void take(const VTProtocol::Shop::BuyGoodsAndUseResponse& reply);
+    void takeRefreshItem(int gid, const Json::Value& whole, int refreshTime, const std::vector<MemDonation>& list);
+    void setRefreshTime(int refreshTime);
+
+    void refreshDonationList(const std::vector<MemDonation>& dealt);
+    void showTasks();
+    void refreshEmptyWord();
+    void showTimeLeft();
+    void updatePerSecond();
+    void startCountDown();
+
+    DynamicVListView* list_ = nullptr;
+    engine::Label* refreshLabel_ = nullptr;
+    engine::Label* remainLabel_ = nullptr;
+    std::vector<MemDonation> tasks_;
+    int remaining_ = 0;
+    int normalPrice_ = 0;
+    int advancedPrice_ = 0;
+    int refreshTime_ = 0;
+    /// The refresh time for which the list has been asked again, so that a time the server leaves in the past is
+    /// asked for once only.
+    int askedAt_ = 0;
+    bool pending_ = false;
+    bool openLowRefresh_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/GoodsIds.h"
+#include "ui/GoodsOffer.h"
+#include "ui/dialog/SlideDialog.h"
+
+/// The first honour medal alone: used when owned, or else bought and used at once.
+class NobilityAddDialog : public SlideDialog {
+public:
+    NobilityAddDialog();
+
+    void prepareShow();
+
+protected:
+    void bind() override;
+
+private:
+    void show(const GoodsOffer& offer);
+    void use();
+    void buyAndUse();
+
+    GoodsOffer medal_{GoodsIds::kFirstMedal, [this](const GoodsOffer& offer) { show(offer); }};
+};

@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "app/events/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "features/events/artifact/ArtifactDetailDialog.h"
+#include "features/events/artifact/ArtifactEventDialog.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+
+class ArtifactEventTest : public HandlerTest {
+protected:
+    ArtifactEventTest() { setWar(-kHour, 10 * kHour); }
+
+    static std::int64_t now() { return serverSeconds(); }
+    static void setWar(std::int64_t start, std::int64_t end) {
+        data().artifactEventStartTime = static_cast<int>(now() + start);
+        data().artifactEventEndTime = static_cast<int>(now() + end);
+    }
+    static std::string textOf(engine::Widget* widget, std::string_view path) {
+        return widget->find<engine::Label>(path)->text();
+    }
+    ArtifactEventDialog* openWar() {
+        auto* dialog = openDialog<ArtifactEventDialog>();
+        advance(0.6f);
+        receive("Event/getArtifactEventInfo",
+                R"({"goodsList": [{"gid": 60001, "name": "Crown", "userName": "Aldric", "cid": 244236}],
+                    "artifactMergeList": [{"targetGoods": {"gid": 60001, "name": "Crown"},
+                                           "needGoods": {"gid": 0}, "needOtherGoods": {"gid": 43}}]})");
+        advance(0.1f);
+        return dialog;
+    }
+    template <class Row>
+    static Row* firstRow(ArtifactEventDialog* dialog) {
+        std::vector<Row*> rows;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (auto* row = dynamic_cast<Row*>(node)) rows.push_back(row);
+            for (engine::Node* child : node->children()) walk(child);
+        };
+        walk(dialog->getCurrentPanel());
+        return rows.empty() ? nullptr : rows.front();
+    }
+    /// `goods` is made once the dialog is in, so that its times count from then.
+    ArtifactDetailDialog* openDetail(const std::function<std::string()>& goods) {
+        view().removeAllDialogs();
+        auto* dialog = openDialog<ArtifactDetailDialog>();
+        dialog->prepareShowGoods(60006);
+        advance(0.6f);
+        forget();
+        receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {}}})", goods()));
+        return dialog;
+    }
+    static std::string own(int state, std::int64_t changesIn, bool canOpen, int gid = 60003) {
+        return fmt::format(
+            R"({{"gid": {}, "name": "Horn", "uid": {}, "state": {}, "stateEndtime": {}, "canOpen": {}}})", gid, kUserId,
+            state, now() + changesIn, canOpen);
+    }
+};
+
+TEST_F(ArtifactEventTest, TheWarOpensOnItsArtifactsAndEachButtonOnItsOwnPanel) {
+    auto* dialog = openWar();
+    auto* artifacts = dialog->getCurrentPanel();
+    ASSERT_NE(artifacts, nullptr);
+    EXPECT_EQ(textOf(dialog, "img_title_back/img_title/lbl_title"), tr("artifact_war_event_title"));
+    auto* row = firstRow<ArtifactEventDialogArtifactItem>(dialog);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(textOf(row, "lbl_pos"), "(236, 244)");
+    EXPECT_EQ(textOf(artifacts, "lbl_state"), tr("artifact_war_event_during_war"));
+
+    tapOn(dialog, "pnl_btn/btn_artifact");
+    EXPECT_EQ(dialog->getCurrentPanel(), artifacts) << "the panel on show stays";
+    tapOn(dialog, "pnl_btn/btn_fuse");
+    EXPECT_EQ(textOf(dialog, "img_title_back/img_title/lbl_title"), tr("artifact_war_event_btn_fuse"));
+    advance(0.1f);
+    auto* recipe = firstRow<ArtifactEventDialogFuseItem>(dialog);
+    ASSERT_NE(recipe, nullptr);
+    const int dialogs = view().getDialogCount();
+    tapOn(recipe, "pnl_icon_1");
+    EXPECT_EQ(view().getDialogCount(), dialogs) << "goods without an id open nothing";
+    forget();
+    tapOn(recipe, "pnl_icon_2");
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 43);
+}
+
+TEST_F(ArtifactEventTest, TheTimeLineAndTheWayToAHolderFollowTheWarsWindow) {
+    auto* dialog = openWar();
+    record<LogicTriggerEvent::WorldMovedToTile>();
+    tapOn(firstRow<ArtifactEventDialogArtifactItem>(dialog));
+    EXPECT_THAT(events, ElementsAre(LogicTriggerEvent::WorldMovedToTile::kNumber));
+
+    setWar(kHour, 10 * kHour);
+    dialog = openWar();
+    auto* panel = dialog->getCurrentPanel();
+    EXPECT_EQ(textOf(panel, "lbl_state"), tr("main_ui_event_time_event_will_start"));
+    EXPECT_EQ(panel->find<engine::Label>("lbl_time")->color(), engine::Color3(255, 255, 255));
+
+    setWar(-10 * kHour, -kHour);
+    dialog = openWar();
+    panel = dialog->getCurrentPanel();
+    EXPECT_EQ(textOf(panel, "lbl_state"), tr("crossserver_ui_lbl_ended_title"));
+    EXPECT_FALSE(panel->find<engine::Widget>("lbl_time")->isEnabled());
+    auto* row = firstRow<ArtifactEventDialogArtifactItem>(dialog);
+    EXPECT_FALSE(row->find<engine::Widget>("lbl_pos")->isEnabled());
+    forget();
+    tapOn(row);
+    EXPECT_THAT(events, IsEmpty()) << "the war is over";
+    tapOn(row, "pnl_icon");
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods")) << "the icon still opens the detail";
+}
+
+TEST_F(ArtifactEventTest, AnotherLordsArtifactHasNoActionsAndAnOpenOneShowsItsTimeWithinTheDay) {
+    auto* dialog =
+        openDetail([] { return R"({"gid": 60001, "name": "Crown", "uid": 99, "state": 1, "stateEndtime": 0})"; });
+    EXPECT_FALSE(dialog->find<engine::Widget>("panel_artifact")->isEnabled());
+    EXPECT_EQ(dialog->find<engine::Widget>("img_bg")->contentSize(), engine::Size(610, 540));
+    EXPECT_FALSE(dialog->find<engine::Widget>("lbl_count_down")->isEnabled());
+
+    dialog = openDetail([] { return own(1, 25 * kHour, false); });
+    EXPECT_TRUE(dialog->find<engine::Widget>("panel_artifact")->isEnabled());
+    EXPECT_EQ(dialog->find<engine::Widget>("img_bg")->contentSize(), engine::Size(610, 740));
+    EXPECT_EQ(textOf(dialog, "panel_artifact/lbl_time"), tr("goods_special_nowar_txt_cd") + ": 01:00:00");
+    EXPECT_EQ(artifact::getCDString(-5), "00:00:00");
+}
+
+TEST_F(ArtifactEventTest, ALockThatRanOutIsAskedForOnceAtATimeAndAfterAPause) {
+    openDetail([] { return own(0, -1, false); });
+    advance(0.6f);
+    EXPECT_THAT(requests, IsEmpty()) << "a pause after an answer that did not move the lock";
+    advance(3.0f);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    advance(5.0f);
+    EXPECT_THAT(requests, SizeIs(1)) << "not again while the answer is on its way";
+    receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {}}})", own(1, kHour, true)));
+    advance(5.0f);
+    EXPECT_THAT(requests, SizeIs(1)) << "the lock is off";
+}
+
+TEST_F(ArtifactEventTest, OpeningASummonerSaysItIsSummonedAndDiscardingAsksFirst) {
+    auto* dialog = openDetail([] { return own(1, kHour, true, 60011); });
+    auto* open = dialog->find<engine::Button>("panel_artifact/btn_open");
+    EXPECT_EQ(open->titleText(), tr("artifact_war_event_btn_summon"));
+    tapOn(dialog, "panel_artifact/btn_open");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    receive("Goods/useGoods", R"({"goodsList": [{"gid": 43, "name": "Golden Gem Box", "count": 2}]})");
+    EXPECT_EQ(open->titleText(), tr("artifact_war_event_btn_summoned"));
+    EXPECT_FALSE(open->isTouchEnabled());
+
+    dialog = openDetail([] { return own(0, kHour, false, 60006); });
+    tapOn(dialog, "panel_artifact/btn_discard");
+    advance(0.4f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_THAT(requests, IsEmpty());
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Goods/throwArtifact"));
+    receive("Goods/throwArtifact", R"({"gid": 60006})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<ArtifactDetailDialog>(), nullptr) << "the artifact is gone";
+}
+
+}  // namespace

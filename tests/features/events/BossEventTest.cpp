@@ -1,0 +1,262 @@
+#include <fmt/format.h>
+
+#include "app/events/World.h"
+#include "data/BossEventDataManager.h"
+#include "data/TilePosition.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/events/boss/BossEventDialogs.h"
+#include "features/events/boss/BossRankDialogs.h"
+#include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+
+class BossEventTest : public HandlerTest {
+protected:
+    BossEventTest() { runEvent(); }
+
+    static void runEvent() {
+        data().bossEventStartTime = static_cast<int>(now() - kHour);
+        data().bossEventEndTime = static_cast<int>(now() + 10 * kHour);
+    }
+
+    static std::int64_t now() { return serverSeconds(); }
+    static BossEventDataManager& event() { return BossEventDataManager::getInstance(); }
+    static MemBoss small(int x, std::int64_t hp, std::int64_t leaves) {
+        return {.wid = TilePosition{x, 250}.gridId(), .hp = hp, .endTime = static_cast<int>(now() + leaves)};
+    }
+    static MemBoss big(std::int64_t hp, std::string name = "Grimfang") {
+        return {.wid = TilePosition{240, 260}.gridId(), .hp = hp, .type = 1, .oriHp = 1000, .name = std::move(name)};
+    }
+    static std::string textOf(engine::Widget* widget, std::string_view path) {
+        return widget->find<engine::Label>(path)->text();
+    }
+    static std::string status(BossEventDialog* dialog) {
+        return textOf(dialog, "btn_battle_detail/pnl_click/lbl_progress");
+    }
+    static std::string rowText(BossEventRankItem* row, std::string_view path) { return textOf(row, path); }
+
+    template <class Dialog, class... Args>
+    Dialog* open(Args&&... args) {
+        auto* dialog = openDialog<Dialog>(std::forward<Args>(args)...);
+        advance(0.6f);
+        return dialog;
+    }
+    static std::vector<BossEventRankItem*> rowsOf(engine::Widget* holder) {
+        std::vector<BossEventRankItem*> rows;
+        for (engine::Node* child : holder->children()) {
+            if (auto* row = dynamic_cast<BossEventRankItem*>(child)) rows.push_back(row);
+        }
+        return rows;
+    }
+    static std::string rankPage(int first, int last, int lastEnd, std::int64_t myDamage = 0, int myRank = 0) {
+        std::string rows;
+        for (int rank = first; rank <= last; ++rank) {
+            rows += fmt::format(R"({}{{"uid": {}, "userName": "Lord {}", "rank": {}, "damage": {}}})",
+                                rows.empty() ? "" : ",", rank, rank, rank, 10'000'000'000 - rank);
+        }
+        return fmt::format(R"({{"rankList": [{}], "myRank": {}, "myDamage": {}, "lastEndRank": {}}})", rows, myRank,
+                           myDamage, lastEnd);
+    }
+};
+
+TEST_F(BossEventTest, TheEventsStateFollowsItsWindowItsListsAndItsKillsButNotTheBlood) {
+    const int at = static_cast<int>(now());
+    data().bossEventEndTime = at;
+    data().bossEventStartTime = at;
+    event().refreshBoss({big(400), small(230, 10, kHour)});
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses) << "the window's first and last second count";
+    EXPECT_EQ(event().getCurBossBig()->wid, big(0).wid) << "a big boss that stands first";
+
+    runEvent();
+    MemBoss later = big(1000, "Later");
+    later.wid = TilePosition{250, 250}.gridId();
+    event().refreshBoss({big(400), later, small(230, 10, kHour), small(230, 0, kHour)});
+    EXPECT_EQ(event().getCurBossBig()->name, "Later") << "of two big bosses the later counts";
+    EXPECT_EQ(event().getBossDataByWid(small(230, 0, 0).wid)->hp, 0) << "of a tile listed twice the later counts";
+
+    event().refreshBoss({small(230, 10, kHour), big(1000)});
+    event().onBossHpChanged(small(230, 0, 0).wid, 0);
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses) << "blood alone does not move the state";
+    event().onBossKilled(small(230, 0, kHour), now() + 99 * kHour);
+    EXPECT_EQ(event().curState, BossEventState::BigBoss);
+    EXPECT_EQ(event().nextBossFreshTime, 0) << "a small boss's next wave is not the event's";
+    event().onBossKilled(big(0), now() + 6 * kHour);
+    EXPECT_EQ(event().curState, BossEventState::AwaitingNextWave);
+    EXPECT_EQ(event().getCurrentPercent(), 0);
+    ServerClock::getInstance().advance(6 * kHour * 1000);
+    EXPECT_EQ(event().getCurrentPercent(), 100) << "the state waits for a list, but the bar has filled";
+    event().onBossKilled(big(0), now() - 1);
+    EXPECT_EQ(event().curState, BossEventState::Over) << "a next wave already past";
+}
+
+TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsToItsBosses) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::string line;
+        bool detail;
+    };
+    const std::string nextWave = tr("boss_event_ui_lbl_boss_state_wait_next_wave");
+    const std::vector<Case> cases = {
+        {"not begun",
+         [] {
+             data().bossEventStartTime = static_cast<int>(now() + kHour);
+             event().refreshBoss({});
+         },
+         tr("boss_event_progress_wait_for_start"), false},
+        {"small bosses out",
+         [] {
+             event().refreshBoss({small(230, 10, kHour), big(1000)});
+         },
+         tr("boss_event_progress_attack_small"), true},
+        {"the great boss, nameless",
+         [] {
+             event().refreshBoss({small(230, 0, kHour), big(600, "")});
+         },
+         tr("boss_event_progress_attack_boss", ""), true},
+        {"the next wave",
+         [] {
+             event().nextBossFreshTime = now() + 3661;
+             event().refreshBoss({big(0)});
+         },
+         nextWave + ":  01:01:01", true},
+        {"over",
+         [] {
+             data().bossEventEndTime = static_cast<int>(now() - 1);
+             event().refreshBoss({big(500)});
+         },
+         tr("boss_event_ui_lbl_boss_state_end"), true},
+    };
+    for (const Case& each : cases) {
+        runEvent();
+        each.set();
+        auto* dialog = openDialog<BossEventDialog>();
+        EXPECT_EQ(status(dialog), each.line) << each.name;
+        EXPECT_EQ(dialog->find<engine::Widget>("btn_battle_detail")->isTouchEnabled(), each.detail) << each.name;
+        EXPECT_EQ(dialog->find<engine::Widget>("btn_battle_detail/lbl_wait_for_start")->isEnabled(), !each.detail)
+            << each.name;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
+}
+
+TEST_F(BossEventTest, TheCountdownToTheNextWaveRunsOnAndStaysAtZeroWhenTheWaveIsLate) {
+    event().nextBossFreshTime = now() + 5;
+    event().refreshBoss({big(0)});
+    auto* dialog = open<BossEventDialog>();
+    const std::string nextWave = tr("boss_event_ui_lbl_boss_state_wait_next_wave");
+    ServerClock::getInstance().advance(2000);
+    advance(0.6f);
+    EXPECT_EQ(status(dialog), nextWave + "  00:00:02") << "the running countdown has no colon";
+    ServerClock::getInstance().advance(3'600'000);
+    advance(0.6f);
+    EXPECT_EQ(status(dialog), nextWave + ":  00:00:00");
+    EXPECT_GE(dialog->find<engine::LoadingBar>("btn_battle_detail/progress_bar")->percent(), 100);
+}
+
+TEST_F(BossEventTest, TheWaveReusesItsRowsStripesThemFromTheBottomAndGoesToABossOnlyWhereThereIsOne) {
+    event().refreshBoss({small(231, 10, kHour), small(232, 0, kHour), small(233, 10, -5), big(500), small(234, 9, 60),
+                         small(235, 9, 60)});
+    auto* dialog = open<BossProgressDetailDialog>();
+    auto* holder = dialog->find<engine::Widget>("pnl_boss_detail");
+    const auto rows = [holder] {
+        std::vector<BossSmallDetailItem*> rows;
+        for (engine::Node* child : holder->children()) rows.push_back(dynamic_cast<BossSmallDetailItem*>(child));
+        return rows;
+    };
+    ASSERT_EQ(rows().size(), 5u);
+    EXPECT_EQ(textOf(rows()[0], "pnl_pos/lbl_pos"), "(231, 250)");
+    EXPECT_EQ(rows()[0]->position().y, 4 * 72) << "the first small boss stands highest";
+    EXPECT_EQ(rows()[4]->position().y, 0);
+    EXPECT_EQ(textOf(rows()[1], "pnl_union/lbl_union"), tr("boss_event_ui_lbl_boss_state_killed"));
+    EXPECT_EQ(textOf(rows()[2], "pnl_union/lbl_union"), tr("boss_event_ui_lbl_boss_state_end"));
+    EXPECT_TRUE(rows()[2]->find<engine::Widget>("img_boss_dead")->isEnabled());
+    EXPECT_EQ(textOf(rows()[3], "pnl_union/lbl_union"), tr("boss_event_ui_lbl_boss_left_time", "00:01:00"));
+    EXPECT_EQ(textOf(dialog, "img_boss_detail_back/lbl_boss_state"),
+              tr("boss_event_ui_lbl_boss_state_kill_small", 2, 5));
+    ServerClock::getInstance().advance(61'000);
+    advance(0.6f);
+    EXPECT_EQ(textOf(rows()[3], "pnl_union/lbl_union"), tr("boss_event_ui_lbl_boss_state_end")) << "it left the map";
+
+    event().refreshBoss({small(231, 10, kHour), small(232, 10, kHour)});
+    auto* first = rows()[0];
+    dialog->prepareShow();
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[0], first) << "a row is used again";
+    EXPECT_EQ(first->stripe(), "KarthaneUI/boss_event_ui/boss_event_ui_detail_scale9_light.png")
+        << "with an even number of rows the first is light";
+
+    record<LogicTriggerEvent::WorldMovedToTile>();
+    tapOn(dialog, "img_boss_detail_back");
+    EXPECT_THAT(events, IsEmpty()) << "there is no great boss in this wave";
+    EXPECT_EQ(view().getDialogCount(), 1);
+    tapOn(rows()[1], "pnl_pos");
+    EXPECT_THAT(events, Are<LogicTriggerEvent::WorldMovedToTile>());
+    EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(BossEventTest, TheRoundRankingLoadsPagesOfThirtyUntilAShortOneAndShowsWholeDamages) {
+    auto* dialog = open<BossDetailRankDialog>(BossDetailRankDialogPage::UserRank);
+    EXPECT_THAT(requests, ElementsAre("Boss/getUserRoundRank"));
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 1);
+    EXPECT_EQ(lastRequest["endRank"].asInt(), 30);
+    forget();
+    receive("Boss/getUserRoundRank", rankPage(1, 30, 30, 4'000'000'000, 0));
+    EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_damage_count"), "4,000,000,000");
+    EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_rank_count"), "---");
+    EXPECT_THAT(requests, IsEmpty()) << "the last row has not been seen yet";
+
+    dialog->loadCurrentRankPage();
+    dialog->loadCurrentRankPage();
+    EXPECT_THAT(requests, ElementsAre("Boss/getUserRoundRank")) << "one page at a time";
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 31);
+    EXPECT_EQ(lastRequest["endRank"].asInt(), 60);
+    receive("Boss/getUserRoundRank", rankPage(31, 42, 42, 4'000'000'000, 37));
+    EXPECT_EQ(dialog->loadedRanks().size(), 42u);
+    EXPECT_TRUE(dialog->allLoaded());
+    EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_rank_count"), "37");
+    forget();
+    dialog->loadCurrentRankPage();
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(BossEventTest, RankRowsShowMedalsForTheFirstThreeAndTheScoreOfTheirKind) {
+    auto* row = addWidget<BossEventRankItem>();
+    row->prepareShow({.userName = "Aldric", .damage = 5'000'000'000, .rank = 3, .count = 4}, RankItemType::Damage);
+    EXPECT_EQ(row->find<engine::ImageView>("img_rank_back/img_rank")->pictureName(),
+              "KarthaneUI/event_ui/event_ui_user_rank_3.png");
+    EXPECT_EQ(rowText(row, "img_rank_back/img_rank/lbl_rank"), "");
+    EXPECT_EQ(rowText(row, "img_score_back/lbl_score"), "5,000,000,000");
+    row->prepareShow({.userName = "Berenice", .rank = 4, .count = 4}, RankItemType::Count);
+    EXPECT_EQ(row->find<engine::ImageView>("img_rank_back/img_rank")->pictureName(),
+              "KarthaneUI/crossserver_ui/crossserver_ui_rank_number_back.png");
+    EXPECT_EQ(rowText(row, "img_rank_back/img_rank/lbl_rank"), "4");
+    EXPECT_EQ(rowText(row, "img_score_back/lbl_score"), "4");
+}
+
+TEST_F(BossEventTest, TheFinalBlowsAreListedFirstOnTopAndTheListShrinksWithItsReply) {
+    auto* dialog = open<BossFinalBlowRankDialog>();
+    EXPECT_THAT(requests, ElementsAre("Boss/getUserFinalBlowRank"));
+    receive("Boss/getUserFinalBlowRank",
+            R"({"rankList": [{"userName": "A", "rank": 1, "count": 5}, {"userName": "B", "rank": 2, "count": 3},
+                             {"userName": "C", "rank": 3, "count": 1}], "myCount": 0, "myRank": -1})");
+    auto* list = dialog->find<engine::ScrollView>("pnl_rank");
+    auto rows = rowsOf(list->innerContainer());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_GT(rows[0]->position().y, rows[2]->position().y);
+    EXPECT_EQ(list->innerSize().height, std::max(3 * 55.0f + 5, list->contentSize().height));
+    EXPECT_EQ(textOf(dialog, "img_my_rank_back/lbl_my_rank_count"), "---");
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "app/events/Events.h"
+#include "engine/widgets/Label.h"
+#include "features/events/donation/DonationDialogs.h"
+#include "features/events/donation/DonationRules.h"
+#include "features/events/donation/DonationTaskPanel.h"
+#include "features/events/tasks/TaskDialog.h"
+#include "routes/Events.h"
+#include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Events.h"
+#include "util/ServerClock.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::int64_t kNow = 2'000'000;
+
+/// Two goods tasks out of order, soldiers, resources of the lowest level, and one already done.
+constexpr auto kDealt = R"([
+    {"id": 9, "group": 2, "resList": [{"type": 1, "count": 5000}], "rewardList": [{"res": {"type": 5, "count": 500}}]},
+    {"id": 7, "group": 1, "goodsList": [{"gid": 31, "name": "Amber", "count": 2}],
+     "rewardList": [{"res": {"type": 8, "count": 20}}, {"goods": {"gid": 50, "name": "Writ", "count": 1}}]},
+    {"id": 3, "group": 0, "soldierList": [{"sid": 1, "count": 100}]},
+    {"id": 5, "group": 3, "goodsList": [{"gid": 33, "name": "Emerald", "count": 1}]},
+    {"id": 4, "group": 4, "state": 1, "goodsList": [{"gid": 30, "name": "Pearl", "count": 1}]}])";
+
+std::string listReply(int made, int refreshTime) {
+    return std::string(R"({"donationList": )") + kDealt + R"(, "donationInfo": {"count": )" + std::to_string(made) +
+           R"(, "refreshTime": )" + std::to_string(refreshTime) +
+           R"(}, "freshTypeNormalMoney": 20, "freshTypeAdvanceMoney": 50, "donationTotalCount": 10})";
+}
+
+std::vector<int> idsOf(const std::vector<MemDonation>& tasks) {
+    std::vector<int> ids;
+    for (const MemDonation& task : tasks) ids.push_back(task.id);
+    return ids;
+}
+
+class DonationTest : public HandlerTest {
+protected:
+    DonationTest() {
+        ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+        // A second city opens the donations.
+        data().addCityListInfo({.cid = kCityId});
+        data().addCityListInfo({.cid = kCityId + 1});
+    }
+
+    DonationTaskPanel* openDonations(bool lowRefresh = false) {
+        if (lowRefresh) {
+            routes::showDonationRefresh();
+        } else {
+            auto* dialog = openDialog<TaskDialog>();
+            dialog->setPreferIndex(TaskPanelIndex::Donation);
+        }
+        advance(0.6f);
+        return DonationTaskPanel::open();
+    }
+    static std::string labelText(DonationTaskPanel* panel, std::string_view path) {
+        auto* label = panel->find<engine::Label>(path);
+        return label ? label->text() : "";
+    }
+};
+
+TEST_F(DonationTest, TheListShowsUndoneTasksByKindThenIdAndCountsDown) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(requests, Contains("Donation/getUserDonationList"));
+    record<LogicTriggerEvent::DonationTasksRefreshed>();
+    receive("Donation/getUserDonationList", listReply(2, kNow + 65));
+    EXPECT_THAT(idsOf(panel->tasks()), ElementsAre(5, 7, 3, 9)) << "goods, then soldiers, then resources";
+    EXPECT_EQ(panel->remaining(), 8);
+    EXPECT_EQ(data().donationTaskCount, 4);
+    EXPECT_THAT(events, Are<LogicTriggerEvent::DonationTasksRefreshed>());
+    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), HasSubstr("00:01:0"));
+    EXPECT_THAT(labelText(panel, "img_title/lbl_remain_time"), HasSubstr(" 8"));
+
+    forget();
+    advance(66.0f);
+    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), HasSubstr("00:00:00"));
+    EXPECT_THAT(requests, ElementsAre("Donation/getUserDonationList")) << "once, at the first tick past the time";
+    // A server that leaves the time in the past is not asked again every second.
+    receive("Donation/getUserDonationList", listReply(2, kNow + 65));
+    forget();
+    advance(5.0f);
+    EXPECT_THAT(requests, Not(Contains("Donation/getUserDonationList")));
+}
+
+TEST_F(DonationTest, WithNoDonationLeftTheListEndsForTheDay) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(10, kNow + 600));
+    EXPECT_THAT(panel->tasks(), IsEmpty()) << "a task of the lowest level empties the list";
+    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), EndsWith(" --"));
+    EXPECT_EQ(data().donationRefreshTime, -1);
+    forget();
+    advance(700.0f);
+    EXPECT_THAT(requests, Not(Contains("Donation/getUserDonationList"))) << "no count-down runs";
+}
+
+TEST_F(DonationTest, ARefusedCountDownRequestChangesNothing) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(0, kNow + 2));
+    forget();
+    advance(3.0f);
+    EXPECT_THAT(requests, ElementsAre("Donation/getUserDonationList"));
+    receive("Donation/getUserDonationList", R"({"ret": 102, "msg": "busy"})");
+    EXPECT_THAT(panel->tasks(), SizeIs(4)) << "a refusal changes nothing";
+}
+
+TEST_F(DonationTest, ADonationOfResourcesComparesTheCityStockAndRemovesTheTask) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(0, kNow + 600));
+    const MemDonation food = panel->tasks().back();
+    ASSERT_EQ(food.id, 9);
+
+    data().cityResource.food = 4999.9f;
+    forget();
+    auto* confirm = openDialog<DonationConfirmDialog>(food);
+    EXPECT_THAT(requests, ElementsAre("Donation/getDonationOwner"));
+    EXPECT_EQ(lastRequest["donationType"].asInt(), 4);
+    receive("Donation/getDonationOwner", R"({"count": 999999})");
+    EXPECT_EQ(confirm->ownCount(), 4999) << "the city's amount, not the server's count";
+    advance(0.6f);
+    forget();
+    tapOn(confirm, "btn_buy");
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(toasts(), Contains(HasSubstr("not have enough")));
+
+    data().cityResource.food = 6000;
+    confirm->setOwnCount(6000);
+    tapOn(confirm, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Donation/doDonation"));
+    EXPECT_EQ(lastRequest["donationId"].asInt(), 9);
+    receive("Donation/doDonation", R"({"donationId": 9, "leftDonationCount": 9})");
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::DonationConfirmDialog));
+    EXPECT_THAT(idsOf(panel->tasks()), ElementsAre(5, 7, 3));
+    EXPECT_THAT(requests, Contains(std::string(kSyncResources)));
+}
+
+TEST_F(DonationTest, TheLastDonationClearsAListWithALowestLevelTaskAboveIt) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(9, kNow + 600));
+    DonationTaskPanel::sendFor(VTProtocol::Donation::DoDonationRequest{.cityId = kCityId, .donationId = 9});
+    receive("Donation/doDonation", R"({"donationId": 9, "leftDonationCount": 0})");
+    EXPECT_THAT(panel->tasks(), IsEmpty());
+    EXPECT_EQ(data().donationRefreshTime, -1);
+    EXPECT_EQ(data().donationTaskCount, 0);
+}
+
+TEST_F(DonationTest, TheGoodsRefreshOpensOnceAndClosesOnItsReply) {
+    DonationTaskPanel* panel = openDonations(true);
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(0, kNow + 600));
+    ASSERT_TRUE(view().getDialog(DialogType::DonationLowRefreshDialog));
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 50, "name": "Writ", "count": 1}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 50, "gid": 50, "oriPrice": 20}]})");
+    auto* dialog = view().getDialog(DialogType::DonationLowRefreshDialog);
+    advance(0.6f);
+    forget();
+    tapOn(dialog, "panel/btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    receive("Goods/useGoods", R"({"goods": {"gid": 50, "count": 0}, "donationList": [
+        {"id": 21, "group": 1, "goodsList": [{"gid": 30, "name": "Pearl", "count": 1}]}]})");
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::DonationLowRefreshDialog));
+    EXPECT_THAT(idsOf(panel->tasks()), ElementsAre(21));
+    EXPECT_EQ(data().donationRefreshTime, kNow + 600) << "a reply without a time keeps the one known";
+
+    receive("Donation/getUserDonationList", listReply(0, kNow + 600));
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::DonationLowRefreshDialog)) << "the offer is made once";
+}
+
+TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAndTheListWithNoDonationLeftIsRefused) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(0, kNow + 600));
+    const int gold = data().user.money;
+    auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
+    advance(0.6f);
+    tapOn(high, "panel/btn_refresh");
+    receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");
+    EXPECT_EQ(data().user.money, gold - 50);
+    EXPECT_THAT(panel->tasks(), IsEmpty());
+    EXPECT_EQ(data().donationRefreshTime, 2'003'600);
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::DonationHighRefreshDialog));
+
+    auto* low = openDialog<DonationLowRefreshDialog>(0);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 50, "count": 0}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 50, "gid": 50, "oriPrice": 20}]})");
+    advance(0.6f);
+    forget();
+    tapOn(low, "panel/btn_buy");
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(toasts(), Contains(HasSubstr("no donations left")));
+}
+
+TEST_F(DonationTest, ALackingJewelOffersItsBoxAndFollowsItsUse) {
+    MemDonation amber;
+    amber.id = 7;
+    amber.donationType = MemDonation::Type::Goods;
+    amber.goodsList = {{.name = "Amber", .gid = 31, .count = 2}};
+    auto* confirm = openDialog<DonationConfirmDialog>(amber);
+    receive("Donation/getDonationOwner", R"({"count": 1})");
+    advance(0.6f);
+    forget();
+    tapOn(confirm, "btn_buy");
+    auto* lacking = dynamic_cast<DonationNoJeweDialog*>(view().getDialog(DialogType::DonationNoJeweDialog));
+    ASSERT_TRUE(lacking);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "41");
+    auto* have = lacking->find<engine::Label>("panel_back/lbl_have_count");
+    EXPECT_EQ(have->color(), (engine::Color3{255, 0, 0}));
+
+    forget();
+    receive("Goods/useGoods", R"({"goods": {"gid": 41, "count": 0}, "goodsList": [{"gid": 31, "count": 1}]})");
+    EXPECT_THAT(requests, Contains("Donation/getDonationOwner"));
+    receive("Donation/getDonationOwner", R"({"count": 2})");
+    EXPECT_EQ(lacking->ownCount(), 2);
+    EXPECT_EQ(confirm->ownCount(), 2) << "the confirmation beneath follows";
+    EXPECT_EQ(have->color(), (engine::Color3{0, 128, 0}));
+}
+
+TEST_F(DonationTest, AJewelThatNoBoxHoldsIsOfferedNone) {
+    MemDonation odd;
+    odd.donationType = MemDonation::Type::Goods;
+    odd.goodsList = {{.name = "Goblet", .gid = 39, .count = 1}};
+    auto* lacking = openDialog<DonationNoJeweDialog>(odd, 0);
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_FALSE(lacking->find<engine::Widget>("panel_back/panel/btn_use")->isTouchEnabled());
+}
+
+TEST(DonationRulesTest, JewelsFindTheirBoxes) {
+    const std::vector<std::pair<int, std::optional<int>>> cases{
+        {29, std::nullopt}, {30, 41}, {32, 41}, {33, 42}, {35, 42}, {36, 43}, {38, 43}, {39, std::nullopt}};
+    for (const auto& [gid, box] : cases) EXPECT_EQ(donation::boxForJewel(gid), box) << gid;
+}
+
+}  // namespace
