@@ -130,7 +130,11 @@ struct Selection {
     int shards = 1;
     /// When above 0, each dialog is opened and closed this many times in place of its picture.
     int openClose = 0;
+    /// In a sample, only about one dialog in this many is opened and closed at all.
+    int dialogsOneIn = 1;
     Sample sample = Sample::fromEnvironment();
+
+    bool skips(const std::string& id) const { return openClose > 0 && !sample.takes(id, dialogsOneIn); }
 
     int roundsFor(const std::string& id) const {
         return sample.takes(id, kWholeRoundsOneIn) ? openClose : std::min(openClose, kSampledRounds);
@@ -152,7 +156,7 @@ int runTour(const fs::path& folder, const Selection& selection) {
             const std::string id = idOf(*feature, stop);
             if (!selection.names(id)) continue;
             if (!seen.insert(id).second) throw std::runtime_error("Two screens are called " + id);
-            if (std::ssize(seen) % selection.shards != selection.shard) continue;
+            if (std::ssize(seen) % selection.shards != selection.shard || selection.skips(id)) continue;
 
             // The name comes first, so that a crash shows where it happened.
             const fs::path picture = folder / (id + ".png");
@@ -189,6 +193,10 @@ int main(int argc, char** argv) {
     program
         .add_option("--open-close", selection.openClose,
                     "Open and close each dialog this many times, and report what it leaves behind")
+        ->check(CLI::PositiveNumber);
+    program
+        .add_option("--dialogs-one-in", selection.dialogsOneIn,
+                    "With a sample, open and close only about one dialog in this many")
         ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI11_PARSE(program, argc, argv);
