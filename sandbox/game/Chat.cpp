@@ -180,9 +180,8 @@ Packet& packetOf(Realm& realm, int lineId) {
 }
 
 [[noreturn]] void refusePacket(Code code, int lineId, const char* why) {
-    // The opening row reads "chatId"; the error handler reads the same id as "chhtId".
     const std::string chat = std::to_string(lineId);
-    throw Refusal(code, why, object({{"chatId", chat}, {"chhtId", chat}}));
+    throw Refusal(code, why, object({{"chatId", chat}}));
 }
 
 }  // namespace

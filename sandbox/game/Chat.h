@@ -37,8 +37,7 @@ Json::Value describeShare(Player& player, ShareKind kind, std::int64_t id, const
 const parts::chat::Line& sharePacket(Realm& realm, Player& player, parts::chat::Channel channel, int gid,
                                      const std::string& comment);
 /// `player` opens the packet of the line `lineId`: the members of the reply, or a refusal with the code 10051 when
-/// he had his part or none is left, and 10052 when the packet has expired, each with the line's id as "chatId" and
-/// "chhtId".
+/// he had his part or none is left, and 10052 when the packet has expired, each with the line's id as "chatId".
 Json::Value openPacket(Realm& realm, Player& player, int lineId);
 /// The packet of the line, as its detail shows it.
 Json::Value describePacket(Realm& realm, int lineId);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Armory.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Ranks.h"
@@ -253,8 +254,14 @@ Json::Value getHallOfFame(Call& call) {
     return object({{"hallOfFameList", rows}});
 }
 
-/// What each package of the privileges holds: goods by id and count, an armour piece, materials and a hero's face.
+/// What each package of the privileges holds: goods by id and count, an armour piece, materials by group and colour,
+/// and a hero's face, which is shown only.
 constexpr std::array kPackageGoods{std::pair{70, 5}, std::pair{76, 5}, std::pair{12, 1}};
+constexpr int kPackageArmour = 141;
+struct PackageStuff {
+    int group, colour, count;
+};
+constexpr std::array kPackageStuff{PackageStuff{1, 3, 3}, PackageStuff{2, 4, 2}};
 
 int& claimsOf(Call& call) {
     auto& claims = capital(call).claims;
@@ -266,13 +273,16 @@ int& claimsOf(Call& call) {
 Json::Value getPrivilegeInfo(Call& call) {
     Json::Value goods = array();
     for (const auto& [gid, count] : kPackageGoods) goods.append(object({{"gid", gid}, {"count", count}}));
-    return object({{"goodsList", goods},
-                   {"armorList", array({object({{"cfgId", 141}, {"type", 4}})})},
-                   {"armorStuffList", array({object({{"count", 3}, {"type", 3}, {"group", 1}}),
-                                             object({{"count", 2}, {"type", 4}, {"group", 2}})})},
-                   {"heroList", array({object({{"face", 9}})})},
-                   {"curCount", claimsOf(call)},
-                   {"maxCount", kPackages}});
+    Json::Value stuff = array();
+    for (const auto& [group, colour, count] : kPackageStuff)
+        stuff.append(object({{"count", count}, {"type", colour}, {"group", group}}));
+    return object(
+        {{"goodsList", goods},
+         {"armorList", array({object({{"cfgId", kPackageArmour}, {"type", armory::colorOf(kPackageArmour)}})})},
+         {"armorStuffList", stuff},
+         {"heroList", array({object({{"face", 9}})})},
+         {"curCount", claimsOf(call)},
+         {"maxCount", kPackages}});
 }
 
 void logPrivilege(Call& call, int type) {
@@ -292,6 +302,9 @@ Json::Value receiveGifts(Call& call) {
     require(claimed < kPackages, Code::NotAllowed, "Every package has been claimed.");
     ++claimed;
     for (const auto& [gid, count] : kPackageGoods) player.goods[gid] += count;
+    armory::Armory& armory = armory::armoryOf(player);
+    armory.pieces.push_back({.aid = player.nextId(), .cfgId = kPackageArmour});
+    for (const auto& [group, colour, count] : kPackageStuff) armory.materials[armory::stuffId(group, colour)] += count;
     logPrivilege(call, kClaimLog);
     return object();
 }

@@ -63,9 +63,9 @@ void onPlacementRefused() {
     routes::awaitCityPlacement();
 }
 
-/// The refusal names the packet's chat line "chhtId", spelt so on the wire.
+/// The refusal names the packet's chat line "chatId", as the opening row reads it.
 void closeRedPacket(const ErrorResponse& error) {
-    const std::string chatId = textOf(error, "chhtId");
+    const std::string chatId = textOf(error, "chatId");
     if (!chatId.empty()) PacketGoodsManager::getInstance().addReceivedChatId(chatId);
 }
 

@@ -74,9 +74,9 @@ TEST_F(ErrorHandlerTest, ACityOffTheMapAsksForAPlaceAgain) {
 
 TEST_F(ErrorHandlerTest, SomeCodesTeachTheClientSomething) {
     receive("User/bindGoogle", R"({"ret": 3025})");
-    receive("Chat/openPacket", R"({"ret": 10051, "chhtId": "a"})");
-    receive("Chat/openPacket", R"({"ret": 10052, "chhtId": "b"})");
-    receive("Chat/openPacket", R"({"ret": 10052, "chhtId": 3})");
+    receive("Chat/openPacket", R"({"ret": 10051, "chatId": "a"})");
+    receive("Chat/openPacket", R"({"ret": 10052, "chatId": "b"})");
+    receive("Chat/openPacket", R"({"ret": 10052, "chatId": 3})");
     const auto& packets = PacketGoodsManager::getInstance();
     EXPECT_TRUE(Settings::kGoogleBound.get());
     EXPECT_TRUE(packets.isReceived("a"));

@@ -89,7 +89,11 @@ TEST_F(SandboxCapital, PackagesAreClaimedUpToTheirNumberAndFavoursCostTheKingGol
     const std::size_t given = get("NationalWar.getEventLog")["eventLogList"].size();
     const Json::Value info = get("NationalWar.getPrivilegeInfo");
     const int packages = info["maxCount"].asInt();
+    const auto pieces = [&] { return get("Armor.getUserArmorList")["armorList"].size(); };
+    const std::size_t piecesBefore = pieces();
     for (int claim = 0; claim < packages; ++claim) get("NationalWar.receiveGifts");
+    EXPECT_EQ(pieces(), piecesBefore + static_cast<std::size_t>(packages) * info["armorList"].size())
+        << "a package holds the armour that it shows";
     EXPECT_EQ(refusal("NationalWar.receiveGifts"), Code::NotAllowed);
     EXPECT_EQ(get("NationalWar.getPrivilegeInfo")["curCount"], packages);
 

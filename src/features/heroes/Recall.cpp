@@ -7,6 +7,7 @@
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/TakeIn.h"
 #include "protocol/Office.h"
+#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/faces/HeroFace.h"
@@ -32,9 +33,13 @@ void RecallHeroItem::bind() {
     face_ = placeFace(*this, "pnl_hero_icon");
     setShown("panel_hero_state/imageview_icon", false);
     onTap("btn_callback", [this] {
-        // The captor's side of a captive is the player card's, which is still to come.
-        if (hero_.state == heroRules::Captive) return showToast(ToastType::Alert, tr("screen_not_available"));
-        openDialog<TryRecallHeroDialog>(hero_);
+        // A captive is seen as his captor shows him.
+        if (hero_.state != heroRules::Captive) {
+            openDialog<TryRecallHeroDialog>(hero_);
+            return;
+        }
+        const Widget* button = find<Widget>("btn_callback");
+        routes::showHeroRankInfo(hero_.hid, button ? button->convertToWorldSpace(button->size().center()) : Vec2{});
     });
     schedule("countdown", kCountdownSeconds, [this](float dt) { update(dt); });
 }

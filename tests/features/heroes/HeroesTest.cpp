@@ -7,9 +7,12 @@
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Recall.h"
 #include "features/heroes/RecruitHall.h"
+#include "features/heroes/TakeIn.h"
+#include "features/player/cards/HeroRankInfoDialog.h"
 #include "routes/City.h"
 #include "routes/Heroes.h"
 #include "support/game/HandlerTest.h"
+#include "ui/widgets/lists/DynamicVListView.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -249,6 +252,24 @@ TEST_F(HeroesTest, AnExileLeavesTheRecallListWhenItsTimeRunsOutWithoutAskingAgai
     ASSERT_EQ(recall->heroes().size(), 2u);
     EXPECT_TRUE(std::ranges::none_of(recall->heroes(), [](const MemHero& hero) { return hero.hid == 2; }));
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(HeroesTest, ACaptivesRowShowsHimAsHisCaptorDoesAndAnExilesOffersTheRecall) {
+    RecruitHallDialog* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    hall->switchToTab(RecruitHallDialog::Recall);
+    receive("Office/getCallbackHeroList",
+            fmt::format(R"({{"callbackHeroList": [{}, {}]}})", heroJson(9'000'000'001, 5), heroJson(2, 6)));
+    advance(0.1f);
+    forget();
+    auto* rows = hall->currentPanel()->find<DynamicVListView>("pnl_heros/list_heros");
+    ASSERT_NE(rows, nullptr);
+    tapOn(rows->getCreatedWidgetAt(0), "btn_callback");
+    advance(0.6f);
+    EXPECT_NE(view().getDialog<HeroRankInfoDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog<TryRecallHeroDialog>(), nullptr);
+    EXPECT_THAT(requests, ElementsAre("User/loadHeroDetail"));
+    EXPECT_EQ(lastRequest["hid"].asInt64(), 9'000'000'001) << "the whole id";
 }
 
 TEST_F(HeroesTest, TheResetIsBoughtOnlyOnceTheShopHasAnOfferForTheScroll) {

@@ -111,8 +111,7 @@ void WarTroopDetailPanel::bind() {
     for (const char* panel : kAllPanels) setShown(panel, false);
     onTap(troopPath("btn_hero_detail"), [this] {
         const Widget* button = find<Widget>(troopPath("btn_hero_detail"));
-        routes::showHeroRankInfo(static_cast<int>(status_.hero.hid),
-                                 button ? button->convertToWorldSpace({0, 0}) : Vec2{});
+        routes::showHeroRankInfo(status_.hero.hid, button ? button->convertToWorldSpace({0, 0}) : Vec2{});
     });
     const auto reinforce = [] { openDialog<NationalWarSendInReinforceDialog>(); };
     onTap("pnl_state_occupy/btn_reinforce", reinforce);
