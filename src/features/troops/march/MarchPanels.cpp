@@ -110,20 +110,12 @@ void StartTroopChooseSoldierPanel::prepareShow(std::vector<MemSoldierOwned> sold
 }
 
 void StartTroopChooseSoldierPanel::setSelect(int sid, int count) {
-    const auto entry = choice_.find(sid);
-    if (entry == choice_.end()) {
-        choice_.emplace(sid, count);
-    } else if (count > 0) {
-        entry->second = count;
-    } else {
-        choice_.erase(entry);
-    }
+    setChosen(choice_, sid, count);
     if (changed_) changed_();
 }
 
 int StartTroopChooseSoldierPanel::getChoseSoldierCountBySid(int sid) const {
-    const auto entry = choice_.find(sid);
-    return entry == choice_.end() ? 0 : entry->second;
+    return chosenOf(choice_, sid);
 }
 
 // ---- Resources

@@ -11,13 +11,14 @@
 #include "data/records/Equipment.h"
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
+#include "features/troops/SoldierChoice.h"
 
 /// The figures of a march before it starts, apart from its dialog: speed, time, load, food, the troop limit, the
 /// reasons that keep it home, and the estimate of a gathering.
 namespace marchRules {
 
 /// Chosen soldiers by kind, in ascending kind as the request lists them. A count of 0 or less counts nowhere.
-using Choice = std::map<int, int>;
+using Choice = SoldierChoice;
 /// Levels of the city's technologies by id.
 using Technics = std::map<int, int>;
 /// The kind's record, or null for a kind that the tables lack.

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "data/records/Soldier.h"
+#include "features/troops/SoldierChoice.h"
 
 /// The prices and times of the military school, apart from the window.
 namespace schoolRules {
 
 /// Chosen soldiers by kind.
-using Choice = std::map<int, int>;
+using Choice = SoldierChoice;
 
 /// The resources that healing the chosen wounded costs: a tenth of their value, cut to a whole number.
 std::int64_t healingResources(const std::vector<MemWoundedSoldier>& wounded, const Choice& chosen);

@@ -148,19 +148,11 @@ void WoundedChooseSoldierPanel::prepareShow(std::vector<MemWoundedSoldier> soldi
 }
 
 void WoundedChooseSoldierPanel::setSelect(int sid, int count) {
-    const auto entry = choice_.find(sid);
-    if (entry == choice_.end()) {
-        choice_.emplace(sid, count);
-    } else if (count > 0) {
-        entry->second = count;
-    } else {
-        choice_.erase(entry);
-    }
+    setChosen(choice_, sid, count);
 }
 
 int WoundedChooseSoldierPanel::getChoseSoldierCountBySid(int sid) const {
-    const auto entry = choice_.find(sid);
-    return entry == choice_.end() ? 0 : entry->second;
+    return chosenOf(choice_, sid);
 }
 
 schoolRules::Choice WoundedChooseSoldierPanel::chosen() const {
