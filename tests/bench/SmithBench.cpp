@@ -51,9 +51,14 @@ Json::Value piece(int index) {
     return armor;
 }
 
-/// The cells of the grid for `cells`: 20 is a screenful, and the grid keeps two empty rows after the materials.
+/// The most materials that a grid of 20 cells holds: with more, it grows by two empty rows after the last.
+constexpr int kMostInLeastGrid = 14;
+
+/// The materials that make a grid of `cells`, which keeps two empty rows after the last one. The least grid, four rows
+/// in a view of five and a half, is filled as far as it goes, so that the frame with 20 draws full cells as the frame
+/// with 600 does rather than half of them empty.
 int materialsFor(int cells) {
-    return cells <= 20 ? 10 : cells - 10;
+    return cells <= 20 ? kMostInLeastGrid : cells - 10;
 }
 
 void smithMaterialsScrolling(benchmark::State& state) {
