@@ -217,6 +217,7 @@ Time medalEndOf(const Player& player, int gid) {
 }
 
 Time buffEndOf(const Player& player, const GoodsKind& kind) {
+    if (kind.use == Use::Peace) return shieldEndOf(player, kind.gid);
     const int resource = boostedResource(kind.use);
     if (resource < 0) return medalEndOf(player, kind.gid);
     const auto& boosts = player.parts.cityAdmin.boosts;

@@ -28,7 +28,7 @@ struct ThingKind;
 Json::Value describeThing(const Player& player, const ThingKind& kind);
 /// When the rank of the medal `gid` ends; 0 unless it is running.
 Time medalEndOf(const Player& player, int gid);
-/// When the buff that goods give ends, a production boost or a rank; 0 unless it is running.
+/// When the buff that goods give ends, a production boost, a rank or a peace shield; 0 unless it is running.
 Time buffEndOf(const Player& player, const GoodsKind& kind);
 /// When the march buff that the good gives ends; 0 for another good, or one never used.
 Time marchBuffEndOf(const Player& player, const GoodsKind& kind);

@@ -126,11 +126,9 @@ Json::Value buyGoodsAndUse(Call& call) {
         takeGoods(call.player(), kind, count);
         return with(merged(dealDonationsNow(call.player()), bought), {{"gid", kind.gid}, {"count", count}});
     }
+    // The goods of the reply are what the player holds after the use, with the end of what runs from now on.
     const Json::Value used = useGoods(call.player(), kind, count);
-    Json::Value reply = with(merged(used, bought), {{"gid", kind.gid}, {"count", count}});
-    // What was used may run from now on, as a buff does.
-    reply["goods"]["endtime"] = used["goods"]["endtime"];
-    return reply;
+    return with(merged(bought, used), {{"gid", kind.gid}, {"count", count}});
 }
 
 Json::Value buyVipGoods(Call& call) {

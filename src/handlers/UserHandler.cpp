@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <spdlog/spdlog.h>
 
 #include "app/AccountManager.h"
@@ -132,8 +134,8 @@ void onQueueChecked(const CompleteQueueResponse& reply) {
 
 void onNameChanged(const ChangeUserNameResponse& reply) {
     data().user.name = reply.newName;
-    data().userRenamed = true;
-    trigger<UserRenamed>(data().userRenamed);
+    // Only a renaming after the first spends a good.
+    trigger<UserRenamed>(std::exchange(data().userRenamed, true));
     toastSuccess("toast_message_user_change_name_success");
     ChatUtil::onChangeUserName(reply.newName);
 }

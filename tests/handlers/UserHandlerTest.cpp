@@ -151,4 +151,15 @@ TEST_F(UserHandlerTest, AMidasPaymentCountsOnlyWhenThePublisherSaysSo) {
     EXPECT_THAT(shell.calls, Contains("recordEvent(UMENG_PAY)"));
 }
 
+TEST_F(UserHandlerTest, OnlyTheFirstRenamingIsFree) {
+    std::vector<bool> spent;
+    listener.listen<UserRenamed>([&](bool spentGoods) { spent.push_back(spentGoods); });
+    data().userRenamed = false;
+    receive("User/changeUserName", R"({"newName": "Aldous"})");
+    receive("User/changeUserName", R"({"newName": "Bertram"})");
+    EXPECT_THAT(spent, ElementsAre(false, true));
+    EXPECT_EQ(data().user.name, "Bertram");
+    EXPECT_TRUE(data().userRenamed);
+}
+
 }  // namespace

@@ -55,7 +55,10 @@ TEST_F(SandboxPlayerSettings, NobilityPaysOnceADayRisesWhenItsRequirementsAreMet
     EXPECT_EQ(risen["nobilityInfo"]["id"], 5);
     EXPECT_EQ(refusal("User.levelUpNobility"), Code::ConditionsNotMet) << "90,000 prestige for rank 6";
 
-    get("Shop.buyGoodsAndUse", {{"id", 124}, {"count", 1}, {"buyType", 1}});
+    const Json::Value bought = get("Shop.buyGoodsAndUse", {{"id", 124}, {"count", 1}, {"buyType", 1}});
+    EXPECT_EQ(bought["buyCount"], 1);
+    EXPECT_EQ(bought["goods"]["count"], 0) << "the goods as held after the use";
+    EXPECT_GT(bought["goods"]["endtime"].asInt64(), kStartTime);
     const Json::Value lent = get("User.getNobilityInfo");
     EXPECT_EQ(lent["realNobilityInfo"]["id"], 6);
     EXPECT_EQ(lent["nobilityBuffer"]["endtime"].asInt64(), kStartTime + 24 * 3600 + 7 * 24 * 3600);
