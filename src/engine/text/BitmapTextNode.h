@@ -21,6 +21,8 @@ public:
     void setText(std::string_view text);
     /// A `.fnt` file.
     void setFontFile(std::string_view path);
+    /// The letters as laid out, in the node's own points from its lower left corner.
+    const std::vector<Quad>& quads() const { return quads_; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

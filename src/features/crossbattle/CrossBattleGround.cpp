@@ -10,6 +10,7 @@
 #include "engine/render/BatchNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "features/crossbattle/CrossBattleCoordinates.h"
 #include "features/crossbattle/CrossBattleTile.h"
 #include "features/crossbattle/CrossBattleTroopNode.h"
 #include "protocol/CrossBattle.h"
@@ -135,8 +136,8 @@ void CrossBattleGround::createLayers() {
     addChild(tileLayer_, TilesZ);
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);
-    locationLayer_ = create<Node>();
-    addChild(locationLayer_, LocationsZ);
+    locations_ = create<CrossBattleCoordinates>(kLabelFont);
+    addChild(locations_, LocationsZ);
     nameLayer_ = create<Node>();
     addChild(nameLayer_, NamesZ);
     edgeLayer_ = create<CulledLayer>(kTileSheet);

@@ -15,6 +15,7 @@
 #include "ui/ground/MoveScaleNode.h"
 
 class CrossBattleAdgeItem;
+class CrossBattleCoordinates;
 class CrossBattleTile;
 class CrossBattleTroopNode;
 class CulledLayer;
@@ -38,6 +39,8 @@ public:
     static constexpr float kSlowerSeconds = 0.2f;
     /// The troops within this many tiles of the centre are asked for.
     static constexpr int kTroopRadius = 6;
+    /// White lettering of 20 points with a dark edge, from the tile sheet, for the names and the coordinates.
+    static constexpr const char* kLabelFont = "Fonts/crossbattle_map.fnt";
 
     bool init() override;
 
@@ -79,7 +82,7 @@ public:
     std::size_t queuedRecordCount() const { return grids_.size(); }
     std::size_t queuedDetailCount() const { return points_.size() + camps_.size(); }
     bool isShowLocation() const { return showLocation_; }
-    std::size_t locationCount() const { return locations_.size(); }
+    std::size_t locationCount() const;
     std::size_t nameCount() const { return names_.size(); }
     engine::BitmapTextNode* nameOf(int tileId) const;
     /// The markers that stand on a tile's entry, zero to two.
@@ -138,7 +141,7 @@ private:
     engine::Sprite* tapMarker_ = nullptr;
     CulledLayer* tileLayer_ = nullptr;
     CrossBattleTroopNode* troops_ = nullptr;
-    engine::Node* locationLayer_ = nullptr;
+    CrossBattleCoordinates* locations_ = nullptr;
     engine::Node* nameLayer_ = nullptr;
     CulledLayer* edgeLayer_ = nullptr;
     MoveScaleNode* mover_ = nullptr;
@@ -158,7 +161,6 @@ private:
     std::map<int, MemWorldGridInfo> sea_;
 
     std::unordered_map<int, engine::BitmapTextNode*> names_;
-    std::unordered_map<int, engine::BitmapTextNode*> locations_;
     std::unordered_map<int, std::vector<CrossBattleAdgeItem*>> edges_;
     std::set<int> edgeBlocks_;
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/BatchNode.h"
 #include "engine/text/BitmapTextNode.h"
+#include "features/crossbattle/CrossBattleCoordinates.h"
 #include "features/crossbattle/CrossBattleGround.h"
 #include "features/crossbattle/CrossBattleTile.h"
 #include "ui/map/CulledLayer.h"
@@ -16,15 +17,13 @@ using cross_map::CrossBattleAdgeType;
 namespace {
 
 constexpr Vec2 kNameAbove{0, 50};
-/// White lettering of 20 points with a dark edge, from the tile sheet.
-constexpr const char* kLabelFont = "Fonts/crossbattle_map.fnt";
 /// The names are the server's own words for the two, shown as they stand.
 constexpr const char* kCampName = "Campsite";
 constexpr const char* kStrongPointName = "StrongPoint";
 
 /// Centred on its place.
 BitmapTextNode* overlayLabel(const std::string& text) {
-    return create<BitmapTextNode>(text, kLabelFont);
+    return create<BitmapTextNode>(text, CrossBattleGround::kLabelFont);
 }
 
 template <class Labels, class Keep>
@@ -118,26 +117,23 @@ void CrossBattleGround::refreshAllLocation() {
             removeLocation(id);
         }
     }
-    removeLabelsUnless(locations_, [this](int id) { return tiles_.contains(id); });
+    locations_->keepOnly([this](int id) { return tiles_.contains(id); });
 }
 
 void CrossBattleGround::addLocation(TilePosition tile) {
-    BitmapTextNode*& label = locations_[tile.tileId()];
-    if (label) return;
-    label = overlayLabel(fmt::format("({}, {})", tile.x, tile.y));
-    label->setPosition(cross_map::pointOf(tile));
-    locationLayer_->addChild(label);
+    locations_->add(tile.tileId(), fmt::format("({}, {})", tile.x, tile.y), cross_map::pointOf(tile));
 }
 
 void CrossBattleGround::removeLocation(int tileId) {
-    const auto found = locations_.find(tileId);
-    if (found == locations_.end()) return;
-    found->second->removeFromParent();
-    locations_.erase(found);
+    locations_->remove(tileId);
 }
 
 void CrossBattleGround::removeAllLocation() {
-    removeLabelsUnless(locations_, [](int) { return false; });
+    locations_->clear();
+}
+
+std::size_t CrossBattleGround::locationCount() const {
+    return locations_->size();
 }
 
 // The border
