@@ -40,13 +40,6 @@ public:
     void onShowClick();
     void onExit() override;
 
-    /// A tile far out of the view is not visited at all, whatever it shows; the ground says which are.
-    void setNearView(bool near) { nearView_ = near; }
-    bool isNearView() const { return nearView_; }
-    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override {
-        if (nearView_) Sprite::visit(renderer, parentToWorld);
-    }
-
 private:
     void trueOnClick();
 
@@ -54,7 +47,6 @@ private:
     bool hasMonster_ = false;
     std::optional<MemWorldCityInfo> city_;
     bool clickable_ = false;
-    bool nearView_ = true;
     MapTap tap_;
     engine::Sprite* border_ = nullptr;
     std::string borderFrame_;

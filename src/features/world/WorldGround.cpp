@@ -17,7 +17,6 @@
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/BatchNode.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "features/world/CurrentCityArrow.h"
@@ -34,6 +33,7 @@
 #include "protocol/World.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
+#include "ui/map/CulledLayer.h"
 #include "ui/widgets/world/WorldPictures.h"
 #include "util/ServerClock.h"
 
@@ -118,7 +118,7 @@ void WorldGround::createLayers() {
     content_->setScale(world_view::kFirstScale);
     addChild(content_);
     const auto batch = [this](std::string_view picture) {
-        auto* layer = create<BatchNode>(picture);
+        auto* layer = create<CulledLayer>(picture);
         content_->addChild(layer);
         return layer;
     };
@@ -298,11 +298,13 @@ void WorldGround::updateSky(bool prepare) {
     prepare ? sky_->prepareVisibleRegion(origin, size, s, s) : sky_->updateVisibleRegion(origin, size, s, s);
 }
 
-bool WorldGround::isNearView(const GroundTile& tile) const {
-    const float s = culledScale_;
-    const Vec2 away = tile.position() - culledAt_;
-    return std::abs(away.x) <= kView.width / 2 / s + kCullMargin &&
-           std::abs(away.y) <= kView.height / 2 / s + kCullMargin;
+Rect WorldGround::nearViewArea() const {
+    const Vec2 reach{kView.width / 2 / culledScale_ + kCullMargin, kView.height / 2 / culledScale_ + kCullMargin};
+    return {culledAt_ - reach, Size{2 * reach.x, 2 * reach.y}};
+}
+
+bool WorldGround::isNearView(const Node& picture) const {
+    return picture.boundingBox().intersects(nearViewArea());
 }
 
 void WorldGround::cullTiles() {
@@ -310,7 +312,11 @@ void WorldGround::cullTiles() {
     if (scale() == culledScale_ && distance(centre, culledAt_) < kCullStep) return;
     culledAt_ = centre;
     culledScale_ = scale();
-    for (const auto& [id, tile] : tiles_) tile->setNearView(isNearView(*tile));
+    const Rect area = nearViewArea();
+    for (CulledLayer* layer :
+         {layers_.tiles, layers_.monsters, layers_.wildLabels, layers_.monsterLabels, layers_.fieldBadges}) {
+        layer->cullTo(area);
+    }
 }
 
 void WorldGround::update(float dt) {
@@ -561,7 +567,6 @@ void WorldGround::addTile(GroundTile* tile) {
     const TilePosition position = tile->getTilePosition();
     layers_.tiles->addChild(tile, tileDepth(position));
     tile->setPosition(picturePoint(position));
-    tile->setNearView(isNearView(*tile));
     if ((tile->getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(*tile)) {
         showTileInfo(*tile);
     }

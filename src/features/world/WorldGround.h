@@ -15,6 +15,7 @@
 #include "routes/World.h"
 
 class CityLabel;
+class CulledLayer;
 class GroundBoss;
 class GroundBossDoor;
 class CurrentCityArrow;
@@ -27,7 +28,6 @@ class WorldSky;
 class WorldTroopNode;
 class WildStateLabel;
 namespace engine {
-class BatchNode;
 class Sprite;
 class TextNode;
 }  // namespace engine
@@ -90,6 +90,8 @@ public:
     /// The tile under a point of the screen.
     TilePosition tileAtScreenPoint(engine::Vec2 point) const;
     bool isTileCanBeSeen(const GroundTile& tile) const;
+    /// Whether a picture of the map's layers reaches near enough to the view to be visited when the map is drawn.
+    bool isNearView(const engine::Node& picture) const;
     /// A tile of a province or capital, whose picture spreads over its neighbours.
     bool judgeBigCity(const GroundTile& tile) const;
 
@@ -104,13 +106,13 @@ public:
 
 private:
     struct Layers {
-        engine::BatchNode* tiles = nullptr;
-        engine::BatchNode* monsters = nullptr;
+        CulledLayer* tiles = nullptr;
+        CulledLayer* monsters = nullptr;
         engine::Node* effects = nullptr;
         engine::Node* cityLabels = nullptr;
-        engine::BatchNode* wildLabels = nullptr;
-        engine::BatchNode* monsterLabels = nullptr;
-        engine::BatchNode* fieldBadges = nullptr;
+        CulledLayer* wildLabels = nullptr;
+        CulledLayer* monsterLabels = nullptr;
+        CulledLayer* fieldBadges = nullptr;
         engine::Node* locations = nullptr;
         WorldTroopNode* troops = nullptr;
     };
@@ -143,9 +145,10 @@ private:
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
-    /// Marks the tiles near the view, which alone are visited when the map is drawn, once the view has moved enough.
+    /// Narrows the pictured layers to what is near the view, which alone is visited when the map is drawn, once the
+    /// view has moved enough.
     void cullTiles();
-    bool isNearView(const GroundTile& tile) const;
+    engine::Rect nearViewArea() const;
     void removeMonster(int tileId);
     /// The boss while it lives, else the gate where it stood.
     void showBoss(int gridId, const GroundTile& tile);

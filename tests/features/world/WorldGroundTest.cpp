@@ -331,10 +331,10 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     EXPECT_NE(view().getDialog(DialogType::BossKillDetailDialog), nullptr);
 
     // The block leaves the view: the gate goes out with it.
-    EXPECT_TRUE(ground->getLoadedTile(kMiddle)->isNearView());
+    EXPECT_TRUE(ground->isNearView(*ground->getLoadedTile(kMiddle)));
     ground->load(kMiddle + 200);
     step();
-    EXPECT_FALSE(ground->getLoadedTile(kMiddle)->isNearView()) << "far from the view, it is not drawn";
+    EXPECT_FALSE(ground->isNearView(*ground->getLoadedTile(kMiddle))) << "far from the view, it is not drawn";
     rest();
     EXPECT_FALSE(ground->bossDoor()->isVisible());
     EXPECT_FALSE(ground->bossDoor()->isBurning());
