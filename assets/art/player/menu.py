@@ -6,6 +6,7 @@ from art.theme.parts import *
 pictures(icons("KarthaneUI/main_ui/main_ui_%s.png", """
     bottom_good                knapsack        wood
     bottom_fooduse             meat            red
+    bottom_cross_server        swords-emblem   blue
     bottom_gift                present         gold
     bottom_friend              meeple-group    green
     bottom_facebook            chat-bubble     blue

@@ -22,14 +22,14 @@ TEST(MenuRulesTest, TheGridHoldsTheNewcomersSignInOnlyWhileDaysRemain) {
         int signed_, max;
         std::size_t count;
     };
-    for (const Case& c : {Case{0, 0, 17}, Case{2, 7, 18}, Case{7, 7, 17}, Case{9, 7, 17}}) {
+    for (const Case& c : {Case{0, 0, 18}, Case{2, 7, 19}, Case{7, 7, 18}, Case{9, 7, 18}}) {
         const auto buttons = menu::menuButtons(c.signed_, c.max);
         EXPECT_EQ(buttons.size(), c.count) << c.signed_ << "/" << c.max;
         EXPECT_EQ(buttons.back(), Lottery);
         EXPECT_EQ(buttons.front(), Goods);
     }
     const auto withCodes = menu::menuButtons(0, 0, true);
-    EXPECT_EQ(withCodes.size(), 18u);
+    EXPECT_EQ(withCodes.size(), 19u);
     EXPECT_EQ(std::ranges::count(withCodes, GiftCode), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "routes/Alliance.h"
 #include "routes/Chat.h"
 #include "routes/CityAdmin.h"
+#include "routes/CrossBattle.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
 #include "routes/Heroes.h"
@@ -97,6 +98,7 @@ void act(MainBottomButtonType type) {
                                   [](MemBuilding& workshop) { routes::showWorkshopBooks(workshop.id); });
         case Exchange: return cleared(routes::showExchange);
         case Ranks: return cleared(routes::showRank);
+        case CrossServer: return cleared(routes::showCrossServerEntry);
         case FoodUse: return cleared(routes::showFoodUse);
         case InviteFriends: return cleared(routes::showInviteFriends);
         case GiftCode: return cleared(routes::showGiftCode);

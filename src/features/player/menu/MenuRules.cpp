@@ -47,6 +47,7 @@ constexpr std::array kLooks{
     ButtonLook{Lottery, "main_bottom_txt_casino", "main_ui/main_ui_bottom_casino", nullptr},
     ButtonLook{Achievements, "main_bottom_txt_achievement", "main_ui/main_ui_bottom_craft_achievement", nullptr},
     ButtonLook{NewcomerSign, "sign_btn_new_commer_sign", "main_ui/main_ui_top_newcommer_sign", nullptr},
+    ButtonLook{CrossServer, "main_bottom_txt_cross_server", "main_ui/main_ui_bottom_cross_server", nullptr},
 };
 
 const ButtonLook* lookOf(MainBottomButtonType type) {
@@ -54,8 +55,9 @@ const ButtonLook* lookOf(MainBottomButtonType type) {
     return found == kLooks.end() ? nullptr : found;
 }
 
-constexpr std::array kAlways{Goods,    Alliance, Mail,    Hotel,         BlackSmith, Tasks, Targets,  Workshop,
-                             Exchange, Ranks,    FoodUse, InviteFriends, Friends,    Help,  Settings, Sign};
+constexpr std::array kAlways{Goods,         Alliance, Mail,     Hotel,    BlackSmith,  Tasks,
+                             Targets,       Workshop, Exchange, Ranks,    CrossServer, FoodUse,
+                             InviteFriends, Friends,  Help,     Settings, Sign};
 constexpr auto kGiftSuffix = "_gift";
 constexpr auto kSpecialLottery = "KarthaneUI/special_ui/special_main_ui_bottom_casino.png";
 constexpr int kBadgeLimit = 99;

@@ -30,6 +30,8 @@ enum class MainBottomButtonType {
     Lottery = 19,
     Achievements = 20,
     NewcomerSign = 22,
+    /// The battle of the realms, whose entry tells when it runs and leads onto its map.
+    CrossServer = 30,
 };
 
 namespace menu {
