@@ -12,6 +12,7 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/LiveBattles.h"
+#include "sandbox/game/Pushes.h"
 
 namespace sandbox {
 
@@ -164,15 +165,16 @@ int total(const Counts& soldiers) {
     return sum;
 }
 
-/// The player's report of the event for a battle of the troop; a fight with nobody there tells of no losses.
+/// The player's report of the event for a battle of the troop, of which he is told; a fight with nobody there tells of
+/// no losses.
 void fileCrossReport(Player& player, const CrossTroop& troop, const Fought* fought, int score) {
     auto& standing = player.parts.crossStanding;
-    const bool plunder = troop.goal == Goal::Plunder;
+    const int title = troop.goal == Goal::Plunder ? kPlunderTitle : kInvadeTitle;
     const cross::Foreigner* enemy = fought ? cross::foreignerOf(fought->resist.uid) : nullptr;
     standing.reports.push_back({.id = ++standing.lastReportId,
                                 .catalogue = kBattleCatalogue,
                                 .subType = kAttackReport,
-                                .title = plunder ? kPlunderTitle : kInvadeTitle,
+                                .title = title,
                                 .actionResult = fought ? fought->result : kWon,
                                 .origincid = crossTiles::campOf(player),
                                 .origincity = player.user.name,
@@ -185,6 +187,7 @@ void fileCrossReport(Player& player, const CrossTroop& troop, const Fought* foug
                                 .lost = fought ? total(fought->attack.soldiers) - total(fought->attack.left) : 0,
                                 .killed = fought ? total(fought->resist.soldiers) - total(fought->resist.left) : 0,
                                 .time = player.now});
+    push(player, Push::CrossServerReport, object({{"title", title}}));
 }
 
 /// What follows a battle: a troop that won holds the slot or carries its plunder home; one that lost goes back to its

@@ -31,6 +31,7 @@ enum class Push {
     RoomJoined = 2101,
     RoomLeft = 2102,
     Purchase = 4004,
+    CrossServerReport = 20031,
 };
 
 inline Json::Value pushMessage(int notifyType, Json::Value body) {

@@ -440,6 +440,10 @@ Json::Value myInfo(Call& call) {
 
 }  // namespace
 
+Json::Value describeCrossReport(Call& call, int reportId) {
+    return describe(reportOf(call, reportId), call.player().user.uid);
+}
+
 int unreadCrossReports(const Player& player) {
     const auto& all = player.parts.crossStanding.reports;
     return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Report& report) { return !report.read; }));

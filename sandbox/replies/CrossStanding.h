@@ -9,5 +9,7 @@ Replies crossStandingReplies();
 
 /// The player's unread reports of the event.
 int unreadCrossReports(const Player& player);
+/// One of the player's reports of the event as a row of the list shows it; refuses one that he does not have.
+Json::Value describeCrossReport(Call& call, int reportId);
 
 }  // namespace sandbox

@@ -4,12 +4,15 @@
 #include "sandbox/replies/CrossTroops.h"
 
 #include "sandbox/game/CrossTroops.h"
+#include "sandbox/replies/CrossStanding.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kCrossServerChannel = 4;
 constexpr int kLongestComment = 140;
+constexpr int kReportShare = 1;
+constexpr int kPlaceShare = 4;
 
 /// The player, with every troop brought up to now.
 Player& settled(Call& call) {
@@ -130,19 +133,32 @@ Json::Value getUserInfoShow(Call& call) {
     return object({{"userInfo", user}});
 }
 
+/// What a line of the cross-server chat shares, as the client reads it: one of the player's reports of the event, or a
+/// place of the map by its tile id.
+Json::Value sharedData(Call& call, int shareType, int shareId) {
+    switch (shareType) {
+        case kReportShare: return describeCrossReport(call, shareId);
+        case kPlaceShare: return shareId;
+        default: throw Refusal(Code::NotServed, "That is not shared so.");
+    }
+}
+
 Json::Value crossServerShareSth(Call& call) {
     Player& player = call.player();
     const std::string comment = call.text("inviteContent");
     require(comment.size() <= kLongestComment * 4, Code::BadRequest, "That is too long to share.");
     require(call.number("channel") == kCrossServerChannel, Code::BadRequest, "Shares go to the cross-server chat.");
+    const int shareType = call.number("shareType");
+    const Json::Value data = sharedData(call, shareType, call.number("shareId"));
     return object({{"uid", player.user.uid},
                    {"userName", player.user.name},
                    {"face", player.user.face},
                    {"serverId", kHomeServerId},
                    {"chatTime", call.now},
                    {"channel", kCrossServerChannel},
-                   {"shareType", call.number("shareType")},
+                   {"shareType", shareType},
                    {"shareId", call.number("shareId")},
+                   {"data", data},
                    {"inviteContent", comment}});
 }
 

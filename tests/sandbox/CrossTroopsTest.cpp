@@ -199,6 +199,7 @@ TEST_F(SandboxCrossTroops, WithLiveCommandOffATroopsBattleIsFoughtOutAtOnceAndIt
         get("CrossBattle.getReport", {{"reportType", 5}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}});
     EXPECT_EQ(report["reports"][0]["battleid"], fighting["battleid"]);
     EXPECT_EQ(report["reports"][0]["actionResult"], 1) << "lost";
+    EXPECT_EQ(client->pushes[20031]["title"], 44) << "the player is told of the plunder's report";
 }
 
 TEST_F(SandboxCrossTroops, SoldiersAreAddedATroopIsSpedUpCalledBackAndBroughtHome) {
@@ -235,7 +236,7 @@ TEST_F(SandboxCrossTroops, SoldiersAreAddedATroopIsSpedUpCalledBackAndBroughtHom
     EXPECT_FALSE(check(id).isMember("troopQueue"));
 }
 
-TEST_F(SandboxCrossTroops, CardsAreFoundByCrossServerIdAndSharesKeepTheirComment) {
+TEST_F(SandboxCrossTroops, CardsAreFoundByCrossServerIdAndSharesCarryWhatTheyShareWithTheirComment) {
     // The second of the other servers' players is of server 10002.
     constexpr int kForeigner = cross::kFirstForeignUid + 1;
     const Json::Value foreigner = get("CrossBattle.getUserInfoShow", {{"cuid", kForeigner * 1000 + 2}})["userInfo"];
@@ -247,7 +248,22 @@ TEST_F(SandboxCrossTroops, CardsAreFoundByCrossServerIdAndSharesKeepTheirComment
         "CrossBattle.crossServerShareSth",
         {{"shareType", 4}, {"shareId", 21035}, {"inviteContent", "Here &lt;3"}, {"channel", 4}, {"targetName", ""}});
     EXPECT_EQ(shared["inviteContent"], "Here &lt;3");
-    EXPECT_EQ(shared["shareId"], 21035);
+    EXPECT_EQ(shared["data"], 21035) << "the place";
+
+    // A report goes as its row, so that whoever opens it from the chat can ask for its page; one that the player does
+    // not have is refused.
+    const Json::Value newest = get(
+        "CrossBattle.getReport", {{"reportType", 0}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}})["reports"][0];
+    const auto share = [&](int id) {
+        return ask("CrossBattle.crossServerShareSth",
+                   {{"shareType", 1}, {"shareId", id}, {"inviteContent", ""}, {"channel", 4}, {"targetName", ""}});
+    };
+    const Json::Value report = share(newest["id"].asInt());
+    EXPECT_EQ(report["shareType"], 1);
+    EXPECT_EQ(report["data"]["id"], newest["id"]);
+    EXPECT_EQ(report["data"]["happencid"], newest["happencid"]);
+    EXPECT_EQ(report["data"]["title"], newest["title"]);
+    EXPECT_EQ(static_cast<Code>(share(newest["id"].asInt() + 100)["ret"].asInt()), Code::NotFound);
 }
 
 }  // namespace

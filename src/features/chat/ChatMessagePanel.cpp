@@ -305,7 +305,12 @@ void ChatMessagePanel::onOption() {
     if (!entry_) return;
     const MemChatMessageItem& message = entry_->message;
     switch (message.shareType) {
-        case ChatShareType::Report: return routes::showSharedReport(message.report, false);
+        case ChatShareType::Report:
+            // A report of the cross-server battle is read only, and tells nothing of where it was fought.
+            if (message.channel == ChatChannelType::CrossServer) {
+                return routes::showSharedCrossBattleReport(message.report);
+            }
+            return routes::showSharedReport(message.report, false);
         case ChatShareType::Hero:
             return routes::showHeroRankInfo(message.hero.hid, option_->convertToWorldSpace(option_->size().center()));
         case ChatShareType::UnionIntro: return routes::showUnionCard(message.unionIntro.id);

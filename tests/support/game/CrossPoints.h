@@ -27,7 +27,8 @@ inline MemCrossMapStrongPointInfo held(GameDriver& game) {
 }
 
 /// The developed start's troop, at the first held strong point and in the battle for its first slot, which the player
-/// commands from its first round. Returns the battle's id, or 0 when no strong point is held.
+/// commands from its first round while his switch for battles against players is on, and which is otherwise fought out
+/// at once. Returns the battle's id, or 0 when no strong point is held.
 inline int fightForHeldSlot(GameDriver& game) {
     const MemCrossMapStrongPointInfo point = held(game);
     int battleId = 0;
