@@ -8,6 +8,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Armory.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Horses.h"
 #include "sandbox/game/Mailboxes.h"
@@ -38,6 +39,8 @@ constexpr ChannelKind kChannels[] = {
     {Channel::World, "GlobalChat", &parts::chat::OfPlayer::public1},
     {Channel::Alliance, "UnionChat", &parts::chat::OfPlayer::union1},
     {Channel::Private, "PrivateChat", &parts::chat::OfPlayer::private1},
+    // A ban from the world's channel keeps its lord out of the cross-server one too.
+    {Channel::CrossServer, "crossServerChat", &parts::chat::OfPlayer::public1},
 };
 
 const ChannelKind& kindOf(Channel channel) {
@@ -54,7 +57,8 @@ constexpr const char* kAnswers[] = {
 bool reaches(const Line& line, const Player& player) {
     if (line.uid == player.user.uid) return false;
     switch (line.channel) {
-        case Channel::World: return true;
+        case Channel::World:
+        case Channel::CrossServer: return true;
         case Channel::Alliance: return line.unionId != 0 && line.unionId == player.user.unionId;
         case Channel::Private: return line.targetUid == player.user.uid;
     }
@@ -103,6 +107,8 @@ Json::Value describeLine(Realm& realm, const Line& line) {
     const int unionId = speaker ? speaker->user.unionId : 0;
     const parts::alliance::Alliance* alliance = unionId != 0 ? findAlliance(realm, unionId) : nullptr;
     Json::Value shared = line.shareType == 0 ? object() : with(line.share, {{"shareType", line.shareType}});
+    // The cross-server channel tells each speaker's server, by which the client knows its own lines.
+    if (line.channel == Channel::CrossServer) shared["serverId"] = kHomeServerId;
     return with(std::move(shared), {{"type", "Chat"},
                                     {"action", kindOf(line.channel).action},
                                     {"ret", 0},
@@ -119,6 +125,12 @@ Json::Value describeLine(Realm& realm, const Line& line) {
                                     {"unionPos", speaker ? speaker->user.unionPos : 0},
                                     {"unionTag", alliance ? alliance->tag : std::string()},
                                     {"unionFlag", alliance ? alliance->flag : 0}});
+}
+
+Json::Value describeSentLine(Realm& realm, const Line& line) {
+    Json::Value sent = describeLine(realm, line);
+    for (const char* envelope : {"type", "action", "ret"}) sent.removeMember(envelope);
+    return sent;
 }
 
 std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int after) {

@@ -49,6 +49,8 @@ void openPacketsHeard(Realm& realm, Player& bot);
 
 /// The line as the client receives it: the reply to the request of its channel, which also comes unasked.
 Json::Value describeLine(Realm& realm, const parts::chat::Line& line);
+/// The line as its sender has it back: the line itself, without the envelope of the channel's own request.
+Json::Value describeSentLine(Realm& realm, const parts::chat::Line& line);
 /// The lines after the one numbered `after` that reach `player`, not his own, oldest first.
 std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int after);
 /// A bot answers whoever spoke to it in private.

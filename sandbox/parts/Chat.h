@@ -38,7 +38,8 @@ struct OfPlayer {
     SANDBOX_FIELDS(public1, union1, private1, inbox, outbox, reportsRead, reportsFavoured);
 };
 
-enum class Channel { World = 0, Alliance = 1, Private = 2 };
+/// The channels by the client's numbers; the cross-server one is heard on every server.
+enum class Channel { World = 0, Alliance = 1, Private = 2, CrossServer = 4 };
 
 struct Line {
     int id = 0;

@@ -11,16 +11,9 @@ namespace {
 
 using parts::chat::Channel;
 
-/// The line as its sender has it back: the line itself, without the envelope of the channel's own request.
-Json::Value sentLine(Call& call, const parts::chat::Line& line) {
-    Json::Value sent = describeLine(call.realm, line);
-    for (const char* envelope : {"type", "action", "ret"}) sent.removeMember(envelope);
-    return sent;
-}
-
 /// The sender's echo, which carries the line's id.
 Json::Value echo(Call& call, Channel channel, const Player* to = nullptr) {
-    return sentLine(call, say(call.realm, call.player(), channel, call.text("message"), to));
+    return describeSentLine(call.realm, say(call.realm, call.player(), channel, call.text("message"), to));
 }
 
 Json::Value globalChat(Call& call) {
@@ -29,6 +22,10 @@ Json::Value globalChat(Call& call) {
 
 Json::Value unionChat(Call& call) {
     return echo(call, Channel::Alliance);
+}
+
+Json::Value crossServerChat(Call& call) {
+    return echo(call, Channel::CrossServer);
 }
 
 Json::Value privateChat(Call& call) {
@@ -44,14 +41,14 @@ Json::Value shareBattle(Call& call) {
     const Player& player = call.player();
     parts::battle::Live& battle = liveBattle(call.realm, call.number("shareId"));
     shareBattle(battle, player);
-    return sentLine(call, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
-                                    object({{"data", object({{"battleId", battle.battleId},
-                                                             {"attackerUid", battle.attack.uid},
-                                                             {"attackerCid", battle.attack.cid},
-                                                             {"attackerName", battle.attack.user},
-                                                             {"resisterUid", battle.resist.uid},
-                                                             {"resisterCid", battle.resist.cid},
-                                                             {"resisterName", battle.resist.user}})}})));
+    return describeSentLine(call.realm, shareLine(call.realm, player, Channel::Alliance, kBattleShare,
+                                                  object({{"data", object({{"battleId", battle.battleId},
+                                                                           {"attackerUid", battle.attack.uid},
+                                                                           {"attackerCid", battle.attack.cid},
+                                                                           {"attackerName", battle.attack.user},
+                                                                           {"resisterUid", battle.resist.uid},
+                                                                           {"resisterCid", battle.resist.cid},
+                                                                           {"resisterName", battle.resist.user}})}})));
 }
 
 /// A report, the player's alliance, a place, a piece of equipment, a red packet or a call for help, posted on the
@@ -61,8 +58,9 @@ Json::Value shareSth(Call& call) {
     if (shareType == static_cast<int>(ShareKind::Battle)) return shareBattle(call);
     Player& player = call.player();
     if (shareType == static_cast<int>(ShareKind::HelpRequest)) {
-        return sentLine(call, askForReinforcement(call.realm, player, call.number("helpType", 0, 1),
-                                                  call.text("resNeed"), call.number("cityId"), call.text("cityName")));
+        return describeSentLine(
+            call.realm, askForReinforcement(call.realm, player, call.number("helpType", 0, 1), call.text("resNeed"),
+                                            call.number("cityId"), call.text("cityName")));
     }
     const auto channel = static_cast<Channel>(call.number("channel", 0, 2));
     const Player* to = nullptr;
@@ -72,13 +70,13 @@ Json::Value shareSth(Call& call) {
     }
     const std::string comment = call.text("inviteContent");
     if (shareType == static_cast<int>(ShareKind::RedPacket)) {
-        return sentLine(call, sharePacket(call.realm, player, channel, call.number("redGid"), comment));
+        return describeSentLine(call.realm, sharePacket(call.realm, player, channel, call.number("redGid"), comment));
     }
     const Json::Value share =
         shareType == static_cast<int>(ShareKind::Alliance)
             ? shareAlliance(call.realm, player, call.number("shareId"), comment, call.now)
             : describeShare(player, static_cast<ShareKind>(shareType), call.number64("shareId"), comment);
-    return sentLine(call, shareLine(call.realm, player, channel, shareType, share, to));
+    return describeSentLine(call.realm, shareLine(call.realm, player, channel, shareType, share, to));
 }
 
 Json::Value getForbidInfo(Call& call) {
@@ -95,7 +93,7 @@ Json::Value getForbidInfo(Call& call) {
 Replies repliesOfChat() {
     return {
         {"GlobalChat", globalChat},   {"UnionChat", unionChat},         {"ShareSth", shareSth},
-        {"PrivateChat", privateChat}, {"getForbidInfo", getForbidInfo},
+        {"PrivateChat", privateChat}, {"getForbidInfo", getForbidInfo}, {"crossServerChat", crossServerChat},
     };
 }
 

@@ -3,13 +3,13 @@
 
 #include "sandbox/replies/CrossTroops.h"
 
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/replies/CrossStanding.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kCrossServerChannel = 4;
 constexpr int kLongestComment = 140;
 constexpr int kReportShare = 1;
 constexpr int kPlaceShare = 4;
@@ -147,19 +147,15 @@ Json::Value crossServerShareSth(Call& call) {
     Player& player = call.player();
     const std::string comment = call.text("inviteContent");
     require(comment.size() <= kLongestComment * 4, Code::BadRequest, "That is too long to share.");
-    require(call.number("channel") == kCrossServerChannel, Code::BadRequest, "Shares go to the cross-server chat.");
+    require(call.number("channel") == static_cast<int>(parts::chat::Channel::CrossServer), Code::BadRequest,
+            "Shares go to the cross-server chat.");
     const int shareType = call.number("shareType");
-    const Json::Value data = sharedData(call, shareType, call.number("shareId"));
-    return object({{"uid", player.user.uid},
-                   {"userName", player.user.name},
-                   {"face", player.user.face},
-                   {"serverId", kHomeServerId},
-                   {"chatTime", call.now},
-                   {"channel", kCrossServerChannel},
-                   {"shareType", shareType},
-                   {"shareId", call.number("shareId")},
-                   {"data", data},
-                   {"inviteContent", comment}});
+    const int shareId = call.number("shareId");
+    Json::Value share =
+        object({{"shareId", shareId}, {"data", sharedData(call, shareType, shareId)}, {"inviteContent", comment}});
+    // Posted on the channel, so that the lords of every server hear of it.
+    return describeSentLine(
+        call.realm, shareLine(call.realm, player, parts::chat::Channel::CrossServer, shareType, std::move(share)));
 }
 
 }  // namespace

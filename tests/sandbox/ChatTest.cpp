@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Player.h"
 
 namespace sandbox {
@@ -96,6 +97,24 @@ TEST_F(SandboxChat, ABanClosesItsChannelAlone) {
     EXPECT_EQ(bans["public1"], 0);
     EXPECT_EQ(refusal("Chat.UnionChat", {{"message", "hi"}}), Code::NotAllowed);
     get("Chat.GlobalChat", {{"message", "still here"}});
+}
+
+TEST_F(SandboxChat, TheCrossServerChannelIsHeardByAllWithTheSpeakersServerAndCarriesTheMapsShares) {
+    leaveAlliance();
+    const Json::Value echo = get("Chat.crossServerChat", {{"message", "For the realm!"}});
+    EXPECT_EQ(echo["channel"], 4);
+    EXPECT_EQ(echo["userName"], "Edmund");
+    EXPECT_EQ(echo["serverId"], kHomeServerId) << "by which the client knows its own line";
+    const Json::Value place =
+        get("CrossBattle.crossServerShareSth",
+            {{"shareType", 4}, {"shareId", 21035}, {"inviteContent", "Here"}, {"channel", 4}, {"targetName", ""}});
+    EXPECT_EQ(place["data"], 21035);
+    EXPECT_FALSE(place["id"].asString().empty());
+    settleBoth();
+    EXPECT_THAT(heard(*other), ElementsAre("crossServerChat: Edmund: For the realm!", "crossServerChat: Edmund: "));
+
+    server->withRealm([](Realm& realm) { realm.findByName("Edmund")->parts.chat.public1 = 1; });
+    EXPECT_EQ(refusal("Chat.crossServerChat", {{"message", "hi"}}), Code::NotAllowed) << "the world's ban holds here";
 }
 
 TEST_F(SandboxChat, WhatWasSaidBeforeALoginIsNotSentAgain) {
