@@ -109,8 +109,8 @@ bool festivalRuns(Time now) {
 Json::Value getOneYearEventList(Call& call) {
     return object({{"eventList", festivalEvents(call.now)},
                    {"ticketCount", countOf(call.player().goods, kFestivalTicket)},
-                   {"beerExchangeCount", 5},
-                   {"beerExchangeTicketCount", 10},
+                   {"beerExchangeCount", kBeerPerLetter},
+                   {"beerExchangeTicketCount", kBeerPerTicket},
                    {"oneValue", "43,2,70,1"},
                    {"yearValue", "43,5,84,1"}});
 }

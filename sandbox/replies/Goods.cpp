@@ -9,6 +9,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Donations.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Shield.h"
@@ -68,6 +69,20 @@ Json::Value getGoodsByGids(Call& call) {
             list.append(describeOwned(call.player(), *kind));
     }
     return object({{"goodsList", list}});
+}
+
+/// One letter or ticket of the festival for beer; the reply holds both goods as they are now.
+Json::Value beerExchange(Call& call) {
+    Player& player = call.player();
+    const int type = call.number("exchangeType");
+    const BeerExchange& exchange = getBy(kBeerExchanges, &BeerExchange::type, type, "beer exchange");
+    const GoodsKind& beer = goodsKind(kFestivalBeer);
+    require(countOf(player.goods, beer.gid) >= exchange.beer, Code::NotEnoughGoods,
+            "You have too little beer for this exchange.");
+    takeGoods(player, beer, exchange.beer);
+    ++player.goods[exchange.gid];
+    return object({{"goodsList", array({describeOwned(player, beer), describeOwned(player, goodsKind(exchange.gid))})},
+                   {"exchangeType", type}});
 }
 
 /// The crates of the blacksmith's materials: of the materials named, of all when none are, or of one group.
@@ -280,6 +295,7 @@ Replies repliesOfGoods() {
         {"getXunlianshiGoods", listForUse<Use::HastenTraining>},
         {"getJiXingjunGoods", listForUse<Use::HastenMarch>},
         {"getRedPacketGoods", getRedPacketGoods},
+        {"beerExchange", beerExchange},
         {"useGoods", useOne},
         {"throwArtifact", discardArtifact},
         {"getHeroExpGoodsList", listForUse<Use::HeroExp>},

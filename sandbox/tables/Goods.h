@@ -91,6 +91,19 @@ struct FestivalTrade {
     int target;
 };
 inline constexpr FestivalTrade kFestivalTrades[] = {{519, 20, 517}, {404, 3, 518}, {517, 1, 507}, {518, 1, 508}};
+/// The festival's beer, in which its beer exchange is paid: the beer red packets.
+inline constexpr int kFestivalBeer = 302;
+/// The beer that a letter and a ticket of the beer exchange cost, as the festival's list tells the client.
+inline constexpr int kBeerPerLetter = 5;
+inline constexpr int kBeerPerTicket = 10;
+/// A beer exchange: the client's "exchangeType", the goods it gives one of, and the beer that costs.
+struct BeerExchange {
+    int type;
+    int gid;
+    int beer;
+};
+inline constexpr BeerExchange kBeerExchanges[] = {
+    {1, 501, kBeerPerLetter}, {2, 506, kBeerPerTicket}, {3, 526, kBeerPerLetter}};
 /// The two treasure maps of the festival, whose exchanges count towards its accumulated rewards.
 inline constexpr bool isTreasureMap(int gid) {
     return gid == 517 || gid == 518;

@@ -21,6 +21,7 @@
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "ui/festival/OneYearEventDataManager.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 
@@ -34,11 +35,12 @@ protected:
     }
 
     /// Drags the list until the event's row stands well inside it, then taps its details button.
+    template <class List = EventDialog>
     void openRow(const std::string& name) {
         float lastY = 0;
         for (int drag = 0; drag < 20; ++drag) {
             EventItem* row = nullptr;
-            for (EventItem* each : ViewController::getInstance().getDialog<EventDialog>()->rows()) {
+            for (EventItem* each : ViewController::getInstance().getDialog<List>()->rows()) {
                 if (each->event().eventName == name) row = each;
             }
             if (!row) game.fail("No row for " + name);
@@ -272,6 +274,66 @@ TEST_F(EventListJourneyTest, TheMidAutumnStagesFollowTheMapsExchangedAndEachIsCl
     game.sleep(0.3);
     EXPECT_FALSE(button()->isTouchEnabled());
     EXPECT_EQ(button()->titleText(), tr("sign_btn_already"));
+}
+
+TEST_F(EventListJourneyTest, ABeerRowTradesTheBeerThatTheFestivalAsksForALetterAndTheBeerPageCountsWhatIsLeft) {
+    static constexpr int kBeer = 302;
+    static constexpr int kLetter = 501;
+    const auto held = [&](int gid) {
+        int count = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { count = player.goods[gid]; });
+        return count;
+    };
+    game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[kBeer] = 12; });
+    const int letters = held(kLetter);
+
+    // The festival's list tells the price; its beer festival shows the beer held.
+    game.waitUntil("the festival's button", [] { return data().oneYearEventIsShow; });
+    hudJourney::tapLeftEntry(game, "CityTopBar/pnl_oneyear_event_scale_pnl/pnl_event");
+    game.wait("OneYearEventDialog/OneYearEventItem");
+    game.waitUntil("the festival's prices",
+                   [] { return OneYearEventDataManager::getInstance().getLetterNeedBeer() > 0; });
+    const int price = OneYearEventDataManager::getInstance().getLetterNeedBeer();
+    openRow<OneYearEventDialog>("The Beer Festival");
+    waitForBlock("EventComponentTreasureGoods");
+    const auto rowOf = [](const std::string& name) -> EventComponentTreasureGoodItem* {
+        auto* list = blockOf<EventComponentTreasureGoods>();
+        if (!list) return nullptr;
+        for (EventComponentTreasureGoodItem* row : list->rows()) {
+            auto* label = row->find<engine::Label>("img_back/lbl_name");
+            if (label && label->text() == name) return row;
+        }
+        return nullptr;
+    };
+    const auto beerShown = [&] {
+        auto* row = rowOf("Beer Red Packet");
+        return row ? row->find<engine::Label>("img_back/img_count_back/lbl_count")->text() : std::string();
+    };
+    EXPECT_EQ(beerShown(), "12");
+
+    // No page of the festival lists its letters as rows, so the beer page's list is given one.
+    MemGood letter;
+    letter.gid = kLetter;
+    letter.count = letters;
+    letter.name = "Letter F";
+    blockOf<EventComponentTreasureGoods>()->prepareShow({letter}, {});
+    for (int drag = 0; drag < 10 && journeys::centreOf(*rowOf("Letter F")).y < 200; ++drag) {
+        game.drag({360, 300}, {360, 700});
+        game.sleep(1);
+    }
+    auto* letterRow = rowOf("Letter F");
+    ASSERT_NE(letterRow, nullptr);
+    EXPECT_EQ(letterRow->find<engine::Label>("img_back/btn_exchange/pnl_content/lbl_cost_count")->text(),
+              std::to_string(price));
+    game.tap(*letterRow->find<engine::Widget>("img_back/btn_exchange"));
+    game.waitUntil("the exchange's toast", [] {
+        return std::ranges::count(journeys::toastTexts(), tr("event_oneyear_exchenge_map_success_toast")) == 1;
+    });
+    game.waitUntil("the page asked again", [&] { return beerShown() == std::to_string(12 - price); });
+    EXPECT_EQ(held(kBeer), 12 - price);
+    EXPECT_EQ(held(kLetter), letters + 1);
+    game.back();
+    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
 }
 
 TEST_F(EventListJourneyTest, TheSharingAndReceivingRankingsComeThirtyAtATimeWithThePlayersOwnPlace) {

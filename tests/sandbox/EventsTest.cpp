@@ -1,6 +1,7 @@
 #include <set>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Player.h"
 
 namespace sandbox {
 namespace {
@@ -121,6 +122,49 @@ TEST_F(SandboxEvents, AnAchievementIsCollectedOnceAndOnlyWhenReached) {
     EXPECT_EQ(refusal("Event.getTargetReward", {{"tid", reached["tid"]}}), Code::NotAllowed);
     EXPECT_EQ(get("Event.getTargetList", {{"eventType", 1108}})["targetList"][0]["getReward"], 1);
     EXPECT_EQ(get("Event.getTargetList", {{"eventType", 1107}})["targetList"][0]["getReward"], 0);
+}
+
+TEST_F(SandboxEvents, TheBeerExchangeTakesTheListsPriceInBeerForOneGoodsAndRefusesWhatItCannotPay) {
+    static constexpr int kBeer = 302;
+    const Json::Value list = get("Event.getOneYearEventList");
+    const int letter = list["beerExchangeCount"].asInt();
+    const int ticket = list["beerExchangeTicketCount"].asInt();
+    ASSERT_GT(letter, 0);
+    ASSERT_GT(ticket, letter);
+    int beer = 2 * letter + ticket - 1;
+    server->withPlayer([beer](Player& player) { player.goods[kBeer] = beer; });
+    const auto held = [this](int gid) {
+        return get("Goods.getGoodsByGids", {{"gids", std::to_string(gid)}})["goodsList"][0]["count"].asInt();
+    };
+    const int tickets = held(506);
+
+    // Each trade answers with the beer and the goods got, as held now.
+    const struct {
+        int type;
+        int gid;
+        int price;
+    } trades[] = {{1, 501, letter}, {2, 506, ticket}};
+    for (const auto& trade : trades) {
+        SCOPED_TRACE(trade.type);
+        const int before = held(trade.gid);
+        const Json::Value reply = get("Goods.beerExchange", {{"exchangeType", trade.type}});
+        beer -= trade.price;
+        EXPECT_EQ(reply["exchangeType"], trade.type);
+        ASSERT_EQ(reply["goodsList"].size(), 2u);
+        EXPECT_EQ(reply["goodsList"][0]["gid"], kBeer);
+        EXPECT_EQ(reply["goodsList"][0]["count"], beer);
+        EXPECT_EQ(reply["goodsList"][1]["gid"], trade.gid);
+        EXPECT_EQ(reply["goodsList"][1]["count"], before + 1);
+        EXPECT_EQ(held(trade.gid), before + 1);
+    }
+    EXPECT_EQ(get("Event.getOneYearEventList")["ticketCount"], tickets + 1) << "the list counts the ticket got";
+
+    // One beer short of the last letter; no such exchange. Nothing is taken or given.
+    const int letters = held(526);
+    EXPECT_EQ(refusal("Goods.beerExchange", {{"exchangeType", 3}}), Code::NotEnoughGoods);
+    for (const int type : {0, 4}) EXPECT_EQ(refusal("Goods.beerExchange", {{"exchangeType", type}}), Code::NotFound);
+    EXPECT_EQ(held(kBeer), letter - 1);
+    EXPECT_EQ(held(526), letters);
 }
 
 }  // namespace

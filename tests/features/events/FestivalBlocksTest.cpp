@@ -10,6 +10,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 
 using namespace testing;
 
@@ -247,6 +248,34 @@ TEST_F(FestivalBlocksTest, EachFestivalGoodsRowOffersItsOwnActionAndSendsIt) {
         view().removeAllDialogs();
         row->removeFromParent();
     }
+}
+
+TEST_F(FestivalBlocksTest, ABeerExchangeIsAnsweredByTheBeerPageWithAToastAndItsGoodsAskedAgain) {
+    auto* detail = open<EventDetailBeerDialog>(1104);
+    ASSERT_NE(detail, nullptr);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 302, "count": 12}]})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    auto* row = addWidget<EventComponentTreasureGoodItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow(festivalGoods(506, 0), festivalGoods(526, 0), {});
+    // The page covers a row of the scene, so the row is pressed through its action.
+    const std::string exchanged = tr("event_oneyear_exchenge_map_success_toast");
+
+    forget();
+    row->onButtonClicked();
+    ASSERT_THAT(requests, ElementsAre("Goods/beerExchange"));
+    EXPECT_EQ(lastRequest["exchangeType"].asInt(), 3);
+    forget();
+    receive("Goods/beerExchange", R"({"ret": 104, "msg": "Too little beer."})");
+    EXPECT_THAT(requests, IsEmpty()) << "a refused trade leaves the rows as they were";
+    EXPECT_THAT(toasts(), Not(Contains(exchanged)));
+
+    row->onButtonClicked();
+    forget();
+    receive("Goods/beerExchange", R"({"goodsList": [{"gid": 302, "count": 7}, {"gid": 526, "count": 1}],
+        "exchangeType": 3})");
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_THAT(toasts(), Contains(exchanged));
 }
 
 TEST_F(FestivalBlocksTest, TheTreasurePageListsItsGoodsAndOpensATreasure) {

@@ -184,6 +184,11 @@ void EventDetailBeerDialog::addEventBlocks() {
     addComponent(festivalBlocks::treasureGoods(owned_, offers_));
 }
 
+void EventDetailBeerDialog::onBeerExchanged() {
+    showToast(ToastType::Success, tr(kExchanged));
+    refreshAll();
+}
+
 bool EventDetailBeerDialog::onGoodsUsed(int gid) {
     return isOneOf(gid, 302, 303, 304, 402, 403, 404);
 }

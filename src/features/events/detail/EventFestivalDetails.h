@@ -93,6 +93,8 @@ protected:
 class EventDetailBeerDialog : public EventGoodsExchangeDetail {
 public:
     EventDetailBeerDialog();
+    /// A row's beer exchange was answered: says so and asks again.
+    void onBeerExchanged();
 
 protected:
     void addEventBlocks() override;

@@ -195,8 +195,8 @@ void EventComponentTreasureGoodItem::onButtonClicked() {
             if (const int exchange = beerExchangeOf(target_.gid)) {
                 eventdetail::sendForDetail(VTProtocol::Goods::BeerExchangeRequest{.exchangeType = exchange},
                                            [](EventBaseDetailDialog& detail) {
-                                               if (auto* page = dynamic_cast<EventGoodsExchangeDetail*>(&detail))
-                                                   page->refreshAll();
+                                               if (auto* page = dynamic_cast<EventDetailBeerDialog*>(&detail))
+                                                   page->onBeerExchanged();
                                            });
             }
             return;
