@@ -8,6 +8,7 @@
 #include "features/chat/share/MainChatShareDialog.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
+#include "journeys/ChatTouches.h"
 #include "journeys/CityTouches.h"
 #include "protocol/Event.h"
 #include "routes/Chat.h"
@@ -49,22 +50,6 @@ protected:
     static std::size_t shownCount(std::string_view query) {
         const Screen screen;
         return screen.findAll(query).size();
-    }
-    /// The option button of the newest row that has one, lowest on the screen.
-    const engine::Node& newestOption() {
-        const engine::Node* newest = nullptr;
-        game.waitUntil("a row's option button", [&] {
-            const Screen screen;
-            float lowest = 0;
-            for (const Screen::Item* item : screen.findAll("MainChatDialog/ChatMessagePanel/btn_option")) {
-                if (!newest || item->area.minY() < lowest) {
-                    newest = item->node.get();
-                    lowest = item->area.minY();
-                }
-            }
-            return newest != nullptr;
-        });
-        return *newest;
     }
     /// A bot shares a packet of gold in the world; its line's id.
     int botSharesPacket(const char* bot) {
@@ -210,7 +195,7 @@ TEST_F(ChatShareJourneyTest, ARedPacketFromThePickerIsOpenedByOthersUntilNoneIsL
 TEST_F(ChatShareJourneyTest, APacketIsOpenedOnceThenShowsItsOpenersAndOneTakenOrExpiredShowsThemAtOnce) {
     openChatOn("World");
     const int first = botSharesPacket("Godric");
-    game.tap(newestOption());
+    game.tap(journeys::newestChatOption(game));
     game.waitUntil("the player's part", [&] { return openersOf(first).size() == 1; });
     EXPECT_THAT(openersOf(first), testing::ElementsAre("Edmund"));
     EXPECT_THAT(journeys::toastTexts(),
@@ -219,7 +204,7 @@ TEST_F(ChatShareJourneyTest, APacketIsOpenedOnceThenShowsItsOpenersAndOneTakenOr
 
     // A second tap asks no more, and shows who opened it; the luckiest wears the crown once all is taken.
     for (const char* bot : {"Sibyl", "Isolde"}) game.sandbox().botTurn(bot);
-    game.tap(newestOption());
+    game.tap(journeys::newestChatOption(game));
     game.wait("MainPacketDetailDialog/MainPacketDetailUserItem");
     game.waitUntil("the openers", [&] {
         return shownCount("MainPacketDetailDialog/MainPacketDetailUserItem/lbl_name") == openersOf(first).size();
@@ -232,7 +217,7 @@ TEST_F(ChatShareJourneyTest, APacketIsOpenedOnceThenShowsItsOpenersAndOneTakenOr
     const int taken = botSharesPacket("Wynn");
     for (const char* bot : {"Godric", "Sibyl", "Isolde", "Hrothgar", "Morwen"}) game.sandbox().botTurn(bot);
     ASSERT_EQ(openersOf(taken).size(), 5u);
-    game.tap(newestOption());
+    game.tap(journeys::newestChatOption(game));
     game.wait("MainPacketDetailDialog/MainPacketDetailUserItem");
     EXPECT_TRUE(PacketGoodsManager::getInstance().isReceived(std::to_string(taken)));
     game.waitUntil("all five",
@@ -246,7 +231,7 @@ TEST_F(ChatShareJourneyTest, APacketIsOpenedOnceThenShowsItsOpenersAndOneTakenOr
             if (packet.lineId == expired) packet.expires = 0;
         }
     });
-    game.tap(newestOption());
+    game.tap(journeys::newestChatOption(game));
     game.wait("MainPacketDetailDialog");
     EXPECT_TRUE(openersOf(expired).empty());
     EXPECT_TRUE(PacketGoodsManager::getInstance().isReceived(std::to_string(expired)));
@@ -282,7 +267,7 @@ TEST_F(ChatShareJourneyTest, ACallForTroopsIsAnsweredByAMemberAndACallForResourc
     });
     game.wait("MainChatDialog/ChatMessagePanel/ChatUnionRequestResourceItem");
     EXPECT_EQ(shownCount("MainChatDialog/ChatMessagePanel/ChatUnionRequestResourceItem/lbl_count"), 3u);
-    game.tap(newestOption());
+    game.tap(journeys::newestChatOption(game));
     game.wait("StartTroopDialog");
 }
 

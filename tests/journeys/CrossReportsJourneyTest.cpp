@@ -5,6 +5,7 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/crossbattle/CrossBattleGround.h"
 #include "features/crossbattle/reports/BattleReportDetailDialog.h"
+#include "journeys/ChatTouches.h"
 #include "routes/CrossBattle.h"
 #include "sandbox/game/Player.h"
 #include "support/game/CrossPoints.h"
@@ -78,23 +79,6 @@ protected:
     static BattleStrategyReplayDialog* replay() {
         return ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
     }
-
-    /// The option button of the newest row of the chat, lowest on the screen.
-    const engine::Node& newestChatOption() {
-        const engine::Node* newest = nullptr;
-        game.waitUntil("a row's option button", [&] {
-            const Screen screen;
-            float lowest = 0;
-            for (const Screen::Item* item : screen.findAll("MainChatDialog/ChatMessagePanel/btn_option")) {
-                if (!newest || item->area.minY() < lowest) {
-                    newest = item->node.get();
-                    lowest = item->area.minY();
-                }
-            }
-            return newest != nullptr;
-        });
-        return *newest;
-    }
 };
 
 TEST_F(CrossReportsJourneyTest, AReportIsReplayedSharedToTheChatAndItsPlaceOpensTheMapThereWhileTheBadgeFollows) {
@@ -150,7 +134,7 @@ TEST_F(CrossReportsJourneyTest, AReportIsReplayedSharedToTheChatAndItsPlaceOpens
             return line->text && line->text->find("Held the camp") != std::string::npos;
         });
     });
-    game.tap(newestChatOption());
+    game.tap(journeys::newestChatOption(game));
     auto& copy = game.find<BattleReportDetailDialog>("BattleReportDetailDialog");
     game.sleep(0.6);
     EXPECT_EQ(copy.report().id, report.id);
