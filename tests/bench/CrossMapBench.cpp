@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kBlocks = "CrossBattle.getMapRawBlockData";
 constexpr int kFramesToSettle = 180;
+/// Enough for the ground to draw every tile and detail of the whole map, at ten records a frame.
+constexpr int kMostFramesToStream = 600;
 constexpr int kSwallowed = 60;
 constexpr int kMarches = 20;
 constexpr TilePosition kStart{20, 20};
@@ -38,6 +40,10 @@ CrossBattleGround* crossGround() {
         if (auto* ground = dynamic_cast<CrossBattleGround*>(&*child)) return ground;
     }
     return nullptr;
+}
+
+bool isStreamed(const CrossBattleGround& ground) {
+    return ground.queuedRecordCount() == 0 && ground.queuedDetailCount() == 0;
 }
 
 /// The sandbox's tiles of the blocks from `first` to `last` on both axes, as one block reply.
@@ -86,6 +92,10 @@ void crossMapPanning(benchmark::State& state) {
     for (int frame = 0; frame < kFramesToSettle; ++frame) shown.runFrame(untimed);
     CrossBattleGround* ground = crossGround();
     if (!ground) return state.SkipWithError("no cross-server map");
+    // The ground draws what it was sent a few records a frame, in an order partly at random; the coordinates are laid
+    // out for the tiles drawn by then and the marches cross the map as it stands, so both wait for the whole of it.
+    for (int frame = 0; frame < kMostFramesToStream && !isStreamed(*ground); ++frame) shown.runFrame(untimed);
+    if (!isStreamed(*ground)) return state.SkipWithError("the map is still streaming");
     if (parts & kLocations) trigger<LogicTriggerEvent::CrossTopBarPressed>();
     if (parts & kWithMarches) sendMarches();
     panFrames(state, shown, kFramesToSettle).report(state);

@@ -194,6 +194,38 @@ TEST_F(RendererTest, ClippingCutsThePictureAndDoesNotSqueezeIt) {
     EXPECT_EQ(pixel({4, 2}), kBlack);
 }
 
+TEST_F(RendererTest, WithinAnUprightClipOnlyWhatCrossesAnEdgeIsCutAtAnyDepth) {
+    // Mirrored, so that it spans x from 100 to 200, and y from 100 to 200.
+    auto* upright = add<ClippingNode>(Size{100, 100});
+    upright->setPosition({200, 100});
+    upright->setScaleX(-1);
+    const auto blueAt = [upright](Vec2 position) {
+        auto* sprite = create<Sprite>("blue.png");
+        sprite->setPosition(position);
+        upright->addChild(sprite);
+    };
+    blueAt({50, 50});
+    // A turned clip within it, a diamond about (150, 130), still cuts the corners of an upright picture within the
+    // diamond's box.
+    auto* turned = create<ClippingNode>(Size{20, 20});
+    turned->setAnchorPoint({0.5f, 0.5f});
+    turned->setPosition({50, 30});
+    turned->setRotation(45);
+    upright->addChild(turned);
+    auto* square = create<Sprite>("blue.png");
+    square->setPosition({10, 10});
+    square->setRotation(-45);
+    turned->addChild(square);
+    // Drawn after the turned clip is gone, across the upright one's edge at x = 100.
+    blueAt({95, 80});
+    draw();
+    EXPECT_EQ(pixel({150, 150}), kBlue);
+    EXPECT_EQ(pixel({150, 130}), kBlue);
+    EXPECT_EQ(pixel({158, 122}), kBlack);
+    EXPECT_EQ(pixel({110, 180}), kBlue);
+    EXPECT_EQ(pixel({97, 180}), kBlack);
+}
+
 TEST_F(RendererTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
     auto* panel = add<NineSlice>("marked.png");
     panel->setAnchorPoint({0, 0});

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kEdgesPerClip = 4;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 Vertex between(const Vertex& from, const Vertex& to, float t) {
     const auto channel = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
@@ -17,26 +19,40 @@ Vertex between(const Vertex& from, const Vertex& to, float t) {
             from.uv + (to.uv - from.uv) * t};
 }
 
-Rect boundsOf(std::span<const Vertex> polygon) {
-    Vec2 low = polygon.front().position;
-    Vec2 high = low;
-    for (const Vertex& corner : polygon) {
-        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-    }
+}  // namespace
+
+ClipStack::Span ClipStack::Span::of(std::span<const Vertex> polygon) {
+    Span span{polygon.front().position, polygon.front().position};
+    for (const Vertex& corner : polygon) span.take(corner.position);
+    return span;
+}
+
+ClipStack::Span ClipStack::Span::everywhere() {
+    return {{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
+}
+
+ClipStack::Span ClipStack::Span::nowhere() {
+    return {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+}
+
+ClipStack::Span ClipStack::Span::intersection(const Span& other) const {
+    return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y)},
+            {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
+}
+
+Rect ClipStack::Span::rect() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-}  // namespace
-
 void ClipStack::reset(const Rect& view) {
     bounds_ = view;
-    outerBounds_.clear();
+    inside_ = Span::everywhere();
+    outer_.clear();
     edges_.clear();
 }
 
 void ClipStack::push(const Rect& rect, const Transform& toWorld) {
-    outerBounds_.push_back(bounds_);
+    outer_.push_back({bounds_, inside_});
     bounds_ = bounds_.intersection(toWorld.bounds(rect));
 
     const std::array<Vec2, kEdgesPerClip> corners{toWorld.apply(rect.origin()), toWorld.apply({rect.maxX(), rect.y}),
@@ -48,25 +64,49 @@ void ClipStack::push(const Rect& rect, const Transform& toWorld) {
         const Vec2 along = corners[(i + 1) % corners.size()] - corners[i];
         edges_.push_back({corners[i], Vec2{-along.y, along.x} * side});
     }
+    inside_ = inside_.intersection(insideOf(std::span(edges_).last(kEdgesPerClip), corners));
 }
 
 void ClipStack::pop() {
-    bounds_ = outerBounds_.back();
-    outerBounds_.pop_back();
+    bounds_ = outer_.back().bounds;
+    inside_ = outer_.back().inside;
+    outer_.pop_back();
     edges_.resize(edges_.size() - kEdgesPerClip);
 }
 
-std::span<const Vertex> ClipStack::cut(std::span<const Vertex> polygon) {
-    if (bounds_.empty() || !bounds_.intersects(boundsOf(polygon))) return {};
+ClipStack::Span ClipStack::insideOf(std::span<const Edge> edges, std::span<const Vec2> corners) {
+    // Along an edge that runs straight across or up, a point's depth is its distance from the edge on one axis times
+    // the edge's length, which keeps its sign exactly: between two corners within the edge, every point is too.
+    const auto upright = [](const Edge& edge) { return edge.inward.x == 0 || edge.inward.y == 0; };
+    if (!std::ranges::all_of(edges, upright)) return Span::nowhere();
+    Span box{corners.front(), corners.front()};
+    for (const Vec2 corner : corners) box.take(corner);
+    // The box's corners within every edge also settle which way the edges face.
+    const std::array<Vec2, kEdgesPerClip> boxCorners{box.low, Vec2{box.high.x, box.low.y}, box.high,
+                                                     Vec2{box.low.x, box.high.y}};
+    for (const Edge& edge : edges) {
+        if (std::ranges::any_of(boxCorners, [&edge](Vec2 corner) { return edge.depthOf(corner) < 0; }))
+            return Span::nowhere();
+    }
+    return box;
+}
+
+ClipStack::Shown ClipStack::cut(std::span<const Vertex> polygon) {
+    const Span span = Span::of(polygon);
+    const Rect box = span.rect();
+    if (bounds_.empty() || !bounds_.intersects(box)) return {};
+    // What lies within every clip, as most of what is drawn does, no edge can cut.
+    if (inside_.holds(span)) return {polygon, box};
+    bool whole = true;
     for (const Edge& edge : edges_) {
-        const auto inside = [&edge](const Vertex& corner) { return edge.depthOf(corner) >= 0; };
+        const auto inside = [&edge](const Vertex& corner) { return edge.depthOf(corner.position) >= 0; };
         if (std::all_of(polygon.begin(), polygon.end(), inside)) continue;
 
         scratch_.clear();
         const Vertex* from = &polygon.back();
         for (const Vertex& to : polygon) {
-            const float fromDepth = edge.depthOf(*from);
-            const float toDepth = edge.depthOf(to);
+            const float fromDepth = edge.depthOf(from->position);
+            const float toDepth = edge.depthOf(to.position);
             if ((fromDepth < 0) != (toDepth < 0))
                 scratch_.push_back(between(*from, to, fromDepth / (fromDepth - toDepth)));
             if (toDepth >= 0) scratch_.push_back(to);
@@ -74,8 +114,10 @@ std::span<const Vertex> ClipStack::cut(std::span<const Vertex> polygon) {
         }
         result_.swap(scratch_);
         polygon = result_;
+        whole = false;
+        if (polygon.empty()) return {};
     }
-    return polygon;
+    return {polygon, whole ? box : Span::of(polygon).rect()};
 }
 
 }  // namespace engine

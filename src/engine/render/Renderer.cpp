@@ -15,16 +15,6 @@ constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::ma
 /// pictures of one sheet does not split them, and a frame of bars and a crowded ground fits in before a flush.
 constexpr std::size_t kMaxOpenRuns = 64;
 
-Rect boundsOf(std::span<const Vertex> corners) {
-    Vec2 low = corners.front().position;
-    Vec2 high = low;
-    for (const Vertex& corner : corners) {
-        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-    }
-    return {low, Size(high.x - low.x, high.y - low.y)};
-}
-
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
     const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
@@ -42,8 +32,8 @@ bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surfac
         return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
                (corner.position.y == box.y || corner.position.y == box.maxY());
     };
-    return corners.size() == 4 && std::ranges::all_of(corners, onCorner) && box.x <= 0 && box.y <= 0 &&
-           box.maxX() >= surface.width && box.maxY() >= surface.height;
+    return box.x <= 0 && box.y <= 0 && box.maxX() >= surface.width && box.maxY() >= surface.height &&
+           corners.size() == 4 && std::ranges::all_of(corners, onCorner);
 }
 
 bool isOpaque(const Material& material, std::span<const Vertex> corners) {
@@ -86,11 +76,10 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Tra
 }
 
 void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners) {
-    const std::span<const Vertex> shown = clips_.cut(corners);
+    const auto [shown, box] = clips_.cut(corners);
     if (shown.size() < 3) return;
-    const Rect box = boundsOf(shown);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
-    if (isOpaque(material, shown) && coversSurface(shown, box, worldSize_)) discardRuns();
+    if (coversSurface(shown, box, worldSize_) && isOpaque(material, shown)) discardRuns();
     Run& run = runFor(material, box, shown.size());
 
     Batch& batch = run.batch;

@@ -66,7 +66,8 @@ Transform Sprite::flipTransform() const {
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
-    if (!renderer.isVisible({{}, contentSize()}, toWorld)) return;
+    // A sprite of no opacity shows nothing whatever its parents' colour, as do those that miss the screen.
+    if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
     const auto shown = quad();
     if (shown && shown->topLeft.color.a > 0) renderer.drawQuad(material(texture()), *shown, toWorld);
 }

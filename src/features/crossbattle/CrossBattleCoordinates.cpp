@@ -20,19 +20,45 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
     label.box = {corner, size};
     label.quads.reserve(layout_->quads().size());
     for (const Quad& quad : layout_->quads()) label.quads.push_back(quad.transformed(toLayer));
+    stale_ = true;
 }
 
 void CrossBattleCoordinates::remove(int tileId) {
-    labels_.erase(tileId);
+    if (labels_.erase(tileId) > 0) stale_ = true;
+}
+
+void CrossBattleCoordinates::clear() {
+    labels_.clear();
+    stale_ = true;
+}
+
+void CrossBattleCoordinates::place(Color4 color) {
+    letters_.clear();
+    placed_.clear();
+    for (const auto& [tileId, label] : labels_) {
+        for (const Quad& quad : label.quads) letters_.emplace_back(quad).setColor(color);
+        placed_.push_back({label.box, letters_.size()});
+    }
+    placedColor_ = color;
+    stale_ = false;
 }
 
 void CrossBattleCoordinates::draw(Renderer& renderer, const Transform& toWorld) {
     if (!font_ || labels_.empty()) return;
     const Color4 color = displayedColor().premultiplied();
-    shown_.clear();
-    for (const auto& [tileId, label] : labels_) {
-        if (!renderer.isVisible(label.box, toWorld)) continue;
-        for (const Quad& quad : label.quads) shown_.emplace_back(quad).setColor(color);
+    if (stale_ || color != placedColor_) place(color);
+    const Material look = material(font_->picture->texture());
+    const std::span<const Quad> letters = letters_;
+    // The labels in view lie in rows; each run of them goes to the renderer as it is kept.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    for (const Placed& label : placed_) {
+        const std::size_t first = end;
+        end = label.end;
+        if (!renderer.isVisible(label.box, toWorld)) {
+            if (begin < first) renderer.drawQuads(look, letters.subspan(begin, first - begin), toWorld);
+            begin = end;
+        }
     }
-    if (!shown_.empty()) renderer.drawQuads(material(font_->picture->texture()), shown_, toWorld);
+    if (begin < end) renderer.drawQuads(look, letters.subspan(begin, end - begin), toWorld);
 }

@@ -58,10 +58,9 @@ void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
     }
     from -= GroundTroopPath::kSpacing;
     to += GroundTroopPath::kSpacing;
-    const auto first =
-        std::ranges::lower_bound(dashes_, from, {}, [](const Sprite* sprite) { return sprite->position().x; });
-    if (first == dashes_.end() || (*first)->position().x > to || !(*first)->isVisible()) return;
-    const Sprite& lead = **first;
+    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(places_, from) - places_.begin());
+    if (first == places_.size() || places_[first] > to || !dashes_[first]->isVisible()) return;
+    const Sprite& lead = *dashes_[first];
     const auto look = lead.quad();
     if (!look || look->topLeft.color.a == 0) return;
     const Quad one = look->transformed(lead.toParent());
@@ -69,14 +68,19 @@ void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
     const auto eight = group_ && group_->texture() == lead.texture() ? dashGroup(*group_, one) : std::nullopt;
     quads_.clear();
     // Groups of eight from the line's first dash, so that a group keeps its dashes as the view moves.
-    auto index = static_cast<std::size_t>(first - dashes_.begin()) / kDashesInGroup * kDashesInGroup;
-    while (index < dashes_.size() && dashes_[index]->position().x <= to) {
-        const bool whole = eight && index + kDashesInGroup <= dashes_.size();
-        const Transform along = Transform::translation({dashes_[index]->position().x - lead.position().x, 0});
+    auto index = first / kDashesInGroup * kDashesInGroup;
+    while (index < places_.size() && places_[index] <= to) {
+        const bool whole = eight && index + kDashesInGroup <= places_.size();
+        const Transform along = Transform::translation({places_[index] - places_[first], 0});
         quads_.push_back((whole ? *eight : one).transformed(along));
         index += whole ? kDashesInGroup : 1;
     }
     renderer.drawQuads(lead.material(lead.texture()), quads_, toWorld);
+}
+
+void DashStrip::notePlaces() {
+    places_.clear();
+    for (const Sprite* dash : dashes_) places_.push_back(dash->position().x);
 }
 
 bool GroundTroopPath::init() {
@@ -125,6 +129,7 @@ void GroundTroopPath::resizePathSegs(std::size_t count) {
             arriving ? static_cast<float>(fullCount_ + static_cast<int>(i) - kPartialCount) : static_cast<float>(i);
         segments_[i]->setPosition({first + kSpacing * index, 0});
     }
+    strip_->notePlaces();
     updateSegsOpacity();
 }
 

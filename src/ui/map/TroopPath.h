@@ -12,11 +12,14 @@
 
 /// Dashes in order along a line, of which only those about the screen are drawn: a long march then costs a frame no
 /// more than a short one. Dashes in order look alike and stand a spacing apart, so they go to the renderer as one run,
-/// eight at a time in a picture of eight. Dashes out of order (a stranger's two groups, each fading) are all visited.
+/// eight at a time in a picture of eight; their places along the line are kept here, where a frame finds them without
+/// visiting each dash. Dashes out of order (a stranger's two groups, each fading) are all visited.
 class DashStrip : public engine::Node {
 public:
     DashStrip(const std::vector<engine::Sprite*>& dashes, const bool& inOrder) : dashes_(dashes), inOrder_(inOrder) {}
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+    /// Takes note of where the dashes stand, after they have been placed in order.
+    void notePlaces();
 
 private:
     const std::vector<engine::Sprite*>& dashes_;
@@ -24,6 +27,7 @@ private:
     engine::Ref<engine::SpriteFrame> group_;
     bool groupLooked_ = false;
     std::vector<engine::Quad> quads_;
+    std::vector<float> places_;
 };
 
 /// A march's dashed line from its start to its end, the dashes flowing towards the end. A stranger's march shows only
@@ -55,7 +59,7 @@ private:
     bool inOrder_ = true;
     engine::Node* holder_ = nullptr;
     /// Along the holder: a full path's dashes flow by moving this strip, a dash's length at most.
-    engine::Node* strip_ = nullptr;
+    DashStrip* strip_ = nullptr;
     float flow_ = 0;
     std::vector<engine::Sprite*> segments_;
 };

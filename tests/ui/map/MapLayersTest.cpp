@@ -12,34 +12,67 @@ namespace {
 constexpr Color3 kBackground{0, 0, 0};
 constexpr Color3 kPathColour{255, 0, 0};
 
+constexpr float kSpacing = GroundTroopPath::kSpacing;
+
 struct MapLayersTest : EngineTest {
+    MapLayersTest() {
+        // One texture: eight dashes 33 apart over a single one, as the tile sheet has them.
+        Texture* sheet = addPicture("dashes.png", 256, 16, kTransparent);
+        for (int left = 0; left < 8 * 33; left += 33) sheet->update(left, 0, Image(20, 8, kWhite));
+        sheet->update(0, 8, Image(20, 8, kWhite));
+        director.spriteFrames().addFrame("world_troop_path_seg_8.png", makeRef<SpriteFrame>(sheet, Rect{0, 0, 251, 8}));
+        director.spriteFrames().addFrame("world_troop_path_seg.png", makeRef<SpriteFrame>(sheet, Rect{0, 8, 20, 8}));
+    }
+
     int trianglesDrawn() {
         draw();
         return director.renderer().stats().triangles;
     }
+
+    /// A full line of `dashes` to the right from `start`.
+    static void show(GroundTroopPath& path, Vec2 start, int dashes) {
+        path.prepareShow(start, start + Vec2{kSpacing * static_cast<float>(dashes) + 1, 0}, MemTroopInWorld{}, true,
+                         kPathColour);
+    }
+
+    /// Whether the dashes from `start` show where they stand and nothing between them, up to `end`.
+    void expectDashes(Vec2 start, int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const Vec2 dash = start + Vec2{kSpacing * static_cast<float>(i), 0};
+            EXPECT_THAT(pixel(dash), IsColor(kPathColour)) << i;
+            EXPECT_THAT(pixel(dash + Vec2{kSpacing / 2, 0}), IsColor(kBackground)) << i;
+        }
+    }
 };
 
 TEST_F(MapLayersTest, ALongLineDrawsItsDashesEightToAPictureWhereTheySingly) {
-    // One texture: eight dashes 33 apart over a single one, as the tile sheet has them.
-    Texture* sheet = addPicture("dashes.png", 256, 16, kTransparent);
-    for (int left = 0; left < 8 * 33; left += 33) sheet->update(left, 0, Image(20, 8, kWhite));
-    sheet->update(0, 8, Image(20, 8, kWhite));
-    director.spriteFrames().addFrame("world_troop_path_seg_8.png", makeRef<SpriteFrame>(sheet, Rect{0, 0, 251, 8}));
-    director.spriteFrames().addFrame("world_troop_path_seg.png", makeRef<SpriteFrame>(sheet, Rect{0, 8, 20, 8}));
-
     auto* path = add<GroundTroopPath>();
     constexpr int kDashes = 18;
     constexpr Vec2 kStart{40, 300};
-    path->prepareShow(kStart, kStart + Vec2{GroundTroopPath::kSpacing * kDashes + 1, 0}, MemTroopInWorld{}, true,
-                      kPathColour);
+    show(*path, kStart, kDashes);
     ASSERT_EQ(path->segmentCount(), static_cast<std::size_t>(kDashes));
     // Two pictures of eight, then the last two dashes one by one.
     EXPECT_EQ(trianglesDrawn(), 2 * 4);
-    for (int i = 0; i < kDashes; ++i) {
-        const Vec2 dash = kStart + Vec2{GroundTroopPath::kSpacing * static_cast<float>(i), 0};
-        EXPECT_THAT(pixel(dash), IsColor(kPathColour)) << i;
-        EXPECT_THAT(pixel(dash + Vec2{GroundTroopPath::kSpacing / 2, 0}), IsColor(kBackground)) << i;
-    }
+    expectDashes(kStart, 0, kDashes);
+}
+
+TEST_F(MapLayersTest, OnlyTheDashesAboutTheScreenAreDrawnAndALineShownAgainDrawsItsNewOnes) {
+    auto* path = add<GroundTroopPath>();
+    // Dash 300 of 400 stands at x = 7, and the screen is 720 wide.
+    constexpr int kFirstOnScreen = 300;
+    constexpr int kLastOnScreen = 321;
+    const Vec2 start{7 - kSpacing * kFirstOnScreen, 300};
+    show(*path, start, 400);
+    // The pictures of eight that reach a dash's length about the screen, counted from the line's first dash: those of
+    // dashes 296, 304, 312 and 320.
+    EXPECT_EQ(trianglesDrawn(), 2 * 4);
+    expectDashes(start, kFirstOnScreen, kLastOnScreen + 1);
+
+    const Vec2 shorter{100, 500};
+    show(*path, shorter, 10);
+    EXPECT_EQ(trianglesDrawn(), 2 * 3);
+    expectDashes(shorter, 0, 10);
+    EXPECT_THAT(pixel({7, 300}), IsColor(kBackground));
 }
 
 TEST_F(MapLayersTest, ACulledLayerDrawsOnlyWhatReachesItsAreaAndPlacesNewcomers) {
