@@ -158,6 +158,10 @@ TEST_F(PlayerScreensTest, ACitySearchReplacesTheRowsAndPagesOnInItsOwnRun) {
     dialog->switchToTab(RankTabIndex::Cities);
     auto& cities = panelOf<CityRankPanel>(*dialog);
     receive("Rank/getPageRank", cityPage("city", 0, 5, {"Ashford", "Briarholt"}));
+    const std::string shownTime = cities.find<engine::Label>("lbl_refresh_time")->text();
+    receive("Rank/getPageRank", R"({"rankType": "user", "page": 0, "totalPage": 1, "refreshTime": 99999})");
+    EXPECT_EQ(cities.find<engine::Label>("lbl_refresh_time")->text(), shownTime)
+        << "a reply for another board changes nothing";
     tapOn(cities.footerRow(), "btn_load");
     receive("Rank/getPageRank", cityPage("city", 1, 5, {"Coldmoor"}));
     tapOn(cities.footerRow(), "btn_load");
