@@ -12,7 +12,6 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/LiveBattles.h"
-#include "sandbox/game/MarchTime.h"
 #include "sandbox/game/Pushes.h"
 
 namespace sandbox {
@@ -42,8 +41,8 @@ int campOf(const Player& player) {
 
 namespace {
 
-/// From a city to its camp on the other map, a way that no screen tells the time of.
-constexpr Time kSecondsToCamp = 5;
+constexpr Time kSecondsToStart = 5;
+constexpr double kSecondsPerTile = 2.0;
 constexpr Time kWaitSeconds = 5;
 constexpr Time kBattleSeconds = 10;
 constexpr int kPlunderScore = 50;
@@ -57,11 +56,10 @@ constexpr int kAttackReport = 1;
 constexpr int kPlunderTitle = 44;
 constexpr int kInvadeTitle = 46;
 
-/// A leg on the map goes at the pace of the world's marches: a plunder's, or an occupation's for a move or an
-/// invasion (the inn at home does not hasten it).
-int marchSeconds(const Player& player, const CrossTroop& troop, int from, int to) {
-    const March::Task task = troop.goal == Goal::Plunder ? March::Task::Plunder : March::Task::Occupy;
-    return std::max(1, sandbox::marchSeconds(player, task, troop.soldiers, troop.hid, from, to));
+int marchSeconds(int from, int to) {
+    const double dx = from % 1000 - to % 1000;
+    const double dy = from / 1000 - to / 1000;
+    return static_cast<int>(kSecondsToStart + std::hypot(dx, dy) * kSecondsPerTile);
 }
 
 void beginLeg(CrossTroop& troop, int state, Time now, Time seconds) {
@@ -78,8 +76,7 @@ void march(const Player& player, CrossTroop& troop, int targetCid, const std::st
     troop.task = task;
     troop.goal = goal;
     troop.slot = 0;
-    const Time seconds = troop.cid == targetCid ? kSecondsToCamp : marchSeconds(player, troop, troop.cid, targetCid);
-    beginLeg(troop, 0, player.now, seconds);
+    beginLeg(troop, 0, player.now, marchSeconds(troop.cid, targetCid));
 }
 
 void station(CrossTroop& troop, Time now) {
@@ -196,8 +193,6 @@ void fileCrossReport(Player& player, const CrossTroop& troop, const Fought* foug
 /// What follows a battle: a troop that won holds the slot or carries its plunder home; one that lost goes back to its
 /// camp with what is left of it.
 void endBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
-    // The way home goes at the pace of the troop that came, even when none of it is left but its hero.
-    const int homeward = marchSeconds(player, troop, troop.cid, crossTiles::campOf(player));
     const Fought* fought = troop.battleId != 0 ? foughtOf(player, troop.battleId) : nullptr;
     const bool won = troop.battleId == 0 || (fought && fought->result == kWon);
     if (fought) {
@@ -219,7 +214,7 @@ void endBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
     troop.targetcid = crossTiles::campOf(player);
     troop.targetName.clear();
     troop.goal = Goal::Station;
-    beginLeg(troop, 1, at, homeward);
+    beginLeg(troop, 1, at, marchSeconds(troop.cid, troop.targetcid));
 }
 
 /// One step of the timeline: what follows the leg that has ended. False while the troop's battle is still fought.
@@ -371,7 +366,7 @@ void callCrossTroopBack(Player& player, CrossTroop& troop) {
     troop.targetcid = camp;
     troop.targetName.clear();
     troop.goal = Goal::Station;
-    beginLeg(troop, 1, player.now, marchSeconds(player, troop, troop.cid, camp));
+    beginLeg(troop, 1, player.now, marchSeconds(troop.cid, camp));
 }
 
 bool isCrossTroopCommanded(const CrossTroop& troop) {
@@ -448,7 +443,7 @@ Json::Value describeCrossTroopGoingHome(const Player& player, const CrossTroop& 
     return object({{"troopId", troop.id},
                    {"uid", player.user.uid},
                    {"hero", mine["hero"]},
-                   {"time", marchSeconds(player, troop, troop.cid, crossTiles::campOf(player))},
+                   {"time", marchSeconds(troop.cid, crossTiles::campOf(player))},
                    {"soldiers", mine["soldiers"]}});
 }
 

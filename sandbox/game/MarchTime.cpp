@@ -191,11 +191,6 @@ int speedOf(int sid) {
 }  // namespace
 
 int marchSeconds(const Player& player, March::Task task, const Counts& soldiers, std::int64_t hid, int toTile) {
-    return marchSeconds(player, task, soldiers, hid, player.city.cid, toTile);
-}
-
-int marchSeconds(const Player& player, March::Task task, const Counts& soldiers, std::int64_t hid, int fromTile,
-                 int toTile) {
     marchTime::Terms terms{.kind = kindOf(task),
                            .footTechnic = countOf(player.technics, kFootSpeedTechnic),
                            .scoutTechnic = countOf(player.technics, kScoutSpeedTechnic),
@@ -207,7 +202,7 @@ int marchSeconds(const Player& player, March::Task task, const Counts& soldiers,
             talentOf(described, terms.kind == marchTime::Kind::Friendly ? kFriendlySpeedTalent : kSpeedTalent);
         terms.equipment = gearOf(described);
     }
-    return marchTime::marchSeconds(soldiers, speedOf, terms, fromTile, toTile);
+    return marchTime::marchSeconds(soldiers, speedOf, terms, player.city.cid, toTile);
 }
 
 int warMarchSeconds(const Player& player, const Counts& soldiers, int fromTile, int toTile) {

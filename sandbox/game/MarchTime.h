@@ -64,9 +64,6 @@ namespace sandbox {
 /// A march of the player's current city to `toTile`, led by the hero `hid` (or by none, 0): what its dialog showed.
 /// The technologies, the inn and the hero's talents and gear are read from what the dialog is sent of them.
 int marchSeconds(const Player& player, March::Task task, const Counts& soldiers, std::int64_t hid, int toTile);
-/// The same for a troop that sets out from `fromTile`, wherever that lies (the cross-server map's tiles included).
-int marchSeconds(const Player& player, March::Task task, const Counts& soldiers, std::int64_t hid, int fromTile,
-                 int toTile);
 /// A national war's army or its reinforcement, as the war's dialogs reckon it.
 int warMarchSeconds(const Player& player, const Counts& soldiers, int fromTile, int toTile);
 

@@ -10,8 +10,10 @@
 #include "features/troops/march/StartTroopDialog.h"
 #include "protocol/Trick.h"
 #include "routes/Troops.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
+#include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/Ask.h"
@@ -45,7 +47,7 @@ protected:
 
     /// The nearest tile to the city within `reach` that `fits`.
     template <class Fits>
-    int nearestTile(int reach, Fits fits) {
+    int nearestTile(const char* what, int reach, Fits fits) {
         int best = 0;
         int bestGap = reach * reach + 1;
         const int x0 = home() % 1000;
@@ -61,7 +63,7 @@ protected:
                 }
             }
         });
-        if (best == 0) game.fail("No such tile near the city");
+        if (best == 0) game.fail(std::string("No ") + what + " near the city");
         return best;
     }
 
@@ -110,16 +112,25 @@ protected:
 TEST_F(MarchTimeJourneyTest, EveryMarchTakesTheTimeThatItsDialogShowed) {
     // A technology of foot soldiers' pace, that both ends must reckon with.
     game.sandbox().withPlayer([](sandbox::Player& player) { player.technics[kFootSpeed] = 3; });
-    const int monster =
-        nearestTile(12, [](sandbox::Realm& realm, int tile) { return sandbox::monsterAt(realm, tile).has_value(); });
-    const int field = nearestTile(12, [](sandbox::Realm& realm, int tile) {
+    const int monster = nearestTile(
+        "monster", 12, [](sandbox::Realm& realm, int tile) { return sandbox::monsterAt(realm, tile).has_value(); });
+    const int field = nearestTile("field", 12, [](sandbox::Realm& realm, int tile) {
         const sandbox::TileInfo info = sandbox::tileInfo(realm, tile);
         return info.ownercid == 0 && info.kind != sandbox::TileKind::City && !sandbox::monsterAt(realm, tile);
     });
-    const int city = nearestTile(40, [](sandbox::Realm& realm, int tile) {
-        const sandbox::Realm::Found found = realm.findCity(tile);
-        return found.city != nullptr && found.player->bot.isBot && found.city->cid == tile;
+    // The nearest bot's city, to scout.
+    int city = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        const auto away = [&](int tile) {
+            const int dx = tile % 1000 - home() % 1000;
+            const int dy = tile / 1000 - home() / 1000;
+            return dx * dx + dy * dy;
+        };
+        for (const sandbox::Player& lord : realm.players) {
+            if (lord.bot.isBot && (city == 0 || away(lord.city.cid) < away(city))) city = lord.city.cid;
+        }
     });
+    ASSERT_NE(city, 0);
     const struct {
         const char* what;
         StartTroopOrder order;
@@ -144,12 +155,14 @@ TEST_F(MarchTimeJourneyTest, EveryMarchTakesTheTimeThatItsDialogShowed) {
 }
 
 TEST_F(MarchTimeJourneyTest, SwiftFeetSpeedsTheRestOfAMarchByItsStrength) {
-    const int field = nearestTile(12, [](sandbox::Realm& realm, int tile) {
+    const int field = nearestTile("field", 12, [](sandbox::Realm& realm, int tile) {
         const sandbox::TileInfo info = sandbox::tileInfo(realm, tile);
         return info.ownercid == 0 && info.kind != sandbox::TileKind::City && !sandbox::monsterAt(realm, tile);
     });
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[kPaper] += 5; });
-    const auto [shown, started] = march(StartTroopOrder::Plunder, field);
+    const auto marched = march(StartTroopOrder::Plunder, field);
+    const int shown = marched.first;
+    const sandbox::March started = marched.second;
     ASSERT_EQ(started.work.end - started.work.start, shown);
     game.sleep(3);
     const std::int64_t before = sandboxed([](sandbox::Player& player) { return player.now; });
@@ -165,6 +178,73 @@ TEST_F(MarchTimeJourneyTest, SwiftFeetSpeedsTheRestOfAMarchByItsStrength) {
     }
     EXPECT_TRUE(kept) << "from " << started.work.end << " to " << sped.work.end << " at " << before << ".." << after;
     EXPECT_LT(sped.work.end, started.work.end);
+}
+
+TEST_F(MarchTimeJourneyTest, TheNationalWarsSoldiersAndArmyMarchForTheTimesItsDialogsShow) {
+    namespace war = sandbox::war;
+    int uid = 0;
+    int unionId = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(realm.lastLoginUid);
+        uid = player.user.uid;
+        unionId = player.user.unionId;
+        player.technics[kFootSpeed] = 2;
+        const int camp = sandbox::foundOutpost(realm, player).cid;
+        war::scheduleWar(realm, player.now - 60, player.now + 3 * 3600);
+        war::Status& status = war::enter(realm, unionId, player.now);
+        status.commanderUid = uid;
+        status.commandHid = player.heroes.front().hid;
+        status.conveneCid = camp;
+        war::setPhase(realm, status, war::kConvene, player.now, 3600);
+        player.parts.nationalWar = {.joined = true, .supportCid = player.city.cid};
+    });
+    game.launchAndLogIn();
+    const auto status = [&] {
+        war::Status copy;
+        game.sandbox().withRealm([&](sandbox::Realm& realm) { copy = *war::statusOf(realm, unionId); });
+        return copy;
+    };
+    const auto hms = [&](const std::string& path) {
+        const std::string text = game.find<Label>(path).text();
+        return std::atoi(text.substr(0, 2).c_str()) * 3600 + std::atoi(text.substr(3, 2).c_str()) * 60 +
+               std::atoi(text.substr(6, 2).c_str());
+    };
+
+    // Soldiers from the supported city to the camp.
+    game.tap("pnl_national_function");
+    game.tap(game.wait("NationalWarConveneDetailDialog/btn_add_soldier"));
+    game.wait("NationalWarStartConveneDispatchDialog/btn_count_max");
+    game.sleep(1);
+    game.tap("NationalWarStartConveneDispatchDialog/btn_count_max");
+    game.sleep(0.5);
+    const int sent = hms("NationalWarStartConveneDispatchDialog/btn_start_troop/img_time_back/lbl_time");
+    EXPECT_GT(sent, 0);
+    game.tap("NationalWarStartConveneDispatchDialog/btn_start_troop");
+    game.waitGone("NationalWarStartConveneDispatchDialog");
+    const sandbox::March going = sandboxed([](sandbox::Player& player) { return player.marches.back(); });
+    EXPECT_EQ(going.work.end - going.work.start, sent);
+    game.back();
+    game.waitGone("NationalWarConveneDetailDialog");
+
+    // They are in the camp and the convening is over: the commander leads the army to the capital.
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        war::Status& kept = *war::statusOf(realm, unionId);
+        for (auto& member : kept.camp) {
+            for (const auto& [sid, count] : member.marching) member.soldiers[sid] += count;
+            member.marching.clear();
+            member.marchingTroops = 0;
+        }
+        war::setPhase(realm, kept, war::kWait, realm.find(uid)->now, 3600);
+    });
+    game.sleep(1);
+    game.tap("pnl_national_function");
+    game.wait("NationalWarConveneDetailDialog/btn_start_troop");
+    game.sleep(1);
+    const int marching = hms("NationalWarConveneDetailDialog/btn_start_troop/lbl_troop_time");
+    EXPECT_GT(marching, 0);
+    game.tap("NationalWarConveneDetailDialog/btn_start_troop");
+    game.waitUntil("the march to the capital", [&] { return status().phase == war::kMarch; });
+    EXPECT_EQ(status().phaseEnd - status().phaseStart, marching);
 }
 
 }  // namespace
