@@ -139,7 +139,6 @@ TEST_F(ChatJourneyTest, WhatWasSaidInTheWorldAndTheAllianceIsThereInOrderAfterAR
     game.tap("MainChatDialog/text=Alliance");
     game.waitUntil("the alliance's lines", [&] { return shownAmong(alliance).size() == alliance.size(); });
     EXPECT_EQ(shownAmong(alliance), alliance);
-    game.shot("/tmp/valtorre-chat-after-relaunch.png");
 
     // The city's state, as a change of city asks for it, brings no line twice.
     ask(game, VTProtocol::User::GetCityInfoRequest{.cityId = data().getCurrentCityId()});

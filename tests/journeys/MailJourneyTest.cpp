@@ -162,7 +162,6 @@ TEST_F(MailJourneyTest, ABotsLetterOpensItsWritersCardAndAReplyReachesHimAfterAR
     game.fill("WriteMailDialog/panel_target_input/edit", "Nobody of Nowhere");
     game.tap("WriteMailDialog/btn_send");
     game.wait("text=No lord goes by that name.");
-    game.shot("/tmp/valtorre-mail-refused.png");
     EXPECT_TRUE(game.isShown("WriteMailDialog")) << "the form waits out the refusal";
     EXPECT_EQ(field("panel_content_input"), typed);
 
