@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/WorldMap.h"
+
 namespace sandbox {
 namespace {
 
@@ -59,7 +62,28 @@ void answerMail(Player& bot, Player& writer, const std::string& title, Time now)
     ++bot.bot.turns;
 }
 
-void seedMailbox(Player& player, Time now) {
+namespace {
+
+/// The bot nearest to the player's city, of those whom he has not black-listed.
+Player* neighbourOf(Realm& realm, const Player& player) {
+    Player* nearest = nullptr;
+    for (Player& other : realm.players) {
+        if (!other.bot.isBot || !other.city.cid) continue;
+        const auto& relations = player.parts.player.relations;
+        if (std::any_of(relations.begin(), relations.end(),
+                        [&](const auto& relation) { return relation.uid == other.user.uid && relation.type != 0; })) {
+            continue;
+        }
+        if (!nearest || distance(player.city.cid, other.city.cid) < distance(player.city.cid, nearest->city.cid)) {
+            nearest = &other;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void seedMailbox(Realm& realm, Player& player, Time now) {
     const Json::Value gold = object({{"gid", kGoldGid}, {"count", 5}, {"uid", player.user.uid}});
     deliverMail(player, nullptr,
                 {.title = "Welcome, my lord",
@@ -67,11 +91,11 @@ void seedMailbox(Player& player, Time now) {
                  .type = 0,
                  .goods = {gold}},
                 now - 7200);
-    Player neighbour;
-    neighbour.user = {.uid = 905, .name = "Grimwald"};
-    for (int i = 0; i < kOthersToPage; ++i) {
-        deliverMail(player, &neighbour,
-                    {.title = "News from Stonemere " + std::to_string(i + 1),
+    // His letters are answered and his card opened like any lord's, so he is one of the realm.
+    Player* neighbour = neighbourOf(realm, player);
+    for (int i = 0; neighbour && i < kOthersToPage; ++i) {
+        deliverMail(player, neighbour,
+                    {.title = "News from " + neighbour->city.name + " " + std::to_string(i + 1),
                      .content = "The roads are open again. Shall we trade <iron> for grain?"},
                     now - 86'400 + i * 600);
     }
@@ -80,7 +104,9 @@ void seedMailbox(Player& player, Time now) {
                 now - 3600);
     auto& inbox = player.parts.chat.inbox;
     for (std::size_t i = 1; i + 3 < inbox.size(); ++i) inbox[i].read = 1;
-    deliverMail(neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
+    if (neighbour) {
+        deliverMail(*neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
+    }
 }
 
 void seedRelations(Player& player, const std::vector<const Player*>& others) {

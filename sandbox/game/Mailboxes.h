@@ -19,8 +19,10 @@ struct Letter {
 const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now);
 /// A bot's answer to the mail `writer` sent it under `title`.
 void answerMail(Player& bot, Player& writer, const std::string& title, Time now);
-/// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
-void seedMailbox(Player& player, Time now);
+struct Realm;
+
+/// The mails of a developed start: the game's welcome, and enough of a neighbouring bot's letters to page through.
+void seedMailbox(Realm& realm, Player& player, Time now);
 
 /// A developed start knows a few of the realm's lords: the first ones as friends, the last one on his black list.
 void seedRelations(Player& player, const std::vector<const Player*>& others);

@@ -95,22 +95,6 @@ Json::Value describeTables() {
                    {"cfgTechnic", toJson(technicKinds())}});
 }
 
-Json::Value describeChat(const Player& player) {
-    const auto line = [&](int number, int channel, const char* name, const char* text) {
-        return object({{"id", fmt::format("greeting{}", number)},
-                       {"uid", 900 + number},
-                       {"face", number},
-                       {"channel", channel},
-                       {"userName", name},
-                       {"chatMessage", text},
-                       {"chatTime", player.user.regtime + number - 10}});
-    };
-    Json::Value chat = array({line(1, 0, "Godric", "Fair weather to all the lords of Valtorre!"),
-                              line(2, 0, "Sibyl", "Build farms early. An army eats a lot.")});
-    if (player.user.unionId != 0) chat.append(line(3, 1, "Isolde", "Ask if your builders need a hand."));
-    return chat;
-}
-
 Json::Value describeCityRecord(const Player& player, const City& city) {
     return object({{"cid", city.cid},
                    {"uid", player.user.uid},
@@ -166,7 +150,6 @@ Json::Value describeAccount(const Player& player) {
         {"faceChanged", player.parts.player.faceChanged},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
-        {"chatCache", describeChat(player)},
         {"gameUUID", fmt::format("sandbox-{}", player.user.uid)},
     });
     if (player.user.unionId != 0) account["union"] = describeUnion();

@@ -5,6 +5,7 @@
 #include "sandbox/base/Secrets.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Nobility.h"
@@ -39,6 +40,12 @@ Json::Value wholeGame(Call& call) {
                 {{"nationalWar", call.realm.parts.nationalWar.open ? 1 : 0}});
 }
 
+/// The game as a login finds it: the whole of it, and what was said lately in the channels that the player hears. Only
+/// a login gives those lines, since the client adds them to what it holds.
+Json::Value loggedInGame(Call& call) {
+    return with(wholeGame(call), {{"chatCache", describeRecentLines(call.realm, call.player())}});
+}
+
 /// The game as the city that the request names, which becomes the current one, shows it.
 Json::Value cityInfo(Call& call) {
     call.city();
@@ -61,7 +68,7 @@ Json::Value enter(Call& call, Player& player) {
                                                    {"endtime", player.vacationEnd},
                                                    {"passport", player.user.passport}}));
     }
-    return wholeGame(call);
+    return loggedInGame(call);
 }
 
 /// The client makes up the passport of a new account.
@@ -106,7 +113,7 @@ Json::Value createRole(Call& call) {
     player.user.gender = call.number("sex", 0, 1);
     player.user.face = std::max(1, call.number("face"));
     foundCity(player, call.name("cityName", kLongestName));
-    return wholeGame(call);
+    return loggedInGame(call);
 }
 
 Json::Value changeUserName(Call& call) {
