@@ -61,7 +61,7 @@ const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resi
     return fileBattle(player, attacked, std::move(attack), std::move(resist), setup, fightBattle(setup), battleId);
 }
 
-const Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
+Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
                          const BattleOutcome& outcome, int battleId) {
     auto& battles = player.parts.battle.battles;
     Fought fought{.reportId = player.nextId(),

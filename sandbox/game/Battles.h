@@ -10,7 +10,7 @@ namespace sandbox {
 const parts::battle::Fought& recordBattle(Player& player, bool attacked, parts::battle::Side attack,
                                           parts::battle::Side resist, const BattleSetup& setup);
 /// Files the report of a battle that has been fought from `setup` to `outcome`.
-const parts::battle::Fought& fileBattle(Player& player, bool attacked, parts::battle::Side attack,
+parts::battle::Fought& fileBattle(Player& player, bool attacked, parts::battle::Side attack,
                                         parts::battle::Side resist, const BattleSetup& setup,
                                         const BattleOutcome& outcome, int battleId);
 

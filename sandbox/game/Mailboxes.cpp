@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "sandbox/game/Scouting.h"
+
 namespace sandbox {
 namespace {
 
@@ -158,12 +160,25 @@ std::string sideHtml(const char* role, const parts::battle::Side& side, bool hid
 }  // namespace
 
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
+    const int kind = reportKind(battle);
+    if (kind == kScoutReport || kind == kEnemyScoutsReport) return scoutingHtml(battle, hidePlaces);
     constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
     const char* outcome =
         battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";
-    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p></body></html>", outcome,
+    std::string loot;
+    for (const Resource& resource : kResources) {
+        if (battle.loot.*resource.amount >= 1)
+            loot += fmt::format("{}{:.0f} {}", loot.empty() ? "" : ", ", battle.loot.*resource.amount, resource.name);
+    }
+    if (!loot.empty()) loot = fmt::format("<p>{}: {}</p>", battle.attacked ? "Carried off" : "Taken from us", loot);
+    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p>{}</body></html>", outcome,
                        sideHtml("Attackers", battle.attack, hidePlaces),
-                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size());
+                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size(), loot);
+}
+
+int reportKind(const parts::battle::Fought& battle) {
+    if (battle.kind != 0) return battle.kind;
+    return battle.attacked ? kInvasionReport : kDefenceReport;
 }
 
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle) {
@@ -179,7 +194,7 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
                    {"origincity", own.city},
                    {"happencid", other.cid},
                    {"happencity", other.city},
-                   {"title", battle.attacked ? kInvasionReport : kDefenceReport},
+                   {"title", reportKind(battle)},
                    {"actionResult", battle.result},
                    {"time", battle.time},
                    {"read", has(flags.reportsRead, battle.reportId) ? 1 : 0},

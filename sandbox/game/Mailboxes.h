@@ -45,6 +45,9 @@ std::string escapeHtml(const std::string& text);
 /// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
 
+/// The report's kind, as the mail titles it.
+int reportKind(const parts::battle::Fought& battle);
+
 /// A report as the mail window lists it.
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);
 

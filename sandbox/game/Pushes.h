@@ -14,6 +14,7 @@ enum class Push {
     RoomLine = 1800,
     RoomDeleted = 1802,
     TasksFinished = 2001,
+    NewReport = 2003,
     OrderStarted = 2005,
     EnemyMarch = 2006,
     BattleStarted = 2028,

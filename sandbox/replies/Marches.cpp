@@ -13,6 +13,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Plunder.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
@@ -160,8 +161,7 @@ Json::Value startTroop(Call& call) {
         load.*resource.amount = amount;
         carried += amount;
     }
-    double capacity = 0;
-    for (const auto& [sid, count] : soldiers) capacity += static_cast<double>(count) * soldierKind(sid).carry;
+    const double capacity = carryOf(call.player(), soldiers);
     require(carried <= capacity, Code::NotAllowed, "Your troops cannot carry that much.");
     require(task != March::Task::Transport || carried > 0, Code::NotAllowed, "Choose the resources to send.");
     March& march = start(call, task, soldiers);

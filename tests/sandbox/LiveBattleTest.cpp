@@ -9,7 +9,8 @@
 namespace sandbox {
 namespace {
 
-/// The player marches on a bot's walled city, and a second player is on a connection of his own to watch.
+/// The player, who commands his plunders by hand, marches on a bot's walled city, and a second player is on a
+/// connection of his own to watch.
 class SandboxLiveBattle : public SandboxTest {
 protected:
     void SetUp() override {
@@ -26,6 +27,7 @@ protected:
             }
             ASSERT_NE(bot, nullptr);
             botUid = bot->user.uid;
+            me.parts.troops.battleOperation = object({{"plunderPlayerCity", 1}});
             me.marches.push_back({.id = me.nextId(),
                                   .task = March::Task::Plunder,
                                   .uid = uid,
