@@ -62,7 +62,7 @@ const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resi
 }
 
 Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
-                         const BattleOutcome& outcome, int battleId) {
+                   const BattleOutcome& outcome, int battleId) {
     auto& battles = player.parts.battle.battles;
     Fought fought{.reportId = player.nextId(),
                   .battleId = battleId,

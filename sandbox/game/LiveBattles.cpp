@@ -213,8 +213,7 @@ void finish(Realm& realm, Live& battle, Time now) {
     }
     // The cross-server map's tiles are no cities of the world, whatever their numbers.
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
-        loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences,
-                      battle.defencesLeft);
+        loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences, battle.defencesLeft);
     }
     BattleSetup start = setup;
     start.attack = battle.attack.soldiers;

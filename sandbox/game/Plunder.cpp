@@ -69,15 +69,16 @@ Side defenderSide(const Player& lord, const City& city) {
 /// Fights it out at once: both sides lose what fell, and the winners take their loot.
 void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, City& city, Time at) {
     const int wallLevel = levelOf(city, Bid::Wall);
-    const BattleSetup setup = arrayArmies(living(march.soldiers), living(city.soldiers),
-                                          wallLevel > 0 ? living(city.defences) : Counts{}, wallLevel,
-                                          wallLevel * kWallHpPerLevel);
+    const BattleSetup setup =
+        arrayArmies(living(march.soldiers), living(city.soldiers), wallLevel > 0 ? living(city.defences) : Counts{},
+                    wallLevel, wallLevel * kWallHpPerLevel);
     const BattleOutcome outcome = fightBattle(setup);
     march.soldiers = living(outcome.attackLeft);
     loseDefenders(city, setup.resist, outcome.resistLeft, wallLevel > 0 ? setup.defences : Counts{},
                   outcome.defencesLeft);
     const Amounts loot = outcome.result == 0 ? takeLoot(lord, march, defender, city) : Amounts{};
-    const int battleId = nextBattleId(realm);
+    // Where nobody stood to fight, there is nothing to replay.
+    const int battleId = outcome.rounds.empty() ? 0 : nextBattleId(realm);
     const Side attack = attackerSide(lord, march);
     const Side resist = defenderSide(defender, city);
     for (Player* owner : {&lord, &defender}) {
@@ -132,8 +133,8 @@ Amounts takeLoot(const Player& attacker, March& march, const Player& defender, C
     return taken;
 }
 
-void loseDefenders(City& city, const Counts& soldiersBefore, const Counts& soldiersLeft,
-                   const Counts& defencesBefore, const Counts& defencesLeft) {
+void loseDefenders(City& city, const Counts& soldiersBefore, const Counts& soldiersLeft, const Counts& defencesBefore,
+                   const Counts& defencesLeft) {
     const auto lose = [](Counts& held, const Counts& before, const Counts& left) {
         for (const auto& [id, count] : before) {
             const int fallen = count - countOf(left, id);

@@ -181,10 +181,9 @@ std::string scoutingHtml(const Fought& report, bool hidePlaces) {
     const int lost = sent - total(scouts.left);
     const std::string from =
         fmt::format("<b>{}</b> of {}{}", escapeHtml(scouts.user), escapeHtml(scouts.city), place(scouts, hidePlaces));
-    const std::string at =
-        target.uid == 0
-            ? fmt::format("{}{}", escapeHtml(target.city), place(target, hidePlaces))
-            : fmt::format("<b>{}</b> of {}{}", escapeHtml(target.user), escapeHtml(target.city), place(target, hidePlaces));
+    const std::string at = target.uid == 0 ? fmt::format("{}{}", escapeHtml(target.city), place(target, hidePlaces))
+                                           : fmt::format("<b>{}</b> of {}{}", escapeHtml(target.user),
+                                                         escapeHtml(target.city), place(target, hidePlaces));
     if (report.kind == kEnemyScoutsReport) {
         const char* outcome = report.result == 0 ? "Our scouts drove them off." : "They got away with what they saw.";
         return fmt::format(
@@ -193,13 +192,15 @@ std::string scoutingHtml(const Fought& report, bool hidePlaces) {
             from, at, outcome, sent, lost, total(target.soldiers));
     }
     if (target.uid == 0)
-        return fmt::format("<html><body><h2>Scouting</h2><p>{}</p><p>No lord holds this place.</p>"
-                           "<p>Scouts sent: {}</p></body></html>",
-                           at, sent);
+        return fmt::format(
+            "<html><body><h2>Scouting</h2><p>{}</p><p>No lord holds this place.</p>"
+            "<p>Scouts sent: {}</p></body></html>",
+            at, sent);
     if (report.result != 0)
-        return fmt::format("<html><body><h2>The scouts were driven off</h2><p>{}</p><p>The city's scouts: {}</p>"
-                           "<p>Scouts sent: {}, fallen: {}</p></body></html>",
-                           at, total(target.soldiers), sent, lost);
+        return fmt::format(
+            "<html><body><h2>The scouts were driven off</h2><p>{}</p><p>The city's scouts: {}</p>"
+            "<p>Scouts sent: {}, fallen: {}</p></body></html>",
+            at, total(target.soldiers), sent, lost);
     return fmt::format("<html><body><h2>Scouting succeeded</h2><p>{}</p>{}<p>Scouts sent: {}</p></body></html>", at,
                        seenHtml(report.seen), sent);
 }
