@@ -150,8 +150,8 @@ Json::Value getEnemyTroops(Call& call) {
 Json::Value getUserInWar(Call& call) {
     const Player& player = call.player();
     Json::Value wars = array();
-    for (const auto& war : player.parts.troops.wars) {
-        if (war.end > player.now) wars.append(describeWar(player, war));
+    for (const auto& kept : player.parts.troops.wars) {
+        if (const auto war = warWith(player, kept.otherUid, player.now)) wars.append(describeWar(player, *war));
     }
     return object({{"warList", wars}});
 }

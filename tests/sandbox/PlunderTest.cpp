@@ -19,8 +19,8 @@ double sum(const Amounts& amounts) {
     return amounts.gold + amounts.food + amounts.wood + amounts.rock + amounts.iron;
 }
 
-/// The developed player, with no march out, against the first bot, which neither takes turns nor raids, and whose
-/// city has no wall.
+/// The developed player, with no march out, against a bot of no alliance, which neither takes turns nor raids, and
+/// whose city has no wall.
 class SandboxOutcomes : public SandboxTest {
 protected:
     void SetUp() override {
@@ -30,7 +30,7 @@ protected:
         server->setSwitches({.botPaceSeconds = 0});
         server->withRealm([&](Realm& realm) {
             for (Player& player : realm.players) {
-                if (player.bot.isBot && player.city.cid != 0 && botUid == 0) botUid = player.user.uid;
+                if (player.bot.isBot && player.user.name == "Morwen") botUid = player.user.uid;
             }
             Player& bot = *realm.find(botUid);
             std::erase_if(bot.city.buildings, [](const Building& building) { return building.bid == Bid::Wall; });
@@ -315,6 +315,54 @@ TEST_F(SandboxOutcomes, APlunderUnderWayWhenTheServerIsRelaunchedStillPlundersOn
     EXPECT_DOUBLE_EQ(sum(bot().city.stock), before - sum(out.marches[0].load)) << "taken once";
     EXPECT_DOUBLE_EQ(sum(out.marches[0].load), carryOf(out, {{7, 50}}));
     EXPECT_EQ(reports(1, 2).size(), 1u);
+}
+
+TEST_F(SandboxOutcomes, AWarDeclaredOnABotMakesItsCityAnEnemysOnceTheCountdownIsOver) {
+    const auto flag = [&] {
+        return get("World.getMapGridCityInfo", {{"cids", std::to_string(target)}})["blocks"][0]["flag"].asInt();
+    };
+    const int before = flag();
+    get("World.startWar", {{"targetUid", botUid}, {"targetCid", target}});
+    EXPECT_EQ(flag(), 8) << "declared";
+    EXPECT_EQ(client->pushes[2022]["war"]["targetuid"], botUid);
+    EXPECT_EQ(client->pushes[2022]["war"]["state"], 0);
+    EXPECT_EQ(refusal("World.startWar", {{"targetUid", botUid}, {"targetCid", target}}), Code::NotAllowed);
+    ASSERT_EQ(bot().parts.troops.wars.size(), 1u) << "the bot keeps it too";
+    EXPECT_FALSE(bot().parts.troops.wars[0].playerAttacks);
+
+    pass(10 * 60 + 1);
+    EXPECT_EQ(flag(), 6) << "under way";
+    flag();
+    EXPECT_EQ(client->pushes[2022]["war"]["state"], 1) << "the player hears that it has begun";
+    const Json::Value wars = get("Report.getUserInWar")["warList"];
+    const auto found = std::ranges::find_if(wars, [&](const Json::Value& war) { return war["targetuid"] == botUid; });
+    ASSERT_NE(found, wars.end());
+    EXPECT_EQ((*found)["state"], 1);
+    pass(24 * 60 * 60);
+    EXPECT_EQ(flag(), before) << "over";
+}
+
+TEST_F(SandboxOutcomes, NoLordScoutsPlundersOrOccupiesHisAllysCity) {
+    int ally = 0;
+    server->withRealm([&](Realm& realm) {
+        for (Player& player : realm.players) {
+            if (player.bot.isBot && player.user.unionId == realm.find(uid)->user.unionId) ally = player.city.cid;
+        }
+    });
+    ASSERT_NE(ally, 0);
+    target = ally;
+    for (const int task : {2, 3, 4}) {
+        SCOPED_TRACE(task);
+        EXPECT_EQ(refusal("Ground.startTroop", {{"cityId", home},
+                                                {"targetCid", ally},
+                                                {"hid", hid},
+                                                {"task", task},
+                                                {"secondAdd", 0},
+                                                {"takeSoldiers", task == 2 ? "1,3,10" : "1,4,10"},
+                                                {"takeResouces", "0,0,0,0,0"}}),
+                  Code::NotAllowed);
+    }
+    EXPECT_TRUE(me().marches.empty());
 }
 
 TEST_F(SandboxOutcomes, AMarchInBattleCannotBeRecalled) {
