@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -168,7 +169,8 @@ std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
     std::string loot;
     for (const Resource& resource : kResources) {
         if (battle.loot.*resource.amount >= 1)
-            loot += fmt::format("{}{:.0f} {}", loot.empty() ? "" : ", ", battle.loot.*resource.amount, resource.name);
+            loot += fmt::format("{}{} {}", loot.empty() ? "" : ", ", withCommas(battle.loot.*resource.amount),
+                                resource.name);
     }
     if (!loot.empty()) loot = fmt::format("<p>{}: {}</p>", battle.attacked ? "Carried off" : "Taken from us", loot);
     return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p>{}</body></html>", outcome,
@@ -186,14 +188,13 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
     const auto has = [](const std::vector<int>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    const auto& own = battle.attacked ? battle.attack : battle.resist;
-    const auto& other = battle.attacked ? battle.resist : battle.attack;
+    // Both lords' reports come from the attackers' city and happen at the defenders'.
     return object({{"id", battle.reportId},
                    {"uid", player.user.uid},
-                   {"origincid", own.cid},
-                   {"origincity", own.city},
-                   {"happencid", other.cid},
-                   {"happencity", other.city},
+                   {"origincid", battle.attack.cid},
+                   {"origincity", battle.attack.city},
+                   {"happencid", battle.resist.cid},
+                   {"happencity", battle.resist.city},
                    {"title", reportKind(battle)},
                    {"actionResult", battle.result},
                    {"time", battle.time},
@@ -201,6 +202,13 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
                    {"battleid", battle.battleId},
                    {"type", "1"},
                    {"favourite", has(flags.reportsFavoured, battle.reportId) ? 1 : 0}});
+}
+
+std::string withCommas(double number) {
+    std::string digits = fmt::format("{:.0f}", std::floor(std::abs(number)));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return number <= -1 ? "-" + digits : digits;
 }
 
 std::string escapeHtml(const std::string& text) {

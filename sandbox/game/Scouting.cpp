@@ -84,7 +84,9 @@ std::string capitalised(std::string word) {
 template <typename NameOf>
 std::string countsTable(const Counts& counts, NameOf nameOf) {
     std::string rows;
-    for (const auto& [id, count] : counts) rows += fmt::format("<tr><td>{}</td><td>{}</td></tr>", nameOf(id), count);
+    for (const auto& [id, count] : counts) {
+        rows += fmt::format("<tr><td>{}</td><td>{}</td></tr>", nameOf(id), withCommas(count));
+    }
     return "<table>" + rows + "</table>";
 }
 
@@ -97,8 +99,8 @@ int total(const Counts& counts) {
 std::string seenHtml(const Seen& seen) {
     std::string html = "<h3>Resources</h3><table>";
     for (const Resource& resource : kResources) {
-        html += fmt::format("<tr><td>{}</td><td>{:.0f}</td></tr>", capitalised(resource.name),
-                            std::floor(seen.stock.*resource.amount));
+        html += fmt::format("<tr><td>{}</td><td>{}</td></tr>", capitalised(resource.name),
+                            withCommas(seen.stock.*resource.amount));
     }
     html += "</table>";
     const auto soldierName = [](int sid) { return escapeHtml(soldierKind(sid).name); };

@@ -46,6 +46,7 @@ protected:
         alterMe([](sandbox::Player& me) {
             me.marches.clear();
             me.parts.battle.battles.clear();
+            me.parts.troops.wars.clear();
         });
     }
 
@@ -149,7 +150,6 @@ TEST_F(PlunderJourneyTest, TheBotsCityScoutedFromTheMapHasItsReportOfWhatItHolds
     EXPECT_EQ(report.seen.soldiers.at(1), 30);
     EXPECT_EQ(scouted.parts.battle.battles.back().kind, 12) << "the bot learns of the scouts";
 
-    game.back();
     openNewestReport();
     EXPECT_EQ(shownReport().title, 5);
     EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_title"), "Scouting");
@@ -162,6 +162,19 @@ TEST_F(PlunderJourneyTest, TheBotsCityScoutedFromTheMapHasItsReportOfWhatItHolds
 
 TEST_F(PlunderJourneyTest, TheBotsCityPlunderedFromTheMapLosesWhatThePlayersStockGainsAndBothHaveTheirReport) {
     tapTheBotsCity();
+    ASSERT_FALSE(game.isShown(std::string(kCommands) + "btn_pillage")) << "at peace, a lord is only scouted";
+    game.tap(std::string(kCommands) + "btn_war");
+    game.waitUntil("the war declared", [&] { return !me().parts.troops.wars.empty(); });
+    // The countdown is over at once.
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        for (sandbox::Player& player : realm.players) {
+            for (auto& war : player.parts.troops.wars) {
+                if (war.state == 0) war.end = player.now;
+            }
+        }
+    });
+    game.wait(std::string(kCommands) + "btn_pillage");
+    game.sleep(0.6);
     game.tap(std::string(kCommands) + "btn_pillage");
     const double botStock = sum(bot().city.stock);
     const sandbox::March march = setOff();
@@ -182,7 +195,6 @@ TEST_F(PlunderJourneyTest, TheBotsCityPlunderedFromTheMapLosesWhatThePlayersStoc
     game.waitUntil("the troop home", [&] { return me().marches.empty(); });
     EXPECT_GT(sum(me().city.stock), stockOut + loot - 1) << "the loot is in the player's stock";
 
-    game.back();
     openNewestReport();
     EXPECT_EQ(shownReport().title, 7);
     EXPECT_EQ(shownReport().actionResult, 0);

@@ -7,6 +7,7 @@
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Plunder.h"
 #include "sandbox/game/Realm.h"
@@ -159,7 +160,7 @@ TEST_F(SandboxOutcomes, ScoutsSeeAsFarAsTheirNumberAndScoutingAllowOrAreDrivenOf
         const std::string body = html(mine[0]["id"].asInt());
         if (test.depth >= 1) {
             EXPECT_DOUBLE_EQ(seen.seen.stock.food, std::floor(after.city.stock.food)) << "as it stood when they came";
-            EXPECT_NE(body.find(fmt::format("{:.0f}", std::floor(after.city.stock.food))), std::string::npos) << body;
+            EXPECT_NE(body.find(withCommas(after.city.stock.food)), std::string::npos) << body;
         }
         EXPECT_EQ(seen.seen.soldiers.empty(), test.depth < 2);
         if (test.depth >= 2) EXPECT_EQ(countOf(seen.seen.soldiers, 8), countOf(before.city.soldiers, 8));
@@ -405,6 +406,8 @@ TEST_F(SandboxOutcomes, ABotsRaidIsFoughtAtThePlayersCityWhoLosesWhatWasTakenAnd
     ASSERT_EQ(mine.size(), 1u);
     EXPECT_EQ(mine[0]["title"], 13);
     EXPECT_EQ(mine[0]["actionResult"], 1) << "nobody defended the city";
+    EXPECT_EQ(mine[0]["happencid"], home) << "it happened at his city, and came from the raider's";
+    EXPECT_NE(mine[0]["origincid"], home);
     EXPECT_EQ(client->pushes[2003]["title"], 13);
     const Player raided = me();
     const parts::battle::Fought& defended = raided.parts.battle.battles.back();
