@@ -90,6 +90,8 @@ Json::Value hostilePush(const Hostile& march) {
 
 void declareWar(Player& declarer, Player& target, Time now) {
     require(declarer.user.uid != target.user.uid, Code::NotAllowed, "A lord does not war on himself.");
+    require(declarer.user.unionId == 0 || declarer.user.unionId != target.user.unionId, Code::NotAllowed,
+            "That lord is your ally.");
     require(!warWith(declarer, target.user.uid, now), Code::NotAllowed, "You are at war with that lord already.");
     const auto keep = [&](Player& side, const Player& other, bool attacks) -> const parts::troops::War& {
         std::erase_if(side.parts.troops.wars, [&](const auto& war) { return war.otherUid == other.user.uid; });

@@ -24,7 +24,8 @@ Json::Value describeWar(const Player& player, const parts::troops::War& war);
 inline constexpr Time kWarCountdown = 10 * kMinute;
 inline constexpr Time kWarLasts = 24 * kHour;
 /// The lord declares war on another: both keep it, a lord at a client hears of it, and when its countdown is over
-/// each may scout, plunder and occupy the other's cities. Refused while a war between them goes on.
+/// each may scout, plunder and occupy the other's cities. Refused against an ally, and while a war between them goes
+/// on.
 void declareWar(Player& declarer, Player& target, Time now);
 /// The wars whose countdown is over are under way, and the lords at a client hear of it; returns whether any was.
 bool enterWars(std::deque<Player>& lords, Time now);

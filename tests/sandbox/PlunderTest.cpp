@@ -343,7 +343,7 @@ TEST_F(SandboxOutcomes, AWarDeclaredOnABotMakesItsCityAnEnemysOnceTheCountdownIs
     EXPECT_EQ(flag(), before) << "over";
 }
 
-TEST_F(SandboxOutcomes, NoLordScoutsPlundersOrOccupiesHisAllysCity) {
+TEST_F(SandboxOutcomes, NoLordScoutsPlundersOccupiesOrWarsOnHisAlly) {
     int ally = 0;
     server->withRealm([&](Realm& realm) {
         for (Player& player : realm.players) {
@@ -364,6 +364,9 @@ TEST_F(SandboxOutcomes, NoLordScoutsPlundersOrOccupiesHisAllysCity) {
                   Code::NotAllowed);
     }
     EXPECT_TRUE(me().marches.empty());
+    int allyUid = 0;
+    server->withRealm([&](Realm& realm) { allyUid = realm.findCity(ally).player->user.uid; });
+    EXPECT_EQ(refusal("World.startWar", {{"targetUid", allyUid}, {"targetCid", ally}}), Code::NotAllowed);
 }
 
 TEST_F(SandboxOutcomes, AMarchInBattleCannotBeRecalled) {
