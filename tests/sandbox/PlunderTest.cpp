@@ -369,6 +369,22 @@ TEST_F(SandboxOutcomes, NoLordScoutsPlundersOccupiesOrWarsOnHisAlly) {
     EXPECT_EQ(refusal("World.startWar", {{"targetUid", allyUid}, {"targetCid", ally}}), Code::NotAllowed);
 }
 
+TEST_F(SandboxOutcomes, AMarchCarriesWhatItsLogisticsAllowAsTheMarchDialogReckonsIt) {
+    // 50 hussars carry 5,000, and 7,000 with the developed player's Logistics of level 4.
+    alterMe([&](Player& player) { player.city.soldiers[7] = 50; });
+    const auto send = [&](const char* resources) {
+        return ask("Ground.startTroop", {{"cityId", home},
+                                         {"targetCid", target},
+                                         {"hid", hid},
+                                         {"task", 3},
+                                         {"secondAdd", 0},
+                                         {"takeSoldiers", "1,7,50"},
+                                         {"takeResouces", resources}});
+    };
+    EXPECT_EQ(send("0,0,7001,0,0")["ret"], toJson(Code::NotAllowed));
+    EXPECT_EQ(send("0,0,7000,0,0")["ret"], 0);
+}
+
 TEST_F(SandboxOutcomes, AMarchInBattleCannotBeRecalled) {
     alterMe([&](Player& player) {
         player.city.soldiers[7] = 500;
