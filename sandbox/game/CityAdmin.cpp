@@ -83,6 +83,15 @@ void setShares(Player& player, const parts::cityAdmin::StoreShares& shares) {
     careOf(player, player.city).shares = shares;
 }
 
+Amounts keptSafe(const Player& player, const City& city) {
+    const auto shares = careOf(player, city).shares;
+    const double room = warehouseRoom(city) / kWholeShare;
+    return {.food = room * shares.foodRate,
+            .wood = room * shares.woodRate,
+            .rock = room * shares.rockRate,
+            .iron = room * shares.ironRate};
+}
+
 Json::Value describeProduct(const Player& player) {
     Json::Value info = object({{"people", static_cast<int>(player.city.people)},
                                {"goldRate", silverRate(player)},

@@ -24,6 +24,9 @@ Time moraleGoodsWait(const Player& player, const City& city);
 /// Refuses shares below 0 or above 100 together.
 void setShares(Player& player, const parts::cityAdmin::StoreShares& shares);
 
+/// What the city's warehouses hide from plunderers, by the shares of their room.
+Amounts keptSafe(const Player& player, const City& city);
+
 /// The "productInfo" of the current city.
 Json::Value describeProduct(const Player& player);
 /// The "storeInfo" of the current city's warehouses.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "sandbox/game/Realm.h"
+#include "sandbox/game/Scouting.h"
 #include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
@@ -184,12 +186,26 @@ std::string sideHtml(const char* role, const parts::battle::Side& side, bool hid
 }  // namespace
 
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
+    const int kind = reportKind(battle);
+    if (kind == kScoutReport || kind == kEnemyScoutsReport) return scoutingHtml(battle, hidePlaces);
     constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
     const char* outcome =
         battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";
-    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p></body></html>", outcome,
+    std::string loot;
+    for (const Resource& resource : kResources) {
+        if (battle.loot.*resource.amount >= 1)
+            loot += fmt::format("{}{} {}", loot.empty() ? "" : ", ", withCommas(battle.loot.*resource.amount),
+                                resource.name);
+    }
+    if (!loot.empty()) loot = fmt::format("<p>{}: {}</p>", battle.attacked ? "Carried off" : "Taken from us", loot);
+    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p>{}</body></html>", outcome,
                        sideHtml("Attackers", battle.attack, hidePlaces),
-                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size());
+                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size(), loot);
+}
+
+int reportKind(const parts::battle::Fought& battle) {
+    if (battle.kind != 0) return battle.kind;
+    return battle.attacked ? kInvasionReport : kDefenceReport;
 }
 
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle) {
@@ -197,21 +213,27 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
     const auto has = [](const std::vector<int>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    const auto& own = battle.attacked ? battle.attack : battle.resist;
-    const auto& other = battle.attacked ? battle.resist : battle.attack;
+    // Both lords' reports come from the attackers' city and happen at the defenders'.
     return object({{"id", battle.reportId},
                    {"uid", player.user.uid},
-                   {"origincid", own.cid},
-                   {"origincity", own.city},
-                   {"happencid", other.cid},
-                   {"happencity", other.city},
-                   {"title", battle.attacked ? kInvasionReport : kDefenceReport},
+                   {"origincid", battle.attack.cid},
+                   {"origincity", battle.attack.city},
+                   {"happencid", battle.resist.cid},
+                   {"happencity", battle.resist.city},
+                   {"title", reportKind(battle)},
                    {"actionResult", battle.result},
                    {"time", battle.time},
                    {"read", has(flags.reportsRead, battle.reportId) ? 1 : 0},
                    {"battleid", battle.battleId},
                    {"type", "1"},
                    {"favourite", has(flags.reportsFavoured, battle.reportId) ? 1 : 0}});
+}
+
+std::string withCommas(double number) {
+    std::string digits = fmt::format("{:.0f}", std::floor(std::abs(number)));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return number <= -1 ? "-" + digits : digits;
 }
 
 std::string escapeHtml(const std::string& text) {

@@ -44,8 +44,14 @@ std::string joined(const std::vector<int>& ids);
 /// The text with the characters that HTML gives a meaning written as entities.
 std::string escapeHtml(const std::string& text);
 
+/// A whole number as a report writes it: "144,966".
+std::string withCommas(double number);
+
 /// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
+
+/// The report's kind, as the mail titles it.
+int reportKind(const parts::battle::Fought& battle);
 
 /// A report as the mail window lists it.
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);

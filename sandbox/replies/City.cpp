@@ -269,6 +269,7 @@ Json::Value callBackFieldTroop(Call& call) {
     const int id = call.number("troopId");
     March& march = getBy(call.player().marches, &March::id, id, "army");
     require(march.state != March::State::Back, Code::NotAllowed, "The troop is on its way home already.");
+    require(march.state != March::State::InBattle, Code::NotAllowed, "The troop is fighting.");
     if (march.state == March::State::Out) {
         march.state = March::State::Back;
         march.work = Work::lasting(call.now, std::max<Time>(call.now - march.work.start, 1));
