@@ -5,6 +5,7 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 
 namespace sandbox {
 namespace {
@@ -14,10 +15,6 @@ constexpr int kHighestMorale = 100;
 constexpr int kWholeShare = 100;
 
 const char* const kBoostNames[] = {"Silver boost", "Food boost", "Wood boost", "Stone boost", "Iron boost"};
-
-int percentAbove(double value, double base) {
-    return base > 0 ? static_cast<int>((value / base - 1) * 100) : 0;
-}
 
 double warehouseRoom(const City& city) {
     double room = 0;
@@ -84,29 +81,28 @@ void setShares(Player& player, const parts::cityAdmin::StoreShares& shares) {
 }
 
 Json::Value describeProduct(const Player& player) {
+    const int chief = chiefBonus(player);
     Json::Value info = object({{"people", static_cast<int>(player.city.people)},
                                {"goldRate", silverRate(player)},
-                               {"goldAddRateVip", 0},
-                               {"chiefAdd", 0},
+                               {"goldAddRateVip", bonusesOf(player, kResources[0]).vip},
+                               {"chiefAdd", chief},
                                {"produceEffect", 100.0},
                                {"foodArmyUse", static_cast<int>(armyFoodUse(player.city))},
                                {"foodArmyUseRate", 100},
                                {"foodUseInUnionMemberTroops", 0}});
-    Json::Value added = object({{"cid", player.city.cid}});
+    Json::Value added = object({{"cid", player.city.cid}, {"chiefAdd", chief}});
     for (const Resource& resource : kResources) {
         if (resource.amount == &Amounts::gold) continue;
         const std::string key = resource.key;
-        const double base = baseProduction(player, resource);
-        const int boost = boostOf(player, resource.type);
-        const double final = production(player, resource);
-        info[key + "AddBase"] = static_cast<int>(base);
-        info[key + "AddFinal"] = static_cast<int>(final);
-        info[key + "AddRateTechnic"] = percentAbove(final * 100 / (100 + boost), base);
-        info[key + "AddRateVip"] = 0;
+        const Bonuses bonuses = bonusesOf(player, resource);
+        info[key + "AddBase"] = static_cast<int>(baseProduction(player, resource));
+        info[key + "AddFinal"] = static_cast<int>(production(player, resource));
+        info[key + "AddRateTechnic"] = bonuses.technic;
+        info[key + "AddRateVip"] = bonuses.vip;
         std::string goods = key;
         goods[0] = static_cast<char>(std::toupper(goods[0]));
-        added["goods" + goods + "Add"] = boost;
-        added["field" + goods + "Add"] = 0;
+        added["goods" + goods + "Add"] = bonuses.goods;
+        added["field" + goods + "Add"] = bonuses.fields;
     }
     info["cityResAdd"] = added;
     return info;
