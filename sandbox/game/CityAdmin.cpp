@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
@@ -44,6 +45,17 @@ parts::cityAdmin::OfCity careOf(const Player& player, const City& city) {
     const auto& cities = player.parts.cityAdmin.cities;
     const auto found = cities.find(city.cid);
     return found == cities.end() ? parts::cityAdmin::OfCity{} : found->second;
+}
+
+void relocate(Player& player, City& city, int tile) {
+    const int from = std::exchange(city.cid, tile);
+    city.formerCid = from;
+    if (from == tile) return;
+    const auto carry = [&](auto& byCity) {
+        if (auto kept = byCity.extract(from)) byCity.insert_or_assign(tile, std::move(kept.mapped()));
+    };
+    carry(player.parts.cityAdmin.cities);
+    carry(player.parts.troops.cityTricks);
 }
 
 int boostOf(const Player& player, int resourceType) {

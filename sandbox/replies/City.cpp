@@ -27,7 +27,7 @@ Json::Value synchCityResource(Call& call) {
 
 Json::Value dummyChangePosition(Call& call) {
     City& city = call.city();
-    city.formerCid = std::exchange(city.cid, freeTileNear(call.realm, homeTile(call.player())));
+    relocate(call.player(), city, freeTileNear(call.realm, homeTile(call.player())));
     return object({{"targetCid", city.cid}});
 }
 
