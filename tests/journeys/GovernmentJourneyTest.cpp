@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/Subscriber.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
@@ -14,6 +15,7 @@
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "journeys/CityTouches.h"
+#include "protocol/City.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
@@ -116,6 +118,48 @@ TEST_F(GovernmentJourneyTest, TheTaxLeviesPacifyingFieldsAndRenamesGoToTheSandbo
     EXPECT_EQ(game.find<WildInfoPanel>("WildInfoPanel").fields().size(), 4u);
     game.tap("WildInfoItem/lbl_position");
     game.waitGone("FeatureTabsDialog");
+}
+
+TEST_F(GovernmentJourneyTest, ALevyAndAPacifyingStillCoolDownAfterARelaunchAndASecondLevyIsRefused) {
+    openGovernment(game);
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_take_wood");
+    game.wait("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_appease_pray/btn_play");
+    game.wait("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    const MemCityResource city = DataManager::getInstance().cityResource;
+    const float levyLeft = game.find<CityInfoPanel>("CityInfoPanel").levySecondsLeft();
+    ASSERT_GT(levyLeft, 0);
+    const Held levied = held(game);
+
+    game.launchAndLogIn();
+    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
+    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    openGovernment(game);
+    const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
+    EXPECT_GT(panel.levySecondsLeft(), 0) << "still cooling down";
+    EXPECT_LE(panel.levySecondsLeft(), levyLeft);
+    EXPECT_GT(panel.pacifySecondsLeft(), 0);
+    for (const char* levy : {"btn_detail_take_wood", "btn_detail_take_food"}) {
+        EXPECT_FALSE(game.find<engine::Widget>(std::string(kPanel) + "img_pacify_back/" + levy).isTouchEnabled())
+            << levy;
+    }
+
+    // Sent all the same, a second levy is refused and brings nothing.
+    Subscriber asking;
+    bool refused = false;
+    bool answered = false;
+    asking.request(VTProtocol::City::LevyResourceRequest{.cityId = city.cid, .resourceId = 1},
+                   [&](const VTProtocol::City::LevyResourceResponse&) { answered = true; },
+                   {.busy = false, .onFailure = [&] { refused = true; }});
+    game.waitUntil("the refusal", [&] { return refused || answered; });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(held(game).morale, levied.morale);
 }
 
 TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingDelete) {
