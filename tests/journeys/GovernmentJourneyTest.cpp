@@ -2,7 +2,11 @@
 // player's several cities.
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
@@ -160,6 +164,47 @@ TEST_F(GovernmentJourneyTest, ALevyAndAPacifyingStillCoolDownAfterARelaunchAndAS
     game.waitUntil("the refusal", [&] { return refused || answered; });
     EXPECT_TRUE(refused);
     EXPECT_EQ(held(game).morale, levied.morale);
+}
+
+/// As the desktop game is quit and started again: a new process, whose sandbox reads the state file that the last one
+/// left in the game's data folder.
+TEST(GovernmentRelaunchJourneyTest, TheMoraleAndTheCooldownsAreAsTheyWereWhenTheSandboxStartsAgainFromItsFile) {
+    const std::filesystem::path folder = testing::TempDir() + "valtorre-government-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const DesktopOptions options{.dataDir = folder, .start = sandbox::Start::Developed};
+    MemCityResource city;
+    std::int64_t quitAt = 0;
+    {
+        GameDriver game(options);
+        game.launchAndLogIn();
+        openGovernment(game);
+        game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_appease_pray/btn_play");
+        game.wait("PacifyDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_take_iron");
+        game.wait("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        city = DataManager::getInstance().cityResource;
+        quitAt = game.sandbox().nowMillis();
+        game.shutDown();
+    }
+    // A minute later.
+    GameDriver game(options, quitAt + 60'000);
+    game.launchAndLogIn();
+    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
+    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    openGovernment(game);
+    const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
+    EXPECT_GT(panel.levySecondsLeft(), 0);
+    EXPECT_GT(panel.pacifySecondsLeft(), 0);
+    EXPECT_FALSE(
+        game.find<engine::Widget>(std::string(kPanel) + "img_pacify_back/btn_detail_take_food").isTouchEnabled());
+    game.shutDown();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingDelete) {
