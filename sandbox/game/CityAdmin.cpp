@@ -94,14 +94,15 @@ void setShares(Player& player, const parts::cityAdmin::StoreShares& shares) {
 
 Json::Value describeProduct(const Player& player) {
     const int chief = chiefBonus(player);
+    const FoodUse eaten = foodUseOf(player);
     Json::Value info = object({{"people", static_cast<int>(player.city.people)},
                                {"goldRate", silverRate(player)},
                                {"goldAddRateVip", bonusesOf(player, kResources[0]).vip},
                                {"chiefAdd", chief},
                                {"produceEffect", 100.0},
-                               {"foodArmyUse", static_cast<int>(armyFoodUse(player.city))},
+                               {"foodArmyUse", static_cast<int>(eaten.total())},
                                {"foodArmyUseRate", 100},
-                               {"foodUseInUnionMemberTroops", 0}});
+                               {"foodUseInUnionMemberTroops", static_cast<int>(eaten.allies)}});
     Json::Value added = object({{"cid", player.city.cid}, {"chiefAdd", chief}});
     for (const Resource& resource : kResources) {
         if (resource.amount == &Amounts::gold) continue;

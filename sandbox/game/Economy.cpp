@@ -64,6 +64,22 @@ double armyFoodUse(const City& city) {
     return total;
 }
 
+double marchFoodUse(const March& march) {
+    double total = 0;
+    for (const auto& [sid, count] : march.soldiers) total += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return total;
+}
+
+FoodUse foodUseOf(const Player& player) {
+    const City& city = player.city;
+    FoodUse use{.home = armyFoodUse(city)};
+    for (const March& march : player.marches) {
+        if (march.cid == city.cid) use.marching += marchFoodUse(march);
+    }
+    for (const March& guest : city.guests) use.allies += marchFoodUse(guest);
+    return use;
+}
+
 int outputOfVip(int level) {
     constexpr int kPercentPerLevel = 2;
     return level * kPercentPerLevel;
@@ -104,7 +120,7 @@ double heroFee(const Player& player) {
 
 double gain(const Player& player, const Resource& resource) {
     const double made = production(player, resource);
-    if (resource.amount == &Amounts::food) return made - armyFoodUse(player.city);
+    if (resource.amount == &Amounts::food) return made - foodUseOf(player).total();
     if (resource.amount == &Amounts::gold) return made - heroFee(player);
     return made;
 }
@@ -191,7 +207,7 @@ Json::Value describeResources(const Player& player) {
         {"peopleStable", peopleLimit(city)},
         {"peopleWorking", workingPeople(city)},
         {"peopleBuilding", 0},
-        {"foodArmyUse", armyFoodUse(city)},
+        {"foodArmyUse", foodUseOf(player).total()},
         {"foodArmyUseRate", 100},
     });
     for (const Resource& resource : kResources) {

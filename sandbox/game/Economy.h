@@ -8,7 +8,19 @@ namespace sandbox {
 /// 0 for an id that is not there.
 int countOf(const Counts& counts, int id);
 
+/// What soldiers eat in an hour: those at home in the city, and a march's.
 double armyFoodUse(const City& city);
+double marchFoodUse(const March& march);
+/// What the current city feeds in an hour: its army at home, its own marches out on the map, and the allies' troops
+/// that stay in it.
+struct FoodUse {
+    double home = 0;
+    double marching = 0;
+    double allies = 0;
+
+    double total() const { return home + marching + allies; }
+};
+FoodUse foodUseOf(const Player& player);
 
 /// What raises a resource's production in the current city, in percent, by where it comes from. Silver takes only
 /// VIP and goods.

@@ -7,6 +7,7 @@
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/Starts.h"
+#include "sandbox/tables/Army.h"
 
 namespace sandbox {
 namespace {
@@ -144,6 +145,49 @@ TEST_F(SandboxEconomy, EachBonusShowsByItsSourceAndTheCityGrowsByTheGainShown) {
         EXPECT_EQ(after["food"].asInt(), before["food"].asInt() + foodGain);
         EXPECT_EQ(after["gold"].asInt(), before["gold"].asInt() + silverGain);
     }
+}
+
+TEST_F(SandboxEconomy, TheArmyAtHomeItsMarchesAndTheAlliesWhoStayAreFedOnceByEveryScreenAndByTheGrowth) {
+    double atHome = 0;
+    double marching = 0;
+    double allies = 0;
+    server->withRealm([&](Realm& realm) {
+        Player& player = *realm.find(realm.lastLoginUid);
+        const March out{.id = 1,
+                        .uid = player.user.uid,
+                        .cid = player.city.cid,
+                        .soldiers = {{1, 300}, {4, 100}},
+                        .work = Work::lasting(player.now, 10 * kHour)};
+        March elsewhere = out;
+        elsewhere.cid = foundOutpost(realm, player).cid;
+        player.marches = {out, elsewhere};
+        for (const auto& [sid, count] : player.city.soldiers) atHome += soldierKind(sid).foodUse * count;
+        marching = soldierKind(1).foodUse * 300 + soldierKind(4).foodUse * 100;
+        for (const March& guest : player.city.guests) {
+            for (const auto& [sid, count] : guest.soldiers) allies += soldierKind(sid).foodUse * count;
+        }
+    });
+    ASSERT_GT(allies, 0);
+    const Json::Value shown = product();
+    EXPECT_EQ(shown["foodArmyUse"].asDouble(), atHome + marching + allies);
+    EXPECT_EQ(shown["foodUseInUnionMemberTroops"].asDouble(), allies);
+    const Json::Value before = resources(home);
+    EXPECT_EQ(before["foodArmyUse"].asDouble(), atHome + marching + allies);
+    const Json::Value cities = get("City.getCityFoodInfo")["foodInfoList"];
+    Json::Value fed;
+    for (const Json::Value& city : cities) {
+        if (city["cid"] == home)
+            fed = city;
+        else
+            EXPECT_EQ(city["myTroopFoodUse"].asDouble(), marching) << "the march from the outpost";
+    }
+    EXPECT_EQ(fed["cityArmyFoodUse"].asDouble(), atHome);
+    EXPECT_EQ(fed["myTroopFoodUse"].asDouble(), marching);
+    EXPECT_EQ(fed["unionTroopFoodUse"].asDouble(), allies);
+    const int gain = shown["foodAddFinal"].asInt() - shown["foodArmyUse"].asInt();
+    EXPECT_EQ(fed["foodAdd"].asInt(), gain);
+    pass(static_cast<int>(kHour));
+    EXPECT_EQ(resources(home)["food"].asInt(), before["food"].asInt() + gain);
 }
 
 TEST_F(SandboxEconomy, TheHeroesInServiceArePaidByTheFirstCityOnly) {
