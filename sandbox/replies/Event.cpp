@@ -199,7 +199,7 @@ Json::Value getLoginShowInfo(Call& call) {
                           {"hasPay", player.user.paymoney > 0},
                           {"totalUnionTroopCount", player.city.guests.size()},
                           {"eventTimeList", eventTimes(call.realm, call.now)},
-                          {"goldShopExpireTime", call.now + kWeek},
+                          {"goldShopExpireTime", call.now - call.now % kWeek + kWeek},
                           {"goldShopIcon", kPromotionLook},
                           {"discountGidList", array()},
                           {"giftCodeSwitch", 1},

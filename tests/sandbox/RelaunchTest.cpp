@@ -62,6 +62,18 @@ TEST_F(SandboxRelaunch, WhatThePlayerPaidForOrWaitsOnIsAsItWasAfterARelaunch) {
         {"the production and its sources", [&] { return get("City.getCityProduct", city)["productInfo"]; }},
         {"the events and the festival", [&] { return get("Event.getEventList")["eventList"]; }},
         {"the festival's own list", [&] { return get("Event.getOneYearEventList")["eventList"]; }},
+        {"the top bar's times",
+         [&] {
+             const Json::Value shown = get("Event.getLoginShowInfo");
+             return array({shown["eventTimeList"], shown["goldShopExpireTime"], shown["oneYearEventIsShow"]});
+         }},
+        {"the offers' countdowns",
+         [&] {
+             const Json::Value offers = get("User.getPayInfo")["moneyShopList"];
+             Json::Value ends = array();
+             for (const Json::Value& offer : offers) ends.append(offer["expireTime"]);
+             return ends;
+         }},
     };
     std::vector<Json::Value> before;
     for (const Kept& each : kept) before.push_back(each.read());
