@@ -14,6 +14,9 @@ int boostBuffType(int resourceType);
 
 parts::cityAdmin::OfCity& careOf(Player& player, const City& city);
 parts::cityAdmin::OfCity careOf(const Player& player, const City& city);
+/// Moves a city of the player's to a tile, which becomes its id, with all that is kept of it by its id: its morale,
+/// cool-downs, shares and fields, and the stratagems on it.
+void relocate(Player& player, City& city, int tile);
 
 /// 0 while the resource has no boost running.
 int boostOf(const Player& player, int resourceType);

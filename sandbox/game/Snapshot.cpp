@@ -64,10 +64,13 @@ Json::Value trickTable() {
                           {"useMsg", "Your soldiers quicken their step."}})});
 }
 
-/// The VIP privileges that the sandbox grants: faster drafting at every level, and drafting in all barracks at once.
+/// The VIP privileges that the sandbox grants: more resources and taxes and faster drafting at every level, and
+/// drafting in all barracks at once.
 Json::Value vipPrivilegeTable() {
     Json::Value privileges = array();
     for (int level = 1; level <= kTopVipLevel; ++level) {
+        for (const int type : {kVipResourceOutput, kVipTaxIncome})
+            privileges.append(object({{"level", level}, {"type", type}, {"effectValue", outputOfVip(level)}}));
         privileges.append(
             object({{"level", level}, {"type", kVipDraftSpeed}, {"effectValue", draftSpeedOfVip(level)}}));
         if (level >= kFirstVipOfBatchDraft)

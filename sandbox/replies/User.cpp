@@ -329,6 +329,10 @@ constexpr PackLook kPackLooks[] = {
 
 Json::Value getPayInfo(Call& call) {
     const auto now = call.now;
+    // A timed offer runs to the end of its two hours of the clock, so that its countdown runs down and is the same
+    // whenever it is asked for.
+    constexpr Time kTimedOfferSeconds = 2 * kHourSeconds;
+    const Time timedOfferEnd = now - now % kTimedOfferSeconds + kTimedOfferSeconds;
     const auto offer = [&](const MoneyPack& pack) {
         const PackLook* look = findBy(kPackLooks, &PackLook::id, pack.id);
         const PackLook plain{pack.id, 1, kCyclePack, 0, "", 1};
@@ -348,7 +352,7 @@ Json::Value getPayInfo(Call& call) {
                        {"uiType", shown.uiType},
                        {"trigType", shown.trigType},
                        {"countdownTime", shown.countdownHours * kHourSeconds},
-                       {"expireTime", shown.trigType == kTimedPack ? now + 2 * kHourSeconds : 0},
+                       {"expireTime", shown.trigType == kTimedPack ? timedOfferEnd : 0},
                        {"country", shown.country},
                        {"unionGiftType", shown.giftBox},
                        {"startTime", pack.id},
