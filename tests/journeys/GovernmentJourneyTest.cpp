@@ -341,7 +341,8 @@ TEST_F(GovernmentJourneyTest, TheMoveTabSendsWoodAndStationsSoldiersInTheSecondC
     });
     ASSERT_EQ(marches.size(), 2u);
     for (const sandbox::March& march : marches) EXPECT_EQ(march.cid, home);
-    game.sleep(marches.back().pathtime + 2);
+    const int slowest = std::ranges::max(marches, {}, &sandbox::March::pathtime).pathtime;
+    game.sleep(slowest + 2);
 
     const sandbox::City after = outpost();
     EXPECT_GE(after.stock.wood, before.stock.wood + kCarried);

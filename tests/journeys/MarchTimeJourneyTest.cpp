@@ -118,8 +118,9 @@ TEST_F(MarchTimeJourneyTest, EveryMarchTakesTheTimeThatItsDialogShowed) {
         const sandbox::TileInfo info = sandbox::tileInfo(realm, tile);
         return info.ownercid == 0 && info.kind != sandbox::TileKind::City && !sandbox::monsterAt(realm, tile);
     });
-    // The nearest bot's city, to scout.
+    // The nearest city of a bot who is no ally, to scout.
     int city = 0;
+    const int alliance = sandboxed([](sandbox::Player& player) { return player.user.unionId; });
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         const auto away = [&](int tile) {
             const int dx = tile % 1000 - home() % 1000;
@@ -127,7 +128,8 @@ TEST_F(MarchTimeJourneyTest, EveryMarchTakesTheTimeThatItsDialogShowed) {
             return dx * dx + dy * dy;
         };
         for (const sandbox::Player& lord : realm.players) {
-            if (lord.bot.isBot && (city == 0 || away(lord.city.cid) < away(city))) city = lord.city.cid;
+            const bool stranger = lord.bot.isBot && (alliance == 0 || lord.user.unionId != alliance);
+            if (stranger && (city == 0 || away(lord.city.cid) < away(city))) city = lord.city.cid;
         }
     });
     ASSERT_NE(city, 0);
