@@ -1,5 +1,8 @@
 #include "sandbox/game/Starts.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
@@ -17,6 +20,7 @@
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
 #include "sandbox/tables/Goods.h"
 #include "sandbox/tables/Tricks.h"
@@ -192,6 +196,25 @@ void sendMarches(Realm& realm, Player& player) {
     host(kIsolde, 20);
 }
 
+/// The barbarians' camp nearest to the tile, as the map shows them.
+int nearestCamp(Realm& realm, int tile) {
+    constexpr int kReach = 60;
+    const int x = tile % kTileRow, y = tile / kTileRow;
+    for (int reach = 1; reach < kReach; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int candidate = tileAt(x + dx, y + dy);
+                if (std::max(std::abs(dx), std::abs(dy)) != reach || !isOnMap(candidate)) continue;
+                const TileInfo info = tileInfo(realm, candidate);
+                if (info.kind == TileKind::City && info.ownercid == candidate && !npcCityAt(candidate) &&
+                    !realm.holdsCity(candidate))
+                    return candidate;
+            }
+        }
+    }
+    return tile;
+}
+
 /// The player's field of this kind, as `holdFields` laid them out.
 int fieldTile(const City& city, int kind) {
     return city.cid + kind * 2 - kind * kTileRow;
@@ -335,11 +358,13 @@ void foundDevelopedCity(Realm& realm, Player& player, int tile) {
     // The march buffs: attack runs, defence has run out.
     player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
     // Places kept under each label: the capital, a province's city, fields near home and a barbarians' camp.
-    player.parts.world.favourites = {{.id = 1, .cid = kCapitalTile, .name = "Roma", .label = 1},
-                                     {.id = 2, .cid = 150'150, .name = "Westmarch", .label = 2},
+    constexpr int kProvince = tileAt(150, 150);
+    const int camp = nearestCamp(realm, tile);
+    player.parts.world.favourites = {{.id = 1, .cid = kCapitalTile, .name = npcCityAt(kCapitalTile)->name, .label = 1},
+                                     {.id = 2, .cid = kProvince, .name = npcCityAt(kProvince)->name, .label = 2},
                                      {.id = 3, .cid = fieldTile(player.city, 4), .name = "Iron hills", .label = 1},
                                      {.id = 4, .cid = fieldTile(player.city, 2), .name = "The old wood", .label = 2},
-                                     {.id = 5, .cid = 187'212, .name = "Raiders' den", .label = 3}};
+                                     {.id = 5, .cid = camp, .name = "Barbarians", .label = 3}};
     player.parts.world.lastFavourite = 5;
 
     buildUp(player);

@@ -61,6 +61,17 @@ TEST_F(SandboxPlaces, EveryCityThatTheDevelopedStartNamesStandsOnTheMapWhereItIs
     collect(places, "alliance report from", alliance, "origincid", "origincity");
     collect(places, "alliance report at", alliance, "happencid", "happencity");
 
+    // The kept places that are cities: the capital, a province's city and a barbarians' camp.
+    std::vector<Place> kept;
+    collect(kept, "favourite", get("World.getFavouritesList")["favourList"], "cid", "name");
+    std::size_t cities = 0;
+    for (const Place& place : kept) {
+        if (cityOnMap(place.cid).empty()) continue;
+        places.push_back(place);
+        ++cities;
+    }
+    EXPECT_EQ(cities, 3u) << "the capital, the province and the camp";
+
     // Each list names at least one place, so that none is left out unseen.
     for (const Json::Value* list : {&queues["troopQueue"], &guests, &enemies, &reports, &alliance}) {
         EXPECT_THAT(*list, Not(IsEmpty()));
