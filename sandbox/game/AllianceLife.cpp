@@ -186,15 +186,17 @@ void writeChronicle(Realm& realm, int unionId, int type, const std::string& cont
 }
 
 const parts::alliance::BattleLine* allianceReportOf(Realm& realm, const Player& player, int id) {
-    const parts::alliance::BattleLine* line = findBy(realm.parts.alliance.battles, &parts::alliance::BattleLine::id, id);
+    const parts::alliance::BattleLine* line =
+        findBy(realm.parts.alliance.battles, &parts::alliance::BattleLine::id, id);
     return line && player.user.unionId != 0 && line->unionId == player.user.unionId ? line : nullptr;
 }
 
 std::string allianceReportHtml(const parts::alliance::BattleLine& line, bool hidePlaces) {
     if (!line.fought.attack.user.empty()) return reportHtml(line.fought, hidePlaces);
     const auto place = [&](const char* title, const std::string& city, int cid) {
-        return hidePlaces ? fmt::format("<p><b>{}</b> {}</p>", title, escapeHtml(city))
-                          : fmt::format("<p><b>{}</b> {} ({}, {})</p>", title, escapeHtml(city), cid % 1000, cid / 1000);
+        return hidePlaces
+                   ? fmt::format("<p><b>{}</b> {}</p>", title, escapeHtml(city))
+                   : fmt::format("<p><b>{}</b> {} ({}, {})</p>", title, escapeHtml(city), cid % 1000, cid / 1000);
     };
     return fmt::format("<html><body><h2>{}</h2><p><b>Against</b> {}</p>{}{}</body></html>",
                        line.actionResult == 1 ? "Victory" : "Defeat", escapeHtml(line.enemy),

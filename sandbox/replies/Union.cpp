@@ -53,7 +53,6 @@ std::int64_t prestigeOf(Realm& realm, int unionId) {
     return sum;
 }
 
-
 int count(const auto& items, auto matches) {
     return static_cast<int>(std::count_if(items.begin(), items.end(), matches));
 }

@@ -273,8 +273,10 @@ TEST_F(SandboxAlliance, TheChronicleRecordsPositionsJoiningLeavingAndRelationsAs
         int type;
     } kCases[] = {
         {"Union.setUnionProvicy", {{"targetUid", berengar}, {"position", 4}}, "Berengar was made officer.", 1},
-        {"Union.setUnionProvicy", {{"targetUid", berengar}, {"position", kMember}},
-         "Berengar is a plain member again.", 1},
+        {"Union.setUnionProvicy",
+         {{"targetUid", berengar}, {"position", kMember}},
+         "Berengar is a plain member again.",
+         1},
         {"Union.acceptApply",
          {{"page", 0}, {"applyUId", applicant["uid"]}},
          applicant["name"].asString() + " joined the alliance.",

@@ -1,10 +1,10 @@
 // Every city that the developed start names, in its marches, guests, enemies, reports and its alliance's reports,
 // stands on the map where it is said to be; and the boards rank the realm's own lords and alliances.
 
-#include <gmock/gmock.h>
-
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Player.h"
@@ -54,7 +54,8 @@ TEST_F(SandboxPlaces, EveryCityThatTheDevelopedStartNamesStandsOnTheMapWhereItIs
     collect(places, "guest from", guests, "cid", "fromcity");
     const Json::Value enemies = get("Report.getEnemyTroops")["troops"];
     collect(places, "enemy from", enemies, "fromCid", "fromCityName");
-    const Json::Value reports = get("Report.getReport", {{"startIndex", 0}, {"endIndex", 50}, {"reportType", 0}, {"subType", 0}})["reports"];
+    const Json::Value reports =
+        get("Report.getReport", {{"startIndex", 0}, {"endIndex", 50}, {"reportType", 0}, {"subType", 0}})["reports"];
     collect(places, "report from", reports, "origincid", "origincity");
     collect(places, "report at", reports, "happencid", "happencity");
     const Json::Value alliance = get("Union.getUnionReport", {{"page", 0}})["reportList"];
@@ -128,14 +129,13 @@ TEST_F(SandboxPlaces, TheHallsRankIsTheBoardsAndTheBoardsHoldTheRealmsOwnLordsAn
         for (const Json::Value& row : reply["rankList"]) ranked.push_back(row["name"].asString());
         if (page + 1 >= reply["totalPage"].asInt()) break;
     }
-    EXPECT_THAT(ranked, testing::UnorderedElementsAreArray(
-                            [&] {
-                                std::vector<std::string> named;
-                                for (const std::string& lord : lords) {
-                                    if (!lord.empty()) named.push_back(lord);
-                                }
-                                return named;
-                            }()));
+    EXPECT_THAT(ranked, testing::UnorderedElementsAreArray([&] {
+                    std::vector<std::string> named;
+                    for (const std::string& lord : lords) {
+                        if (!lord.empty()) named.push_back(lord);
+                    }
+                    return named;
+                }()));
     EXPECT_THAT(ranked, testing::Contains("Godric")) << "the bots are lords of the realm";
     std::vector<std::string> rankedAlliances;
     const Json::Value allianceBoard = get("Rank.getPageRank", {{"rankType", "union"}, {"page", 0}});
@@ -149,7 +149,8 @@ TEST_F(SandboxPlaces, TheHallsRankIsTheBoardsAndTheBoardsHoldTheRealmsOwnLordsAn
     // A new alliance of one stands where its prestige puts it, in its hall and on the board alike.
     get("Union.leaveUnion");
     server->withPlayer([](Player& player) { player.user.unionPos = 0; });
-    get("Union.createUnion", {{"unionName", "Wolves of Fenwick"}, {"unionTag", "WLF"}, {"unionFlag", 0}, {"language", "en"}});
+    get("Union.createUnion",
+        {{"unionName", "Wolves of Fenwick"}, {"unionTag", "WLF"}, {"unionFlag", 0}, {"language", "en"}});
     EXPECT_EQ(hallRank(), boardRank());
     server->withPlayer([](Player& player) { player.user.prestige = 10; });
     EXPECT_EQ(hallRank(), boardRank());
