@@ -282,8 +282,10 @@ void fileSeededBattle(Realm& realm, const parts::alliance::Alliance& alliance, c
     auto& part = realm.parts.alliance;
     parts::battle::Fought fought{.reportId = ++part.lastId,
                                  .battleId = 0,
-                                 .attacked = true,
-                                 .result = outcome.result,
+                                 .attacked = memberAttacked,
+                                 .result = outcome.result == 2 ? 2
+                                           : memberAttacked    ? outcome.result
+                                                               : 1 - outcome.result,
                                  .time = time,
                                  .attack = sideOf(attacker),
                                  .resist = sideOf(defender),
@@ -296,7 +298,7 @@ void fileSeededBattle(Realm& realm, const parts::alliance::Alliance& alliance, c
     fought.resist.positions = setup.resistPos;
     fought.resist.left = outcome.resistLeft;
     const parts::alliance::Alliance* enemyAlliance = findAlliance(realm, enemy.user.unionId);
-    const bool won = memberAttacked ? outcome.result == 0 : outcome.result == 1;
+    const bool won = fought.result == 0;
     part.battles.push_back({.id = fought.reportId,
                             .unionId = alliance.id,
                             .type = type,

@@ -97,6 +97,14 @@ TEST_F(SandboxPlaces, AnAlliancesReportOpensWithTheFightThatWasFoughtThere) {
     EXPECT_THAT(html, testing::HasSubstr(line["memberName"].asString()));
     EXPECT_THAT(html, testing::HasSubstr("Rounds fought"));
 
+    // Each tells the fight as the member saw it, whether he attacked or defended.
+    for (const Json::Value& each : get("Union.getUnionReport", {{"page", 0}})["reportList"]) {
+        const Json::Value told =
+            get("Report.getReportHtmlContent", {{"reportId", each["id"]}, {"reportType", 1}, {"viewPlace", 0}});
+        const char* outcome = each["actionResult"] == 1 ? "<h2>Victory</h2>" : "<h2>Defeat</h2>";
+        EXPECT_THAT(told["htmlContent"].asString(), testing::HasSubstr(outcome)) << each["type"];
+    }
+
     // Another alliance's report is not the player's to open.
     server->withRealm([id = line["id"].asInt()](Realm& realm) {
         for (auto& battle : realm.parts.alliance.battles) {
