@@ -186,6 +186,7 @@ void accept(Realm& realm, const Player& officer, int applicantUid) {
     std::erase_if(realm.parts.alliance.invitations,
                   [&](const auto& invitation) { return invitation.uid == applicantUid; });
     setMembership(realm, applicantUid, unionId, kMember);
+    writeChronicle(realm, unionId, kMemberLine, applicant->name + " joined the alliance.", officer.now);
     tellOfficers(realm, unionId);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Battles.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Mailboxes.h"
@@ -83,8 +84,18 @@ Json::Value readReport(Call& call) {
 
 /// The body of a report as the server writes it: who met whom, and what each side lost.
 Json::Value getReportHtmlContent(Call& call) {
-    const auto& battle = reportOf(call, call.number("reportId"));
     const bool hidePlaces = call.number("viewPlace", 0, 1) == 1;
+    // An alliance's report: the members' fights that the alliance keeps, which are not replayed from here.
+    constexpr int kAllianceReport = 1;
+    if (call.number("reportType", 0) == kAllianceReport) {
+        const auto* line = allianceReportOf(call.realm, call.player(), call.number("reportId"));
+        require(line, Code::NotFound, "There is no such report.");
+        return object({{"baseUrl", ""},
+                       {"htmlContent", allianceReportHtml(*line, hidePlaces)},
+                       {"isDelete", 0},
+                       {"battleId", 0}});
+    }
+    const auto& battle = reportOf(call, call.number("reportId"));
     return object({{"baseUrl", ""},
                    {"htmlContent", reportHtml(battle, hidePlaces)},
                    {"isDelete", 0},

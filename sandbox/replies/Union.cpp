@@ -53,14 +53,6 @@ std::int64_t prestigeOf(Realm& realm, int unionId) {
     return sum;
 }
 
-/// By prestige, highest first.
-int rankOf(Realm& realm, const Alliance& alliance) {
-    const std::int64_t own = prestigeOf(realm, alliance.id);
-    const auto& all = realm.parts.alliance.alliances;
-    return 1 + static_cast<int>(std::count_if(
-                   all.begin(), all.end(), [&](const Alliance& other) { return prestigeOf(realm, other.id) > own; }));
-}
-
 int count(const auto& items, auto matches) {
     return static_cast<int>(std::count_if(items.begin(), items.end(), matches));
 }
@@ -98,7 +90,7 @@ Json::Value describeCommon(Realm& realm, const Alliance& alliance) {
                    {"language", alliance.language},
                    {"member", static_cast<int>(membersOf(realm, alliance.id).size())},
                    {"prestige", Json::Int64(prestigeOf(realm, alliance.id))},
-                   {"rank", rankOf(realm, alliance)},
+                   {"rank", allianceRank(realm, alliance.id)},
                    {"leastprestige", alliance.leastPrestige},
                    {"leastprestigesetting", alliance.prestigeLimitOn}});
 }
@@ -250,6 +242,7 @@ Json::Value createUnion(Call& call) {
     std::erase_if(call.realm.parts.alliance.invitations, [&](const auto& each) { return each.uid == player.user.uid; });
     player.user.unionId = id;
     player.user.unionPos = kLeader;
+    writeChronicle(call.realm, id, kMemberLine, player.user.name + " founded the alliance.", call.now);
     return object();
 }
 
@@ -262,6 +255,7 @@ Json::Value leaveUnion(Call& call) {
         std::erase_if(call.realm.parts.alliance.alliances,
                       [&](const Alliance& alliance) { return alliance.id == player.user.unionId; });
     }
+    writeChronicle(call.realm, player.user.unionId, kMemberLine, player.user.name + " left the alliance.", call.now);
     player.user.unionId = 0;
     player.user.unionPos = kMember;
     player.parts.alliance.hasLeft = true;
@@ -350,6 +344,7 @@ Json::Value acceptInvite(Call& call) {
     std::erase_if(call.realm.parts.alliance.invitations, [&](const auto& each) { return each.uid == uid; });
     call.player().user.unionId = unionId;
     call.player().user.unionPos = kMember;
+    writeChronicle(call.realm, unionId, kMemberLine, call.player().user.name + " joined the alliance.", call.now);
     return object();
 }
 
@@ -478,6 +473,7 @@ Json::Value kickMember(Call& call) {
     const Member member = outranked(call, findMemberByName(call.realm, call.text("username")));
     require(member.unionPos == kMember, Code::NotAllowed, "Only plain members can be removed.");
     setMembership(call.realm, member.uid, 0, kMember);
+    writeChronicle(call.realm, member.unionId, kMemberLine, member.name + " was removed from the alliance.", call.now);
     return memberList(call);
 }
 
@@ -489,6 +485,8 @@ Json::Value setUnionProvicy(Call& call) {
     require(position != kLeader && ranksAbove(call.player().user.unionPos, position), Code::NotAllowed,
             "Your position is not above that one.");
     setMembership(call.realm, member.uid, member.unionId, position);
+    if (position != member.unionPos)
+        writeChronicle(call.realm, member.unionId, kMemberLine, promotionLine(member.name, position), call.now);
     return object();
 }
 
@@ -502,6 +500,7 @@ Json::Value changeLeader(Call& call) {
     setMembership(call.realm, member->uid, alliance.id, kLeader);
     alliance.leaderUid = member->uid;
     setMembership(call.realm, player.user.uid, alliance.id, kViceLeader);
+    writeChronicle(call.realm, alliance.id, kMemberLine, promotionLine(member->name, kLeader), call.now);
     return object();
 }
 
@@ -511,6 +510,8 @@ Json::Value demissionUnion(Call& call) {
     require(player.user.unionPos != kLeader && player.user.unionPos != kMember, Code::NotAllowed,
             "You hold no position to resign.");
     setMembership(call.realm, player.user.uid, player.user.unionId, kMember);
+    writeChronicle(call.realm, player.user.unionId, kMemberLine, player.user.name + " resigned from his position.",
+                   call.now);
     return object();
 }
 
@@ -675,8 +676,28 @@ Json::Value getUnionReport(Call& call) {
     using parts::alliance::BattleLine;
     return page(newestOf(call.realm.parts.alliance.battles, call.player().user.unionId), call.number("page", 0),
                 "reportList", [](const BattleLine* line) {
-                    return with(toJson(*line), {{"contentId", line->id}, {"description", ""}});
+                    Json::Value row = with(toJson(*line), {{"contentId", line->id}, {"description", ""}});
+                    row.removeMember("fought");
+                    return row;
                 });
+}
+
+/// One of the alliance's reports, as the report window opens it; its body follows with the report's HTML.
+Json::Value getUnionReportDetail(Call& call) {
+    requireMembership(call);
+    const parts::alliance::BattleLine* line = allianceReportOf(call.realm, call.player(), call.number("id"));
+    require(line, Code::NotFound, "There is no such report.");
+    return object({{"report", object({{"id", line->id},
+                                      {"unionid", line->unionId},
+                                      {"type", line->type},
+                                      {"enemy", line->enemy},
+                                      {"happencid", line->happencid},
+                                      {"happencity", line->happencity},
+                                      {"origincid", line->origincid},
+                                      {"origincity", line->origincity},
+                                      {"time", Json::Int64(line->time)},
+                                      {"description", ""},
+                                      {"content", allianceReportHtml(*line, false)}})}});
 }
 
 // ---- The shop
@@ -849,8 +870,9 @@ Json::Value addUnionRelation(Call& call) {
         tellRelationCount(call.realm, target);
     } else {
         setRelation(call.realm, mine, target, wanted);
-        writeChronicle(call.realm, mine, 5,
-                       "Relations with " + findAlliance(call.realm, target)->name + " have changed.", call.now);
+        writeChronicle(call.realm, mine, kRelationLine, relationLine(findAlliance(call.realm, target)->name, wanted),
+                       call.now);
+        writeChronicle(call.realm, target, kRelationLine, relationLine(ownAlliance(call).name, wanted), call.now);
     }
     return object({{"relation", shown},
                    {"toRelation", wanted},
@@ -981,6 +1003,7 @@ Replies repliesOfUnion() {
         {"deleteAllUnionExpireGift", deleteAllUnionExpireGift},
         {"getUnionEvent", getUnionEvent},
         {"getUnionReport", getUnionReport},
+        {"getUnionReportDetail", getUnionReportDetail},
         {"getUnionShop", getUnionShop},
         {"reserveUnionShopGoods", reserveUnionShopGoods},
         {"stockUnionShopGoods", stockUnionShopGoods},

@@ -36,6 +36,8 @@ Json::Value serverVersion(Call& call) {
 }
 
 Json::Value wholeGame(Call& call) {
+    // The rank that the city's bar and the board's own place start from is the lord's place on the prestige board.
+    if (call.player().hasRole()) call.player().user.rank = placeIn(call.realm, call.player(), "user");
     return with(describeGame(call.player(), call.session.webUrl),
                 {{"nationalWar", call.realm.parts.nationalWar.open ? 1 : 0}});
 }
