@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 
+#include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Bots.h"
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/CrossRealm.h"
@@ -85,11 +86,14 @@ void Host::pump() {
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
     const bool botsRaided = raidPlayers(realm, now(), switches.botRaidSeconds);
+    const bool marchesSettled = settleArrivals(realm, now());
     const bool battlesMoved = runLiveBattles(realm, now());
     // The players of other servers march on the cross-server map at the bots' pace.
     const bool marchesTold = switches.botPaceSeconds > 0 && cross::tellNewMarches(realm, now());
     const bool warMoved = war::runWar(realm, now());
-    if (settleTrades(realm, now()) || botsActed || botsRaided || battlesMoved || marchesTold || warMoved) save();
+    if (settleTrades(realm, now()) || botsActed || botsRaided || marchesSettled || battlesMoved || marchesTold ||
+        warMoved)
+        save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();
         sendPushes(client);
@@ -142,6 +146,7 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
     if (Player* player = realm.find(uidBefore)) {
         catchUp(*player, call.now);
         landBossBlows(realm, *player, call.now);
+        settleArrivals(realm, call.now);
     }
     Json::Value reply = answer(call);
     if (client.session.uid != uidBefore) {

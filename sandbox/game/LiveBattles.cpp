@@ -370,17 +370,6 @@ Live& openFieldBattle(Realm& realm, parts::battle::Side attack, parts::battle::S
 
 bool runLiveBattles(Realm& realm, Time now) {
     bool changed = false;
-    for (Player& player : realm.players) {
-        for (March& march : player.marches) {
-            if (march.state != March::State::InBattle || march.battleid != 0) continue;
-            changed = true;
-            if (openLiveBattle(realm, player, march, now)) continue;
-            // Nobody defends the city: the march turns round as from any other goal.
-            march.state = March::State::Back;
-            march.work = Work::lasting(now, march.pathtime);
-        }
-    }
-    // Playing a round can open nothing, so the references stay good.
     for (Live& battle : realm.parts.battle.live) {
         if (battle.ended) continue;
         if ((battle.attackEnded && battle.resistEnded) || now >= battle.deadline) {

@@ -16,8 +16,7 @@ parts::battle::Live* openLiveBattle(Realm& realm, Player& attacker, March& march
 /// and its soldiers as they set out. A `cross` battle is fought under the cross-server battle's messages.
 parts::battle::Live& openFieldBattle(Realm& realm, parts::battle::Side attack, parts::battle::Side resist, Time now,
                                      bool cross = false);
-/// The battles of marches that have come to a fight since the last look, and the rounds that are due: at their
-/// deadline, or once both sides have ended them. Returns whether anything changed.
+/// Plays the rounds that are due: at their deadline, or once both sides have ended them. Returns whether any was.
 bool runLiveBattles(Realm& realm, Time now);
 
 /// The battle by its id, refused when there is none.

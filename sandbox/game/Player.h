@@ -120,8 +120,10 @@ struct March {
     Amounts load{};
     /// The battle that it fights at its goal; 0 while it is still to be opened.
     int battleid = 0;
+    /// When it reached a goal beyond its lord's own cities, until the realm settles what it found there (Arrivals.h).
+    Time arrivedAt = 0;
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work, load, battleid);
+                   pathtime, work, load, battleid, arrivedAt);
 };
 
 struct Hero {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -49,40 +50,32 @@ void endMarch(Player& player, const March& march) {
     std::erase_if(player.marches, [id = march.id](const March& other) { return other.id == id; });
 }
 
-bool isAttack(March::Task task);
-
 /// A transport to one of the player's cities unloads there and turns round; soldiers sent to one of his cities stay
-/// in it. Any other march turns round at its goal, and its soldiers rejoin their city when it is back; one sent at the
-/// boss strikes it first.
+/// in it. At any other goal the march stops until the realm settles what it finds there (Arrivals.h); one sent at
+/// the boss strikes it first. Back home, its soldiers and load rejoin their city.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
         if (march.task == March::Task::Boss) strikeBoss(player, march);
         City* target = ownCity(player, march.targetcid);
-        if (target && march.task == March::Task::Dispatch) {
+        if (!target) {
+            march.arrivedAt = player.now;
+            march.work = {};
+            return;
+        }
+        if (march.task == March::Task::Dispatch) {
             joinCity(march, *target, true);
             endMarch(player, march);
             return;
         }
-        if (target && march.task == March::Task::Transport) {
+        if (march.task == March::Task::Transport) {
             joinCity(march, *target, false);
             march.load = {};
         }
-        // An attack on another lord's city waits for the fight there (LiveBattles.h).
-        if (!target && isAttack(march.task) && !player.bot.isBot) {
-            march.state = March::State::InBattle;
-            march.work = {};
-            return;
-        }
-        march.state = March::State::Back;
-        march.work = Work::lasting(player.now, march.pathtime);
+        turnRound(march, player.now);
         return;
     }
     joinCity(march, ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city, true);
     endMarch(player, march);
-}
-
-bool isAttack(March::Task task) {
-    return task == March::Task::Plunder || task == March::Task::Occupy;
 }
 
 void receiveHelp(Player& player, Work& work, const char* list, const std::function<Json::Value()>& describeHelped) {
@@ -246,6 +239,7 @@ Json::Value describe(const Player& player, const Order& order) {
 Json::Value describe(const March& march) {
     Json::Value troop = toJson(march);
     troop.removeMember("work");
+    troop.removeMember("arrivedAt");
     return with(troop, {{"soldiers", countsText(march.soldiers)},
                         {"resource", fmt::format("{:.0f},{:.0f},{:.0f},{:.0f},{:.0f}", march.load.gold, march.load.food,
                                                  march.load.wood, march.load.rock, march.load.iron)},

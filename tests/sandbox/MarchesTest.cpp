@@ -118,6 +118,35 @@ TEST_F(SandboxMarches, BetweenOwnCitiesATransportUnloadsAndReturnsAndADispatchSt
         [&](Player& player) { EXPECT_EQ(countOf(player.city.soldiers, 4), countOf(stockSoldiers, 4) - 100); });
 }
 
+TEST_F(SandboxMarches, AMarchThatTurnsRoundAtItsGoalSetsOffHomeWhenItGotThereNotWhenTheRealmLooked) {
+    const Json::Value troop = get("Ground.startTroop", {{"cityId", home},
+                                                        {"targetCid", home + 3},
+                                                        {"hid", 0},
+                                                        {"task", 1},
+                                                        {"secondAdd", 0},
+                                                        {"takeSoldiers", "1,4,100"},
+                                                        {"takeResouces", "0,0,0,0,0"}})["troop"];
+    const int pathtime = troop["pathtime"].asInt();
+    ASSERT_GT(pathtime, 0);
+    const auto sent = [&] {
+        std::optional<March> held;
+        server->withPlayer([&](Player& player) {
+            if (const March* march = findBy(player.marches, &March::id, troop["id"].asInt())) held = *march;
+        });
+        return held;
+    };
+    pass(pathtime + pathtime / 2);
+    get("City.getCitySoldier", {{"cityId", home}});
+    ASSERT_TRUE(sent());
+    EXPECT_EQ(sent()->state, March::State::Back);
+    EXPECT_EQ(sent()->work.end, kStartTime + 2 * pathtime) << "home in as long as it took to go";
+
+    pass(pathtime);
+    get("City.getCitySoldier", {{"cityId", home}});
+    EXPECT_FALSE(sent()) << "home, though nothing was asked between its arrival and its return";
+    server->withPlayer([&](Player& player) { EXPECT_EQ(countOf(player.city.soldiers, 4), countOf(stockSoldiers, 4)); });
+}
+
 TEST_F(SandboxMarches, AHuntNeedsItsMonster) {
     const Code gone =
         refusal("Ground.startAttackMonster",
