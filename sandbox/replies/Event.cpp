@@ -371,6 +371,7 @@ Replies repliesOfEvent() {
         {"getGcmRegSetting", getGcmRegSetting},
         {"settingGcmReg", settingGcmReg},
         {"getApkUpgradeReward", acknowledge},
+        {"getApkOld2OnlineReward", acknowledge},
         {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
         {"getOldLegendHero", getOldLegendHero},
         {"buyOldLegendHero", buyOldLegendHero},
