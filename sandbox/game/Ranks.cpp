@@ -514,6 +514,15 @@ int placeIn(Realm& realm, const Player& player, const std::string& rankType) {
     return 0;
 }
 
+int placeOfName(Realm& realm, const std::string& rankType, const std::string& name) {
+    const std::optional<Board> ranking = board(realm, rankType);
+    if (!ranking || name.empty()) return 0;
+    for (std::size_t place = 0; place < ranking->rows.size(); ++place) {
+        if (ranking->rows[place].first == name) return static_cast<int>(place) + 1;
+    }
+    return 0;
+}
+
 int lordsOfNobility(Realm& realm, int lowest, int highest) {
     const std::vector<Lord> all = lords(realm);
     return static_cast<int>(std::ranges::count_if(
