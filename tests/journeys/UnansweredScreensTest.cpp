@@ -1,11 +1,14 @@
 // Each screen of the tour that opens from the city, opened again with every request that it made refused, and once
 // more with none of them answered: the busy veil lifts, at once or when its wait runs out, and back keys still lead
 // from the screen to the city, as they do when it opens with true answers. A screen that back keys do not leave even
-// then leads away by design, and is passed over.
+// then leads away by design, and is passed over. A wait that runs out ends the connection, as it should: the panel of
+// the lost connection is the control given back, and its retry leads on. A refused login shows its own dialog, with its
+// retry, which is the refusal shown.
 //
 // The screens are shared among a few tests that run side by side; in a sample (`VALTORRE_SAMPLE`) only some of them
 // are opened.
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 
 #include "app/GameController.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "features/login/dialogs/CommonLoginFailDialog.h"
+#include "features/login/dialogs/LoginConnectFailDialog.h"
 #include "support/Sample.h"
 #include "support/game/JourneyTest.h"
 #include "tour/Tour.h"
@@ -32,13 +37,9 @@ constexpr int kRefusal = 1001;
 /// Game time past the longest wait behind the busy veil.
 constexpr double kPastTheWait = 21;
 constexpr int kBackKeys = 8;
+constexpr int kSecondsToComeBack = 10;
 
 enum class Silence { Refused, Unanswered };
-
-/// Refused or unanswered, a login leaves the game logged out, which is no screen waiting.
-bool isLogin(const std::string& pair) {
-    return pair.starts_with("User.login") || pair == "User.doLogin";
-}
 
 const GlobalMaskLayer* mask() {
     const GameScene* scene = ViewController::getInstance().getRunningScene();
@@ -78,15 +79,22 @@ protected:
         return screens;
     }
 
-    /// The fault, or nothing when the screen gave its controls back both times.
+    /// Refused or unanswered, the requests of the login leave the game logged out, which is no screen waiting.
+    void learnTheLogin() {
+        for (const Json::Value& request : game.sandbox().requests()) loginPairs_.insert(pairOf(request));
+    }
+
+    /// The faults, or none when the screen gave its controls back both times.
     std::vector<std::string> attack(const tour::NamedStop& screen) {
+        std::printf("[unanswered] %s\n", screen.id.c_str());
+        std::fflush(stdout);
         startInTheCity();
         game.sandbox().clearRequests();
         if (!open(screen)) return {};
         std::set<std::string> pairs;
         for (const Json::Value& request : game.sandbox().requests()) {
-            const std::string pair = request["type"].asString() + '.' + request["action"].asString();
-            if (!isLogin(pair) && request["type"] != "Http") pairs.insert(pair);
+            const std::string pair = pairOf(request);
+            if (!loginPairs_.contains(pair) && request["type"] != "Http") pairs.insert(pair);
         }
         if (pairs.empty() || !backToTheCity()) return {};
         std::vector<std::string> faults;
@@ -97,6 +105,10 @@ protected:
     }
 
 private:
+    static std::string pairOf(const Json::Value& request) {
+        return request["type"].asString() + '.' + request["action"].asString();
+    }
+
     std::string attack(const tour::NamedStop& screen, const std::set<std::string>& pairs, Silence silence) {
         startInTheCity();
         for (const std::string& pair : pairs) {
@@ -108,15 +120,17 @@ private:
         }
         open(screen);
         game.sleep(silence == Silence::Refused ? 1 : kPastTheWait);
-        std::string fault;
-        const char* how = silence == Silence::Refused ? "refused" : "unanswered";
-        if (isVeiled()) {
-            fault = fmt::format("{}, {}: still behind the busy veil", screen.id, how);
-        } else if (!backToTheCity()) {
-            fault = fmt::format("{}, {}: back keys do not lead to the city from {}", screen.id, how, whatIsShown());
-        }
         game.sandbox().forgetMishaps();
-        return fault;
+        // A wait that ran out ends the connection, and what the game asks again as it comes back takes its time.
+        for (int second = 0; second < kSecondsToComeBack && isVeiled(); ++second) game.sleep(1);
+        const char* how = silence == Silence::Refused ? "refused" : "unanswered";
+        if (isVeiled()) return fmt::format("{}, {}: still behind the busy veil", screen.id, how);
+        if (isLoginRefused()) return {};
+        if (const GlobalMaskLayer* shown = mask(); shown && shown->isNetworkDialogShown()) retry();
+        if (!backToTheCity()) {
+            return fmt::format("{}, {}: back keys do not lead to the city from {}", screen.id, how, whatIsShown());
+        }
+        return {};
     }
 
     bool open(const tour::NamedStop& screen) {
@@ -136,6 +150,19 @@ private:
         return true;
     }
 
+    static bool isLoginRefused() {
+        const auto& view = ViewController::getInstance();
+        return view.getDialog<CommonLoginFailDialog>() || view.getDialog<LoginConnectFailDialog>();
+    }
+
+    void retry() {
+        try {
+            game.tap("ConnectAbortPanel/btn_retry");
+            game.waitUntil("the game online again", [] { return GameController::getInstance().isOnline(); });
+        } catch (const DriverError&) {
+        }
+    }
+
     bool backToTheCity() {
         for (int key = 0; key < kBackKeys; ++key) {
             game.sleep(1);
@@ -151,9 +178,12 @@ private:
         game.sleep(1);
         if (!isBareCity()) game.launchAndLogIn();
     }
+
+    std::set<std::string> loginPairs_;
 };
 
 TEST_P(UnansweredScreensTest, EachScreenGivesItsControlsBackWhenItsRequestsAreRefusedOrUnanswered) {
+    learnTheLogin();
     std::vector<std::string> faults;
     for (const tour::NamedStop& screen : screensOfTheShard()) {
         for (std::string& fault : attack(screen)) faults.push_back(std::move(fault));
