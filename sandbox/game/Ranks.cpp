@@ -521,6 +521,15 @@ int allianceRank(Realm& realm, int unionId) {
     return unionId == 0 ? 0 : placeOn(*board(realm, "union"), unionId);
 }
 
+int placeOfName(Realm& realm, const std::string& rankType, const std::string& name) {
+    const std::optional<Board> ranking = board(realm, rankType);
+    if (!ranking || name.empty()) return 0;
+    for (std::size_t place = 0; place < ranking->rows.size(); ++place) {
+        if (ranking->rows[place].first == name) return static_cast<int>(place) + 1;
+    }
+    return 0;
+}
+
 int lordsOfNobility(Realm& realm, int lowest, int highest) {
     const std::vector<Lord> all = lords(realm, Reach::WithFarProvinces);
     return static_cast<int>(std::ranges::count_if(

@@ -25,6 +25,8 @@ int soldiersOf(const Player& player);
 int placeIn(Realm& realm, const Player& player, const std::string& rankType);
 /// The alliance's place on the prestige board, which its hall shows too; 0 for none.
 int allianceRank(Realm& realm, int unionId);
+/// The place of the lord or alliance of that name in the ranking; 0 when it is not on it.
+int placeOfName(Realm& realm, const std::string& rankType, const std::string& name);
 
 /// A player's card by uid or by name; none for a lord that there is not.
 std::optional<Json::Value> describeLordDetail(Realm& realm, int uid);

@@ -140,6 +140,7 @@ void startQueues(Player& player) {
     // Back from the last battles: some wounded in the school, some fled.
     player.parts.troops.wounded = {{1, 240}, {3, 85}, {6, 30}};
     player.parts.troops.escaped = {{2, 60}, {4, 25}};
+    player.parts.troops.escapeLog = {{player.city.cid, "2,60,4,25", player.now - 3 * 60 * kMinute}};
     // A stratagem of the player's own at work on the city, and one of an enemy's.
     player.parts.troops.cityTricks[player.city.cid] = {{1, player.now + 20 * kMinute}, {7, player.now + 12 * kMinute}};
 }

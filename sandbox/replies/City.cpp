@@ -378,6 +378,13 @@ Json::Value discardCity(Call& call) {
 }
 
 /// The beacon's thresholds, each a count of soldiers from 0.
+Json::Value getBaleFireAlert(Call& call) {
+    const auto& troops = call.player().parts.troops;
+    return object({{"invadeAlertThreshold", troops.invadeAlert},
+                   {"plunderAlertThreshold", troops.plunderAlert},
+                   {"patrolAlertThreshold", troops.patrolAlert}});
+}
+
 Json::Value setBaleFireAlert(Call& call) {
     auto& troops = call.player().parts.troops;
     troops.invadeAlert = call.number("invadeAlertThreshold", 0);
@@ -407,6 +414,7 @@ Replies repliesOfCity() {
         {"setGlobalSetting", setGlobalSetting},
         {"callBackFieldTroop", callBackFieldTroop},
         {"setBaleFireAlert", setBaleFireAlert},
+        {"getBaleFireAlert", getBaleFireAlert},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

@@ -5,6 +5,7 @@
 
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
@@ -177,10 +178,26 @@ Json::Value getUnionTroops(Call& call) {
     return object({{"troops", describeMarches(call.city().guests)}});
 }
 
+/// One of the player's troops, or an ally's that stays in his city, with its hero.
+Json::Value getTroopDetail(Call& call) {
+    const int id = call.number("troopId");
+    Player& player = call.player();
+    if (const March* march = findBy(player.marches, &March::id, id)) {
+        Json::Value reply = object({{"troop", describe(*march)}});
+        if (const Hero* hero = march->hid == 0 ? nullptr : findBy(player.heroes, &Hero::hid, march->hid)) {
+            reply["hero"] = describeHero(player, *hero);
+        }
+        return reply;
+    }
+    const March& guest = getBy(call.city().guests, &March::id, id, "troop");
+    return object({{"troop", describe(guest)}});
+}
+
 }  // namespace
 
 Replies repliesOfReport() {
     return {
+        {"getTroopDetail", getTroopDetail},
         {"getReportDetail", getReportDetail},
         {"getGuideBattleReport", getGuideBattleReport},
         {"getReport", getReport},

@@ -7,6 +7,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
@@ -958,6 +959,47 @@ Json::Value getMyUnionFriendRelation(Call& call) {
     return object({{"friendList", friends}});
 }
 
+// ---- The alliance's card, a relation undone, and an ally's troop sent home
+
+/// The player's alliance as its card shows it, its leader and founder by id.
+Json::Value getUnionIntro(Call& call) {
+    const Alliance& alliance = ownAlliance(call);
+    return object({{"union", with(describeCommon(call.realm, alliance), {{"leader", alliance.leaderUid},
+                                                                         {"creator", alliance.leaderUid},
+                                                                         {"chieforder", 0},
+                                                                         {"condition", ""}})}});
+}
+
+/// A friendly or hostile relation ends at once, and the alliances stand neutral.
+Json::Value removeUnionRelation(Call& call) {
+    requireRight(call, UnionRight::Relations);
+    const int mine = call.player().user.unionId;
+    const int target = call.number("targetId");
+    const int type = call.number("relationType", 0, 2);
+    require(target != mine && findAlliance(call.realm, target), Code::NotFound, "There is no such alliance.");
+    require(type != kNeutral && relationOf(call.realm, mine, target) == type, Code::NotAllowed,
+            "The alliances do not stand so.");
+    setRelation(call.realm, mine, target, kNeutral);
+    writeChronicle(call.realm, mine, 5,
+                   "Relations with " + findAlliance(call.realm, target)->name + " have changed.", call.now);
+    return object();
+}
+
+/// An ally's troop that stays in the city goes home; the reply lists those that stay on.
+Json::Value kickUnionTroop(Call& call) {
+    auto& guests = call.city().guests;
+    const March guest = getBy(guests, &March::id, call.number("troopId"), "army");
+    std::erase_if(guests, [&](const March& each) { return each.id == guest.id; });
+    if (Player* owner = call.realm.find(guest.uid)) {
+        for (March& march : owner->marches) {
+            if (march.id != guest.id || march.targetcid != guest.targetcid) continue;
+            march.state = March::State::Back;
+            march.work = Work::lasting(call.now, march.pathtime);
+        }
+    }
+    return object({{"union", object({{"unionTroops", describeMarches(guests)}})}});
+}
+
 }  // namespace
 
 Replies repliesOfUnion() {
@@ -1013,6 +1055,9 @@ Replies repliesOfUnion() {
         {"getUnionShopLogList", getUnionShopLogList},
         {"getUnionRelation", getUnionRelation},
         {"addUnionRelation", addUnionRelation},
+        {"removeUnionRelation", removeUnionRelation},
+        {"getUnionIntro", getUnionIntro},
+        {"kickUnionTroop", kickUnionTroop},
         {"getUnionRelationQueueList", getUnionRelationQueueList},
         {"allowUnionRelation", allowUnionRelation},
         {"rejectUnionRelation", rejectUnionRelation},

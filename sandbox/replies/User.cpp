@@ -81,6 +81,11 @@ Json::Value doLogin(Call& call) {
     return enter(call, known ? *known : call.realm.addPlayer(passport, call.start, call.now));
 }
 
+/// The account that the connection has logged in to enters again, and has the whole game.
+Json::Value doLogin2(Call& call) {
+    return enter(call, call.player());
+}
+
 Json::Value loginByEmail(Call& call) {
     Player* player = call.realm.findByBinding(&Bindings::email, call.text("email"));
     require(player, Code::UnknownEmail, "No account has that address.");
@@ -392,6 +397,23 @@ Json::Value verifyPurchase(Call& call) {
     }
 }
 
+/// The other store's receipt, believed as the first store's is, and honoured once.
+Json::Value verifyByApple(Call& call) {
+    const std::string receipt = call.text("receipt");
+    const Json::Value echo = object({{"receipt", receipt}});
+    try {
+        require(!receipt.empty() && isStoreProduct(call.text("productId")), Code::BadPurchase,
+                "The store's receipt cannot be read.");
+        auto& receipts = call.player().receipts;
+        require(std::ranges::count(receipts, receipt) == 0, Code::BadPurchase,
+                "That purchase has already been delivered.");
+        receipts.push_back(receipt);
+        return merged(deliverPack(call.player(), call.text("productId")), echo);
+    } catch (const Refusal& refusal) {
+        throw Refusal(refusal.code, refusal.what(), echo);
+    }
+}
+
 Json::Value midasBalance(Call&) {
     return object({{"getResp", writeJson(object({{"ret", 0}, {"balance", 0}}))}});
 }
@@ -514,6 +536,7 @@ Replies repliesOfUser() {
         {"getCnServerVersion", serverVersion, Access::Anyone},
         {"getServerVersion", serverVersion, Access::Anyone},
         {"doLogin", doLogin, Access::Anyone},
+        {"doLogin2", doLogin2, Access::Account},
         {"loginByEmail", loginByEmail, Access::Anyone},
         {"loginByFacebook", loginByService<&Bindings::facebook>, Access::Anyone},
         {"loginByGoogleService", loginByService<&Bindings::google>, Access::Anyone},
@@ -541,6 +564,7 @@ Replies repliesOfUser() {
         {"getPayInfo", getPayInfo},
         {"userPayMoney", userPayMoney},
         {"userPayMoneyVerifyByMe", verifyPurchase},
+        {"userPayMoneyVerifyByApple", verifyByApple},
         {"midasBalance", midasBalance, Access::Account},
         {"midasPay", midasPay},
         {"getUserPh", getUserPh},
