@@ -137,13 +137,10 @@ TEST_F(SandboxCity, TheDevelopedCityRunsEveryQueueToItsEnd) {
     EXPECT_EQ(check(QueueKind::Training, queues["soldierQueue"][0]["qid"])["needTry"], false);
     EXPECT_EQ(client->pushes[2005]["queue"]["sid"], 4);
     EXPECT_EQ(check(QueueKind::Research, queues["technichQueue"][0]["id"])["needTry"], true);
-    // The plunder has reached Ravenmoor, whose lord defends it: the fight is played round by round.
-    constexpr int kInBattle = 3;
-    EXPECT_EQ(check(QueueKind::March, queues["troopQueue"][0]["id"])["troopQueue"]["state"], kInBattle);
-    for (int round = 0; round < 40; ++round) {
-        pass(30);
-        get("User.getAllQueue");
-    }
+    // The plunder has reached Ravenmoor and fought its garrison there, since the player commands no plunder by hand:
+    // what is left of it is on its way home.
+    constexpr int kBack = 1;
+    EXPECT_EQ(check(QueueKind::March, queues["troopQueue"][0]["id"])["troopQueue"]["state"], kBack);
 
     pass(3600);
     for (const char* list : lists) EXPECT_EQ(get("User.getAllQueue")[list].size(), 0u) << list;
