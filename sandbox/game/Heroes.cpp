@@ -90,6 +90,8 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
 
 constexpr int kMostLoyalty = 100;
 
+}  // namespace
+
 void gainExp(Hero& hero, std::int64_t gained) {
     hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
     std::int64_t total = 0;
@@ -99,8 +101,6 @@ void gainExp(Hero& hero, std::int64_t gained) {
         total += heroLevelStep(hero.level + 1);
     }
 }
-
-}  // namespace
 
 Hero& takeIn(Player& player, const parts::heroes::Guest& guest) {
     player.heroes.push_back({.hid = guest.id,

@@ -179,7 +179,9 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
                    {"origincity", own.city},
                    {"happencid", other.cid},
                    {"happencity", other.city},
-                   {"title", battle.attacked ? kInvasionReport : kDefenceReport},
+                   {"title", battle.title != 0 ? battle.title
+                             : battle.attacked ? kInvasionReport
+                                               : kDefenceReport},
                    {"actionResult", battle.result},
                    {"time", battle.time},
                    {"read", has(flags.reportsRead, battle.reportId) ? 1 : 0},

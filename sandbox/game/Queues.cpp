@@ -111,6 +111,13 @@ Event nextEvent(Player& player, Time limit, bool withMarches) {
         if (withMarches && march.state != March::State::Staying) {
             consider(march.work.end, [&] { arrive(player, march); });
         }
+        // A troop that gathers on its field until it is full waits, as on arrival, for the realm to send it home.
+        if (withMarches && march.state == March::State::Staying && march.isGather) {
+            consider(march.work.end, [&] {
+                march.arrivedAt = player.now;
+                march.work.end = 0;
+            });
+        }
     }
     return next;
 }

@@ -33,8 +33,10 @@ struct Fought {
     std::map<int, int> defences, defencesLeft;
     int wallLevel = 0, wallHp = 0, wallHpLeft = 0, fieldRange = 0;
     std::vector<std::string> rounds;
+    /// The kind of report that the mail lists it as; 0 for an invasion, or the defence against one.
+    int title = 0;
     SANDBOX_FIELDS(reportId, battleId, attacked, result, time, attack, resist, defences, defencesLeft, wallLevel,
-                   wallHp, wallHpLeft, fieldRange, rounds);
+                   wallHp, wallHpLeft, fieldRange, rounds, title);
 };
 
 /// What one player keeps.

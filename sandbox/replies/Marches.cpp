@@ -13,6 +13,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
@@ -174,12 +175,19 @@ Json::Value startAttackMonster(Call& call) {
     const March::Task task = taskOf(call);
     require(task == March::Task::Boss || task == March::Task::Monster, Code::BadRequest, "That is not a hunt.");
     const int target = call.number("targetCid");
+    std::optional<Monster> monster;
     if (task == March::Task::Boss) {
         require(target == kBossTile && isBossStanding(call.realm, call.now), kMonsterGone, "The boss has gone.");
     } else {
-        require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
+        monster = monsterAt(call.realm, target);
+        require(monster.has_value(), kMonsterGone, "The monster has gone.");
+        require(monster->level <= call.player().parts.world.monstersBeaten + 1, Code::NotAllowed,
+                "Beat the monsters of the level below first.");
     }
-    return object({{"troop", describe(start(call, task, soldiersOf(call, "takeSoldiers")))}});
+    spendHuntStamina(call.player(), call.now);
+    March& march = start(call, task, soldiersOf(call, "takeSoldiers"));
+    if (monster) march.targetLevel = monster->level;
+    return object({{"troop", describe(march)}});
 }
 
 }  // namespace
