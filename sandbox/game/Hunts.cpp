@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Arrivals.h"
@@ -115,10 +116,11 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
         return;
     }
     const BattleSetup setup = arrayArmies(living(march.soldiers), monsterBand(*monster), {}, 0, 0);
+    const std::string name = monsterName(*monster);
     const parts::battle::Side band{.cid = monster->tile,
-                                   .user = monsterName(*monster),
-                                   .city = monsterName(*monster),
-                                   .hero = monsterName(*monster),
+                                   .user = name,
+                                   .city = name + "' camp",
+                                   .hero = "Leader of the " + name,
                                    .heroLevel = monster->level};
     recordBattle(lord, true, hunters(lord, march), band, setup);
     parts::battle::Fought& fought = lord.parts.battle.battles.back();

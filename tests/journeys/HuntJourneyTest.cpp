@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "features/troops/overview/TroopInfoDialog.h"
@@ -173,7 +174,7 @@ TEST_F(HuntJourneyTest, AMonsterTappedOnTheMapIsFoughtItsReportReplaysTheFightAn
     game.sleep(hunt.pathtime + 2.0);
     EXPECT_FALSE(march(hunt.id));
     EXPECT_GE(city().stock.wood, back->load.wood);
-    EXPECT_EQ(city().soldiers[kIronCavalry], countOf(fought.attack.left, kIronCavalry));
+    EXPECT_EQ(sandbox::countOf(city().soldiers, kIronCavalry), sandbox::countOf(fought.attack.left, kIronCavalry));
 }
 
 TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopComesBackWithTheLoad) {
@@ -231,14 +232,15 @@ TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopCom
     EXPECT_DOUBLE_EQ(loaded.load.wood + loaded.load.food + loaded.load.rock + loaded.load.iron, load);
     game.waitUntil("the troop told on its way home", [&] {
         const auto* queue = DataManager::getInstance().getTroopQueue(occupation.id);
-        return queue && queue->state == 1;
+        return queue && queue->state == TroopState::Back;
     });
     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.stock = {}; });
+    const int atHome = sandbox::countOf(city().soldiers, kSpearman);
     game.sleep(occupation.pathtime + 2.0);
     EXPECT_FALSE(march(occupation.id));
     const sandbox::City home = city();
     EXPECT_GE(home.stock.wood + home.stock.food + home.stock.rock + home.stock.iron, load);
-    EXPECT_EQ(home.soldiers[kSpearman], 100);
+    EXPECT_EQ(sandbox::countOf(home.soldiers, kSpearman), atHome + 100);
 }
 
 }  // namespace

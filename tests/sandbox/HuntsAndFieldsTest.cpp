@@ -221,6 +221,23 @@ TEST_F(SandboxOutcomes, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAHuntIsC
     EXPECT_EQ(static_cast<int>(hunt(tile, "1,8,5000", 0)["ret"].asInt()), 1047) << "gone from the map";
 }
 
+TEST_F(SandboxOutcomes, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBack) {
+    const int tile = monsterOfLevel(3);
+    const Player before = player();
+    const Json::Value troop = hunt(tile, "1,8,3000")["troop"];
+    const int id = troop["id"].asInt();
+    const Time pathtime = troop["pathtime"].asInt();
+    wait(pathtime / 2);
+    EXPECT_EQ(get("City.callBackFieldTroop", {{"troopId", id}})["troop"]["state"], 1);
+    wait(pathtime);
+    EXPECT_FALSE(march(id));
+    const Player after = player();
+    EXPECT_EQ(after.parts.battle.battles.size(), before.parts.battle.battles.size());
+    EXPECT_EQ(countOf(after.city.soldiers, kIronCavalry), countOf(before.city.soldiers, kIronCavalry));
+    EXPECT_TRUE(standsOnMap(tile));
+    EXPECT_EQ(after.parts.world.stamina, kFullStamina - kHuntStamina);
+}
+
 TEST_F(SandboxOutcomes, AnOccupiedFieldIsHeldItsTroopGathersToItsFullLoadAndComesHomeWithItAlsoAcrossARelaunch) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "valtorre-fields-test";
     std::filesystem::remove_all(folder);
