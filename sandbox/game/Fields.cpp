@@ -10,6 +10,7 @@
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Government.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Hunts.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -65,6 +66,21 @@ Time fullAt(const March& march, const Yield& yield) {
     Time at = march.gatherSecondTime + static_cast<Time>(std::ceil(toGather * kHour / perHour));
     while (at < last && gatheredCount(march, yield, at) < room) ++at;
     return std::clamp(at, march.gatherStartTime + kHour, last);
+}
+
+/// The hero's experience of the gathering by `now`: more for a richer haul an hour, at most a day's worth.
+int experienceOf(const March& march, Time now) {
+    const Yield* yield = yieldOf(march.cityType);
+    const Time since = std::min(now - march.gatherStartTime, kDay);
+    if (!march.isGather || !yield || since < kHour || march.gatherLevel <= 0) return 0;
+    const auto count =
+        static_cast<float>(gatheredBy(march, now).*kResources[static_cast<std::size_t>(yield->resource)].amount);
+    const float worth = yield->resource == 3 ? 0.2f : yield->resource == 4 ? 0.25f : 0.1f;
+    const float perHour =
+        count * worth * 3600.0f / static_cast<float>(march.gatherLevel) / static_cast<float>(since) / yield->rate;
+    const double rank = std::max(1.0, std::log(static_cast<double>(perHour)) / std::log(2.0));
+    const double hourly = std::min(30'000.0, 25.0 * std::pow(march.gatherLevel, 0.4) * rank);
+    return static_cast<int>(hourly * static_cast<double>(since) / kHour);
 }
 
 bool staysOn(const March& march, int tile) {
@@ -239,8 +255,9 @@ Amounts gatheredBy(const March& march, Time now) {
     return gathered;
 }
 
-Amounts endGathering(Player& lord, March& march, Time now) {
-    const Amounts gathered = gatheredBy(march, now);
+Gathered endGathering(Player& lord, March& march, Time now) {
+    const Gathered gathered{.resources = gatheredBy(march, now), .exp = experienceOf(march, now)};
+    if (Hero* hero = findBy(lord.heroes, &Hero::hid, march.hid)) gainExp(*hero, gathered.exp);
     march.isGather = 0;
     march.gatherStartTime = march.gatherSecondTime = 0;
     march.gatherFoodStore = 0;
@@ -258,7 +275,7 @@ Json::Value describeGathering(const March& march) {
 }
 
 void leaveField(Realm& realm, Player& lord, March& march, Time at) {
-    if (march.isGather) march.load += endGathering(lord, march, at);
+    if (march.isGather) march.load += endGathering(lord, march, at).resources;
     turnRound(march, at);
     if (lord.parts.troops.autoDiscardField && !anyStaysOn(lord, march.targetcid))
         releaseField(realm, lord, march.targetcid);

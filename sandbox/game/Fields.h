@@ -22,8 +22,13 @@ void startGathering(Realm& realm, Player& lord, March& march, Time now);
 /// What the troop has gathered by `now`: nothing in the first hour, then the field's yield an hour for up to a day,
 /// no more than it can carry.
 Amounts gatheredBy(const March& march, Time now);
-/// Ends the troop's gathering and returns what it gathered; the troop stays.
-Amounts endGathering(Player& lord, March& march, Time now);
+/// What a gathering brought: the field's resource, and the experience that its hero gained.
+struct Gathered {
+    Amounts resources;
+    int exp = 0;
+};
+/// Ends the troop's gathering, gives its hero the experience and returns what it gathered; the troop stays.
+Gathered endGathering(Player& lord, March& march, Time now);
 /// The gathering as the field's window and the gathering replies tell it.
 Json::Value describeGathering(const March& march);
 /// The troop ends its gathering, adds what it gathered to its load and sets off home from `at`; the city gives the

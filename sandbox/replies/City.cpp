@@ -214,16 +214,19 @@ Json::Value gatherFieldStart(Call& call) {
     return object({{"gatherInfo", beginGathering(call, idleTroopOn(call, tile, call.number("troopId", 0)))}});
 }
 
-/// What the gatherings of the fields brought, into the troops' cities at once; nothing after less than an hour.
+/// What the gatherings of the fields brought, into the troops' cities at once, and their heroes' experience; nothing
+/// after less than an hour.
 Json::Value collect(Call& call, const std::vector<int>& tiles) {
     Amounts brought;
+    int exp = 0;
     for (const int tile : tiles) {
         March* troop = gathererOn(call, tile);
         if (!troop) continue;
-        const Amounts gathered = endGathering(call.player(), *troop, call.now);
+        const Gathered gathered = endGathering(call.player(), *troop, call.now);
         City* home = ownCity(call.player(), troop->cid);
-        (home ? *home : call.player().city).stock += gathered;
-        brought += gathered;
+        (home ? *home : call.player().city).stock += gathered.resources;
+        brought += gathered.resources;
+        exp += gathered.exp;
         push(call.player(), Push::TroopChanged, object({{"troop", describe(*troop)}}));
     }
     Json::Value resources = array();
@@ -231,7 +234,7 @@ Json::Value collect(Call& call, const std::vector<int>& tiles) {
         const double amount = brought.*resource.amount;
         if (amount > 0) resources.append(object({{"type", resource.type}, {"count", static_cast<int>(amount)}}));
     }
-    return object({{"goodsList", array()}, {"resList", resources}, {"thingsList", array()}, {"exp", 0}});
+    return object({{"goodsList", array()}, {"resList", resources}, {"thingsList", array()}, {"exp", exp}});
 }
 
 Json::Value gatherFieldEnd(Call& call) {

@@ -311,7 +311,10 @@ TEST_F(SandboxOutcomes, ATroopRecalledFromItsFieldBringsWhatItGatheredAndTheFirs
     const Amounts expected = gatheredBy(started, started.gatherStartTime + 3 * kHour);
     EXPECT_GT(expected.wood, 0);
     EXPECT_LT(expected.wood, 40'000);
+    const auto heroExp = [&] { return findBy(player().heroes, &Hero::hid, heroes.front())->exp; };
+    const int expBefore = heroExp();
     const Json::Value recalled = get("City.callBackFieldTroop", {{"troopId", id}})["troop"];
+    EXPECT_GT(heroExp(), expBefore) << "the hero learnt from the gathering";
     EXPECT_EQ(recalled["state"], 1);
     EXPECT_DOUBLE_EQ(march(id)->load.wood, expected.wood);
     EXPECT_EQ(holder(tile), home) << "the city keeps the field";
