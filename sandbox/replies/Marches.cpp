@@ -141,7 +141,13 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     require(!needsHero || hid != 0, Code::NotAllowed, "A hero must lead this march.");
     const bool onlyScouts = std::ranges::all_of(soldiers, [](const auto& entry) { return entry.first == 3; });
     require(task != March::Task::Scout || onlyScouts, Code::NotAllowed, "Only scouts can scout.");
-    return startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
+    March& march = startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
+    // The troop's record keeps the kind and level of the ground that it marched on.
+    const TileInfo ground = tileInfo(call.realm, target);
+    march.cityType = static_cast<int>(ground.kind);
+    if (ground.kind != TileKind::City && !npcCityOver(target) && !call.realm.holdsCity(target))
+        march.targetLevel = ground.level;
+    return march;
 }
 
 Json::Value startTroop(Call& call) {

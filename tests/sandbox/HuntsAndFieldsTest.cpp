@@ -245,6 +245,8 @@ TEST_F(SandboxOutcomes, AnOccupiedFieldIsHeldItsTroopGathersToItsFullLoadAndCome
     const int tile = emptyForest();
     get("City.setGlobalSetting", {{"autoDiscardField", 1}, {"autoGather", 1}});
     const Json::Value troop = occupy(tile, "1,4,100");
+    EXPECT_EQ(troop["cityType"], static_cast<int>(TileKind::Forest)) << "the troop's record names its field";
+    EXPECT_GT(troop["targetLevel"].asInt(), 0);
     const int id = troop["id"].asInt();
     const Time pathtime = troop["pathtime"].asInt();
     wait(pathtime);
