@@ -22,7 +22,7 @@ struct Decree {
     SANDBOX_FIELDS(cid, target, method, count, soldier, time, targetName);
 };
 
-/// A gathering on a field, by the field's grid id.
+/// A gathering on a field, by the field's grid id, as files of before kept it; a gathering is now the troop's own.
 struct Gathering {
     int wid = 0;
     int troopId = 0;
