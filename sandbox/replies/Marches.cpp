@@ -146,7 +146,7 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     const TileInfo ground = tileInfo(call.realm, target);
     march.cityType = static_cast<int>(ground.kind);
     if (ground.kind != TileKind::City && !npcCityOver(target) && !call.realm.holdsCity(target))
-        march.targetLevel = ground.level;
+        march.targetLevel = march.gatherLevel = ground.level;
     return march;
 }
 

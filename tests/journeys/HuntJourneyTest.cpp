@@ -3,12 +3,17 @@
 // back with the load.
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <optional>
 
+#include "app/GameController.h"
+#include "app/ResourceIncreaseController.h"
 #include "data/DataManager.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
+#include "features/troops/march/MarchExtras.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
@@ -24,6 +29,7 @@
 #include "support/game/WorldJourney.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
 
 namespace {
 
@@ -211,6 +217,28 @@ TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopCom
                    [&] { return DataManager::getInstance().getTroopQueue(occupation.id)->isGather != 0; });
     game.sleep(0.5);
     game.shot("/tmp/hunt-stationed.png");
+
+    // Two hours on, the estimate of the troop's detail is what the sandbox would give.
+    game.sandbox().advanceClock(std::chrono::hours(2));
+    GameController::getInstance().resourceGrowth().syncResource();
+    game.waitUntil("the clock two hours on", [&] {
+        return std::abs(ServerClock::getInstance().getCurrentTimeSeconds() - game.sandbox().nowMillis() / 1000.0) < 2;
+    });
+    game.tap("TroopInfoGuardsItem/btn_view");
+    game.tap(game.wait("TroopDetailPanel/panel_gather/btn_gather_have_goods"));
+    game.wait("TroopDetailGatherGoodsDialog");
+    const auto* shown = ViewController::getInstance().getDialog<TroopDetailGatherGoodsDialog>();
+    ASSERT_TRUE(shown && shown->estimate());
+    const auto atClient = static_cast<sandbox::Time>(ServerClock::getInstance().getCurrentTimeSeconds());
+    const sandbox::Amounts byThen = sandbox::gatheredBy(*march(occupation.id), atClient);
+    EXPECT_NEAR(shown->estimate()->amount, byThen.wood + byThen.food + byThen.rock + byThen.iron, 2);
+    EXPECT_GT(shown->estimate()->amount, 0);
+    game.sleep(0.6);
+    game.shot("/tmp/hunt-estimate.png");
+    game.back();
+    game.waitGone("TroopDetailGatherGoodsDialog");
+    game.back();
+    game.waitGone("TroopDetailDialog");
     game.tap("TroopInfoDialog/img_back/btn_close");
     game.waitGone("TroopInfoDialog");
 
