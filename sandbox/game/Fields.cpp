@@ -20,8 +20,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kWoundedShare = 3;
-
 /// What a kind of field yields, and the share of a troop's food use that it gathers an hour for each level.
 struct Yield {
     TileKind kind;
@@ -116,13 +114,6 @@ Counts living(const Counts& counts) {
     return alive;
 }
 
-void woundLosses(Player& lord, const Counts& before, const Counts& left) {
-    for (const auto& [sid, count] : before) {
-        if (const int hurt = (count - countOf(left, sid)) / kWoundedShare; hurt > 0)
-            lord.parts.troops.wounded[sid] += hurt;
-    }
-}
-
 parts::battle::Side sideOf(const Player& lord, const March& march) {
     const Hero* hero = findBy(lord.heroes, &Hero::hid, march.hid);
     return {.uid = lord.user.uid,
@@ -133,8 +124,8 @@ parts::battle::Side sideOf(const Player& lord, const March& march) {
             .heroLevel = hero ? hero->level : 0};
 }
 
-/// The troops that the holder keeps on the field fight the march; the fallen of either side are gone and a third
-/// of them wounded. Returns whether the march won, and sends it home, or ends it, when it did not.
+/// The troops that the holder keeps on the field fight the march; the fallen of either side are gone, a third of
+/// them wounded. Returns whether the march won, and sends it home, or ends it, when it did not.
 bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at) {
     Counts defenders;
     const March* first = nullptr;
@@ -160,8 +151,9 @@ bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at
                                 .result = fought.result};
     fileBattle(holder, false, fought.attack, fought.resist, setup, outcome, fought.battleId);
     holder.parts.battle.battles.back().time = at;
-    woundLosses(lord, setup.attack, outcome.attackLeft);
-    woundLosses(holder, setup.resist, outcome.resistLeft);
+    // The holder's wounded are carried from the field to his school.
+    for (const auto& [sid, count] : woundedOf(setup.resist, outcome.resistLeft))
+        holder.parts.troops.wounded[sid] += count;
 
     // The holder's survivors stay, the losses falling on his last troops first.
     Counts left = living(outcome.resistLeft);
@@ -178,6 +170,7 @@ bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at
                   [tile](const March& guard) { return staysOn(guard, tile) && guard.soldiers.empty(); });
 
     march.soldiers = living(outcome.attackLeft);
+    carryWounded(lord, march, woundedOf(setup.attack, outcome.attackLeft));
     if (outcome.result == 0) return true;
     if (march.soldiers.empty()) {
         std::erase_if(lord.marches, [id = march.id](const March& other) { return other.id == id; });

@@ -90,6 +90,19 @@ double roomLeft(const March& march) {
     return std::max(0.0, room);
 }
 
+Counts woundedOf(const Counts& before, const Counts& left) {
+    Counts wounded;
+    for (const auto& [sid, count] : before) {
+        if (const int hurt = (count - countOf(left, sid)) / kWoundedShare; hurt > 0) wounded[sid] = hurt;
+    }
+    return wounded;
+}
+
+void carryWounded(Player& lord, March& march, const Counts& wounded) {
+    Counts& into = march.soldiers.empty() ? lord.parts.troops.wounded : march.wounded;
+    for (const auto& [sid, count] : wounded) into[sid] += count;
+}
+
 Counts monsterBand(const Monster& monster) {
     const auto& kinds = kBandKinds[faceOf(monster)];
     const auto many = static_cast<int>(std::ranges::count_if(kinds, [](int sid) { return sid != 0; }));
@@ -127,12 +140,8 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
     fought.title = kHuntReport;
     fought.time = at;
 
-    auto& wounded = lord.parts.troops.wounded;
-    for (const auto& [sid, count] : setup.attack) {
-        const int left = countOf(fought.attack.left, sid);
-        if (const int hurt = (count - left) / kWoundedShare; hurt > 0) wounded[sid] += hurt;
-    }
     march.soldiers = living(fought.attack.left);
+    carryWounded(lord, march, woundedOf(setup.attack, fought.attack.left));
     if (fought.result == 0) {
         parts::world::Hunted& hunted = realm.parts.world.hunted[monster->tile];
         if (++hunted.livesLost >= monsterLives(*monster)) {

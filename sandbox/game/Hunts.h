@@ -20,6 +20,11 @@ void spendHuntStamina(Player& player, Time now);
 /// What the march's soldiers can carry besides their load.
 double roomLeft(const March& march);
 
+/// A third of those who fell, who are wounded rather than dead.
+Counts woundedOf(const Counts& before, const Counts& left);
+/// The march brings its wounded home to the school; when none of it is left to bring them, they are there at once.
+void carryWounded(Player& lord, March& march, const Counts& wounded);
+
 /// The soldiers of a monster's band, and how many times it must be beaten before it leaves the map.
 Counts monsterBand(const Monster& monster);
 int monsterLives(const Monster& monster);

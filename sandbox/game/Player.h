@@ -134,9 +134,11 @@ struct March {
     int gatherFoodStore = 0;
     int gatherLevel = 0;
     int fooduse = 0;
+    /// The soldiers wounded in its fight, whom it brings home to the school.
+    Counts wounded{};
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
                    pathtime, work, load, battleid, arrivedAt, targetLevel, cityType, isGather, gatherStartTime,
-                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse);
+                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded);
 };
 
 struct Hero {

@@ -171,7 +171,10 @@ TEST_F(SandboxOutcomes, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFi
 
         EXPECT_EQ(standsOnMap(tile), c.monsterStays);
         const int lost = c.count - countOf(report.attack.left, c.sid);
-        EXPECT_EQ(countOf(fought.parts.troops.wounded, c.sid), countOf(before.parts.troops.wounded, c.sid) + lost / 3);
+        const std::optional<March> carrying = march(id);
+        EXPECT_EQ(countOf(fought.parts.troops.wounded, c.sid) + (carrying ? countOf(carrying->wounded, c.sid) : 0),
+                  countOf(before.parts.troops.wounded, c.sid) + lost / 3)
+            << "the wounded, on their way home or, with no one left to bring them, in the school";
         EXPECT_EQ(fought.parts.world.stamina, kFullStamina - kHuntStamina) << "spent once, at the start";
 
         const std::optional<March> back = march(id);
@@ -186,6 +189,9 @@ TEST_F(SandboxOutcomes, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFi
             EXPECT_FALSE(march(id));
             EXPECT_GE(player().city.stock.food, back->load.food) << "the loot is in the city";
             EXPECT_EQ(countOf(player().city.soldiers, c.sid), countOf(before.city.soldiers, c.sid) - lost);
+            EXPECT_EQ(countOf(player().parts.troops.wounded, c.sid),
+                      countOf(before.parts.troops.wounded, c.sid) + lost / 3)
+                << "home with the troop";
         } else if (back) {
             EXPECT_EQ(back->state, March::State::Back);
             EXPECT_EQ(back->load.food, 0);
