@@ -8,6 +8,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Nobility.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -24,7 +25,6 @@ using Binding = std::string Bindings::*;
 
 constexpr int kLongestName = 16;
 constexpr int kLongestFlag = 4;
-constexpr int kFullStamina = 100;
 constexpr int kVacationGoods = 150;
 /// The vacation dialog spends at most ten passes at once.
 constexpr int kMostVacationDays = 10;
@@ -424,20 +424,9 @@ Json::Value midasPay(Call& call) {
                 {{"price", purchase["dollar"]}, {"productId", purchase["googleKey"]}});
 }
 
-/// A point of stamina comes back this often, and refills cost more for each 20 points bought.
-constexpr Time kStaminaPointSeconds = 360;
+/// Refills cost more for each 20 points bought.
 constexpr int kStaminaPerPriceStep = 20;
 constexpr int kStaminaBasePrice = 5;
-
-/// Brings the stamina up to now: a point for each pace that has passed since the next point was due.
-void recoverStamina(parts::world::OfPlayer& world, Time now) {
-    while (world.stamina < kFullStamina && world.nextPoint != 0 && world.nextPoint <= now) {
-        ++world.stamina;
-        world.nextPoint += kStaminaPointSeconds;
-    }
-    if (world.stamina >= kFullStamina) world.nextPoint = 0;
-    if (world.stamina < kFullStamina && world.nextPoint == 0) world.nextPoint = now + kStaminaPointSeconds;
-}
 
 Json::Value getUserVipInfo(Call& call) {
     const Player& player = call.player();

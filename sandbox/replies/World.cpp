@@ -9,6 +9,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
@@ -112,7 +113,7 @@ Json::Value getMapRawBlockData(Call& call) {
 
 Json::Value getMyFieldState(Call& call) {
     call.city();
-    return object({{"fieldStateList", Json::Value(Json::arrayValue)}});
+    return object({{"fieldStateList", describeFieldStates(call.realm, call.player())}});
 }
 
 Json::Value describeMarchOnMap(const Player& owner, const March& march) {
