@@ -22,7 +22,7 @@ constexpr int kSpearman = 4;
 constexpr int kMilitia = 2;
 constexpr int kFirstBotUid = 901;
 
-class SandboxOutcomes : public SandboxTest {
+class SandboxHuntsAndFields : public SandboxTest {
 protected:
     void SetUp() override { start(); }
 
@@ -126,7 +126,7 @@ protected:
     std::vector<int> heroes;
 };
 
-TEST_F(SandboxOutcomes, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFight) {
+TEST_F(SandboxHuntsAndFields, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFight) {
     struct Case {
         const char* what;
         int sid, count;
@@ -163,11 +163,12 @@ TEST_F(SandboxOutcomes, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFi
         const Json::Value detail = get("Report.getReportDetail", {{"reportId", report.reportId}});
         EXPECT_EQ(detail["reports"].size(), report.rounds.size());
         EXPECT_EQ(detail["reports"][0]["report"], report.rounds[0]);
-        EXPECT_EQ(get("Report.getReportHtmlContent", {{"reportId", report.reportId}, {"viewPlace", 0}})["battleId"],
+        EXPECT_EQ(get("Report.getReportHtmlContent",
+                      {{"reportId", report.reportId}, {"reportType", 0}, {"viewPlace", 0}})["battleId"],
                   report.battleId);
-        EXPECT_EQ(
-            get("Report.getReport", {{"reportType", 0}, {"startIndex", 0}, {"endIndex", 0}})["reports"][0]["title"],
-            34);
+        EXPECT_EQ(get("Report.getReport",
+                      {{"reportType", 0}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}})["reports"][0]["title"],
+                  34);
 
         EXPECT_EQ(standsOnMap(tile), c.monsterStays);
         const int lost = c.count - countOf(report.attack.left, c.sid);
@@ -199,7 +200,7 @@ TEST_F(SandboxOutcomes, AHuntIsFoughtWithTheBattleRulesAndItsReportReplaysThatFi
     }
 }
 
-TEST_F(SandboxOutcomes, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAHuntIsCheckedBeforeItStarts) {
+TEST_F(SandboxHuntsAndFields, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAHuntIsCheckedBeforeItStarts) {
     const int tile = monsterOfLevel(7);
     EXPECT_EQ(monsterLives({.level = 7}), 2);
     EXPECT_EQ(static_cast<int>(refusal("Ground.startAttackMonster", {{"cityId", home},
@@ -227,7 +228,7 @@ TEST_F(SandboxOutcomes, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAHuntIsC
     EXPECT_EQ(static_cast<int>(hunt(tile, "1,8,5000", 0)["ret"].asInt()), 1047) << "gone from the map";
 }
 
-TEST_F(SandboxOutcomes, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBack) {
+TEST_F(SandboxHuntsAndFields, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBack) {
     const int tile = monsterOfLevel(3);
     const Player before = player();
     const Json::Value troop = hunt(tile, "1,8,3000")["troop"];
@@ -244,7 +245,7 @@ TEST_F(SandboxOutcomes, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBa
     EXPECT_EQ(after.parts.world.stamina, kFullStamina - kHuntStamina);
 }
 
-TEST_F(SandboxOutcomes, AnOccupiedFieldIsHeldItsTroopGathersToItsFullLoadAndComesHomeWithItAlsoAcrossARelaunch) {
+TEST_F(SandboxHuntsAndFields, AnOccupiedFieldIsHeldItsTroopGathersToItsFullLoadAndComesHomeWithItAlsoAcrossARelaunch) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "valtorre-fields-test";
     std::filesystem::remove_all(folder);
     start(folder);
@@ -298,7 +299,7 @@ TEST_F(SandboxOutcomes, AnOccupiedFieldIsHeldItsTroopGathersToItsFullLoadAndCome
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(SandboxOutcomes, ATroopRecalledFromItsFieldBringsWhatItGatheredAndTheFirstHourBringsNothing) {
+TEST_F(SandboxHuntsAndFields, ATroopRecalledFromItsFieldBringsWhatItGatheredAndTheFirstHourBringsNothing) {
     const int tile = emptyForest();
     const Json::Value troop = occupy(tile, "1,4,1000");
     const int id = troop["id"].asInt();
@@ -329,7 +330,7 @@ TEST_F(SandboxOutcomes, ATroopRecalledFromItsFieldBringsWhatItGatheredAndTheFirs
     EXPECT_EQ(refusal("City.callBackFieldTroop", {{"troopId", id}}), Code::NotAllowed) << "once";
 }
 
-TEST_F(SandboxOutcomes, AFieldThatAnotherLordHoldsIsFoughtForFirst) {
+TEST_F(SandboxHuntsAndFields, AFieldThatAnotherLordHoldsIsFoughtForFirst) {
     struct Case {
         const char* what;
         std::string soldiers;
