@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     app.add_option("--bot-pace", switches.botPaceSeconds, "Seconds between two turns of each bot; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--bot-raids", switches.botRaidSeconds, "Seconds between two bots' plunders of each player's city; 0 stops them")
+    app.add_option("--bot-raids", switches.botRaidSeconds,
+                   "Seconds between two bots' plunders of each player's city; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_flag("--testers-shortcuts", switches.testersShortcuts,

@@ -239,8 +239,8 @@ Json::Value releaseHorseReply(Call& call) {
 /// Whether the bag holds a material to forge with.
 Json::Value checkArmorSynthAvailable(Call& call) {
     const auto& materials = armoryOf(call.player()).materials;
-    const bool could = std::ranges::any_of(
-        materials, [](const auto& held) { return held.first != kSpecialStuff && held.second > 0; });
+    const bool could =
+        std::ranges::any_of(materials, [](const auto& held) { return held.first != kSpecialStuff && held.second > 0; });
     return object({{"couldSynth", could}});
 }
 

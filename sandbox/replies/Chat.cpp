@@ -99,8 +99,8 @@ Json::Value isUserOnline(Call& call) {
 
 Replies repliesOfChat() {
     return {
-        {"GlobalChat", globalChat},   {"UnionChat", unionChat},         {"ShareSth", shareSth},
-        {"PrivateChat", privateChat}, {"getForbidInfo", getForbidInfo}, {"crossServerChat", crossServerChat},
+        {"GlobalChat", globalChat},     {"UnionChat", unionChat},         {"ShareSth", shareSth},
+        {"PrivateChat", privateChat},   {"getForbidInfo", getForbidInfo}, {"crossServerChat", crossServerChat},
         {"isUserOnline", isUserOnline},
     };
 }

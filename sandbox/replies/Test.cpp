@@ -6,7 +6,11 @@ namespace sandbox {
 
 Replies repliesOfTest() {
     return {
-        {"test", [](Call&) { return object({{"msg", "The sandbox is listening."}}); }, Access::Anyone},
+        {"test",
+         [](Call&) {
+             return object({{"msg", "The sandbox is listening."}});
+         },
+         Access::Anyone},
     };
 }
 

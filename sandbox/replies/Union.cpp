@@ -980,8 +980,8 @@ Json::Value removeUnionRelation(Call& call) {
     require(type != kNeutral && relationOf(call.realm, mine, target) == type, Code::NotAllowed,
             "The alliances do not stand so.");
     setRelation(call.realm, mine, target, kNeutral);
-    writeChronicle(call.realm, mine, 5,
-                   "Relations with " + findAlliance(call.realm, target)->name + " have changed.", call.now);
+    writeChronicle(call.realm, mine, 5, "Relations with " + findAlliance(call.realm, target)->name + " have changed.",
+                   call.now);
     return object();
 }
 
