@@ -14,6 +14,7 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Stamina.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
@@ -179,6 +180,7 @@ Json::Value startAttackMonster(Call& call) {
     } else {
         require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
     }
+    spendHuntStamina(call.player(), call.now);
     return object({{"troop", describe(start(call, task, soldiersOf(call, "takeSoldiers")))}});
 }
 

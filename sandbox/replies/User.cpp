@@ -12,6 +12,7 @@
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Stamina.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Offers.h"
@@ -23,7 +24,6 @@ using Binding = std::string Bindings::*;
 
 constexpr int kLongestName = 16;
 constexpr int kLongestFlag = 4;
-constexpr int kFullStamina = 100;
 constexpr int kVacationGoods = 150;
 /// The vacation dialog spends at most ten passes at once.
 constexpr int kMostVacationDays = 10;
@@ -389,20 +389,9 @@ Json::Value midasPay(Call& call) {
                 {{"price", purchase["dollar"]}, {"productId", purchase["googleKey"]}});
 }
 
-/// A point of stamina comes back this often, and refills cost more for each 20 points bought.
-constexpr Time kStaminaPointSeconds = 360;
+/// Refills cost more for each 20 points bought.
 constexpr int kStaminaPerPriceStep = 20;
 constexpr int kStaminaBasePrice = 5;
-
-/// Brings the stamina up to now: a point for each pace that has passed since the next point was due.
-void recoverStamina(parts::world::OfPlayer& world, Time now) {
-    while (world.stamina < kFullStamina && world.nextPoint != 0 && world.nextPoint <= now) {
-        ++world.stamina;
-        world.nextPoint += kStaminaPointSeconds;
-    }
-    if (world.stamina >= kFullStamina) world.nextPoint = 0;
-    if (world.stamina < kFullStamina && world.nextPoint == 0) world.nextPoint = now + kStaminaPointSeconds;
-}
 
 Json::Value getUserVipInfo(Call& call) {
     const Player& player = call.player();
