@@ -342,10 +342,10 @@ std::string atTile(int tile) {
     return fmt::format("({}, {})", tile % kTileRow, tile / kTileRow);
 }
 
-/// Marches on the nearest monster of its town hall's level, with a fifth of its fighting soldiers, for the stamina
-/// that a hunt takes.
+/// Marches on the nearest monster of its level, the one above the highest that it has beaten, which is the highest
+/// that the rules let it attack, with a fifth of its fighting soldiers and for the stamina that a hunt takes.
 void hunt(Realm& realm, Player& bot) {
-    const int level = levelOf(bot.city, Bid::TownHall);
+    const int level = bot.parts.world.monstersBeaten + 1;
     std::optional<Monster> prey;
     for (const int tile : tilesAround(bot.city.cid, kHuntReach)) {
         const std::optional<Monster> found = monsterAt(realm, tile);
@@ -365,10 +365,14 @@ void hunt(Realm& realm, Player& bot) {
                         atTile(prey->tile)));
 }
 
-/// Who holds the field: the player or bot whose city keeps it, or none.
+/// Who holds the field: the lord whose troop stays on it or whose city keeps it, or none.
 const Player* holderOf(Realm& realm, int tile) {
     const int wid = gridIdOf(tile);
     for (const Player& player : realm.players) {
+        const auto stays = [tile](const March& march) {
+            return march.state == March::State::Staying && march.targetcid == tile;
+        };
+        if (std::ranges::any_of(player.marches, stays)) return &player;
         for (const City* city : citiesOf(player)) {
             const auto held = careOf(player, *city).fields;
             if (std::ranges::any_of(held, [wid](const auto& field) { return field.wid == wid; })) return &player;

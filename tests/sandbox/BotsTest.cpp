@@ -106,7 +106,7 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
              ledByCaptain(before, after, march);
              const std::optional<Monster> prey = monsterAt(realm, march.targetcid);
              ASSERT_TRUE(prey.has_value());
-             EXPECT_EQ(prey->level, 5) << "of its town hall's level";
+             EXPECT_EQ(prey->level, 1) << "the level above the highest that it has beaten";
              EXPECT_EQ(after.parts.world.stamina, before.parts.world.stamina - 10);
          }},
         // Its captain is away, and its chief stays at home.
@@ -123,9 +123,11 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
              EXPECT_EQ(after.bot.scoutedCid, march.targetcid);
              scouted = march.targetcid;
          }},
-        {"Isolde", -1, nullptr, "hunt",
+        {"Isolde", -1,
+         [&] { server->withRealm([](Realm& realm) { realm.findByName("Isolde")->parts.world.monstersBeaten = 2; }); },
+         "hunt",
          [](Realm& realm, const Player& before, const Player& after) {
-             EXPECT_EQ(monsterAt(realm, newMarch(before, after).targetcid)->level, 10);
+             EXPECT_EQ(monsterAt(realm, newMarch(before, after).targetcid)->level, 3);
          }},
         {"Isolde", -1, nullptr, "gather refused", unchanged},
         {"Isolde", -1, nullptr, "raid",

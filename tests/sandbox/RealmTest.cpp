@@ -233,6 +233,18 @@ TEST_F(SandboxRealm, BotsPlunderThePlayersCityAtTheRaidsPaceAndHeIsWarned) {
     EXPECT_EQ(raids(), std::pair(marchesBefore, hostilesBefore)) << "the first comes a pace after they begin";
     pass(20);
     EXPECT_EQ(raids(), std::pair(marchesBefore + 1, hostilesBefore + 1));
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(realm.lastLoginUid);
+        for (const Player* bot : bots(realm)) {
+            for (const March& march : bot->marches) {
+                if (march.targetcid != me.city.cid) continue;
+                EXPECT_NE(bot->user.unionId, me.user.unionId) << "no ally raids him";
+                EXPECT_NE(march.hid, 0) << "a hero leads it";
+                EXPECT_NE(march.hid, bot->city.chiefhid) << "who is not the city's chief";
+                for (const auto& [sid, count] : march.soldiers) EXPECT_GE(sid, 4) << "fighters, not workers";
+            }
+        }
+    });
     get("User.getCityInfo");
     ASSERT_TRUE(client->pushes.contains(2006)) << "the alarm";
     EXPECT_EQ(client->pushes[2006]["task"], 3);
