@@ -122,6 +122,8 @@ struct LastingStatus {
     int donationTaskCount = 0;
     /// -1 once it has been reached.
     int donationRefreshTime = 0;
+    /// What a new set of donation tasks costs in gold, as the last list told.
+    int donationAdvancedRefreshPrice = 0;
     int crossBattleStartTime = 0;
     int crossBattleEndTime = 0;
 

@@ -4,6 +4,7 @@
 #include "platform/CountlyPlatform.h"
 #include "protocol/Donation.h"
 #include "ui/GoodsUtil.h"
+#include "util/Saturate.h"
 
 using namespace handlers;
 using namespace LogicTriggerEvent;
@@ -20,12 +21,20 @@ void onDonated(const DoDonationResponse& reply) {
     trigger<BuildingLevelGranted>(gains);
 }
 
+void onListed(const GetDonationListResponse& reply) {
+    data().donationAdvancedRefreshPrice = reply.freshTypeAdvanceMoney;
+}
+
+/// The reply does not tell the gold left, so a refresh for gold takes the price that the list told.
 void onRefreshed(const RefreshDonationResponse& reply) {
     constexpr int kAdvancedRefresh = 1;
-    if (reply.refreshType == kAdvancedRefresh) CountlyPlatform::sendEventAdvanceRefreshDonation();
+    if (reply.refreshType == kAdvancedRefresh) {
+        data().user.money = saturatedInt(static_cast<double>(data().user.money) - data().donationAdvancedRefreshPrice);
+        CountlyPlatform::sendEventAdvanceRefreshDonation();
+    }
     toastSuccess("toast_donation_refresh_success");
 }
 
 }  // namespace
 
-DonationHandler::DonationHandler() : BaseNetHandler("Donation", {onDonated, onRefreshed}) {}
+DonationHandler::DonationHandler() : BaseNetHandler("Donation", {onListed, onDonated, onRefreshed}) {}

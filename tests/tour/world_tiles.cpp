@@ -153,6 +153,7 @@ const tour::Feature feature("world_tiles", {
     {"find_monster", [] { showWorld(); routes::showFindMonster(); }, {}, From::City, 2},
     {"stamina", [] { showWorld(); routes::showStamina(); }, {}, From::City, 2},
     {"command", [] { showWorld(); routes::showCityCommand(); }, {}, From::City, 2},
+    {"command_sure", [] { showWorld(); routes::showCityCommand(); openDialog<MakeCommandSureDialog>(2, 2, 5, 4, GovernCityType::Grain, TilePosition{212, 207}); }, {}, From::City, 2},
     {"command_counts", [] { openDialog<CommandCountInfoDialog>(); }, {}, From::City, 2},
     {"command_cities", [] { openDialog<CommandCityListDialog>(); }, {}, From::City, 2},
 });

@@ -2,7 +2,9 @@
 #include "support/game/UiTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/types/CityAdmin.h"
 #include "ui/dialog/types/Common.h"
+#include "ui/dialog/types/Heroes.h"
 #include "ui/guide/ScoreLayer.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/overlay/Toast.h"
@@ -18,8 +20,9 @@ constexpr auto kPage = "KarthaneUI/showcase.json";
 
 class Page : public SlideDialog {
 public:
-    explicit Page(DialogTraits traits = {}, std::string layout = kPage, std::string closeButton = "img_back/btn_close")
-        : SlideDialog(DialogType::HelpDialog, std::move(layout), traits), closeButton_(std::move(closeButton)) {}
+    explicit Page(DialogTraits traits = {}, std::string layout = kPage, std::string closeButton = "img_back/btn_close",
+                  DialogKind kind = DialogType::HelpDialog)
+        : SlideDialog(kind, std::move(layout), traits), closeButton_(std::move(closeButton)) {}
 
 private:
     void bind() override {
@@ -56,6 +59,24 @@ TEST_F(DialogTest, ChildrenGoWithTheirParentAndTheRestMoveDown) {
     EXPECT_EQ(view().getDialogCount(), 1);
     EXPECT_EQ(other->zOrder(), 3);
     EXPECT_EQ(view().dialogs()->getMaskOf(other)->zOrder(), 2);
+}
+
+TEST_F(DialogTest, KindsThatShareANumberAreFoundAndHiddenApart) {
+    static_assert(static_cast<int>(DialogType::CitySummaryInfoDialog) ==
+                  static_cast<int>(DialogType::HeroDetailDialog));
+    auto* summary = create<Page>(DialogTraits{}, kPage, "img_back/btn_close", DialogType::CitySummaryInfoDialog);
+    view().showDialog(summary);
+    auto* hero = create<Page>(DialogTraits{}, kPage, "img_back/btn_close", DialogType::HeroDetailDialog);
+    view().showDialog(hero);
+    settle();
+    EXPECT_EQ(view().getDialog(DialogType::CitySummaryInfoDialog), summary);
+    EXPECT_EQ(view().getDialog(DialogType::HeroDetailDialog), hero);
+
+    view().hideDialog(DialogType::CitySummaryInfoDialog);
+    settle();
+    EXPECT_EQ(view().getDialogCount(), 1);
+    EXPECT_EQ(view().getDialog(DialogType::HeroDetailDialog), hero);
+    EXPECT_EQ(view().getDialog(DialogType::CitySummaryInfoDialog), nullptr);
 }
 
 TEST_F(DialogTest, TheBackKeyClosesOnlyATopDialogThatIsShownAndBackable) {

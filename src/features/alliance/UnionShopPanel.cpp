@@ -15,6 +15,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Alliance.h"
+#include "ui/dialog/types/Shop.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"

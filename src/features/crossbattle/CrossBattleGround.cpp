@@ -306,7 +306,10 @@ void CrossBattleGround::sendNextBlocksRequest() {
                 sendNextBlocksRequest();
                 refreshGridInfos(reply.blocks);
             },
-            {.busy = false, .onFailure = [this] { afterRequestLost(); }});
+            {.busy = false,
+             // A refused block comes back with the next change of view.
+             .onError = [this](const auto&) { pending_.clear(), requested_.clear(); },
+             .onFailure = [this] { resendLost(pending_, requested_, &CrossBattleGround::sendNextBlocksRequest); }});
 }
 
 void CrossBattleGround::prepareShowKnownSea() {
@@ -351,6 +354,15 @@ void giveBack(std::set<int>& pending, std::set<int>& requested) {
 
 }  // namespace
 
+void CrossBattleGround::resendLost(std::set<int>& pending, std::set<int>& requested,
+                                   void (CrossBattleGround::*send)()) {
+    // A refusal has emptied what it asked for already; a wait that ended in silence or with the connection would hold
+    // back every later request of its kind, so it is asked again.
+    if (requested.empty()) return;
+    giveBack(pending, requested);
+    if (isRunning()) (this->*send)();
+}
+
 void CrossBattleGround::sendNextStrongPointInfoRequest() {
     if (pendingPoints_.empty() || !requestedPoints_.empty()) return;
     request(GetMapStrongpointInfoRequest{.cids = takeIds(pendingPoints_, requestedPoints_)},
@@ -359,7 +371,12 @@ void CrossBattleGround::sendNextStrongPointInfoRequest() {
                 sendNextStrongPointInfoRequest();
                 points_.insert(points_.end(), reply.strongPointList.begin(), reply.strongPointList.end());
             },
-            {.busy = false, .onFailure = [this] { giveBack(pendingPoints_, requestedPoints_); }});
+            {.busy = false,
+             .onError = [this](const auto&) { giveBack(pendingPoints_, requestedPoints_); },
+             .onFailure =
+                 [this] {
+                     resendLost(pendingPoints_, requestedPoints_, &CrossBattleGround::sendNextStrongPointInfoRequest);
+                 }});
 }
 
 void CrossBattleGround::sendNextCampInfoRequest() {
@@ -370,7 +387,10 @@ void CrossBattleGround::sendNextCampInfoRequest() {
                 sendNextCampInfoRequest();
                 camps_.insert(camps_.end(), reply.campList.begin(), reply.campList.end());
             },
-            {.busy = false, .onFailure = [this] { giveBack(pendingCamps_, requestedCamps_); }});
+            {.busy = false,
+             .onError = [this](const auto&) { giveBack(pendingCamps_, requestedCamps_); },
+             .onFailure =
+                 [this] { resendLost(pendingCamps_, requestedCamps_, &CrossBattleGround::sendNextCampInfoRequest); }});
 }
 
 void CrossBattleGround::afterRequestLost() {

@@ -112,6 +112,7 @@ private:
     void forceRefreshAllBlocks();
     void forceRefreshBlock(int blockId);
     void afterRequestLost();
+    void resendLost(std::set<int>& pending, std::set<int>& requested, void (CrossBattleGround::*send)());
     void drawQueued();
     template <class Record>
     void attachQueued(std::deque<Record>& queue);

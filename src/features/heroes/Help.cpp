@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "features/heroes/HeroRules.h"
+#include "ui/dialog/types/CityAdmin.h"
 #include "ui/dialog/types/Heroes.h"
 #include "util/LocalizationManager.h"
 

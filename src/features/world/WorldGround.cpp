@@ -960,6 +960,8 @@ void WorldGround::slidingEnd() {
 }
 
 void WorldGround::onTouchesEnded(Touches touches) {
+    // A pinch that began and ended within one frame, as the desktop's wheel makes it, still zooms.
+    if (mode_ == Mode::Pinch) pinch();
     if (mode_ == Mode::Drag && !tapCandidate_) throwAfterDrag();
     for (const Touch* touch : touches) {
         const bool tap = touch == tapTouch_ && tapCandidate_ && mode_ != Mode::Pinch;
@@ -977,6 +979,7 @@ void WorldGround::onTouchesEnded(Touches touches) {
 }
 
 void WorldGround::onTouchesCancelled(Touches touches) {
+    if (mode_ == Mode::Pinch) pinch();
     for (const Touch* touch : touches) {
         if (touch == first_) first_ = nullptr;
         if (touch == second_) second_ = nullptr;

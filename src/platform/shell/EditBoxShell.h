@@ -12,6 +12,8 @@ inline constexpr int kTop = 48, kCenterVertical = 16, kBottom = 80, kVerticalMas
 
 /// How an edit box looks and what it accepts.
 struct EditStyle {
+    static constexpr int kDigitsFilter = 2;
+    static constexpr int kDecimalFilter = 3;
     static constexpr int kPasswordFilter = 4;
 
     bool multiLine = false;

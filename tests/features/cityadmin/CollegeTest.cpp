@@ -12,6 +12,8 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/Toast.h"
+#include "ui/overlay/ToastManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -242,6 +244,23 @@ TEST_F(CollegeTest, TheDetailPricesTheFinishAndFollowsTheListAfterAStop) {
     EXPECT_THAT(requests, Contains("Building/getBuildingInfo"));
     receiveInfo(R"([{"tid": 1, "level": 2, "sharelevel": 6}])");
     EXPECT_FALSE(panel->detail());
+}
+
+TEST_F(CollegeTest, ABoostOfAResearchThatRunsInAnotherCityIsRefusedWithAFailureToast) {
+    runResearch();
+    StudyPanel* panel = open(twoTechs());
+    ASSERT_TRUE(panel);
+    MemCollegeTech away = panel->techList()[1];
+    away.cid = data().getCurrentCityId() + 1;
+    panel->showDetail(away);
+    advance(0.6f);
+    forget();
+    tapOn(panel->detail(), "pnl_container/img_option_back/pnl_studing/btn_boost");
+    EXPECT_TRUE(requests.empty());
+    const std::vector<Toast*> shown = view().toastManager().toasts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->text(), tr("college_ui_other_city_studying_boost_warning"));
+    EXPECT_EQ(shown.front()->type(), ToastType::Fail);
 }
 
 TEST_F(CollegeTest, StartingWhileAnotherRunsShowsTheRunningResearch) {

@@ -198,12 +198,34 @@ TEST_F(CrossGroundTest, AWaitThatEndsWithoutAReplyDoesNotHoldBackTheBlocks) {
     EXPECT_EQ(count(requests, kBlock), 1);
     EXPECT_EQ(ground->requestedBlocks(), std::set<int>{101});
 
-    // A refusal too.
+    // A refusal is not asked again until the view changes, whatever waited with it.
     forget();
     receive(kBlock, R"({"ret": 1, "msg": "Not now."})");
+    EXPECT_EQ(count(requests, kBlock), 0);
+    EXPECT_TRUE(ground->pendingBlocks().empty());
+    EXPECT_TRUE(ground->requestedBlocks().empty());
+    ground->load(20'021);
+    advance(0.1f);
     EXPECT_EQ(count(requests, kBlock), 1);
     answerBlocks();
     EXPECT_EQ(ground->loadedBlocks().size(), 4U);
+}
+
+TEST_F(CrossGroundTest, RefusedDetailsWaitForTheNextRecordsAndARefusedBlockSendsNoDetailAgain) {
+    open();
+    // The first block holds a strong point; its details are on their way when the next block is refused.
+    receive(kBlock, blockReply(101, 2, {{15'015, 11}}));
+    ASSERT_EQ(count(requests, kPoints), 1);
+    forget();
+    receive(kBlock, R"({"ret": 1, "msg": "Not now."})");
+    EXPECT_TRUE(requests.empty()) << "neither the block nor the details that wait go out again";
+
+    receive(kPoints, R"({"ret": 1, "msg": "Not now."})");
+    EXPECT_TRUE(requests.empty()) << "refused details wait for the next records";
+    ground->load(20'021);
+    advance(0.1f);
+    answerBlocks([](int block) { return blockReply(block, 2, {{15'015, 11}}); });
+    EXPECT_EQ(count(requests, kPoints), 1);
 }
 
 TEST_F(CrossGroundTest, StrongPointsAttachToTheirTilesAndStaleDetailsAreDropped) {

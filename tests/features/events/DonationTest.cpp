@@ -175,6 +175,21 @@ TEST_F(DonationTest, TheGoodsRefreshOpensOnceAndClosesOnItsReply) {
     EXPECT_FALSE(view().getDialog(DialogType::DonationLowRefreshDialog)) << "the offer is made once";
 }
 
+TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAlsoWhenTheTasksHaveClosedBeforeTheReply) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(0, kNow + 600));
+    const int gold = data().user.money;
+    auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
+    advance(0.6f);
+    tapOn(high, "panel/btn_refresh");
+    view().hideDialog(DialogType::TaskDialog);
+    advance(0.6f);
+    ASSERT_FALSE(DonationTaskPanel::open());
+    receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");
+    EXPECT_EQ(data().user.money, gold - 50);
+}
+
 TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAndTheListWithNoDonationLeftIsRefused) {
     DonationTaskPanel* panel = openDonations();
     ASSERT_TRUE(panel);

@@ -196,6 +196,19 @@ TEST_F(PlayerScreensTest, ACitySearchReplacesTheRowsAndPagesOnInItsOwnRun) {
     EXPECT_THAT(names(cities), ElementsAre("Ashford"));
 }
 
+TEST_F(PlayerScreensTest, ThePageOfAnotherBoardLeavesTheCityBoardsRefreshTime) {
+    RankDialog* dialog = openRanks();
+    ASSERT_NE(dialog, nullptr);
+    dialog->switchToTab(RankTabIndex::Cities);
+    auto& cities = panelOf<CityRankPanel>(*dialog);
+    receive("Rank/getPageRank", cityPage("city", 0, 5, {"Ashford", "Briarholt"}));
+    const std::string shown = cities.find<engine::Label>("lbl_refresh_time")->text();
+    tapOn(cities.footerRow(), "btn_load");
+    receive("Rank/getPageRank", R"({"rankType": "user", "page": 1, "totalPage": 5, "refreshTime": 99999})");
+    EXPECT_EQ(cities.find<engine::Label>("lbl_refresh_time")->text(), shown);
+    EXPECT_THAT(names(cities), ElementsAre("Ashford", "Briarholt"));
+}
+
 TEST_F(PlayerScreensTest, TheHeroBoardChangesRankingByItsBoxesAndKeepsTheOldRowsUntilTheNewCome) {
     RankDialog* dialog = openRanks();
     ASSERT_NE(dialog, nullptr);

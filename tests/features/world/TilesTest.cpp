@@ -370,6 +370,30 @@ TEST_F(TilesTest, TheDecreeTargetIsHeldToTheMapAndTheLastDecreeNeedsNoConfirmati
     EXPECT_EQ(view().getDialog<MakeCommandSureDialog>(), nullptr);
 }
 
+TEST_F(TilesTest, ADecreeIsConfirmedFirstWhileSomeRemainAndTheConfirmationClosesWithTheAnswer) {
+    auto* dialog = openDialog<CityCommandDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("World/getGovernGeneralInfo", R"({"governCount": 1, "maxGovernCount": 3})");
+    dialog->setEditBoxContent(12, 34);
+    advance(0.6f);
+
+    forget();
+    tapOn(dialog, "pnl_command_item/btn_zhengliang");
+    EXPECT_TRUE(requests.empty()) << "nothing goes before it is confirmed";
+    auto* sure = view().getDialog<MakeCommandSureDialog>();
+    ASSERT_NE(sure, nullptr);
+    EXPECT_EQ(text(*sure, "img_back/img_icon/lbl_name"), trAt("command_ui_method_list", 2));
+    advance(0.6f);
+    tapOn(sure, "img_back/btn_sure");
+    EXPECT_THAT(requests, ElementsAre("World/governOthers"));
+    EXPECT_EQ(lastRequest["governType"].asInt(), 2);
+    EXPECT_EQ(lastRequest["targetCid"].asInt(), 34'012);
+    receive("World/governOthers", R"({"userGovernLogList": []})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<MakeCommandSureDialog>(), nullptr);
+    EXPECT_THAT(text(*dialog, "img_city_back/lbl_remain_time"), testing::EndsWith("  1"));
+}
+
 TEST_F(TilesTest, ALogLineTellsWhatTheDecreeBroughtWithTheTargetEscaped) {
     const MemGovernLog guard{.target_id = 34'012, .type = 3, .count = 40, .object_id = 1, .targetCityName = "<i>"};
     const std::string soldier = StringUtil::getSoldierTypeString(1);

@@ -115,6 +115,18 @@ TEST_F(WorldGroundTest, BlocksAreAskedOneARequestOnlyOnceTheViewHasRested) {
     EXPECT_GT(count(requests, kBlock), 0);
 }
 
+TEST_F(WorldGroundTest, APinchWithinOneFrameZoomsAsTheDesktopsWheelMakesIt) {
+    const float before = ground->scale();
+    const Vec2 middle{360, 640};
+    Touch left{.location = middle - Vec2{100, 0}}, right{.location = middle + Vec2{100, 0}};
+    const Touch* fingers[] = {&left, &right};
+    ground->onTouchesBegan(fingers);
+    left.location = middle - Vec2{80, 0};
+    right.location = middle + Vec2{80, 0};
+    ground->onTouchesCancelled(fingers);
+    EXPECT_FLOAT_EQ(ground->scale(), world_view::pinchScale(before * 0.8f));
+}
+
 TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForInOneBatch) {
     rest();
     const int block = blockOfTileId(kMiddle);

@@ -167,6 +167,18 @@ TEST_F(DesktopShellTest, APasswordIsNeitherShownNorCopied) {
     EXPECT_EQ(box.text(), "one two");
 }
 
+TEST_F(DesktopShellTest, ABoxForANumberTakesOnlyWhatMakesOne) {
+    needGraphics();
+    game.shell().editBox().copyStringToClipBoard("1.5 kg");
+    EditBox& digits = edit("", {.filter = EditStyle::kDigitsFilter});
+    input->handle({.text = {.type = SDL_TEXTINPUT, .text = "abc99"}});
+    key(SDLK_v, KMOD_CTRL);
+    EXPECT_EQ(digits.text(), "9915");
+    EditBox& decimal = edit("", {.filter = EditStyle::kDecimalFilter});
+    key(SDLK_v, KMOD_CTRL);
+    EXPECT_EQ(decimal.text(), "1.5");
+}
+
 TEST_F(DesktopShellTest, TheWebViewFollowsOnlyWebLinks) {
     game.sandbox().serveFile("/a/first.html", R"(<script>hidden()</script><a style="display: block; height: 100px"
         href="file:///etc/passwd">Local</a><a style="display: block; height: 100px" href="next.html">Onward</a>)");

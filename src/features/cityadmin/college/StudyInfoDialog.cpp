@@ -171,7 +171,7 @@ void StudyInfoDialog::confirmStop() {
 
 void StudyInfoDialog::boost() {
     if (tech_.cid != data().getCurrentCityId()) {
-        return showToast(ToastType::Alert, tr("college_ui_other_city_studying_boost_warning"));
+        return showToast(ToastType::Fail, tr("college_ui_other_city_studying_boost_warning"));
     }
     boost_.touch(data().getTechnicQueueByTid(tech_.tid));
 }

@@ -213,7 +213,6 @@ void DonationTaskPanel::take(const Donation::RefreshDonationResponse& reply) {
     auto& view = ViewController::getInstance();
     if (reply.refreshType == kAdvanced) {
         view.hideDialog(DialogType::DonationHighRefreshDialog);
-        data().user.money = saturatedInt(static_cast<double>(data().user.money) - advancedPrice_);
     } else {
         view.hideDialog(DialogType::DonationLowRefreshDialog);
     }

@@ -298,13 +298,13 @@ void SearchRankPanel<Record, Row>::chooseRanking(int index) {
 
 template <class Record, class Row>
 void SearchRankPanel<Record, Row>::applyPage(const GetRankPageRespons& reply) {
-    if (auto* time = this->template find<Label>(kRefreshTime))
-        time->setText(tr("rank_txt_refreshtime") + TimeUtil::formatTimeSecondsToDataTime(reply.refreshTime));
     if (this->checksPageKind() && reply.rankType != currentKey()) {
         this->allowEmptyNotice();
         this->searching_ = false;
         return;
     }
+    if (auto* time = this->template find<Label>(kRefreshTime))
+        time->setText(tr("rank_txt_refreshtime") + TimeUtil::formatTimeSecondsToDataTime(reply.refreshTime));
     if (this->searching_ || rankingChanged_) {
         this->dropRows();
         this->pages_.restart(reply.page, reply.totalPage);

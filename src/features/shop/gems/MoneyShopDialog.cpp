@@ -100,10 +100,12 @@ void MoneyShopDialog::rebuild(const VTProtocol::User::GetPayInfoResponse& reply)
     for (MoneyPurchaseItem* item : items_) item->removeFromParent();
     items_.clear();
     heights_.clear();
-    for (const CfgMoneyShop& pack : shown_) {
+    // Each card is tagged with its pack's place in the display order; a pack without a card keeps its place.
+    for (int place = 0; place < static_cast<int>(shown_.size()); ++place) {
+        const CfgMoneyShop& pack = shown_[static_cast<std::size_t>(place)];
         MoneyPurchaseItem* card = createPackCard(pack);
         if (!card) continue;
-        cards_->addChild(card, kCardZ);
+        cards_->addChild(card, kCardZ, place);
         items_.push_back(card);
         heights_.push_back(gems::cardHeight(gems::cardKindOf(pack)));
     }

@@ -52,7 +52,7 @@ float scrolled(float start, float length, float room, float share, float caretLo
 
 EditBox::EditBox(Settings settings)
     : settings_(std::move(settings)),
-      editor_(settings_.multiLine, settings_.maxLength),
+      editor_(settings_.multiLine, settings_.maxLength, settings_.accepts),
       rim_(create<ColorLayer>(kRim)),
       ground_(create<ColorLayer>(isDark(settings_.color) ? kLightGround : kDarkGround)),
       window_(create<ClippingNode>()),

@@ -25,6 +25,7 @@ public:
         std::string text;
         bool multiLine = false;
         bool password = false;
+        TextEditor::Accepts accepts = TextEditor::Accepts::Anything;
         size_t maxLength = 0;
         float fontSize = 24;
         engine::Color3 color;

@@ -8,13 +8,23 @@ namespace {
 
 constexpr char32_t kDelete = 0x7F;
 
+bool isAccepted(char32_t character, TextEditor::Accepts accepts) {
+    const bool digit = character >= '0' && character <= '9';
+    switch (accepts) {
+        case TextEditor::Accepts::Digits: return digit;
+        case TextEditor::Accepts::Decimal: return digit || character == '.';
+        default: return character >= ' ' && character != kDelete;
+    }
+}
+
 /// Well-formed and without control characters; a line break becomes a space where there is only one line.
-std::string printable(std::string_view typed, bool multiLine) {
+std::string printable(std::string_view typed, bool multiLine, TextEditor::Accepts accepts) {
     std::string kept;
     for (size_t offset = 0; offset < typed.size();) {
-        const char32_t character = utf8::next(typed, offset);
-        if (character == '\n') kept += multiLine ? '\n' : ' ';
-        if (character >= ' ' && character != kDelete) utf8::append(kept, character);
+        char32_t character = utf8::next(typed, offset);
+        if (character == '\n') character = multiLine ? '\n' : ' ';
+        if (character == '\n' && accepts == TextEditor::Accepts::Anything) kept += '\n';
+        if (isAccepted(character, accepts)) utf8::append(kept, character);
     }
     return kept;
 }
@@ -39,7 +49,7 @@ void TextEditor::setText(std::string_view text) {
 void TextEditor::insert(std::string_view typed) {
     const size_t start = selectionStart();
     text_.erase(start, selectionEnd() - start);
-    std::string added = printable(typed, multiLine_);
+    std::string added = printable(typed, multiLine_, accepts_);
     if (maxLength_ > 0) added.resize(utf8::prefix(added, maxLength_ - utf8::length(text_)).size());
     text_.insert(start, added);
     moveCaret(start + added.size());

@@ -9,8 +9,12 @@
 /// always lie between two characters.
 class TextEditor {
 public:
+    /// What a box takes from the keyboard and the clipboard: anything printable, or only what makes a number.
+    enum class Accepts { Anything, Digits, Decimal };
+
     /// `maxLength` counts characters; 0 is no limit.
-    TextEditor(bool multiLine, size_t maxLength) : multiLine_(multiLine), maxLength_(maxLength) {}
+    TextEditor(bool multiLine, size_t maxLength, Accepts accepts = Accepts::Anything)
+        : multiLine_(multiLine), maxLength_(maxLength), accepts_(accepts) {}
 
     const std::string& text() const { return text_; }
     size_t caret() const { return caret_; }
@@ -23,7 +27,7 @@ public:
     size_t after(size_t offset) const;
 
     void setText(std::string_view text);
-    /// Replaces the selection by as much as fits. Control characters are left out.
+    /// Replaces the selection by as much as fits. Control characters, and what the box does not accept, are left out.
     void insert(std::string_view typed);
     /// Each removes the selection, or without one a character.
     void eraseBackward() { eraseTowards(before(caret_)); }
@@ -36,6 +40,7 @@ private:
 
     bool multiLine_;
     size_t maxLength_;
+    Accepts accepts_;
     std::string text_;
     size_t caret_ = 0;
     /// The other end of the selection.

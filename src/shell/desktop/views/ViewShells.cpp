@@ -43,6 +43,14 @@ VerticalAlignment verticalOf(int gravity) {
     }
 }
 
+TextEditor::Accepts acceptsOf(int filter) {
+    switch (filter) {
+        case EditStyle::kDigitsFilter: return TextEditor::Accepts::Digits;
+        case EditStyle::kDecimalFilter: return TextEditor::Accepts::Decimal;
+        default: return TextEditor::Accepts::Anything;
+    }
+}
+
 EditBox::Settings settingsFor(const EditBoxRequest& request) {
     const EditStyle& style = request.style;
     return {
@@ -50,6 +58,7 @@ EditBox::Settings settingsFor(const EditBoxRequest& request) {
         .text = request.text,
         .multiLine = style.multiLine,
         .password = style.filter == EditStyle::kPasswordFilter,
+        .accepts = acceptsOf(style.filter),
         .maxLength = static_cast<size_t>(std::max(style.maxLength, 0)),
         .fontSize = static_cast<float>(style.fontSize),
         .color = {style.fontColor >> 16, style.fontColor >> 8, style.fontColor},

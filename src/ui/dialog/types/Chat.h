@@ -2,29 +2,29 @@
 
 #include "ui/dialog/DialogType.h"
 
-/// The kinds of chat, friends, mail and reports. Kinds that share a number are found by either name.
+/// The kinds of chat, friends, mail and reports..
 namespace DialogType {
 
-inline constexpr DialogKind MainMailDialog{-35};
-inline constexpr DialogKind BattleReportDetailDialog{-36};
-inline constexpr DialogKind ReportDetailDialog{-36};
-inline constexpr DialogKind MailDetailDialog{-37};
-inline constexpr DialogKind MainChatDialog{-38};
-inline constexpr DialogKind WriteMailDialog{-44};
-inline constexpr DialogKind SelectMailTargetsDialog{-70};
-inline constexpr DialogKind FriendDialog{-141};
-inline constexpr DialogKind PrivateChatSendDialog{-142};
-inline constexpr DialogKind BlackListDialog{-143};
-inline constexpr DialogKind MainChatShareDialog{-155};
-inline constexpr DialogKind ChatSharePrivateDialog{-159};
-inline constexpr DialogKind ChatRuleDialog{-191};
-inline constexpr DialogKind MailIntroductionDialog{-218};
-inline constexpr DialogKind ReportUserDialog{-226};
-inline constexpr DialogKind GroupCreateDialog{-228};
-inline constexpr DialogKind GroupChatManageDialog{-229};
-inline constexpr DialogKind BattleReportMainDialog{-269};
-inline constexpr DialogKind MainSharePacketDialog{-302};
-inline constexpr DialogKind MainPacketDetailDialog{-303};
-inline constexpr DialogKind MainSendFlowerToFriendDialog{-304};
+inline constexpr DialogKind MainMailDialog{-35, "MainMailDialog"};
+inline constexpr DialogKind BattleReportDetailDialog{-36, "BattleReportDetailDialog"};
+inline constexpr DialogKind ReportDetailDialog{-36, "ReportDetailDialog"};
+inline constexpr DialogKind MailDetailDialog{-37, "MailDetailDialog"};
+inline constexpr DialogKind MainChatDialog{-38, "MainChatDialog"};
+inline constexpr DialogKind WriteMailDialog{-44, "WriteMailDialog"};
+inline constexpr DialogKind SelectMailTargetsDialog{-70, "SelectMailTargetsDialog"};
+inline constexpr DialogKind FriendDialog{-141, "FriendDialog"};
+inline constexpr DialogKind PrivateChatSendDialog{-142, "PrivateChatSendDialog"};
+inline constexpr DialogKind BlackListDialog{-143, "BlackListDialog"};
+inline constexpr DialogKind MainChatShareDialog{-155, "MainChatShareDialog"};
+inline constexpr DialogKind ChatSharePrivateDialog{-159, "ChatSharePrivateDialog"};
+inline constexpr DialogKind ChatRuleDialog{-191, "ChatRuleDialog"};
+inline constexpr DialogKind MailIntroductionDialog{-218, "MailIntroductionDialog"};
+inline constexpr DialogKind ReportUserDialog{-226, "ReportUserDialog"};
+inline constexpr DialogKind GroupCreateDialog{-228, "GroupCreateDialog"};
+inline constexpr DialogKind GroupChatManageDialog{-229, "GroupChatManageDialog"};
+inline constexpr DialogKind BattleReportMainDialog{-269, "BattleReportMainDialog"};
+inline constexpr DialogKind MainSharePacketDialog{-302, "MainSharePacketDialog"};
+inline constexpr DialogKind MainPacketDetailDialog{-303, "MainPacketDetailDialog"};
+inline constexpr DialogKind MainSendFlowerToFriendDialog{-304, "MainSendFlowerToFriendDialog"};
 
 }  // namespace DialogType

@@ -6,11 +6,11 @@
 /// number are found by either name.
 namespace DialogType {
 
-inline constexpr DialogKind CommonWarningDialog{-132};
-inline constexpr DialogKind CommonWorningDialog{-132};
-inline constexpr DialogKind HelpDialog{-164};
-inline constexpr DialogKind IntroductionDialog{-187};
-inline constexpr DialogKind GetGoodsDialog{-197};
-inline constexpr DialogKind LongGetGoodsDialog{-296};
+inline constexpr DialogKind CommonWarningDialog{-132, "CommonWarningDialog"};
+inline constexpr DialogKind CommonWorningDialog{-132, "CommonWorningDialog"};
+inline constexpr DialogKind HelpDialog{-164, "HelpDialog"};
+inline constexpr DialogKind IntroductionDialog{-187, "IntroductionDialog"};
+inline constexpr DialogKind GetGoodsDialog{-197, "GetGoodsDialog"};
+inline constexpr DialogKind LongGetGoodsDialog{-296, "LongGetGoodsDialog"};
 
 }  // namespace DialogType

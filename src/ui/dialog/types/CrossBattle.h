@@ -2,22 +2,22 @@
 
 #include "ui/dialog/DialogType.h"
 
-/// The kinds of the cross-server battle. Kinds that share a number are found by either name.
+/// The kinds of the cross-server battle..
 namespace DialogType {
 
-inline constexpr DialogKind CrossBattleStartTroopDialog{-259};
-inline constexpr DialogKind CrossBattleStartTroopChooseCityDialog{-260};
-inline constexpr DialogKind CrossServerMainEnterDialog{-261};
-inline constexpr DialogKind CrossServerRewardDetailDialog{-262};
-inline constexpr DialogKind CrossServerMyInfoDialog{-263};
-inline constexpr DialogKind CrossBattleCampInfoDialog{-267};
-inline constexpr DialogKind CrossBattleStrongPointInfoDialog{-267};
-inline constexpr DialogKind CrossBattleWildInfoDialog{-267};
-inline constexpr DialogKind CrossServerTacticDialog{-270};
-inline constexpr DialogKind CrossBattleTroopDetailDialog{-273};
-inline constexpr DialogKind CrossServerStartTroopDialog{-274};
-inline constexpr DialogKind CrossBattleShareDialog{-275};
-inline constexpr DialogKind CrossBattleUserInfoDialog{-276};
-inline constexpr DialogKind CallBackCrossServerTroopDialog{-277};
+inline constexpr DialogKind CrossBattleStartTroopDialog{-259, "CrossBattleStartTroopDialog"};
+inline constexpr DialogKind CrossBattleStartTroopChooseCityDialog{-260, "CrossBattleStartTroopChooseCityDialog"};
+inline constexpr DialogKind CrossServerMainEnterDialog{-261, "CrossServerMainEnterDialog"};
+inline constexpr DialogKind CrossServerRewardDetailDialog{-262, "CrossServerRewardDetailDialog"};
+inline constexpr DialogKind CrossServerMyInfoDialog{-263, "CrossServerMyInfoDialog"};
+inline constexpr DialogKind CrossBattleCampInfoDialog{-267, "CrossBattleCampInfoDialog"};
+inline constexpr DialogKind CrossBattleStrongPointInfoDialog{-267, "CrossBattleStrongPointInfoDialog"};
+inline constexpr DialogKind CrossBattleWildInfoDialog{-267, "CrossBattleWildInfoDialog"};
+inline constexpr DialogKind CrossServerTacticDialog{-270, "CrossServerTacticDialog"};
+inline constexpr DialogKind CrossBattleTroopDetailDialog{-273, "CrossBattleTroopDetailDialog"};
+inline constexpr DialogKind CrossServerStartTroopDialog{-274, "CrossServerStartTroopDialog"};
+inline constexpr DialogKind CrossBattleShareDialog{-275, "CrossBattleShareDialog"};
+inline constexpr DialogKind CrossBattleUserInfoDialog{-276, "CrossBattleUserInfoDialog"};
+inline constexpr DialogKind CallBackCrossServerTroopDialog{-277, "CallBackCrossServerTroopDialog"};
 
 }  // namespace DialogType

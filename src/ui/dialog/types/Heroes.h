@@ -2,47 +2,46 @@
 
 #include "ui/dialog/DialogType.h"
 
-/// The kinds of heroes and their equipment, skill books and horses. Kinds that share a number are found by either name.
+/// The kinds of heroes and their equipment, skill books and horses..
 namespace DialogType {
 
-inline constexpr DialogKind AppointHeroDialog{-22};
-inline constexpr DialogKind RecruitHeroDetailDialog{-23};
-inline constexpr DialogKind RewardHeroDialog{-24};
-inline constexpr DialogKind TrySummonHeroDialog{-27};
-inline constexpr DialogKind HeroAddExpDialog{-72};
-inline constexpr DialogKind ResetHeroAttributeDialog{-80};
-inline constexpr DialogKind StarHeroDialog{-148};
-inline constexpr DialogKind HotelUseRefreshGoodDialog{-160};
-inline constexpr DialogKind HeroDetailDialog{-201};
-inline constexpr DialogKind HeroAttrHelpDialog{-206};
-inline constexpr DialogKind CommandIntroductionDialog{-209};
-inline constexpr DialogKind RecallHeroIntroductionDialog{-212};
-inline constexpr DialogKind TryRecallHeroDialog{-213};
-inline constexpr DialogKind WorkShopAddGoodDialog{-234};
-inline constexpr DialogKind HeroPutOnSkillDialog{-248};
-inline constexpr DialogKind HeroBookInfoDialog{-249};
-inline constexpr DialogKind HeroSkillInfoDialog{-250};
-inline constexpr DialogKind WorkShopHeroBookUpgradeDialog{-251};
-inline constexpr DialogKind RecruitHeroBufInfoDialog{-252};
-inline constexpr DialogKind HeroSkillLevelInfoDialog{-253};
-inline constexpr DialogKind NotCapturedHeroIntroductionDialog{-278};
-inline constexpr DialogKind BlackSmithStuffDetailDialog{-279};
-inline constexpr DialogKind BlackSmithSynthStuffDialog{-280};
-inline constexpr DialogKind EquipmentSuitListDialog{-281};
-inline constexpr DialogKind EquipmentSynthListDialog{-282};
-inline constexpr DialogKind ManageHeroDetailPanel{-283};
-inline constexpr DialogKind RecruithallArmorDialog{-284};
-inline constexpr DialogKind EquipmentDetailDialog{-285};
-inline constexpr DialogKind EquipmentSuitDetailDialog{-287};
-inline constexpr DialogKind ChooseCraftStuffDialog{-288};
-inline constexpr DialogKind BuyArmorStuffDialog{-289};
-inline constexpr DialogKind StableHorseDetailDialog{-290};
-inline constexpr DialogKind EquipmentCraftLoadingDialog{-291};
-inline constexpr DialogKind BlackSmithTipsDialog{-293};
-inline constexpr DialogKind BlackSmithSuitInfoDialog{-295};
-inline constexpr DialogKind ChangeHeroNameDialog{-299};
-inline constexpr DialogKind StableEvolveHorseDialog{-351};
-inline constexpr DialogKind StableSelectHorseDialog{-352};
-inline constexpr DialogKind StableSelectHorseInfoDialog{-353};
+inline constexpr DialogKind AppointHeroDialog{-22, "AppointHeroDialog"};
+inline constexpr DialogKind RecruitHeroDetailDialog{-23, "RecruitHeroDetailDialog"};
+inline constexpr DialogKind RewardHeroDialog{-24, "RewardHeroDialog"};
+inline constexpr DialogKind TrySummonHeroDialog{-27, "TrySummonHeroDialog"};
+inline constexpr DialogKind HeroAddExpDialog{-72, "HeroAddExpDialog"};
+inline constexpr DialogKind ResetHeroAttributeDialog{-80, "ResetHeroAttributeDialog"};
+inline constexpr DialogKind StarHeroDialog{-148, "StarHeroDialog"};
+inline constexpr DialogKind HotelUseRefreshGoodDialog{-160, "HotelUseRefreshGoodDialog"};
+inline constexpr DialogKind HeroDetailDialog{-201, "HeroDetailDialog"};
+inline constexpr DialogKind HeroAttrHelpDialog{-206, "HeroAttrHelpDialog"};
+inline constexpr DialogKind RecallHeroIntroductionDialog{-212, "RecallHeroIntroductionDialog"};
+inline constexpr DialogKind TryRecallHeroDialog{-213, "TryRecallHeroDialog"};
+inline constexpr DialogKind WorkShopAddGoodDialog{-234, "WorkShopAddGoodDialog"};
+inline constexpr DialogKind HeroPutOnSkillDialog{-248, "HeroPutOnSkillDialog"};
+inline constexpr DialogKind HeroBookInfoDialog{-249, "HeroBookInfoDialog"};
+inline constexpr DialogKind HeroSkillInfoDialog{-250, "HeroSkillInfoDialog"};
+inline constexpr DialogKind WorkShopHeroBookUpgradeDialog{-251, "WorkShopHeroBookUpgradeDialog"};
+inline constexpr DialogKind RecruitHeroBufInfoDialog{-252, "RecruitHeroBufInfoDialog"};
+inline constexpr DialogKind HeroSkillLevelInfoDialog{-253, "HeroSkillLevelInfoDialog"};
+inline constexpr DialogKind NotCapturedHeroIntroductionDialog{-278, "NotCapturedHeroIntroductionDialog"};
+inline constexpr DialogKind BlackSmithStuffDetailDialog{-279, "BlackSmithStuffDetailDialog"};
+inline constexpr DialogKind BlackSmithSynthStuffDialog{-280, "BlackSmithSynthStuffDialog"};
+inline constexpr DialogKind EquipmentSuitListDialog{-281, "EquipmentSuitListDialog"};
+inline constexpr DialogKind EquipmentSynthListDialog{-282, "EquipmentSynthListDialog"};
+inline constexpr DialogKind ManageHeroDetailPanel{-283, "ManageHeroDetailPanel"};
+inline constexpr DialogKind RecruithallArmorDialog{-284, "RecruithallArmorDialog"};
+inline constexpr DialogKind EquipmentDetailDialog{-285, "EquipmentDetailDialog"};
+inline constexpr DialogKind EquipmentSuitDetailDialog{-287, "EquipmentSuitDetailDialog"};
+inline constexpr DialogKind ChooseCraftStuffDialog{-288, "ChooseCraftStuffDialog"};
+inline constexpr DialogKind BuyArmorStuffDialog{-289, "BuyArmorStuffDialog"};
+inline constexpr DialogKind StableHorseDetailDialog{-290, "StableHorseDetailDialog"};
+inline constexpr DialogKind EquipmentCraftLoadingDialog{-291, "EquipmentCraftLoadingDialog"};
+inline constexpr DialogKind BlackSmithTipsDialog{-293, "BlackSmithTipsDialog"};
+inline constexpr DialogKind BlackSmithSuitInfoDialog{-295, "BlackSmithSuitInfoDialog"};
+inline constexpr DialogKind ChangeHeroNameDialog{-299, "ChangeHeroNameDialog"};
+inline constexpr DialogKind StableEvolveHorseDialog{-351, "StableEvolveHorseDialog"};
+inline constexpr DialogKind StableSelectHorseDialog{-352, "StableSelectHorseDialog"};
+inline constexpr DialogKind StableSelectHorseInfoDialog{-353, "StableSelectHorseInfoDialog"};
 
 }  // namespace DialogType

@@ -2,17 +2,17 @@
 
 #include "ui/dialog/DialogType.h"
 
-/// The kinds of the world map's dialogs. Kinds that share a number are found by either name.
+/// The kinds of the world map's dialogs..
 namespace DialogType {
 
-inline constexpr DialogKind TileInfoDialog{-28};
-inline constexpr DialogKind FavoriteEditDialog{-31};
-inline constexpr DialogKind FavoriteDialog{-40};
-inline constexpr DialogKind WorldSearchDialog{-63};
-inline constexpr DialogKind WorldMapDialog{-171};
-inline constexpr DialogKind ChooseFavoriteCityDialog{-179};
-inline constexpr DialogKind MonsterInfoDialog{-264};
-inline constexpr DialogKind ManageUserPhDialog{-265};
-inline constexpr DialogKind FindMonsterDialog{-294};
+inline constexpr DialogKind TileInfoDialog{-28, "TileInfoDialog"};
+inline constexpr DialogKind FavoriteEditDialog{-31, "FavoriteEditDialog"};
+inline constexpr DialogKind FavoriteDialog{-40, "FavoriteDialog"};
+inline constexpr DialogKind WorldSearchDialog{-63, "WorldSearchDialog"};
+inline constexpr DialogKind WorldMapDialog{-171, "WorldMapDialog"};
+inline constexpr DialogKind ChooseFavoriteCityDialog{-179, "ChooseFavoriteCityDialog"};
+inline constexpr DialogKind MonsterInfoDialog{-264, "MonsterInfoDialog"};
+inline constexpr DialogKind ManageUserPhDialog{-265, "ManageUserPhDialog"};
+inline constexpr DialogKind FindMonsterDialog{-294, "FindMonsterDialog"};
 
 }  // namespace DialogType

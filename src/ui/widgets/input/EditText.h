@@ -10,7 +10,12 @@
 #include "platform/EditTarget.h"
 #include "platform/shell/EditBoxShell.h"
 
-enum class EditTextFilterType { None = 0, Digits = 2, Decimal = 3, Password = EditStyle::kPasswordFilter };
+enum class EditTextFilterType {
+    None = 0,
+    Digits = EditStyle::kDigitsFilter,
+    Decimal = EditStyle::kDecimalFilter,
+    Password = EditStyle::kPasswordFilter
+};
 /// The keyboard's action key.
 enum class EditTextIMEOption { Plain = 1, Done = 6 };
 enum class EditTextEventType { Began = 0, Changed = 1, Ended = 2 };

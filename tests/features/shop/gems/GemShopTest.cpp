@@ -68,6 +68,11 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     EXPECT_EQ(textAt(*shop, "img_loading_bar/img_loading_bar_back/lbl_percent"), "250/1000");
 
     ASSERT_EQ(shop->cards().size(), 3U);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_EQ(shop->find<engine::ScrollView>("pnl_normal")->childByTag(place),
+                  shop->cards()[static_cast<std::size_t>(place)])
+            << "a card is tagged with its place";
+    }
     auto* card = dynamic_cast<MoneyHighPurchaseItem*>(shop->cards().front());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(textAt(*card, "lbl_count"), "12,500");
