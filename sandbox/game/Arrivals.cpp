@@ -5,7 +5,9 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/LiveBattles.h"
+#include "sandbox/game/Plunder.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Scouting.h"
 
 namespace sandbox {
 namespace {
@@ -27,7 +29,8 @@ struct TaskOutcome {
 };
 
 constexpr TaskOutcome kOutcomes[] = {
-    {March::Task::Plunder, attackCity},
+    {March::Task::Scout, scout},
+    {March::Task::Plunder, plunder},
     {March::Task::Occupy, attackCity},
 };
 

@@ -61,8 +61,8 @@ const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resi
     return fileBattle(player, attacked, std::move(attack), std::move(resist), setup, fightBattle(setup), battleId);
 }
 
-const Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
-                         const BattleOutcome& outcome, int battleId) {
+Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup,
+                   const BattleOutcome& outcome, int battleId) {
     auto& battles = player.parts.battle.battles;
     Fought fought{.reportId = player.nextId(),
                   .battleId = battleId,

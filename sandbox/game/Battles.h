@@ -10,9 +10,8 @@ namespace sandbox {
 const parts::battle::Fought& recordBattle(Player& player, bool attacked, parts::battle::Side attack,
                                           parts::battle::Side resist, const BattleSetup& setup);
 /// Files the report of a battle that has been fought from `setup` to `outcome`.
-const parts::battle::Fought& fileBattle(Player& player, bool attacked, parts::battle::Side attack,
-                                        parts::battle::Side resist, const BattleSetup& setup,
-                                        const BattleOutcome& outcome, int battleId);
+parts::battle::Fought& fileBattle(Player& player, bool attacked, parts::battle::Side attack, parts::battle::Side resist,
+                                  const BattleSetup& setup, const BattleOutcome& outcome, int battleId);
 
 /// The battle's header: both lords, their armies as they began and where they stood, the wall and the defences.
 Json::Value describeBattleHeader(int battleId, const parts::battle::Side& attack, const parts::battle::Side& resist,

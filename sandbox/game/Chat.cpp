@@ -25,7 +25,9 @@ constexpr Time kPacketSeconds = 24 * 3600;
 constexpr int kFirstPacket = 200;
 constexpr int kLastPacket = 399;
 
-constexpr std::size_t kKeptLines = 200;
+/// Of each channel: the world's, the cross-server one, each alliance's, and each pair's private one. A client shows the
+/// newest dozen at once and the older ones as its player pulls for them.
+constexpr std::size_t kKeptLines = 50;
 constexpr std::size_t kLongestLine = 300;
 
 struct ChannelKind {
@@ -54,15 +56,54 @@ constexpr const char* kAnswers[] = {
     "{}, my friend! Write again when your walls are higher.",
 };
 
-bool reaches(const Line& line, const Player& player) {
-    if (line.uid == player.user.uid) return false;
+constexpr int kBlackListed = 1;
+
+bool hasBlackListed(const Player& player, int uid) {
+    const auto& relations = player.parts.player.relations;
+    return std::any_of(relations.begin(), relations.end(), [uid](const parts::player::Relation& relation) {
+        return relation.uid == uid && relation.type == kBlackListed;
+    });
+}
+
+/// Whether the line is for `player` to hear, his own included. A lord on his black list is not heard in the world,
+/// across the servers or in private; in the alliance's channel he still is.
+bool isFor(const Line& line, const Player& player) {
+    if (line.uid != player.user.uid && line.channel != Channel::Alliance && hasBlackListed(player, line.uid)) {
+        return false;
+    }
     switch (line.channel) {
         case Channel::World:
         case Channel::CrossServer: return true;
         case Channel::Alliance: return line.unionId != 0 && line.unionId == player.user.unionId;
-        case Channel::Private: return line.targetUid == player.user.uid;
+        case Channel::Private: return line.targetUid == player.user.uid || line.uid == player.user.uid;
     }
     return false;
+}
+
+/// Whether the line reaches `player` as another's.
+bool reaches(const Line& line, const Player& player) {
+    return line.uid != player.user.uid && isFor(line, player);
+}
+
+/// Lines of one channel: the same alliance's, or the same two lords' in private.
+bool sameChannel(const Line& a, const Line& b) {
+    if (a.channel != b.channel) return false;
+    switch (a.channel) {
+        case Channel::Alliance: return a.unionId == b.unionId;
+        case Channel::Private: return std::minmax(a.uid, a.targetUid) == std::minmax(b.uid, b.targetUid);
+        default: return true;
+    }
+}
+
+/// Makes room for `line` in its channel: its oldest line goes when the channel holds as many as it keeps.
+void makeRoomFor(std::vector<Line>& lines, const Line& line) {
+    std::size_t kept = 0;
+    auto oldest = lines.end();
+    for (auto each = lines.begin(); each != lines.end(); ++each) {
+        if (!sameChannel(*each, line)) continue;
+        if (kept++ == 0) oldest = each;
+    }
+    if (kept >= kKeptLines) lines.erase(oldest);
 }
 
 }  // namespace
@@ -74,16 +115,18 @@ Line& addLine(Realm& realm, const Player& player, Channel channel, const std::st
     require(player.parts.chat.*kindOf(channel).ban != 1, Code::NotAllowed, "You may not speak here for a while.");
     require(channel != Channel::Private || to, Code::NotFound, "There is no lord of that name.");
     auto& chat = realm.parts.chat;
-    if (chat.lines.size() >= kKeptLines) chat.lines.erase(chat.lines.begin());
-    return chat.lines.emplace_back(Line{.id = ++chat.lastId,
-                                        .uid = player.user.uid,
-                                        .userName = player.user.name,
-                                        .channel = channel,
-                                        .unionId = channel == Channel::Alliance ? player.user.unionId : 0,
-                                        .text = text,
-                                        .time = player.now,
-                                        .targetUid = to ? to->user.uid : 0,
-                                        .targetName = to ? to->user.name : std::string()});
+    Line line{.id = chat.lastId + 1,
+              .uid = player.user.uid,
+              .userName = player.user.name,
+              .channel = channel,
+              .unionId = channel == Channel::Alliance ? player.user.unionId : 0,
+              .text = text,
+              .time = player.now,
+              .targetUid = to ? to->user.uid : 0,
+              .targetName = to ? to->user.name : std::string()};
+    makeRoomFor(chat.lines, line);
+    ++chat.lastId;
+    return chat.lines.emplace_back(std::move(line));
 }
 
 }  // namespace
@@ -140,6 +183,14 @@ std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int af
         if (line.id > after && reaches(line, player)) heard.push_back(describeLine(realm, line));
     }
     return heard;
+}
+
+Json::Value describeRecentLines(Realm& realm, const Player& player) {
+    Json::Value recent = array();
+    for (const Line& line : realm.parts.chat.lines) {
+        if (line.channel != Channel::Private && isFor(line, player)) recent.append(describeSentLine(realm, line));
+    }
+    return recent;
 }
 
 Json::Value describeShare(Player& player, ShareKind kind, std::int64_t id, const std::string& comment) {

@@ -51,6 +51,9 @@ void openPacketsHeard(Realm& realm, Player& bot);
 Json::Value describeLine(Realm& realm, const parts::chat::Line& line);
 /// The line as its sender has it back: the line itself, without the envelope of the channel's own request.
 Json::Value describeSentLine(Realm& realm, const parts::chat::Line& line);
+/// The lines that `player` finds in the world's, his alliance's and the cross-server channel as he logs in, his own
+/// among them, oldest first. Private lines are the client's to keep.
+Json::Value describeRecentLines(Realm& realm, const Player& player);
 /// The lines after the one numbered `after` that reach `player`, not his own, oldest first.
 std::vector<Json::Value> linesHeardBy(Realm& realm, const Player& player, int after);
 /// A bot answers whoever spoke to it in private.

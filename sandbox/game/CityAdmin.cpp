@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 
 namespace sandbox {
 namespace {
@@ -14,10 +16,6 @@ constexpr int kHighestMorale = 100;
 constexpr int kWholeShare = 100;
 
 const char* const kBoostNames[] = {"Silver boost", "Food boost", "Wood boost", "Stone boost", "Iron boost"};
-
-int percentAbove(double value, double base) {
-    return base > 0 ? static_cast<int>((value / base - 1) * 100) : 0;
-}
 
 double warehouseRoom(const City& city) {
     double room = 0;
@@ -47,6 +45,17 @@ parts::cityAdmin::OfCity careOf(const Player& player, const City& city) {
     const auto& cities = player.parts.cityAdmin.cities;
     const auto found = cities.find(city.cid);
     return found == cities.end() ? parts::cityAdmin::OfCity{} : found->second;
+}
+
+void relocate(Player& player, City& city, int tile) {
+    const int from = std::exchange(city.cid, tile);
+    city.formerCid = from;
+    if (from == tile) return;
+    const auto carry = [&](auto& byCity) {
+        if (auto kept = byCity.extract(from)) byCity.insert_or_assign(tile, std::move(kept.mapped()));
+    };
+    carry(player.parts.cityAdmin.cities);
+    carry(player.parts.troops.cityTricks);
 }
 
 int boostOf(const Player& player, int resourceType) {
@@ -83,30 +92,39 @@ void setShares(Player& player, const parts::cityAdmin::StoreShares& shares) {
     careOf(player, player.city).shares = shares;
 }
 
+Amounts keptSafe(const Player& player, const City& city) {
+    const auto shares = careOf(player, city).shares;
+    const double room = warehouseRoom(city) / kWholeShare;
+    return {.food = room * shares.foodRate,
+            .wood = room * shares.woodRate,
+            .rock = room * shares.rockRate,
+            .iron = room * shares.ironRate};
+}
+
 Json::Value describeProduct(const Player& player) {
+    const int chief = chiefBonus(player);
+    const FoodUse eaten = foodUseOf(player);
     Json::Value info = object({{"people", static_cast<int>(player.city.people)},
                                {"goldRate", silverRate(player)},
-                               {"goldAddRateVip", 0},
-                               {"chiefAdd", 0},
+                               {"goldAddRateVip", bonusesOf(player, kResources[0]).vip},
+                               {"chiefAdd", chief},
                                {"produceEffect", 100.0},
-                               {"foodArmyUse", static_cast<int>(armyFoodUse(player.city))},
+                               {"foodArmyUse", static_cast<int>(eaten.total())},
                                {"foodArmyUseRate", 100},
-                               {"foodUseInUnionMemberTroops", 0}});
-    Json::Value added = object({{"cid", player.city.cid}});
+                               {"foodUseInUnionMemberTroops", static_cast<int>(eaten.allies)}});
+    Json::Value added = object({{"cid", player.city.cid}, {"chiefAdd", chief}});
     for (const Resource& resource : kResources) {
         if (resource.amount == &Amounts::gold) continue;
         const std::string key = resource.key;
-        const double base = baseProduction(player, resource);
-        const int boost = boostOf(player, resource.type);
-        const double final = production(player, resource);
-        info[key + "AddBase"] = static_cast<int>(base);
-        info[key + "AddFinal"] = static_cast<int>(final);
-        info[key + "AddRateTechnic"] = percentAbove(final * 100 / (100 + boost), base);
-        info[key + "AddRateVip"] = 0;
+        const Bonuses bonuses = bonusesOf(player, resource);
+        info[key + "AddBase"] = static_cast<int>(baseProduction(player, resource));
+        info[key + "AddFinal"] = static_cast<int>(production(player, resource));
+        info[key + "AddRateTechnic"] = bonuses.technic;
+        info[key + "AddRateVip"] = bonuses.vip;
         std::string goods = key;
         goods[0] = static_cast<char>(std::toupper(goods[0]));
-        added["goods" + goods + "Add"] = boost;
-        added["field" + goods + "Add"] = 0;
+        added["goods" + goods + "Add"] = bonuses.goods;
+        added["field" + goods + "Add"] = bonuses.fields;
     }
     info["cityResAdd"] = added;
     return info;

@@ -14,6 +14,9 @@ int boostBuffType(int resourceType);
 
 parts::cityAdmin::OfCity& careOf(Player& player, const City& city);
 parts::cityAdmin::OfCity careOf(const Player& player, const City& city);
+/// Moves a city of the player's to a tile, which becomes its id, with all that is kept of it by its id: its morale,
+/// cool-downs, shares and fields, and the stratagems on it.
+void relocate(Player& player, City& city, int tile);
 
 /// 0 while the resource has no boost running.
 int boostOf(const Player& player, int resourceType);
@@ -23,6 +26,9 @@ void raiseMorale(Player& player, int points);
 Time moraleGoodsWait(const Player& player, const City& city);
 /// Refuses shares below 0 or above 100 together.
 void setShares(Player& player, const parts::cityAdmin::StoreShares& shares);
+
+/// What the city's warehouses hide from plunderers, by the shares of their room.
+Amounts keptSafe(const Player& player, const City& city);
 
 /// The "productInfo" of the current city.
 Json::Value describeProduct(const Player& player);

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -15,9 +17,12 @@ namespace {
 constexpr double kBaseProduction = 1800;
 constexpr double kBaseStorage = 50'000;
 constexpr double kHoursOfStorage = 12;
-constexpr double kGainPerTechnicLevel = 0.1;
-/// The share of the taxed people that brings a coin an hour, before the silver rate.
-constexpr double kCoinsPerTaxedPerson = 0.01;
+/// What each level of a resource's technology adds, as the college says.
+constexpr int kTechnicPercentPerLevel = 10;
+/// A coin an hour for each hundred taxed people, before the silver rate: a thousandth of them, ten times over, as the
+/// client reckons it, so that both come to the same whole number.
+constexpr double kThousandth = 0.001;
+constexpr double kTenfold = 10.0;
 constexpr int kPeopleWithoutHouses = 100;
 constexpr double kSecondsToFillHouses = 120;
 
@@ -59,24 +64,65 @@ double armyFoodUse(const City& city) {
     return total;
 }
 
+double marchFoodUse(const March& march) {
+    double total = 0;
+    for (const auto& [sid, count] : march.soldiers) total += static_cast<double>(soldierKind(sid).foodUse) * count;
+    return total;
+}
+
+FoodUse foodUseOf(const Player& player) {
+    const City& city = player.city;
+    FoodUse use{.home = armyFoodUse(city)};
+    for (const March& march : player.marches) {
+        if (march.cid == city.cid) use.marching += marchFoodUse(march);
+    }
+    for (const March& guest : city.guests) use.allies += marchFoodUse(guest);
+    return use;
+}
+
+int outputOfVip(int level) {
+    constexpr int kPercentPerLevel = 2;
+    return level * kPercentPerLevel;
+}
+
+Bonuses bonusesOf(const Player& player, const Resource& resource) {
+    Bonuses bonuses{.goods = boostOf(player, resource.type)};
+    if (player.vipEnd > player.now) bonuses.vip = outputOfVip(vipLevel(player));
+    if (resource.amount == &Amounts::gold) return bonuses;
+    // A resource, its field and its technology have the same number.
+    bonuses.technic = kTechnicPercentPerLevel * countOf(player.technics, resource.type);
+    bonuses.chief = chiefBonus(player);
+    return bonuses;
+}
+
 int silverRate(const Player& player) {
-    return 100 + boostOf(player, kResources[0].type);
+    return 100 + bonusesOf(player, kResources[0]).total();
 }
 
 double baseProduction(const Player& player, const Resource& resource) {
     const City& city = player.city;
-    if (resource.amount == &Amounts::gold) return city.tax * std::floor(city.people) * kCoinsPerTaxedPerson;
+    if (resource.amount == &Amounts::gold) {
+        const std::int64_t taxed = std::int64_t{city.tax} * static_cast<int>(city.people);
+        return std::floor(static_cast<double>(taxed) * kThousandth * kTenfold);
+    }
     return kBaseProduction + totalEffect(city, static_cast<Bid>(resource.type));
 }
 
 double production(const Player& player, const Resource& resource) {
-    if (resource.amount == &Amounts::gold)
-        return std::floor(baseProduction(player, resource) * silverRate(player) / 100);
-    // A resource, its field and its technology have the same number.
-    const double gain = 1 + kGainPerTechnicLevel * countOf(player.technics, resource.type);
-    const double researched =
-        std::floor(kBaseProduction + totalEffect(player.city, static_cast<Bid>(resource.type)) * gain);
-    return std::floor(researched * (100 + boostOf(player, resource.type)) / 100);
+    const auto base = static_cast<std::int64_t>(baseProduction(player, resource));
+    if (resource.amount == &Amounts::gold) return static_cast<double>(silverRate(player) * base / 100);
+    return static_cast<double>(base * (100 + bonusesOf(player, resource).total()) / 100);
+}
+
+double heroFee(const Player& player) {
+    return heroesPay(player, player.city);
+}
+
+double gain(const Player& player, const Resource& resource) {
+    const double made = production(player, resource);
+    if (resource.amount == &Amounts::food) return made - foodUseOf(player).total();
+    if (resource.amount == &Amounts::gold) return made - heroFee(player);
+    return made;
 }
 
 double storage(const Player& player, const Resource& resource) {
@@ -105,8 +151,7 @@ void grow(Player& player, Time until) {
         amount = std::clamp(amount + more, 0.0, std::max(amount, limit));
     };
     for (const Resource& resource : kResources) {
-        const double eaten = resource.amount == &Amounts::food ? armyFoodUse(city) : 0;
-        add(city.stock.*resource.amount, (production(player, resource) - eaten) * seconds / static_cast<double>(kHour),
+        add(city.stock.*resource.amount, gain(player, resource) * seconds / static_cast<double>(kHour),
             storage(player, resource));
     }
     add(city.people, peopleLimit(city) * seconds / kSecondsToFillHouses, peopleLimit(city));
@@ -153,7 +198,7 @@ Json::Value describeResources(const Player& player) {
         {"lastupdate", city.grownUntil},
         {"tax", city.tax},
         {"goldRate", silverRate(player)},
-        {"heroFee", 0.0},
+        {"heroFee", heroFee(player)},
         {"morale", careOf(player, city).morale},
         {"moraleStable", careOf(player, city).morale},
         {"complaint", careOf(player, city).complaint},
@@ -162,7 +207,7 @@ Json::Value describeResources(const Player& player) {
         {"peopleStable", peopleLimit(city)},
         {"peopleWorking", workingPeople(city)},
         {"peopleBuilding", 0},
-        {"foodArmyUse", armyFoodUse(city)},
+        {"foodArmyUse", foodUseOf(player).total()},
         {"foodArmyUseRate", 100},
     });
     for (const Resource& resource : kResources) {

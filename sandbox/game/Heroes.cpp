@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Armory.h"
+#include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Economy.h"
@@ -90,6 +92,43 @@ Json::Value describeGuest(const Player& player, const parts::heroes::Guest& gues
 
 constexpr int kMostLoyalty = 100;
 
+/// The goods whose buff raises an attribute of a hero by a tenth, and the attribute's key in the hero's record.
+constexpr int kBuffPercent = 10;
+constexpr int kAffairsBuff = 27;
+struct AttributeBuff {
+    int gid;
+    const char* key;
+};
+constexpr AttributeBuff kAttributeBuffs[] = {{26, "leadGoodsAddPercent"},
+                                             {kAffairsBuff, "affairsGoodsAddPercent"},
+                                             {28, "braveryGoodsAddPercent"},
+                                             {29, "wisdomGoodsAddPercent"}};
+
+int buffPercent(const Player& player, const Hero& hero, int gid) {
+    const auto found = hero.buffs.find(gid);
+    return found != hero.buffs.end() && found->second > player.now ? kBuffPercent : 0;
+}
+
+bool serves(const Player& player, const Hero& hero) {
+    const int state = stateOf(player, hero);
+    return state != HeroState::Captive && state != HeroState::Exiled;
+}
+
+/// The city that the lord founded first, whose town hall is the oldest building of his.
+const City& firstCity(const Player& player) {
+    const City* first = &player.city;
+    int oldest = INT32_MAX;
+    for (const City* city : citiesOf(player)) {
+        for (const Building& building : city->buildings) {
+            if (building.id < oldest) {
+                oldest = building.id;
+                first = city;
+            }
+        }
+    }
+    return *first;
+}
+
 void gainExp(Hero& hero, std::int64_t gained) {
     hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
     std::int64_t total = 0;
@@ -168,10 +207,38 @@ int stateOf(const Player& player, const Hero& hero) {
 }
 
 int heroesInCity(const Player& player) {
-    return static_cast<int>(std::ranges::count_if(player.heroes, [&](const Hero& hero) {
-        const int state = stateOf(player, hero);
-        return state != HeroState::Captive && state != HeroState::Exiled;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(player.heroes, [&](const Hero& hero) { return serves(player, hero); }));
+}
+
+int shownAffairs(const Player& player, const Hero& hero) {
+    constexpr int kWhole = 100;
+    return (hero.affairsBase + hero.affairsAdd) * (kWhole + buffPercent(player, hero, kAffairsBuff)) / kWhole;
+}
+
+int chiefBonus(const Player& player) {
+    const Hero* chief = findBy(player.heroes, &Hero::hid, player.city.chiefhid);
+    return chief && player.city.chiefhid != 0 && serves(player, *chief) ? shownAffairs(player, *chief) : 0;
+}
+
+int salaryOf(const Hero& hero) {
+    const int affairs = hero.affairsBase + hero.affairsAdd;
+    const int bravery = hero.braveryBase + hero.braveryAdd;
+    const int wisdom = hero.wisdomBase + hero.wisdomAdd;
+    const std::int64_t squared = std::int64_t{hero.level} * hero.level;
+    constexpr std::int64_t kPlainBest = 90;
+    const std::int64_t best = std::max({affairs, bravery, wisdom});
+    const std::int64_t salary = squared / 5 + (best - kPlainBest) * (squared < 1000 ? 5 : squared / 200);
+    return static_cast<int>(std::max(salary, std::int64_t{affairs} + bravery + wisdom));
+}
+
+int heroesPay(const Player& player, const City& city) {
+    if (&firstCity(player) != &city) return 0;
+    int pay = 0;
+    for (const Hero& hero : player.heroes) {
+        if (serves(player, hero)) pay += salaryOf(hero);
+    }
+    return pay;
 }
 
 int heroRoom(const Player& player) {
@@ -183,33 +250,37 @@ Hero& heroOf(Player& player, std::int64_t hid) {
 }
 
 Json::Value describeHero(const Player& player, const Hero& hero) {
-    return object({{"hid", hero.hid},
-                   {"uid", hero.state == HeroState::Captive ? 0 : player.user.uid},
-                   {"cid", player.city.cid},
-                   {"name", hero.name},
-                   {"face", hero.face},
-                   {"sex", hero.sex},
-                   {"star", hero.star},
-                   {"level", hero.level},
-                   {"exp", hero.exp},
-                   {"loyalty", hero.loyalty},
-                   {"state", stateOf(player, hero)},
-                   {"npcid", 0},
-                   {"rename", hero.renamable ? 1 : 0},
-                   {"time", hero.deadline},
-                   {"introduce", hero.state == HeroState::Captive ? "Taken in battle, and held in your dungeon."
-                                                                  : "A hero sworn to your banner."},
-                   {"commandBase", hero.commandBase},
-                   {"commandAdd", 0},
-                   {"affairsBase", hero.affairsBase},
-                   {"affairsAdd", hero.affairsAdd},
-                   {"braveryBase", hero.braveryBase},
-                   {"braveryAdd", hero.braveryAdd},
-                   {"wisdomBase", hero.wisdomBase},
-                   {"wisdomAdd", hero.wisdomAdd},
-                   {"icTalentList", heroTalents(player, hero.hid)},
-                   {"armorList", armory::wornBy(player, hero.hid)},
-                   {"suitEffectList", array()}});
+    Json::Value described =
+        object({{"hid", hero.hid},
+                {"uid", hero.state == HeroState::Captive ? 0 : player.user.uid},
+                {"cid", player.city.cid},
+                {"name", hero.name},
+                {"face", hero.face},
+                {"sex", hero.sex},
+                {"star", hero.star},
+                {"level", hero.level},
+                {"exp", hero.exp},
+                {"loyalty", hero.loyalty},
+                {"state", stateOf(player, hero)},
+                {"npcid", 0},
+                {"rename", hero.renamable ? 1 : 0},
+                {"time", hero.deadline},
+                {"introduce", hero.state == HeroState::Captive ? "Taken in battle, and held in your dungeon."
+                                                               : "A hero sworn to your banner."},
+                {"commandBase", hero.commandBase},
+                {"commandAdd", 0},
+                {"affairsBase", hero.affairsBase},
+                {"affairsAdd", hero.affairsAdd},
+                {"braveryBase", hero.braveryBase},
+                {"braveryAdd", hero.braveryAdd},
+                {"wisdomBase", hero.wisdomBase},
+                {"wisdomAdd", hero.wisdomAdd},
+                {"icTalentList", heroTalents(player, hero.hid)},
+
+                {"armorList", armory::wornBy(player, hero.hid)},
+                {"suitEffectList", array()}});
+    for (const AttributeBuff& buff : kAttributeBuffs) described[buff.key] = buffPercent(player, hero, buff.gid);
+    return described;
 }
 
 Json::Value describeCityHeroes(const Player& player) {

@@ -36,6 +36,15 @@ int heroesInCity(const Player& player);
 int heroRoom(const Player& player);
 Hero& heroOf(Player& player, std::int64_t hid);
 
+/// The hero's affairs as its screens show them: with the points given and a running buff of goods.
+int shownAffairs(const Player& player, const Hero& hero);
+/// What the current city's chief adds to its production, in percent: its shown affairs; 0 without a chief.
+int chiefBonus(const Player& player);
+/// What a hero is paid an hour, in silver: the sum by which the hero screens show it.
+int salaryOf(const Hero& hero);
+/// What the lord's heroes in service are paid an hour, all of it by his first city: 0 for another.
+int heroesPay(const Player& player, const City& city);
+
 Json::Value describeHero(const Player& player, const Hero& hero);
 /// Gives a hero `count` of experience, buff or loyalty goods, which the player has already paid for.
 void giveHeroGoods(Player& player, Hero& hero, const GoodsKind& kind, int count);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Pushes.h"
+
 namespace sandbox {
 namespace {
 
@@ -83,6 +86,52 @@ Json::Value hostilePush(const Hostile& march) {
                    {"endtime", march.end},
                    {"soldierCount", soldiers},
                    {"task", march.task}});
+}
+
+void declareWar(Player& declarer, Player& target, Time now) {
+    require(declarer.user.uid != target.user.uid, Code::NotAllowed, "A lord does not war on himself.");
+    require(declarer.user.unionId == 0 || declarer.user.unionId != target.user.unionId, Code::NotAllowed,
+            "That lord is your ally.");
+    require(!warWith(declarer, target.user.uid, now), Code::NotAllowed, "You are at war with that lord already.");
+    const auto keep = [&](Player& side, const Player& other, bool attacks) -> const parts::troops::War& {
+        std::erase_if(side.parts.troops.wars, [&](const auto& war) { return war.otherUid == other.user.uid; });
+        return side.parts.troops.wars.emplace_back(parts::troops::War{.otherName = other.user.name,
+                                                                      .playerAttacks = attacks,
+                                                                      .state = 0,
+                                                                      .end = now + kWarCountdown,
+                                                                      .otherUid = other.user.uid});
+    };
+    for (const bool attacks : {true, false}) {
+        Player& side = attacks ? declarer : target;
+        const parts::troops::War& war = keep(side, attacks ? target : declarer, attacks);
+        if (!side.bot.isBot) push(side, Push::WarDeclared, object({{"war", describeWar(side, war)}}));
+    }
+}
+
+bool enterWars(std::deque<Player>& lords, Time now) {
+    bool any = false;
+    for (Player& lord : lords) {
+        for (parts::troops::War& war : lord.parts.troops.wars) {
+            if (war.state != 0 || war.end > now) continue;
+            war.state = 1;
+            war.end += kWarLasts;
+            any = true;
+            if (!lord.bot.isBot) push(lord, Push::WarDeclared, object({{"war", describeWar(lord, war)}}));
+        }
+    }
+    return any;
+}
+
+std::optional<parts::troops::War> warWith(const Player& player, int otherUid, Time now) {
+    for (parts::troops::War war : player.parts.troops.wars) {
+        if (war.otherUid != otherUid) continue;
+        if (war.state == 0 && war.end <= now) {
+            war.state = 1;
+            war.end += kWarLasts;
+        }
+        if (war.end > now) return war;
+    }
+    return std::nullopt;
 }
 
 Json::Value describeWar(const Player& player, const parts::troops::War& war) {

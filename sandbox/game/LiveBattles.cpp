@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Plunder.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/tables/Amounts.h"
@@ -21,7 +22,6 @@ using parts::battle::Side;
 
 constexpr int kFirstLiveBattleId = 9000;
 constexpr int kMostRounds = 8;
-constexpr int kWallHpPerLevel = 600;
 constexpr int kForward = 1;
 constexpr int kTargetWall = 18;
 constexpr int kDefenceTypeBase = 12;
@@ -174,12 +174,20 @@ March* marchOf(Realm& realm, const Live& battle) {
     return nullptr;
 }
 
-/// The winners carry off a share of the defender's stock.
+/// The winners carry off a share of the defender's stock; a plunder takes as much as it can carry of what the
+/// warehouses do not hide.
 Amounts spoils(Realm& realm, const Live& battle, int result) {
     Amounts taken;
     if (result != 0 || battle.cross) return taken;
     Realm::Found defender = realm.findCity(battle.resist.cid);
     if (!defender.city) return taken;
+    March* march = marchOf(realm, battle);
+    Player* attacker = playerOf(realm, battle.attack.uid);
+    if (march && attacker && march->task == March::Task::Plunder) {
+        // What it carries comes home with it.
+        march->soldiers = living(battle.attack.left);
+        return takeLoot(*attacker, *march, *defender.player, *defender.city);
+    }
     for (const Resource& resource : kResources) {
         double& stock = defender.city->stock.*resource.amount;
         const double share = std::floor(stock * kSpoilsShare);
@@ -196,8 +204,8 @@ void finish(Realm& realm, Live& battle, Time now) {
     const int result = battleResult(setup);
     const Amounts taken = spoils(realm, battle, result);
     if (March* march = marchOf(realm, battle)) {
+        if (march->task != March::Task::Plunder) march->load = taken;
         march->soldiers = living(battle.attack.left);
-        march->load = taken;
         march->state = March::State::Back;
         march->work = Work::lasting(now, march->pathtime);
         if (Player* attacker = playerOf(realm, battle.attack.uid))
@@ -205,8 +213,7 @@ void finish(Realm& realm, Live& battle, Time now) {
     }
     // The cross-server map's tiles are no cities of the world, whatever their numbers.
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
-        defender.city->soldiers = living(battle.resist.left);
-        defender.city->defences = battle.defencesLeft;
+        loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences, battle.defencesLeft);
     }
     BattleSetup start = setup;
     start.attack = battle.attack.soldiers;
@@ -220,6 +227,7 @@ void finish(Realm& realm, Live& battle, Time now) {
                                 .wallHpLeft = battle.wallHpLeft,
                                 .result = result};
     const March* march = marchOf(realm, battle);
+    const bool plundered = march && march->task == March::Task::Plunder;
     const int experience = kExperiencePerRound * battle.round;
     Json::Value body =
         object({{"battleId", battle.battleId},
@@ -246,8 +254,10 @@ void finish(Realm& realm, Live& battle, Time now) {
     for (const bool attacked : {true, false}) {
         Player* lord = playerOf(realm, attacked ? battle.attack.uid : battle.resist.uid);
         if (!lord) continue;
-        const int reportId =
-            fileBattle(*lord, attacked, battle.attack, battle.resist, start, outcome, battle.battleId).reportId;
+        parts::battle::Fought& report =
+            fileBattle(*lord, attacked, battle.attack, battle.resist, start, outcome, battle.battleId);
+        if (plundered) markPlunderReport(*lord, report, taken);
+        const int reportId = report.reportId;
         if (attacked) attackersReport = reportId;
         if (lord->bot.isBot) continue;
         body["reportId"] = reportId;
@@ -293,13 +303,17 @@ void requireAction(int action) {
 /// Gives the battle its id and first round, and keeps it.
 Live& keepLiveBattle(Realm& realm, Live battle, Time now) {
     auto& realmBattles = realm.parts.battle;
-    battle.battleId = kFirstLiveBattleId + ++realmBattles.lastLiveId;
+    battle.battleId = nextBattleId(realm);
     giveFirstOrders(battle);
     beginRound(realm, battle, now);
     return realmBattles.live.emplace_back(std::move(battle));
 }
 
 }  // namespace
+
+int nextBattleId(Realm& realm) {
+    return kFirstLiveBattleId + ++realm.parts.battle.lastLiveId;
+}
 
 int battleUid(const Live& battle, int uid) {
     if (!battle.cross) return uid;

@@ -8,6 +8,8 @@ namespace sandbox {
 
 /// How long a round may be commanded.
 inline constexpr Time kRoundSeconds = 30;
+/// The wall's strength in a battle, for each of its levels.
+inline constexpr int kWallHpPerLevel = 600;
 
 /// Opens the battle of a march that has reached a city of another lord who has soldiers there. Returns null, and
 /// leaves the march alone, when there is no such city or nobody defends it.
@@ -16,6 +18,8 @@ parts::battle::Live* openLiveBattle(Realm& realm, Player& attacker, March& march
 /// and its soldiers as they set out. A `cross` battle is fought under the cross-server battle's messages.
 parts::battle::Live& openFieldBattle(Realm& realm, parts::battle::Side attack, parts::battle::Side resist, Time now,
                                      bool cross = false);
+/// A new id for a battle, live or fought at once, that no other battle of the realm has.
+int nextBattleId(Realm& realm);
 /// Plays the rounds that are due: at their deadline, or once both sides have ended them. Returns whether any was.
 bool runLiveBattles(Realm& realm, Time now);
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include "sandbox/game/Realm.h"
+#include "sandbox/game/Scouting.h"
+#include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
 namespace {
@@ -59,7 +64,28 @@ void answerMail(Player& bot, Player& writer, const std::string& title, Time now)
     ++bot.bot.turns;
 }
 
-void seedMailbox(Player& player, Time now) {
+namespace {
+
+/// The bot nearest to the player's city, of those whom he has not black-listed.
+Player* neighbourOf(Realm& realm, const Player& player) {
+    Player* nearest = nullptr;
+    for (Player& other : realm.players) {
+        if (!other.bot.isBot || !other.city.cid) continue;
+        const auto& relations = player.parts.player.relations;
+        if (std::any_of(relations.begin(), relations.end(),
+                        [&](const auto& relation) { return relation.uid == other.user.uid && relation.type != 0; })) {
+            continue;
+        }
+        if (!nearest || distance(player.city.cid, other.city.cid) < distance(player.city.cid, nearest->city.cid)) {
+            nearest = &other;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void seedMailbox(Realm& realm, Player& player, Time now) {
     const Json::Value gold = object({{"gid", kGoldGid}, {"count", 5}, {"uid", player.user.uid}});
     deliverMail(player, nullptr,
                 {.title = "Welcome, my lord",
@@ -67,11 +93,11 @@ void seedMailbox(Player& player, Time now) {
                  .type = 0,
                  .goods = {gold}},
                 now - 7200);
-    Player neighbour;
-    neighbour.user = {.uid = 905, .name = "Grimwald"};
-    for (int i = 0; i < kOthersToPage; ++i) {
-        deliverMail(player, &neighbour,
-                    {.title = "News from Stonemere " + std::to_string(i + 1),
+    // His letters are answered and his card opened like any lord's, so he is one of the realm.
+    Player* neighbour = neighbourOf(realm, player);
+    for (int i = 0; neighbour && i < kOthersToPage; ++i) {
+        deliverMail(player, neighbour,
+                    {.title = "News from " + neighbour->city.name + " " + std::to_string(i + 1),
                      .content = "The roads are open again. Shall we trade <iron> for grain?"},
                     now - 86'400 + i * 600);
     }
@@ -80,7 +106,9 @@ void seedMailbox(Player& player, Time now) {
                 now - 3600);
     auto& inbox = player.parts.chat.inbox;
     for (std::size_t i = 1; i + 3 < inbox.size(); ++i) inbox[i].read = 1;
-    deliverMail(neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
+    if (neighbour) {
+        deliverMail(*neighbour, &player, {.title = "Re: trade", .content = "Grain for iron, gladly."}, now - 1800);
+    }
 }
 
 void seedRelations(Player& player, const std::vector<const Player*>& others) {
@@ -158,12 +186,26 @@ std::string sideHtml(const char* role, const parts::battle::Side& side, bool hid
 }  // namespace
 
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
+    const int kind = reportKind(battle);
+    if (kind == kScoutReport || kind == kEnemyScoutsReport) return scoutingHtml(battle, hidePlaces);
     constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
     const char* outcome =
         battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";
-    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p></body></html>", outcome,
+    std::string loot;
+    for (const Resource& resource : kResources) {
+        if (battle.loot.*resource.amount >= 1)
+            loot += fmt::format("{}{} {}", loot.empty() ? "" : ", ", withCommas(battle.loot.*resource.amount),
+                                resource.name);
+    }
+    if (!loot.empty()) loot = fmt::format("<p>{}: {}</p>", battle.attacked ? "Carried off" : "Taken from us", loot);
+    return fmt::format("<html><body><h2>{}</h2>{}{}<p>Rounds fought: {}</p>{}</body></html>", outcome,
                        sideHtml("Attackers", battle.attack, hidePlaces),
-                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size());
+                       sideHtml("Defenders", battle.resist, hidePlaces), battle.rounds.size(), loot);
+}
+
+int reportKind(const parts::battle::Fought& battle) {
+    if (battle.kind != 0) return battle.kind;
+    return battle.attacked ? kInvasionReport : kDefenceReport;
 }
 
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle) {
@@ -171,21 +213,27 @@ Json::Value describeReport(const Player& player, const parts::battle::Fought& ba
     const auto has = [](const std::vector<int>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    const auto& own = battle.attacked ? battle.attack : battle.resist;
-    const auto& other = battle.attacked ? battle.resist : battle.attack;
+    // Both lords' reports come from the attackers' city and happen at the defenders'.
     return object({{"id", battle.reportId},
                    {"uid", player.user.uid},
-                   {"origincid", own.cid},
-                   {"origincity", own.city},
-                   {"happencid", other.cid},
-                   {"happencity", other.city},
-                   {"title", battle.attacked ? kInvasionReport : kDefenceReport},
+                   {"origincid", battle.attack.cid},
+                   {"origincity", battle.attack.city},
+                   {"happencid", battle.resist.cid},
+                   {"happencity", battle.resist.city},
+                   {"title", reportKind(battle)},
                    {"actionResult", battle.result},
                    {"time", battle.time},
                    {"read", has(flags.reportsRead, battle.reportId) ? 1 : 0},
                    {"battleid", battle.battleId},
                    {"type", "1"},
                    {"favourite", has(flags.reportsFavoured, battle.reportId) ? 1 : 0}});
+}
+
+std::string withCommas(double number) {
+    std::string digits = fmt::format("{:.0f}", std::floor(std::abs(number)));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return number <= -1 ? "-" + digits : digits;
 }
 
 std::string escapeHtml(const std::string& text) {

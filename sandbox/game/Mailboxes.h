@@ -19,8 +19,10 @@ struct Letter {
 const parts::chat::Mail& deliverMail(Player& to, Player* from, const Letter& letter, Time now);
 /// A bot's answer to the mail `writer` sent it under `title`.
 void answerMail(Player& bot, Player& writer, const std::string& title, Time now);
-/// The mails of a developed start: the game's welcome, a neighbour's letter and enough others to page through.
-void seedMailbox(Player& player, Time now);
+struct Realm;
+
+/// The mails of a developed start: the game's welcome, and enough of a neighbouring bot's letters to page through.
+void seedMailbox(Realm& realm, Player& player, Time now);
 
 /// A developed start knows a few of the realm's lords: the first ones as friends, the last one on his black list.
 void seedRelations(Player& player, const std::vector<const Player*>& others);
@@ -42,8 +44,14 @@ std::string joined(const std::vector<int>& ids);
 /// The text with the characters that HTML gives a meaning written as entities.
 std::string escapeHtml(const std::string& text);
 
+/// A whole number as a report writes it: "144,966".
+std::string withCommas(double number);
+
 /// A report's body in HTML, every name escaped; `hidePlaces` leaves the tiles out.
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces);
+
+/// The report's kind, as the mail titles it.
+int reportKind(const parts::battle::Fought& battle);
 
 /// A report as the mail window lists it.
 Json::Value describeReport(const Player& player, const parts::battle::Fought& battle);

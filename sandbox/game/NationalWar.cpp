@@ -6,6 +6,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/LiveBattles.h"
+#include "sandbox/game/MarchTime.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
@@ -89,6 +90,13 @@ Time lengthOf(int phase) {
     }
 }
 
+/// The army's way from its camp to the capital, at the pace of the war and of its commander's technologies.
+Time marchingTime(Realm& realm, const Status& status) {
+    const Player* commander = realm.find(status.commanderUid);
+    if (!commander || status.army.empty() || status.conveneCid <= 0) return kMarching;
+    return std::max(1, warMarchSeconds(*commander, status.army, status.conveneCid, kCapitalTile));
+}
+
 /// A battle for the capital ends: the alliance with the larger army of the fight takes it or keeps it.
 void endBattle(Realm& realm, Status& status, Time now) {
     status.score += kBattleScore + sum(status.army) / 10;
@@ -159,7 +167,7 @@ bool advance(Realm& realm, Status& status, Time now, bool byPlayers) {
     if (status.phase == kBattling) endBattle(realm, status, now);
     if (status.holdsCapital) status.score += kHoldingScore;
     const int next = nextPhase(status);
-    setPhase(realm, status, next, now, lengthOf(next));
+    setPhase(realm, status, next, now, next == kMarch ? marchingTime(realm, status) : lengthOf(next));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/MarchTime.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
@@ -19,8 +20,6 @@ namespace sandbox {
 namespace {
 
 constexpr Time kSecondsOfHelp = 60;
-constexpr int kSecondsToStart = 30;
-constexpr double kSecondsPerTile = 20;
 constexpr const char* kHelpfulAlly = "Isolde";
 
 Order* firstInLine(City& city, QueueKind kind, int xy) {
@@ -196,7 +195,7 @@ March& startMarch(Player& player, March::Task task, int targetTile, const std::s
         home.soldiers[sid] -= count;
     }
     const Hero* hero = hid == 0 ? nullptr : &getBy(player.heroes, &Hero::hid, hid, "hero");
-    const int seconds = kSecondsToStart + static_cast<int>(distance(home.cid, targetTile) * kSecondsPerTile);
+    const int seconds = marchSeconds(player, task, soldiers, hid, targetTile);
     return player.marches.emplace_back(March{.id = player.nextId(),
                                              .task = task,
                                              .uid = player.user.uid,

@@ -64,13 +64,13 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
     player.now = now;
     if (start == Start::Developed) {
         foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
-        seedMailbox(player, now);
         constexpr std::size_t kKnownLords = 3;
         std::vector<const Player*> bots;
         for (const Player& other : players) {
             if (other.bot.isBot && bots.size() < kKnownLords) bots.push_back(&other);
         }
         seedRelations(player, bots);
+        seedMailbox(*this, player, now);
         seedGifts(*this, player, now);
         joinSeededRoom(*this, player);
     }

@@ -64,10 +64,13 @@ Json::Value trickTable() {
                           {"useMsg", "Your soldiers quicken their step."}})});
 }
 
-/// The VIP privileges that the sandbox grants: faster drafting at every level, and drafting in all barracks at once.
+/// The VIP privileges that the sandbox grants: more resources and taxes and faster drafting at every level, and
+/// drafting in all barracks at once.
 Json::Value vipPrivilegeTable() {
     Json::Value privileges = array();
     for (int level = 1; level <= kTopVipLevel; ++level) {
+        for (const int type : {kVipResourceOutput, kVipTaxIncome})
+            privileges.append(object({{"level", level}, {"type", type}, {"effectValue", outputOfVip(level)}}));
         privileges.append(
             object({{"level", level}, {"type", kVipDraftSpeed}, {"effectValue", draftSpeedOfVip(level)}}));
         if (level >= kFirstVipOfBatchDraft)
@@ -93,22 +96,6 @@ Json::Value describeTables() {
                    {"cfgSoldier", unitTable(soldierKinds(), "sid", "peopleNeed")},
                    {"cfgDefence", unitTable(defenceKinds(), "did", "areaNeed")},
                    {"cfgTechnic", toJson(technicKinds())}});
-}
-
-Json::Value describeChat(const Player& player) {
-    const auto line = [&](int number, int channel, const char* name, const char* text) {
-        return object({{"id", fmt::format("greeting{}", number)},
-                       {"uid", 900 + number},
-                       {"face", number},
-                       {"channel", channel},
-                       {"userName", name},
-                       {"chatMessage", text},
-                       {"chatTime", player.user.regtime + number - 10}});
-    };
-    Json::Value chat = array({line(1, 0, "Godric", "Fair weather to all the lords of Valtorre!"),
-                              line(2, 0, "Sibyl", "Build farms early. An army eats a lot.")});
-    if (player.user.unionId != 0) chat.append(line(3, 1, "Isolde", "Ask if your builders need a hand."));
-    return chat;
 }
 
 Json::Value describeCityRecord(const Player& player, const City& city) {
@@ -166,7 +153,6 @@ Json::Value describeAccount(const Player& player) {
         {"faceChanged", player.parts.player.faceChanged},
         {"hasUnionOnce", player.user.unionId != 0 || player.parts.alliance.hasLeft},
         {"userDraftInfo", object({{"draftSoldier", hasArmy}, {"draftDefence", player.city.defences.empty() ? 0 : 1}})},
-        {"chatCache", describeChat(player)},
         {"gameUUID", fmt::format("sandbox-{}", player.user.uid)},
     });
     if (player.user.unionId != 0) account["union"] = describeUnion();

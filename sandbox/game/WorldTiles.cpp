@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 
@@ -21,6 +22,9 @@ constexpr std::uint32_t kSwampShare = 35;
 constexpr int kMonstersPerBlock = 3;
 constexpr int kMonsterLevels = 20;
 constexpr int kFirstMonsterSid = 1000;
+/// The standings of a lord with whom the viewer has declared a war, and of one with whom he is at war.
+constexpr int kWarDeclared = 8;
+constexpr int kAtWar = 6;
 /// Standings of rivals, by their number, so that the realm holds every one.
 constexpr std::array<int, 5> kRivalCodes{2, 3, 4, 6, 8};
 
@@ -156,6 +160,7 @@ int relationCode(const Player& viewer, const Player& owner) {
     if (viewer.user.uid == owner.user.uid) return 0;
     if (owner.user.uid <= kSystemUid + 1) return 5;
     if (viewer.user.unionId > 0 && viewer.user.unionId == owner.user.unionId) return 1;
+    if (const auto war = warWith(viewer, owner.user.uid, viewer.now)) return war->state == 0 ? kWarDeclared : kAtWar;
     return kRivalCodes[static_cast<std::size_t>(owner.user.uid) % kRivalCodes.size()];
 }
 

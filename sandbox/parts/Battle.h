@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/tables/Amounts.h"
 
 namespace sandbox::parts::battle {
 
@@ -20,7 +21,20 @@ struct Side {
     SANDBOX_FIELDS(uid, cid, user, city, hero, heroLevel, soldiers, positions, left);
 };
 
-/// A battle that has been fought, with its rounds, and the player's report of it.
+/// What scouts saw of a city, each part only from its depth on: 1 the stock, 2 the soldiers, 3 the wall and its
+/// defences, 4 the technologies and the hero. 0 when they saw nothing.
+struct Seen {
+    int depth = 0;
+    Amounts stock;
+    std::map<int, int> soldiers, defences, technics;
+    int wallLevel = 0;
+    std::string hero;
+    int heroLevel = 0;
+    SANDBOX_FIELDS(depth, stock, soldiers, defences, technics, wallLevel, hero, heroLevel);
+};
+
+/// A battle that has been fought, with its rounds, and the player's report of it. A scouting is kept as one, with
+/// no rounds.
 struct Fought {
     int reportId = 0;
     int battleId = 0;
@@ -33,8 +47,13 @@ struct Fought {
     std::map<int, int> defences, defencesLeft;
     int wallLevel = 0, wallHp = 0, wallHpLeft = 0, fieldRange = 0;
     std::vector<std::string> rounds;
+    /// The report's kind, as the mail titles it; 0 for an attack of before kinds were kept.
+    int kind = 0;
+    /// What the winners carried off.
+    Amounts loot;
+    Seen seen;
     SANDBOX_FIELDS(reportId, battleId, attacked, result, time, attack, resist, defences, defencesLeft, wallLevel,
-                   wallHp, wallHpLeft, fieldRange, rounds);
+                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen);
 };
 
 /// What one player keeps.

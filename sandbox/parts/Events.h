@@ -73,7 +73,9 @@ struct OfRealm {
     std::vector<Artifact> artifacts;
     /// The look of the lottery wheel: 0 the ordinary one, 1 the festival's.
     int wheelLook = 0;
-    SANDBOX_FIELDS(artifacts, wheelLook);
+    /// The hour from which the events of the realm are laid out, on the realm's clock; 0 until they are first told.
+    std::int64_t eventsFrom = 0;
+    SANDBOX_FIELDS(artifacts, wheelLook, eventsFrom);
 };
 
 }  // namespace sandbox::parts::events

@@ -27,7 +27,7 @@ Json::Value synchCityResource(Call& call) {
 
 Json::Value dummyChangePosition(Call& call) {
     City& city = call.city();
-    city.formerCid = std::exchange(city.cid, freeTileNear(call.realm, homeTile(call.player())));
+    relocate(call.player(), city, freeTileNear(call.realm, homeTile(call.player())));
     return object({{"targetCid", city.cid}});
 }
 
@@ -88,19 +88,14 @@ Json::Value getMilitaryOfCity(Call& call) {
 
 /// A march and the food that it eats in an hour.
 Json::Value eating(const March& march) {
-    double food = 0;
-    for (const auto& [sid, count] : march.soldiers) food += static_cast<double>(soldierKind(sid).foodUse) * count;
-    return object(
-        {{"id", march.id}, {"cid", march.cid}, {"targetcid", march.targetcid}, {"fooduse", static_cast<int>(food)}});
+    return object({{"id", march.id},
+                   {"cid", march.cid},
+                   {"targetcid", march.targetcid},
+                   {"fooduse", static_cast<int>(marchFoodUse(march))}});
 }
 
-double eaten(const Json::Value& marches) {
-    double total = 0;
-    for (const Json::Value& march : marches) total += march["fooduse"].asDouble();
-    return total;
-}
-
-/// Each city's food in an hour: what it makes, less what its army eats at home and on the march.
+/// Each city's food in an hour: what it makes, less what its army eats at home and on the march and what the allies who
+/// stay in it eat.
 Json::Value getCityFoodInfo(Call& call) {
     Player& player = call.player();
     Json::Value cities = array();
@@ -112,7 +107,7 @@ Json::Value getCityFoodInfo(Call& call) {
         }
         Json::Value allies = array();
         for (const March& guest : city.guests) allies.append(eating(guest));
-        const double home = armyFoodUse(city);
+        const FoodUse eaten = foodUseOf(player);
         int government = 0;
         for (const Building& building : city.buildings) {
             if (building.bid == Bid::TownHall) government = std::max(government, building.level);
@@ -121,10 +116,10 @@ Json::Value getCityFoodInfo(Call& call) {
                               {"cityName", city.name},
                               {"type", 0},
                               {"govermentLevel", government},
-                              {"foodAdd", production(player, kResources[1]) - home - eaten(out)},
-                              {"cityArmyFoodUse", home},
-                              {"myTroopFoodUse", eaten(out)},
-                              {"unionTroopFoodUse", eaten(allies)},
+                              {"foodAdd", gain(player, kResources[1])},
+                              {"cityArmyFoodUse", eaten.home},
+                              {"myTroopFoodUse", eaten.marching},
+                              {"unionTroopFoodUse", eaten.allies},
                               {"myTroops", out},
                               {"unionTroops", allies}}));
     });
@@ -269,6 +264,7 @@ Json::Value callBackFieldTroop(Call& call) {
     const int id = call.number("troopId");
     March& march = getBy(call.player().marches, &March::id, id, "army");
     require(march.state != March::State::Back, Code::NotAllowed, "The troop is on its way home already.");
+    require(march.state != March::State::InBattle, Code::NotAllowed, "The troop is fighting.");
     if (march.state == March::State::Out) {
         march.state = March::State::Back;
         march.work = Work::lasting(call.now, std::max<Time>(call.now - march.work.start, 1));

@@ -30,8 +30,9 @@ constexpr Time kWeek = 7 * 24 * 3600;
 constexpr int kPromotionLook = 24;
 
 /// The events of the realm: one of each kind that has a detail, some running, some to come and some over, placed
-/// around the current hour.
-Json::Value announcedEvents(Time now) {
+/// around the hour at which they were first told. Each comes round again a week after it began, so that the times
+/// that the player counts down stay as they were told, also after the server has stopped and started again.
+Json::Value announcedEvents(Realm& realm, Time now) {
     struct Announced {
         int type;
         const char* name;
@@ -64,11 +65,13 @@ Json::Value announcedEvents(Time now) {
         {1108, "Festival Achievements", -30, 120, "Reach the festival's goals with the whole realm."},
         {1110, "Share and Receive", -100, 48, "Share with friends and both receive."},
     };
-    const Time hour = now - now % kHour;
+    Time& from = realm.parts.events.eventsFrom;
+    if (from == 0) from = now - now % kHour;
     Json::Value events = array();
     for (std::size_t i = 0; i < kEvents.size(); ++i) {
         const Announced& event = kEvents[i];
-        const Time start = hour + static_cast<Time>(event.startsIn) * kHour;
+        Time start = from + static_cast<Time>(event.startsIn) * kHour;
+        if (now > start) start += (now - start) / kWeek * kWeek;
         events.append(object({{"id", static_cast<int>(i) + 1},
                               {"type", event.type},
                               {"eventName", event.name},
@@ -89,17 +92,17 @@ constexpr int kFirstFestivalKind = 1100;
 constexpr int kAnniversary = 2;
 constexpr int kFestivalTicket = 506;
 
-Json::Value festivalEvents(Time now) {
+Json::Value festivalEvents(Realm& realm, Time now) {
     Json::Value festival = array();
-    for (const Json::Value& event : announcedEvents(now)) {
+    for (const Json::Value& event : announcedEvents(realm, now)) {
         if (event["type"].asInt() >= kFirstFestivalKind) festival.append(event);
     }
     return festival;
 }
 
 /// Whether any of the festival's events runs now.
-bool festivalRuns(Time now) {
-    for (const Json::Value& event : festivalEvents(now)) {
+bool festivalRuns(Realm& realm, Time now) {
+    for (const Json::Value& event : festivalEvents(realm, now)) {
         if (event["starttime"].asInt64() <= now && now <= event["endtime"].asInt64()) return true;
     }
     return false;
@@ -107,7 +110,7 @@ bool festivalRuns(Time now) {
 
 /// The festival's list: its events, the player's tickets, and what the letters cost and bring.
 Json::Value getOneYearEventList(Call& call) {
-    return object({{"eventList", festivalEvents(call.now)},
+    return object({{"eventList", festivalEvents(call.realm, call.now)},
                    {"ticketCount", countOf(call.player().goods, kFestivalTicket)},
                    {"beerExchangeCount", kBeerPerLetter},
                    {"beerExchangeTicketCount", kBeerPerTicket},
@@ -116,9 +119,9 @@ Json::Value getOneYearEventList(Call& call) {
 }
 
 /// When each event starts and ends, for the top bar.
-Json::Value eventTimes(Time now) {
+Json::Value eventTimes(Realm& realm, Time now) {
     Json::Value times = array();
-    for (const Json::Value& event : announcedEvents(now))
+    for (const Json::Value& event : announcedEvents(realm, now))
         times.append(object({{"starttime", event["starttime"]}, {"endtime", event["endtime"]}}));
     return times;
 }
@@ -176,7 +179,7 @@ Json::Value useInviteCodeOf(Call& call) {
 }
 
 Json::Value getEventList(Call& call) {
-    return object({{"eventList", announcedEvents(call.now)}});
+    return object({{"eventList", announcedEvents(call.realm, call.now)}});
 }
 
 /// The client asks for this once its city is on screen, which is the moment to greet the player.
@@ -195,12 +198,12 @@ Json::Value getLoginShowInfo(Call& call) {
                           {"nextOnlineRewardTime", nextOnlineReward(player)},
                           {"hasPay", player.user.paymoney > 0},
                           {"totalUnionTroopCount", player.city.guests.size()},
-                          {"eventTimeList", eventTimes(call.now)},
-                          {"goldShopExpireTime", call.now + kWeek},
+                          {"eventTimeList", eventTimes(call.realm, call.now)},
+                          {"goldShopExpireTime", call.now - call.now % kWeek + kWeek},
                           {"goldShopIcon", kPromotionLook},
                           {"discountGidList", array()},
                           {"giftCodeSwitch", 1},
-                          {"oneYearEventIsShow", festivalRuns(call.now)},
+                          {"oneYearEventIsShow", festivalRuns(call.realm, call.now)},
                           {"oneYearEventType", kAnniversary},
                           {"bossEventTime", bossEventPeriod(call.now)},
                           {"artifactEventTime", artifactEventPeriod(call.now)},

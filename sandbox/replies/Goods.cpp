@@ -235,8 +235,7 @@ const Province& provinceOf(int tile) {
 Json::Value moveCity(Call& call, int gid, int tile) {
     require(isFree(call.realm, tile), Code::NotAllowed, "That place is not free.");
     takeGoods(call.player(), goodsKind(gid), 1);
-    City& city = call.city();
-    city.formerCid = std::exchange(city.cid, tile);
+    relocate(call.player(), call.city(), tile);
     return object({{"targetCid", tile}});
 }
 

@@ -13,6 +13,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Plunder.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Stamina.h"
 #include "sandbox/game/WorldBoss.h"
@@ -26,6 +27,8 @@ namespace {
 
 /// The levels of the technologies that a march reckons with: load, foot speed, scout speed.
 constexpr int kMarchTechnics[] = {11, 12, 13};
+/// The standing of a lord of the player's alliance.
+constexpr int kAlly = 1;
 /// The refusal of an attack on a monster that has gone, after which the client takes it off the map.
 constexpr auto kMonsterGone = static_cast<Code>(1047);
 
@@ -139,6 +142,10 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     const bool needsHero = task == March::Task::Plunder || task == March::Task::Occupy || task == March::Task::Boss ||
                            task == March::Task::Monster;
     require(!needsHero || hid != 0, Code::NotAllowed, "A hero must lead this march.");
+    const bool hostile = task == March::Task::Scout || task == March::Task::Plunder || task == March::Task::Occupy;
+    const Realm::Found lord = call.realm.findCity(target);
+    require(!hostile || !lord.player || relationCode(player, *lord.player) != kAlly, Code::NotAllowed,
+            "That city is your ally's.");
     const bool onlyScouts = std::ranges::all_of(soldiers, [](const auto& entry) { return entry.first == 3; });
     require(task != March::Task::Scout || onlyScouts, Code::NotAllowed, "Only scouts can scout.");
     return startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
@@ -161,8 +168,7 @@ Json::Value startTroop(Call& call) {
         load.*resource.amount = amount;
         carried += amount;
     }
-    double capacity = 0;
-    for (const auto& [sid, count] : soldiers) capacity += static_cast<double>(count) * soldierKind(sid).carry;
+    const double capacity = carryOf(call.player(), soldiers);
     require(carried <= capacity, Code::NotAllowed, "Your troops cannot carry that much.");
     require(task != March::Task::Transport || carried > 0, Code::NotAllowed, "Choose the resources to send.");
     March& march = start(call, task, soldiers);

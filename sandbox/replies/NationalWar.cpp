@@ -9,6 +9,7 @@
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/MarchTime.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/replies/Call.h"
@@ -61,6 +62,9 @@ Json::Value sendFromSupportedCity(Call& call, const Counts& soldiers, int target
     require(player.parts.nationalWar.supportCid == city.cid, Code::NotAllowed,
             "Soldiers go to the war from the city that supports it.");
     March& march = startMarch(player, March::Task::Dispatch, target, name, soldiers, 0);
+    // The war's soldiers keep the war's pace, as its dispatch dialog reckons it.
+    march.pathtime = std::max(1, warMarchSeconds(player, soldiers, city.cid, target));
+    march.work = Work::lasting(call.now, march.pathtime);
     const Json::Value troop = describe(march);
     march.soldiers = {};
     return troop;
@@ -273,7 +277,8 @@ Json::Value startMarching(Call& call) {
     require(!army.empty(), Code::NotAllowed, "No soldier has reached the camp.");
     for (const auto& [sid, count] : army) status.army[sid] += count;
     status.camp.clear();
-    war::setPhase(call.realm, status, war::kMarch, call.now, 4 * 60);
+    const Time marching = std::max(1, warMarchSeconds(player, army, status.conveneCid, kCapitalTile));
+    war::setPhase(call.realm, status, war::kMarch, call.now, marching);
     const Json::Value troop = object({{"id", player.nextId()},
                                       {"task", 101},
                                       {"state", 0},
@@ -284,7 +289,7 @@ Json::Value startMarching(Call& call) {
                                       {"hid", status.commandHid},
                                       {"soldiers", countsText(army)},
                                       {"starttime", call.now},
-                                      {"endtime", call.now + 4 * 60}});
+                                      {"endtime", call.now + marching}});
     return object({{"troop", troop}});
 }
 

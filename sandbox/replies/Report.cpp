@@ -16,16 +16,37 @@ bool holds(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-/// Battles are the only reports kept here, so every catalogue but the battles' own is empty.
+/// The report kinds of each catalogue's sub-types, from the first: battles (scouting, attacks, troops sent), alarms
+/// (enemy scouts, plunder, invasion) and trade. The rest are "other".
+const std::vector<std::vector<int>> kCatalogues[] = {
+    {{5, 6}, {7, 8, 9, 10, 34, 35, 36, 37}, {1, 2, 3, 4}},
+    {{11, 12}, {13}, {14}},
+    {{20}, {21}, {15}},
+};
+
+bool inCatalogue(int kind, int catalogue, int subType) {
+    if (catalogue <= 0) return true;
+    const auto holds = [kind](const std::vector<int>& kinds) { return std::ranges::find(kinds, kind) != kinds.end(); };
+    if (catalogue > static_cast<int>(std::size(kCatalogues))) {
+        for (const auto& subTypes : kCatalogues) {
+            if (std::ranges::any_of(subTypes, holds)) return false;
+        }
+        return true;
+    }
+    const auto& subTypes = kCatalogues[catalogue - 1];
+    if (subTypes.empty()) return false;
+    if (subType > 0) return subType <= static_cast<int>(subTypes.size()) && holds(subTypes[subType - 1]);
+    return std::ranges::any_of(subTypes, holds);
+}
+
 Json::Value getReport(Call& call) {
     const Player& player = call.player();
     const int catalogue = call.number("reportType", 0);
+    const int subType = call.number("subType", 0);
     std::vector<Json::Value> reports;
-    if (catalogue <= 1) {
-        const auto& battles = player.parts.battle.battles;
-        for (auto battle = battles.rbegin(); battle != battles.rend(); ++battle) {
-            reports.push_back(describeReport(player, *battle));
-        }
+    const auto& battles = player.parts.battle.battles;
+    for (auto battle = battles.rbegin(); battle != battles.rend(); ++battle) {
+        if (inCatalogue(reportKind(*battle), catalogue, subType)) reports.push_back(describeReport(player, *battle));
     }
     Json::Value reply = pageOf(reports, call.number("startIndex", 0), call.number("endIndex", 0), "reports");
     reply["thisTypeReportCount"] = static_cast<int>(reports.size());
@@ -129,8 +150,8 @@ Json::Value getEnemyTroops(Call& call) {
 Json::Value getUserInWar(Call& call) {
     const Player& player = call.player();
     Json::Value wars = array();
-    for (const auto& war : player.parts.troops.wars) {
-        if (war.end > player.now) wars.append(describeWar(player, war));
+    for (const auto& kept : player.parts.troops.wars) {
+        if (const auto war = warWith(player, kept.otherUid, player.now)) wars.append(describeWar(player, *war));
     }
     return object({{"warList", wars}});
 }

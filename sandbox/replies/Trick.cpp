@@ -6,6 +6,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/MarchTime.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Tricks.h"
@@ -42,18 +43,20 @@ void playOnCity(Call& call, const TrickKind& kind, int target) {
     if (own) player.parts.troops.cityTricks[target][kind.id] = call.now + kind.seconds;
 }
 
-/// The stratagem's strength in percent of the time that a march has left.
+/// The stratagem's strength in percent of the time that a hostile march has left.
 Time shareOfTimeLeft(const TrickKind& kind, Time end, Time now) {
     return std::max<Time>(end - now, 0) * kind.strength / 100;
 }
 
-/// A stratagem on one of the player's marches is the order of the march's own hero, and hastens it by its strength.
+/// A stratagem on one of the player's marches is the order of the march's own hero: the march goes its strength in
+/// percent faster for the rest of its way.
 Json::Value playOnOwnTroop(Call& call, const TrickKind& kind, int target, std::int64_t hid) {
     Player& player = call.player();
     March& march = getBy(player.marches, &March::id, target, "army");
     require(march.hid == hid, Code::NotAllowed, "Only the troop's own hero can give it a stratagem.");
     require(march.work.end > call.now, Code::NotAllowed, "The troop is not on its way.");
-    if (kind.strength > 0) hasten(player, march.work, shareOfTimeLeft(kind, march.work.end, call.now));
+    const Time left = march.work.end - call.now;
+    if (kind.strength > 0) hasten(player, march.work, left - marchTime::hastenedSecondsLeft(left, kind.strength));
     return describe(march);
 }
 

@@ -5,6 +5,7 @@
 #include "sandbox/base/Secrets.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Nobility.h"
@@ -39,6 +40,12 @@ Json::Value wholeGame(Call& call) {
                 {{"nationalWar", call.realm.parts.nationalWar.open ? 1 : 0}});
 }
 
+/// The game as a login finds it: the whole of it, and what was said lately in the channels that the player hears. Only
+/// a login gives those lines, since the client adds them to what it holds.
+Json::Value loggedInGame(Call& call) {
+    return with(wholeGame(call), {{"chatCache", describeRecentLines(call.realm, call.player())}});
+}
+
 /// The game as the city that the request names, which becomes the current one, shows it.
 Json::Value cityInfo(Call& call) {
     call.city();
@@ -61,7 +68,7 @@ Json::Value enter(Call& call, Player& player) {
                                                    {"endtime", player.vacationEnd},
                                                    {"passport", player.user.passport}}));
     }
-    return wholeGame(call);
+    return loggedInGame(call);
 }
 
 /// The client makes up the passport of a new account.
@@ -106,7 +113,7 @@ Json::Value createRole(Call& call) {
     player.user.gender = call.number("sex", 0, 1);
     player.user.face = std::max(1, call.number("face"));
     foundCity(player, call.name("cityName", kLongestName));
-    return wholeGame(call);
+    return loggedInGame(call);
 }
 
 Json::Value changeUserName(Call& call) {
@@ -322,6 +329,10 @@ constexpr PackLook kPackLooks[] = {
 
 Json::Value getPayInfo(Call& call) {
     const auto now = call.now;
+    // A timed offer runs to the end of its two hours of the clock, so that its countdown runs down and is the same
+    // whenever it is asked for.
+    constexpr Time kTimedOfferSeconds = 2 * kHourSeconds;
+    const Time timedOfferEnd = now - now % kTimedOfferSeconds + kTimedOfferSeconds;
     const auto offer = [&](const MoneyPack& pack) {
         const PackLook* look = findBy(kPackLooks, &PackLook::id, pack.id);
         const PackLook plain{pack.id, 1, kCyclePack, 0, "", 1};
@@ -341,7 +352,7 @@ Json::Value getPayInfo(Call& call) {
                        {"uiType", shown.uiType},
                        {"trigType", shown.trigType},
                        {"countdownTime", shown.countdownHours * kHourSeconds},
-                       {"expireTime", shown.trigType == kTimedPack ? now + 2 * kHourSeconds : 0},
+                       {"expireTime", shown.trigType == kTimedPack ? timedOfferEnd : 0},
                        {"country", shown.country},
                        {"unionGiftType", shown.giftBox},
                        {"startTime", pack.id},

@@ -5,6 +5,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
@@ -172,10 +173,11 @@ Json::Value findAdjacentMonster(Call& call) {
     return object({{"wid", 0}});
 }
 
-/// A war is declared by the war's own push; the reply says nothing more.
+/// A war is told by its own push; the reply says nothing more.
 Json::Value startWar(Call& call) {
-    const int target = call.number("targetUid");
-    require(target != call.player().user.uid, Code::NotAllowed, "A lord does not war on himself.");
+    Player* target = call.realm.find(call.number("targetUid"));
+    require(target != nullptr, Code::NotFound, "No lord goes by that name.");
+    declareWar(call.player(), *target, call.now);
     return object();
 }
 

@@ -218,6 +218,9 @@ void ChatUtil::loadLocalMessage() {
     if (!root || json::tryRead<int>(json::member(*root, "uid"), "the owner of the saved chats") != playerId()) return;
     auto messages = json::tryRead<std::vector<MemChatMessageItem>>(json::member(*root, "msg"), "the saved chats");
     if (!messages) return;
+    // Newest first; of lines of the same second, such as a question and its answer, the later in the file first, so
+    // that each talk is rebuilt in the order in which it was written.
+    std::reverse(messages->begin(), messages->end());
     std::stable_sort(messages->begin(), messages->end(), isNewer);
     for (auto message = messages->rbegin(); message != messages->rend(); ++message) {
         if (namesBothSides(*message)) appendToTalk(*message);

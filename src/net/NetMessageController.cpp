@@ -7,6 +7,7 @@
 #include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Missing.h"
 #include "util/json/Convert.h"
 
 namespace {
@@ -31,6 +32,8 @@ bool survives(const AppMessage& message, Step step) {
         return true;
     } catch (const json::TypeError& error) {
         spdlog::warn("Could not read {}/{}: {}", message.getType(), message.getAction(), error.what());
+        return false;
+    } catch (const engine::MissingPart&) {
         return false;
     }
 }

@@ -17,13 +17,41 @@ bool GameWidget::init() {
     return binding([this] { bind(); });
 }
 
+namespace {
+
+/// How many bindings are running, one inside another.
+int bindings = 0;
+
+}  // namespace
+
 bool GameWidget::binding(const std::function<void()>& bind) {
+    ++bindings;
     try {
         bind();
+        --bindings;
         return true;
-    } catch (const MissingChild&) {
+    } catch (const MissingPart&) {
+        --bindings;
         return false;
     }
+}
+
+bool GameWidget::isBinding() {
+    return bindings > 0;
+}
+
+void GameWidget::reportMissingPart() {
+    reportMissing("part", "asked for after binding");
+}
+
+void GameWidget::failWithoutPart() {
+    if (!isBinding()) {
+        for (Node* holder = this; holder; holder = holder->parent()) {
+            auto* widget = dynamic_cast<GameWidget*>(holder);
+            if (widget && widget->closeForMissingPart()) break;
+        }
+    }
+    throw MissingPart();
 }
 
 void GameWidget::reportMissingChild(std::string_view path) const {

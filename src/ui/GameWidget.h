@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/GameNode.h"
+#include "engine/base/Missing.h"
 #include "engine/widgets/Layout.h"
 
 /// The base of every panel, bar, row and dialog. The constructor names a layout file; `bind` finds its children, wires
@@ -22,19 +23,21 @@ public:
     /// Without a file it is an empty panel.
     explicit GameWidget(std::string layoutFile = {}) : layoutFile_(std::move(layoutFile)) {}
 
-    /// The child at a path such as "img_back/btn_close"; never null. Only for use while binding, which ends here when
-    /// there is no such child. Keep what later code needs in a member, or use the setters below.
+    /// The child at a path such as "img_back/btn_close"; never null. Meant for binding, which ends here when there is
+    /// no such child. Keep what later code needs in a member, or use the setters below: after binding, a missing child
+    /// closes the screen that holds this widget and ends the callback that asked for it.
     template <std::derived_from<engine::Widget> T = engine::Widget>
     T* child(std::string_view path) {
         if (T* found = reach<T>(path)) return found;
-        throw MissingChild();
+        failWithoutPart();
     }
 
-    /// `engine::create` for a part that binding cannot do without: never null, and likewise only for use while binding.
+    /// `engine::create` for a part that binding cannot do without: never null, and likewise meant for binding.
     template <class T, class... Args>
     static T* require(Args&&... args) {
         if (T* part = engine::create<T>(std::forward<Args>(args)...)) return part;
-        throw MissingChild();
+        if (!isBinding()) reportMissingPart();
+        throw engine::MissingPart();
     }
 
     // Usable at any time: a missing child is reported and passed over.
@@ -56,9 +59,14 @@ public:
 protected:
     bool init() override;
     virtual void bind() {}
+    /// A screen closes when a part that it needs is found missing after binding; other widgets leave it to the screen
+    /// that holds them.
+    virtual bool closeForMissingPart() { return false; }
 
 private:
-    struct MissingChild {};
+    static bool isBinding();
+    static void reportMissingPart();
+    [[noreturn]] void failWithoutPart();
 
     template <class T>
     T* reach(std::string_view path) {

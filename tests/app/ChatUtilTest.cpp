@@ -140,6 +140,22 @@ TEST_F(ChatUtilTest, TheBarTakesTheTwoNewestOfTheLastLoad) {
     EXPECT_EQ(lines[1].chatMessage, "second");
 }
 
+TEST_F(ChatUtilTest, LinesOfTheSameSecondComeBackInTheOrderInWhichTheyWereSaid) {
+    // A question and the answer that came at once, then two more in one second.
+    MemChatMessageItem asked = to("Bea", "Trade stone?");
+    MemChatMessageItem answered = from("Bea", "Gladly.");
+    answered.chatTime = asked.chatTime;
+    MemChatMessageItem thanked = to("Bea", "Thanks.");
+    MemChatMessageItem welcomed = from("Bea", "Welcome.");
+    welcomed.chatTime = thanked.chatTime;
+    for (const MemChatMessageItem& message : {asked, answered, thanked, welcomed}) add(message);
+    EXPECT_THAT(savedWith("Bea"), ElementsAre("Trade stone?", "Gladly.", "Thanks.", "Welcome."));
+    const auto lines = ChatUtil::getInitMainBottomMessage();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].chatMessage, "Welcome.");
+    EXPECT_EQ(lines[1].chatMessage, "Thanks.");
+}
+
 TEST_F(ChatUtilTest, ARenameChangesOnlyThePlayersSide) {
     MemChatMessageItem mine = to("Bea", "a");
     MemChatMessageItem theirs = from("Bea", "b");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -6,9 +8,11 @@
 #include "features/chat/MainChatBar.h"
 #include "features/chat/MainChatDialog.h"
 #include "features/mail/MailDetailDialog.h"
+#include "protocol/User.h"
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Realm.h"
+#include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/SecondClient.h"
 #include "ui/ViewController.h"
@@ -55,6 +59,23 @@ protected:
         return false;
     }
 
+    /// The texts of the list on show, as its rows stand, oldest first, of those that are among `wanted`.
+    std::vector<std::string> shownAmong(const std::vector<std::string>& wanted) {
+        std::vector<std::string> shown;
+        ChatMessageListView& list = shownList();
+        for (int i = 0; i < list.count(); ++i) {
+            const std::string& text = list.entry(i).message.chatMessage;
+            if (std::find(wanted.begin(), wanted.end(), text) != wanted.end()) shown.push_back(text);
+        }
+        return shown;
+    }
+    /// The game quits, and the sandbox starts again from what it saved.
+    void relaunch() {
+        game.shutDown();
+        game.sandbox().withRealm([](sandbox::Realm& realm) { realm = sandbox::readRealm(sandbox::toJson(realm)); });
+        game.launchAndLogIn();
+    }
+
     const std::filesystem::path otherFolder = testing::TempDir() + "valtorre-chat-second-" + std::to_string(::getpid());
 };
 
@@ -92,6 +113,76 @@ TEST_F(ChatJourneyTest, TheWorldAndTheAllianceHearEachOtherAndTheBarFollows) {
     EXPECT_THAT(saidIn(Channel::Alliance), testing::Not(testing::Contains("Edmund: Can anyone hear me?")));
 }
 
+TEST_F(ChatJourneyTest, WhatWasSaidInTheWorldAndTheAllianceIsThereInOrderAfterARelaunch) {
+    const std::vector<std::string> world{"Who rides east tonight?", "The east road is clear.", "Then I ride."};
+    const std::vector<std::string> alliance{"Tower, to the gate.", "The gate is held."};
+    openChat();
+    say(world[0]);
+    game.waitUntil("the echo", [&] { return listHolds(world[0]); });
+    botSays("Wynn", Channel::World, world[1].c_str());
+    game.waitUntil("Wynn's answer", [&] { return listHolds(world[1]); });
+    game.sleep(2);  // the input takes a line every two seconds
+    say(world[2]);
+    game.waitUntil("the second echo", [&] { return listHolds(world[2]); });
+    game.tap("MainChatDialog/text=Alliance");
+    game.sleep(1);
+    say(alliance[0]);
+    game.waitUntil("the alliance's echo", [&] { return listHolds(alliance[0]); });
+    botSays("Godric", Channel::Alliance, alliance[1].c_str());
+    game.waitUntil("Godric's answer", [&] { return listHolds(alliance[1]); });
+
+    relaunch();
+    openChat();
+    game.waitUntil("the world's lines", [&] { return shownAmong(world).size() == world.size(); });
+    EXPECT_EQ(shownAmong(world), world);
+    EXPECT_TRUE(listHolds(world[0])) << "the player's own line, as sent";
+    game.tap("MainChatDialog/text=Alliance");
+    game.waitUntil("the alliance's lines", [&] { return shownAmong(alliance).size() == alliance.size(); });
+    EXPECT_EQ(shownAmong(alliance), alliance);
+
+    // The city's state, as a change of city asks for it, brings no line twice.
+    ask(game, VTProtocol::User::GetCityInfoRequest{.cityId = data().getCurrentCityId()});
+    EXPECT_EQ(std::count_if(data().globalChat.messages.begin(), data().globalChat.messages.end(),
+                            [&](const MemChatMessageItem& line) { return line.chatMessage == world[1]; }),
+              1);
+}
+
+TEST_F(ChatJourneyTest, ABlackListedBotIsNotHeardInPrivateAndItsWorldLinesAreHidden) {
+    data().globalChat.messages.clear();
+    openChat();
+    botSays("Wynn", Channel::World, "Buy my stone!");
+    game.waitUntil("Wynn's line", [&] { return shownList().count() == 1; });
+    game.tap("MainChatDialog/ChatMessagePanel/pnl_user_avatar/face");
+    game.wait("UserRankInfoDialog/text=Wynn");
+    game.tap("UserRankInfoDialog/btn_blacklist");
+    game.sleep(1);
+    game.tap("UserRankInfoDialog/btn_close");
+    game.waitGone("UserRankInfoDialog");
+    game.tap("MainChatDialog/btn_black");
+    game.wait("BlackListDialog/text=Wynn");
+    EXPECT_TRUE(game.isShown("BlackListDialog/text=Ravens of the North")) << "his alliance, by its name";
+    game.tap("BlackListDialog/img_title_bg/btn_close");
+    game.waitGone("BlackListDialog");
+
+    botSays("Wynn", Channel::World, "Buy my stone, I said!");
+    botSays("Sibyl", Channel::World, "Stone is cheap this week.");
+    game.waitUntil("Sibyl's line", [&] { return listHolds("Stone is cheap this week."); });
+    EXPECT_EQ(shownList().count(), 2) << "Wynn's second line is not shown";
+
+    game.tap("MainChatDialog/text=Private");
+    game.tap("MainChatPrivatePanel/pnl_header/btn_back");
+    game.fill("PrivateChatSendDialog/img_name_back/edit", "Wynn");
+    game.fill("PrivateChatSendDialog/img_message_back/edit", "Stone, then?");
+    game.tap("PrivateChatSendDialog/btn_send");
+    game.waitGone("PrivateChatSendDialog");
+    game.sleep(2);
+    EXPECT_THAT(saidIn(Channel::Private), testing::Contains(testing::StartsWith("Wynn: "))) << "he did answer";
+    EXPECT_EQ(data().getUnreadNumberByName("Wynn"), 0);
+    const ChatList* talk = data().getPrivateChatListByName("Wynn");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->size(), 1u) << "the player's own line alone";
+}
+
 TEST_F(ChatJourneyTest, APrivateTalkWithABotIsKeptAcrossARestart) {
     openChat();
     game.tap("MainChatDialog/text=Private");
@@ -111,6 +202,10 @@ TEST_F(ChatJourneyTest, APrivateTalkWithABotIsKeptAcrossARestart) {
     EXPECT_THAT(talk.entry(1).message.chatMessage, testing::HasSubstr("Edmund"));
 
     game.launchAndLogIn();
+    const ChatList* kept = data().getPrivateChatListByName("Godric");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->size(), 2u);
+    EXPECT_EQ(kept->front().chatMessage, "Will you trade stone?") << "the question before its answer";
     openChat();
     game.tap("MainChatDialog/text=Private");
     game.wait("MainChatPrivatePanel/PrivatePanelItem/text=Godric");

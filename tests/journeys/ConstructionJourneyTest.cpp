@@ -7,7 +7,10 @@
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "journeys/CityTouches.h"
+#include "protocol/City.h"
 #include "routes/City.h"
+#include "sandbox/game/Player.h"
+#include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
 #include "ui/guide/GuideManager.h"
 #include "util/CheckedFormat.h"
@@ -56,6 +59,11 @@ protected:
 };
 
 TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheToast) {
+    // Stores beyond their limits do not grow, so that what the work costs is all that changes them.
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        for (const sandbox::Resource& resource : sandbox::kResources) player.city.stock.*resource.amount = 1e8;
+    });
+    ask(game, VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()});
     const int key = emptyPlace();
     tapPlace(game, key);
 

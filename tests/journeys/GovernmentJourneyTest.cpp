@@ -2,8 +2,13 @@
 // player's several cities.
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <string>
 
+#include <unistd.h>
+
+#include "app/Subscriber.h"
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Label.h"
@@ -14,6 +19,7 @@
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "journeys/CityTouches.h"
+#include "protocol/City.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
@@ -116,6 +122,89 @@ TEST_F(GovernmentJourneyTest, TheTaxLeviesPacifyingFieldsAndRenamesGoToTheSandbo
     EXPECT_EQ(game.find<WildInfoPanel>("WildInfoPanel").fields().size(), 4u);
     game.tap("WildInfoItem/lbl_position");
     game.waitGone("FeatureTabsDialog");
+}
+
+TEST_F(GovernmentJourneyTest, ALevyAndAPacifyingStillCoolDownAfterARelaunchAndASecondLevyIsRefused) {
+    openGovernment(game);
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_take_wood");
+    game.wait("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_appease_pray/btn_play");
+    game.wait("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
+    game.sleep(1);
+    const MemCityResource city = DataManager::getInstance().cityResource;
+    const float levyLeft = game.find<CityInfoPanel>("CityInfoPanel").levySecondsLeft();
+    ASSERT_GT(levyLeft, 0);
+    const Held levied = held(game);
+
+    game.launchAndLogIn();
+    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
+    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    openGovernment(game);
+    const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
+    EXPECT_GT(panel.levySecondsLeft(), 0) << "still cooling down";
+    EXPECT_LE(panel.levySecondsLeft(), levyLeft);
+    EXPECT_GT(panel.pacifySecondsLeft(), 0);
+    for (const char* levy : {"btn_detail_take_wood", "btn_detail_take_food"}) {
+        EXPECT_FALSE(game.find<engine::Widget>(std::string(kPanel) + "img_pacify_back/" + levy).isTouchEnabled())
+            << levy;
+    }
+
+    // Sent all the same, a second levy is refused and brings nothing.
+    Subscriber asking;
+    bool refused = false;
+    bool answered = false;
+    asking.request(VTProtocol::City::LevyResourceRequest{.cityId = city.cid, .resourceId = 1},
+                   [&](const VTProtocol::City::LevyResourceResponse&) { answered = true; },
+                   {.busy = false, .onFailure = [&] { refused = true; }});
+    game.waitUntil("the refusal", [&] { return refused || answered; });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(held(game).morale, levied.morale);
+}
+
+/// As the desktop game is quit and started again: a new process, whose sandbox reads the state file that the last one
+/// left in the game's data folder.
+TEST(GovernmentRelaunchJourneyTest, TheMoraleAndTheCooldownsAreAsTheyWereWhenTheSandboxStartsAgainFromItsFile) {
+    const std::filesystem::path folder = testing::TempDir() + "valtorre-government-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const DesktopOptions options{.dataDir = folder, .start = sandbox::Start::Developed};
+    MemCityResource city;
+    std::int64_t quitAt = 0;
+    {
+        GameDriver game(options);
+        game.launchAndLogIn();
+        openGovernment(game);
+        game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_appease_pray/btn_play");
+        game.wait("PacifyDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap(std::string(kPanel) + "img_pacify_back/btn_detail_take_iron");
+        game.wait("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
+        game.sleep(1);
+        city = DataManager::getInstance().cityResource;
+        quitAt = game.sandbox().nowMillis();
+        game.shutDown();
+    }
+    // A minute later.
+    GameDriver game(options, quitAt + 60'000);
+    game.launchAndLogIn();
+    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
+    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    openGovernment(game);
+    const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
+    EXPECT_GT(panel.levySecondsLeft(), 0);
+    EXPECT_GT(panel.pacifySecondsLeft(), 0);
+    EXPECT_FALSE(
+        game.find<engine::Widget>(std::string(kPanel) + "img_pacify_back/btn_detail_take_food").isTouchEnabled());
+    game.shutDown();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingDelete) {
@@ -252,7 +341,8 @@ TEST_F(GovernmentJourneyTest, TheMoveTabSendsWoodAndStationsSoldiersInTheSecondC
     });
     ASSERT_EQ(marches.size(), 2u);
     for (const sandbox::March& march : marches) EXPECT_EQ(march.cid, home);
-    game.sleep(marches.back().pathtime + 2);
+    const int slowest = std::ranges::max(marches, {}, &sandbox::March::pathtime).pathtime;
+    game.sleep(slowest + 2);
 
     const sandbox::City after = outpost();
     EXPECT_GE(after.stock.wood, before.stock.wood + kCarried);

@@ -9,6 +9,7 @@
 #include "routes/Chat.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
+#include "ui/widgets/input/EditText.h"
 
 namespace {
 
@@ -126,6 +127,52 @@ TEST_F(MailJourneyTest, AMailIsReadItsGoldCollectedAndItIsForwardedToAFriendPick
     game.waitUntil("the mail sent", [&] { return sandboxOf("", outbox) == sent + 1; });
     EXPECT_EQ(sandboxOf("Sibyl", [](const sandbox::Player& player) { return player.parts.chat.inbox.size(); }),
               received + 1);
+}
+
+TEST_F(MailJourneyTest, ABotsLetterOpensItsWritersCardAndAReplyReachesHimAfterARefusalThatKeptTheText) {
+    const std::string neighbour = sandboxOf("", [](const sandbox::Player& player) {
+        std::string writer;
+        for (const auto& mail : player.parts.chat.inbox) {
+            if (mail.type == 1 && mail.fromUid > 0) writer = mail.fromname;
+        }
+        return writer;
+    });
+    ASSERT_FALSE(neighbour.empty());
+    openInbox();
+    // The newest is the alliance's muster; the neighbour's last letter comes next.
+    game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+    game.wait("MailDetailDialog");
+    game.tap("MailDetailDialog/btn_next_mail");
+    game.waitUntil("his letter", [&] { return detail().mail().fromname == neighbour; });
+
+    game.tap("MailDetailDialog/btn_check");
+    game.wait("UserRankInfoDialog/lbl_prestige");
+    EXPECT_EQ(game.text("UserRankInfoDialog/lbl_user"), neighbour);
+    game.tap("UserRankInfoDialog/btn_close");
+    game.waitGone("UserRankInfoDialog");
+
+    game.tap("MailDetailDialog/btn_reply");
+    game.wait("WriteMailDialog");
+    const auto field = [&](const char* name) {
+        return game.find<EditText>(std::string("WriteMailDialog/") + name + "/edit").getStringValue();
+    };
+    EXPECT_EQ(field("panel_target_input"), neighbour);
+    const std::string typed = "Grain for iron, then. Twenty wagons at the ford.";
+    game.fill("WriteMailDialog/panel_content_input/edit", typed);
+    game.fill("WriteMailDialog/panel_target_input/edit", "Nobody of Nowhere");
+    game.tap("WriteMailDialog/btn_send");
+    game.wait("text=No lord goes by that name.");
+    EXPECT_TRUE(game.isShown("WriteMailDialog")) << "the form waits out the refusal";
+    EXPECT_EQ(field("panel_content_input"), typed);
+
+    game.fill("WriteMailDialog/panel_target_input/edit", neighbour);
+    game.tap("WriteMailDialog/btn_send");
+    game.waitGone("WriteMailDialog");
+    const auto lastReceived = [](const sandbox::Player& player) {
+        const auto& inbox = player.parts.chat.inbox;
+        return inbox.empty() ? std::string() : inbox.back().fromname + ": " + inbox.back().content;
+    };
+    EXPECT_EQ(sandboxOf(neighbour, lastReceived), "Edmund: " + typed);
 }
 
 TEST_F(MailJourneyTest, AReportOpensWithItsBodyAndIsDeleted) {

@@ -7,6 +7,7 @@
 #include "features/events/lottery/LotterySpinDialog.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Wheel.h"
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "util/LocalizationManager.h"
@@ -29,6 +30,10 @@ protected:
     int spin() {
         const std::vector<sandbox::parts::events::WheelPrize> ring = stored().ring;
         const int spins = stored().spins;
+        const int chips = stored().chips;
+        const bool free = stored().plays == 0;
+        sandbox::Counts goods;
+        game.sandbox().withPlayer([&goods](sandbox::Player& player) { goods = player.goods; });
         game.tap("LotterySpinDialog/btn_try");
         game.waitUntil("the spin's reply", [&] { return stored().spins == spins + 1; });
         EXPECT_FALSE(wheel().isBackable()) << "the back key waits for the wheel";
@@ -38,6 +43,17 @@ protected:
             return prize.id == wheel().slots()[static_cast<std::size_t>(wheel().pointer())]->getGood().id;
         });
         EXPECT_NE(won, ring.end()) << "the pointer stands on a prize of the ring that was drawn from";
+        if (won == ring.end()) return 0;
+        // What the pointer stands on is what the city got.
+        game.sandbox().withPlayer([&](sandbox::Player& player) {
+            const int cost = free ? 0 : sandbox::wheelCost(player.parts.events.wheel.plays - 1);
+            if (won->gid == sandbox::kWheelChips) {
+                EXPECT_EQ(player.parts.events.wheel.chips - chips + cost, won->count);
+            } else {
+                EXPECT_EQ(player.goods[won->gid] - goods[won->gid], won->count);
+                EXPECT_EQ(player.parts.events.wheel.chips, chips - cost);
+            }
+        });
         return static_cast<int>(won - ring.begin()) + 1;
     }
 };

@@ -1,4 +1,8 @@
+#include <filesystem>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Chat.h"
@@ -62,9 +66,9 @@ TEST_F(SandboxChat, TheWorldHearsEveryoneAndTheAllianceOnlyItsMembers) {
     EXPECT_EQ(refusal("Chat.GlobalChat", {{"message", std::string(301, 'a')}}), Code::BadRequest);
 
     server->withRealm([](Realm& realm) {
-        const Player& isolde = *realm.findByName("Isolde");
-        say(realm, isolde, parts::chat::Channel::World, "To all");
-        say(realm, isolde, parts::chat::Channel::Alliance, "To the tower");
+        const Player& godric = *realm.findByName("Godric");
+        say(realm, godric, parts::chat::Channel::World, "To all");
+        say(realm, godric, parts::chat::Channel::Alliance, "To the tower");
     });
     settleBoth();
     EXPECT_EQ(heard(*client).size(), 2u);
@@ -127,6 +131,93 @@ TEST_F(SandboxChat, WhatWasSaidBeforeALoginIsNotSentAgain) {
     late.read();
     ASSERT_EQ(late.heard.size(), 1u);
     EXPECT_EQ(late.heard[0]["chatMessage"], "later");
+}
+
+/// The words of the lines that a login brings, by channel and speaker; what shares something has no words.
+std::vector<std::string> recentLines(const Json::Value& login) {
+    std::vector<std::string> lines;
+    for (const Json::Value& line : login["chatCache"]) {
+        if (line["shareType"].asInt() != 0) continue;
+        lines.push_back(fmt::format("{} {}: {}", line["channel"].asInt(), line["userName"].asString(),
+                                    line["chatMessage"].asString()));
+    }
+    return lines;
+}
+
+TEST_F(SandboxChat, ALoginAfterARestartBringsTheRecentLinesOfItsChannelsInOrderTheLordsOwnAmongThem) {
+    const std::filesystem::path folder = testing::TempDir() + "valtorre-chat-" + std::to_string(::getpid());
+    launch(Start::Developed, folder);
+    login("first");
+    other = std::make_unique<BareClient>(server->gamePort());
+    askOther("User.doLogin", {{"passport", "second"}});
+
+    get("Chat.GlobalChat", {{"message", "Who rides east?"}});
+    server->withRealm([](Realm& realm) {
+        const Player& godric = *realm.findByName("Godric");
+        say(realm, godric, parts::chat::Channel::World, "I do.");
+        say(realm, godric, parts::chat::Channel::Alliance, "Tower, to the gate.");
+    });
+    get("Chat.UnionChat", {{"message", "On my way."}});
+    askOther("Chat.GlobalChat", {{"message", "And I."}});
+    get("Chat.PrivateChat", {{"targetName", "Sibyl"}, {"message", "A word, Sibyl?"}});
+    leaveAlliance();
+
+    launch(Start::Developed, folder);
+    const Json::Value again = login("first");
+    EXPECT_THAT(recentLines(again),
+                ElementsAre("0 Edmund: Who rides east?", "0 Godric: I do.", "1 Godric: Tower, to the gate.",
+                            "1 Edmund: On my way.", "0 Edmund2: And I."))
+        << "private lines are the client's to keep";
+    EXPECT_GT(again["chatCache"][0]["chatTime"].asInt64(), 0);
+    EXPECT_EQ(again["chatCache"][1]["uid"], again["user"]["uid"]) << "the lord's own line, as he said it";
+    EXPECT_FALSE(get("User.getCityInfo", {{"cityId", again["city"]["cid"]}}).isMember("chatCache"))
+        << "the client would add them once more";
+    other = std::make_unique<BareClient>(server->gamePort());
+    EXPECT_THAT(recentLines(askOther("User.doLogin", {{"passport", "second"}})),
+                ElementsAre("0 Edmund: Who rides east?", "0 Godric: I do.", "0 Edmund2: And I."))
+        << "the alliance that he left is not his to hear";
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SandboxChat, EachChannelKeepsItsOwnNewestLines) {
+    server->withRealm([](Realm& realm) {
+        const Player& godric = *realm.findByName("Godric");
+        say(realm, godric, parts::chat::Channel::Alliance, "Tower, hold.");
+        for (int i = 1; i <= 60; ++i) say(realm, godric, parts::chat::Channel::World, std::to_string(i));
+        std::vector<std::string> world;
+        for (const parts::chat::Line& line : realm.parts.chat.lines) {
+            if (line.channel == parts::chat::Channel::World) world.push_back(line.text);
+        }
+        ASSERT_EQ(world.size(), 50u);
+        EXPECT_EQ(world.front(), "11");
+        EXPECT_EQ(world.back(), "60");
+    });
+    EXPECT_THAT(recentLines(login("first")), testing::Contains("1 Godric: Tower, hold."))
+        << "the world's chatter pushes out no alliance's line";
+}
+
+TEST_F(SandboxChat, ABlackListedLordIsHeardNeitherInTheWorldNorInPrivateUntilHeIsLetBack) {
+    const Json::Value added = get("Friend.addUserRelation", {{"tName", "Godric"}, {"friendType", 1}});
+    EXPECT_EQ(added["friend"]["unionName"], "Order of the Tower");
+    get("Chat.PrivateChat", {{"targetName", "Godric"}, {"message", "Still there?"}});
+    server->withRealm([](Realm& realm) {
+        const Player& godric = *realm.findByName("Godric");
+        say(realm, godric, parts::chat::Channel::World, "Hear me, all!");
+        say(realm, godric, parts::chat::Channel::Alliance, "Allies, hear me.");
+    });
+    settleBoth();
+    EXPECT_THAT(heard(*client), ElementsAre("UnionChat: Godric: Allies, hear me."))
+        << "his answer in private and his world line stay away";
+    EXPECT_THAT(heard(*other), ElementsAre("GlobalChat: Godric: Hear me, all!", "UnionChat: Godric: Allies, hear me."));
+
+    connect();
+    EXPECT_THAT(recentLines(login("first")), ElementsAre("1 Godric: Allies, hear me."));
+
+    get("Friend.removeRelation", {{"relationId", added["friend"]["relationId"]}});
+    server->withRealm(
+        [](Realm& realm) { say(realm, *realm.findByName("Godric"), parts::chat::Channel::World, "Back again."); });
+    get("Chat.getForbidInfo");
+    EXPECT_THAT(heard(*client), ElementsAre("GlobalChat: Godric: Back again."));
 }
 
 TEST_F(SandboxChat, AShareIsPostedOnItsChannelAndReturnedAsTheLine) {

@@ -11,6 +11,10 @@ protected:
         login();
     }
     Json::Value product() { return get("City.getCityProduct")["productInfo"]; }
+    static int totalFoodBonus(const Json::Value& product) {
+        return product["foodAddRateTechnic"].asInt() + product["foodAddRateVip"].asInt() + product["chiefAdd"].asInt() +
+               product["cityResAdd"]["fieldFoodAdd"].asInt() + product["cityResAdd"]["goodsFoodAdd"].asInt();
+    }
 };
 
 TEST_F(SandboxCityAdmin, ABoughtBoostRaisesProductionForItsTimeAndShowsAsABuff) {
@@ -24,7 +28,7 @@ TEST_F(SandboxCityAdmin, ABoughtBoostRaisesProductionForItsTimeAndShowsAsABuff) 
     get("Shop.buyGoodsAndUse", {{"id", 602}, {"count", 1}, {"buyType", 1}, {"cityId", 0}, {"hid", 0}});
     const Json::Value after = product();
     EXPECT_EQ(after["cityResAdd"]["goodsFoodAdd"], 25);
-    EXPECT_EQ(after["foodAddFinal"].asInt(), before["foodAddFinal"].asInt() * 125 / 100);
+    EXPECT_EQ(after["foodAddFinal"].asInt(), before["foodAddBase"].asInt() * (100 + totalFoodBonus(after)) / 100);
     EXPECT_GT(get("Buffer.getUserBufferByType", {{"bufType", 1}})["buffer"]["endtime"].asInt64(), 0);
     pass(24 * 3600 + 1);
     EXPECT_EQ(product()["cityResAdd"]["goodsFoodAdd"], 0);

@@ -34,6 +34,28 @@ TEST_F(SandboxEvents, TheListHoldsEventsRunningUpcomingAndOverAndTheTopBarHearsT
     EXPECT_EQ(info["eventTimeList"][0]["endtime"], list[0]["endtime"]);
 }
 
+TEST_F(SandboxEvents, EachEventKeepsItsTimesAsTheHoursPassAndComesRoundAgainAWeekAfterItBegan) {
+    constexpr Json::Int64 kWeek = 7 * 24 * 3600;
+    const Json::Value first = get("Event.getEventList")["eventList"];
+    int passed = 0;
+    // Into the next hour, a few hours on, past the week of the one that was over, and past a week of them all.
+    for (const int hours : {1, 3, 70, 200}) {
+        SCOPED_TRACE(hours);
+        pass((hours - passed) * 3600 + (passed == 0 ? 60 : 0));
+        passed = hours;
+        const Json::Int64 now = kStartTime + 60 + Json::Int64{hours} * 3600;
+        const Json::Value later = get("Event.getEventList")["eventList"];
+        ASSERT_EQ(later.size(), first.size());
+        for (Json::ArrayIndex i = 0; i < first.size(); ++i) {
+            const Json::Int64 start = first[i]["starttime"].asInt64();
+            const Json::Int64 again = start + (now - start) / kWeek * kWeek;
+            EXPECT_EQ(later[i]["starttime"].asInt64(), now > start ? again : start) << first[i]["eventName"];
+            EXPECT_EQ(later[i]["endtime"].asInt64() - later[i]["starttime"].asInt64(),
+                      first[i]["endtime"].asInt64() - start);
+        }
+    }
+}
+
 TEST_F(SandboxEvents, RankingsRunPastAPageWithThePlayerAmongThemAndScoresBeyond32Bits) {
     const Json::Value lord = login();
     const Json::Value kills = get("Event.getSoldierKillInfo");

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Economy.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Plunder.h"
 
 namespace sandbox {
 namespace {
 
-/// The player marches on a bot's walled city, and a second player is on a connection of his own to watch.
+/// The player, who commands his plunders by hand, marches on a bot's walled city, and a second player is on a
+/// connection of his own to watch.
 class SandboxLiveBattle : public SandboxTest {
 protected:
     void SetUp() override {
@@ -26,6 +29,7 @@ protected:
             }
             ASSERT_NE(bot, nullptr);
             botUid = bot->user.uid;
+            me.parts.troops.battleOperation = object({{"plunderPlayerCity", 1}});
             me.marches.push_back({.id = me.nextId(),
                                   .task = March::Task::Plunder,
                                   .uid = uid,
@@ -115,6 +119,47 @@ TEST_F(SandboxLiveBattle, UnendedRoundsPlayAtTheirDeadlineUntilTheEndWhichFilesB
         << "watching is refused after the end";
     askWatcher("User.getCityInfo");
     EXPECT_TRUE(watcher->pushes.contains(2030)) << "the watcher hears the end";
+}
+
+TEST_F(SandboxLiveBattle, APlunderFoughtRoundByRoundEndsAsOneFoughtAtOnceAndSparesWhatJoinedTheGarrisonMeanwhile) {
+    ASSERT_GT(battleId, 0);
+    Amounts stockBefore;
+    server->withRealm([&](Realm& realm) {
+        City& city = realm.find(botUid)->city;
+        city.soldiers = {{1, 20}};
+        city.stock = {.gold = 100'000, .food = 100'000, .wood = 100'000, .rock = 100'000, .iron = 100'000};
+        city.grownUntil = 4'000'000'000;
+        stockBefore = city.stock;
+        liveBattle(realm, battleId).resist.left = {{1, 20}};
+        liveBattle(realm, battleId).resist.soldiers = {{1, 20}};
+    });
+    pass(kRoundSeconds + 1);
+    get("User.getCityInfo");
+    // Trained while the battle goes on.
+    server->withRealm([&](Realm& realm) { realm.find(botUid)->city.soldiers[6] += 70; });
+    for (int i = 0; i < 10 && !client->pushes.contains(2030); ++i) {
+        pass(kRoundSeconds + 1);
+        get("User.getCityInfo");
+    }
+    ASSERT_TRUE(client->pushes.contains(2030));
+    ASSERT_EQ(client->pushes[2030]["result"]["result"], 0) << "the army wins";
+    EXPECT_EQ(client->pushes[2003]["title"], 7) << "the plunder's report is announced";
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(uid);
+        const Player& bot = *realm.find(botUid);
+        const March& march = me.marches.back();
+        const auto& mine = me.parts.battle.battles.back();
+        const auto& theirs = bot.parts.battle.battles.back();
+        EXPECT_EQ(mine.kind, 7);
+        EXPECT_EQ(theirs.kind, 13);
+        const double carried = march.load.gold + march.load.food + march.load.wood + march.load.rock + march.load.iron;
+        EXPECT_DOUBLE_EQ(carried, carryOf(me, march.soldiers)) << "as much as the survivors carry";
+        EXPECT_DOUBLE_EQ(march.load.iron, mine.loot.iron);
+        EXPECT_DOUBLE_EQ(theirs.loot.iron, mine.loot.iron);
+        EXPECT_DOUBLE_EQ(bot.city.stock.iron, stockBefore.iron - mine.loot.iron);
+        EXPECT_EQ(countOf(bot.city.soldiers, 6), 70) << "those who did not fight are still there";
+        EXPECT_EQ(countOf(bot.city.soldiers, 1), countOf(mine.resist.left, 1));
+    });
 }
 
 TEST_F(SandboxLiveBattle, ALordSharesTheBattleWithHisAllianceOnceAndTheRowNamesIt) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Realm.h"
 
 namespace sandbox {
 namespace {
@@ -42,6 +43,34 @@ TEST_F(SandboxMail, ABotAnswersAMailWrittenToIt) {
     EXPECT_EQ(inbox["totalCount"], before + 1);
     EXPECT_EQ(inbox["mailList"][0]["fromname"], "Godric");
     EXPECT_EQ(inbox["mailList"][0]["title"], "Re: Grain");
+}
+
+TEST_F(SandboxMail, ANeighboursLetterIsABotsWhoseCardItNamesAndWhomAReplyReaches) {
+    const Json::Value inbox = get("Mail.getInboxMail", {{"startIndex", 0}, {"endIndex", 99}});
+    Json::Value letter;
+    for (const Json::Value& mail : inbox["mailList"]) {
+        if (mail["type"] == 1 && mail["fromUid"].asInt() > 0) letter = mail;
+    }
+    ASSERT_FALSE(letter.isNull()) << "a developed start has a neighbour's letters";
+    const std::string sender = letter["fromname"].asString();
+    server->withRealm([&](Realm& realm) {
+        const Player* writer = realm.find(letter["fromUid"].asInt());
+        ASSERT_NE(writer, nullptr);
+        EXPECT_EQ(writer->user.name, sender) << "the card opens the lord who wrote";
+        EXPECT_TRUE(writer->bot.isBot);
+        EXPECT_THAT(letter["title"].asString(), testing::HasSubstr(writer->city.name));
+    });
+
+    get("Mail.sendPersonMail",
+        {{"toname", sender}, {"title", "Reply:" + letter["title"].asString()}, {"content", "Grain, then."}});
+    server->withRealm([&](Realm& realm) {
+        const Player* writer = realm.findByName(sender);
+        ASSERT_NE(writer, nullptr);
+        const auto& received = writer->parts.chat.inbox;
+        ASSERT_FALSE(received.empty());
+        EXPECT_EQ(received.back().content, "Grain, then.");
+        EXPECT_EQ(received.back().fromname, "Edmund");
+    });
 }
 
 TEST_F(SandboxMail, MailWithGoodsAndFavouritesAreNotDeleted) {

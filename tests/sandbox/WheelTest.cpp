@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "sandbox/SandboxTest.h"
@@ -51,6 +52,34 @@ TEST_F(SandboxWheel, TheFirstSpinOfADayIsFreeTheNextCostChipsAndEachWinsASlotOfT
 
     pass(kDay);
     EXPECT_EQ(get("Event.getTurntable")["playCount"], 0) << "a new day, a free spin";
+}
+
+TEST_F(SandboxWheel, EachSpinGivesThePrizeOfTheSlotThatItNames) {
+    for (int spin = 0; spin < 12; ++spin) {
+        const Json::Value ring = get("Event.getTurntable")["goodsList"];
+        Counts goods;
+        int held = 0;
+        server->withPlayer([&](Player& player) {
+            player.parts.events.wheel.chips += 10'000;
+            goods = player.goods;
+            held = player.parts.events.wheel.chips;
+        });
+        const Json::Value played = get("Event.playTurntable");
+        const auto won =
+            std::ranges::find(ring, played["winGoodsId"], [](const Json::Value& prize) { return prize["id"]; });
+        ASSERT_NE(won, ring.end()) << "spin " << spin;
+        const int gid = (*won)["gid"].asInt();
+        const int count = (*won)["count"].asInt();
+        const int cost = spin == 0 ? 0 : wheelCost(spin);
+        server->withPlayer([&](Player& player) {
+            if (gid == kWheelChips) {
+                EXPECT_EQ(player.parts.events.wheel.chips - held + cost, count) << "spin " << spin;
+            } else {
+                EXPECT_EQ(player.goods[gid] - goods[gid], count) << "spin " << spin << ", goods " << gid;
+                EXPECT_EQ(player.parts.events.wheel.chips, held - cost) << "spin " << spin;
+            }
+        });
+    }
 }
 
 TEST_F(SandboxWheel, APouchOfChipsAddsToTheWheelAndTheFestiveLookIsPushed) {

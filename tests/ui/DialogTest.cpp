@@ -32,6 +32,17 @@ private:
     std::string closeButton_;
 };
 
+/// Looks for a child that is not there only when its close button is tapped.
+class CarelessPage : public SlideDialog {
+public:
+    CarelessPage() : SlideDialog(DialogType::HelpDialog, kPage) {}
+
+private:
+    void bind() override {
+        onTap("img_back/btn_close", [this] { child("img_back/btn_gone")->setVisible(false); });
+    }
+};
+
 class DialogTest : public UiTest {
 protected:
     Page* open(DialogTraits traits = {}, const BaseDialog* parent = nullptr) {
@@ -131,6 +142,18 @@ TEST_F(DialogTest, ABrokenLayoutOrAMissingChildShowsNothingAndIsNamed) {
     EXPECT_EQ(view().getDialogCount(), 0);
     EXPECT_THAT(missingThings(), Contains(HasSubstr("no_such.json")));
     EXPECT_THAT(missingThings(), Contains(HasSubstr("img_back/btn_none in KarthaneUI/showcase.json")));
+}
+
+TEST_F(DialogTest, AChildMissingAfterBindingClosesItsScreenAloneWithItsLogLine) {
+    Page* other = open();
+    auto* careless = create<CarelessPage>();
+    view().showDialog(careless);
+    settle();
+    tapOn(careless, "img_back/btn_close");
+    settle();
+    EXPECT_EQ(view().getDialogCount(), 1);
+    EXPECT_EQ(view().getTopDialog(), other);
+    EXPECT_THAT(missingThings(), Contains(HasSubstr("img_back/btn_gone in KarthaneUI/showcase.json")));
 }
 
 TEST_F(DialogTest, AWarningAnswersOnceAndNeverAfterItsOwnerHasGone) {

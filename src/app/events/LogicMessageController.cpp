@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Missing.h"
+
 void LogicMessageController::add(int event, TriggerDelegate delegate) {
     auto& list = delegates_[event];
     // A running dispatch walks its list by index, so the dead are swept only between dispatches.
@@ -13,7 +15,7 @@ void LogicMessageController::dispatch(int event, const std::function<void(void*)
     const auto& list = delegates_[event];
     ++dispatchDepth_;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].owner.alive() && *list[i].listening) call(list[i].callback.get());
+        if (list[i].owner.alive() && *list[i].listening) engine::passOverMissing([&] { call(list[i].callback.get()); });
     }
     --dispatchDepth_;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Missing.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -205,7 +206,7 @@ Action* removeSelf() {
 
 Action* call(std::function<void()> callback) {
     return instant([callback = std::move(callback)](Node&) {
-        if (callback) callback();
+        if (callback) passOverMissing(callback);
     });
 }
 

@@ -15,4 +15,19 @@ std::vector<std::string> missingThings();
 
 void clearMissingThings();
 
+/// Thrown, once the miss is reported, by code that cannot go on without a part that is missing. What runs callbacks
+/// (timers, actions, posted calls, touches, the back key, events and replies) passes over the one that threw and
+/// carries on with the rest.
+struct MissingPart {};
+
+/// Calls `call`; a `MissingPart` that it throws ends it alone.
+template <class Call>
+void passOverMissing(Call&& call) {
+    try {
+        call();
+    } catch (const MissingPart&) {
+        // Reported where it was found.
+    }
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/BackKey.h"
 
+#include "engine/base/Missing.h"
+
 namespace engine {
 
 void BackKey::listen(const Lifetime& lifetime, std::function<void()> callback) {
@@ -9,7 +11,7 @@ void BackKey::listen(const Lifetime& lifetime, std::function<void()> callback) {
 
 void BackKey::press() {
     for (const Listener& listener : std::vector(listeners_)) {
-        if (listener.watch.alive()) listener.callback();
+        if (listener.watch.alive()) passOverMissing(listener.callback);
     }
 }
 

@@ -120,7 +120,7 @@ void Director::runPostedCalls() {
         const std::scoped_lock lock(postedMutex_);
         calls.swap(posted_);
     }
-    for (const auto& call : calls) call();
+    for (const auto& call : calls) passOverMissing(call);
 }
 
 bool Director::runFrame() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ struct Timer {
         if (progress + kTolerance < interval) return;
         progress = interval > 0 ? std::fmod(progress - interval, interval) : 0;
         const auto running = repeats ? callback : std::exchange(callback, nullptr);
-        (*running)(static_cast<float>(std::exchange(sinceLastCall, 0)));
+        const float elapsed = static_cast<float>(std::exchange(sinceLastCall, 0));
+        passOverMissing([&] { (*running)(elapsed); });
     }
 };
 

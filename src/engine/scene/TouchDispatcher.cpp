@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Missing.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchPoint> poi
     }
     if (unswallowed.empty()) return;
     for (const auto& registration : inAskingOrder(multi_)) {
-        if (registration->watch.alive()) tell(*registration->multi, phase, unswallowed);
+        if (registration->watch.alive()) passOverMissing([&] { tell(*registration->multi, phase, unswallowed); });
     }
 }
 
@@ -111,7 +112,10 @@ TouchDispatcher::Finger* TouchDispatcher::begin(TouchPoint point) {
     if (!enabled_ || finger == fingers_.end()) return nullptr;
     *finger = {.touch = {point.id, point.location, point.location, point.location}, .down = true};
     for (const auto& registration : inAskingOrder(single_)) {
-        if (!registration->watch.alive() || !registration->single->onTouchBegan(finger->touch)) continue;
+        bool claimed = false;
+        if (registration->watch.alive())
+            passOverMissing([&] { claimed = registration->single->onTouchBegan(finger->touch); });
+        if (!claimed) continue;
         finger->claimants.push_back(registration);
         finger->swallowed = registration->swallows;
         if (finger->swallowed) break;
@@ -125,7 +129,7 @@ TouchDispatcher::Finger* TouchDispatcher::follow(TouchPhase phase, TouchPoint po
     finger->touch.previousLocation = std::exchange(finger->touch.location, point.location);
     finger->down = phase == TouchPhase::Moved;
     for (const auto& registration : Registrations(finger->claimants)) {
-        if (registration->watch.alive()) tell(*registration->single, phase, finger->touch);
+        if (registration->watch.alive()) passOverMissing([&] { tell(*registration->single, phase, finger->touch); });
     }
     return finger;
 }

@@ -550,13 +550,11 @@ void MainMailDialog::onAttachmentsCollected(const MemMail& mail) {
     detail->prepareShow(row.value_or(0), row ? list_->getDataCount() : 1, holder ? holder->mail : mail, false);
 }
 
-void MainMailDialog::sendMail(const Mail::SendPersonMailRequest& mail) {
-    request(mail, [this](const Mail::SendPersonMailResponse& reply) {
-        if (tab_ != MailTabIndex::Outbox) return;
-        list_->pushBack(false, reply.mail);
-        ++totalCount_;
-        ++lastIndex_;
-    });
+void MainMailDialog::showSent(const MemMail& mail) {
+    if (tab_ != MailTabIndex::Outbox) return;
+    list_->pushBack(false, mail);
+    ++totalCount_;
+    ++lastIndex_;
 }
 
 // ---- The report's detail

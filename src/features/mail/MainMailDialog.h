@@ -12,9 +12,6 @@ class MailIntroductionPanel;
 class MailListView;
 class SelectReportTypeBar;
 class TabGroup;
-namespace VTProtocol::Mail {
-struct SendPersonMailRequest;
-}
 struct MailItemDataHolder;
 
 /// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
@@ -41,8 +38,8 @@ public:
     void collectFromDetail(int mid);
     std::optional<int> pagedReport(int id, bool forward) const;
     void deleteReportFromDetail(const MemReport& report, bool inCollection);
-    /// Sends a mail; the outbox shows it once the server has it.
-    void sendMail(const VTProtocol::Mail::SendPersonMailRequest& mail);
+    /// A mail that the server has taken: the outbox, when it is on show, lists it.
+    void showSent(const MemMail& mail);
 
     mail::MailTabIndex tab() const { return tab_; }
     LoadState loadState() const { return loadState_; }

@@ -26,6 +26,7 @@ constexpr float kFontSize = 25;
 constexpr Color3 kInk{74, 44, 10};
 constexpr int kLongestLine = 50;
 constexpr int kLongestText = 1000;
+constexpr auto kSend = "btn_send";
 
 void setUp(EditText& field, bool multiLine, int maxLength, EditTextIMEOption option) {
     field.setAttr(HorizontalAlignment::Left, multiLine ? VerticalAlignment::Top : VerticalAlignment::Center, multiLine,
@@ -54,7 +55,7 @@ void WriteMailDialog::bind() {
     setUp(*subject_, false, kLongestLine, EditTextIMEOption::Plain);
     setUp(*content_, true, kLongestText, EditTextIMEOption::Done);
     onTap("panel_header/btn_view_favorites", [] { openDialog<SelectMailTargetsDialog>(); });
-    onTap("btn_send", [this] { send(); });
+    onTap(kSend, [this] { send(); });
     listen<RecipientsChosen>([this](const std::vector<std::string>& names) {
         if (!allianceMail_ && !names.empty()) receiver_->setText(names.front());
     });
@@ -90,17 +91,21 @@ void WriteMailDialog::send() {
     const std::string& subject = subject_->getStringValue();
     const std::string& content = content_->getStringValue();
     if (!checkValidMail(receiver, subject, content)) return;
+    // The form waits for the answer, so that a refusal (a name that nobody bears) leaves what was typed.
+    setUsable(kSend, false);
+    const ReplyOptions options{.onFailure = [this] { setUsable(kSend, true); }};
     if (allianceMail_) {
-        sendRequest(Mail::SendUnionMailRequest{.title = subject, .content = content});
-    } else {
-        const Mail::SendPersonMailRequest mail{.toname = receiver, .title = subject, .content = content};
-        if (auto* window = ViewController::getInstance().getDialog<MainMailDialog>()) {
-            window->sendMail(mail);
-        } else {
-            sendRequest(mail);
-        }
+        request(
+            Mail::SendUnionMailRequest{.title = subject, .content = content}, [this] { hideDialog(); }, options);
+        return;
     }
-    hideDialog();
+    request(
+        Mail::SendPersonMailRequest{.toname = receiver, .title = subject, .content = content},
+        [this](const Mail::SendPersonMailResponse& reply) {
+            if (auto* window = ViewController::getInstance().getDialog<MainMailDialog>()) window->showSent(reply.mail);
+            hideDialog();
+        },
+        options);
 }
 
 // ---- The picker

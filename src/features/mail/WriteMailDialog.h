@@ -12,7 +12,7 @@ class GeneralTitleBar;
 class RecyclingListView;
 
 /// A new mail to one player by name or, in its alliance form, to every member of the player's alliance. It slides out
-/// as soon as the mail leaves; the server's answer is told by toasts.
+/// once the server has taken the mail, which toasts tell; after a refusal it stays, with what was typed.
 class WriteMailDialog : public SlideDialog {
 public:
     WriteMailDialog();

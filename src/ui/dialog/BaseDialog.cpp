@@ -76,6 +76,11 @@ void BaseDialog::hideDialog() {
     });
 }
 
+bool BaseDialog::closeForMissingPart() {
+    instantHideDialog();
+    return true;
+}
+
 void BaseDialog::instantHideDialog() {
     ViewController::getInstance().removeDialog(this);
 }

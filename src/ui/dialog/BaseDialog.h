@@ -51,6 +51,8 @@ protected:
     /// The hide animation has ended, and the dialog is about to go.
     virtual void onHideDidEnd() {}
 
+    bool closeForMissingPart() override;
+
     /// Each puts the dialog where its motion starts and gives that motion, or null for none.
     virtual engine::Action* showAnimation() { return nullptr; }
     virtual engine::Action* hideAnimation() { return nullptr; }

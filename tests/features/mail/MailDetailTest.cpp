@@ -346,6 +346,32 @@ TEST_F(WriteMailTest, AMissingFieldIsRefusedAndASentMailJoinsTheOutbox) {
     ASSERT_EQ(window->list().getDataCount(), 1);
     EXPECT_EQ(window->list().getDataAt(0)->mail.mid, 8);
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_mail_send_person_success")));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<WriteMailDialog>(), nullptr);
+}
+
+TEST_F(WriteMailTest, ARefusedMailLeavesTheFormWithWhatWasTypedUntilAMailIsTaken) {
+    auto* form = openDialog<WriteMailDialog>(std::string("Grimwald"), std::string("Reply:News"), std::string());
+    advance(0.6f);
+    type(*form, kContent, "Grain for iron, then.");
+    tapOn(form, "btn_send");
+    EXPECT_FALSE(form->find<engine::Button>("btn_send")->isTouchEnabled()) << "one mail at a time";
+    receive("Mail/sendPersonMail", R"({"ret": 404, "msg": "No lord goes by that name."})");
+    advance(0.6f);
+    ASSERT_EQ(view().getDialog<WriteMailDialog>(), form);
+    EXPECT_EQ(form->find<EditText>(kReceiver)->getStringValue(), "Grimwald");
+    EXPECT_EQ(form->find<EditText>(kSubject)->getStringValue(), "Reply:News");
+    EXPECT_EQ(form->find<EditText>(kContent)->getStringValue(), "Grain for iron, then.");
+    EXPECT_TRUE(form->find<engine::Button>("btn_send")->isTouchEnabled());
+
+    type(*form, kReceiver, "Wynn");
+    forget();
+    tapOn(form, "btn_send");
+    EXPECT_EQ(lastRequest["toname"].asString(), "Wynn");
+    EXPECT_EQ(lastRequest["content"].asString(), "Grain for iron, then.");
+    receive("Mail/sendPersonMail", R"({"mail": {"mid": 9, "type": 1, "inOrOut": 1, "title": "Reply:News"}})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<WriteMailDialog>(), nullptr);
 }
 
 TEST_F(WriteMailTest, ThePickerListsEveryRelationAndItsPickFillsTheReceiver) {
@@ -381,6 +407,9 @@ TEST_F(WriteMailTest, TheAllianceFormSendsNoReceiver) {
     EXPECT_THAT(requests, ElementsAre("Mail/sendUnionMail"));
     EXPECT_FALSE(lastRequest.isMember("toname"));
     EXPECT_EQ(lastRequest["title"].asString(), "Muster");
+    receive("Mail/sendUnionMail");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<WriteMailDialog>(), nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "support/game/GameDriver.h"
 #include "ui/ViewController.h"
 
-/// A live battle as journeys and the tour begin one: the player's army reaches a bot's city in a moment, where a
-/// garrison of the same size each time defends it. Battles left from before are dropped.
+/// A live battle as journeys and the tour begin one: the player, who commands his plunders by hand, has his army reach
+/// a bot's city in a moment, where a garrison of the same size each time defends it. Battles left from before are
+/// dropped.
 namespace liveBattle {
 
 inline const sandbox::Counts kArmy{{4, 6000}, {6, 4000}, {7, 3000}};
@@ -31,6 +32,7 @@ inline int marchOnABot(GameDriver& game) {
         std::erase_if(me.marches,
                       [](const sandbox::March& march) { return march.state == sandbox::March::State::InBattle; });
         bot->city.soldiers = kGarrison;
+        me.parts.troops.battleOperation = sandbox::object({{"plunderPlayerCity", 1}});
         marchId = me.nextId();
         me.marches.push_back({.id = marchId,
                               .task = sandbox::March::Task::Plunder,
