@@ -183,7 +183,23 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
          [&] { server->withRealm([](Realm& realm) { realm.findByName("Hrothgar")->parts.world.stamina = 5; }); },
          "hunt refused", unchanged},
         // Its hunt over and its captain home, Morwen plunders the city that she scouted.
-        {"Morwen", 11, [&] { pass(3600); }, "raid",
+        {"Morwen", 11,
+         [&] {
+             pass(3600);
+             server->withRealm([&](Realm& realm) {
+                 // Her scouts were there: each lord has his report of it.
+                 const auto scoutedBy = [&](const Player& lord, int kind) {
+                     return std::ranges::any_of(lord.parts.battle.battles, [&](const parts::battle::Fought& report) {
+                         return report.kind == kind && report.resist.cid == scouted;
+                     });
+                 };
+                 EXPECT_TRUE(scoutedBy(*realm.findByName("Morwen"), 5));
+                 EXPECT_TRUE(scoutedBy(*realm.findCity(scouted).player, 12));
+                 // Its garrison has marched away.
+                 realm.findCity(scouted).city->soldiers.clear();
+             });
+         },
+         "raid",
          [&](Realm& realm, const Player& before, const Player& after) {
              const March& march = newMarch(before, after);
              EXPECT_EQ(march.task, March::Task::Plunder);
@@ -205,6 +221,23 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
         const Player after = bot(turn.bot);
         server->withRealm([&](Realm& realm) { turn.leaves(realm, before, after); });
     }
+
+    // The plunder arrives: what the city loses the march carries home, and both lords have their report.
+    double held = 0;
+    server->withRealm([&](Realm& realm) { held = realm.findCity(scouted).city->stock.food; });
+    pass(3600);
+    server->withRealm([&](Realm& realm) {
+        const Player& morwen = *realm.findByName("Morwen");
+        const Player& plundered = *realm.findCity(scouted).player;
+        ASSERT_FALSE(morwen.parts.battle.battles.empty());
+        const parts::battle::Fought& report = morwen.parts.battle.battles.back();
+        EXPECT_EQ(report.kind, 7);
+        EXPECT_EQ(report.result, 0);
+        EXPECT_GT(report.loot.food, 0);
+        EXPECT_LT(realm.findCity(scouted).city->stock.food, held);
+        EXPECT_EQ(plundered.parts.battle.battles.back().kind, 13);
+        EXPECT_EQ(plundered.parts.battle.battles.back().loot.food, report.loot.food);
+    });
 }
 
 }  // namespace
