@@ -1,10 +1,12 @@
 // The bots on their pace, as the player meets them: their words in the chat, their comings and goings in his
-// alliance, and their raids on his city.
+// alliance, and their raids on his city with the report that each leaves in his mail.
 
 #include <algorithm>
 
 #include "data/DataManager.h"
 #include "features/chat/ChatMessageListView.h"
+#include "features/mail/ReportDetailDialog.h"
+#include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
 #include "ui/GameWidget.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+/// The kind of the report of a plunder of the player's city.
+constexpr int kDefenceReport = 13;
 /// Godric's turns so far: his next is one on which a plain member leaves his alliance.
 constexpr int kLeavingTurn = 18;
 
@@ -80,6 +84,35 @@ TEST_F(BotsJourneyTest, OnTheirPaceTheBotsTalkLeaveTheAllianceAndRaidThePlayer) 
     game.waitUntil(
         "the alarm", [] { return !DataManager::getInstance().attackTroopList.empty(); }, 90);
     game.wait("CityTopBar/btn_enemy");
+    game.sandbox().setSwitches({.botPaceSeconds = 0});
+
+    // The raiders come on at once, and the player reads of their plunder in his mail.
+    int raiders = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        const int home = realm.find(realm.lastLoginUid)->city.cid;
+        for (sandbox::Player& lord : realm.players) {
+            for (sandbox::March& march : lord.marches) {
+                if (!lord.bot.isBot || march.targetcid != home || march.task != sandbox::March::Task::Plunder) continue;
+                march.work = sandbox::Work::lasting(lord.now, 2);
+                ++raiders;
+            }
+        }
+    });
+    ASSERT_EQ(raiders, 1);
+    game.waitUntil("the defence report", [&] {
+        bool arrived = false;
+        game.sandbox().withPlayer([&](sandbox::Player& me) {
+            arrived = !me.parts.battle.battles.empty() && me.parts.battle.battles.back().kind == kDefenceReport;
+        });
+        return arrived;
+    });
+    game.tap("MainBottomBar/btn_btm_mail");
+    game.wait("MainMailDialog/BaseInfoItem");
+    game.sleep(0.6);
+    game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+    game.wait("ReportDetailDialog");
+    EXPECT_EQ(game.find<ReportDetailDialog>("ReportDetailDialog").report().title, kDefenceReport);
+    EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_title"), "Defence against plunder");
 }
 
 }  // namespace
