@@ -116,6 +116,10 @@ void Host::pump() {
         return true;
     });
     traffic.connections = static_cast<int>(clients.size());
+    realm.connected.clear();
+    for (const Client& client : clients) {
+        if (client.session.uid != 0) realm.connected.insert(client.session.uid);
+    }
 }
 
 Server::Traffic Host::countedTraffic() {
@@ -152,6 +156,7 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
     }
     Json::Value reply = answer(call);
     if (client.session.uid != uidBefore) {
+        realm.connected.insert(client.session.uid);
         client.finishedTasks = finishedTaskCount(call.player());
         client.heardChat = realm.parts.chat.lastId;
         for (Client& other : clients) {

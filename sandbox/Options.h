@@ -49,6 +49,8 @@ struct Switches {
     int botRaidSeconds = 0;
     /// The translation service answers that it could not translate.
     bool translatorFails = false;
+    /// The testers' shortcuts, which fill a city or the bag for nothing, are served; refused by default.
+    bool testersShortcuts = false;
 };
 
 }  // namespace sandbox

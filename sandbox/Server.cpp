@@ -127,6 +127,11 @@ void Server::dropAtNext(const std::string& pair) {
     arrange(*host_, pair, {.drop = true});
 }
 
+void Server::forgetMishaps() {
+    const std::lock_guard lock(host_->mutex);
+    host_->mishaps.clear();
+}
+
 std::vector<Json::Value> Server::requests(const std::string& pair) const {
     std::vector<Json::Value> found;
     change(*host_, [&] {

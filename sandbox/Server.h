@@ -67,6 +67,8 @@ public:
     void swallowNext(const std::string& pair);
     /// Carries the request out and drops the connection in place of the answer.
     void dropAtNext(const std::string& pair);
+    /// Forgets every mishap arranged that has not happened yet.
+    void forgetMishaps();
 
     /// The requests received so far, oldest first and without their passwords: all, or those of one pair. An HTTP
     /// request has the type "Http", its path as the action, and its parameters.

@@ -15,7 +15,7 @@ namespace {
 /// Where clients look for the server list unless they are told otherwise.
 constexpr int kUsualHttpPort = 8090;
 
-void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds, int botRaidSeconds) {
+void serveUntilInterrupted(const sandbox::Options& options, const sandbox::Switches& switches) {
     // Blocked before the server's threads start, so that they inherit it.
     sigset_t signals;
     sigemptyset(&signals);
@@ -24,7 +24,7 @@ void serveUntilInterrupted(const sandbox::Options& options, int botPaceSeconds, 
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     sandbox::Server server(options);
-    server.setSwitches({.botPaceSeconds = botPaceSeconds, .botRaidSeconds = botRaidSeconds});
+    server.setSwitches(switches);
     fmt::print("Serving the game on port {}. Connect with: valtorre --server-list {}:{}\n", server.gamePort(),
                options.address, server.httpPort());
     std::fflush(stdout);
@@ -45,20 +45,21 @@ int main(int argc, char** argv) {
     app.add_option("--address", options.address, "The IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.httpPort, "The server list's port; 0 takes a free one")->capture_default_str();
     app.add_option("--game-port", options.gamePort, "The game's port; 0 takes a free one")->capture_default_str();
-    int botPace = sandbox::Switches().botPaceSeconds;
-    app.add_option("--bot-pace", botPace, "Seconds between two turns of each bot; 0 stops them")
+    sandbox::Switches switches;
+    app.add_option("--bot-pace", switches.botPaceSeconds, "Seconds between two turns of each bot; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    int botRaids = sandbox::Switches().botRaidSeconds;
-    app.add_option("--bot-raids", botRaids, "Seconds between two bots' plunders of each player's city; 0 stops them")
+    app.add_option("--bot-raids", switches.botRaidSeconds, "Seconds between two bots' plunders of each player's city; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    app.add_flag("--testers-shortcuts", switches.testersShortcuts,
+                 "Serve the testers' shortcuts, which give resources, soldiers and goods for nothing");
     CLI11_PARSE(app, argc, argv);
     options.stateFolder = folder;
     options.start = start == "new" ? sandbox::Start::New : sandbox::Start::Developed;
 
     try {
-        serveUntilInterrupted(options, botPace, botRaids);
+        serveUntilInterrupted(options, switches);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/BattleSim.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/tables/Army.h"
@@ -181,6 +185,40 @@ void writeChronicle(Realm& realm, int unionId, int type, const std::string& cont
         {.id = nextId(realm), .unionId = unionId, .type = type, .content = content, .time = now});
 }
 
+const parts::alliance::BattleLine* allianceReportOf(Realm& realm, const Player& player, int id) {
+    const parts::alliance::BattleLine* line =
+        findBy(realm.parts.alliance.battles, &parts::alliance::BattleLine::id, id);
+    return line && player.user.unionId != 0 && line->unionId == player.user.unionId ? line : nullptr;
+}
+
+std::string allianceReportHtml(const parts::alliance::BattleLine& line, bool hidePlaces) {
+    if (!line.fought.attack.user.empty()) return reportHtml(line.fought, hidePlaces);
+    const auto place = [&](const char* title, const std::string& city, int cid) {
+        return hidePlaces
+                   ? fmt::format("<p><b>{}</b> {}</p>", title, escapeHtml(city))
+                   : fmt::format("<p><b>{}</b> {} ({}, {})</p>", title, escapeHtml(city), cid % 1000, cid / 1000);
+    };
+    return fmt::format("<html><body><h2>{}</h2><p><b>Against</b> {}</p>{}{}</body></html>",
+                       line.actionResult == 1 ? "Victory" : "Defeat", escapeHtml(line.enemy),
+                       place("From", line.origincity, line.origincid), place("At", line.happencity, line.happencid));
+}
+
+std::string promotionLine(const std::string& name, int position) {
+    switch (position) {
+        case kLeader: return name + " now leads the alliance.";
+        case kViceLeader: return name + " was made vice leader.";
+        case kElder: return name + " was made elder.";
+        case kOfficer: return name + " was made officer.";
+        default: return name + " is a plain member again.";
+    }
+}
+
+std::string relationLine(const std::string& otherAlliance, int relation) {
+    constexpr const char* kStandings[] = {"friendly", "neutral", "hostile"};
+    const char* standing = relation >= 0 && relation < 3 ? kStandings[relation] : "neutral";
+    return fmt::format("Relations with {} are {}.", otherAlliance, standing);
+}
+
 std::vector<ShopItem> shopItems() {
     std::vector<ShopItem> items;
     for (const GoodsKind& kind : goodsKinds()) {
@@ -205,10 +243,96 @@ constexpr AllianceSeed kOtherAlliances[] = {
     {"The Grey Company", "GRY", "Godwin", 1151617},    {"Riders of Dawn", "DWN", "Hereward", 2181920},
     {"The Salt Road", "SLT", "Ingrid", 3010203},       {"Stonewardens", "STW", "Jorund", 4040506},
 };
+/// The battles of the tower's members that its reports begin with, between the realm's own lords in their own cities:
+/// by type, the member and the enemy, and whether the member won.
+constexpr struct {
+    int type;
+    int memberUid;
+    int enemyUid;
+    bool memberWon;
+} kBattleSeeds[] = {
+    {1001, 901, 904, true},   // Godric plundered Hrothgar
+    {2001, 902, 905, false},  // Wynn plundered Sibyl
+    {1002, 903, 906, true},   // Isolde occupied Morwen's city
+    {2002, 901, 905, true},   // Wynn tried to occupy Godric's city
+};
+
+/// Fights the battle out between the two lords' cities and files it with the alliance's reports.
+void fileSeededBattle(Realm& realm, const parts::alliance::Alliance& alliance, const Player& member,
+                      const Player& enemy, int type, bool memberWon, Time time) {
+    const bool memberAttacked = type < 2000;
+    const Player& attacker = memberAttacked ? member : enemy;
+    const Player& defender = memberAttacked ? enemy : member;
+    const auto sideOf = [](const Player& lord) {
+        const std::string hero = lord.heroes.empty() ? "" : lord.heroes.front().name;
+        const int level = lord.heroes.empty() ? 0 : lord.heroes.front().level;
+        return parts::battle::Side{.uid = lord.user.uid,
+                                   .cid = lord.city.cid,
+                                   .user = lord.user.name,
+                                   .city = lord.city.name,
+                                   .hero = hero,
+                                   .heroLevel = level};
+    };
+    // The winner brings the larger army.
+    const bool attackerWon = memberAttacked == memberWon;
+    const Counts strong{{4, 900}, {6, 600}, {7, 300}};
+    const Counts weak{{2, 300}, {4, 200}, {5, 100}};
+    const BattleSetup setup = arrayArmies(attackerWon ? strong : weak, attackerWon ? weak : strong, {}, 0, 0);
+    const BattleOutcome outcome = fightBattle(setup);
+    auto& part = realm.parts.alliance;
+    parts::battle::Fought fought{.reportId = ++part.lastId,
+                                 .battleId = 0,
+                                 .attacked = memberAttacked,
+                                 .result = outcome.result == 2 ? 2
+                                           : memberAttacked    ? outcome.result
+                                                               : 1 - outcome.result,
+                                 .time = time,
+                                 .attack = sideOf(attacker),
+                                 .resist = sideOf(defender),
+                                 .fieldRange = setup.fieldRange,
+                                 .rounds = outcome.rounds};
+    fought.attack.soldiers = setup.attack;
+    fought.attack.positions = setup.attackPos;
+    fought.attack.left = outcome.attackLeft;
+    fought.resist.soldiers = setup.resist;
+    fought.resist.positions = setup.resistPos;
+    fought.resist.left = outcome.resistLeft;
+    const parts::alliance::Alliance* enemyAlliance = findAlliance(realm, enemy.user.unionId);
+    const bool won = fought.result == 0;
+    part.battles.push_back({.id = fought.reportId,
+                            .unionId = alliance.id,
+                            .type = type,
+                            .memberName = member.user.name,
+                            .memberPos = member.user.unionPos,
+                            .enemy = enemy.user.name,
+                            .enemyTag = enemyAlliance ? enemyAlliance->tag : "",
+                            .enemyUnion = enemyAlliance ? enemyAlliance->name : "",
+                            .happencid = defender.city.cid,
+                            .happencity = defender.city.name,
+                            .origincid = attacker.city.cid,
+                            .origincity = attacker.city.name,
+                            .actionResult = won ? 1 : 2,
+                            .time = time,
+                            .fought = std::move(fought)});
+}
+
 constexpr int kFirstOtherAlliance = 3;
 constexpr int kFirstOtherLeader = 851;
 constexpr int kOrderOfTheTower = 1;
 constexpr int kRavens = 2;
+
+void seedBattles(Realm& realm, Time now) {
+    const parts::alliance::Alliance* tower = findAlliance(realm, kOrderOfTheTower);
+    if (!tower) return;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& seed : kBattleSeeds) {
+            const Player* member = realm.find(seed.memberUid);
+            const Player* enemy = realm.find(seed.enemyUid);
+            if (!member || !enemy || member->user.unionId != tower->id) continue;
+            fileSeededBattle(realm, *tower, *member, *enemy, seed.type, seed.memberWon, now - 5'400 * (round + 1));
+        }
+    }
+}
 
 }  // namespace
 
@@ -245,39 +369,7 @@ void seedAllianceLife(Realm& realm, Time now) {
             writeChronicle(realm, kOrderOfTheTower, 5, "Relations with the Ravens of the North are hostile.",
                            now - 3'000 * static_cast<Time>(std::size(kLines) - i));
     }
-    constexpr struct {
-        int type;
-        const char* member;
-        int position;
-        const char* enemy;
-        const char* enemyTag;
-        const char* enemyUnion;
-        const char* place;
-    } kBattles[] = {
-        {1001, "Aldwin", kViceLeader, "Hrothgar", "RVN", "Ravens of the North", "Coldharbour"},
-        {2001, "Fulk", kMember, "Wynn", "RVN", "Ravens of the North", "Fulkstead"},
-        {1002, "Berengar", kElder, "Morwen", "", "", "Briarholt"},
-        {2002, "Gisela", kMember, "Leofric", "RVN", "Ravens of the North", "Gisborough"},
-    };
-    for (int round = 0; round < 3; ++round) {
-        for (const auto& battle : kBattles) {
-            const int x = 200 + nextId(realm) % 90;
-            part.battles.push_back({.id = ++part.lastId,
-                                    .unionId = kOrderOfTheTower,
-                                    .type = battle.type,
-                                    .memberName = battle.member,
-                                    .memberPos = battle.position,
-                                    .enemy = battle.enemy,
-                                    .enemyTag = battle.enemyTag,
-                                    .enemyUnion = battle.enemyUnion,
-                                    .happencid = (230 + round) * 1000 + x,
-                                    .happencity = battle.place,
-                                    .origincid = 240 * 1000 + x,
-                                    .origincity = "Thornfield",
-                                    .actionResult = battle.type < 2000 ? 1 : 2,
-                                    .time = now - 5'400 * (round + 1)});
-        }
-    }
+    seedBattles(realm, now);
     for (const ShopItem& item : shopItems()) {
         part.shelves.push_back({.unionId = kOrderOfTheTower,
                                 .gid = item.gid,

@@ -32,6 +32,18 @@ void sendGifts(Realm& realm, int unionId, int giftType, Time now);
 void fillGift(parts::alliance::Gift& gift);
 /// Adds a line to the alliance's chronicle.
 void writeChronicle(Realm& realm, int unionId, int type, const std::string& content, Time now);
+/// The chronicle's lines about members, and about relations with another alliance.
+inline constexpr int kMemberLine = 1;
+inline constexpr int kRelationLine = 5;
+/// "Aldwin was made vice leader.", or "... is a plain member again." when the position is that of a member.
+std::string promotionLine(const std::string& name, int position);
+/// "Relations with the Ravens of the North are hostile.", by the relation's number: 0 friendly, 1 neutral, 2 hostile.
+std::string relationLine(const std::string& otherAlliance, int relation);
+
+/// The alliance's report of that id when it is of the player's own alliance; null for another.
+const parts::alliance::BattleLine* allianceReportOf(Realm& realm, const Player& player, int id);
+/// The body of the report, as the report window shows it: the fight when it is kept, else where and whom it was.
+std::string allianceReportHtml(const parts::alliance::BattleLine& line, bool hidePlaces);
 
 /// The realm's other alliances, with their relations, chronicle, reports and shop; unless it has them already.
 void seedAllianceLife(Realm& realm, Time now);

@@ -21,8 +21,6 @@ constexpr int kPositionChanged = 2064;
 constexpr int kApplicationCount = 2053;
 constexpr int kInvited = 2027;
 
-/// The chronicle's kind of line for members who come and go.
-constexpr int kMembersLine = 1;
 constexpr int kNewAllianceMembers = 50;
 
 /// The rank of each position, by `unionPos`: the member lowest, the leader highest.
@@ -93,7 +91,7 @@ void tellOfficers(Realm& realm, int unionId) {
 
 /// The alliance's chronicle tells of the lord.
 void chronicle(Realm& realm, int unionId, const std::string& name, const char* what, Time now) {
-    writeChronicle(realm, unionId, kMembersLine, name + what, now);
+    writeChronicle(realm, unionId, kMemberLine, name + what, now);
 }
 
 bool nameTaken(const Realm& realm, const std::string& name, std::string parts::alliance::Alliance::*field) {

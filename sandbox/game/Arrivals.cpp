@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Fields.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Plunder.h"
 #include "sandbox/game/Queues.h"
@@ -19,6 +21,12 @@ void attackCity(Realm& realm, Player& lord, March& march, Time at, Time now) {
     turnRound(march, at);
 }
 
+/// An occupation takes a field, or attacks a city.
+void occupy(Realm& realm, Player& lord, March& march, Time at, Time now) {
+    if (isFieldTile(realm, march.targetcid)) return occupyField(realm, lord, march, at, now);
+    attackCity(realm, lord, march, at, now);
+}
+
 void comeBack(Realm&, Player&, March& march, Time at, Time) {
     turnRound(march, at);
 }
@@ -31,7 +39,8 @@ struct TaskOutcome {
 constexpr TaskOutcome kOutcomes[] = {
     {March::Task::Scout, scout},
     {March::Task::Plunder, plunder},
-    {March::Task::Occupy, attackCity},
+    {March::Task::Occupy, occupy},
+    {March::Task::Monster, huntMonster},
 };
 
 Outcome outcomeOf(March::Task task) {

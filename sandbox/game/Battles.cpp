@@ -145,15 +145,7 @@ Json::Value describeGuideBattle(const Player& player) {
     return describeBattleDetail(battle);
 }
 
-void recordStartingBattle(Player& player) {
-    Side attack{.uid = player.user.uid,
-                .cid = player.city.cid,
-                .user = player.user.name,
-                .city = player.city.name,
-                .hero = "Aldric",
-                .heroLevel = 24};
-    Side resist{
-        .uid = 905, .cid = 212'214, .user = "Grimwald", .city = "Stonemere", .hero = "Berengar", .heroLevel = 21};
+void recordStormedCity(Player& player, Side attack, Side resist) {
     const BattleSetup setup = arrayArmies({{2, 900}, {4, 1200}, {6, 800}, {7, 400}, {8, 150}, {11, 12}, {12, 10}},
                                           {{2, 600}, {4, 700}, {5, 300}, {6, 500}, {10, 8}},
                                           {{1, 60}, {2, 40}, {3, 12}, {4, 30}, {5, 20}}, 6, 4000);

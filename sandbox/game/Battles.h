@@ -25,6 +25,6 @@ Json::Value describeBattleDetail(const parts::battle::Fought& battle);
 Json::Value describeGuideBattle(const Player& player);
 
 /// The fight that the developed city's reports begin with: the player's army storms a walled city.
-void recordStartingBattle(Player& player);
+void recordStormedCity(Player& player, parts::battle::Side attack, parts::battle::Side resist);
 
 }  // namespace sandbox

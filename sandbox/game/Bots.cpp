@@ -12,17 +12,16 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
-#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
-#include "sandbox/game/Government.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/GroupChat.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Hostiles.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
-#include "sandbox/game/Stamina.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
@@ -358,27 +357,12 @@ void hunt(Realm& realm, Player& bot) {
     spendHuntStamina(bot, bot.now);
     Counts party;
     const std::string band = monsterTable()[level - 1]["name"].asString();
-    launch(bot, March::Task::Monster, prey->tile, band, enlist(party, bot.city, kFighters, kWarShare));
+    launch(bot, March::Task::Monster, prey->tile, band, enlist(party, bot.city, kFighters, kWarShare)).targetLevel =
+        level;
     if (bot.bot.turns % 2 == 0)
         say(realm, bot, parts::chat::Channel::World,
             fmt::format("The {} at {} will trouble the roads no more. My riders are on their way.", band,
                         atTile(prey->tile)));
-}
-
-/// Who holds the field: the lord whose troop stays on it or whose city keeps it, or none.
-const Player* holderOf(Realm& realm, int tile) {
-    const int wid = gridIdOf(tile);
-    for (const Player& player : realm.players) {
-        const auto stays = [tile](const March& march) {
-            return march.state == March::State::Staying && march.targetcid == tile;
-        };
-        if (std::ranges::any_of(player.marches, stays)) return &player;
-        for (const City* city : citiesOf(player)) {
-            const auto held = careOf(player, *city).fields;
-            if (std::ranges::any_of(held, [wid](const auto& field) { return field.wid == wid; })) return &player;
-        }
-    }
-    return nullptr;
 }
 
 /// Occupies the nearest field that is free or held by another bot, with a tenth of its fighters and carts, to gather
@@ -386,11 +370,13 @@ const Player* holderOf(Realm& realm, int tile) {
 void gather(Realm& realm, Player& bot) {
     std::optional<int> field;
     for (const int tile : tilesAround(bot.city.cid, kFieldReach)) {
-        const TileInfo info = tileInfo(realm, tile);
-        if (info.ownercid != 0 || info.kind == TileKind::Boss || monsterAt(realm, tile) || marchesTo(bot, tile))
+        // Plain land yields nothing.
+        if (!isFieldTile(realm, tile) || tileInfo(realm, tile).ownercid < 0 || monsterAt(realm, tile) ||
+            marchesTo(bot, tile))
             continue;
-        const Player* holder = holderOf(realm, tile);
-        if (!holder || (holder->bot.isBot && holder != &bot)) {
+        const int holder = holderOf(realm, tile);
+        const Player* lord = holder == 0 ? nullptr : realm.findCity(holder).player;
+        if (holder == 0 || (lord && lord->bot.isBot && lord != &bot)) {
             field = tile;
             break;
         }

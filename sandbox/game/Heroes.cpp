@@ -128,6 +128,7 @@ const City& firstCity(const Player& player) {
     }
     return *first;
 }
+}  // namespace
 
 void gainExp(Hero& hero, std::int64_t gained) {
     hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + gained, INT32_MAX));
@@ -138,8 +139,6 @@ void gainExp(Hero& hero, std::int64_t gained) {
         total += heroLevelStep(hero.level + 1);
     }
 }
-
-}  // namespace
 
 Hero& takeIn(Player& player, const parts::heroes::Guest& guest) {
     player.heroes.push_back({.hid = guest.id,

@@ -46,6 +46,8 @@ int salaryOf(const Hero& hero);
 int heroesPay(const Player& player, const City& city);
 
 Json::Value describeHero(const Player& player, const Hero& hero);
+/// The hero gains experience, and the levels that it reaches.
+void gainExp(Hero& hero, std::int64_t gained);
 /// Gives a hero `count` of experience, buff or loyalty goods, which the player has already paid for.
 void giveHeroGoods(Player& player, Hero& hero, const GoodsKind& kind, int count);
 bool isHeroGoods(const GoodsKind& kind);

@@ -188,6 +188,23 @@ Json::Value trainHorsesAtOnce(Player& player, const std::vector<int>& aids) {
     return object({{"money", player.user.money}, {"armorList", horses}});
 }
 
+Json::Value cancelHorseTraining(Player& player) {
+    settleHorseTraining(player);
+    auto& training = player.parts.heroes.training;
+    require(!training.empty(), Code::NotFound, "The stable is not training.");
+    for (int aid : training.front().aids) horseOf(player, aid).state = 0;
+    training.clear();
+    return object();
+}
+
+Json::Value releaseHorse(Player& player, int aid) {
+    settleHorseTraining(player);
+    const Horse horse = horseOf(player, aid);
+    require(horse.state == 0 && horse.hid <= 0 && !isTraining(player, aid), Code::NotAllowed, "That horse is busy.");
+    std::erase_if(horsesOf(player), [aid](const Horse& each) { return each.aid == aid; });
+    return object({{"aid", aid}});
+}
+
 Json::Value evolveHorse(Player& player, int aid, int feedAid) {
     settleHorseTraining(player);
     require(aid != feedAid, Code::BadRequest, "A horse cannot feed itself.");

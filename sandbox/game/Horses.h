@@ -27,6 +27,10 @@ void settleHorseTraining(Player& player);
 Json::Value describeHorseTraining(Player& player, int cityId);
 Json::Value startHorseTraining(Player& player, const std::vector<int>& aids);
 Json::Value trainHorsesAtOnce(Player& player, const std::vector<int>& aids);
+/// Stops the running training: its horses come back as they were, and the day's training stays spent.
+Json::Value cancelHorseTraining(Player& player);
+/// Lets an idle horse go for good.
+Json::Value releaseHorse(Player& player, int aid);
 Json::Value evolveHorse(Player& player, int aid, int feedAid);
 Json::Value breakDownHorse(Player& player, int aid);
 Json::Value putOnHorse(Player& player, int aid, std::int64_t hid);

@@ -114,7 +114,8 @@ void endBattle(Realm& realm, Status& status, Time now) {
 /// The side of an alliance's army in a battle for the capital, led by its commander.
 parts::battle::Side sideOf(Realm& realm, const Status& status) {
     const std::optional<Member> commander = findMember(realm, status.commanderUid);
-    parts::battle::Side side{.uid = status.commanderUid, .user = commander ? commander->name : "", .city = "Roma"};
+    parts::battle::Side side{
+        .uid = status.commanderUid, .cid = kCapitalTile, .user = commander ? commander->name : "", .city = "Roma"};
     side.soldiers = status.army;
     if (const Player* leader = realm.find(status.commanderUid)) {
         for (const Hero& hero : leader->heroes) {
@@ -128,7 +129,7 @@ parts::battle::Side sideOf(Realm& realm, const Status& status) {
 /// command or watch is only counted.
 int openBattle(Realm& realm, const Status& status, Time now) {
     if (status.army.empty() || !realm.find(status.commanderUid)) return ++realm.parts.nationalWar.lastBattleId;
-    parts::battle::Side resist{.user = "Roma", .city = "Roma", .soldiers = kGarrison};
+    parts::battle::Side resist{.cid = kCapitalTile, .user = "Roma", .city = "Roma", .soldiers = kGarrison};
     for (const Status& other : realm.parts.nationalWar.alliances) {
         if (other.holdsCapital && other.unionId != status.unionId && !other.army.empty()) resist = sideOf(realm, other);
     }

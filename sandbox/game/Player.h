@@ -122,8 +122,23 @@ struct March {
     int battleid = 0;
     /// When it reached a goal beyond its lord's own cities, until the realm settles what it found there (Arrivals.h).
     Time arrivedAt = 0;
+    /// The level of the monster or field that it marches on, and the kind of the field's tile.
+    int targetLevel = 0;
+    int cityType = 0;
+    /// Its gathering on the field where it stays (Fields.h): since when, and the level and food use that it gathers
+    /// by. It had `gatherFoodStore` by `gatherSecondTime`, and gathers on from then. While it gathers, `work` ends
+    /// when it can carry no more.
+    int isGather = 0;
+    Time gatherStartTime = 0;
+    Time gatherSecondTime = 0;
+    int gatherFoodStore = 0;
+    int gatherLevel = 0;
+    int fooduse = 0;
+    /// The soldiers wounded in its fight, whom it brings home to the school.
+    Counts wounded{};
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work, load, battleid, arrivedAt);
+                   pathtime, work, load, battleid, arrivedAt, targetLevel, cityType, isGather, gatherStartTime,
+                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded);
 };
 
 struct Hero {

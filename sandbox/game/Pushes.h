@@ -7,6 +7,7 @@ namespace sandbox {
 
 enum class Push {
     Announcement = 1008,
+    MonsterKilled = 1011,
     BossList = 1016,
     BossBlood = 1017,
     BossFell = 1018,

@@ -51,7 +51,7 @@ void endMarch(Player& player, const March& march) {
 
 /// A transport to one of the player's cities unloads there and turns round; soldiers sent to one of his cities stay
 /// in it. At any other goal the march stops until the realm settles what it finds there (Arrivals.h); one sent at
-/// the boss strikes it first. Back home, its soldiers and load rejoin their city.
+/// the boss strikes it first. Back home, its soldiers and load rejoin their city and its wounded go to the school.
 void arrive(Player& player, March& march) {
     if (march.state == March::State::Out) {
         if (march.task == March::Task::Boss) strikeBoss(player, march);
@@ -74,6 +74,7 @@ void arrive(Player& player, March& march) {
         return;
     }
     joinCity(march, ownCity(player, march.cid) ? *ownCity(player, march.cid) : player.city, true);
+    for (const auto& [sid, count] : march.wounded) player.parts.troops.wounded[sid] += count;
     endMarch(player, march);
 }
 
@@ -109,6 +110,13 @@ Event nextEvent(Player& player, Time limit, bool withMarches) {
     for (March& march : player.marches) {
         if (withMarches && march.state != March::State::Staying) {
             consider(march.work.end, [&] { arrive(player, march); });
+        }
+        // A troop that gathers on its field until it is full waits, as on arrival, for the realm to send it home.
+        if (withMarches && march.state == March::State::Staying && march.isGather) {
+            consider(march.work.end, [&] {
+                march.arrivedAt = player.now;
+                march.work.end = 0;
+            });
         }
     }
     return next;

@@ -11,6 +11,7 @@
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Horses.h"
 #include "sandbox/game/Snapshot.h"
+#include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
 namespace {
@@ -131,7 +132,11 @@ struct CityRow {
     int people = 0, level = 0, type = 0, unionId = 0;
 };
 
-std::vector<Lord> lords(Realm& realm) {
+/// The boards hold the realm's own lords and alliances, the bots among them; the far provinces have cards of their own
+/// but no place on this realm's boards.
+enum class Reach { Realm, WithFarProvinces };
+
+std::vector<Lord> lords(Realm& realm, Reach reach) {
     std::vector<Lord> all;
     for (const Player& player : realm.players) {
         if (!player.hasRole()) continue;
@@ -157,6 +162,7 @@ std::vector<Lord> lords(Realm& realm) {
                        .unionId = lord.unionId,
                        .unionPos = lord.unionPos});
     }
+    if (reach == Reach::Realm) return all;
     for (const Rival& rival : realm.parts.player.rivals) {
         all.push_back({.uid = rival.uid,
                        .name = rival.name,
@@ -193,7 +199,7 @@ std::pair<std::string, std::string> allianceNames(Realm& realm, int unionId) {
     return {};
 }
 
-std::vector<AllianceRow> alliances(Realm& realm) {
+std::vector<AllianceRow> alliances(Realm& realm, Reach reach) {
     std::vector<AllianceRow> all;
     for (const auto& alliance : realm.parts.alliance.alliances) {
         const std::vector<Member> members = membersOf(realm, alliance.id);
@@ -209,6 +215,7 @@ std::vector<AllianceRow> alliances(Realm& realm) {
         row.powers = static_cast<int>(row.prestige / 10);
         all.push_back(row);
     }
+    if (reach == Reach::Realm) return all;
     for (const FarAlliance& far : realm.parts.player.farAlliances) {
         all.push_back({.id = far.id,
                        .name = far.name,
@@ -267,7 +274,6 @@ std::vector<HeroRow> heroes(Realm& realm) {
         if (!player.hasRole()) continue;
         for (const Hero& hero : player.heroes) all.push_back(heroRow(player, hero));
     }
-    for (const Rival& rival : realm.parts.player.rivals) all.push_back(heroRow(rival));
     return all;
 }
 
@@ -284,17 +290,10 @@ std::vector<CityRow> cities(Realm& realm) {
                            .level = hall ? hall->level : 1,
                            .unionId = player.user.unionId});
         };
-        add(player.city);
-        for (const City& city : player.otherCities) add(city);
-    }
-    for (const Rival& rival : realm.parts.player.rivals) {
-        all.push_back({.cid = rival.uid,
-                       .name = rival.city,
-                       .owner = rival.name,
-                       .people = rival.people,
-                       .level = rival.cityLevel,
-                       .type = rival.cityType,
-                       .unionId = rival.unionId});
+        if (isOnMap(player.city.cid)) add(player.city);
+        for (const City& city : player.otherCities) {
+            if (isOnMap(city.cid)) add(city);
+        }
     }
     return all;
 }
@@ -376,12 +375,12 @@ Board rankBy(std::vector<Row> rows, std::function<std::int64_t(const Row&)> valu
 }
 
 Board lordBoard(Realm& realm, std::function<int(const Lord&)> value, bool withValue) {
-    return rankBy<Lord>(lords(realm), value,
+    return rankBy<Lord>(lords(realm, Reach::Realm), value,
                         [&](const Lord& lord) { return describeLordRow(realm, lord, withValue ? value(lord) : 0); });
 }
 
 Board allianceBoard(Realm& realm, std::function<std::int64_t(const AllianceRow&)> value, bool withValue) {
-    return rankBy<AllianceRow>(alliances(realm), value, [&](const AllianceRow& row) {
+    return rankBy<AllianceRow>(alliances(realm, Reach::Realm), value, [&](const AllianceRow& row) {
         return describeAllianceRow(row, withValue ? static_cast<int>(value(row)) : 0);
     });
 }
@@ -448,11 +447,19 @@ Json::Value describeDetail(Realm& realm, const Lord& lord, int rank) {
                    {"unionTag", unionTag}});
 }
 
+/// The place of the row of that uid on the board, from 1; 0 when it is not on it.
+int placeOn(const Board& board, int uid) {
+    for (std::size_t place = 0; place < board.rows.size(); ++place) {
+        if (board.rows[place].second["uid"].asInt() == uid) return static_cast<int>(place) + 1;
+    }
+    return 0;
+}
+
+/// A lord's card tells his place on the prestige board; a lord of the far provinces has none here.
 std::optional<Json::Value> detailOf(Realm& realm, const std::function<bool(const Lord&)>& wanted) {
-    std::vector<Lord> all = lords(realm);
-    std::stable_sort(all.begin(), all.end(), [](const Lord& a, const Lord& b) { return a.prestige > b.prestige; });
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (wanted(all[i])) return describeDetail(realm, all[i], static_cast<int>(i) + 1);
+    for (const Lord& lord : lords(realm, Reach::WithFarProvinces)) {
+        if (!wanted(lord)) continue;
+        return describeDetail(realm, lord, lord.uid == 0 ? 0 : placeOn(*board(realm, "user"), lord.uid));
     }
     return std::nullopt;
 }
@@ -507,15 +514,24 @@ int placeIn(Realm& realm, const Player& player, const std::string& rankType) {
     if (!ranking) return 0;
     const bool ofAlliances = rankType == "union" || rankType == "RankPvpKillUnion" || rankType == "unionPowers";
     const int wanted = ofAlliances ? player.user.unionId : player.user.uid;
-    if (wanted == 0) return 0;
+    return wanted == 0 ? 0 : placeOn(*ranking, wanted);
+}
+
+int allianceRank(Realm& realm, int unionId) {
+    return unionId == 0 ? 0 : placeOn(*board(realm, "union"), unionId);
+}
+
+int placeOfName(Realm& realm, const std::string& rankType, const std::string& name) {
+    const std::optional<Board> ranking = board(realm, rankType);
+    if (!ranking || name.empty()) return 0;
     for (std::size_t place = 0; place < ranking->rows.size(); ++place) {
-        if (ranking->rows[place].second["uid"].asInt() == wanted) return static_cast<int>(place) + 1;
+        if (ranking->rows[place].first == name) return static_cast<int>(place) + 1;
     }
     return 0;
 }
 
 int lordsOfNobility(Realm& realm, int lowest, int highest) {
-    const std::vector<Lord> all = lords(realm);
+    const std::vector<Lord> all = lords(realm, Reach::WithFarProvinces);
     return static_cast<int>(std::ranges::count_if(
         all, [&](const Lord& lord) { return lord.nobility >= lowest && lord.nobility <= highest; }));
 }
@@ -562,14 +578,7 @@ std::optional<Json::Value> describeHeroDetail(Realm& realm, std::int64_t hid) {
 }
 
 std::optional<Json::Value> describeAllianceDetail(Realm& realm, int unionId) {
-    const std::vector<AllianceRow> all = [&] {
-        std::vector<AllianceRow> rows = alliances(realm);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a.prestige > b.prestige; });
-        return rows;
-    }();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const AllianceRow& row = all[i];
+    for (const AllianceRow& row : alliances(realm, Reach::WithFarProvinces)) {
         if (row.id != unionId) continue;
         std::string intro;
         int least = 0;
@@ -587,7 +596,7 @@ std::optional<Json::Value> describeAllianceDetail(Realm& realm, int unionId) {
                        {"creator", row.leader},
                        {"member", row.member},
                        {"maxMember", row.maxMember},
-                       {"rank", static_cast<int>(i) + 1},
+                       {"rank", allianceRank(realm, row.id)},
                        {"prestige", Json::Int64(row.prestige)},
                        {"language", row.language},
                        {"flag", row.flag},

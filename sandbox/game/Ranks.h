@@ -1,5 +1,5 @@
-/// The leaderboards: players, alliances, heroes and cities of the whole realm, the far provinces included, and the
-/// cards that their rows open.
+/// The leaderboards: the realm's players, bots and lords, their alliances, heroes and cities, and the cards that their
+/// rows open, which know the lords of the far provinces too.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,10 @@ Json::Value describeRankPage(Realm& realm, const std::string& rankType, int page
 int soldiersOf(const Player& player);
 /// The place of `player`, or of his alliance, in a ranking of lords or alliances; 0 when he has none.
 int placeIn(Realm& realm, const Player& player, const std::string& rankType);
+/// The alliance's place on the prestige board, which its hall shows too; 0 for none.
+int allianceRank(Realm& realm, int unionId);
+/// The place of the lord or alliance of that name in the ranking; 0 when it is not on it.
+int placeOfName(Realm& realm, const std::string& rankType, const std::string& name);
 
 /// A player's card by uid or by name; none for a lord that there is not.
 std::optional<Json::Value> describeLordDetail(Realm& realm, int uid);

@@ -63,7 +63,7 @@ Player& Realm::addPlayer(const std::string& passport, Start start, Time now) {
     player.user = {.uid = uid, .passport = passport, .regtime = now};
     player.now = now;
     if (start == Start::Developed) {
-        foundDevelopedCity(player, freeTileNear(*this, homeTile(player)));
+        foundDevelopedCity(*this, player, freeTileNear(*this, homeTile(player)));
         constexpr std::size_t kKnownLords = 3;
         std::vector<const Player*> bots;
         for (const Player& other : players) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "sandbox/Options.h"
@@ -19,6 +20,8 @@ struct Realm {
     int gamePort = 0;
     RealmParts parts;
     SANDBOX_FIELDS(players, lastLoginUid, gamePort, parts);
+    /// The accounts that a client is logged in to now; not saved.
+    std::set<int> connected{};
 
     // The finders give null when there is none, and never match an empty text.
     Player* find(int uid);

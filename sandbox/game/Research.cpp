@@ -138,6 +138,26 @@ void researchNow(Player& player, int tid, int shownPrice) {
     player.technics[tid] = level;
 }
 
+void researchNowPayingResources(Player& player, int tid) {
+    const TechnicKind& kind = technicKind(tid);
+    const int level = levelToStudy(player, kind);
+    spend(player.city, kind.costOf(level));
+    spendMoney(player, priceOfBuildingTime(kind.secondsOf(level)));
+    player.technics[tid] = level;
+}
+
+Json::Value finishResearchNow(Player& player, int tid) {
+    const Order* running = researchIn(player.city);
+    require(running && running->subject == tid, Code::NotFound, "That research has already ended.");
+    Order& order = getBy(player.city.orders, &Order::id, running->id, "research");
+    const Time left = order.work.end - player.now;
+    spendMoney(player, priceOfBuildingTime(left));
+    hasten(player, order.work, left);
+    const Json::Value ended = describe(player, order);
+    catchUp(player, player.now);
+    return ended;
+}
+
 Json::Value describeTechList(const Player& player) {
     return arrayOf(technicKinds(), [&](const TechnicKind& kind) { return describeTech(player, kind); });
 }

@@ -18,6 +18,11 @@ int priceOfResearchNow(const City& city, const TechnicKind& kind, int level);
 /// Studies the next level at once, paying `shownPrice` in gold, which must be the price of the moment.
 void researchNow(Player& player, int tid, int shownPrice);
 
+/// Studies the next level at once, paying its resources in full and gold for its time.
+void researchNowPayingResources(Player& player, int tid);
+/// Ends the research of the technology in the current city now, paying gold for the time left; returns its order as
+/// it ended.
+Json::Value finishResearchNow(Player& player, int tid);
 /// Every technology as the college lists it, in the table's order.
 Json::Value describeTechList(const Player& player);
 

@@ -1,5 +1,8 @@
 #include "sandbox/game/Starts.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
@@ -17,6 +20,7 @@
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
 #include "sandbox/tables/Goods.h"
 #include "sandbox/tables/Tricks.h"
@@ -55,11 +59,13 @@ void buildUp(Player& player) {
     }
 }
 
+int fieldTile(const City& city, int kind);
+
 /// A field of each kind around the city, one of them being gathered.
 void holdFields(Player& player) {
     auto& fields = careOf(player, player.city).fields;
     for (int kind = 1; kind <= 4; ++kind) {
-        const int tile = player.city.cid + kind * 2 - kind * kTileRow;
+        const int tile = fieldTile(player.city, kind);
         fields.push_back({.wid = gridIdOf(tile), .type = kind, .level = 2 + kind % 3});
     }
     fields.front().gatherStart = player.now - 5 * 3600;
@@ -134,92 +140,158 @@ void startQueues(Player& player) {
     // Back from the last battles: some wounded in the school, some fled.
     player.parts.troops.wounded = {{1, 240}, {3, 85}, {6, 30}};
     player.parts.troops.escaped = {{2, 60}, {4, 25}};
+    player.parts.troops.escapeLog = {{player.city.cid, "2,60,4,25", player.now - 3 * 60 * kMinute}};
     // A stratagem of the player's own at work on the city, and one of an enemy's.
     player.parts.troops.cityTricks[player.city.cid] = {{1, player.now + 20 * kMinute}, {7, player.now + 12 * kMinute}};
 }
 
-void sendMarches(Player& player) {
+/// The lords of the realm whom the developed city knows: its allies, its enemies and its neighbour. Each stands in
+/// the city of his own that the map shows; a realm without him leaves what would name him out.
+constexpr int kGodric = 901, kSibyl = 902, kIsolde = 903, kHrothgar = 904, kWynn = 905, kMorwen = 906;
+
+const Player* lordOf(Realm& realm, int uid) {
+    const Player* lord = realm.find(uid);
+    return lord && isOnMap(lord->city.cid) ? lord : nullptr;
+}
+
+std::string heroOf(const Player& lord) {
+    return lord.heroes.empty() ? "" : lord.heroes.front().name;
+}
+
+void sendMarches(Realm& realm, Player& player) {
     City& city = player.city;
     const Hero& leader = player.heroes.at(1);
-    player.marches.push_back({.id = player.nextId(),
-                              .task = March::Task::Plunder,
-                              .uid = player.user.uid,
-                              .username = player.user.name,
-                              .cid = city.cid,
-                              .fromcity = city.name,
-                              .targetcid = city.cid + 7 * kTileRow + 1,
-                              .targetcity = "Ravenmoor",
-                              .hid = leader.hid,
-                              .heroname = leader.name,
-                              .soldiers = {{6, 500}, {7, 200}},
-                              .pathtime = 14 * kMinute,
-                              .work = Work::lasting(player.now - kMinute, 14 * kMinute)});
+    if (const Player* target = lordOf(realm, kSibyl)) {
+        player.marches.push_back({.id = player.nextId(),
+                                  .task = March::Task::Plunder,
+                                  .uid = player.user.uid,
+                                  .username = player.user.name,
+                                  .cid = city.cid,
+                                  .fromcity = city.name,
+                                  .targetcid = target->city.cid,
+                                  .targetcity = target->city.name,
+                                  .hid = leader.hid,
+                                  .heroname = leader.name,
+                                  .soldiers = {{6, 500}, {7, 200}},
+                                  .pathtime = 14 * kMinute,
+                                  .work = Work::lasting(player.now - kMinute, 14 * kMinute)});
+    }
 
-    const auto host = [&](int uid, const char* ally, const char* home, const char* hero, int minutesAgo) {
+    const auto host = [&](int uid, int minutesAgo) {
+        const Player* ally = lordOf(realm, uid);
+        if (!ally) return;
         city.guests.push_back({.id = player.nextId(),
                                .state = March::State::Staying,
                                .uid = uid,
-                               .username = ally,
-                               .cid = city.cid - kTileRow - uid % 10,
-                               .fromcity = home,
+                               .username = ally->user.name,
+                               .cid = ally->city.cid,
+                               .fromcity = ally->city.name,
                                .targetcid = city.cid,
                                .targetcity = city.name,
-                               .heroname = hero,
+                               .heroname = heroOf(*ally),
                                .soldiers = {{4, 800}, {6, 300}},
                                .pathtime = kMinute,
                                .work = Work::lasting(player.now - (minutesAgo + 1) * kMinute, kMinute)});
     };
-    host(901, "Godric", "Thornfield", "Gareth", 95);
-    host(903, "Isolde", "Whitewater", "Elowen", 20);
+    host(kGodric, 95);
+    host(kIsolde, 20);
+}
+
+/// The barbarians' camp nearest to the tile, as the map shows them.
+int nearestCamp(Realm& realm, int tile) {
+    constexpr int kReach = 60;
+    const int x = tile % kTileRow, y = tile / kTileRow;
+    for (int reach = 1; reach < kReach; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int candidate = tileAt(x + dx, y + dy);
+                if (std::max(std::abs(dx), std::abs(dy)) != reach || !isOnMap(candidate)) continue;
+                const TileInfo info = tileInfo(realm, candidate);
+                if (info.kind == TileKind::City && info.ownercid == candidate && !npcCityAt(candidate) &&
+                    !realm.holdsCity(candidate))
+                    return candidate;
+            }
+        }
+    }
+    return tile;
+}
+
+/// The player's field of this kind, as `holdFields` laid them out.
+int fieldTile(const City& city, int kind) {
+    return city.cid + kind * 2 - kind * kTileRow;
 }
 
 /// Two lords march on the city and its field, one of whom has declared war; a second war is fought already.
-void threaten(Player& player) {
+void threaten(Realm& realm, Player& player) {
     const City& city = player.city;
     auto& troops = player.parts.troops;
-    troops.hostiles = {
-        {.id = 700'001,
-         .task = 3,
-         .user = "Morcant",
-         .heroName = "Vortigern",
-         .heroLevel = 34,
-         .unionName = "Black Crows",
-         .unionTag = "CRW",
-         .fromCid = city.cid + 12 * kTileRow + 9,
-         .fromCityName = "Crowhold",
-         .targetCid = city.cid,
-         .targetCityName = city.name,
-         .viewLevel = 5,
-         .start = player.now - 5 * kMinute,
-         .end = player.now + 40 * kMinute,
-         .soldiers = {{4, 1200}, {6, 640}, {7, 300}},
-         .technics = {{1, 6}, {7, 3}}},
-        {.id = 700'002,
-         .task = 2,
-         .user = "Sabine",
-         .fromCid = city.cid - 6 * kTileRow + 15,
-         .fromCityName = "Greyfen",
-         .targetCid = city.cid + 4,
-         .targetCityName = "Iron hills",
-         .targetType = 1,
-         .viewLevel = 2,
-         .start = player.now - kMinute,
-         .end = player.now + 9 * kMinute,
-         .soldiers = {{3, 40}}},
-    };
-    troops.wars = {
-        {.otherName = "Morcant",
-         .otherUnion = "Black Crows",
-         .otherUnionTag = "CRW",
-         .state = 0,
-         .end = player.now + 50 * kMinute,
-         .otherUid = 905},
-        {.otherName = "Aldous",
-         .playerAttacks = true,
-         .state = 1,
-         .end = player.now + 5 * 60 * kMinute,
-         .otherUid = 907},
-    };
+    constexpr int kIronField = 4;
+    if (const Player* enemy = lordOf(realm, kHrothgar)) {
+        const auto* alliance = findAlliance(realm, enemy->user.unionId);
+        troops.hostiles.push_back({.id = 700'001,
+                                   .task = 3,
+                                   .user = enemy->user.name,
+                                   .heroName = heroOf(*enemy),
+                                   .heroLevel = enemy->heroes.empty() ? 0 : enemy->heroes.front().level,
+                                   .unionName = alliance ? alliance->name : "",
+                                   .unionTag = alliance ? alliance->tag : "",
+                                   .fromCid = enemy->city.cid,
+                                   .fromCityName = enemy->city.name,
+                                   .targetCid = city.cid,
+                                   .targetCityName = city.name,
+                                   .viewLevel = 5,
+                                   .start = player.now - 5 * kMinute,
+                                   .end = player.now + 40 * kMinute,
+                                   .soldiers = {{4, 1200}, {6, 640}, {7, 300}},
+                                   .technics = {{1, 6}, {7, 3}}});
+        troops.wars.push_back({.otherName = enemy->user.name,
+                               .otherUnion = alliance ? alliance->name : "",
+                               .otherUnionTag = alliance ? alliance->tag : "",
+                               .state = 0,
+                               .end = player.now + 50 * kMinute,
+                               .otherUid = enemy->user.uid});
+    }
+    if (const Player* scout = lordOf(realm, kMorwen)) {
+        troops.hostiles.push_back({.id = 700'002,
+                                   .task = 2,
+                                   .user = scout->user.name,
+                                   .fromCid = scout->city.cid,
+                                   .fromCityName = scout->city.name,
+                                   .targetCid = fieldTile(city, kIronField),
+                                   .targetCityName = "Iron hills",
+                                   .targetType = 1,
+                                   .viewLevel = 2,
+                                   .start = player.now - kMinute,
+                                   .end = player.now + 9 * kMinute,
+                                   .soldiers = {{3, 40}}});
+    }
+    if (const Player* attacked = lordOf(realm, kWynn)) {
+        troops.wars.push_back({.otherName = attacked->user.name,
+                               .playerAttacks = true,
+                               .state = 1,
+                               .end = player.now + 5 * 60 * kMinute,
+                               .otherUid = attacked->user.uid});
+    }
+}
+
+/// The fight that the reports begin with: the player's army stormed the walled city of his neighbour.
+void recordStartingBattle(Realm& realm, Player& player) {
+    const Player* neighbour = lordOf(realm, kWynn);
+    if (!neighbour) return;
+    const Hero& leader = player.heroes.front();
+    recordStormedCity(player,
+                      {.uid = player.user.uid,
+                       .cid = player.city.cid,
+                       .user = player.user.name,
+                       .city = player.city.name,
+                       .hero = leader.name,
+                       .heroLevel = leader.level},
+                      {.uid = neighbour->user.uid,
+                       .cid = neighbour->city.cid,
+                       .user = neighbour->user.name,
+                       .city = neighbour->city.name,
+                       .hero = heroOf(*neighbour),
+                       .heroLevel = neighbour->heroes.empty() ? 0 : neighbour->heroes.front().level});
 }
 
 }  // namespace
@@ -249,7 +321,7 @@ void foundCity(Player& player, const std::string& name) {
     player.city = newCity(player, kOffMapRow * kTileRow + player.user.uid, name);
 }
 
-void foundDevelopedCity(Player& player, int tile) {
+void foundDevelopedCity(Realm& realm, Player& player, int tile) {
     foundCity(player, "Highgarth");
     User& user = player.user;
     user.name = user.uid == 1 ? "Edmund" : fmt::format("Edmund{}", user.uid);
@@ -287,11 +359,13 @@ void foundDevelopedCity(Player& player, int tile) {
     // The march buffs: attack runs, defence has run out.
     player.parts.troops.buffs = {{5, player.now + 6 * 60 * kMinute}, {6, player.now - 60 * kMinute}};
     // Places kept under each label: the capital, a province's city, fields near home and a barbarians' camp.
-    player.parts.world.favourites = {{.id = 1, .cid = kCapitalTile, .name = "Roma", .label = 1},
-                                     {.id = 2, .cid = 150'150, .name = "Westmarch", .label = 2},
-                                     {.id = 3, .cid = tile + 4, .name = "Iron hills", .label = 1},
-                                     {.id = 4, .cid = tile + 3 * kTileRow, .name = "The old wood", .label = 2},
-                                     {.id = 5, .cid = 187'212, .name = "Raiders' den", .label = 3}};
+    constexpr int kProvince = tileAt(150, 150);
+    const int camp = nearestCamp(realm, tile);
+    player.parts.world.favourites = {{.id = 1, .cid = kCapitalTile, .name = npcCityAt(kCapitalTile)->name, .label = 1},
+                                     {.id = 2, .cid = kProvince, .name = npcCityAt(kProvince)->name, .label = 2},
+                                     {.id = 3, .cid = fieldTile(player.city, 4), .name = "Iron hills", .label = 1},
+                                     {.id = 4, .cid = fieldTile(player.city, 2), .name = "The old wood", .label = 2},
+                                     {.id = 5, .cid = camp, .name = "Barbarians", .label = 3}};
     player.parts.world.lastFavourite = 5;
 
     buildUp(player);
@@ -299,9 +373,9 @@ void foundDevelopedCity(Player& player, int tile) {
     holdFields(player);
     raiseArmy(player);
     startQueues(player);
-    sendMarches(player);
-    threaten(player);
-    recordStartingBattle(player);
+    sendMarches(realm, player);
+    threaten(realm, player);
+    recordStartingBattle(realm, player);
     seedCrossTroop(player);
     for (const TaskKind& task : taskKinds()) {
         if (task.goal.level < 5 && isFinished(player, task)) player.rewardedTasks.push_back(task.tid);

@@ -95,6 +95,8 @@ std::optional<Monster> monsterAt(const Realm& realm, int tile) {
         const int spot =
             tileAt(x / 10 * 10 + static_cast<int>(dice % 10), y / 10 * 10 + static_cast<int>(dice / 10 % 10));
         if (spot != tile || !isOnMap(spot)) continue;
+        const auto hunted = realm.parts.world.hunted.find(spot);
+        if (hunted != realm.parts.world.hunted.end() && hunted->second.goneAt != 0) return std::nullopt;
         const TileKind kind = kindOf(realm, spot);
         if (kind == TileKind::Lake || kind == TileKind::Swamp || npcCityOver(spot) || realm.holdsCity(spot) ||
             isInBossRegion(spot)) {
@@ -138,7 +140,8 @@ TileInfo tileInfo(Realm& realm, int tile) {
         }
         if (info.kind == TileKind::Ground && dice % 100 < kPlainShare) return info;
     }
-    info.ownercid = 0;
+    const auto held = realm.parts.world.changed.find(tile);
+    info.ownercid = held != realm.parts.world.changed.end() ? held->second.cid : 0;
     return info;
 }
 

@@ -27,7 +27,7 @@ inline constexpr int kSystemUid = 895;
 struct TileInfo {
     TileKind kind = TileKind::Ground;
     int level = 1;
-    /// -1 plain land, 0 a field without owner, else the city that stands on it or covers it.
+    /// -1 plain land, 0 a field without owner, else the city that stands on it, covers it or holds the field.
     int ownercid = -1;
     int province = 0;
 };

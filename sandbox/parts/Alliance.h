@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sandbox/base/Json.h"
+#include "sandbox/parts/Battle.h"
 
 namespace sandbox::parts::alliance {
 
@@ -148,8 +149,10 @@ struct BattleLine {
     std::string origincity;
     int actionResult = 1;
     std::int64_t time = 0;
+    /// The fight itself, as its attacker's report keeps it; without rounds in lines that were kept before.
+    parts::battle::Fought fought;
     SANDBOX_FIELDS(id, unionId, type, memberName, memberPos, enemy, enemyTag, enemyUnion, happencid, happencity,
-                   origincid, origincity, actionResult, time);
+                   origincid, origincity, actionResult, time, fought);
 };
 
 /// What an alliance's shop holds of one goods item.

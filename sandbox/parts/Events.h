@@ -50,8 +50,10 @@ struct OfPlayer {
     /// that his own invited friends bring has been paid.
     int invitedBy = 0;
     std::int64_t inviteGoldDay = -1;
+    /// The steps of the spending event whose rewards were collected, by the sum spent, each with 1.
+    std::map<int, int> claimedSpending;
     SANDBOX_FIELDS(blackTrades, collectedTargets, usedGiftCodes, targetGroup, mapsExchanged, claimedStages, wheel,
-                   invitedBy, inviteGoldDay);
+                   invitedBy, inviteGoldDay, claimedSpending);
 };
 
 /// An artifact of the war and who holds it now; uid 0 is nobody.

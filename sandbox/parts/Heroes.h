@@ -87,8 +87,10 @@ struct OfPlayer {
     int stars = 0;
     /// The equipment and the materials of the blacksmith.
     Armory armory;
+    /// The tavern's rumours that the player paid to hear in full, by rumour, with the time he asked.
+    std::map<int, std::int64_t> rumoursAsked;
     SANDBOX_FIELDS(offer, offerSince, offers, books, talentStuff, horses, horsesSeeded, training, trainTimes, trainDay,
-                   star, stars, armory);
+                   star, stars, armory, rumoursAsked);
 };
 
 /// What the realm keeps for everyone.

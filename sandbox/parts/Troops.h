@@ -51,6 +51,14 @@ struct War {
     SANDBOX_FIELDS(otherName, otherUnion, otherUnionTag, playerAttacks, state, end, otherUid);
 };
 
+/// Soldiers who fled a city after a battle: where, which ("sid,count,..."), and when.
+struct Escape {
+    int cid = 0;
+    std::string soldiers;
+    std::int64_t time = 0;
+    SANDBOX_FIELDS(cid, soldiers, time);
+};
+
 /// What one player keeps.
 struct OfPlayer {
     /// By soldier kind, in the player's city.
@@ -77,8 +85,10 @@ struct OfPlayer {
     int patrolAlert = 0;
     /// When the next bot marches on the player's city; 0 until the raids begin.
     std::int64_t nextRaid = 0;
+    /// Each flight of soldiers, oldest first.
+    std::vector<Escape> escapeLog;
     SANDBOX_FIELDS(wounded, escaped, resistTactics, attackTactics, battleOperation, cityTricks, buffs, autoDiscardField,
-                   autoGather, hostiles, wars, invadeAlert, plunderAlert, patrolAlert, nextRaid);
+                   autoGather, hostiles, wars, invadeAlert, plunderAlert, patrolAlert, nextRaid, escapeLog);
 };
 
 /// What the realm keeps for everyone.

@@ -22,7 +22,7 @@ struct Decree {
     SANDBOX_FIELDS(cid, target, method, count, soldier, time, targetName);
 };
 
-/// A gathering on a field, by the field's grid id.
+/// A gathering on a field, by the field's grid id, as files of before kept it; a gathering is now the troop's own.
 struct Gathering {
     int wid = 0;
     int troopId = 0;
@@ -65,7 +65,9 @@ struct Tile {
     /// What stands there now, in the terms of the world map; 0 is open ground.
     int kind = 0;
     int uid = 0;
-    SANDBOX_FIELDS(kind, uid);
+    /// The city that holds the field; 0 when none does.
+    int cid = 0;
+    SANDBOX_FIELDS(kind, uid, cid);
 };
 
 /// The world boss of the current wave, which stands once the small bosses before it have fallen.
@@ -83,13 +85,22 @@ struct Boss {
     SANDBOX_FIELDS(wave, damage, fellAt, finalBlow, cameAt, smallFallsTold);
 };
 
+/// A monster that has been beaten: it loses a life each time, and leaves the map with its last.
+struct Hunted {
+    int livesLost = 0;
+    std::int64_t goneAt = 0;
+    SANDBOX_FIELDS(livesLost, goneAt);
+};
+
 /// What the realm keeps for everyone.
 struct OfRealm {
     std::uint32_t seed = 0;
     /// By tile: y * 1000 + x.
     std::map<int, Tile> changed;
     Boss boss;
-    SANDBOX_FIELDS(seed, changed, boss);
+    /// The monsters that have been beaten, by their tile.
+    std::map<int, Hunted> hunted;
+    SANDBOX_FIELDS(seed, changed, boss, hunted);
 };
 
 }  // namespace sandbox::parts::world

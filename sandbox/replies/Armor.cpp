@@ -226,6 +226,49 @@ Json::Value brokenDownHorse(Call& call) {
     return breakDownHorse(call.player(), call.number("aid"));
 }
 
+Json::Value cancelTrainHorseQueue(Call& call) {
+    call.city();
+    return cancelHorseTraining(call.player());
+}
+
+Json::Value releaseHorseReply(Call& call) {
+    call.city();
+    return releaseHorse(call.player(), call.number("aid"));
+}
+
+/// Whether the bag holds a material to forge with.
+Json::Value checkArmorSynthAvailable(Call& call) {
+    const auto& materials = armoryOf(call.player()).materials;
+    const bool could = std::ranges::any_of(
+        materials, [](const auto& held) { return held.first != kSpecialStuff && held.second > 0; });
+    return object({{"couldSynth", could}});
+}
+
+/// One piece, or horse, in place of another that the hero wears in the same slot.
+Json::Value swap(Call& call) {
+    Player& player = call.player();
+    const std::int64_t hid = call.number64("hid");
+    const int putOnId = call.number("puton_aid");
+    const int takeOffId = call.number("takeoff_aid");
+    const Hero& hero = heroOf(player, hid);
+    require(hero.state != HeroState::Captive && hero.state != HeroState::Exiled, Code::NotAllowed,
+            "That hero cannot wear it.");
+    if (isHorse(player, putOnId)) {
+        require(isHorse(player, takeOffId) && horseOf(player, takeOffId).hid == hid, Code::NotAllowed,
+                "That hero does not ride that horse.");
+        putOnHorse(player, putOnId, hid);
+    } else {
+        Piece& worn = pieceOf(player, takeOffId);
+        Piece& piece = pieceOf(player, putOnId);
+        require(worn.hid == hid, Code::NotAllowed, "That hero does not wear that piece.");
+        require(piece.hid == 0, Code::NotAllowed, "Another hero wears that piece.");
+        require(partOf(worn.cfgId) == partOf(piece.cfgId), Code::NotAllowed, "The two pieces are for other slots.");
+        worn.hid = 0;
+        piece.hid = hid;
+    }
+    return object({{"puton_aid", putOnId}, {"takeoff_aid", takeOffId}, {"hid", hid}});
+}
+
 }  // namespace
 
 Replies repliesOfArmor() {
@@ -239,6 +282,8 @@ Replies repliesOfArmor() {
         {"trainHorseImmediately", trainHorseImmediately},
         {"evolveHorse", evolveHorseReply},
         {"brokenDownHorse", brokenDownHorse},
+        {"cancelTrainHorseQueue", cancelTrainHorseQueue},
+        {"releaseHorse", releaseHorseReply},
         {"getArmorStuffList", getArmorStuffList},
         {"getArmorSynthProbability", getArmorSynthProbability},
         {"getWhiteArmorListInCfgByPart", getWhiteArmorListInCfgByPart},
@@ -251,6 +296,8 @@ Replies repliesOfArmor() {
         {"putOn", putOn},
         {"takeOff", takeOff},
         {"brokenDown", brokenDown},
+        {"swap", swap},
+        {"checkArmorSynthAvailable", checkArmorSynthAvailable},
         {"getStuffUpgradeInfo", getStuffUpgradeInfo},
         {"synthStuff", synthStuff},
     };

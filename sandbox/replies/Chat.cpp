@@ -88,12 +88,20 @@ Json::Value getForbidInfo(Call& call) {
                                           {"private1", bans.private1}})}});
 }
 
+/// A bot plays all the time; a lord is online while a client is logged in to him.
+Json::Value isUserOnline(Call& call) {
+    const Player* lord = call.realm.findByName(call.text("targetName"));
+    require(lord != nullptr, Code::NotFound, "There is no lord of that name.");
+    return object({{"isOnline", lord->bot.isBot || call.realm.connected.contains(lord->user.uid)}});
+}
+
 }  // namespace
 
 Replies repliesOfChat() {
     return {
         {"GlobalChat", globalChat},   {"UnionChat", unionChat},         {"ShareSth", shareSth},
         {"PrivateChat", privateChat}, {"getForbidInfo", getForbidInfo}, {"crossServerChat", crossServerChat},
+        {"isUserOnline", isUserOnline},
     };
 }
 

@@ -9,7 +9,9 @@
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/Government.h"
+#include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/game/Starts.h"
@@ -159,86 +161,112 @@ bool staysOn(const March& march, int tile) {
     return march.state == March::State::Staying && march.targetcid == tile;
 }
 
-Json::Value describeGathering(const parts::world::Gathering& gathering) {
-    return object({{"wid", gathering.wid},
-                   {"troopid", gathering.troopId},
-                   {"level", gathering.level},
-                   {"starttime", gathering.start},
-                   {"fooduse", 0}});
+/// The troop of the player's that gathers on the field, if any.
+March* gathererOn(Call& call, int tile) {
+    auto& marches = call.player().marches;
+    const auto found =
+        std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile) && march.isGather; });
+    return found == marches.end() ? nullptr : &*found;
 }
 
-parts::world::Gathering* gatheringOn(Call& call, int wid) {
-    auto& gatherings = call.player().parts.world.gatherings;
-    const auto found = std::ranges::find(gatherings, wid, &parts::world::Gathering::wid);
-    return found == gatherings.end() ? nullptr : &*found;
-}
-
-/// The troops on a field, of everyone, and the player's gathering there.
+/// The troops on a field, of everyone, and the gathering there.
 Json::Value getFieldDetail(Call& call) {
-    const int wid = call.number("wid");
-    const int tile = tileOfGrid(wid);
+    const int tile = tileOfGrid(call.number("wid"));
     Json::Value troops = array();
+    const March* gatherer = nullptr;
     for (const Player& player : call.realm.players) {
         for (const March& march : player.marches) {
-            if (staysOn(march, tile)) troops.append(describe(march));
+            if (!staysOn(march, tile)) continue;
+            troops.append(describe(march));
+            if (march.isGather && !gatherer) gatherer = &march;
         }
     }
     Json::Value reply = object({{"troopInfos", troops}});
-    if (const auto* gathering = gatheringOn(call, wid)) reply["gatherInfo"] = describeGathering(*gathering);
+    if (gatherer) reply["gatherInfo"] = describeGathering(*gatherer);
     return reply;
 }
 
-March& ownTroopOn(Call& call, int tile) {
+/// The player's troop on the field that is to gather: the one named, or the first that is idle there.
+March& idleTroopOn(Call& call, int tile, int troopId) {
     auto& marches = call.player().marches;
-    const auto found = std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile); });
-    require(found != marches.end(), Code::ConditionsNotMet, "No troop of yours stays on the field.");
+    const auto found = std::ranges::find_if(marches, [&](const March& march) {
+        return staysOn(march, tile) && !march.isGather && (troopId == 0 || march.id == troopId);
+    });
+    require(found != marches.end(), Code::ConditionsNotMet, "No troop of yours waits on the field.");
     return *found;
 }
 
+/// Starts the troop's gathering, and tells the client the troop's whole record, which the reply does not carry.
+Json::Value beginGathering(Call& call, March& troop) {
+    startGathering(call.realm, call.player(), troop, call.now);
+    push(call.player(), Push::TroopChanged, object({{"troop", describe(troop)}}));
+    return describeGathering(troop);
+}
+
 Json::Value gatherFieldStart(Call& call) {
-    const int wid = call.number("wid");
-    require(gatheringOn(call, wid) == nullptr, Code::NotAllowed, "The field is being gathered already.");
-    const March& troop = ownTroopOn(call, tileOfGrid(wid));
-    const parts::world::Gathering gathering{
-        .wid = wid, .troopId = troop.id, .level = tileInfo(call.realm, tileOfGrid(wid)).level, .start = call.now};
-    call.player().parts.world.gatherings.push_back(gathering);
-    return object({{"gatherInfo", describeGathering(gathering)}});
+    const int tile = tileOfGrid(call.number("wid"));
+    require(gathererOn(call, tile) == nullptr, Code::NotAllowed, "The field is being gathered already.");
+    return object({{"gatherInfo", beginGathering(call, idleTroopOn(call, tile, call.number("troopId", 0)))}});
+}
+
+/// What the gatherings of the fields brought, into the troops' cities at once, and their heroes' experience; nothing
+/// after less than an hour.
+Json::Value collect(Call& call, const std::vector<int>& tiles) {
+    Amounts brought;
+    int exp = 0;
+    for (const int tile : tiles) {
+        March* troop = gathererOn(call, tile);
+        if (!troop) continue;
+        const Gathered gathered = endGathering(call.player(), *troop, call.now);
+        City* home = ownCity(call.player(), troop->cid);
+        (home ? *home : call.player().city).stock += gathered.resources;
+        brought += gathered.resources;
+        exp += gathered.exp;
+        push(call.player(), Push::TroopChanged, object({{"troop", describe(*troop)}}));
+    }
+    Json::Value resources = array();
+    for (const Resource& resource : kResources) {
+        const double amount = brought.*resource.amount;
+        if (amount > 0) resources.append(object({{"type", resource.type}, {"count", static_cast<int>(amount)}}));
+    }
+    return object({{"goodsList", array()}, {"resList", resources}, {"thingsList", array()}, {"exp", exp}});
 }
 
 Json::Value gatherFieldEnd(Call& call) {
     const int wid = call.number("wid");
-    require(gatheringOn(call, wid) != nullptr, Code::NotFound, "Nothing is gathered on the field.");
-    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
-    return object({{"wid", wid}});
+    const int tile = tileOfGrid(wid);
+    require(gathererOn(call, tile) != nullptr, Code::NotFound, "Nothing is gathered on the field.");
+    return with(collect(call, {tile}), {{"wid", wid}});
 }
 
 /// Starts gathering on each field where a troop of the player's stays idle; the others are passed over.
 Json::Value gatherAllFieldsStart(Call& call) {
     Json::Value started = array();
     for (const int wid : call.numbers("wids")) {
-        if (gatheringOn(call, wid)) continue;
         const int tile = tileOfGrid(wid);
-        const auto& marches = call.player().marches;
+        if (gathererOn(call, tile)) continue;
+        auto& marches = call.player().marches;
         const auto troop = std::ranges::find_if(marches, [tile](const March& march) { return staysOn(march, tile); });
-        if (troop == marches.end()) continue;
-        const parts::world::Gathering gathering{
-            .wid = wid, .troopId = troop->id, .level = tileInfo(call.realm, tile).level, .start = call.now};
-        call.player().parts.world.gatherings.push_back(gathering);
-        started.append(describeGathering(gathering));
+        if (troop == marches.end() || !isFieldTile(call.realm, tile)) continue;
+        try {
+            started.append(beginGathering(call, *troop));
+        } catch (const Refusal&) {
+            // Open ground yields nothing to gather.
+        }
     }
     return object({{"gatherList", started}});
 }
 
 /// Ends the gathering on each of the fields that has one.
 Json::Value gatherAllFieldsEnd(Call& call) {
+    std::vector<int> tiles;
     std::string ended;
     for (const int wid : call.numbers("wids")) {
-        if (!gatheringOn(call, wid)) continue;
-        std::erase_if(call.player().parts.world.gatherings,
-                      [wid](const auto& gathering) { return gathering.wid == wid; });
+        if (!gathererOn(call, tileOfGrid(wid))) continue;
+        tiles.push_back(tileOfGrid(wid));
         ended += (ended.empty() ? "" : ",") + std::to_string(wid);
     }
-    return object({{"wids", ended}, {"goodsList", array()}, {"resList", array()}});
+    return with(collect(call, tiles), {{"wids", ended}});
 }
 
 Json::Value getGlobalSetting(Call& call) {
@@ -253,13 +281,8 @@ Json::Value setGlobalSetting(Call& call) {
     return object({});
 }
 
-Json::Value sendHome(Call& call, March& march) {
-    march.state = March::State::Back;
-    march.work = Work::lasting(call.now, march.pathtime);
-    return describe(march);
-}
-
-/// A troop on a tile goes home from there; one on its way out turns round and takes as long back as it has marched.
+/// A troop on a field goes home from there with what it gathered; one on its way out turns round and takes as long
+/// back as it has marched.
 Json::Value callBackFieldTroop(Call& call) {
     const int id = call.number("troopId");
     March& march = getBy(call.player().marches, &March::id, id, "army");
@@ -267,12 +290,12 @@ Json::Value callBackFieldTroop(Call& call) {
     require(march.state != March::State::InBattle, Code::NotAllowed, "The troop is fighting.");
     if (march.state == March::State::Out) {
         march.state = March::State::Back;
+        march.arrivedAt = 0;
         march.work = Work::lasting(call.now, std::max<Time>(call.now - march.work.start, 1));
         return object({{"troop", describe(march)}});
     }
-    std::erase_if(call.player().parts.world.gatherings,
-                  [id](const auto& gathering) { return gathering.troopId == id; });
-    return object({{"troop", sendHome(call, march)}});
+    leaveField(call.realm, call.player(), march, call.now);
+    return object({{"troop", describe(march)}});
 }
 
 /// Gives up a field: it leaves the city's fields, the player's troops there go home and the gathering ends.
@@ -280,17 +303,17 @@ Json::Value giveUpField(Call& call) {
     call.city();
     const int wid = call.number("wid");
     const int tile = tileOfGrid(wid);
-    bool held = false;
+    bool held = call.realm.findCity(holderOf(call.realm, tile)).player == &call.player();
     for (March& march : call.player().marches) {
         if (!staysOn(march, tile)) continue;
-        sendHome(call, march);
+        leaveField(call.realm, call.player(), march, call.now);
         held = true;
     }
-    std::erase_if(call.player().parts.world.gatherings, [wid](const auto& gathering) { return gathering.wid == wid; });
     if (holdsField(call.player(), wid)) {
         discardField(call.player(), wid);
         held = true;
     }
+    if (held) releaseField(call.realm, call.player(), tile);
     require(held, Code::NotFound, "Neither your city nor your troops hold the field.");
     const TileInfo info = tileInfo(call.realm, tile);
     return object({{"memWorld", object({{"wid", wid},
@@ -378,6 +401,13 @@ Json::Value discardCity(Call& call) {
 }
 
 /// The beacon's thresholds, each a count of soldiers from 0.
+Json::Value getBaleFireAlert(Call& call) {
+    const auto& troops = call.player().parts.troops;
+    return object({{"invadeAlertThreshold", troops.invadeAlert},
+                   {"plunderAlertThreshold", troops.plunderAlert},
+                   {"patrolAlertThreshold", troops.patrolAlert}});
+}
+
 Json::Value setBaleFireAlert(Call& call) {
     auto& troops = call.player().parts.troops;
     troops.invadeAlert = call.number("invadeAlertThreshold", 0);
@@ -407,6 +437,7 @@ Replies repliesOfCity() {
         {"setGlobalSetting", setGlobalSetting},
         {"callBackFieldTroop", callBackFieldTroop},
         {"setBaleFireAlert", setBaleFireAlert},
+        {"getBaleFireAlert", getBaleFireAlert},
         {"getCityProduct", getCityProduct},
         {"getCityFoodInfo", getCityFoodInfo},
         {"getMilitaryOfCity", getMilitaryOfCity},

@@ -37,11 +37,15 @@ void checkAccess(const Call& call, Access access) {
     if (access == Access::Lord) call.city();
 }
 
+const std::map<std::string, Reply>& replies() {
+    static const auto all = listReplies();
+    return all;
+}
+
 Json::Value serve(Call& call) {
-    static const auto replies = listReplies();
     const std::string pair = pairOf(call.request);
-    const auto found = replies.find(pair);
-    if (found == replies.end()) {
+    const auto found = replies().find(pair);
+    if (found == replies().end()) {
         spdlog::warn("The sandbox does not serve {}", pair);
         throw Refusal(Code::NotServed, fmt::format("The sandbox does not serve {}.", pair));
     }
@@ -53,6 +57,10 @@ Json::Value serve(Call& call) {
 
 std::string pairOf(const Json::Value& request) {
     return request["type"].asString() + '.' + request["action"].asString();
+}
+
+bool serves(const std::string& pair) {
+    return replies().contains(pair);
 }
 
 Json::Value replyTo(const Json::Value& request, Json::Value body, int code) {

@@ -374,6 +374,7 @@ Replies repliesOfEvent() {
         {"getGcmRegSetting", getGcmRegSetting},
         {"settingGcmReg", settingGcmReg},
         {"getApkUpgradeReward", acknowledge},
+        {"getApkOld2OnlineReward", acknowledge},
         {"addGoldByGooglePlayScore", addGoldByGooglePlayScore},
         {"getOldLegendHero", getOldLegendHero},
         {"buyOldLegendHero", buyOldLegendHero},

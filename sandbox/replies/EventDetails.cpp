@@ -252,6 +252,24 @@ Json::Value getPayConsumeInfo(Call&) {
     return object({{"rewardList", scoreSteps({0, 500, 500, 2'000, 10'000})}, {"totalComsumeMoney", 1'250}});
 }
 
+/// The rewards of a step that the player's spending has reached, once.
+Json::Value receivePayConsumeReward(Call& call) {
+    const Json::Value info = getPayConsumeInfo(call);
+    const int sum = call.number("consumeMoney", 1);
+    require(sum <= info["totalComsumeMoney"].asInt(), Code::ConditionsNotMet, "You have not spent that much yet.");
+    const auto& steps = info["rewardList"];
+    const auto step = std::ranges::find_if(steps, [sum](const Json::Value& each) { return each["score"] == sum; });
+    require(step != steps.end(), Code::NotFound, "There is no reward for that sum.");
+    Player& player = call.player();
+    require(player.parts.events.claimedSpending.emplace(sum, 1).second, Code::NotAllowed,
+            "That reward has been collected.");
+    for (const Json::Value& each : (*step)["goodsList"]) player.goods[each["gid"].asInt()] += each["count"].asInt();
+    for (const Json::Value& each : (*step)["armorStuffList"]) {
+        armory::armoryOf(player).materials[each["cfgId"].asInt()] += each["count"].asInt();
+    }
+    return object();
+}
+
 Json::Value capturedHeroes(int star) {
     const char* const names[] = {"Gerolt", "Ysolde", "Marek", "Thessaly", "Brannoc"};
     Json::Value heroes = array();
@@ -675,6 +693,7 @@ Replies repliesOfEventDetails() {
         {"getSoldierForceRewardList", rankRewards},
         {"getUnionKillRank", getUnionKillRank},
         {"getPayConsumeInfo", getPayConsumeInfo},
+        {"receivePayConsumeReward", receivePayConsumeReward},
         {"getCapture34HeroInfo", getCapture34HeroInfo},
         {"getCapture5HeroInfo", getCapture5HeroInfo},
         {"getTargetList", getTargetList},

@@ -11,6 +11,7 @@
 #include "sandbox/game/Donations.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Nobility.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Shield.h"
 #include "sandbox/game/WorldMap.h"
@@ -282,6 +283,37 @@ Json::Value changeResourceBuilding(Call& call) {
     return object({{"buildingId", field.id}, {"targetType", toJson(target)}});
 }
 
+/// An honour medal, used from its own list: the rank that it lends, and its buff.
+Json::Value useTuiEnLing(Call& call) {
+    Player& player = call.player();
+    const GoodsKind& kind = goodsKind(call.number("gid"));
+    require(kind.use == Use::Medal, Code::NotAllowed, "That is no medal.");
+    useGoods(player, kind, 1);
+    const Json::Value buff = object({{"id", kind.gid},
+                                     {"gid", kind.gid},
+                                     {"buftype", buffKind(kind.use)},
+                                     {"name", kind.name},
+                                     {"endtime", static_cast<Json::Int64>(medalEndOf(player, kind.gid))}});
+    return object({{"nobility", realNobility(player)}, {"userBufer", buff}, {"gid", kind.gid}});
+}
+
+/// Several gem boxes of one kind opened together.
+Json::Value openMoreGemBox(Call& call) {
+    const GoodsKind& kind = goodsKind(call.number("gid"));
+    require(kind.use == Use::GemBox, Code::NotAllowed, "That is no gem box.");
+    const int count = call.number("count", 1, kMostGoodsAtOnce);
+    const Json::Value opened = useGoods(call.player(), kind, count);
+    return object({{"gid", kind.gid}, {"count", count}, {"goodsList", opened["goodsList"]}});
+}
+
+/// The letter on the lord's flag.
+Json::Value changeUserFlagchar(Call& call) {
+    constexpr int kLongestFlag = 4;
+    Player& player = call.player();
+    player.user.flagchar = call.name("newchar", kLongestFlag);
+    return object({{"newchar", player.user.flagchar}});
+}
+
 }  // namespace
 
 Replies repliesOfGoods() {
@@ -309,6 +341,10 @@ Replies repliesOfGoods() {
         {"useXunlianshi", useXunlianshi},
         {"useJiXingjun", useJiXingjun},
         {"useFireBarrel", useFireBarrel},
+        {"getTuiEnLingGoods", listForUse<Use::Medal>},
+        {"useTuiEnLing", useTuiEnLing},
+        {"openMoreGemBox", openMoreGemBox},
+        {"changeUserFlagchar", changeUserFlagchar},
         {"getSingleThings", getSingleThings},
         {"changeCityPosition", changeCityPosition},
         {"changeCityPositionPointing", changeCityPositionPointing},

@@ -207,6 +207,28 @@ Json::Value cancelCallbackEscapeSoldier(Call& call) {
     return object({{"qid", order.id}});
 }
 
+/// The wounded of a stopped healing wait in the school again; what the healing cost is spent.
+Json::Value cancelCureWoundedSoldier(Call& call) {
+    Player& player = call.player();
+    const Order order = orderOf(call.city(), QueueKind::Healing, call.number("qid"));
+    player.parts.troops.wounded[order.subject] += order.count;
+    removeOrder(player, order.id);
+    return object({{"qid", order.id}});
+}
+
+/// The flights from the city, newest first.
+Json::Value getEscapeSoldierLog(Call& call) {
+    const int cid = call.city().cid;
+    Json::Value log = array();
+    const auto& escapes = call.player().parts.troops.escapeLog;
+    for (auto escape = escapes.rbegin(); escape != escapes.rend(); ++escape) {
+        if (escape->cid != cid) continue;
+        log.append(object(
+            {{"cid", escape->cid}, {"soldiers", escape->soldiers}, {"time", static_cast<Json::Int64>(escape->time)}}));
+    }
+    return object({{"escapeLog", log}});
+}
+
 // Tactics. A city has none until the client stores some, and then it keeps what was sent, checked entry by entry.
 
 constexpr int kLastSoldier = 12;
@@ -350,6 +372,8 @@ Replies repliesOfGround() {
         {"callbackEscapeSoldierByGold", callbackEscapeSoldierByGold},
         {"dismissEscapeSoldier", dismissEscapeSoldier},
         {"cancelCallbackEscapeSoldier", cancelCallbackEscapeSoldier},
+        {"cancelCureWoundedSoldier", cancelCureWoundedSoldier},
+        {"getEscapeSoldierLog", getEscapeSoldierLog},
         {"cureWoundedSoldierImmediately", finishImmediately<QueueKind::Healing>},
         {"callbackEscapeSoldierImmediately", finishImmediately<QueueKind::Recall>},
         {"getResistTactics", getResistTactics},

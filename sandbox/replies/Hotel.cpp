@@ -2,6 +2,7 @@
 
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Rumours.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -79,6 +80,20 @@ Json::Value getLegendHeroInfo(Call& call) {
                                          object({{"talentId", 108001}, {"level", 2}, {"name", "Shield Wall"}})})}});
 }
 
+Json::Value getRumorList(Call& call) {
+    call.city();
+    return describeRumours(call.realm, call.player());
+}
+
+Json::Value getRumor(Call& call) {
+    return describeRumour(call.realm, call.player(), call.number("rumorId"));
+}
+
+Json::Value askDetail(Call& call) {
+    call.city();
+    return askAboutRumour(call.realm, call.player(), call.number("rumorId"));
+}
+
 }  // namespace
 
 Replies repliesOfHotel() {
@@ -86,6 +101,8 @@ Replies repliesOfHotel() {
         {"recruitHero", recruitHero},     {"resetRecruitHero", resetRecruitHero},
         {"getStarHero", getStarHero},     {"recruitStarHero", recruitStarHero},
         {"resetStarHero", resetStarHero}, {"getLegendHeroInfo", getLegendHeroInfo},
+        {"getRumorList", getRumorList},   {"getRumor", getRumor},
+        {"askDetail", askDetail},
     };
 }
 

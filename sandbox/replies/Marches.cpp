@@ -13,9 +13,9 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Plunder.h"
 #include "sandbox/game/Queues.h"
-#include "sandbox/game/Stamina.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
@@ -148,7 +148,13 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
             "That city is your ally's.");
     const bool onlyScouts = std::ranges::all_of(soldiers, [](const auto& entry) { return entry.first == 3; });
     require(task != March::Task::Scout || onlyScouts, Code::NotAllowed, "Only scouts can scout.");
-    return startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
+    March& march = startMarch(player, task, target, placeName(call.realm, target), soldiers, hid);
+    // The troop's record keeps the kind and level of the ground that it marched on.
+    const TileInfo ground = tileInfo(call.realm, target);
+    march.cityType = static_cast<int>(ground.kind);
+    if (ground.kind != TileKind::City && !npcCityOver(target) && !call.realm.holdsCity(target))
+        march.targetLevel = march.gatherLevel = ground.level;
+    return march;
 }
 
 Json::Value startTroop(Call& call) {
@@ -181,13 +187,19 @@ Json::Value startAttackMonster(Call& call) {
     const March::Task task = taskOf(call);
     require(task == March::Task::Boss || task == March::Task::Monster, Code::BadRequest, "That is not a hunt.");
     const int target = call.number("targetCid");
+    std::optional<Monster> monster;
     if (task == March::Task::Boss) {
         require(target == kBossTile && isBossStanding(call.realm, call.now), kMonsterGone, "The boss has gone.");
     } else {
-        require(monsterAt(call.realm, target).has_value(), kMonsterGone, "The monster has gone.");
+        monster = monsterAt(call.realm, target);
+        require(monster.has_value(), kMonsterGone, "The monster has gone.");
+        require(monster->level <= call.player().parts.world.monstersBeaten + 1, Code::NotAllowed,
+                "Beat the monsters of the level below first.");
     }
     spendHuntStamina(call.player(), call.now);
-    return object({{"troop", describe(start(call, task, soldiersOf(call, "takeSoldiers")))}});
+    March& march = start(call, task, soldiersOf(call, "takeSoldiers"));
+    if (monster) march.targetLevel = monster->level;
+    return object({{"troop", describe(march)}});
 }
 
 }  // namespace

@@ -25,12 +25,21 @@ Json::Value searchRank(Call& call) {
     return describeRankPage(call.realm, call.text("rankType"), call.number("page", 0), key);
 }
 
+/// The page on which the lord or alliance of that name stands.
+Json::Value getMyRank(Call& call) {
+    const std::string type = call.text("rankType");
+    const int place = placeOfName(call.realm, type, call.name("name", kLongestSearch));
+    require(place > 0, Code::NotFound, "That name is not on this ranking.");
+    return describeRankPage(call.realm, type, (place - 1) / kRankPageSize);
+}
+
 }  // namespace
 
 Replies repliesOfRank() {
     return {
         {"getPageRank", getPageRank},
         {"searchRank", searchRank},
+        {"getMyRank", getMyRank},
     };
 }
 

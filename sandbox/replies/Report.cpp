@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Queues.h"
@@ -83,8 +85,18 @@ Json::Value readReport(Call& call) {
 
 /// The body of a report as the server writes it: who met whom, and what each side lost.
 Json::Value getReportHtmlContent(Call& call) {
-    const auto& battle = reportOf(call, call.number("reportId"));
     const bool hidePlaces = call.number("viewPlace", 0, 1) == 1;
+    // An alliance's report: the members' fights that the alliance keeps, which are not replayed from here.
+    constexpr int kAllianceReport = 1;
+    if (call.number("reportType", 0) == kAllianceReport) {
+        const auto* line = allianceReportOf(call.realm, call.player(), call.number("reportId"));
+        require(line, Code::NotFound, "There is no such report.");
+        return object({{"baseUrl", ""},
+                       {"htmlContent", allianceReportHtml(*line, hidePlaces)},
+                       {"isDelete", 0},
+                       {"battleId", 0}});
+    }
+    const auto& battle = reportOf(call, call.number("reportId"));
     return object({{"baseUrl", ""},
                    {"htmlContent", reportHtml(battle, hidePlaces)},
                    {"isDelete", 0},
@@ -166,10 +178,26 @@ Json::Value getUnionTroops(Call& call) {
     return object({{"troops", describeMarches(call.city().guests)}});
 }
 
+/// One of the player's troops, or an ally's that stays in his city, with its hero.
+Json::Value getTroopDetail(Call& call) {
+    const int id = call.number("troopId");
+    Player& player = call.player();
+    if (const March* march = findBy(player.marches, &March::id, id)) {
+        Json::Value reply = object({{"troop", describe(*march)}});
+        if (const Hero* hero = march->hid == 0 ? nullptr : findBy(player.heroes, &Hero::hid, march->hid)) {
+            reply["hero"] = describeHero(player, *hero);
+        }
+        return reply;
+    }
+    const March& guest = getBy(call.city().guests, &March::id, id, "troop");
+    return object({{"troop", describe(guest)}});
+}
+
 }  // namespace
 
 Replies repliesOfReport() {
     return {
+        {"getTroopDetail", getTroopDetail},
         {"getReportDetail", getReportDetail},
         {"getGuideBattleReport", getGuideBattleReport},
         {"getReport", getReport},

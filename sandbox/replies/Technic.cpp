@@ -49,6 +49,20 @@ Json::Value getTechnicDetailInfo(Call& call) {
     return object({{"technicList", levels}});
 }
 
+Json::Value finishTechnic(Call& call) {
+    call.city();
+    Player& player = call.player();
+    const Json::Value ended = finishResearchNow(player, call.number("tid"));
+    return outcome(player, object({{"userMoney", player.user.money}, {"technic", ended}}));
+}
+
+Json::Value upgradeImmediately(Call& call) {
+    Player& player = call.player();
+    makeCurrent(player, call.number("cid"));
+    researchNowPayingResources(player, call.number("tid"));
+    return outcome(player, object({{"money", player.user.money}}));
+}
+
 }  // namespace
 
 Replies repliesOfTechnic() {
@@ -57,6 +71,8 @@ Replies repliesOfTechnic() {
         {"stopUpgradeTechnic", stopUpgradeTechnic},
         {"upgradeTechnicImmediatelyByGoldWhenLacRes", upgradeTechnicImmediatelyByGoldWhenLacRes},
         {"getTechnicDetailInfo", getTechnicDetailInfo},
+        {"finishTechnic", finishTechnic},
+        {"upgradeImmediately", upgradeImmediately},
     };
 }
 

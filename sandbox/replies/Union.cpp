@@ -7,6 +7,7 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Pushes.h"
+#include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
 #include "sandbox/replies/Call.h"
@@ -52,14 +53,6 @@ std::int64_t prestigeOf(Realm& realm, int unionId) {
     return sum;
 }
 
-/// By prestige, highest first.
-int rankOf(Realm& realm, const Alliance& alliance) {
-    const std::int64_t own = prestigeOf(realm, alliance.id);
-    const auto& all = realm.parts.alliance.alliances;
-    return 1 + static_cast<int>(std::count_if(
-                   all.begin(), all.end(), [&](const Alliance& other) { return prestigeOf(realm, other.id) > own; }));
-}
-
 int count(const auto& items, auto matches) {
     return static_cast<int>(std::count_if(items.begin(), items.end(), matches));
 }
@@ -97,7 +90,7 @@ Json::Value describeCommon(Realm& realm, const Alliance& alliance) {
                    {"language", alliance.language},
                    {"member", static_cast<int>(membersOf(realm, alliance.id).size())},
                    {"prestige", Json::Int64(prestigeOf(realm, alliance.id))},
-                   {"rank", rankOf(realm, alliance)},
+                   {"rank", allianceRank(realm, alliance.id)},
                    {"leastprestige", alliance.leastPrestige},
                    {"leastprestigesetting", alliance.prestigeLimitOn}});
 }
@@ -435,6 +428,7 @@ Json::Value kickMember(Call& call) {
     const Member member = outranked(call, findMemberByName(call.realm, call.text("username")));
     require(member.unionPos == kMember, Code::NotAllowed, "Only plain members can be removed.");
     setMembership(call.realm, member.uid, 0, kMember);
+    writeChronicle(call.realm, member.unionId, kMemberLine, member.name + " was removed from the alliance.", call.now);
     return memberList(call);
 }
 
@@ -446,6 +440,8 @@ Json::Value setUnionProvicy(Call& call) {
     require(position != kLeader && ranksAbove(call.player().user.unionPos, position), Code::NotAllowed,
             "Your position is not above that one.");
     setMembership(call.realm, member.uid, member.unionId, position);
+    if (position != member.unionPos)
+        writeChronicle(call.realm, member.unionId, kMemberLine, promotionLine(member.name, position), call.now);
     return object();
 }
 
@@ -459,6 +455,7 @@ Json::Value changeLeader(Call& call) {
     setMembership(call.realm, member->uid, alliance.id, kLeader);
     alliance.leaderUid = member->uid;
     setMembership(call.realm, player.user.uid, alliance.id, kViceLeader);
+    writeChronicle(call.realm, alliance.id, kMemberLine, promotionLine(member->name, kLeader), call.now);
     return object();
 }
 
@@ -468,6 +465,8 @@ Json::Value demissionUnion(Call& call) {
     require(player.user.unionPos != kLeader && player.user.unionPos != kMember, Code::NotAllowed,
             "You hold no position to resign.");
     setMembership(call.realm, player.user.uid, player.user.unionId, kMember);
+    writeChronicle(call.realm, player.user.unionId, kMemberLine, player.user.name + " resigned from his position.",
+                   call.now);
     return object();
 }
 
@@ -632,8 +631,28 @@ Json::Value getUnionReport(Call& call) {
     using parts::alliance::BattleLine;
     return page(newestOf(call.realm.parts.alliance.battles, call.player().user.unionId), call.number("page", 0),
                 "reportList", [](const BattleLine* line) {
-                    return with(toJson(*line), {{"contentId", line->id}, {"description", ""}});
+                    Json::Value row = with(toJson(*line), {{"contentId", line->id}, {"description", ""}});
+                    row.removeMember("fought");
+                    return row;
                 });
+}
+
+/// One of the alliance's reports, as the report window opens it; its body follows with the report's HTML.
+Json::Value getUnionReportDetail(Call& call) {
+    requireMembership(call);
+    const parts::alliance::BattleLine* line = allianceReportOf(call.realm, call.player(), call.number("id"));
+    require(line, Code::NotFound, "There is no such report.");
+    return object({{"report", object({{"id", line->id},
+                                      {"unionid", line->unionId},
+                                      {"type", line->type},
+                                      {"enemy", line->enemy},
+                                      {"happencid", line->happencid},
+                                      {"happencity", line->happencity},
+                                      {"origincid", line->origincid},
+                                      {"origincity", line->origincity},
+                                      {"time", Json::Int64(line->time)},
+                                      {"description", ""},
+                                      {"content", allianceReportHtml(*line, false)}})}});
 }
 
 // ---- The shop
@@ -806,8 +825,9 @@ Json::Value addUnionRelation(Call& call) {
         tellRelationCount(call.realm, target);
     } else {
         setRelation(call.realm, mine, target, wanted);
-        writeChronicle(call.realm, mine, 5,
-                       "Relations with " + findAlliance(call.realm, target)->name + " have changed.", call.now);
+        writeChronicle(call.realm, mine, kRelationLine, relationLine(findAlliance(call.realm, target)->name, wanted),
+                       call.now);
+        writeChronicle(call.realm, target, kRelationLine, relationLine(ownAlliance(call).name, wanted), call.now);
     }
     return object({{"relation", shown},
                    {"toRelation", wanted},
@@ -893,6 +913,47 @@ Json::Value getMyUnionFriendRelation(Call& call) {
     return object({{"friendList", friends}});
 }
 
+// ---- The alliance's card, a relation undone, and an ally's troop sent home
+
+/// The player's alliance as its card shows it, its leader and founder by id.
+Json::Value getUnionIntro(Call& call) {
+    const Alliance& alliance = ownAlliance(call);
+    return object({{"union", with(describeCommon(call.realm, alliance), {{"leader", alliance.leaderUid},
+                                                                         {"creator", alliance.leaderUid},
+                                                                         {"chieforder", 0},
+                                                                         {"condition", ""}})}});
+}
+
+/// A friendly or hostile relation ends at once, and the alliances stand neutral.
+Json::Value removeUnionRelation(Call& call) {
+    requireRight(call, UnionRight::Relations);
+    const int mine = call.player().user.unionId;
+    const int target = call.number("targetId");
+    const int type = call.number("relationType", 0, 2);
+    require(target != mine && findAlliance(call.realm, target), Code::NotFound, "There is no such alliance.");
+    require(type != kNeutral && relationOf(call.realm, mine, target) == type, Code::NotAllowed,
+            "The alliances do not stand so.");
+    setRelation(call.realm, mine, target, kNeutral);
+    writeChronicle(call.realm, mine, 5, "Relations with " + findAlliance(call.realm, target)->name + " have changed.",
+                   call.now);
+    return object();
+}
+
+/// An ally's troop that stays in the city goes home; the reply lists those that stay on.
+Json::Value kickUnionTroop(Call& call) {
+    auto& guests = call.city().guests;
+    const March guest = getBy(guests, &March::id, call.number("troopId"), "army");
+    std::erase_if(guests, [&](const March& each) { return each.id == guest.id; });
+    if (Player* owner = call.realm.find(guest.uid)) {
+        for (March& march : owner->marches) {
+            if (march.id != guest.id || march.targetcid != guest.targetcid) continue;
+            march.state = March::State::Back;
+            march.work = Work::lasting(call.now, march.pathtime);
+        }
+    }
+    return object({{"union", object({{"unionTroops", describeMarches(guests)}})}});
+}
+
 }  // namespace
 
 Replies repliesOfUnion() {
@@ -938,6 +999,7 @@ Replies repliesOfUnion() {
         {"deleteAllUnionExpireGift", deleteAllUnionExpireGift},
         {"getUnionEvent", getUnionEvent},
         {"getUnionReport", getUnionReport},
+        {"getUnionReportDetail", getUnionReportDetail},
         {"getUnionShop", getUnionShop},
         {"reserveUnionShopGoods", reserveUnionShopGoods},
         {"stockUnionShopGoods", stockUnionShopGoods},
@@ -947,6 +1009,9 @@ Replies repliesOfUnion() {
         {"getUnionShopLogList", getUnionShopLogList},
         {"getUnionRelation", getUnionRelation},
         {"addUnionRelation", addUnionRelation},
+        {"removeUnionRelation", removeUnionRelation},
+        {"getUnionIntro", getUnionIntro},
+        {"kickUnionTroop", kickUnionTroop},
         {"getUnionRelationQueueList", getUnionRelationQueueList},
         {"allowUnionRelation", allowUnionRelation},
         {"rejectUnionRelation", rejectUnionRelation},

@@ -8,12 +8,12 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Nobility.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/Ranks.h"
 #include "sandbox/game/Snapshot.h"
-#include "sandbox/game/Stamina.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Offers.h"
@@ -36,6 +36,8 @@ Json::Value serverVersion(Call& call) {
 }
 
 Json::Value wholeGame(Call& call) {
+    // The rank that the city's bar and the board's own place start from is the lord's place on the prestige board.
+    if (call.player().hasRole()) call.player().user.rank = placeIn(call.realm, call.player(), "user");
     return with(describeGame(call.player(), call.session.webUrl),
                 {{"nationalWar", call.realm.parts.nationalWar.open ? 1 : 0}});
 }
@@ -77,6 +79,11 @@ Json::Value doLogin(Call& call) {
     require(!passport.empty(), Code::BadRequest, "The passport is empty.");
     Player* known = call.realm.findByPassport(passport);
     return enter(call, known ? *known : call.realm.addPlayer(passport, call.start, call.now));
+}
+
+/// The account that the connection has logged in to enters again, and has the whole game.
+Json::Value doLogin2(Call& call) {
+    return enter(call, call.player());
 }
 
 Json::Value loginByEmail(Call& call) {
@@ -390,6 +397,23 @@ Json::Value verifyPurchase(Call& call) {
     }
 }
 
+/// The other store's receipt, believed as the first store's is, and honoured once.
+Json::Value verifyByApple(Call& call) {
+    const std::string receipt = call.text("receipt");
+    const Json::Value echo = object({{"receipt", receipt}});
+    try {
+        require(!receipt.empty() && isStoreProduct(call.text("productId")), Code::BadPurchase,
+                "The store's receipt cannot be read.");
+        auto& receipts = call.player().receipts;
+        require(std::ranges::count(receipts, receipt) == 0, Code::BadPurchase,
+                "That purchase has already been delivered.");
+        receipts.push_back(receipt);
+        return merged(deliverPack(call.player(), call.text("productId")), echo);
+    } catch (const Refusal& refusal) {
+        throw Refusal(refusal.code, refusal.what(), echo);
+    }
+}
+
 Json::Value midasBalance(Call&) {
     return object({{"getResp", writeJson(object({{"ret", 0}, {"balance", 0}}))}});
 }
@@ -501,6 +525,7 @@ Replies repliesOfUser() {
         {"getCnServerVersion", serverVersion, Access::Anyone},
         {"getServerVersion", serverVersion, Access::Anyone},
         {"doLogin", doLogin, Access::Anyone},
+        {"doLogin2", doLogin2, Access::Account},
         {"loginByEmail", loginByEmail, Access::Anyone},
         {"loginByFacebook", loginByService<&Bindings::facebook>, Access::Anyone},
         {"loginByGoogleService", loginByService<&Bindings::google>, Access::Anyone},
@@ -528,6 +553,7 @@ Replies repliesOfUser() {
         {"getPayInfo", getPayInfo},
         {"userPayMoney", userPayMoney},
         {"userPayMoneyVerifyByMe", verifyPurchase},
+        {"userPayMoneyVerifyByApple", verifyByApple},
         {"midasBalance", midasBalance, Access::Account},
         {"midasPay", midasPay},
         {"getUserPh", getUserPh},

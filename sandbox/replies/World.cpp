@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Hostiles.h"
+#include "sandbox/game/Queues.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
@@ -109,7 +113,7 @@ Json::Value getMapRawBlockData(Call& call) {
 
 Json::Value getMyFieldState(Call& call) {
     call.city();
-    return object({{"fieldStateList", Json::Value(Json::arrayValue)}});
+    return object({{"fieldStateList", describeFieldStates(call.realm, call.player())}});
 }
 
 Json::Value describeMarchOnMap(const Player& owner, const March& march) {
@@ -517,6 +521,81 @@ Json::Value getUnionPowers(Call& call) {
                    {"cid2UnionTag", tags}});
 }
 
+// ---- Founding, blocks, relations and labels
+
+int tileOfGridId(int wid) {
+    return tileAt(wid % 10000 / 100 * kBlockSide + wid % 10, wid / 10000 * kBlockSide + wid % 100 / 10);
+}
+
+/// A troop that occupies empty land founds a city there, and its soldiers become the city's.
+Json::Value createCityFromLand(Call& call) {
+    Player& player = call.player();
+    const int tile = tileOfGridId(call.number("wid"));
+    const auto troop = std::ranges::find_if(player.marches, [tile](const March& march) {
+        return march.task == March::Task::Occupy && march.state == March::State::Staying && march.targetcid == tile;
+    });
+    require(troop != player.marches.end(), Code::ConditionsNotMet, "No troop of yours stays on that land.");
+    const TileInfo info = tileInfo(call.realm, tile);
+    require(info.kind == TileKind::Ground && info.ownercid == -1, Code::NotAllowed,
+            "A city is founded on empty land only.");
+    const std::string name = fmt::format("New City {}", citiesOf(player).size() + 1);
+    City& city = foundCityAt(call.realm, player, tile, name);
+    for (const auto& [sid, count] : troop->soldiers) city.soldiers[sid] += count;
+    const Json::Value entered = array({describe(*troop)});
+    player.marches.erase(troop);
+    return object({{"newCityInfo", describeCityOnMap(call.realm, player, player, city)}, {"enterCityTroops", entered}});
+}
+
+/// The cities that stand on the blocks of 10 by 10 tiles named.
+Json::Value getBlockData(Call& call) {
+    const Json::Value& asked = call.request["blockData"];
+    require(asked.isArray(), Code::BadRequest, "Name the blocks.");
+    Json::Value cities = array();
+    for (const Json::Value& each : asked) {
+        require(each.isInt(), Code::BadRequest, "A block is named by its number.");
+        const int bx = each.asInt() % 100;
+        const int by = each.asInt() / 100;
+        require(each.asInt() >= 0 && bx <= kLastBlock && by <= kLastBlock, Code::BadRequest, "No such block.");
+        for (int dy = 0; dy < kBlockSide; ++dy) {
+            for (int dx = 0; dx < kBlockSide; ++dx) {
+                const int tile = tileAt(bx * kBlockSide + dx, by * kBlockSide + dy);
+                if (!isOnMap(tile)) continue;
+                if (Json::Value city = describeCityAt(call, tile); !city.isNull()) cities.append(city);
+            }
+        }
+    }
+    return object({{"blocks", cities}});
+}
+
+/// How the lord of the place stands to the player, as the map's flags say; 5 for the system's land.
+Json::Value getWorldOwerRelation(Call& call) {
+    const int tile = tileAt(call.number("posx"), call.number("posy"));
+    require(isOnMap(tile), Code::BadRequest, "That place is off the map.");
+    const TileInfo info = tileInfo(call.realm, tile);
+    const Realm::Found found = call.realm.findCity(info.ownercid > 0 ? info.ownercid : tile);
+    return object({{"relation", found.player ? relationCode(call.player(), *found.player) : 5}});
+}
+
+/// The labels of several favourites: the n-th of "commentsStr" for the n-th of "favourIds".
+Json::Value setFavouritesLabels(Call& call) {
+    const std::vector<int> ids = call.numbers("favourIds");
+    const std::string comments = call.text("commentsStr");
+    std::vector<int> labels;
+    for (std::size_t at = 0; !comments.empty() && at <= comments.size();) {
+        const std::size_t comma = std::min(comments.find(',', at), comments.size());
+        const std::string label = comments.substr(at, comma - at);
+        require(label == "1" || label == "2" || label == "3", Code::BadRequest, "A favourite is marked 1, 2 or 3.");
+        labels.push_back(label[0] - '0');
+        at = comma + 1;
+    }
+    require(labels.size() == ids.size(), Code::BadRequest, "Each favourite needs its label.");
+    auto& favourites = call.player().parts.world.favourites;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        getBy(favourites, &parts::world::Favourite::id, ids[i], "favourite").label = labels[i];
+    }
+    return object();
+}
+
 }  // namespace
 
 Replies repliesOfWorld() {
@@ -538,6 +617,10 @@ Replies repliesOfWorld() {
         {"deleteFavourites", deleteFavourites},
         {"getWorldMapOverview", getWorldMapOverview},
         {"getUnionPowers", getUnionPowers},
+        {"createCityFromLand", createCityFromLand},
+        {"getBlockData", getBlockData},
+        {"getWorldOwerRelation", getWorldOwerRelation},
+        {"setFavouritesLabels", setFavouritesLabels},
     };
 }
 

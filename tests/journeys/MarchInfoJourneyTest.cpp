@@ -48,7 +48,8 @@ TEST_F(MarchInfoJourneyTest, AHostileMarchRaisesTheAlarmAndIsListedWithItsDetail
 
     game.tap("EnemyInfoTroopItem/btn_check");
     game.wait("EnemyInfoTroopsPanelDetailPage/img_back/pnl_detail/lbl_user");
-    EXPECT_EQ(game.text("EnemyInfoTroopsPanelDetailPage/img_back/pnl_detail/lbl_user"), "Morcant");
+    // The realm's lord who marches on the city, from his own.
+    EXPECT_EQ(game.text("EnemyInfoTroopsPanelDetailPage/img_back/pnl_detail/lbl_user"), "Hrothgar");
     game.tap("EnemyInfoTroopsPanelDetailPage/img_back/btn_close");
     game.waitGone("EnemyInfoTroopsPanelDetailPage");
 

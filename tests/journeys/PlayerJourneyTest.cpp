@@ -61,7 +61,10 @@ TEST_F(PlayerJourneyTest, TheBoardsPageSearchAndOpenEachOfTheFourCards) {
     game.waitGone("UserRankInfoDialog");
 
     showTab("rank_tab_txt_union", "UnionRankPanel");
-    game.waitUntil("the alliances", [&] { return panel().rowCount() == 20; });
+    // The realm's own alliances, every one of them.
+    std::size_t alliances = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) { alliances = realm.parts.alliance.alliances.size(); });
+    game.waitUntil("the alliances", [&] { return panel().rowCount() == static_cast<int>(alliances); });
     game.tap("RankDialog/UnionRankItem");
     game.wait("UnionRankInfoDialog/lbl_condition");
     game.tap("UnionRankInfoDialog/btn_close");
@@ -71,17 +74,23 @@ TEST_F(PlayerJourneyTest, TheBoardsPageSearchAndOpenEachOfTheFourCards) {
     game.waitUntil("the heroes", [&] { return panel().rowCount() > 0; });
     game.tap("RankDialog/check_brave");
     game.waitUntil("the bravest", [&] { return panel().ranking() == 2; });
-    game.fill("RankDialog/HeroRankPanel/pnl_input/EditText", "gar");
+    // Osric, Garrick the Red and the bot's Alaric.
+    game.fill("RankDialog/HeroRankPanel/pnl_input/EditText", "ric");
     game.tap("RankDialog/HeroRankPanel/btn_search");
     game.waitUntil("the heroes found", [&] { return panel().isSearching(); });
     game.tap("RankDialog/HeroRankItem");
     game.wait("HeroRankInfoDialog/text_hero_command");
-    EXPECT_NE(game.text("HeroRankInfoDialog/text_hero_name").find("gar"), std::string::npos);
+    EXPECT_NE(game.text("HeroRankInfoDialog/text_hero_name").find("ric"), std::string::npos);
     game.tap("HeroRankInfoDialog/btn_close");
     game.waitGone("HeroRankInfoDialog");
 
     showTab("rank_tab_txt_city", "CityRankPanel");
-    game.waitUntil("the cities", [&] { return panel().rowCount() == 20; });
+    // The cities of the realm's lords, the bots' among them.
+    std::size_t cities = 0;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        for (const sandbox::Player& lord : realm.players) cities += lord.hasRole() ? 1 + lord.otherCities.size() : 0;
+    });
+    game.waitUntil("the cities", [&] { return panel().rowCount() == static_cast<int>(cities); });
     game.tap("RankDialog/CityRankItem");
     game.waitUntil("the lord of the city", [&] { return game.isShown("CityRankInfoDialog/pnl_avator"); });
     EXPECT_FALSE(game.text("CityRankInfoDialog/lbl_user").empty());

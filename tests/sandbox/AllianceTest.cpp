@@ -261,6 +261,44 @@ TEST_F(SandboxAlliance, PeaceAllowedAfterHostilityIsChronicledAsPeace) {
     EXPECT_EQ(events["eventList"][0]["content"], "Peace has been made between two alliances.");
 }
 
+TEST_F(SandboxAlliance, TheChronicleRecordsPositionsJoiningLeavingAndRelationsAsTheyHappen) {
+    const auto newest = [&] { return get("Union.getUnionEvent", {{"page", 0}})["eventList"][0]; };
+    const int berengar = (*member("Berengar"))["uid"].asInt();
+    const Json::Value applicant = get("Union.getApplyList", {{"page", 0}})["applyList"][0];
+    const int wolves = get("Union.getUnionRelation", {{"relationType", 0}})["relationList"][0]["unionid"].asInt();
+    const struct {
+        const char* pair;
+        Members members;
+        std::string line;
+        int type;
+    } kCases[] = {
+        {"Union.setUnionProvicy", {{"targetUid", berengar}, {"position", 4}}, "Berengar was made officer.", 1},
+        {"Union.setUnionProvicy",
+         {{"targetUid", berengar}, {"position", kMember}},
+         "Berengar is a plain member again.",
+         1},
+        {"Union.acceptApply",
+         {{"page", 0}, {"applyUId", applicant["uid"]}},
+         applicant["name"].asString() + " joined the alliance.",
+         1},
+        {"Union.kickMember", {{"username", "Berengar"}}, "Berengar was removed from the alliance.", 1},
+        {"Union.addUnionRelation",
+         {{"relationType", 2}, {"targetId", wolves}, {"name", "x"}},
+         "Relations with Wolves of the Marsh are hostile.",
+         5},
+        {"Union.demissionUnion", {}, "Edmund resigned from his position.", 1},
+    };
+    for (const auto& each : kCases) {
+        get(each.pair, each.members);
+        const Json::Value line = newest();
+        EXPECT_EQ(line["content"], each.line) << each.pair;
+        EXPECT_EQ(line["type"], each.type) << each.pair;
+    }
+    // The other side reads of the new relation in its own chronicle.
+    server->withPlayer([wolves](Player& player) { player.user.unionId = wolves; });
+    EXPECT_EQ(newest()["content"], "Relations with Order of the Tower are hostile.");
+}
+
 TEST_F(SandboxAlliance, TheFlagCostsGoldAndTheTextsChangeTogetherForTheLeadershipAlone) {
     server->withPlayer([](Player& player) { player.user.money = 999; });
     EXPECT_EQ(refusal("Union.modifyFlag", {{"unionFlag", 312050709}}), Code::NotEnoughMoney);

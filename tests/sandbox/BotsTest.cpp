@@ -71,6 +71,7 @@ void ledByCaptain(const Player& before, const Player& after, const March& march)
 
 TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
     int scouted = 0;
+    int hunted = 0;
     const struct {
         const char* bot;
         /// The count of turns that it has taken, which chooses its action; -1 as it stands.
@@ -100,7 +101,7 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
          },
          "help refused", unchanged},
         {"Morwen", -1, nullptr, "hunt",
-         [](Realm& realm, const Player& before, const Player& after) {
+         [&](Realm& realm, const Player& before, const Player& after) {
              const March& march = newMarch(before, after);
              EXPECT_EQ(march.task, March::Task::Monster);
              ledByCaptain(before, after, march);
@@ -108,6 +109,7 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
              ASSERT_TRUE(prey.has_value());
              EXPECT_EQ(prey->level, 1) << "the level above the highest that it has beaten";
              EXPECT_EQ(after.parts.world.stamina, before.parts.world.stamina - 10);
+             hunted = march.targetcid;
          }},
         // Its captain is away, and its chief stays at home.
         {"Morwen", -1, nullptr, "gather refused", unchanged},
@@ -195,6 +197,9 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
                  };
                  EXPECT_TRUE(scoutedBy(*realm.findByName("Morwen"), 5));
                  EXPECT_TRUE(scoutedBy(*realm.findCity(scouted).player, 12));
+                 // Her hunt has beaten its band, which has left the map.
+                 EXPECT_FALSE(monsterAt(realm, hunted).has_value());
+                 EXPECT_EQ(realm.findByName("Morwen")->parts.world.monstersBeaten, 1);
                  // Its garrison has marched away.
                  realm.findCity(scouted).city->soldiers.clear();
              });

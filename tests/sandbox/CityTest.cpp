@@ -137,13 +137,19 @@ TEST_F(SandboxCity, TheDevelopedCityRunsEveryQueueToItsEnd) {
     EXPECT_EQ(check(QueueKind::Training, queues["soldierQueue"][0]["qid"])["needTry"], false);
     EXPECT_EQ(client->pushes[2005]["queue"]["sid"], 4);
     EXPECT_EQ(check(QueueKind::Research, queues["technichQueue"][0]["id"])["needTry"], true);
-    EXPECT_EQ(check(QueueKind::March, queues["troopQueue"][0]["id"])["troopQueue"]["state"], 1);
+    // The plunder has reached Ravenmoor and fought its garrison there, since the player commands no plunder by hand:
+    // what is left of it is on its way home.
+    constexpr int kBack = 1;
+    EXPECT_EQ(check(QueueKind::March, queues["troopQueue"][0]["id"])["troopQueue"]["state"], kBack);
 
     pass(3600);
     for (const char* list : lists) EXPECT_EQ(get("User.getAllQueue")[list].size(), 0u) << list;
+    // The trained come out of the barracks, and the march's survivors are home.
     constexpr int kArchers = 5;
-    EXPECT_EQ(login()["sysCitySoldiers"][kArchers]["count"],
-              game["sysCitySoldiers"][kArchers]["count"].asInt() + 400 + 500);
+    const int before = game["sysCitySoldiers"][kArchers]["count"].asInt();
+    const int now = login()["sysCitySoldiers"][kArchers]["count"].asInt();
+    EXPECT_GE(now, before + 400);
+    EXPECT_LE(now, before + 400 + 500);
 }
 
 TEST_F(SandboxCity, GoodsHelpAndGoldHastenWork) {

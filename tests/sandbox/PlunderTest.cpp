@@ -98,7 +98,9 @@ protected:
                    {{"startIndex", 0}, {"endIndex", 20}, {"reportType", catalogue}, {"subType", subType}})["reports"];
     }
     std::string html(int reportId) {
-        return get("Report.getReportHtmlContent", {{"reportId", reportId}, {"viewPlace", 0}})["htmlContent"].asString();
+        return get("Report.getReportHtmlContent",
+                   {{"reportId", reportId}, {"reportType", 0}, {"viewPlace", 0}})["htmlContent"]
+            .asString();
     }
 
     const std::filesystem::path folder =

@@ -1,5 +1,7 @@
 #include "routes/Battle.h"
 
+#include <functional>
+
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "routes/Troops.h"
@@ -20,6 +22,12 @@ BattleStrategyReplayDialog* replay() {
     return ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
 }
 
+/// The replay is gone when the game has come back from a lost connection, and then never gets there.
+bool replayHas(const std::function<bool(BattleStrategyReplayDialog&)>& reached) {
+    BattleStrategyReplayDialog* shown = replay();
+    return shown && reached(*shown);
+}
+
 /// The replay of the developed city's report of its assault on a walled city, some seconds in.
 void openReplay(GameDriver& game) {
     game.launchAndLogIn();
@@ -31,7 +39,9 @@ void openReplay(GameDriver& game) {
 /// The whole log of that replay, opened in its first round.
 void openLog(GameDriver& game) {
     openReplay(game);
-    game.waitUntil("the first round", [] { return replay()->field()->getCurrentRound() >= 1; });
+    game.waitUntil("the first round", [] {
+        return replayHas([](BattleStrategyReplayDialog& shown) { return shown.field()->getCurrentRound() >= 1; });
+    });
     game.tap("BattleStrategyReplayDialog/btn_battlelog");
     game.wait("BattleStrategyLogDialog/btn_close");
 }
@@ -49,7 +59,9 @@ std::vector<MemBattleResultSoldier> resultSoldiers(const sandbox::parts::battle:
 /// The result of that battle as its replay ends it.
 void openResult(GameDriver& game) {
     openReplay(game);
-    game.waitUntil("the battle's rounds", [] { return replay()->replay().getRoundCount() > 0; });
+    game.waitUntil("the battle's rounds", [] {
+        return replayHas([](BattleStrategyReplayDialog& shown) { return shown.replay().getRoundCount() > 0; });
+    });
     const auto battle = storedBattle(game);
     const std::vector<MemBattleResultSoldier> defences = {
         {.sid = 6, .originalCount = battle.wallHp, .leftCount = battle.wallHpLeft}};

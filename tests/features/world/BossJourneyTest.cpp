@@ -1,6 +1,8 @@
 // The world boss as a player meets it: found on the map by its place, its blood read, struck by a march, watched as
 // it falls, and its burning gate read with the time to the next wave and the alliances that fought it.
 
+#include <algorithm>
+
 #include "data/BossEventDataManager.h"
 #include "data/DataManager.h"
 #include "features/world/GroundBoss.h"
@@ -99,7 +101,11 @@ TEST_F(BossJourney, TheBossIsStruckFallsAndLeavesAGateThatCountsDownAndNamesItsF
         "the troops home",
         [&] {
             bool home = false;
-            game.sandbox().withPlayer([&](sandbox::Player& me) { home = me.marches.empty(); });
+            // The city's own plunder of Ravenmoor may still be fighting there.
+            game.sandbox().withPlayer([&](sandbox::Player& me) {
+                home = std::ranges::none_of(
+                    me.marches, [](const sandbox::March& march) { return march.task == sandbox::March::Task::Boss; });
+            });
             return home;
         },
         kLongMarch);
