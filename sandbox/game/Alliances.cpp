@@ -21,6 +21,8 @@ constexpr int kPositionChanged = 2064;
 constexpr int kApplicationCount = 2053;
 constexpr int kInvited = 2027;
 
+constexpr int kNewAllianceMembers = 50;
+
 /// The rank of each position, by `unionPos`: the member lowest, the leader highest.
 constexpr std::array<int, 5> kRank{1, 5, 4, 3, 2};
 
@@ -85,6 +87,22 @@ void tellOfficers(Realm& realm, int unionId) {
         if (player.user.unionId != unionId || !mayDo(player.user.unionPos, UnionRight::Applications)) continue;
         player.pushes.push_back(pushMessage(kApplicationCount, object({{"applyMemberCount", Json::Int64(waiting)}})));
     }
+}
+
+/// The alliance's chronicle tells of the lord.
+void chronicle(Realm& realm, int unionId, const std::string& name, const char* what, Time now) {
+    writeChronicle(realm, unionId, kMemberLine, name + what, now);
+}
+
+bool nameTaken(const Realm& realm, const std::string& name, std::string parts::alliance::Alliance::*field) {
+    const auto& all = realm.parts.alliance.alliances;
+    return std::any_of(all.begin(), all.end(), [&](const auto& alliance) { return alliance.*field == name; });
+}
+
+/// Once he belongs to an alliance, his applications and invitations lapse.
+void dropRequestsOf(Realm& realm, int uid) {
+    std::erase_if(realm.parts.alliance.applications, [&](const auto& each) { return each.uid == uid; });
+    std::erase_if(realm.parts.alliance.invitations, [&](const auto& each) { return each.uid == uid; });
 }
 
 }  // namespace
@@ -162,7 +180,8 @@ void applyTo(Realm& realm, const Player& player, int unionId) {
     }
     if (alliance->freeJoin) {
         std::erase_if(applications, [&](const auto& application) { return application.uid == player.user.uid; });
-        return setMembership(realm, player.user.uid, unionId, kMember);
+        setMembership(realm, player.user.uid, unionId, kMember);
+        return chronicle(realm, unionId, player.user.name, " joined the alliance.", player.now);
     }
     applications.push_back({.uid = player.user.uid, .unionId = unionId, .time = player.now});
     tellOfficers(realm, unionId);
@@ -186,8 +205,64 @@ void accept(Realm& realm, const Player& officer, int applicantUid) {
     std::erase_if(realm.parts.alliance.invitations,
                   [&](const auto& invitation) { return invitation.uid == applicantUid; });
     setMembership(realm, applicantUid, unionId, kMember);
-    writeChronicle(realm, unionId, kMemberLine, applicant->name + " joined the alliance.", officer.now);
+    chronicle(realm, unionId, applicant->name, " joined the alliance.", officer.now);
     tellOfficers(realm, unionId);
+}
+
+int foundAlliance(Realm& realm, Player& founder, const Founding& founding) {
+    require(founder.user.unionId == 0, Code::NotAllowed, "You are in an alliance already.");
+    require(!nameTaken(realm, founding.name, &parts::alliance::Alliance::name), Code::NameTaken, "That name is taken.");
+    require(!nameTaken(realm, founding.tag, &parts::alliance::Alliance::tag), Code::NameTaken, "That tag is taken.");
+    auto& all = realm.parts.alliance.alliances;
+    const int id = 1 + (all.empty() ? 0 : std::max_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+                                              return a.id < b.id;
+                                          })->id);
+    all.push_back({.id = id,
+                   .name = founding.name,
+                   .tag = founding.tag,
+                   .flag = founding.flag,
+                   .leaderUid = founder.user.uid,
+                   .language = founding.language,
+                   .maxMember = kNewAllianceMembers});
+    dropRequestsOf(realm, founder.user.uid);
+    founder.user.unionId = id;
+    founder.user.unionPos = kLeader;
+    chronicle(realm, id, founder.user.name, " founded the alliance.", founder.now);
+    return id;
+}
+
+void leaveAlliance(Realm& realm, Player& player) {
+    const int unionId = player.user.unionId;
+    require(unionId != 0, Code::NotAllowed, "You are not in an alliance.");
+    require(player.user.unionPos != kLeader || membersOf(realm, unionId).size() == 1, Code::NotAllowed,
+            "Hand the lead over before you leave.");
+    if (player.user.unionPos == kLeader) {
+        auto& part = realm.parts.alliance;
+        std::erase_if(part.alliances, [&](const auto& alliance) { return alliance.id == unionId; });
+        // Nobody can be taken into an alliance that has ended.
+        std::erase_if(part.applications, [&](const auto& each) { return each.unionId == unionId; });
+        std::erase_if(part.invitations, [&](const auto& each) { return each.unionId == unionId; });
+    } else {
+        chronicle(realm, unionId, player.user.name, " left the alliance.", player.now);
+    }
+    player.user.unionId = 0;
+    player.user.unionPos = kMember;
+    player.parts.alliance.hasLeft = true;
+}
+
+void acceptInvitation(Realm& realm, Player& player, int unionId) {
+    require(player.user.unionId == 0, Code::NotAllowed, "You are in an alliance already.");
+    const parts::alliance::Alliance* alliance = findAlliance(realm, unionId);
+    const auto invited = [&](const auto& each) { return each.uid == player.user.uid && each.unionId == unionId; };
+    auto& invitations = realm.parts.alliance.invitations;
+    require(alliance && std::any_of(invitations.begin(), invitations.end(), invited), Code::NotFound,
+            "There is no such invitation.");
+    require(static_cast<int>(membersOf(realm, unionId).size()) < alliance->maxMember, Code::NotAllowed,
+            "The alliance is full.");
+    dropRequestsOf(realm, player.user.uid);
+    player.user.unionId = unionId;
+    player.user.unionPos = kMember;
+    chronicle(realm, unionId, player.user.name, " joined the alliance.", player.now);
 }
 
 bool invite(Realm& realm, const Player& inviter, int uid) {

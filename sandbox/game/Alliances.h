@@ -55,6 +55,20 @@ void accept(Realm& realm, const Player& officer, int applicantUid);
 bool invite(Realm& realm, const Player& inviter, int uid);
 /// How many alliances have invited `uid`.
 int invitationCount(const Realm& realm, int uid);
+/// What a founder chooses for a new alliance.
+struct Founding {
+    std::string name;
+    std::string tag;
+    int flag = 0;
+    std::string language;
+};
+/// Founds an alliance led by the player, who must belong to none; refuses a name or a tag that is taken. His
+/// applications and invitations lapse. Returns the new alliance's id.
+int foundAlliance(Realm& realm, Player& founder, const Founding& founding);
+/// The player leaves his alliance: a leader only as its last member, and the alliance ends with him.
+void leaveAlliance(Realm& realm, Player& player);
+/// The player, who belongs to none, takes up the alliance's invitation, unless the alliance is full.
+void acceptInvitation(Realm& realm, Player& player, int unionId);
 /// Calls the allies to the work on a building, or on the research when `helpType` says so. Returns the reply's body.
 Json::Value askForHelp(Realm& realm, Player& player, int helpType, int queueId);
 

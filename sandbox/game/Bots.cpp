@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+
+#include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/AllianceLife.h"
@@ -9,12 +13,17 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/GroupChat.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Hostiles.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 #include "sandbox/game/WorldMap.h"
+#include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -30,6 +39,13 @@ constexpr double kStockFactor = 20;
 constexpr int kArmyRoomPerKind = 400;
 constexpr int kHeroAbility = 60;
 constexpr int kMarketPlace = 150;
+
+/// What a bot does on its turn, one after the other.
+struct Action {
+    const char* name;
+    void (*take)(Realm&, Player&);
+};
+constexpr std::size_t kActionCount = 6;
 
 struct BotSeed {
     const char* name;
@@ -47,6 +63,14 @@ constexpr BotSeed kBots[] = {
     {"Wynn", "Fenwick", 262, 270, 2, 6, "Tamsin"},       {"Morwen", "Briarholt", 255, 250, 0, 5, "Cadoc"},
 };
 
+/// Who leads each bot's marches, in the order of `kBots`: its first hero stays at home as the city's chief, and a chief
+/// does not march.
+constexpr const char* kCaptains[] = {"Edric", "Maelis", "Torvald", "Brenna", "Anselm", "Rhoswen"};
+constexpr int kCaptainHid = 2;
+/// The level of the military school that sends a bot's marches.
+constexpr int kSchoolLevel = 5;
+constexpr int kSchoolPlace = 151;
+
 /// Isolde leads the first, Hrothgar the second.
 const Alliance kAlliances[] = {
     {1, "Order of the Tower", "TWR", 1, kFirstBotUid + 2, "We hold the valley together."},
@@ -63,6 +87,21 @@ constexpr const char* kSayings[] = {
 void openMarket(Player& bot) {
     if (levelOf(bot.city, Bid::Market) == 0)
         bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Market, .xy = kMarketPlace, .level = kTopLevel});
+}
+
+/// What a bot needs to march as a player does: a military school, and a hero who is not its chief. Bots of an older
+/// realm gain them.
+void musterArmy(Player& bot) {
+    if (levelOf(bot.city, Bid::MilitarySchool) == 0)
+        bot.city.buildings.push_back(
+            {.id = bot.nextId(), .bid = Bid::MilitarySchool, .xy = kSchoolPlace, .level = kSchoolLevel});
+    if (bot.heroes.size() != 1) return;
+    const std::size_t index = static_cast<std::size_t>(bot.user.uid - kFirstBotUid) % std::size(kCaptains);
+    Hero captain = bot.heroes.front();
+    captain.hid = kCaptainHid;
+    captain.name = kCaptains[index];
+    captain.face = (captain.face + 3) % 10;
+    bot.heroes.push_back(captain);
 }
 
 void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
@@ -91,6 +130,7 @@ void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
                    .braveryBase = kHeroAbility,
                    .wisdomBase = kHeroAbility}};
     bot.city.chiefhid = bot.heroes.front().hid;
+    musterArmy(bot);
 }
 
 /// Each bot keeps this many offers on the market, of a resource and a price of its own.
@@ -146,20 +186,86 @@ void chat(Realm& realm, Player& bot) {
     say(realm, bot, channel, kSayings[static_cast<std::size_t>(bot.bot.turns) % std::size(kSayings)]);
 }
 
-/// Without an alliance it applies to one. A leader takes in a player who has applied to his, or else invites one who
-/// has no alliance.
-void apply(Realm& realm, Player& bot) {
-    if (bot.user.unionId == 0) return applyTo(realm, bot, kAlliances[bot.bot.turns % std::size(kAlliances)].id);
-    require(bot.user.unionPos == kLeader, Code::NotAllowed, "Only the leader takes members in.");
+/// Bots who have joined, or been taken in, greet their allies; those who leave take their leave.
+constexpr const char* kGreetings[] = {"Glad to stand with you all!", "My banners are yours, friends.",
+                                      "Well met, allies. Call on me when the road is hard."};
+constexpr const char* kWelcomes[] = {"Welcome among us, {}!", "{} rides with us now. Make them welcome."};
+constexpr const char* kFarewells[] = {"Farewell, friends. I ride alone for a while.",
+                                      "My road leads elsewhere now. Fare you well."};
+/// A plain member leaves on one of this many of its alliance turns.
+constexpr int kStayTurns = 4;
+/// The gold that a bot keeps in its city before it founds an alliance of its own.
+constexpr double kFoundingGold = 30'000;
+
+template <std::size_t N>
+const char* oneOf(const char* const (&lines)[N], int turn) {
+    return lines[static_cast<std::size_t>(turn) % N];
+}
+
+/// Alliances led by a bot or a player, who may take the bot in.
+std::vector<int> alliancesToApplyTo(Realm& realm, const Player& bot) {
+    std::vector<int> ids;
+    for (const Alliance& alliance : realm.parts.alliance.alliances) {
+        const Player* leader = realm.find(alliance.leaderUid);
+        if (leader && leader != &bot) ids.push_back(alliance.id);
+    }
+    return ids;
+}
+
+/// Without an alliance it takes up an invitation, or founds one of its own when its city is rich, or else applies to
+/// one.
+void seekAlliance(Realm& realm, Player& bot, int turn) {
+    for (const auto& invitation : realm.parts.alliance.invitations) {
+        if (invitation.uid != bot.user.uid) continue;
+        acceptInvitation(realm, bot, invitation.unionId);
+        say(realm, bot, parts::chat::Channel::Alliance, oneOf(kGreetings, turn));
+        return;
+    }
+    if (turn % 2 == 1 && bot.city.stock.gold >= kFoundingGold) {
+        // A flag of style, colours, icon and icon colour, two figures each.
+        const int uid = bot.user.uid;
+        const int flag = uid % 5 * 1'000'000 + (1 + uid % 19) * 10'000 + (1 + uid % 41) * 100 + (1 + uid % 19);
+        const int id = foundAlliance(realm, bot,
+                                     {.name = fmt::format("Banner of {}", bot.city.name),
+                                      .tag = bot.user.name.substr(0, 3),
+                                      .flag = flag,
+                                      .language = "en"});
+        say(realm, bot, parts::chat::Channel::World,
+            fmt::format("The {} is founded. Lords without a banner, join us!", findAlliance(realm, id)->name));
+        return;
+    }
+    const std::vector<int> open = alliancesToApplyTo(realm, bot);
+    require(!open.empty(), Code::NotFound, "There is no alliance to apply to.");
+    applyTo(realm, bot, open[static_cast<std::size_t>(turn) % open.size()]);
+}
+
+/// A leader takes in a player or a bot who has applied to his alliance and welcomes him, or else invites a player who
+/// has none. The lords without turns wait for the officers who are players.
+void leadAlliance(Realm& realm, Player& bot, int turn) {
     for (const auto& application : realm.parts.alliance.applications) {
         if (application.unionId != bot.user.unionId) continue;
-        if (realm.find(application.uid)) return accept(realm, bot, application.uid);
+        const Player* applicant = realm.find(application.uid);
+        if (!applicant) continue;
+        const std::string name = applicant->user.name;
+        accept(realm, bot, application.uid);
+        say(realm, bot, parts::chat::Channel::Alliance, fmt::format(fmt::runtime(oneOf(kWelcomes, turn)), name));
+        return;
     }
     for (Player& player : realm.players) {
         if (player.bot.isBot || player.user.unionId != 0 || !player.hasRole()) continue;
         if (invite(realm, bot, player.user.uid)) return;
     }
     throw Refusal(Code::NotFound, "Nobody has applied.");
+}
+
+/// Its alliance life: it seeks an alliance, leads one, or now and then leaves the one it is in.
+void keepAlliance(Realm& realm, Player& bot) {
+    const int turn = bot.bot.turns / static_cast<int>(kActionCount);
+    if (bot.user.unionId == 0) return seekAlliance(realm, bot, turn);
+    if (bot.user.unionPos == kLeader) return leadAlliance(realm, bot, turn);
+    require(turn % kStayTurns == kStayTurns - 1, Code::NotAllowed, "It stays with its allies.");
+    say(realm, bot, parts::chat::Channel::Alliance, oneOf(kFarewells, turn));
+    leaveAlliance(realm, bot);
 }
 
 /// Raises its town hall if nothing is being built and calls its allies to the work, answers their calls, and a leader
@@ -178,25 +284,144 @@ void askHelp(Realm& realm, Player& bot) {
     if (bot.user.unionPos == kLeader) sendGifts(realm, bot.user.unionId, 1 + bot.bot.turns % kGiftKinds, bot.now);
 }
 
-/// Sends a tenth of its strongest soldiers to the nearest city of another player.
-void march(Realm& realm, Player& bot) {
-    const City* nearest = nullptr;
-    const auto away = [&](const City& city) { return distance(bot.city.cid, city.cid); };
-    for (const Player& other : realm.players) {
-        if (&other == &bot) continue;
-        for (const City* city : citiesOf(other)) {
-            if (isOnMap(city->cid) && (!nearest || away(*city) < away(*nearest))) nearest = city;
-        }
+/// The kinds that fight, that scout, and that carry.
+constexpr int kFighters[] = {4, 5, 6, 7, 8};
+constexpr int kScouts[] = {3};
+constexpr int kCarts[] = {9};
+/// The share of each kind at home that a march takes: a fifth against monsters and cities, a tenth to a field.
+constexpr int kWarShare = 5;
+constexpr int kFieldShare = 10;
+/// How far a bot looks for a monster or a field, in tiles each way.
+constexpr int kHuntReach = 30;
+constexpr int kFieldReach = 15;
+
+/// A share of each of those kinds at home.
+Counts& enlist(Counts& party, const City& city, std::span<const int> kinds, int share) {
+    for (const int sid : kinds) {
+        if (const int count = countOf(city.soldiers, sid) / share; count > 0) party[sid] += count;
     }
-    require(nearest, Code::NotFound, "There is nobody to visit.");
-    const auto strongest = std::max_element(bot.city.soldiers.begin(), bot.city.soldiers.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    require(strongest != bot.city.soldiers.end(), Code::NotAllowed, "There is nobody to send.");
-    startMarch(bot, March::Task::Dispatch, *nearest, {{strongest->first, std::max(1, strongest->second / 10)}},
-               bot.heroes.empty() ? 0 : bot.heroes.front().hid);
+    return party;
 }
 
-/// A bot sends a tenth of its strongest soldiers to the first call of its alliance for troops that it has not
+/// A hero who may lead a march: neither the city's chief nor away.
+std::int64_t freeHero(const Player& bot) {
+    for (const Hero& hero : bot.heroes) {
+        if (stateOf(bot, hero) == HeroState::Free) return hero.hid;
+    }
+    throw Refusal(Code::NotAllowed, "That hero is busy.");
+}
+
+/// Starts the march as a player's request does: from a city with a military school, with soldiers, and led by a free
+/// hero where the task needs one.
+March& launch(Player& bot, March::Task task, int tile, const std::string& name, const Counts& party) {
+    require(levelOf(bot.city, Bid::MilitarySchool) > 0, Code::ConditionsNotMet, "Build a Military School first.");
+    const bool led = task != March::Task::Scout && task != March::Task::Dispatch && task != March::Task::Transport;
+    return startMarch(bot, task, tile, name, party, led ? freeHero(bot) : 0);
+}
+
+bool marchesTo(const Player& bot, int tile) {
+    return std::ranges::any_of(bot.marches, [tile](const March& march) { return march.targetcid == tile; });
+}
+
+/// The tiles within `reach` of the city, nearest first.
+std::vector<int> tilesAround(int cid, int reach) {
+    std::vector<int> tiles;
+    const int x = cid % kTileRow, y = cid / kTileRow;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int tile = tileAt(x + dx, y + dy);
+            if ((dx != 0 || dy != 0) && x + dx >= 1 && y + dy >= 1 && isOnMap(tile)) tiles.push_back(tile);
+        }
+    }
+    std::ranges::stable_sort(tiles, {}, [cid](int tile) { return distance(cid, tile); });
+    return tiles;
+}
+
+std::string atTile(int tile) {
+    return fmt::format("({}, {})", tile % kTileRow, tile / kTileRow);
+}
+
+/// Marches on the nearest monster of its level, the one above the highest that it has beaten, which is the highest
+/// that the rules let it attack, with a fifth of its fighting soldiers and for the stamina that a hunt takes.
+void hunt(Realm& realm, Player& bot) {
+    const int level = bot.parts.world.monstersBeaten + 1;
+    std::optional<Monster> prey;
+    for (const int tile : tilesAround(bot.city.cid, kHuntReach)) {
+        const std::optional<Monster> found = monsterAt(realm, tile);
+        if (found && found->level == level && !marchesTo(bot, tile)) {
+            prey = found;
+            break;
+        }
+    }
+    require(prey.has_value(), Code::NotFound, "No monster of its level is near.");
+    spendHuntStamina(bot, bot.now);
+    Counts party;
+    const std::string band = monsterTable()[level - 1]["name"].asString();
+    launch(bot, March::Task::Monster, prey->tile, band, enlist(party, bot.city, kFighters, kWarShare)).targetLevel =
+        level;
+    if (bot.bot.turns % 2 == 0)
+        say(realm, bot, parts::chat::Channel::World,
+            fmt::format("The {} at {} will trouble the roads no more. My riders are on their way.", band,
+                        atTile(prey->tile)));
+}
+
+/// Occupies the nearest field that is free or held by another bot, with a tenth of its fighters and carts, to gather
+/// there.
+void gather(Realm& realm, Player& bot) {
+    std::optional<int> field;
+    for (const int tile : tilesAround(bot.city.cid, kFieldReach)) {
+        // Plain land yields nothing.
+        if (!isFieldTile(realm, tile) || tileInfo(realm, tile).ownercid < 0 || monsterAt(realm, tile) ||
+            marchesTo(bot, tile))
+            continue;
+        const int holder = holderOf(realm, tile);
+        const Player* lord = holder == 0 ? nullptr : realm.findCity(holder).player;
+        if (holder == 0 || (lord && lord->bot.isBot && lord != &bot)) {
+            field = tile;
+            break;
+        }
+    }
+    require(field.has_value(), Code::NotFound, "No field is free near it.");
+    Counts party;
+    enlist(party, bot.city, kFighters, kFieldShare);
+    launch(bot, March::Task::Occupy, *field, fmt::format("Field {}", atTile(*field)),
+           enlist(party, bot.city, kCarts, kFieldShare));
+}
+
+/// The nearest city of another bot that is not its ally.
+const City* nearestRival(Realm& realm, const Player& bot) {
+    const City* nearest = nullptr;
+    for (const Player& other : realm.players) {
+        if (&other == &bot || !other.bot.isBot) continue;
+        if (bot.user.unionId != 0 && other.user.unionId == bot.user.unionId) continue;
+        for (const City* city : citiesOf(other)) {
+            if (!isOnMap(city->cid)) continue;
+            if (!nearest || distance(bot.city.cid, city->cid) < distance(bot.city.cid, nearest->cid)) nearest = city;
+        }
+    }
+    return nearest;
+}
+
+/// Scouts the nearest rival bot's city, and on its next such turn plunders it with a fifth of its fighters and a
+/// tenth of its carts.
+void raid(Realm& realm, Player& bot) {
+    const City* target = nearestRival(realm, bot);
+    require(target, Code::NotFound, "There is nobody to raid.");
+    Counts party;
+    if (bot.bot.scoutedCid != target->cid) {
+        launch(bot, March::Task::Scout, target->cid, target->name, enlist(party, bot.city, kScouts, kFieldShare));
+        bot.bot.scoutedCid = target->cid;
+        return;
+    }
+    enlist(party, bot.city, kFighters, kWarShare);
+    launch(bot, March::Task::Plunder, target->cid, target->name, enlist(party, bot.city, kCarts, kFieldShare));
+    bot.bot.scoutedCid = 0;
+    if (bot.user.unionId != 0)
+        say(realm, bot, parts::chat::Channel::Alliance,
+            fmt::format("Our scouts came back from {}. I march on it now.", target->name));
+}
+
+/// A bot sends a tenth of its fighting soldiers to the first call of its alliance for troops that it has not
 /// answered yet.
 void answerCallsForTroops(Realm& realm, Player& bot) {
     constexpr int kHelpRequest = 6;
@@ -215,11 +440,10 @@ void answerCallsForTroops(Realm& realm, Player& bot) {
             }
         }
         if (!city) continue;
-        const auto strongest = std::max_element(bot.city.soldiers.begin(), bot.city.soldiers.end(),
-                                                [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (strongest == bot.city.soldiers.end()) return;
+        Counts party;
+        if (enlist(party, bot.city, kFighters, kFieldShare).empty()) return;
         try {
-            startMarch(bot, March::Task::Dispatch, *city, {{strongest->first, std::max(1, strongest->second / 10)}}, 0);
+            launch(bot, March::Task::Dispatch, city->cid, city->name, party);
             line.answeredBy.push_back(bot.user.uid);
         } catch (const Refusal&) {
             // Too few soldiers at home: it answers another time.
@@ -241,10 +465,9 @@ void seedPacket(Realm& realm) {
     }
 }
 
-constexpr struct {
-    const char* name;
-    void (*take)(Realm&, Player&);
-} kActions[] = {{"chat", chat}, {"apply", apply}, {"help", askHelp}, {"march", march}};
+constexpr Action kActions[] = {{"chat", chat}, {"alliance", keepAlliance}, {"help", askHelp},
+                               {"hunt", hunt}, {"gather", gather},         {"raid", raid}};
+static_assert(std::size(kActions) == kActionCount);
 
 }  // namespace
 
@@ -265,6 +488,7 @@ void openBotMarkets(Realm& realm, Time now) {
     for (Player& bot : realm.players) {
         if (!bot.bot.isBot) continue;
         openMarket(bot);
+        musterArmy(bot);
         restock(realm, bot, now);
     }
 }
@@ -298,12 +522,18 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
 
 namespace {
 
-/// The bot nearest to the city that has soldiers at home.
-Player* nearestRaider(Realm& realm, const City& target) {
+/// The bot nearest to the player's city that is not his ally and has fighters and a hero to lead them at home.
+Player* nearestRaider(Realm& realm, const Player& target) {
     Player* nearest = nullptr;
+    const int cid = target.city.cid;
     for (Player& bot : realm.players) {
-        if (!bot.bot.isBot || bot.city.soldiers.empty() || !isOnMap(bot.city.cid)) continue;
-        if (!nearest || distance(bot.city.cid, target.cid) < distance(nearest->city.cid, target.cid)) nearest = &bot;
+        if (!bot.bot.isBot || !isOnMap(bot.city.cid)) continue;
+        if (target.user.unionId != 0 && bot.user.unionId == target.user.unionId) continue;
+        Counts party;
+        const bool led =
+            std::ranges::any_of(bot.heroes, [&](const Hero& hero) { return stateOf(bot, hero) == HeroState::Free; });
+        if (!led || enlist(party, bot.city, kFighters, kFieldShare).empty()) continue;
+        if (!nearest || distance(bot.city.cid, cid) < distance(nearest->city.cid, cid)) nearest = &bot;
     }
     return nearest;
 }
@@ -336,16 +566,13 @@ bool raidPlayers(Realm& realm, Time now, Time pace) {
         if (troops.nextRaid == 0) troops.nextRaid = now + pace;
         if (troops.nextRaid > now) continue;
         troops.nextRaid = now + pace;
-        Player* bot = nearestRaider(realm, player.city);
+        Player* bot = nearestRaider(realm, player);
         if (!bot) continue;
         catchUp(*bot, now);
-        const auto strongest = std::max_element(bot->city.soldiers.begin(), bot->city.soldiers.end(),
-                                                [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (strongest == bot->city.soldiers.end() || strongest->second < 1) continue;
         try {
-            const March& march = startMarch(*bot, March::Task::Plunder, player.city,
-                                            {{strongest->first, std::max(1, strongest->second / 10)}},
-                                            bot->heroes.empty() ? 0 : bot->heroes.front().hid);
+            Counts party;
+            const March& march = launch(*bot, March::Task::Plunder, player.city.cid, player.city.name,
+                                        enlist(party, bot->city, kFighters, kFieldShare));
             const parts::troops::Hostile& hostile = troops.hostiles.emplace_back(hostileOf(*bot, march, player));
             push(player, Push::EnemyMarch, hostilePush(hostile));
             any = true;

@@ -10,15 +10,16 @@ namespace sandbox {
 
 /// Seeds the bots, their cities and their alliances, unless the realm has them already.
 void seedBots(Realm& realm, Time now);
-/// Gives each bot a market with its offers on it, as far as its city holds what they need.
+/// Gives each bot a market with its offers on it, as far as its city holds what they need, and what it marches with:
+/// a military school and a captain.
 void openBotMarkets(Realm& realm, Time now);
 /// Lets each bot whose time has come take a turn, one every `pace` seconds. Returns whether any did.
 bool takeBotTurns(Realm& realm, Time now, Time pace);
-/// Every `pace` seconds the nearest bot with soldiers sends a tenth of its strongest kind to plunder each player's
-/// city: a real march, which fights at its arrival, and a hostile march for the player, who is told of it. Returns
-/// whether any set out.
+/// Every `pace` seconds the nearest bot that is not the player's ally and has a free hero sends a tenth of its fighting
+/// soldiers to plunder each player's city: a real march, which fights at its arrival, and a hostile march for the
+/// player, who is told of it. Returns whether any set out.
 bool raidPlayers(Realm& realm, Time now, Time pace);
-/// The bot takes its next turn at once. Returns what it tried, as in "chat", and whether the rules allowed it.
+/// The bot takes its next turn at once. Returns what it tried, as in "hunt", and whether the rules allowed it.
 struct Turn {
     std::string action;
     bool done = false;

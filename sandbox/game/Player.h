@@ -201,7 +201,9 @@ struct Bot {
     /// When it acts next, on the realm's clock; 0 until its first turn is set.
     Time nextTurn = 0;
     int turns = 0;
-    SANDBOX_FIELDS(isBot, nextTurn, turns);
+    /// The city that its scouts went to last, which it plunders next; 0 when it has scouted none.
+    int scoutedCid = 0;
+    SANDBOX_FIELDS(isBot, nextTurn, turns, scoutedCid);
 };
 
 class Player {

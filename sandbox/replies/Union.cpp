@@ -22,7 +22,6 @@ using parts::alliance::Alliance;
 constexpr int kPageSize = 10;
 constexpr int kNameLength = 20;
 constexpr int kTagLength = 3;
-constexpr int kNewAllianceMembers = 50;
 constexpr int kFlagPrice = 1000;
 /// The largest flag id that the tables can draw: style 5, colours 19, icon 41, icon colour 19.
 constexpr int kLargestFlag = 519'194'119;
@@ -181,11 +180,6 @@ Json::Value inviteList(Call& call) {
     return object({{"inviteList", rows}});
 }
 
-bool nameTaken(Realm& realm, const std::string& name, std::string Alliance::*field) {
-    const auto& all = realm.parts.alliance.alliances;
-    return std::any_of(all.begin(), all.end(), [&](const Alliance& alliance) { return alliance.*field == name; });
-}
-
 // ---- Belonging
 
 int closedGifts(const Player& player, Time now, std::int64_t* firstExpiry = nullptr) {
@@ -221,45 +215,16 @@ Json::Value loadUnionInfo(Call& call) {
 }
 
 Json::Value createUnion(Call& call) {
-    Player& player = call.player();
-    require(player.user.unionId == 0, Code::NotAllowed, "You are in an alliance already.");
-    const std::string name = call.name("unionName", kNameLength);
-    const std::string tag = call.name("unionTag", kTagLength);
-    require(!nameTaken(call.realm, name, &Alliance::name), Code::NameTaken, "That name is taken.");
-    require(!nameTaken(call.realm, tag, &Alliance::tag), Code::NameTaken, "That tag is taken.");
-    auto& all = call.realm.parts.alliance.alliances;
-    const int id = 1 + (all.empty() ? 0 : std::max_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
-                                              return a.id < b.id;
-                                          })->id);
-    all.push_back({.id = id,
-                   .name = name,
-                   .tag = tag,
+    foundAlliance(call.realm, call.player(),
+                  {.name = call.name("unionName", kNameLength),
+                   .tag = call.name("unionTag", kTagLength),
                    .flag = call.number("unionFlag", 0),
-                   .leaderUid = player.user.uid,
-                   .language = call.text("language"),
-                   .maxMember = kNewAllianceMembers});
-    std::erase_if(call.realm.parts.alliance.applications,
-                  [&](const auto& each) { return each.uid == player.user.uid; });
-    std::erase_if(call.realm.parts.alliance.invitations, [&](const auto& each) { return each.uid == player.user.uid; });
-    player.user.unionId = id;
-    player.user.unionPos = kLeader;
-    writeChronicle(call.realm, id, kMemberLine, player.user.name + " founded the alliance.", call.now);
+                   .language = call.text("language")});
     return object();
 }
 
 Json::Value leaveUnion(Call& call) {
-    Player& player = call.player();
-    requireMembership(call);
-    require(player.user.unionPos != kLeader || membersOf(call.realm, player.user.unionId).size() == 1, Code::NotAllowed,
-            "Hand the lead over before you leave.");
-    if (player.user.unionPos == kLeader) {
-        std::erase_if(call.realm.parts.alliance.alliances,
-                      [&](const Alliance& alliance) { return alliance.id == player.user.unionId; });
-    }
-    writeChronicle(call.realm, player.user.unionId, kMemberLine, player.user.name + " left the alliance.", call.now);
-    player.user.unionId = 0;
-    player.user.unionPos = kMember;
-    player.parts.alliance.hasLeft = true;
+    leaveAlliance(call.realm, call.player());
     return object();
 }
 
@@ -334,18 +299,7 @@ bool withdrawInvitation(Call& call, int unionId) {
 }
 
 Json::Value acceptInvite(Call& call) {
-    const int unionId = call.number("unionId");
-    require(call.player().user.unionId == 0, Code::NotAllowed, "You are in an alliance already.");
-    const Alliance* alliance = findAlliance(call.realm, unionId);
-    require(alliance && withdrawInvitation(call, unionId), Code::NotFound, "There is no such invitation.");
-    require(static_cast<int>(membersOf(call.realm, unionId).size()) < alliance->maxMember, Code::NotAllowed,
-            "The alliance is full.");
-    const int uid = call.player().user.uid;
-    std::erase_if(call.realm.parts.alliance.applications, [&](const auto& each) { return each.uid == uid; });
-    std::erase_if(call.realm.parts.alliance.invitations, [&](const auto& each) { return each.uid == uid; });
-    call.player().user.unionId = unionId;
-    call.player().user.unionPos = kMember;
-    writeChronicle(call.realm, unionId, kMemberLine, call.player().user.name + " joined the alliance.", call.now);
+    acceptInvitation(call.realm, call.player(), call.number("unionId"));
     return object();
 }
 

@@ -233,6 +233,18 @@ TEST_F(SandboxRealm, BotsPlunderThePlayersCityAtTheRaidsPaceAndHeIsWarned) {
     EXPECT_EQ(raids(), std::pair(marchesBefore, hostilesBefore)) << "the first comes a pace after they begin";
     pass(20);
     EXPECT_EQ(raids(), std::pair(marchesBefore + 1, hostilesBefore + 1));
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(realm.lastLoginUid);
+        for (const Player* bot : bots(realm)) {
+            for (const March& march : bot->marches) {
+                if (march.targetcid != me.city.cid) continue;
+                EXPECT_NE(bot->user.unionId, me.user.unionId) << "no ally raids him";
+                EXPECT_NE(march.hid, 0) << "a hero leads it";
+                EXPECT_NE(march.hid, bot->city.chiefhid) << "who is not the city's chief";
+                for (const auto& [sid, count] : march.soldiers) EXPECT_GE(sid, 4) << "fighters, not workers";
+            }
+        }
+    });
     get("User.getCityInfo");
     ASSERT_TRUE(client->pushes.contains(2006)) << "the alarm";
     EXPECT_EQ(client->pushes[2006]["task"], 3);
@@ -240,7 +252,7 @@ TEST_F(SandboxRealm, BotsPlunderThePlayersCityAtTheRaidsPaceAndHeIsWarned) {
     EXPECT_EQ(raids().first, marchesBefore + 2) << "one for each pace";
 }
 
-TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndMarchByThePlayersRules) {
+TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndHuntByThePlayersRules) {
     launch(Start::Developed);
     server->setSwitches({.botPaceSeconds = 0});
     const auto morwen = [&] {
@@ -250,26 +262,27 @@ TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndMarchByThePlayersRules) {
     };
     const Player before = morwen();
 
+    EXPECT_EQ(turnOf(*server, "Morwen"), "chat");
+    EXPECT_EQ(turnOf(*server, "Morwen"), "alliance");
     // Without an alliance there is nobody to help, and the building that it began is undone.
     EXPECT_EQ(turnOf(*server, "Morwen"), "help refused");
     EXPECT_EQ(toJson(morwen().city), toJson(before.city));
 
-    EXPECT_EQ(turnOf(*server, "Morwen"), "march");
+    EXPECT_EQ(turnOf(*server, "Morwen"), "hunt");
     ASSERT_THAT(morwen().marches, SizeIs(1));
     EXPECT_LT(morwen().city.soldiers, before.city.soldiers);
 
-    EXPECT_EQ(turnOf(*server, "Morwen"), "chat");
-    EXPECT_EQ(turnOf(*server, "Morwen"), "apply");
-    EXPECT_EQ(turnOf(*server, "Hrothgar"), "chat");
-    EXPECT_EQ(turnOf(*server, "Hrothgar"), "apply");
-    EXPECT_EQ(morwen().user.unionId, 2);
+    server->withRealm([](Realm& realm) { realm.findByName("Isolde")->bot.turns = 4; });
+    EXPECT_EQ(turnOf(*server, "Isolde"), "alliance");
+    EXPECT_EQ(morwen().user.unionId, 1);
 
+    server->withRealm([](Realm& realm) { realm.findByName("Morwen")->bot.turns = 8; });
     EXPECT_EQ(turnOf(*server, "Morwen"), "help");
     server->withRealm([&](Realm& realm) {
         // After the red packet that the realm begins with.
         EXPECT_THAT(realm.parts.chat.lines,
                     ElementsAre(Field(&parts::chat::Line::shareType, 10), Field(&parts::chat::Line::userName, "Morwen"),
-                                Field(&parts::chat::Line::userName, "Hrothgar")));
+                                Field(&parts::chat::Line::userName, "Isolde")));
         // Hers is gone; the lords who wait for the first alliance still wait.
         EXPECT_THAT(realm.parts.alliance.applications,
                     Each(Field(&parts::alliance::Application::uid, Ne(realm.findByName("Morwen")->user.uid))));
