@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/base/Refusal.h"
+
 namespace sandbox {
 namespace {
 
@@ -55,6 +57,16 @@ Json::Value describeSide(const Side& side, const std::string& prefix) {
 }
 
 }  // namespace
+
+Side marchSide(const Player& lord, const March& march) {
+    const Hero* hero = findBy(lord.heroes, &Hero::hid, march.hid);
+    return {.uid = lord.user.uid,
+            .cid = march.cid,
+            .user = lord.user.name,
+            .city = march.fromcity,
+            .hero = march.heroname,
+            .heroLevel = hero ? hero->level : 0};
+}
 
 const Fought& recordBattle(Player& player, bool attacked, Side attack, Side resist, const BattleSetup& setup) {
     const int battleId = kFirstBattleId + static_cast<int>(player.parts.battle.battles.size()) + 1;

@@ -6,6 +6,9 @@
 
 namespace sandbox {
 
+/// The side of a lord's march in a battle: who leads it and from where.
+parts::battle::Side marchSide(const Player& lord, const March& march);
+
 /// Fights the setup out and files the report with the player, who attacked or defended; returns it.
 const parts::battle::Fought& recordBattle(Player& player, bool attacked, parts::battle::Side attack,
                                           parts::battle::Side resist, const BattleSetup& setup);

@@ -114,16 +114,6 @@ Counts living(const Counts& counts) {
     return alive;
 }
 
-parts::battle::Side sideOf(const Player& lord, const March& march) {
-    const Hero* hero = findBy(lord.heroes, &Hero::hid, march.hid);
-    return {.uid = lord.user.uid,
-            .cid = march.cid,
-            .user = lord.user.name,
-            .city = march.fromcity,
-            .hero = march.heroname,
-            .heroLevel = hero ? hero->level : 0};
-}
-
 /// The troops that the holder keeps on the field fight the march; the fallen of either side are gone, a third of
 /// them wounded. Returns whether the march won, and sends it home, or ends it, when it did not.
 bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at) {
@@ -137,10 +127,10 @@ bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at
     defenders = living(defenders);
     if (defenders.empty()) return true;
     const BattleSetup setup = arrayArmies(living(march.soldiers), defenders, {}, 0, 0);
-    parts::battle::Side resist = sideOf(holder, *first);
+    parts::battle::Side resist = marchSide(holder, *first);
     resist.cid = tile;
     resist.city = march.targetcity;
-    recordBattle(lord, true, sideOf(lord, march), resist, setup);
+    recordBattle(lord, true, marchSide(lord, march), resist, setup);
     parts::battle::Fought& fought = lord.parts.battle.battles.back();
     fought.time = at;
     const BattleOutcome outcome{.rounds = fought.rounds,

@@ -54,16 +54,6 @@ Amounts lootOf(const Monster& monster, const March& march) {
     return loot;
 }
 
-parts::battle::Side hunters(const Player& lord, const March& march) {
-    const Hero* hero = findBy(lord.heroes, &Hero::hid, march.hid);
-    return {.uid = lord.user.uid,
-            .cid = march.cid,
-            .user = lord.user.name,
-            .city = march.fromcity,
-            .hero = march.heroname,
-            .heroLevel = hero ? hero->level : 0};
-}
-
 }  // namespace
 
 void recoverStamina(parts::world::OfPlayer& world, Time now) {
@@ -135,7 +125,7 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
                                    .city = name + "' camp",
                                    .hero = "Leader of the " + name,
                                    .heroLevel = monster->level};
-    recordBattle(lord, true, hunters(lord, march), band, setup);
+    recordBattle(lord, true, marchSide(lord, march), band, setup);
     parts::battle::Fought& fought = lord.parts.battle.battles.back();
     fought.kind = kHuntReport;
     fought.time = at;
