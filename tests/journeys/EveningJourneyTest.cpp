@@ -7,12 +7,14 @@
 
 #include "data/DataManager.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
 #include "features/world/tiles/FindMonsterDialog.h"
 #include "journeys/MarchTouches.h"
+#include "sandbox/base/Refusal.h"
 #include "sandbox/game/Fields.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
@@ -103,24 +105,6 @@ protected:
         });
         return kept;
     }
-
-    /// A field that yields something, free and without a monster, near the middle of the screen.
-    std::optional<worldJourney::FieldInView> yieldingFieldInView(WorldGround& world) {
-        std::optional<worldJourney::FieldInView> found;
-        game.sandbox().withRealm([&](sandbox::Realm& realm) {
-            for (float y = 500; y <= 800 && !found; y += 24) {
-                for (float x = 200; x <= 520 && !found; x += 24) {
-                    const TilePosition tile = world.tileAtScreenPoint({x, y});
-                    const sandbox::TileInfo info = sandbox::tileInfo(realm, tile.tileId());
-                    const bool yields = info.kind >= sandbox::TileKind::Hill && info.kind <= sandbox::TileKind::Swamp;
-                    if (yields && info.ownercid == 0 && !world.monsterAt(tile.tileId()) &&
-                        world.getLoadedTile(tile.tileId()) && sandbox::isFieldTile(realm, tile.tileId()))
-                        found = worldJourney::FieldInView{{x, y}, tile};
-                }
-            }
-        });
-        return found;
-    }
 };
 
 TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndReplayOne) {
@@ -129,7 +113,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     worldJourney::waitForBlocks(game, world);
 
     // A field near the city, occupied by a hundred spearmen.
-    const auto field = yieldingFieldInView(world);
+    const auto field = worldJourney::yieldingFieldInView(game, world);
     ASSERT_TRUE(field.has_value());
     const int fieldTile = field->tile.tileId();
     atHome({{kSpearman, 100}});
