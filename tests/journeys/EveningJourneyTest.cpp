@@ -30,8 +30,6 @@ constexpr const char* kBotName = "Morwen";
 constexpr int kScout = 3;
 constexpr int kSpearman = 4;
 constexpr int kIronCavalry = 8;
-/// The longest leg of a march that the evening waits for on the real clock; a longer one is brought to this.
-constexpr int kLongestLeg = 4;
 
 double sum(const sandbox::Amounts& amounts) {
     return amounts.gold + amounts.food + amounts.wood + amounts.rock + amounts.iron;
@@ -87,24 +85,8 @@ protected:
         game.sandbox().withPlayer([&](sandbox::Player& player) { player.city.soldiers = soldiers; });
     }
 
-    /// The sandbox's map is wider than an evening: a leg longer than the journey may wait is brought to its longest.
-    sandbox::March withinALeg(const sandbox::March& sent) { return withinALeg(sent.id, sent.cid); }
-    sandbox::March withinALeg(int id, int fromCid) {
-        sandbox::March kept;
-        game.sandbox().withRealm([&](sandbox::Realm& realm) {
-            for (sandbox::Player& player : realm.players) {
-                for (sandbox::March& each : player.marches) {
-                    if (each.id != id || each.cid != fromCid) continue;
-                    if (each.work.end - player.now > kLongestLeg) {
-                        each.pathtime = kLongestLeg;
-                        each.work = sandbox::Work::lasting(player.now, kLongestLeg);
-                    }
-                    kept = each;
-                }
-            }
-        });
-        return kept;
-    }
+    /// How long the journey waits for a leg of `march`: its time on the way, and a little more.
+    static double leg(const sandbox::March& march) { return march.pathtime + 5.0; }
 };
 
 TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndReplayOne) {
@@ -121,7 +103,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.wait("WildTileInfoDialog/btn_occupy");
     game.sleep(0.6);
     game.tap("WildTileInfoDialog/btn_occupy");
-    const sandbox::March occupation = withinALeg(journeys::setOffWithTheFirstRow(game));
+    const sandbox::March occupation = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(occupation.targetcid, fieldTile);
 
     // On their way, a monster searched for and hunted by the iron cavalry.
@@ -144,14 +126,17 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     });
     game.sleep(0.6);
     game.tap("MonsterInfoDialog/btn_attack");
-    const sandbox::March hunt = withinALeg(journeys::setOffWithTheFirstRow(game));
+    const sandbox::March hunt = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(hunt.task, sandbox::March::Task::Monster);
 
     // The hunt is fought: the monster is off the map, and the troop turns home with its loot.
-    game.waitUntil("the hunt fought", [&] {
-        const auto now = march(hunt.id);
-        return now && now->state == sandbox::March::State::Back;
-    });
+    game.waitUntil(
+        "the hunt fought",
+        [&] {
+            const auto now = march(hunt.id);
+            return now && now->state == sandbox::March::State::Back;
+        },
+        leg(hunt));
     const auto fought = reports().back();
     EXPECT_EQ(fought.result, 0);
     EXPECT_EQ(fought.attack.soldiers, (sandbox::Counts{{kIronCavalry, 1500}}));
@@ -159,13 +144,26 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     const double huntLoot = sum(march(hunt.id)->load);
     EXPECT_GT(huntLoot, 0);
 
+    // The hunters home: their loot is in the city.
+    const double beforeHunters = sum(me().city.stock);
+    game.waitUntil(
+        "the hunters home", [&] { return !march(hunt.id); }, leg(hunt));
+    EXPECT_GE(sum(me().city.stock), beforeHunters + huntLoot - 1);
+
     // The spearmen hold the field, which the stationed list shows, and are set to gather.
-    game.waitUntil("the field held", [&] {
-        const auto now = march(occupation.id);
-        return now && now->state == sandbox::March::State::Staying;
-    });
+    game.waitUntil(
+        "the field held",
+        [&] {
+            const auto now = march(occupation.id);
+            return now && now->state == sandbox::March::State::Staying;
+        },
+        leg(occupation));
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         EXPECT_EQ(sandbox::tileInfo(realm, fieldTile).ownercid, DataManager::getInstance().getCurrentCityId());
+    });
+    game.waitUntil("the field held, as the client hears", [&] {
+        const auto* queue = DataManager::getInstance().getTroopQueue(occupation.id);
+        return queue && queue->state == TroopState::Guard;
     });
     game.tap("btn_troop");
     game.wait("TroopInfoDialog");
@@ -181,34 +179,35 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.tap("TroopInfoDialog/img_back/btn_close");
     game.waitGone("TroopInfoDialog");
 
-    // The hunters home: their loot is in the city.
-    const double beforeHunters = sum(me().city.stock);
-    game.waitUntil("the hunters home", [&] { return !march(hunt.id); });
-    EXPECT_GE(sum(me().city.stock), beforeHunters + huntLoot - 1);
-
     // Gathering up to the troop's carry takes hours, which the sandbox's clock is moved on by; then the spearmen come
     // home with the load.
     const sandbox::March gathering = *march(occupation.id);
     game.sandbox().advanceClock(std::chrono::seconds(gathering.work.end - game.sandbox().nowMillis() / 1000 + 1));
-    game.waitUntil("the gatherers on their way home", [&] {
-        const auto now = march(occupation.id);
-        return now && now->state == sandbox::March::State::Back;
-    });
+    game.waitUntil(
+        "the gatherers on their way home",
+        [&] {
+            const auto now = march(occupation.id);
+            return now && now->state == sandbox::March::State::Back;
+        },
+        leg(occupation));
     const double gathered = sum(march(occupation.id)->load);
     EXPECT_GT(gathered, 0);
     EXPECT_LE(gathered, 4000) << "what 100 spearmen carry";
     const double beforeGatherers = sum(me().city.stock);
-    game.waitUntil("the gatherers home", [&] { return !march(occupation.id); });
+    game.waitUntil(
+        "the gatherers home", [&] { return !march(occupation.id); }, leg(occupation));
     EXPECT_GE(sum(me().city.stock), beforeGatherers + gathered - 1);
 
     // The bot's city, found by its coordinates and scouted.
     atHome({{kScout, 100}});
     journeys::tapCityAt(game, bot().city.cid);
     game.tap(std::string(journeys::kCityCommands) + "btn_scout");
-    const sandbox::March scouting = withinALeg(journeys::setOffWithTheFirstRow(game));
+    const sandbox::March scouting = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(scouting.task, sandbox::March::Task::Scout);
-    game.waitUntil("the scout report", [&] { return !reports().empty() && reports().back().kind == 5; });
-    EXPECT_EQ(reports().back().seen.soldiers.at(1), 30) << "the bot's guard, as it stands";
+    game.waitUntil(
+        "the scout report", [&] { return !reports().empty() && reports().back().kind == 5; }, leg(scouting));
+    EXPECT_EQ(reports().back().result, 0) << "the scouts slipped past";
+    EXPECT_GT(sum(reports().back().seen.stock), 0) << "what the bot's city holds";
 
     // War on the bot, and its city plundered by the iron cavalry.
     atHome({{kIronCavalry, 1500}});
@@ -227,12 +226,15 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.sleep(0.6);
     game.tap(std::string(journeys::kCityCommands) + "btn_pillage");
     const double botStock = sum(bot().city.stock);
-    const sandbox::March plunder = withinALeg(journeys::setOffWithTheFirstRow(game));
+    const sandbox::March plunder = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(plunder.task, sandbox::March::Task::Plunder);
-    game.waitUntil("the plunder fought", [&] {
-        const auto now = march(plunder.id);
-        return now && now->state == sandbox::March::State::Back;
-    });
+    game.waitUntil(
+        "the plunder fought",
+        [&] {
+            const auto now = march(plunder.id);
+            return now && now->state == sandbox::March::State::Back;
+        },
+        leg(plunder));
     const double plunderLoot = sum(march(plunder.id)->load);
     EXPECT_GT(plunderLoot, 0);
     const sandbox::Player robbed = bot();
@@ -240,7 +242,8 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     EXPECT_EQ(robbed.parts.battle.battles.back().kind, 13);
     EXPECT_DOUBLE_EQ(sum(robbed.parts.battle.battles.back().loot), plunderLoot);
     const double beforePlunderers = sum(me().city.stock);
-    game.waitUntil("the plunderers home", [&] { return !march(plunder.id); });
+    game.waitUntil(
+        "the plunderers home", [&] { return !march(plunder.id); }, leg(plunder));
     EXPECT_GE(sum(me().city.stock), beforePlunderers + plunderLoot - 1);
 
     // A bot's raid on the city, which its army has left bare: no soldiers at home, no wall, no warehouse.
@@ -254,11 +257,10 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.sandbox().setSwitches({.botPaceSeconds = 5, .botRaidSeconds = 2});
     game.waitUntil("a bot's march on the city", [&] { return !me().parts.troops.hostiles.empty(); });
     game.sandbox().setSwitches({.botPaceSeconds = 5});
-    const int raidId = me().parts.troops.hostiles.back().id;
-    const int raiderCid = me().parts.troops.hostiles.back().fromCid;
-    EXPECT_EQ(withinALeg(raidId, raiderCid).id, raidId);
+    const auto raid = me().parts.troops.hostiles.back();
     const double beforeRaid = sum(me().city.stock);
-    game.waitUntil("the defence report", [&] { return reports().back().kind == 13; });
+    game.waitUntil(
+        "the defence report", [&] { return reports().back().kind == 13; }, raid.end - raid.start + 5.0);
     const auto defended = reports().back();
     EXPECT_EQ(defended.result, 1);
     EXPECT_GT(sum(defended.loot), 0);

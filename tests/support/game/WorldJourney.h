@@ -11,13 +11,14 @@
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/GameDriver.h"
 
-/// The world map as a journey reaches it: through the bottom bar's switch, past the outskirts.
+/// The world map as a journey reaches it: through the bottom bar's switch, past the outskirts, unless it is there.
 namespace worldJourney {
 
 inline constexpr const char* kSwitchButton = "MainBottomBar/imageview_switch_bg/btn_switch_scene";
 
 inline WorldGround& enterWorld(GameDriver& game) {
     for (const CitySceneType ground : {CitySceneType::OutCity, CitySceneType::World}) {
+        if (routes::currentGround() == CitySceneType::World) break;
         game.tap(kSwitchButton);
         game.waitUntil("the next ground", [&] { return routes::currentGround() == ground; });
     }
