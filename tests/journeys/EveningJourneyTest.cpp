@@ -16,6 +16,7 @@
 #include "journeys/MarchTouches.h"
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Fields.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/JourneyTest.h"
@@ -214,15 +215,10 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     journeys::tapCityAt(game, bot().city.cid);
     game.tap(std::string(journeys::kCityCommands) + "btn_war");
     game.waitUntil("the war declared", [&] { return !me().parts.troops.wars.empty(); });
-    // A war's countdown lasts longer than an evening's wait: it is over at once.
-    game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        for (sandbox::Player& player : realm.players) {
-            for (auto& war : player.parts.troops.wars) {
-                if (war.state == 0) war.end = player.now;
-            }
-        }
-    });
-    game.wait(std::string(journeys::kCityCommands) + "btn_pillage");
+    // The war's countdown runs out, and the city offers to be plundered.
+    game.waitUntil(
+        "the war's countdown over", [&] { return game.isShown(std::string(journeys::kCityCommands) + "btn_pillage"); },
+        sandbox::kWarCountdown + 5.0);
     game.sleep(0.6);
     game.tap(std::string(journeys::kCityCommands) + "btn_pillage");
     const double botStock = sum(bot().city.stock);
@@ -283,7 +279,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     const std::vector<std::string> expected = {"Defence against plunder", "Plunder", "Scouting", "Monster hunt"};
     ASSERT_GE(titles.size(), expected.size());
     EXPECT_EQ(std::vector(titles.begin(), titles.begin() + 4), expected);
-    game.shot("/tmp/evening-mail.png");
+    journeys::picture(game, "evening-mail");
 
     // The hunt's report, and its replay of that fight.
     journeys::openReport(game, *rows.at(3));
@@ -298,7 +294,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     EXPECT_EQ(replay()->replay().getRoundCount(), static_cast<int>(fought.rounds.size()));
     game.waitUntil("a round played", [&] { return replay()->field()->getCurrentRound() >= 1; });
     game.sleep(1);
-    game.shot("/tmp/evening-replay.png");
+    journeys::picture(game, "evening-replay");
     game.tap("BattleStrategyReplayDialog/btn_quit");
     game.waitGone("BattleStrategyReplayDialog");
 }

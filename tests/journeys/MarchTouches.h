@@ -3,6 +3,8 @@
 // A player's marches on the world map as a finger makes them: a lord's city found by its coordinates and tapped, a
 // troop sent from the march dialog, and the newest report opened from the mail window.
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -85,6 +87,12 @@ inline void openReport(GameDriver& game, const engine::Node& row) {
     game.wait("ReportDetailDialog");
     game.waitUntil("the report's body", [] { return WebView::isShown(); });
     game.sleep(1);
+}
+
+/// A picture of the screen, in the folder that VALTORRE_PICTURES names, when it names one.
+inline void picture(GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("VALTORRE_PICTURES"))
+        game.shot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 }  // namespace journeys

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kBotName = "Morwen";
 constexpr const char* kCommands = journeys::kCityCommands;
-constexpr const char* kPictures = "VALTORRE_PICTURES";
 
 double sum(const sandbox::Amounts& amounts) {
     return amounts.gold + amounts.food + amounts.wood + amounts.rock + amounts.iron;
@@ -95,9 +94,7 @@ protected:
     }
     const MemReport& shownReport() { return game.find<ReportDetailDialog>("ReportDetailDialog").report(); }
 
-    void picture(const std::string& name) {
-        if (const char* folder = std::getenv(kPictures)) game.shot(std::filesystem::path(folder) / (name + ".png"));
-    }
+    void picture(const std::string& name) { journeys::picture(game, name); }
 };
 
 TEST_F(PlunderJourneyTest, TheBotsCityScoutedFromTheMapHasItsReportOfWhatItHoldsInTheMail) {
