@@ -1,6 +1,7 @@
 // An evening on the map against bots that play on the clock: a monster hunted, a field occupied and gathered, a bot's
 // city scouted and plundered, a bot's raid on the player's city, the reports read in the mail and a battle replayed.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -242,7 +243,8 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         "the plunderers home", [&] { return !march(plunder.id); }, leg(plunder));
     EXPECT_GE(sum(me().city.stock), beforePlunderers + plunderLoot - 1);
 
-    // A bot's raid on the city, which its army has left bare: no soldiers at home, no wall, no warehouse.
+    // A bot's raid on the city, which its army has left bare (no soldiers at home, no wall, no warehouse): the player
+    // is alerted as it comes, and it takes from his stock.
     game.sandbox().withPlayer([](sandbox::Player& player) {
         player.city.soldiers.clear();
         player.city.defences.clear();
@@ -254,6 +256,10 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.waitUntil("a bot's march on the city", [&] { return !me().parts.troops.hostiles.empty(); });
     game.sandbox().setSwitches({.botPaceSeconds = 5});
     const auto raid = me().parts.troops.hostiles.back();
+    game.waitUntil("the raid's alert", [&] {
+        const auto& alerts = DataManager::getInstance().attackTroopList;
+        return std::ranges::any_of(alerts, [&](const MemTroopSimpleInfo& alert) { return alert.troopId == raid.id; });
+    });
     const double beforeRaid = sum(me().city.stock);
     game.waitUntil(
         "the defence report", [&] { return reports().back().kind == 13; }, raid.end - raid.start + 5.0);
