@@ -93,6 +93,8 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
     help.unionRequest = {.cityId = 9, .cityName = "Fen", .resNeed = "1,500"};
     MemChatMessageItem plain = from("Bea", "plain");
     plain.channel = ChatChannelType::Private;
+    plain.serverId = 7;
+    plain.officepos = 3;
     for (const auto& message : {packet, help, plain}) add(message);
 
     ChatUtil::loadMessages();
@@ -105,6 +107,10 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
     EXPECT_EQ(std::next(saved.begin())->unionRequest.resNeed, "1,500");
     EXPECT_EQ(saved.back().channel, ChatChannelType::Private);
     EXPECT_FALSE(file()["msg"][2].isMember("data"));
+    EXPECT_THAT(file()["msg"][2].getMemberNames(),
+                testing::UnorderedElementsAre("chatMessage", "chatTime", "userName", "targetName", "targetUid",
+                                              "unionTag", "face", "id", "uid", "unionId", "shareType", "unionFlag",
+                                              "unionPos", "vipLevel", "channel"));
 }
 
 TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {

@@ -231,12 +231,20 @@ TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce
     EXPECT_FALSE(looser["needTargetUnionAllow"].asBool());
     EXPECT_THAT(get("Union.getUnionRelation", {{"relationType", 0}})["relationList"], SizeIs(0));
 
+    const Json::Value before = get("Union.loadUnionInfo");
+    EXPECT_EQ(before["relationApplyListCount"], 1) << "the lances' proposal waits on the tower";
+    EXPECT_EQ(before["relationQueueListCount"], 0);
     const Json::Value closer =
         get("Union.addUnionRelation", {{"relationType", 0}, {"targetId", wolves}, {"name", "x"}});
     EXPECT_TRUE(closer["needTargetUnionAllow"].asBool());
     const Json::Value queue = get("Union.getUnionRelationQueueList");
     ASSERT_THAT(queue["relationApplyList"], SizeIs(1));
     ASSERT_THAT(queue["relationQueueList"], SizeIs(1));
+    // The count that the alliance's badge shows is of the proposals that wait on its answer, as the push says; its
+    // own proposal is counted apart.
+    const Json::Value info = get("Union.loadUnionInfo");
+    EXPECT_EQ(info["relationApplyListCount"], 1);
+    EXPECT_EQ(info["relationQueueListCount"], 1);
     get("Union.cancelUnionRelationQueue", {{"relationId", queue["relationApplyList"][0]["relationId"]}});
     const int lances = queue["relationQueueList"][0]["unionid"].asInt();
     get("Union.allowUnionRelation", {{"relationId", queue["relationQueueList"][0]["relationId"]}});
