@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
@@ -254,6 +256,26 @@ TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce
     setOwnPosition(3);
     EXPECT_EQ(refusal("Union.addUnionRelation", {{"relationType", 2}, {"targetId", lances}, {"name", "x"}}),
               Code::NotAllowed);
+}
+
+TEST_F(SandboxAlliance, TheSearchFindsANameOrTagWhateverTheCaseOfItsLetters) {
+    const Json::Value all = get("Union.searchUnion", {{"page", 0}, {"keyword", ""}})["unionList"];
+    ASSERT_FALSE(all.empty());
+    const std::string name = all[0]["name"].asString();
+    const std::string tag = all[0]["tag"].asString();
+    const auto swapped = [](std::string text) {
+        for (char& c : text) {
+            const auto letter = static_cast<unsigned char>(c);
+            c = static_cast<char>(std::islower(letter) ? std::toupper(letter) : std::tolower(letter));
+        }
+        return text;
+    };
+    for (const std::string& keyword : {swapped(name), swapped(tag)}) {
+        const Json::Value found = get("Union.searchUnion", {{"page", 0}, {"keyword", keyword}})["unionList"];
+        ASSERT_FALSE(found.empty()) << keyword;
+        EXPECT_EQ(found[0]["name"], name) << keyword;
+    }
+    EXPECT_TRUE(get("Union.searchUnion", {{"page", 0}, {"keyword", "no such alliance"}})["unionList"].empty());
 }
 
 TEST_F(SandboxAlliance, PeaceAllowedAfterHostilityIsChronicledAsPeace) {
