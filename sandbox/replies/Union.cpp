@@ -606,12 +606,11 @@ Json::Value deleteUnionExpireGift(Call& call) {
     return object({{"giftId", id}});
 }
 
+/// Every gift that is opened or expired goes, also those of pages that the client has not yet shown: otherwise they
+/// would come back as it asks its first page again.
 Json::Value deleteAllUnionExpireGift(Call& call) {
     requireMembership(call);
-    const std::vector<int> ids = call.numbers("giftIds");
-    std::erase_if(call.player().parts.alliance.gifts, [&](const Gift& gift) {
-        return deletable(gift, call.now) && std::find(ids.begin(), ids.end(), gift.id) != ids.end();
-    });
+    std::erase_if(call.player().parts.alliance.gifts, [&](const Gift& gift) { return deletable(gift, call.now); });
     return object();
 }
 

@@ -197,9 +197,12 @@ TEST_F(SandboxAlliance, GiftsOpenOnceBeforeTheyExpireAndOnlyOpenedOrExpiredOnesG
     EXPECT_GT(opened["currentLeftExp"].asInt() + opened["currentLevel"].asInt(), 1);
     EXPECT_EQ(refusal("Union.openUnionGift", {{"giftId", closed}}), Code::NotAllowed);
     EXPECT_EQ(get("Union.deleteUnionExpireGift", {{"giftId", closed}})["giftId"], closed);
-    get("Union.deleteAllUnionExpireGift", {{"giftIds", ""}});
-    EXPECT_THAT(get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 19}, {"isNeedSort", 0}})["giftList"],
-                SizeIs(13));
+    // Deleting all takes every opened or expired gift, also of the pages that were not shown, and no closed one.
+    get("Union.deleteAllUnionExpireGift", {{"giftIds", first["giftList"][1]["id"].asString()}});
+    const Json::Value left =
+        get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 19}, {"isNeedSort", 0}})["giftList"];
+    EXPECT_THAT(left, SizeIs(8)) << "the nine closed gifts but the one opened";
+    for (const Json::Value& gift : left) EXPECT_FALSE(gift.isMember("res") || gift.isMember("goods"));
 }
 
 TEST_F(SandboxAlliance, ShopStocksFromTheAlliancesScoreAndSellsFromTheMembers) {
