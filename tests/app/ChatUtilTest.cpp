@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "app/ChatUtil.h"
 #include "support/game/HandlerTest.h"
 #include "util/json/Parse.h"
@@ -125,6 +127,13 @@ TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
     add(from("Cid", "other account"));
     EXPECT_EQ(file()["uid"].asInt(), kUserId + 1);
     EXPECT_EQ(file()["msg"].size(), 1);
+
+    // A file of before, whose messages had the sender's office and server, is still read.
+    std::ofstream(folder / "PrivateMessage.json")
+        << fmt::format(R"({{"uid": {}, "msg": [{{"chatMessage": "old", "chatTime": 5, "userName": "Bea",
+                           "targetName": "Aldric", "uid": 50, "officepos": 2, "serverId": 3}}]}})",
+                       kUserId + 1);
+    EXPECT_THAT(savedWith("Bea"), ElementsAre("old"));
 
     for (const char* broken : {"", "{", R"({"msg": []})", R"({"uid": 8, "msg": {}})", R"([1])"}) {
         std::ofstream(folder / "PrivateMessage.json") << broken;
