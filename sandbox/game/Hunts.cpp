@@ -5,13 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Government.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -142,6 +146,11 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
         beaten = std::max(beaten, monster->level);
         march.load += lootOf(*monster, march);
         ++lord.goods[kFirstCrateGoods + monster->level % 3];
+    }
+    if (lord.bot.isBot) {
+        const std::string goal =
+            fmt::format("the {} at ({}, {})", name, monster->tile % kTileRow, monster->tile / kTileRow);
+        tellOutcome(realm, lord, goal, fought.result == 0, march.load);
     }
     if (march.soldiers.empty()) {
         std::erase_if(lord.marches, [id = march.id](const March& other) { return other.id == id; });

@@ -6,6 +6,7 @@
 
 #include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
@@ -86,6 +87,7 @@ void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, Cit
         report.time = at;
         markPlunderReport(*owner, report, loot);
     }
+    if (lord.bot.isBot) tellOutcome(realm, lord, city.name, outcome.result == 0, loot);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         launch(Start::Developed);
         login("first");
+        server->setSwitches({.botPaceSeconds = 0});
         server->withRealm([&](Realm& realm) { uid = realm.lastLoginUid; });
         watcher = std::make_unique<BareClient>(server->gamePort());
         askWatcher("User.doLogin", {{"passport", "second"}});
