@@ -93,8 +93,12 @@ Counts woundedOf(const Counts& before, const Counts& left) {
 }
 
 void carryWounded(Player& lord, March& march, const Counts& wounded) {
-    Counts& into = march.soldiers.empty() ? lord.parts.troops.wounded : march.wounded;
-    for (const auto& [sid, count] : wounded) into[sid] += count;
+    if (march.soldiers.empty()) return nurseWounded(lord, wounded);
+    for (const auto& [sid, count] : wounded) march.wounded[sid] += count;
+}
+
+void nurseWounded(Player& lord, const Counts& wounded) {
+    for (const auto& [sid, count] : wounded) lord.parts.troops.wounded[sid] += count;
 }
 
 Counts monsterBand(const Monster& monster) {
@@ -122,7 +126,7 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
         turnRound(march, at);
         return;
     }
-    const BattleSetup setup = arrayArmies(living(march.soldiers), monsterBand(*monster), {}, 0, 0);
+    const BattleSetup setup = arrayArmies(living(march.soldiers), monsterBand(*monster), {}, 0, 0, kCampField);
     const std::string name = monsterName(*monster);
     const parts::battle::Side band{.cid = monster->tile,
                                    .user = name,

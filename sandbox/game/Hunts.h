@@ -7,6 +7,10 @@
 
 namespace sandbox {
 
+/// The field before a band's camp, in field units: short, so that the slowest foot reach the band's archers, who stand
+/// at the back, within the battle's rounds.
+inline constexpr int kCampField = 800;
+
 /// What starting a hunt costs, and how often a point comes back.
 inline constexpr int kHuntStamina = 10;
 inline constexpr int kFullStamina = 100;
@@ -24,6 +28,8 @@ double roomLeft(const March& march);
 Counts woundedOf(const Counts& before, const Counts& left);
 /// The march brings its wounded home to the school; when none of it is left to bring them, they are there at once.
 void carryWounded(Player& lord, March& march, const Counts& wounded);
+/// The wounded of a lord who fought at home are in his school at once.
+void nurseWounded(Player& lord, const Counts& wounded);
 
 /// The soldiers of a monster's band, and how many times it must be beaten before it leaves the map.
 Counts monsterBand(const Monster& monster);

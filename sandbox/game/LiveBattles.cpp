@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Plunder.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -208,12 +209,16 @@ void finish(Realm& realm, Live& battle, Time now) {
         march->soldiers = living(battle.attack.left);
         march->state = March::State::Back;
         march->work = Work::lasting(now, march->pathtime);
-        if (Player* attacker = playerOf(realm, battle.attack.uid))
+        if (Player* attacker = playerOf(realm, battle.attack.uid)) {
+            // A third of the fallen ride home wounded, as at a battle fought at once.
+            if (!battle.cross) carryWounded(*attacker, *march, woundedOf(battle.attack.soldiers, battle.attack.left));
             push(*attacker, Push::TroopChanged, object({{"troop", describe(*march)}}));
+        }
     }
     // The cross-server map's tiles are no cities of the world, whatever their numbers.
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
         loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences, battle.defencesLeft);
+        nurseWounded(*defender.player, woundedOf(battle.resist.soldiers, battle.resist.left));
     }
     BattleSetup start = setup;
     start.attack = battle.attack.soldiers;

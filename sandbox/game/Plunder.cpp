@@ -10,6 +10,7 @@
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
@@ -74,9 +75,13 @@ void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, Cit
         arrayArmies(living(march.soldiers), living(city.soldiers), wallLevel > 0 ? living(city.defences) : Counts{},
                     wallLevel, wallLevel * kWallHpPerLevel);
     const BattleOutcome outcome = fightBattle(setup);
+    // A third of the fallen on each side are wounded: the attackers' ride home with the march, the defenders' are in
+    // their school at once, as both reports tell.
     march.soldiers = living(outcome.attackLeft);
+    carryWounded(lord, march, woundedOf(setup.attack, outcome.attackLeft));
     loseDefenders(city, setup.resist, outcome.resistLeft, wallLevel > 0 ? setup.defences : Counts{},
                   outcome.defencesLeft);
+    nurseWounded(defender, woundedOf(setup.resist, outcome.resistLeft));
     const Amounts loot = outcome.result == 0 ? takeLoot(lord, march, defender, city) : Amounts{};
     // Where nobody stood to fight, there is nothing to replay.
     const int battleId = outcome.rounds.empty() ? 0 : nextBattleId(realm);

@@ -231,10 +231,21 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
             for (const auto& [sid, count] : test.army) player.city.soldiers[sid] = count;
             player.parts.battle.battles.clear();
         });
+        const Counts botWounded = bot().parts.troops.wounded;
+        const Counts myWounded = me().parts.troops.wounded;
         const Json::Value troop = march(3, test.army);
         arrive(troop);
 
         const Player after = bot();
+        // A third of the fallen on each side are wounded, as the reports tell: the defenders' in his school at once,
+        // the attackers' once the march is home.
+        const auto wounded = [](const Counts& school, const Counts& before, int sid) {
+            return countOf(school, sid) - countOf(before, sid);
+        };
+        const parts::battle::Fought fought = me().parts.battle.battles.back();
+        for (const auto& [sid, count] : test.garrison)
+            EXPECT_EQ(wounded(after.parts.troops.wounded, botWounded, sid),
+                      (count - countOf(fought.resist.left, sid)) / 3);
         for (const Resource& resource : kResources) {
             EXPECT_DOUBLE_EQ(after.city.stock.*resource.amount,
                              test.stock.*resource.amount - test.loot.*resource.amount)
@@ -275,6 +286,9 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
         comeHome(troop);
         const Player back = me();
         EXPECT_TRUE(back.marches.empty());
+        for (const auto& [sid, count] : test.army)
+            EXPECT_EQ(wounded(back.parts.troops.wounded, myWounded, sid),
+                      (count - countOf(fought.attack.left, sid)) / 3);
         EXPECT_GE(back.city.stock.gold - stockBefore.gold, test.loot.gold) << "the loot is home";
     }
 }
