@@ -16,6 +16,7 @@
 #include "features/world/tiles/FindMonsterDialog.h"
 #include "journeys/MarchTouches.h"
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Fields.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Realm.h"
@@ -42,11 +43,20 @@ protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
         game.sandbox().setSwitches({.botPaceSeconds = 5});
-        // A bot without a wall, whom a handful guards: a city that the player's cavalry can take.
+        // A bot without a wall, whom a handful guards and who trains no more: a city that the player's cavalry can
+        // take.
         alterBot([](sandbox::Player& bot) {
-            std::erase_if(bot.city.buildings,
-                          [](const sandbox::Building& building) { return building.bid == sandbox::Bid::Wall; });
+            std::erase_if(bot.city.buildings, [](const sandbox::Building& building) {
+                return building.bid == sandbox::Bid::Wall || building.bid == sandbox::Bid::Barracks;
+            });
             for (auto& [sid, count] : bot.city.soldiers) count = sid == 1 ? 30 : 0;
+        });
+        // The bot leads an alliance of its own, so that it joins none of the player's on its turns and stays a lord
+        // whom he may scout and plunder.
+        game.sandbox().withRealm([](sandbox::Realm& realm) {
+            sandbox::Player* bot = realm.findByName(kBotName);
+            if (bot && bot->user.unionId == 0)
+                sandbox::foundAlliance(realm, *bot, {.name = "Briar Watch", .tag = "BRW", .flag = 1, .language = "en"});
         });
         // An evening that starts with an empty mailbox and nothing on the march.
         game.sandbox().withPlayer([](sandbox::Player& me) {
