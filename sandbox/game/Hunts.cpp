@@ -120,6 +120,17 @@ const char* monsterName(const Monster& monster) {
     return kBandNames[faceOf(monster)];
 }
 
+bool bringBackMonsters(Realm& realm, Time now) {
+    const auto erased = std::erase_if(realm.parts.world.hunted, [now](const auto& entry) {
+        return entry.second.goneAt != 0 && entry.second.goneAt + kMonsterReturns <= now;
+    });
+    if (erased == 0) return false;
+    for (Player& player : realm.players) {
+        if (!player.bot.isBot) push(player, Push::MonstersBack, object());
+    }
+    return true;
+}
+
 void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
     const std::optional<Monster> monster = monsterAt(realm, march.targetcid);
     if (!monster || living(march.soldiers).empty()) {

@@ -37,6 +37,12 @@ int monsterLives(const Monster& monster);
 /// The band's name, by its face.
 const char* monsterName(const Monster& monster);
 
+/// A band that has left the map comes back, whole, this long after.
+inline constexpr Time kMonsterReturns = 30 * kMinute;
+/// Brings back the bands whose time has come, and tells the lords at a client that the map has its monsters again.
+/// Returns whether any came back.
+bool bringBackMonsters(Realm& realm, Time now);
+
 /// A march that reaches a monster fights its band. A win takes a life of the monster, the last one taking it off
 /// the map, and brings its loot home; either way the survivors set off home and the wounded go to the school, and the
 /// lord has the report with the fight's replay. A monster that has gone leaves nothing to fight.
