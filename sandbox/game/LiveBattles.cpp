@@ -217,8 +217,8 @@ void finish(Realm& realm, Live& battle, Time now) {
     }
     // The cross-server map's tiles are no cities of the world, whatever their numbers.
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
-        loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences, battle.defencesLeft);
-        nurseWounded(*defender.player, woundedOf(battle.resist.soldiers, battle.resist.left));
+        loseDefenders(*defender.player, *defender.city, battle.resist.soldiers, battle.resist.left, battle.defences,
+                      battle.defencesLeft);
     }
     BattleSetup start = setup;
     start.attack = battle.attack.soldiers;
@@ -329,7 +329,7 @@ int battleUid(const Live& battle, int uid) {
 Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
     Realm::Found found = realm.findCity(march.targetcid);
     if (!found.city || found.player == &attacker) return nullptr;
-    const Counts defenders = living(found.city->soldiers);
+    const Counts defenders = garrisonOf(*found.city);
     if (defenders.empty() || living(march.soldiers).empty()) return nullptr;
     const int wallLevel = levelOf(*found.city, Bid::Wall);
     const BattleSetup setup = arrayArmies(living(march.soldiers), defenders, living(found.city->defences), wallLevel,

@@ -253,10 +253,11 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         "the plunderers home", [&] { return !march(plunder.id); }, leg(plunder));
     EXPECT_GE(sum(me().city.stock), beforePlunderers + plunderLoot - 1);
 
-    // A bot's raid on the city, which its army has left bare (no soldiers at home, no wall, no warehouse): the player
-    // is alerted as it comes, and it takes from his stock.
+    // A bot's raid on the city, which its army and its allies have left bare (no soldiers at home, no wall, no
+    // warehouse): the player is alerted as it comes, and it takes from his stock.
     game.sandbox().withPlayer([](sandbox::Player& player) {
         player.city.soldiers.clear();
+        player.city.guests.clear();
         player.city.defences.clear();
         std::erase_if(player.city.buildings, [](const sandbox::Building& building) {
             return building.bid == sandbox::Bid::Wall || building.bid == sandbox::Bid::Warehouse;

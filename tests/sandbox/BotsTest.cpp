@@ -212,8 +212,11 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
                  };
                  EXPECT_TRUE(scoutedBy(*realm.findByName("Morwen"), 5));
                  EXPECT_TRUE(scoutedBy(*realm.findCity(scouted).player, 12));
-                 // Her hunt has beaten its band, which has left the map.
-                 EXPECT_FALSE(monsterAt(realm, hunted).has_value());
+                 // Her hunt has beaten its band, which left the map (and is back, after an hour).
+                 const auto& battles = realm.findByName("Morwen")->parts.battle.battles;
+                 EXPECT_TRUE(std::ranges::any_of(battles, [&](const parts::battle::Fought& report) {
+                     return report.kind == 34 && report.result == 0 && report.resist.cid == hunted;
+                 }));
                  EXPECT_EQ(realm.findByName("Morwen")->parts.world.monstersBeaten, 1);
                  // Its garrison has marched away.
                  realm.findCity(scouted).city->soldiers.clear();
