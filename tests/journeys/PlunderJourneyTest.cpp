@@ -167,8 +167,10 @@ TEST_F(PlunderJourneyTest, TheBotsCityPlunderedFromTheMapLosesWhatThePlayersStoc
 }
 
 TEST_F(PlunderJourneyTest, ABotsRaidOnThePlayersUndefendedCityTakesFromHisStockAndHisReportArrives) {
+    // Neither his soldiers nor his allies' stay in the city.
     alterMe([](sandbox::Player& me) {
         me.city.soldiers.clear();
+        me.city.guests.clear();
         me.city.orders.clear();
         me.city.defences.clear();
         me.parts.troops.hostiles.clear();
