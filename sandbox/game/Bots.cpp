@@ -604,7 +604,8 @@ void openBotMarkets(Realm& realm, Time now) {
     }
 }
 
-void tellOutcome(Realm& realm, const Player& bot, const std::string& goal, bool won, const Amounts& carried) {
+void tellOutcome(Realm& realm, const Player& bot, const std::string& goal, bool won, const Amounts& carried,
+                 bool atCity) {
     std::vector<std::string> goods;
     for (const Resource& resource : kResources) {
         if (const auto count = static_cast<int>(carried.*resource.amount); count > 0)
@@ -617,7 +618,8 @@ void tellOutcome(Realm& realm, const Player& bot, const std::string& goal, bool 
         const std::string list = goods.empty() ? last : fmt::format("{} and {}", fmt::join(goods, ", "), last);
         text += fmt::format(" and carries home {}", list);
     }
-    const auto channel = bot.user.unionId != 0 ? parts::chat::Channel::Alliance : parts::chat::Channel::World;
+    const auto channel =
+        bot.user.unionId != 0 && !atCity ? parts::chat::Channel::Alliance : parts::chat::Channel::World;
     say(realm, bot, channel, text + (won ? "." : ", and turns home."));
 }
 

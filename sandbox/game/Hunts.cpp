@@ -164,8 +164,8 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
     }
     if (lord.bot.isBot) {
         const std::string goal =
-            fmt::format("the {} at ({}, {})", name, monster->tile % kTileRow, monster->tile / kTileRow);
-        tellOutcome(realm, lord, goal, fought.result == 0, march.load);
+            fmt::format("the {}' camp at ({}, {})", name, monster->tile % kTileRow, monster->tile / kTileRow);
+        tellOutcome(realm, lord, goal, fought.result == 0, march.load, false);
     }
     if (march.soldiers.empty()) {
         std::erase_if(lord.marches, [id = march.id](const March& other) { return other.id == id; });

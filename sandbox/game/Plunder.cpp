@@ -111,7 +111,7 @@ void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, Cit
         report.time = at;
         markPlunderReport(*owner, report, loot);
     }
-    if (lord.bot.isBot) tellOutcome(realm, lord, city.name, outcome.result == 0, loot);
+    if (lord.bot.isBot) tellOutcome(realm, lord, city.name, outcome.result == 0, loot, true);
 }
 
 }  // namespace

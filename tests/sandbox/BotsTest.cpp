@@ -218,6 +218,13 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
                      return report.kind == 34 && report.result == 0 && report.resist.cid == hunted;
                  }));
                  EXPECT_EQ(realm.findByName("Morwen")->parts.world.monstersBeaten, 1);
+                 // And she told her allies what she carries home from it.
+                 const auto& lines = realm.parts.chat.lines;
+                 EXPECT_TRUE(std::ranges::any_of(lines, [](const parts::chat::Line& line) {
+                     return line.userName == "Morwen" && line.channel == Channel::Alliance &&
+                            line.text.starts_with("My troop won at the Brigands' camp at (") &&
+                            line.text.find(" and carries home ") != std::string::npos;
+                 }));
                  // Its garrison has marched away.
                  realm.findCity(scouted).city->soldiers.clear();
              });
@@ -318,7 +325,7 @@ TEST_F(SandboxBots, ABotTrainsWhatItsArmyLacksInItsBarracksWithWhatItHasAndNoMor
     EXPECT_THAT(bot("Hrothgar").city.orders, SizeIs(0));
 }
 
-TEST_F(SandboxBots, ABotPlundersAWeakCityThatItsScoutsCountedAndTellsItsAlliesWhatItCarriesHome) {
+TEST_F(SandboxBots, ABotPlundersAWeakCityThatItsScoutsCountedAndTellsTheRealmWhatItCarriesHome) {
     // Hrothgar's raid turns, which scout first.
     setTurns("Hrothgar", 1);
     server->botTurn("Hrothgar");
@@ -360,7 +367,7 @@ TEST_F(SandboxBots, ABotPlundersAWeakCityThatItsScoutsCountedAndTellsItsAlliesWh
         EXPECT_EQ(report.result, 0);
         const parts::chat::Line& told = lastLine(realm);
         EXPECT_EQ(told.userName, "Hrothgar");
-        EXPECT_EQ(told.channel, Channel::Alliance);
+        EXPECT_EQ(told.channel, Channel::World) << "the realm hears of a plunder";
         EXPECT_THAT(told.text,
                     testing::StartsWith("My troop won at " + realm.findCity(target).city->name + " and carries home "));
         EXPECT_THAT(told.text, testing::HasSubstr(" food"));
