@@ -428,10 +428,10 @@ const City* nearestRival(Realm& realm, const Player& bot) {
 }
 
 /// What a band weighs in battle: its soldiers' life, attack and defence.
-double mightOf(const Counts& soldiers, const UnitKind& (*kindOf)(int)) {
+double mightOf(const Counts& soldiers, const UnitKind& (*kindById)(int)) {
     double might = 0;
     for (const auto& [id, count] : soldiers) {
-        const UnitKind& kind = kindOf(id);
+        const UnitKind& kind = kindById(id);
         might += static_cast<double>(count) * (kind.hp + kind.ap + kind.dp);
     }
     return might;
