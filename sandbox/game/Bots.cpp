@@ -702,8 +702,14 @@ bool raidPlayers(Realm& realm, Time now, Time pace) {
         if (!bot) continue;
         try {
             Counts party;
-            const March& march = launch(*bot, March::Task::Plunder, player.city.cid, player.city.name,
-                                        enlist(party, bot->city, kFighters, kFieldShare), 0);
+            March& march = launch(*bot, March::Task::Plunder, player.city.cid, player.city.name,
+                                  enlist(party, bot->city, kFighters, kFieldShare), 0);
+            // Each lord numbers his own marches: one whose number another march on the player already bears is
+            // numbered anew, so that the player's alarms, and his stratagems on them, tell them apart.
+            const auto taken = [&](int id) {
+                return std::ranges::any_of(troops.hostiles, [id](const auto& hostile) { return hostile.id == id; });
+            };
+            while (taken(march.id)) march.id = bot->nextId();
             const parts::troops::Hostile& hostile = troops.hostiles.emplace_back(hostileOf(*bot, march, player));
             push(player, Push::EnemyMarch, hostilePush(hostile));
             any = true;

@@ -293,6 +293,36 @@ TEST_F(SandboxBots, OnTheirClockForAnEveningTheBotsStillHaveACaptainAndSoldiersF
         });
     }
     EXPECT_EQ(raids.size(), static_cast<std::size_t>(kMinutes / kRaidMinutes)) << "each raid came";
+    std::set<int> alarms;
+    for (const auto& [user, id] : raids) alarms.insert(id);
+    EXPECT_EQ(alarms.size(), raids.size()) << "each with a number of its own";
+}
+
+TEST_F(SandboxBots, TwoBotsWhoRaidThePlayerRaiseTwoAlarmsThoughTheyNumberTheirMarchesAlike) {
+    server->withRealm([](Realm& realm) {
+        for (Player& player : realm.players) {
+            if (player.bot.isBot) player.lastId = 5000;
+        }
+        realm.find(realm.lastLoginUid)->parts.troops.hostiles.clear();
+    });
+    const auto hostiles = [&] {
+        std::vector<parts::troops::Hostile> held;
+        server->withRealm([&](Realm& realm) { held = realm.find(realm.lastLoginUid)->parts.troops.hostiles; });
+        return held;
+    };
+    server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
+    pass(61);
+    get("User.getCityInfo");
+    ASSERT_THAT(hostiles(), SizeIs(1));
+    // The first raider has no fighters left at home: another bot raids next.
+    const std::string first = hostiles()[0].user;
+    server->withRealm([&](Realm& realm) { realm.findByName(first)->city.soldiers.clear(); });
+    pass(60);
+    get("User.getCityInfo");
+    const auto raids = hostiles();
+    ASSERT_THAT(raids, SizeIs(2));
+    EXPECT_NE(raids[0].user, raids[1].user);
+    EXPECT_NE(raids[0].id, raids[1].id);
 }
 
 TEST_F(SandboxBots, ABotTrainsWhatItsArmyLacksInItsBarracksWithWhatItHasAndNoMore) {
