@@ -103,7 +103,7 @@ TEST_F(CrossStandingJourneyTest, MyInformationShowsTheLordAndTheRankThatHisScore
     // The developed start's reports of the event won him 5,200 over what he had: 11,297 stands behind 18 players.
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_rank/lbl_rank"), "19");
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_server/lbl_server"), "#Server 10001");
-    game.back();
+    game.tap("CrossServerMyInfoDialog/img_title_back/btn_back");
     game.waitGone("CrossServerMyInfoDialog");
 
     // A battle's report that won him more than the first player has puts him first.

@@ -284,12 +284,12 @@ TEST_F(NationalWarJourneyTest, TheCommanderFightsForTheCapitalToTheEndTakesItAnd
     for (const auto& [sid, count] : liveBattle::kArmy) sent += count;
     EXPECT_GT(left, 0);
     EXPECT_LT(left, sent) << "the army goes on with who is left of it";
-    while (ViewController::getInstance().getDialog<BattleStrategyResultDialog>() ||
-           ViewController::getInstance().getDialog<BattleStrategyControlDialog>() ||
-           ViewController::getInstance().getDialog<NationalWarMainDetailDialog>()) {
-        game.back();
-        game.sleep(0.5);
-    }
+    game.tap("BattleStrategyResultDialog/btn_quit");
+    game.waitGone("BattleStrategyResultDialog");
+    if (game.isShown("BattleStrategyControlDialog")) game.back();
+    game.waitGone("BattleStrategyControlDialog");
+    if (game.isShown("NationalWarMainDetailDialog")) game.back();
+    game.waitGone("NationalWarMainDetailDialog");
 
     // The log tab names the win against the garrison, and its row opens the battle's report.
     game.tap("pnl_national_enter");

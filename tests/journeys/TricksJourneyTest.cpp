@@ -180,14 +180,16 @@ TEST_F(TricksJourneyTest, OnTheOwnCityByAChosenHeroWithPaperBoughtOnAMarchAndOnA
     EXPECT_LT(marchEnd(), before);
     EXPECT_EQ(owned(kPaper), 3);
     // The detail that stays open lists the stratagem, as "faster by" its strength, and shows the new arrival.
-    game.waitUntil("the stratagem in the march's detail",
-                   [] { return !Screen().findAll("TroopDetailPanel/TroopTrickItem").empty(); });
+    game.waitUntil("the stratagem in the march's detail", [] {
+        const Screen screen;
+        return !screen.findAll("TroopDetailPanel/TroopTrickItem").empty();
+    });
     EXPECT_EQ(game.text("TroopDetailPanel/panel_top/text_complete_time"),
               tr("main_troop_detail_txt_finishtime", TimeUtil::formatTimeSecondsToDataTime(marchEnd())));
     game.tap("TroopDetailPanel/TroopTrickItem");
     game.wait("TroopTrickDetailDialog/text_cooldown");
     EXPECT_EQ(game.text("TroopTrickDetailDialog/text_cooldown"), tr("troop_trick_txt_troop_speedup", "30"));
-    game.back();
+    game.tap("TroopTrickDetailDialog/btn_close");
     game.waitGone("TroopTrickDetailDialog");
     game.back();
     game.waitGone("TroopDetailDialog");

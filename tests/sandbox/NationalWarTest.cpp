@@ -171,7 +171,7 @@ TEST_F(SandboxNationalWar, ABattleForTheCapitalIsFoughtOutItsWinnerTakesItAndThe
     ASSERT_EQ(after.fights.size(), 1u);
     EXPECT_EQ(after.fights[0].battleId, battleId);
     EXPECT_EQ(after.fights[0].result, 0);
-    // The army goes on with who is left of it; the alliance scores for the win and for the garrison it slew.
+    // The army goes on with who is left of it; the alliance scores for the win and for the garrison that it slew.
     server->withRealm([&](Realm& realm) {
         const auto& battle = *std::ranges::find(realm.parts.battle.live, battleId, &parts::battle::Live::battleId);
         ASSERT_TRUE(battle.ended);
@@ -183,7 +183,7 @@ TEST_F(SandboxNationalWar, ABattleForTheCapitalIsFoughtOutItsWinnerTakesItAndThe
         int slain = 0;
         for (const auto& [sid, count] : battle.resist.soldiers) slain += count - countOf(battle.resist.left, sid);
         EXPECT_GT(slain, 0);
-        EXPECT_EQ(after.score, 12'000 + slain / 10);
+        EXPECT_EQ(after.score, 12'000 + slain / 10 + 2'500) << "and for holding the capital as the phase ended";
     });
 
     const Json::Value log = get("NationalWar.getNationalWarLog")["logList"];
