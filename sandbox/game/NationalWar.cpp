@@ -135,12 +135,18 @@ int resultOf(Realm& realm, const parts::battle::Live& battle) {
     return attackStands && !resistStands ? 0 : resistStands && !attackStands ? 1 : 2;
 }
 
-/// The members of the alliance who were not in the battle have its report too, as its commander has it, so that the
-/// war log opens it for each of them.
+/// The mail's kind of a national war's battle, which the report shows under the war's mark.
+constexpr int kWarReport = 100;
+
+/// The commander's report of the battle is the war's; the members of the alliance who were not in the battle have it
+/// too, so that the war log opens it for each of them.
 void fileWithMembers(Realm& realm, int unionId, int commanderUid, int battleId) {
-    const Player* commander = realm.find(commanderUid);
+    Player* commander = realm.find(commanderUid);
     const parts::battle::Fought* report = commander ? reportOf(*commander, battleId) : nullptr;
     if (!report) return;
+    for (parts::battle::Fought& each : commander->parts.battle.battles) {
+        if (each.battleId == battleId) each.kind = kWarReport;
+    }
     const parts::battle::Fought kept = *report;
     for (Player& member : realm.players) {
         if (member.bot.isBot || member.user.unionId != unionId || reportOf(member, battleId)) continue;
@@ -205,7 +211,9 @@ parts::battle::Side sideOf(Realm& realm, const Status& status) {
     side.soldiers = status.army;
     if (const Player* leader = realm.find(status.commanderUid)) {
         for (const Hero& hero : leader->heroes) {
-            if (hero.hid == status.commandHid) side.hero = hero.name;
+            if (hero.hid != status.commandHid) continue;
+            side.hero = hero.name;
+            side.heroLevel = hero.level;
         }
     }
     return side;

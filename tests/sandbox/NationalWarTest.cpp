@@ -192,6 +192,11 @@ TEST_F(SandboxNationalWar, ABattleForTheCapitalIsFoughtOutItsWinnerTakesItAndThe
     EXPECT_EQ(log[0]["targetUnionName"], "Garrison of Roma");
     const Json::Value report = get("Report.getReportDetail", {{"reportId", log[0]["contentId"]}});
     EXPECT_EQ(report["battleMainInfo"]["battleid"], battleId) << "the log's row opens this battle's report";
+    const Json::Value mail =
+        get("Report.getReport", {{"reportType", 0}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}});
+    ASSERT_GT(mail["reports"].size(), 0u);
+    EXPECT_EQ(mail["reports"][0]["id"], log[0]["contentId"]);
+    EXPECT_EQ(mail["reports"][0]["title"], 100) << "the national war's report";
 }
 
 }  // namespace
