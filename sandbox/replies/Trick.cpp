@@ -37,8 +37,14 @@ void tellOfTrick(Realm& realm, const TrickKind& kind, Player& owner, March& marc
     push(owner, Push::TrickUsed, body);
     Player* other = against != owner.user.uid ? realm.find(against) : nullptr;
     if (!other) return;
-    for (parts::troops::Hostile& hostile : other->parts.troops.hostiles) {
-        if (hostile.id == march.id && hostile.targetCid == march.targetcid) hostile.end = march.work.end;
+    // A march that turned round comes no more.
+    auto& hostiles = other->parts.troops.hostiles;
+    const auto isThis = [&](const parts::troops::Hostile& hostile) {
+        return hostile.id == march.id && hostile.targetCid == march.targetcid;
+    };
+    if (march.state == March::State::Back) std::erase_if(hostiles, isThis);
+    for (parts::troops::Hostile& hostile : hostiles) {
+        if (isThis(hostile)) hostile.end = march.work.end;
     }
     if (!other->bot.isBot) push(*other, Push::TrickUsed, body);
 }
