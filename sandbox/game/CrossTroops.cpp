@@ -79,6 +79,16 @@ void march(const Player& player, CrossTroop& troop, int targetCid, const std::st
     beginLeg(troop, 0, player.now, marchSeconds(troop.cid, targetCid));
 }
 
+/// A troop that leaves the strong point where it holds a slot gives the slot up, so that the strong point's holders
+/// are those who are there.
+void leaveSlot(Realm& realm, const Player& player, CrossTroop& troop) {
+    if (troop.state != 4 || troop.slot <= 0 || !cross::isStrongPoint(cross::gridAt(realm, troop.cid).kind)) return;
+    std::vector<Slot>& slots = cross::slotsOf(realm, troop.cid);
+    if (troop.slot > static_cast<int>(slots.size())) return;
+    Slot& held = slots[static_cast<std::size_t>(troop.slot - 1)];
+    if (held.uid == player.user.uid) held = {};
+}
+
 void station(CrossTroop& troop, Time now) {
     troop.cid = troop.targetcid;
     beginLeg(troop, 4, now, 0);
@@ -190,6 +200,13 @@ void fileCrossReport(Player& player, const CrossTroop& troop, const Fought* foug
     push(player, Push::CrossServerReport, object({{"title", title}}));
 }
 
+/// The troop takes the slot that it came for and stays there, as the strong point's holders then list it.
+void holdSlot(Realm& realm, const Player& player, CrossTroop& troop, Time at) {
+    slotAt(realm, troop.targetcid, troop.slot) = {
+        .uid = player.user.uid, .serverId = kHomeServerId, .name = player.city.name, .score = troop.score};
+    station(troop, at);
+}
+
 /// What follows a battle: a troop that won holds the slot or carries its plunder home; one that lost goes back to its
 /// camp with what is left of it.
 void endBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
@@ -206,11 +223,7 @@ void endBattle(Realm& realm, Player& player, CrossTroop& troop, Time at) {
     fileCrossReport(player, troop, fought, score);
     troop.live = false;
     troop.score += score;
-    if (holds) {
-        slotAt(realm, troop.targetcid, troop.slot) = {
-            .uid = player.user.uid, .serverId = kHomeServerId, .name = player.city.name, .score = troop.score};
-        return station(troop, at);
-    }
+    if (holds) return holdSlot(realm, player, troop, at);
     troop.targetcid = crossTiles::campOf(player);
     troop.targetName.clear();
     troop.goal = Goal::Station;
@@ -226,6 +239,8 @@ bool nextLeg(Realm& realm, Player& player, CrossTroop& troop, Time at) {
             } else if (troop.goal == Goal::Invade && slotAt(realm, troop.targetcid, troop.slot).uid != 0) {
                 troop.cid = troop.targetcid;
                 beginLeg(troop, 2, at, kWaitSeconds);
+            } else if (troop.goal == Goal::Invade) {
+                holdSlot(realm, player, troop, at);
             } else {
                 station(troop, at);
             }
@@ -240,6 +255,14 @@ bool nextLeg(Realm& realm, Player& player, CrossTroop& troop, Time at) {
             endBattle(realm, player, troop, at);
             return true;
         default: station(troop, at); return true;
+    }
+}
+
+/// The troop picker promises no time on the way (it shows 0 s), so an order on the cross-server field is carried out at
+/// once: the troop is at its goal when the order is given, and only its way back to the camp takes time.
+void arriveAtOnce(Realm& realm, Player& player, CrossTroop& troop) {
+    troop.end = troop.plannedEnd = troop.start;
+    while (troop.end > 0 && troop.end <= player.now && nextLeg(realm, player, troop, troop.end)) {
     }
 }
 
@@ -334,18 +357,22 @@ void addCrossSoldiers(City& city, CrossTroop& troop, const Counts& soldiers) {
     takeSoldiers(city, soldiers, troop.soldiers);
 }
 
-void moveCrossTroop(Player& player, CrossTroop& troop, int targetCid) {
+void moveCrossTroop(Realm& realm, Player& player, CrossTroop& troop, int targetCid) {
     require(cross::isOnMap(targetCid), Code::NotFound, "There is no such place.");
     requireStationed(troop);
     require(targetCid != troop.cid, Code::NotAllowed, "Your troop is there already.");
+    leaveSlot(realm, player, troop);
     march(player, troop, targetCid, {}, 1, Goal::Station);
+    arriveAtOnce(realm, player, troop);
 }
 
-void plunderCrossCamp(Player& player, CrossTroop& troop, int targetCid) {
+void plunderCrossCamp(Realm& realm, Player& player, CrossTroop& troop, int targetCid) {
     require(cross::isOnMap(targetCid), Code::NotFound, "There is no such place.");
     requireStationed(troop);
     require(targetCid != crossTiles::campOf(player), Code::NotAllowed, "That is your own camp.");
+    leaveSlot(realm, player, troop);
     march(player, troop, targetCid, {}, 3, Goal::Plunder);
+    arriveAtOnce(realm, player, troop);
 }
 
 void invadeCrossSlot(Realm& realm, Player& player, CrossTroop& troop, int targetCid, int slot) {
@@ -353,15 +380,18 @@ void invadeCrossSlot(Realm& realm, Player& player, CrossTroop& troop, int target
     require(point.has_value(), Code::NotFound, "There is no strong point there.");
     require(slotAt(realm, targetCid, slot).uid != player.user.uid, Code::NotAllowed, "That place is yours already.");
     requireStationed(troop);
+    leaveSlot(realm, player, troop);
     march(player, troop, targetCid, (*point)["name"].asString(), 4, Goal::Invade);
     troop.slot = slot;
+    arriveAtOnce(realm, player, troop);
 }
 
-void callCrossTroopBack(Player& player, CrossTroop& troop) {
+void callCrossTroopBack(Realm& realm, Player& player, CrossTroop& troop) {
     const int camp = crossTiles::campOf(player);
     require(troop.state != 3, Code::NotAllowed, "That troop is in battle.");
     require(troop.state != 1 && !(troop.state == 4 && troop.cid == camp), Code::NotAllowed,
             "That troop is at its camp.");
+    leaveSlot(realm, player, troop);
     troop.cid = troop.state == 0 ? troop.cid : troop.targetcid;
     troop.targetcid = camp;
     troop.targetName.clear();
@@ -382,8 +412,9 @@ Json::Value hastenCrossTroop(Player& player, CrossTroop& troop, int percent) {
     return describeCrossTroop(player, troop);
 }
 
-void bringCrossTroopHome(Player& player, int troopId) {
-    const CrossTroop troop = crossTroopOf(player, troopId);
+void bringCrossTroopHome(Realm& realm, Player& player, int troopId) {
+    CrossTroop troop = crossTroopOf(player, troopId);
+    leaveSlot(realm, player, troop);
     City& home = cityOf(player, troop.homeCid);
     for (const auto& [sid, count] : troop.soldiers) home.soldiers[sid] += count;
     std::erase_if(player.parts.crossBattle.troops, [&](const CrossTroop& kept) { return kept.id == troopId; });

@@ -38,12 +38,13 @@ bool isOnCrossServer(const Player& player, std::int64_t hid);
 /// A new troop of the hero and soldiers of `city`, on its way to the player's camp.
 CrossTroop& stationCrossTroop(Player& player, City& city, std::int64_t hid, const Counts& soldiers);
 void addCrossSoldiers(City& city, CrossTroop& troop, const Counts& soldiers);
-/// Orders a stationed troop onward: to a tile, to plunder a camp, or to take a strong point's slot.
-void moveCrossTroop(Player& player, CrossTroop& troop, int targetCid);
-void plunderCrossCamp(Player& player, CrossTroop& troop, int targetCid);
+/// Orders a stationed troop onward: to a tile, to plunder a camp, or to take a strong point's slot. The order is
+/// carried out at once, as the troop picker shows no time on the way; a troop that held a slot gives it up.
+void moveCrossTroop(Realm& realm, Player& player, CrossTroop& troop, int targetCid);
+void plunderCrossCamp(Realm& realm, Player& player, CrossTroop& troop, int targetCid);
 void invadeCrossSlot(Realm& realm, Player& player, CrossTroop& troop, int targetCid, int slot);
 /// Sends the troop back to the camp.
-void callCrossTroopBack(Player& player, CrossTroop& troop);
+void callCrossTroopBack(Realm& realm, Player& player, CrossTroop& troop);
 /// In a battle that the player commands round by round: its checks are answered until the battle ends.
 bool isCrossTroopCommanded(const CrossTroop& troop);
 /// Marching or going back to its camp, so that a speed-up helps it.
@@ -51,7 +52,7 @@ bool isCrossTroopMarching(const CrossTroop& troop);
 /// Takes `percent` off the time left of the troop's march; answers the troop as the client's store reads it.
 Json::Value hastenCrossTroop(Player& player, CrossTroop& troop, int percent);
 /// Takes the troop off the cross-server map: its soldiers are home again and its hero free.
-void bringCrossTroopHome(Player& player, int troopId);
+void bringCrossTroopHome(Realm& realm, Player& player, int troopId);
 
 /// The player's troops, brought up to now, as the standing's reply lists them.
 Json::Value describeMyCrossTroops(Realm& realm, Player& player);

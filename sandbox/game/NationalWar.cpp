@@ -97,18 +97,110 @@ Time marchingTime(Realm& realm, const Status& status) {
     return std::max(1, warMarchSeconds(*commander, status.army, status.conveneCid, kCapitalTile));
 }
 
-/// A battle for the capital ends: the alliance with the larger army of the fight takes it or keeps it.
+const parts::battle::Live* liveOf(const Realm& realm, int battleId) {
+    const auto& live = realm.parts.battle.live;
+    const auto found =
+        std::find_if(live.begin(), live.end(), [&](const auto& each) { return each.battleId == battleId; });
+    return found == live.end() ? nullptr : &*found;
+}
+
+/// The battling phase lasts while its battle is fought; one that nobody could fight is over at once.
+bool battleOver(const Realm& realm, const Status& status) {
+    const parts::battle::Live* battle = liveOf(realm, status.battleId);
+    return !battle || battle->ended;
+}
+
+const parts::battle::Fought* reportOf(const Player& player, int battleId) {
+    const auto& battles = player.parts.battle.battles;
+    const auto found = std::find_if(battles.rbegin(), battles.rend(),
+                                    [&](const parts::battle::Fought& each) { return each.battleId == battleId; });
+    return found == battles.rend() ? nullptr : &*found;
+}
+
+Counts living(const Counts& counts) {
+    Counts left;
+    for (const auto& [sid, count] : counts) {
+        if (count > 0) left[sid] = count;
+    }
+    return left;
+}
+
+/// From the attacker's view, as its commander's report keeps it; by who is left standing when he has none.
+int resultOf(Realm& realm, const parts::battle::Live& battle) {
+    if (const Player* commander = realm.find(battle.attack.uid)) {
+        if (const parts::battle::Fought* report = reportOf(*commander, battle.battleId)) return report->result;
+    }
+    const bool attackStands = sum(battle.attack.left) > 0;
+    const bool resistStands = sum(battle.resist.left) > 0;
+    return attackStands && !resistStands ? 0 : resistStands && !attackStands ? 1 : 2;
+}
+
+/// The mail's kind of a national war's battle, which the report shows under the war's mark.
+constexpr int kWarReport = 100;
+
+/// The commander's report of the battle is the war's; the members of the alliance who were not in the battle have it
+/// too, so that the war log opens it for each of them.
+void fileWithMembers(Realm& realm, int unionId, int commanderUid, int battleId) {
+    Player* commander = realm.find(commanderUid);
+    const parts::battle::Fought* report = commander ? reportOf(*commander, battleId) : nullptr;
+    if (!report) return;
+    for (parts::battle::Fought& each : commander->parts.battle.battles) {
+        if (each.battleId == battleId) each.kind = kWarReport;
+    }
+    const parts::battle::Fought kept = *report;
+    for (Player& member : realm.players) {
+        if (member.bot.isBot || member.user.unionId != unionId || reportOf(member, battleId)) continue;
+        parts::battle::Fought copy = kept;
+        copy.reportId = member.nextId();
+        copy.seen = {};
+        member.parts.battle.battles.push_back(std::move(copy));
+    }
+}
+
+int flipped(int result) {
+    return result == 2 ? 2 : 1 - result;
+}
+
+/// A battle for the capital has ended: both armies keep who is left of them, the winner takes the capital or keeps
+/// it, the alliance scores for what it slew and for a win, and both alliances' logs tell of the battle.
 void endBattle(Realm& realm, Status& status, Time now) {
-    status.score += kBattleScore + sum(status.army) / 10;
+    const parts::battle::Live* battle = liveOf(realm, status.battleId);
+    if (!battle) return;
+    const int result = resultOf(realm, *battle);
     Status* holder = nullptr;
     for (Status& other : realm.parts.nationalWar.alliances) {
-        if (other.holdsCapital) holder = &other;
+        if (other.unionId != status.unionId && other.holdsCapital && battle->resist.uid != 0 &&
+            other.commanderUid == battle->resist.uid) {
+            holder = &other;
+        }
     }
-    if (!holder || sum(status.army) + sum(status.pool) > sum(holder->army) + sum(holder->pool)) {
-        if (holder) holder->holdsCapital = false;
+    status.army = living(battle->attack.left);
+    if (holder) holder->army = living(battle->resist.left);
+    const int slain = sum(battle->resist.soldiers) - sum(battle->resist.left);
+    status.score += slain / 10 + (result == 0 ? kBattleScore : 0);
+    if (holder) holder->score += (sum(battle->attack.soldiers) - sum(battle->attack.left)) / 10;
+    if (result == 0) {
+        for (Status& other : realm.parts.nationalWar.alliances) other.holdsCapital = false;
         status.holdsCapital = true;
         status.tookCapitalAt = now;
     }
+    status.fights.push_back({.battleId = battle->battleId,
+                             .result = result,
+                             .commanderName = battle->attack.user,
+                             .rivalUnionId = holder ? holder->unionId : 0,
+                             .rivalUid = battle->resist.uid,
+                             .rivalName = battle->resist.user,
+                             .time = now});
+    fileWithMembers(realm, status.unionId, battle->attack.uid, battle->battleId);
+    if (!holder) return;
+    holder->fights.push_back({.battleId = battle->battleId,
+                              .result = flipped(result),
+                              .commanderName = battle->resist.user,
+                              .rivalUnionId = status.unionId,
+                              .rivalUid = battle->attack.uid,
+                              .rivalName = battle->attack.user,
+                              .time = now});
+    fileWithMembers(realm, holder->unionId, battle->resist.uid, battle->battleId);
 }
 
 /// The side of an alliance's army in a battle for the capital, led by its commander.
@@ -119,7 +211,9 @@ parts::battle::Side sideOf(Realm& realm, const Status& status) {
     side.soldiers = status.army;
     if (const Player* leader = realm.find(status.commanderUid)) {
         for (const Hero& hero : leader->heroes) {
-            if (hero.hid == status.commandHid) side.hero = hero.name;
+            if (hero.hid != status.commandHid) continue;
+            side.hero = hero.name;
+            side.heroLevel = hero.level;
         }
     }
     return side;
@@ -164,6 +258,7 @@ bool advance(Realm& realm, Status& status, Time now, bool byPlayers) {
     }
     if (status.phaseEnd == 0 || now < status.phaseEnd) return changed;
     if (byPlayers && status.phase == kWait) return changed;
+    if (status.phase == kBattling && !battleOver(realm, status)) return changed;
     if (status.phase == kWait) marchOut(status);
     if (status.phase == kBattling) endBattle(realm, status, now);
     if (status.holdsCapital) status.score += kHoldingScore;

@@ -98,6 +98,16 @@ struct Order {
     bool isRunning() const { return work.start != 0; }
 };
 
+/// A stratagem at work on a march, as the march's detail lists it: until when, its strength, and what it is aimed at.
+struct MarchTrick {
+    int trickId = 0;
+    std::int64_t endTime = 0;
+    int bufparam = 0;
+    std::string name{};
+    int trickType = 0;
+    SANDBOX_FIELDS(trickId, endTime, bufparam, name, trickType);
+};
+
 struct March {
     enum class State { Out = 0, Back = 1, InBattle = 3, Staying = 4 };
     enum class Task { Transport = 0, Dispatch = 1, Scout = 2, Plunder = 3, Occupy = 4, Boss = 99, Monster = 100 };
@@ -136,9 +146,11 @@ struct March {
     int fooduse = 0;
     /// The soldiers wounded in its fight, whom it brings home to the school.
     Counts wounded{};
+    /// The stratagems that changed its way.
+    std::vector<MarchTrick> trickList{};
     SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
                    pathtime, work, load, battleid, arrivedAt, targetLevel, cityType, isGather, gatherStartTime,
-                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded);
+                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded, trickList);
 };
 
 struct Hero {

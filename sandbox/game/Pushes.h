@@ -19,6 +19,7 @@ enum class Push {
     NewReport = 2003,
     OrderStarted = 2005,
     EnemyMarch = 2006,
+    TrickUsed = 2008,
     WarDeclared = 2022,
     BattleStarted = 2028,
     BattleRound = 2029,

@@ -13,6 +13,7 @@
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
+#include "sandbox/tables/Tricks.h"
 
 namespace sandbox {
 namespace {
@@ -54,14 +55,9 @@ Json::Value barracksLimitTable() {
     return limits;
 }
 
+/// The stratagems, from the one table that the stratagem list also gives.
 Json::Value trickTable() {
-    return array({object({{"id", 1},
-                          {"name", "Forced March"},
-                          {"cost", 2},
-                          {"usetype", 0},
-                          {"description", "Hurries one of your marches."},
-                          {"manual", "Choose a march."},
-                          {"useMsg", "Your soldiers quicken their step."}})});
+    return arrayOf(trickKinds(), describeTrickKind);
 }
 
 /// The VIP privileges that the sandbox grants: more resources and taxes and faster drafting at every level, and

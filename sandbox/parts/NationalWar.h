@@ -37,6 +37,20 @@ struct Reinforcer {
     SANDBOX_FIELDS(uid, name, force);
 };
 
+/// A battle for the capital that the alliance fought, as its war log lists it.
+struct Fight {
+    int battleId = 0;
+    /// From the alliance's view: 0 won, 1 lost, 2 neither.
+    int result = 2;
+    std::string commanderName;
+    /// The alliance that it fought, and its commander; no alliance (0) for the capital's garrison.
+    int rivalUnionId = 0;
+    int rivalUid = 0;
+    std::string rivalName;
+    std::int64_t time = 0;
+    SANDBOX_FIELDS(battleId, result, commanderName, rivalUnionId, rivalUid, rivalName, time);
+};
+
 /// One alliance in the war.
 struct Status {
     int unionId = 0;
@@ -61,8 +75,11 @@ struct Status {
     bool holdsCapital = false;
     std::int64_t tookCapitalAt = 0;
     std::int64_t score = 0;
+    /// Its battles for the capital, the oldest first.
+    std::vector<Fight> fights;
     SANDBOX_FIELDS(unionId, phase, phaseStart, phaseEnd, battleId, commanderUid, commandHid, conveneCid, limitCount,
-                   camp, army, pool, reinforcers, maxReinforcement, reinforcement, holdsCapital, tookCapitalAt, score);
+                   camp, army, pool, reinforcers, maxReinforcement, reinforcement, holdsCapital, tookCapitalAt, score,
+                   fights);
 };
 
 /// What the realm keeps for everyone.

@@ -392,25 +392,26 @@ Json::Value sendInReinforcements(Call& call) {
     return object();
 }
 
-/// The war troop's battles are told by the player's own battle reports, the latest first, against the rivals.
+/// The alliance's battles for the capital, the latest first, each with the player's own report of it.
 Json::Value getNationalWarLog(Call& call) {
-    constexpr std::size_t kShown = 20;
     const Player& player = call.player();
-    const auto& alliances = call.realm.parts.alliance.alliances;
     Json::Value rows = array();
-    const auto& battles = player.parts.battle.battles;
-    std::size_t index = 0;
-    for (auto battle = battles.rbegin(); battle != battles.rend() && index < kShown; ++battle, ++index) {
-        const auto* enemy = alliances.empty() ? nullptr : &alliances[index % alliances.size()];
-        rows.append(object({{"contentId", battle->reportId},
-                            {"res", battle->result},
-                            {"srcuid", player.user.uid},
-                            {"srcUserName", player.user.name},
-                            {"targetuid", 0},
-                            {"targetUserName", ""},
-                            {"targetUnionName", enemy ? enemy->name : ""},
-                            {"targetUnionTag", enemy ? enemy->tag : ""},
-                            {"time", Json::Int64(battle->time)},
+    const war::Status* status = war::statusOf(call.realm, player.user.unionId);
+    if (!status) return object({{"logList", rows}});
+    const auto& reports = player.parts.battle.battles;
+    for (auto fight = status->fights.rbegin(); fight != status->fights.rend(); ++fight) {
+        const auto report = std::find_if(reports.rbegin(), reports.rend(),
+                                         [&](const auto& battle) { return battle.battleId == fight->battleId; });
+        const auto* rival = fight->rivalUnionId != 0 ? findAlliance(call.realm, fight->rivalUnionId) : nullptr;
+        rows.append(object({{"contentId", report != reports.rend() ? report->reportId : 0},
+                            {"res", fight->result},
+                            {"srcuid", status->commanderUid},
+                            {"srcUserName", fight->commanderName},
+                            {"targetuid", fight->rivalUid},
+                            {"targetUserName", fight->rivalName},
+                            {"targetUnionName", rival ? rival->name : "Garrison of Roma"},
+                            {"targetUnionTag", rival ? rival->tag : ""},
+                            {"time", Json::Int64(fight->time)},
                             {"originCity", player.city.cid},
                             {"srcSoldierList", array()},
                             {"targetSoldierList", array()}}));

@@ -31,7 +31,8 @@ constexpr Time kEventLength = 6 * kDay;
 constexpr int kRankedPlayers = 130;
 constexpr int kRankedAlliances = 60;
 constexpr int kRankedServers = 12;
-constexpr int kPlayersRank = 37;
+/// The score that the player had won before the event's reports that he keeps: the 37th place's.
+constexpr int kPlayersFirstPlace = 37;
 constexpr int kCatalogueBattle = 5;
 constexpr int kCatalogueAlarm = 6;
 
@@ -361,23 +362,49 @@ int scoreOf(int place) {
     return 250000 / (place + 4);
 }
 
+/// A player's score: what he had won before, and what each of his reports of the event won him since.
+int scoreOfPlayer(const Player& player) {
+    int score = scoreOf(kPlayersFirstPlace);
+    for (const Report& report : player.parts.crossStanding.reports) score += report.score;
+    return score;
+}
+
+/// His place among the ranked players of the other servers, by his score: one behind each who has more.
+int rankOfScore(int score) {
+    int rank = 1;
+    while (rank < kRankedPlayers && scoreOf(rank) > score) ++rank;
+    return rank;
+}
+
+int playersScore(Call& call) {
+    reports(call);
+    return scoreOfPlayer(call.player());
+}
+
+int playersRank(Call& call) {
+    return rankOfScore(playersScore(call));
+}
+
 Json::Value rankedPlayer(Call& call, int place) {
     const auto& user = call.player().user;
-    const bool own = place == kPlayersRank;
-    const int server = own ? kHomeServer : serverOf(place);
+    const int rank = playersRank(call);
+    const bool own = place == rank;
+    // The others keep their order around him.
+    const int other = place < rank ? place : place - 1;
+    const int server = own ? kHomeServer : serverOf(other);
     const std::string name = own ? user.name
-                                 : fmt::format("{} {}", kFirstNames[place % kFirstNames.size()],
-                                               kSecondNames[place / kFirstNames.size() % kSecondNames.size()]);
+                                 : fmt::format("{} {}", kFirstNames[other % kFirstNames.size()],
+                                               kSecondNames[other / kFirstNames.size() % kSecondNames.size()]);
     // Every fifth player stands alone.
-    const bool allied = place % 5 != 0;
+    const bool allied = other % 5 != 0;
     return object({{"rank", place},
                    {"serverId", server},
                    {"serverName", serverName(server)},
                    {"userName", name},
-                   {"unionName", allied ? kAllianceNames[place % kAllianceNames.size()] : ""},
-                   {"unionTag", allied ? fmt::format("{}{}", static_cast<char>('A' + place % 26), place % 10) : ""},
-                   {"battleScore", scoreOf(place)},
-                   {"face", 1 + place % 8}});
+                   {"unionName", allied ? kAllianceNames[other % kAllianceNames.size()] : ""},
+                   {"unionTag", allied ? fmt::format("{}{}", static_cast<char>('A' + other % 26), other % 10) : ""},
+                   {"battleScore", own ? playersScore(call) : scoreOf(other)},
+                   {"face", own ? user.face : 1 + other % 8}});
 }
 
 Json::Value rankedGroup(Call& call, int place, bool server) {
@@ -416,12 +443,9 @@ Json::Value getServerKillRankList(Call& call) {
 
 Json::Value myInfo(Call& call) {
     const auto& user = call.player().user;
-    const Json::Value me = rankedPlayer(call, kPlayersRank);
     const parts::alliance::Alliance* alliance = user.unionId > 0 ? findAlliance(call.realm, user.unionId) : nullptr;
-    int score = 0;
-    for (const Report& report : reports(call)) score += report.score;
-    return object({{"myRank", kPlayersRank},
-                   {"myScore", me["battleScore"].asInt() + score},
+    return object({{"myRank", playersRank(call)},
+                   {"myScore", playersScore(call)},
                    {"myUnionRank", alliance ? 9 : 0},
                    {"myUnionScore", alliance ? scoreOf(9) * 5 : 0},
                    {"myServerRank", 1},
@@ -439,6 +463,15 @@ Json::Value myInfo(Call& call) {
 }
 
 }  // namespace
+
+int crossScoreOf(Call& call, const Player& player) {
+    if (&player == &call.player()) return playersScore(call);
+    return scoreOfPlayer(player);
+}
+
+int crossRankOf(Call& call, const Player& player) {
+    return rankOfScore(crossScoreOf(call, player));
+}
 
 Json::Value describeCrossReport(Call& call, int reportId) {
     return describe(reportOf(call, reportId), call.player().user.uid);

@@ -4,6 +4,7 @@
 #include "sandbox/replies/CrossTroops.h"
 
 #include "sandbox/game/Chat.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/replies/CrossStanding.h"
 
@@ -78,13 +79,13 @@ Json::Value addSoldier2Troop(Call& call) {
 
 Json::Value moveTroop(Call& call) {
     Player& player = settled(call);
-    moveCrossTroop(player, troopOf(call, player, "troopId"), call.number("targetCid"));
+    moveCrossTroop(call.realm, player, troopOf(call, player, "troopId"), call.number("targetCid"));
     return object();
 }
 
 Json::Value plunderCamp(Call& call) {
     Player& player = settled(call);
-    plunderCrossCamp(player, troopOf(call, player, "troopId"), call.number("targetCid"));
+    plunderCrossCamp(call.realm, player, troopOf(call, player, "troopId"), call.number("targetCid"));
     return object();
 }
 
@@ -98,7 +99,7 @@ Json::Value invadeStroingPoint(Call& call) {
 Json::Value callBackTroop(Call& call) {
     Player& player = settled(call);
     CrossTroop& troop = troopOf(call, player, "troopId");
-    callCrossTroopBack(player, troop);
+    callCrossTroopBack(call.realm, player, troop);
     return object({{"troopQueue", describeCrossTroop(player, troop)}});
 }
 
@@ -110,7 +111,7 @@ Json::Value getCrossBattleBackTroops(Call& call) {
 Json::Value callBackCrossBattleTroop(Call& call) {
     Player& player = settled(call);
     const int id = call.number("troopId");
-    bringCrossTroopHome(player, id);
+    bringCrossTroopHome(call.realm, player, id);
     return object({{"troopId", id}});
 }
 
@@ -128,8 +129,16 @@ Json::Value getStrongPointInfo(Call& call) {
 }
 
 Json::Value getUserInfoShow(Call& call) {
-    const Json::Value user = describeCrossUser(call.realm, call.number("cuid"));
+    const int crossUserId = call.number("cuid");
+    Json::Value user = describeCrossUser(call.realm, crossUserId);
     require(!user.isNull(), Code::NotFound, "There is no such player.");
+    // A lord of this server stands where his own standing says.
+    if (!cross::foreignerOf(crossUserId / 1000)) {
+        if (const Player* lord = call.realm.find(crossUserId / 1000)) {
+            user["battleScore"] = crossScoreOf(call, *lord);
+            user["myRank"] = crossRankOf(call, *lord);
+        }
+    }
     return object({{"userInfo", user}});
 }
 

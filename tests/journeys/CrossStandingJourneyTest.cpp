@@ -96,12 +96,29 @@ TEST_F(CrossStandingJourneyTest, ReportsPageFilterAreReadAndDeletedAndTheDetailS
     EXPECT_EQ(list.list().rowOf(second), -1);
 }
 
-TEST_F(CrossStandingJourneyTest, MyInformationShowsTheLordAndHisRank) {
+TEST_F(CrossStandingJourneyTest, MyInformationShowsTheLordAndTheRankThatHisScoreEarns) {
     routes::showCrossServerMyInfo();
     game.wait("CrossServerMyInfoDialog/CrossServerMyInfoTroopPanel");
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_user_name/lbl_user_name"), data().user.name);
-    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_rank/lbl_rank"), "37");
+    // The developed start's reports of the event won him 5,200 over what he had: 11,297 stands behind 18 players.
+    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_rank/lbl_rank"), "19");
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_server/lbl_server"), "#Server 10001");
+    game.tap("CrossServerMyInfoDialog/img_title_back/btn_back");
+    game.waitGone("CrossServerMyInfoDialog");
+
+    // A battle's report that won him more than the first player has puts him first.
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        auto& standing = player.parts.crossStanding;
+        standing.reports.push_back({.id = ++standing.lastReportId,
+                                    .catalogue = 5,
+                                    .subType = 1,
+                                    .title = 46,
+                                    .score = 60'000,
+                                    .time = player.now});
+    });
+    routes::showCrossServerMyInfo();
+    game.wait("CrossServerMyInfoDialog/CrossServerMyInfoTroopPanel");
+    game.waitUntil("the new rank", [&] { return game.text("CrossServerMyInfoDialog/img_rank/lbl_rank") == "1"; });
 }
 
 }  // namespace

@@ -135,8 +135,9 @@ TEST_F(CrossTroopsJourneyTest, AnInvasionFromThePickerIsCommandedLiveFromItsRowT
 
     EXPECT_EQ(sandboxTroops().at(0).task, 4);
     EXPECT_EQ(sandboxTroops().at(0).targetcid, point.cid);
-    game.waitUntil("its row", [] { return rowSays("Marching"); });
-    waitForState(0, kWaitingForBattle);
+    // The picker shows no time on the way: the troop is there at once, and waits for its battle.
+    EXPECT_EQ(sandboxTroops().at(0).state, kWaitingForBattle);
+    game.waitUntil("its row", [] { return rowSays("Awaiting battle"); });
     waitForState(0, kInBattle);
 
     // The row of a troop in a battle that the player commands opens the battle under the cross-server messages.

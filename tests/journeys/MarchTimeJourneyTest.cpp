@@ -1,5 +1,6 @@
 // The march dialog's time against the sandbox's march, to the second: a hunt, a field, a scouting, the boss and a
-// dispatch with the inn's help; and a stratagem that hastens a march on its way.
+// dispatch with the inn's help, the national war's two marches and an order on the cross-server field; and a
+// stratagem that hastens a march on its way.
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "protocol/Trick.h"
+#include "routes/CrossBattle.h"
 #include "routes/Troops.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
@@ -17,6 +19,7 @@
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldTiles.h"
 #include "support/game/Ask.h"
+#include "support/game/CrossPoints.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 
@@ -25,7 +28,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPaper = 13;
-constexpr int kSwiftFeet = 11;
+constexpr int kSwiftFeet = 13;
 constexpr int kScout = 3;
 constexpr int kFootSpeed = 12;
 
@@ -247,6 +250,32 @@ TEST_F(MarchTimeJourneyTest, TheNationalWarsSoldiersAndArmyMarchForTheTimesItsDi
     game.tap("NationalWarConveneDetailDialog/btn_start_troop");
     game.waitUntil("the march to the capital", [&] { return status().phase == war::kMarch; });
     EXPECT_EQ(status().phaseEnd - status().phaseStart, marching);
+}
+
+TEST_F(MarchTimeJourneyTest, AnOrderOnTheCrossServerFieldTakesTheTimeOnTheWayThatThePickerShows) {
+    const MemCrossMapStrongPointInfo point = crossPoints::held(game);
+    ASSERT_NE(point.cid, 0);
+    routes::showCrossStrongPoint(point);
+    game.wait("CrossBattleStrongPointInfoDialog/StrongPointTroopItem");
+    game.sleep(0.6);
+    game.tap("CrossBattleStrongPointInfoDialog/StrongPointTroopItem/btn_invade");
+    game.wait("CrossServerStartTroopDialog/CrossServerStartTroopItemPanel");
+    game.sleep(0.6);
+    const std::string text =
+        game.find<Label>("CrossServerStartTroopDialog/btn_start_troop/img_time_back/lbl_time").text();
+    const int shown = std::atoi(text.substr(0, 2).c_str()) * 3600 + std::atoi(text.substr(3, 2).c_str()) * 60 +
+                      std::atoi(text.substr(6, 2).c_str());
+    const std::int64_t ordered = game.sandbox().nowMillis() / 1000;
+    game.tap("CrossServerStartTroopDialog/btn_start_troop");
+    game.waitGone("CrossServerStartTroopDialog");
+    const sandbox::CrossTroop troop =
+        sandboxed([](sandbox::Player& player) { return player.parts.crossBattle.troops.at(0); });
+    const std::int64_t answered = game.sandbox().nowMillis() / 1000;
+    // The troop is at the strong point when the order is given, waiting for its battle there.
+    EXPECT_EQ(troop.cid, point.cid);
+    EXPECT_EQ(troop.state, 2);
+    EXPECT_GE(troop.start - ordered, shown);
+    EXPECT_LE(troop.start - answered, shown);
 }
 
 }  // namespace

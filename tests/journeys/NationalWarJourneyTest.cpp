@@ -1,6 +1,6 @@
 // The national war with real touches against the sandbox: its schedule and phases, joining it and the supported city,
-// convening and sending soldiers to the camp, the fight with its reinforcements and live battle, and the ranking after
-// the end.
+// convening and sending soldiers to the camp, the fight with its reinforcements and live battle, the battle fought to
+// its end and its report opened from the war log, and the ranking after the end.
 
 #include <algorithm>
 
@@ -8,12 +8,14 @@
 #include "engine/base/Color.h"
 #include "engine/widgets/Label.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
+#include "features/battle/result/BattleStrategyResultDialog.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/Starts.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/LiveBattle.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -247,6 +249,69 @@ TEST_F(NationalWarJourneyTest, AfterTheEndTheEntryShowsTheRankingAllAlliancesAnd
     auto* detail = ViewController::getInstance().getDialog<NationalWarMainDetailDialog>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->currentTab(), 2) << "opened on the log";
+}
+
+TEST_F(NationalWarJourneyTest, TheCommanderFightsForTheCapitalToTheEndTakesItAndTheWarLogOpensTheBattlesReport) {
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& player = *realm.find(uid);
+        war::scheduleWar(realm, player.now - 3600, player.now + 3 * 3600);
+        war::Status& status = war::enter(realm, player.user.unionId, player.now);
+        status.commanderUid = uid;
+        status.commandHid = player.heroes.front().hid;
+        // An army that is sure to beat the capital's garrison.
+        status.army = liveBattle::kArmy;
+        player.parts.nationalWar = {.joined = true, .supportCid = home};
+        war::setPhase(realm, status, war::kBattling, player.now, 20);
+    });
+    game.launchAndLogIn();
+    const int battleId = status().battleId;
+    ASSERT_GT(battleId, 0);
+
+    // The fight button opens the battle, whose every round the commander ends to its result.
+    game.tap("pnl_national_enter");
+    game.tap(game.wait("NationalWarMainDetailDialog/WarTroopDetailPanel/pnl_state_fight/btn_fight"));
+    game.wait("BattleStrategyControlDialog/btn_quit");
+    liveBattle::endRoundsToResult(game);
+    game.waitUntil(
+        "the battle's end in the war", [&] { return !status().fights.empty(); }, 60);
+    const war::Status after = status();
+    EXPECT_TRUE(after.holdsCapital);
+    EXPECT_EQ(after.fights.back().battleId, battleId);
+    EXPECT_EQ(after.fights.back().result, 0);
+    int left = 0;
+    for (const auto& [sid, count] : after.army) left += count;
+    int sent = 0;
+    for (const auto& [sid, count] : liveBattle::kArmy) sent += count;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, sent) << "the army goes on with who is left of it";
+    game.tap("BattleStrategyResultDialog/btn_quit");
+    game.waitGone("BattleStrategyResultDialog");
+    if (game.isShown("BattleStrategyControlDialog")) game.back();
+    game.waitGone("BattleStrategyControlDialog");
+    if (game.isShown("NationalWarMainDetailDialog")) game.back();
+    game.waitGone("NationalWarMainDetailDialog");
+
+    // The log tab names the win against the garrison, and its row opens the battle's report.
+    game.tap("pnl_national_enter");
+    game.wait("NationalWarMainDetailDialog/pnl_buttons/btn_log");
+    game.sleep(1);
+    game.tap("NationalWarMainDetailDialog/pnl_buttons/btn_log");
+    game.wait("WarTroopLogPanel/BattleResultLogPanel");
+    EXPECT_EQ(game.text("BattleResultLogPanel/lbl_type"), tr("mail_report_txt_result_battle_win"));
+    EXPECT_EQ(game.text("BattleResultLogPanel/lbl_vs_union"), "VS  []Garrison of Roma");
+    int reportId = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        for (const auto& report : player.parts.battle.battles) {
+            if (report.battleId == battleId) reportId = report.reportId;
+        }
+    });
+    ASSERT_NE(reportId, 0);
+    game.tap("BattleResultLogPanel/btn_check");
+    game.wait("ReportDetailDialog");
+    game.waitUntil("the report's body", [&] {
+        const auto asked = game.sandbox().requests("Report.getReportHtmlContent");
+        return !asked.empty() && asked.back()["reportId"].asInt() == reportId;
+    });
 }
 
 }  // namespace

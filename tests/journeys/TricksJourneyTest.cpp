@@ -14,6 +14,7 @@
 #include "support/game/Screen.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using journeys::toastTexts;
@@ -22,8 +23,10 @@ namespace {
 
 constexpr int kPaper = 13;
 constexpr int kFullGranaries = 3;
-constexpr int kSwiftFeet = 11;
-constexpr int kCaltrops = 10;
+// The ids by which the march's detail tells what a stratagem does to a march.
+constexpr int kTurnBack = 10;
+constexpr int kCaltrops = 11;
+constexpr int kSwiftFeet = 13;
 constexpr int kPeace = 12;
 constexpr int kSilverMedal = 117;
 constexpr int kStarMedal = 124;
@@ -170,12 +173,24 @@ TEST_F(TricksJourneyTest, OnTheOwnCityByAChosenHeroWithPaperBoughtOnAMarchAndOnA
     game.tap(game.wait("TroopInfoAttacksItem/btn_view"));
     game.tap(game.wait("TroopDetailPanel/panel_tricks/btn_strategy"));
     TrickDialog& troop = tricks();
-    EXPECT_EQ(trickIds(troop), (std::vector<int>{11, 12}));
+    EXPECT_EQ(trickIds(troop), (std::vector<int>{kTurnBack, kSwiftFeet}));
     EXPECT_EQ(troop.hero()->hid, player().marches.front().hid);
     tapUse(troop, kSwiftFeet);
     game.waitGone("TrickDialog");
     EXPECT_LT(marchEnd(), before);
     EXPECT_EQ(owned(kPaper), 3);
+    // The detail that stays open lists the stratagem, as "faster by" its strength, and shows the new arrival.
+    game.waitUntil("the stratagem in the march's detail", [] {
+        const Screen screen;
+        return !screen.findAll("TroopDetailPanel/TroopTrickItem").empty();
+    });
+    EXPECT_EQ(game.text("TroopDetailPanel/panel_top/text_complete_time"),
+              tr("main_troop_detail_txt_finishtime", TimeUtil::formatTimeSecondsToDataTime(marchEnd())));
+    game.tap("TroopDetailPanel/TroopTrickItem");
+    game.wait("TroopTrickDetailDialog/text_cooldown");
+    EXPECT_EQ(game.text("TroopTrickDetailDialog/text_cooldown"), tr("troop_trick_txt_troop_speedup", "30"));
+    game.tap("TroopTrickDetailDialog/btn_close");
+    game.waitGone("TroopTrickDetailDialog");
     game.back();
     game.waitGone("TroopDetailDialog");
     game.back();
@@ -206,7 +221,7 @@ TEST_F(TricksJourneyTest, OnTheOwnCityByAChosenHeroWithPaperBoughtOnAMarchAndOnA
     game.tap(*check);
     game.tap(game.wait("EnemyInfoTroopsPanelDetailPage/img_back/btn_strategy"));
     TrickDialog& enemy = tricks();
-    EXPECT_EQ(trickIds(enemy), (std::vector<int>{10, 13}));
+    EXPECT_EQ(trickIds(enemy), (std::vector<int>{kCaltrops}));
     tapUse(enemy, kCaltrops);
     game.waitGone("TrickDialog");
     EXPECT_GT(player().parts.troops.hostiles.back().end, raid.end);

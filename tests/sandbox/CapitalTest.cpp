@@ -113,12 +113,11 @@ TEST_F(SandboxCapital, PackagesAreClaimedUpToTheirNumberAndFavoursCostTheKingGol
     EXPECT_EQ(log[0]["type"], 1) << "the bounty, latest first";
 }
 
-TEST_F(SandboxCapital, TheWarLogTellsTheBattlesByTheirReports) {
-    const Json::Value logs = get("NationalWar.getNationalWarLog")["logList"];
-    ASSERT_FALSE(logs.empty()) << "the developed player has fought";
-    const int report = logs[0]["contentId"].asInt();
-    EXPECT_GT(report, 0);
-    EXPECT_EQ(get("Report.getReportDetail", {{"reportId", report}})["ret"], 0);
+TEST_F(SandboxCapital, TheWarLogListsOnlyTheBattlesForTheCapitalNotTheLordsOtherReports) {
+    int reports = 0;
+    server->withPlayer([&](Player& player) { reports = static_cast<int>(player.parts.battle.battles.size()); });
+    ASSERT_GT(reports, 0) << "the developed player has fought elsewhere";
+    EXPECT_EQ(get("NationalWar.getNationalWarLog")["logList"].size(), 0u) << "no battle of the war yet";
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(SandboxCrossTroops, ACheckAdvancesADueTroopThroughPlunderAndBackToItsCamp
     EXPECT_EQ(get("CrossBattle.plunderCamp", {{"troopId", id}, {"targetCid", target}})["ret"], 0);
     EXPECT_EQ(static_cast<Code>(ask("CrossBattle.moveTroop", {{"troopId", id}, {"targetCid", target}})["ret"].asInt()),
               Code::NotAllowed)
-        << "on its way already";
-    EXPECT_EQ(finishLeg(id)["state"], 3);
+        << "in battle already";
+    EXPECT_EQ(check(id)["troopQueue"]["state"], 3) << "at the camp at once: the picker shows no time on the way";
     const Json::Value back = finishLeg(id);
     EXPECT_EQ(back["state"], 1);
     EXPECT_EQ(back["targetcid"], camp);
@@ -129,7 +129,7 @@ TEST_F(SandboxCrossTroops, AnInvasionFightsForAHeldSlotAndTheStrongPointThenName
         player.parts.crossBattle.troops.at(0).soldiers = {{4, 6000}, {6, 4000}, {7, 3000}};
     });
     EXPECT_EQ(invade(point.cid, position)["ret"], 0);
-    EXPECT_EQ(finishLeg(id)["state"], 2);
+    EXPECT_EQ(check(id)["troopQueue"]["state"], 2) << "there at once, waiting for the battle";
 
     // The battle waits for the player's orders under the cross-server battle's messages, and the troop with it.
     const Json::Value fighting = finishLeg(id);
@@ -173,6 +173,19 @@ TEST_F(SandboxCrossTroops, AnInvasionFightsForAHeldSlotAndTheStrongPointThenName
     EXPECT_EQ(report["reports"][0]["actionResult"], 0);
     EXPECT_EQ(report["reports"][0]["happencid"], point.cid);
     EXPECT_GT(get("CrossBattle.getReportDetail", {{"battleId", battleId}, {"reportId", 0}})["reports"].size(), 0u);
+
+    // Moved on, the troop gives the slot up; an empty slot that it then comes to is its own at once, and listed so.
+    const int taken = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}})["troopCount"].asInt();
+    get("CrossBattle.moveTroop", {{"troopId", id}, {"targetCid", 30 * 1000 + 20}});
+    const Json::Value left = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}});
+    EXPECT_EQ(left["troopsInfoList"][held]["uid"], 0);
+    EXPECT_EQ(left["troopCount"], taken - 1);
+    EXPECT_EQ(invade(point.cid, position)["ret"], 0);
+    EXPECT_EQ(check(id)["troopQueue"]["state"], 4) << "nobody to fight there";
+    const Json::Value back = get("CrossBattle.getStrongPointInfo", {{"targetCid", point.cid}});
+    EXPECT_EQ(back["troopsInfoList"][held]["uid"], uid);
+    EXPECT_EQ(back["troopsInfoList"][held]["id"], id);
+    EXPECT_EQ(back["troopCount"], taken);
 }
 
 TEST_F(SandboxCrossTroops, WithLiveCommandOffATroopsBattleIsFoughtOutAtOnceAndItsLossSendsItHome) {
@@ -187,7 +200,7 @@ TEST_F(SandboxCrossTroops, WithLiveCommandOffATroopsBattleIsFoughtOutAtOnceAndIt
     ASSERT_NE(target, 0);
     server->withPlayer([&](Player& player) { player.parts.crossBattle.troops.at(0).soldiers = {{kinds[0], 5}}; });
     EXPECT_EQ(get("CrossBattle.plunderCamp", {{"troopId", seeded}, {"targetCid", target}})["ret"], 0);
-    const Json::Value fighting = finishLeg(seeded);
+    const Json::Value fighting = check(seeded)["troopQueue"];
     EXPECT_EQ(fighting["state"], 3);
     EXPECT_EQ(fighting["battleOperation"], 0) << "not commanded";
     EXPECT_GT(fighting["endtime"].asInt64(), fighting["starttime"].asInt64());

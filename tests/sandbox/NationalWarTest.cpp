@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Economy.h"
+#include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Starts.h"
 #include "sandbox/game/WorldMap.h"
@@ -137,6 +141,62 @@ TEST_F(SandboxNationalWar, ReinforcementsWaitInThePoolUntilSentInAndTheArmyFight
     const Json::Value battle = get("Battle.getBattleData", {{"battleId", battleId}});
     EXPECT_EQ(battle["attackUid"], uid) << "the commander leads the army";
     EXPECT_EQ(get("Battle.enterBattleByObserver", {{"battleId", battleId}})["battleId"], battleId);
+}
+
+TEST_F(SandboxNationalWar, ABattleForTheCapitalIsFoughtOutItsWinnerTakesItAndTheLogOpensItsReport) {
+    int unionId = 0;
+    int battleId = 0;
+    const Counts army{{4, 9000}, {6, 6000}, {7, 4000}};
+    war::Status after;
+    server->withRealm([&](Realm& realm) {
+        Player& player = *realm.find(realm.lastLoginUid);
+        unionId = player.user.unionId;
+        war::scheduleWar(realm, player.now - 60, player.now + 4 * 3600);
+        war::Status& status = war::enter(realm, unionId, player.now);
+        status.commanderUid = player.user.uid;
+        status.commandHid = player.heroes.front().hid;
+        status.army = army;
+        war::setPhase(realm, status, war::kBattling, player.now, 180);
+        battleId = status.battleId;
+        // Nobody commands it: each round is played at its deadline, and the phase waits for the battle's end.
+        for (Time at = player.now; at < player.now + 40 * 31 && war::statusOf(realm, unionId)->phase == war::kBattling;
+             at += 31) {
+            runLiveBattles(realm, at);
+            war::runWar(realm, at);
+        }
+        after = *war::statusOf(realm, unionId);
+    });
+    EXPECT_NE(after.phase, war::kBattling);
+    EXPECT_TRUE(after.holdsCapital) << "the army beat the garrison";
+    ASSERT_EQ(after.fights.size(), 1u);
+    EXPECT_EQ(after.fights[0].battleId, battleId);
+    EXPECT_EQ(after.fights[0].result, 0);
+    // The army goes on with who is left of it; the alliance scores for the win and for the garrison that it slew.
+    server->withRealm([&](Realm& realm) {
+        const auto& battle = *std::ranges::find(realm.parts.battle.live, battleId, &parts::battle::Live::battleId);
+        ASSERT_TRUE(battle.ended);
+        Counts left;
+        for (const auto& [sid, count] : battle.attack.left) {
+            if (count > 0) left[sid] = count;
+        }
+        EXPECT_EQ(after.army, left);
+        int slain = 0;
+        for (const auto& [sid, count] : battle.resist.soldiers) slain += count - countOf(battle.resist.left, sid);
+        EXPECT_GT(slain, 0);
+        EXPECT_EQ(after.score, 12'000 + slain / 10 + 2'500) << "and for holding the capital as the phase ended";
+    });
+
+    const Json::Value log = get("NationalWar.getNationalWarLog")["logList"];
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["res"], 0);
+    EXPECT_EQ(log[0]["targetUnionName"], "Garrison of Roma");
+    const Json::Value report = get("Report.getReportDetail", {{"reportId", log[0]["contentId"]}});
+    EXPECT_EQ(report["battleMainInfo"]["battleid"], battleId) << "the log's row opens this battle's report";
+    const Json::Value mail =
+        get("Report.getReport", {{"reportType", 0}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 0}});
+    ASSERT_GT(mail["reports"].size(), 0u);
+    EXPECT_EQ(mail["reports"][0]["id"], log[0]["contentId"]);
+    EXPECT_EQ(mail["reports"][0]["title"], 100) << "the national war's report";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Heroes.h"
 
 namespace sandbox {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
         paper = countOf(player.goods, 13);
     });
     const Json::Value list = get("Trick.getTrickList");
-    EXPECT_EQ(list["trickList"].size(), 13u);
+    EXPECT_EQ(list["trickList"].size(), 12u);
     EXPECT_EQ(list["trickPoint"]["count"], paper);
 
     // Stratagem 3 is for the player's own city; 6 for another's.
@@ -160,6 +161,69 @@ TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
 
     server->withPlayer([&](Player& player) { player.goods[13] = 1; });
     EXPECT_EQ(refusal("Trick.useTrick", {{"hid", hid}, {"trickId", 2}, {"trickTarget", cid}}), Code::NotEnoughGoods);
+}
+
+TEST_F(SandboxTroops, AStratagemOnAMarchChangesItsArrivalAndIsListedOnItUnderTheIdsThatItsDetailReads) {
+    launch(Start::Developed);
+    const Json::Value game = login();
+    constexpr int kForcedMarch = 1;
+    constexpr int kTurnBack = 10;
+    constexpr int kSwiftFeet = 13;
+    // One table: the login's, by which the detail names what works on a march, and the stratagem list.
+    const Json::Value list = get("Trick.getTrickList")["trickList"];
+    ASSERT_EQ(game["cfgTrick"].size(), list.size());
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) EXPECT_EQ(game["cfgTrick"][i], list[i]);
+
+    // The developed start's plunder of Sibyl is on its way.
+    March march;
+    int cid = 0;
+    std::int64_t free = 0;
+    server->withPlayer([&](Player& player) {
+        march = player.marches.front();
+        cid = player.city.cid;
+        player.goods[13] = 20;
+        for (const Hero& hero : player.heroes) {
+            if (free == 0 && hero.hid != march.hid && stateOf(player, hero) == HeroState::Free) free = hero.hid;
+        }
+    });
+    ASSERT_NE(free, 0);
+    ASSERT_EQ(march.state, March::State::Out);
+    const std::int64_t now = kStartTime;
+    const std::int64_t left = march.work.end - now;
+    const auto use = [&](int trickId, int target, std::int64_t hid) {
+        const Json::Value reply = get("Trick.useTrick", {{"hid", hid}, {"trickId", trickId}, {"trickTarget", target}});
+        // The pushes follow the reply.
+        get("Trick.getTrickList");
+        return reply;
+    };
+
+    const Json::Value swift = use(kSwiftFeet, march.id, march.hid)["troop"];
+    const std::int64_t sped = now + (left * 100 + 129) / 130;
+    EXPECT_EQ(swift["endtime"], sped) << "thirty percent faster for the rest of its way";
+    ASSERT_EQ(swift["trickList"].size(), 1u);
+    EXPECT_EQ(swift["trickList"][0]["trickId"], kSwiftFeet);
+    EXPECT_EQ(swift["trickList"][0]["bufparam"], 30) << "shown as the percent";
+    EXPECT_EQ(swift["trickList"][0]["endTime"], sped);
+    // The march's lord is told, so that his queue and the open detail take the new arrival.
+    EXPECT_EQ(client->pushes[2008]["troop"]["endtime"], sped);
+    EXPECT_EQ(client->pushes[2008]["trick"]["id"], kSwiftFeet);
+
+    // Forced March on the city: its marches under way go twice as fast for the rest of their way.
+    use(kForcedMarch, cid, free);
+    const std::int64_t forced = now + (sped - now + 1) / 2;
+    EXPECT_EQ(client->pushes[2008]["troop"]["endtime"], forced);
+    EXPECT_EQ(client->pushes[2008]["troop"]["trickList"][1]["trickId"], kForcedMarch);
+
+    // Turn Back: the march turns round, home within a minute.
+    pass(100);
+    const Json::Value back = use(kTurnBack, march.id, march.hid)["troop"];
+    EXPECT_EQ(back["state"], 1);
+    EXPECT_EQ(back["endtime"], now + 100 + 60);
+    EXPECT_EQ(back["trickList"][2]["trickId"], kTurnBack);
+    EXPECT_EQ(back["trickList"][2]["bufparam"], 60);
+    EXPECT_EQ(refusal("Trick.useTrick", {{"hid", march.hid}, {"trickId", kTurnBack}, {"trickTarget", march.id}}),
+              Code::NotAllowed)
+        << "on its way home already";
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ pictures(plates("KarthaneUI/buffer_ui/trick_ui_trick_icon_%s.jpg", """
     7        poison-bottle      green   purple
     8        burning-embers     orange  purple
     9        cloak-dagger       ivory   purple
-    10       caltrops           iron    red
-    11       wingfoot           gold    green
-    12       backward-time      ivory   green
-    13       fog                silver  red
+    10       backward-time      ivory   green
+    11       caltrops           iron    red
+    12       fog                silver  red
+    13       wingfoot           gold    green
     default  chess-knight       ivory   grey
 """))
