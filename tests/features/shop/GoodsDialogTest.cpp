@@ -9,6 +9,7 @@
 #include "features/shop/special/ChangeResourceBuildingDialog.h"
 #include "features/shop/special/ChooseHonorMedalDialog.h"
 #include "features/shop/special/MoveCityNormalDialog.h"
+#include "features/shop/special/MoveCityPointDialogs.h"
 #include "features/shop/special/NobilityAddDialog.h"
 #include "routes/Goods.h"
 #include "support/game/HandlerTest.h"
@@ -178,6 +179,24 @@ TEST_F(GoodsDialogTest, TheSecondMedalWaitsForTheFirstToRunOut) {
     receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {{"gid": 117, "endtime": {}}}}})", serverSeconds() + 60));
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_cannot_use_medal_one")));
+}
+
+TEST_F(GoodsDialogTest, TheRelocationChooserFilesEachCountUnderTheGoodsItNames) {
+    routes::showMoveCityToTile(123, 45);
+    advance(0.6f);
+    auto* chooser = view().getDialog<MoveCityChooseItemDialog>();
+    ASSERT_TRUE(chooser);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    // The server answers the second question first.
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 84, "count": 0, "name": "Free Move"}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 82, "count": 2, "name": "Point Move"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 84, "gid": 84, "oriPrice": 900}]})");
+    EXPECT_EQ(text(*chooser, "panel_movecity_two/imageview_own_count/text_count"), "2");
+    EXPECT_EQ(text(*chooser, "panel_movecity_three/imageview_own_count/text_count"), "0");
+    EXPECT_TRUE(chooser->find<Widget>("panel_movecity_two/btn_use")->isEnabled());
+    EXPECT_TRUE(chooser->find<Widget>("panel_movecity_three/btn_buy")->isEnabled());
+    EXPECT_FALSE(chooser->find<Widget>("panel_movecity_three/btn_use")->isEnabled());
+    EXPECT_EQ(text(*chooser, "panel_movecity_three/btn_buy/imageview_cost/text_cost"), "900");
 }
 
 TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnOffer) {
