@@ -56,8 +56,7 @@ void ReportDetailDialog::prepareShow(int row, int rowCount, const MemReport& rep
     request(Report::ReadReportRequest{.reportId = report.id},
             [this](const Report::ReadReportResponse& reply) {
                 if (reply.report.id == report_.id) report_ = reply.report;
-            },
-            {.busy = false});
+            });
 }
 
 void ReportDetailDialog::prepareShow(const MemUnionReportListItem& item) {

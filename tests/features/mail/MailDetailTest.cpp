@@ -14,6 +14,7 @@
 #include "features/mail/WriteMailDialog.h"
 #include "net/NetHttpManager.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
@@ -111,6 +112,8 @@ TEST(MailDetailRules, PagingWrapsOnlyToARowOfItsKind) {
 /// The mail window with one page of letters, and a mail open over it.
 class MailDetailTest : public HandlerTest {
 protected:
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
+
     void SetUp() override {
         HandlerTest::SetUp();
         MailDetailTranslateManager::getInstance().clear();
@@ -159,6 +162,9 @@ TEST_F(MailDetailTest, ARowOpensItsMailWhichPagesWrappingAndIsRead) {
     ASSERT_NE(detail, nullptr);
     EXPECT_THAT(requests, ElementsAre("Mail/readInboxMail"));
     EXPECT_EQ(lastRequest["mid"].asInt(), 1);
+    EXPECT_TRUE(busy()) << "the mail is read behind the busy overlay";
+    receive("Mail/readInboxMail", R"({"mail": {"mid": 1, "isread": 1}})");
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(window->list().getDataAt(0)->isRead());
     EXPECT_EQ(text(*detail, "panel_header/text_count_percent"), "1/3");
     EXPECT_EQ(text(*detail, "panel/scrollview_content/text_content"), "Grain for iron?");

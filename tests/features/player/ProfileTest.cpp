@@ -266,8 +266,13 @@ TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {
     auto* dialog = view().getDialog<UseVacationDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByGids"));
-    EXPECT_TRUE(usable(*dialog, "img_back/btn_use")) << "owned passes are used before the shop answers";
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_use")) << "nothing is offered before the shop answers";
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_buy"));
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 151, "gid": 151, "oriPrice": 9}]})");
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_use")) << "an offer of other goods is not the passes' offer";
+    dialog->prepareShow(passes);
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 150, "gid": 150, "oriPrice": 50}]})");
+    EXPECT_TRUE(usable(*dialog, "img_back/btn_use"));
     EditText* field = nullptr;
     for (engine::Node* node : dialog->find<engine::Widget>("img_back/img_input_back/pnl_input")->children()) {
         if (auto* typed = dynamic_cast<EditText*>(node)) field = typed;
