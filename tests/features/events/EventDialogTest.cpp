@@ -148,7 +148,7 @@ TEST_F(EventDialogTest, TheFestivalsListTakesItsTitleShowsTheTicketsAndKeepsTheF
     const auto tickets = [&] {
         return dialog->find<engine::Label>("img_title_back/img_ticket_back/lbl_ticket")->text();
     };
-    EXPECT_EQ(tickets(), "12,345");
+    EXPECT_EQ(tickets(), "12345") << "in plain decimal";
 
     const OneYearEventDataManager& festival = OneYearEventDataManager::getInstance();
     EXPECT_EQ(festival.getTotalScore(), 12345);
