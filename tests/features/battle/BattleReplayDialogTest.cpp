@@ -118,7 +118,7 @@ TEST_F(BattleReplayDialogTest, TheBarsMeasureAgainstTheHeadersTotalsAndAWallless
     EXPECT_TRUE(glow(*dialog, "panel_attack_info").isVisible()) << "90 % of the start";
     EXPECT_NEAR(glow(*dialog, "panel_attack_info").position().x, 0.9f * 300, 0.5f);
     EXPECT_FALSE(glow(*dialog, "panel_defend_info").isVisible());
-    EXPECT_FALSE(dialog->find<engine::Widget>("panel_defences")->isVisible());
+    EXPECT_FALSE(dialog->find<engine::Widget>("panel_defences")->isShown());
     EXPECT_EQ(text(*dialog, "text_battlefield_distance"), tr("ui_battlereplay_main_battle_range", "1500"));
 }
 

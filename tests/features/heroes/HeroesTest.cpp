@@ -303,6 +303,7 @@ TEST_F(HeroesTest, TheResetIsBoughtOnlyOnceTheShopHasAnOfferForTheScroll) {
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods")) << "the purchase is counted again";
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 22, "count": 4, "name": "Scroll"}})");
     EXPECT_TRUE(at(*reset, "btn_confirm").isEnabled());
+    advance(0.6f);
     forget();
     tapOn(reset, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Office/clearHeroPoint"));

@@ -100,6 +100,7 @@ TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {
     EXPECT_EQ(text(*detail, "panel_content/imageview_result_bg/imageview_result_text_bg/text_result"),
               tr("mail_report_txt_result_battle_lose"));
     receive("Report/getReportHtmlContent", R"({"htmlContent": "<p>Lost</p>", "battleId": 81})");
+    receive("Report/readReport", R"({"report": {"id": 5, "isread": 1}})");
 
     // Deleting moves on to the report that is left, and then there is none to move to.
     forget();
@@ -109,6 +110,7 @@ TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {
     EXPECT_EQ(detail->report().id, 4);
     EXPECT_EQ(window->list().getDataCount(), 1);
     receive("Report/getReportHtmlContent", R"({"htmlContent": "<p>Won</p>", "battleId": 80})");
+    receive("Report/readReport", R"({"report": {"id": 4, "isread": 1}})");
     tapOn(detail, "panel_bottom/btn_delete");
     receive("Report/delReport", R"({"delIds": "4", "unDeleteIds": "", "totalCount": 0})");
     EXPECT_EQ(window->list().getDataCount(), 0);

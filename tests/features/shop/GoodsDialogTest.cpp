@@ -191,12 +191,12 @@ TEST_F(GoodsDialogTest, TheRelocationChooserFilesEachCountUnderTheGoodsItNames) 
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 84, "count": 0, "name": "Free Move"}})");
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 82, "count": 2, "name": "Point Move"}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 84, "gid": 84, "oriPrice": 900}]})");
-    EXPECT_EQ(text(*chooser, "panel_movecity_two/imageview_own_count/text_count"), "2");
-    EXPECT_EQ(text(*chooser, "panel_movecity_three/imageview_own_count/text_count"), "0");
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_two/imageview_own_count/text_count")->text(), "2");
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_three/imageview_own_count/text_count")->text(), "0");
     EXPECT_TRUE(chooser->find<Widget>("panel_movecity_two/btn_use")->isEnabled());
     EXPECT_TRUE(chooser->find<Widget>("panel_movecity_three/btn_buy")->isEnabled());
     EXPECT_FALSE(chooser->find<Widget>("panel_movecity_three/btn_use")->isEnabled());
-    EXPECT_EQ(text(*chooser, "panel_movecity_three/btn_buy/imageview_cost/text_cost"), "900");
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_three/btn_buy/imageview_cost/text_cost")->text(), "900");
 }
 
 TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnOffer) {
