@@ -130,7 +130,8 @@ const GoodsOffer::Entry* GoodsOffer::takeCount(const MemGood& good, int askedGid
 
 void GoodsOffer::tellIfCounted() {
     if (!std::ranges::all_of(entries_, &Entry::counted)) return;
-    if (asking_ == Asking::OfferAfterCount && !std::ranges::all_of(entries_, [](const Entry& e) { return e.offer.has_value(); }))
+    if (asking_ == Asking::OfferAfterCount &&
+        !std::ranges::all_of(entries_, [](const Entry& e) { return e.offer.has_value(); }))
         return;
     onChanged_(*this);
 }

@@ -159,8 +159,7 @@ void BattleStrategyBaseDialog::prepareShowBattleMainInfo(const MemBattleMainInfo
     fillPlayer("panel_defend_info", header.resistuser, header.resistcity, header.resistcid);
     if (attackFace_) attackFace_->prepareShow(header.attackheroFace, header.attackheroStar);
     if (resistFace_) resistFace_->prepareShow(header.resistheroFace, header.resistheroStar);
-    setText("text_battlefield_distance",
-            tr("ui_battlereplay_main_battle_range", std::to_string(header.fieldrange)));
+    setText("text_battlefield_distance", tr("ui_battlereplay_main_battle_range", std::to_string(header.fieldrange)));
     // Without a wall there are no defences to show.
     setShown("panel_defences", header.walllevel >= 1);
 }

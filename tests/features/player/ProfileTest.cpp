@@ -2,7 +2,9 @@
 
 #include "app/events/Player.h"
 #include "data/DataManager.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
+#include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/profile/AvatarDialogs.h"
 #include "features/player/profile/MainInfoDialog.h"
 #include "features/player/profile/ProfileRules.h"
@@ -256,6 +258,20 @@ TEST_F(ProfileTest, TheShieldChoiceOffersUseForAnOwnedShieldAndBuyForTheOther) {
     tapOn(dialog, "panel_movecity_two/btn_use");
     EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
     EXPECT_EQ(lastRequest["gid"].asInt(), 12);
+}
+
+TEST_F(ProfileTest, TheCityCardShowsItsPeopleWholeAndItsGlowAsSet) {
+    auto* card = openDialog<CityRankInfoDialog>(12'345, "Aldric", "Highgarth", 3);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(*card, "img_back/pnl_content/lbl_population"), "12345");
+    engine::ParticleEmitter* glow = nullptr;
+    for (engine::Node* node : card->find<engine::Widget>("img_back/pnl_city")->children())
+        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node)) glow = emitter;
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible()) << "a provincial city glows";
+    EXPECT_FLOAT_EQ(glow->settings().rate, 10);
+    EXPECT_FLOAT_EQ(glow->settings().speed.value, 20);
+    EXPECT_FLOAT_EQ(glow->settings().startSize.value, 20);
 }
 
 TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {

@@ -3,6 +3,7 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
+#include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
 #include "features/shop/goods/GoodsRows.h"
 #include "features/shop/goods/MainGoodsDialog.h"
@@ -12,6 +13,7 @@
 #include "features/shop/special/MoveCityPointDialogs.h"
 #include "features/shop/special/NobilityAddDialog.h"
 #include "routes/Goods.h"
+#include "routes/Shop.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/goods/GoodsCountDialog.h"
@@ -153,6 +155,20 @@ TEST_F(GoodsDialogTest, ResourcePacksAreUsedInABatchOfAtMostWhatIsOwned) {
     press(batch, "btn_buy");
     EXPECT_THAT(requests, ElementsAre("Goods/useGoodsInBatch"));
     EXPECT_EQ(lastRequest["count"], 7);
+}
+
+TEST_F(GoodsDialogTest, TheFirstTopupsFiveCellsStandInARowFromThePanelsCorner) {
+    routes::showFirstTopup();
+    advance(0.6f);
+    auto* topup = view().getDialog<FirstTopupDialog>();
+    ASSERT_NE(topup, nullptr);
+    const Rect panel = topup->find<Widget>("pnl_reward")->localBounds();
+    for (int cell = 0; cell < 5; ++cell) {
+        const Rect box = topup->find<Widget>("pnl_reward/cell_" + std::to_string(cell))->boundingBox();
+        EXPECT_NEAR(box.minX() - panel.minX(), 10 + 107 * cell, 0.5f) << cell;
+        EXPECT_NEAR(box.minY() - panel.minY(), 10, 0.5f) << cell;
+        EXPECT_NEAR(box.width, 87, 0.5f) << cell;
+    }
 }
 
 TEST_F(GoodsDialogTest, TheMonthCardTakesOnlyThePurchaseThatItStarted) {

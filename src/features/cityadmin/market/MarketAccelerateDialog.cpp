@@ -19,7 +19,8 @@ constexpr int kCaravanSpeedUp = 11;
 
 MarketAccelerateDialog::MarketAccelerateDialog()
     : SlideDialog(DialogType::MarketAccelerateDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json"),
-      goods_(kCaravanSpeedUp, [this](const GoodsOffer&) { refresh(); }, GoodsOffer::Asking::OfferAfterCount) {}
+      goods_(
+          kCaravanSpeedUp, [this](const GoodsOffer&) { refresh(); }, GoodsOffer::Asking::OfferAfterCount) {}
 
 void MarketAccelerateDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
