@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Player.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
@@ -213,6 +214,10 @@ TEST_F(ProfileTest, AShieldIsUsedByItsOwnIdAndBoughtOnlyWithAnOfferAndNoCoolDown
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 1}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
     receive("Buffer/getMianzhanpaiBuffer");
+    forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 12, .count = 1}, 0);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods")) << "a purchase elsewhere counts the shields again";
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 1}})");
     forget();
     tapOn(dialog, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
