@@ -11,6 +11,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Hostiles.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Market.h"
 #include "sandbox/game/NationalWar.h"
@@ -87,14 +88,15 @@ void Host::pump() {
     }
     const bool botsActed = takeBotTurns(realm, now(), switches.botPaceSeconds);
     const bool botsRaided = raidPlayers(realm, now(), switches.botRaidSeconds);
+    const bool monstersBack = bringBackMonsters(realm, now());
     const bool warsEntered = enterWars(realm.players, now());
     const bool marchesSettled = settleArrivals(realm, now());
     const bool battlesMoved = runLiveBattles(realm, now());
     // The players of other servers march on the cross-server map at the bots' pace.
     const bool marchesTold = switches.botPaceSeconds > 0 && cross::tellNewMarches(realm, now());
     const bool warMoved = war::runWar(realm, now());
-    if (settleTrades(realm, now()) || botsActed || botsRaided || warsEntered || marchesSettled || battlesMoved ||
-        marchesTold || warMoved)
+    if (settleTrades(realm, now()) || botsActed || botsRaided || monstersBack || warsEntered || marchesSettled ||
+        battlesMoved || marchesTold || warMoved)
         save();
     for (Client& client : clients) {
         if (switches.maintenance) client.connection.reset();

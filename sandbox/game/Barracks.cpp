@@ -64,6 +64,29 @@ int secondsToTrain(const Player& player, const UnitKind& kind) {
     return std::max(1, static_cast<int>(std::lround(kind.seconds * share)));
 }
 
+void requireTrainable(const Building& barracks, const UnitKind& kind, int count) {
+    require(barracks.level >= kind.level, Code::ConditionsNotMet, "The barracks is too low for that.");
+    require(count <= kindOf(Bid::Barracks).effectOf(barracks.level), Code::NotAllowed,
+            "The barracks cannot train that many at once.");
+}
+
+void queueTraining(Player& player, const Building& barracks, const UnitKind& kind, int count) {
+    City& city = player.city;
+    requireTrainable(barracks, kind, count);
+    const auto inLine = std::count_if(city.orders.begin(), city.orders.end(), [&](const Order& order) {
+        return order.kind == QueueKind::Training && order.xy == barracks.xy;
+    });
+    require(inLine <= barracks.level, Code::QueueFull, "The barracks takes one order more than its level.");
+    require(idlePeople(city) >= kind.size * count, Code::NotAllowed, "Not enough idle people.");
+    spend(city, kind.cost * count);
+    city.people -= kind.size * count;
+    addOrder(player, {.kind = QueueKind::Training,
+                      .xy = barracks.xy,
+                      .subject = kind.id,
+                      .count = count,
+                      .seconds = secondsToTrain(player, kind) * count});
+}
+
 Json::Value describeBarracks(const Player& player, const Building& barracks) {
     const City& city = player.city;
     Json::Value queues = array();

@@ -20,6 +20,10 @@ int draftSpeedOfVip(int level);
 
 /// The seconds that one soldier of the kind takes here, after the city's technologies.
 int secondsToTrain(const Player& player, const UnitKind& kind);
+/// Refused when the barracks is too low for the kind, or cannot train that many at once.
+void requireTrainable(const Building& barracks, const UnitKind& kind, int count);
+/// Checks the order against the barracks' level, queues and the city's people, then pays and queues it.
+void queueTraining(Player& player, const Building& barracks, const UnitKind& kind, int count);
 /// The members "armys", "queues" and, when the city has one, "chiefHero".
 Json::Value describeBarracks(const Player& player, const Building& barracks);
 

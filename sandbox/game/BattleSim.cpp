@@ -245,12 +245,13 @@ private:
 
 }  // namespace
 
-BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp) {
+BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp, int fieldRange) {
     BattleSetup setup{.attack = std::move(attack),
                       .resist = std::move(resist),
                       .defences = std::move(defences),
                       .wallLevel = wallLevel,
-                      .wallHp = wallHp};
+                      .wallHp = wallHp,
+                      .fieldRange = fieldRange};
     int rank = 0;
     // The attackers form up a little inside their edge, so that their formations stand on the field.
     constexpr int kFormUp = 150;

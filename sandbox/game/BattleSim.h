@@ -11,11 +11,14 @@ namespace sandbox {
 /// Soldier or defence kind → count, or → position in field units from the defenders' edge.
 using Counts = std::map<int, int>;
 
+/// The length of a battle's field, in field units, unless the place makes it shorter.
+inline constexpr int kFieldRange = 1500;
+
 struct BattleSetup {
     Counts attack, attackPos, resist, resistPos, defences;
     int wallLevel = 0;
     int wallHp = 0;
-    int fieldRange = 1500;
+    int fieldRange = kFieldRange;
     int maxRounds = 8;
     /// The orders of a battle that is commanded round by round, by soldier kind: the action (1 forward, 2 hold,
     /// 3 back) and the target (a soldier type 1..12, or 18 the wall). A kind without an order goes forward at the
@@ -35,7 +38,8 @@ struct BattleOutcome {
 
 /// Where each side's groups stand at the start: attackers at the far edge, the defenders' infantry before the wall
 /// and their archers and engines behind it.
-BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp);
+BattleSetup arrayArmies(Counts attack, Counts resist, Counts defences, int wallLevel, int wallHp,
+                        int fieldRange = kFieldRange);
 
 BattleOutcome fightBattle(const BattleSetup& setup);
 

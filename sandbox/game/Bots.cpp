@@ -6,10 +6,12 @@
 #include <span>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Barracks.h"
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Cities.h"
 #include "sandbox/game/Construction.h"
@@ -25,6 +27,7 @@
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
+#include "sandbox/tables/Buildings.h"
 
 namespace sandbox {
 namespace {
@@ -65,11 +68,16 @@ constexpr BotSeed kBots[] = {
 
 /// Who leads each bot's marches, in the order of `kBots`: its first hero stays at home as the city's chief, and a chief
 /// does not march.
-constexpr const char* kCaptains[] = {"Edric", "Maelis", "Torvald", "Brenna", "Anselm", "Rhoswen"};
-constexpr int kCaptainHid = 2;
-/// The level of the military school that sends a bot's marches.
+constexpr const char* kCaptains[][3] = {
+    {"Edric", "Osric", "Liora"},     {"Maelis", "Corwin", "Ysolde"},   {"Torvald", "Aldith", "Fenric"},
+    {"Brenna", "Halvard", "Sigrun"}, {"Anselm", "Merewyn", "Dunstan"}, {"Rhoswen", "Garrick", "Elsbeth"},
+};
+constexpr int kFirstCaptainHid = 2;
+/// The level of the military school that sends a bot's marches, and of the barracks that trains its soldiers.
 constexpr int kSchoolLevel = 5;
 constexpr int kSchoolPlace = 151;
+constexpr int kBarracksLevel = 10;
+constexpr int kBarracksPlace = 152;
 
 /// Isolde leads the first, Hrothgar the second.
 const Alliance kAlliances[] = {
@@ -89,19 +97,26 @@ void openMarket(Player& bot) {
         bot.city.buildings.push_back({.id = bot.nextId(), .bid = Bid::Market, .xy = kMarketPlace, .level = kTopLevel});
 }
 
-/// What a bot needs to march as a player does: a military school, and a hero who is not its chief. Bots of an older
-/// realm gain them.
+/// What a bot needs to march and to train as a player does: a military school, captains who are not its chief, and a
+/// barracks. Bots of an older realm gain them.
 void musterArmy(Player& bot) {
     if (levelOf(bot.city, Bid::MilitarySchool) == 0)
         bot.city.buildings.push_back(
             {.id = bot.nextId(), .bid = Bid::MilitarySchool, .xy = kSchoolPlace, .level = kSchoolLevel});
-    if (bot.heroes.size() != 1) return;
+    if (levelOf(bot.city, Bid::Barracks) == 0)
+        bot.city.buildings.push_back(
+            {.id = bot.nextId(), .bid = Bid::Barracks, .xy = kBarracksPlace, .level = kBarracksLevel});
+    if (bot.heroes.empty()) return;
     const std::size_t index = static_cast<std::size_t>(bot.user.uid - kFirstBotUid) % std::size(kCaptains);
-    Hero captain = bot.heroes.front();
-    captain.hid = kCaptainHid;
-    captain.name = kCaptains[index];
-    captain.face = (captain.face + 3) % 10;
-    bot.heroes.push_back(captain);
+    for (std::size_t i = 0; i < std::size(kCaptains[index]); ++i) {
+        const std::int64_t hid = kFirstCaptainHid + static_cast<std::int64_t>(i);
+        if (std::ranges::find(bot.heroes, hid, &Hero::hid) != bot.heroes.end()) continue;
+        Hero captain = bot.heroes.front();
+        captain.hid = hid;
+        captain.name = kCaptains[index][i];
+        captain.face = (captain.face + 3 + static_cast<int>(i)) % 10;
+        bot.heroes.push_back(captain);
+    }
 }
 
 void seedBot(Realm& realm, const BotSeed& seed, int uid, Time now) {
@@ -303,20 +318,28 @@ Counts& enlist(Counts& party, const City& city, std::span<const int> kinds, int 
     return party;
 }
 
-/// A hero who may lead a march: neither the city's chief nor away.
-std::int64_t freeHero(const Player& bot) {
+/// A bot's own marches leave this many of its free captains at home, to lead its raids on the players.
+constexpr std::size_t kCaptainsKept = 1;
+
+/// The heroes who may lead a march: neither the city's chief nor away.
+std::vector<std::int64_t> freeHeroes(const Player& bot) {
+    std::vector<std::int64_t> free;
     for (const Hero& hero : bot.heroes) {
-        if (stateOf(bot, hero) == HeroState::Free) return hero.hid;
+        if (stateOf(bot, hero) == HeroState::Free) free.push_back(hero.hid);
     }
-    throw Refusal(Code::NotAllowed, "That hero is busy.");
+    return free;
 }
 
 /// Starts the march as a player's request does: from a city with a military school, with soldiers, and led by a free
-/// hero where the task needs one.
-March& launch(Player& bot, March::Task task, int tile, const std::string& name, const Counts& party) {
+/// hero where the task needs one, of whom it keeps `kept` at home.
+March& launch(Player& bot, March::Task task, int tile, const std::string& name, const Counts& party,
+              std::size_t kept = kCaptainsKept) {
     require(levelOf(bot.city, Bid::MilitarySchool) > 0, Code::ConditionsNotMet, "Build a Military School first.");
     const bool led = task != March::Task::Scout && task != March::Task::Dispatch && task != March::Task::Transport;
-    return startMarch(bot, task, tile, name, party, led ? freeHero(bot) : 0);
+    if (!led) return startMarch(bot, task, tile, name, party, 0);
+    const std::vector<std::int64_t> free = freeHeroes(bot);
+    require(free.size() > kept, Code::NotAllowed, "That hero is busy.");
+    return startMarch(bot, task, tile, name, party, free.front());
 }
 
 bool marchesTo(const Player& bot, int tile) {
@@ -366,8 +389,10 @@ void hunt(Realm& realm, Player& bot) {
 }
 
 /// Occupies the nearest field that is free or held by another bot, with a tenth of its fighters and carts, to gather
-/// there.
+/// there; one field at a time.
 void gather(Realm& realm, Player& bot) {
+    require(std::ranges::none_of(bot.marches, [](const March& march) { return march.task == March::Task::Occupy; }),
+            Code::NotAllowed, "It holds a field already.");
     std::optional<int> field;
     for (const int tile : tilesAround(bot.city.cid, kFieldReach)) {
         // Plain land yields nothing.
@@ -402,18 +427,61 @@ const City* nearestRival(Realm& realm, const Player& bot) {
     return nearest;
 }
 
-/// Scouts the nearest rival bot's city, and on its next such turn plunders it with a fifth of its fighters and a
-/// tenth of its carts.
+/// What a band weighs in battle: its soldiers' life, attack and defence.
+double mightOf(const Counts& soldiers, const UnitKind& (*kindById)(int)) {
+    double might = 0;
+    for (const auto& [id, count] : soldiers) {
+        const UnitKind& kind = kindById(id);
+        might += static_cast<double>(count) * (kind.hp + kind.ap + kind.dp);
+    }
+    return might;
+}
+
+/// The soldiers and defences that its scouts counted at the city on their latest visit, if they came near enough.
+const parts::battle::Seen* scoutedAt(const Player& bot, int cid) {
+    constexpr int kScoutReport = 5;
+    constexpr int kSoldiersSeen = 2;
+    const auto& battles = bot.parts.battle.battles;
+    const auto report = std::find_if(battles.rbegin(), battles.rend(), [cid](const parts::battle::Fought& fought) {
+        return fought.kind == kScoutReport && fought.resist.cid == cid;
+    });
+    const bool counted = report != battles.rend() && report->result == 0 && report->seen.depth >= kSoldiersSeen;
+    return counted ? &report->seen : nullptr;
+}
+
+/// Half of its scouts go, as many as it takes to count a garrison.
+constexpr int kScoutShare = 2;
+/// The shares of its fighters that a plunder may take, the smallest first.
+constexpr int kPlunderShares[] = {kWarShare, 2};
+/// A plunder sets out only when it outweighs what the scouts counted by this much.
+constexpr double kOdds = 1.5;
+
+/// The share of its fighters that a plunder of the city takes: the smallest that outweighs the garrison and defences
+/// that its scouts counted, or a fifth where they counted none; 0 where even half would not.
+int plunderShare(const Player& bot, int cid) {
+    const parts::battle::Seen* seen = scoutedAt(bot, cid);
+    if (!seen) return kWarShare;
+    const double guarded = kOdds * (mightOf(seen->soldiers, soldierKind) + mightOf(seen->defences, defenceKind));
+    for (const int share : kPlunderShares) {
+        Counts fighters;
+        if (mightOf(enlist(fighters, bot.city, kFighters, share), soldierKind) > guarded) return share;
+    }
+    return 0;
+}
+
+/// Scouts the nearest rival bot's city, and on its next such turn plunders it with the share of its fighters that
+/// what its scouts saw calls for, and a tenth of its carts; a city too strongly held it scouts again.
 void raid(Realm& realm, Player& bot) {
     const City* target = nearestRival(realm, bot);
     require(target, Code::NotFound, "There is nobody to raid.");
     Counts party;
-    if (bot.bot.scoutedCid != target->cid) {
-        launch(bot, March::Task::Scout, target->cid, target->name, enlist(party, bot.city, kScouts, kFieldShare));
+    const int share = bot.bot.scoutedCid == target->cid ? plunderShare(bot, target->cid) : 0;
+    if (share == 0) {
+        launch(bot, March::Task::Scout, target->cid, target->name, enlist(party, bot.city, kScouts, kScoutShare));
         bot.bot.scoutedCid = target->cid;
         return;
     }
-    enlist(party, bot.city, kFighters, kWarShare);
+    enlist(party, bot.city, kFighters, share);
     launch(bot, March::Task::Plunder, target->cid, target->name, enlist(party, bot.city, kCarts, kFieldShare));
     bot.bot.scoutedCid = 0;
     if (bot.user.unionId != 0)
@@ -449,6 +517,49 @@ void answerCallsForTroops(Realm& realm, Player& bot) {
             // Too few soldiers at home: it answers another time.
         }
         return;
+    }
+}
+
+/// How many of the kind a bot's army holds when it is whole: as many as were seeded.
+int fullRanks(const UnitKind& kind) {
+    return kArmyRoomPerKind / kind.size;
+}
+
+/// Its barracks trains, one order at a time, the kind that its army (at home and on the march) lacks most people of to
+/// be whole, as many as it lacks, the barracks takes at once, and its idle people and stock allow.
+void train(Player& bot) {
+    City& city = bot.city;
+    const auto barracks = std::ranges::find(city.buildings, Bid::Barracks, &Building::bid);
+    if (barracks == city.buildings.end()) return;
+    const auto training = [&](const Order& order) {
+        return order.kind == QueueKind::Training && order.xy == barracks->xy;
+    };
+    if (std::ranges::any_of(city.orders, training)) return;
+    Counts army = city.soldiers;
+    for (const March& march : bot.marches) {
+        for (const auto& [sid, count] : march.soldiers) army[sid] += count;
+    }
+    const UnitKind* lacking = nullptr;
+    int lackingPeople = 0;
+    for (const UnitKind& kind : soldierKinds()) {
+        const int people = (fullRanks(kind) - countOf(army, kind.id)) * kind.size;
+        if (kind.level <= barracks->level && people > lackingPeople) {
+            lacking = &kind;
+            lackingPeople = people;
+        }
+    }
+    if (!lacking) return;
+    int count = std::min({lackingPeople / lacking->size, kindOf(Bid::Barracks).effectOf(barracks->level),
+                          idlePeople(city) / lacking->size});
+    for (const Resource& resource : kResources) {
+        const double each = lacking->cost.*resource.amount;
+        if (each > 0) count = std::min(count, static_cast<int>(city.stock.*resource.amount / each));
+    }
+    if (count <= 0) return;
+    try {
+        queueTraining(bot, *barracks, *lacking, count);
+    } catch (const Refusal&) {
+        // It trains again on its next turn.
     }
 }
 
@@ -493,6 +604,25 @@ void openBotMarkets(Realm& realm, Time now) {
     }
 }
 
+void tellOutcome(Realm& realm, const Player& bot, const std::string& goal, bool won, const Amounts& carried,
+                 bool atCity) {
+    std::vector<std::string> goods;
+    for (const Resource& resource : kResources) {
+        if (const auto count = static_cast<int>(carried.*resource.amount); count > 0)
+            goods.push_back(fmt::format("{} {}", grouped(count), resource.name));
+    }
+    std::string text = won ? fmt::format("My troop won at {}", goal) : fmt::format("My troop was beaten at {}", goal);
+    if (!goods.empty()) {
+        const std::string last = goods.back();
+        goods.pop_back();
+        const std::string list = goods.empty() ? last : fmt::format("{} and {}", fmt::join(goods, ", "), last);
+        text += fmt::format(" and carries home {}", list);
+    }
+    const auto channel =
+        bot.user.unionId != 0 && !atCity ? parts::chat::Channel::Alliance : parts::chat::Channel::World;
+    say(realm, bot, channel, text + (won ? "." : ", and turns home."));
+}
+
 Turn takeTurn(Realm& realm, Player& bot, Time now) {
     catchUp(bot, now);
     const auto& action = kActions[static_cast<std::size_t>(bot.user.uid + bot.bot.turns) % std::size(kActions)];
@@ -508,8 +638,9 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
         realm.parts.alliance = alliancesBefore;
         turn.done = false;
     }
-    // Besides its action, it buys what players offer, makes up its own offers that were bought, opens the red packets
-    // that it hears of and answers its alliance's calls for troops.
+    // Besides its action, it trains soldiers, buys what players offer, makes up its own offers that were bought, opens
+    // the red packets that it hears of and answers its alliance's calls for troops.
+    train(bot);
     buyPlayersOffer(realm, bot, now);
     restock(realm, bot, now);
     openPacketsHeard(realm, bot);
@@ -522,17 +653,18 @@ Turn takeTurn(Realm& realm, Player& bot, Time now) {
 
 namespace {
 
-/// The bot nearest to the player's city that is not his ally and has fighters and a hero to lead them at home.
-Player* nearestRaider(Realm& realm, const Player& target) {
+/// The bot nearest to the player's city that is not his ally and has, as it stands now, fighters and a hero to lead
+/// them at home.
+Player* nearestRaider(Realm& realm, const Player& target, Time now) {
     Player* nearest = nullptr;
     const int cid = target.city.cid;
     for (Player& bot : realm.players) {
         if (!bot.bot.isBot || !isOnMap(bot.city.cid)) continue;
         if (target.user.unionId != 0 && bot.user.unionId == target.user.unionId) continue;
+        catchUp(bot, now);
+        bot.pushes.clear();
         Counts party;
-        const bool led =
-            std::ranges::any_of(bot.heroes, [&](const Hero& hero) { return stateOf(bot, hero) == HeroState::Free; });
-        if (!led || enlist(party, bot.city, kFighters, kFieldShare).empty()) continue;
+        if (freeHeroes(bot).empty() || enlist(party, bot.city, kFighters, kFieldShare).empty()) continue;
         if (!nearest || distance(bot.city.cid, cid) < distance(nearest->city.cid, cid)) nearest = &bot;
     }
     return nearest;
@@ -566,13 +698,18 @@ bool raidPlayers(Realm& realm, Time now, Time pace) {
         if (troops.nextRaid == 0) troops.nextRaid = now + pace;
         if (troops.nextRaid > now) continue;
         troops.nextRaid = now + pace;
-        Player* bot = nearestRaider(realm, player);
+        Player* bot = nearestRaider(realm, player, now);
         if (!bot) continue;
-        catchUp(*bot, now);
         try {
             Counts party;
-            const March& march = launch(*bot, March::Task::Plunder, player.city.cid, player.city.name,
-                                        enlist(party, bot->city, kFighters, kFieldShare));
+            March& march = launch(*bot, March::Task::Plunder, player.city.cid, player.city.name,
+                                  enlist(party, bot->city, kFighters, kFieldShare), 0);
+            // Each lord numbers his own marches: one whose number another march on the player already bears is
+            // numbered anew, so that the player's alarms, and his stratagems on them, tell them apart.
+            const auto taken = [&](int id) {
+                return std::ranges::any_of(troops.hostiles, [id](const auto& hostile) { return hostile.id == id; });
+            };
+            while (taken(march.id)) march.id = bot->nextId();
             const parts::troops::Hostile& hostile = troops.hostiles.emplace_back(hostileOf(*bot, march, player));
             push(player, Push::EnemyMarch, hostilePush(hostile));
             any = true;

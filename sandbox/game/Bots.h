@@ -19,6 +19,10 @@ bool takeBotTurns(Realm& realm, Time now, Time pace);
 /// soldiers to plunder each player's city: a real march, which fights at its arrival, and a hostile march for the
 /// player, who is told of it. Returns whether any set out.
 bool raidPlayers(Realm& realm, Time now, Time pace);
+/// A bot tells how its march at `goal` ended: beaten there, or the winner, and what it carries home. The world hears
+/// of a march on a lord's city; of any other its allies, or the world when it has none.
+void tellOutcome(Realm& realm, const Player& bot, const std::string& goal, bool won, const Amounts& carried,
+                 bool atCity);
 /// The bot takes its next turn at once. Returns what it tried, as in "hunt", and whether the rules allowed it.
 struct Turn {
     std::string action;

@@ -142,8 +142,7 @@ bool fightForField(Player& lord, March& march, Player& holder, int tile, Time at
     fileBattle(holder, false, fought.attack, fought.resist, setup, outcome, fought.battleId);
     holder.parts.battle.battles.back().time = at;
     // The holder's wounded are carried from the field to his school.
-    for (const auto& [sid, count] : woundedOf(setup.resist, outcome.resistLeft))
-        holder.parts.troops.wounded[sid] += count;
+    nurseWounded(holder, woundedOf(setup.resist, outcome.resistLeft));
 
     // The holder's survivors stay, the losses falling on his last troops first.
     Counts left = living(outcome.resistLeft);

@@ -5,13 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Government.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/WorldMap.h"
 #include "sandbox/tables/Army.h"
 
 namespace sandbox {
@@ -89,8 +93,12 @@ Counts woundedOf(const Counts& before, const Counts& left) {
 }
 
 void carryWounded(Player& lord, March& march, const Counts& wounded) {
-    Counts& into = march.soldiers.empty() ? lord.parts.troops.wounded : march.wounded;
-    for (const auto& [sid, count] : wounded) into[sid] += count;
+    if (march.soldiers.empty()) return nurseWounded(lord, wounded);
+    for (const auto& [sid, count] : wounded) march.wounded[sid] += count;
+}
+
+void nurseWounded(Player& lord, const Counts& wounded) {
+    for (const auto& [sid, count] : wounded) lord.parts.troops.wounded[sid] += count;
 }
 
 Counts monsterBand(const Monster& monster) {
@@ -112,13 +120,24 @@ const char* monsterName(const Monster& monster) {
     return kBandNames[faceOf(monster)];
 }
 
+bool bringBackMonsters(Realm& realm, Time now) {
+    const auto erased = std::erase_if(realm.parts.world.hunted, [now](const auto& entry) {
+        return entry.second.goneAt != 0 && entry.second.goneAt + kMonsterReturns <= now;
+    });
+    if (erased == 0) return false;
+    for (Player& player : realm.players) {
+        if (!player.bot.isBot) push(player, Push::MonstersBack, object());
+    }
+    return true;
+}
+
 void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
     const std::optional<Monster> monster = monsterAt(realm, march.targetcid);
     if (!monster || living(march.soldiers).empty()) {
         turnRound(march, at);
         return;
     }
-    const BattleSetup setup = arrayArmies(living(march.soldiers), monsterBand(*monster), {}, 0, 0);
+    const BattleSetup setup = arrayArmies(living(march.soldiers), monsterBand(*monster), {}, 0, 0, kCampField);
     const std::string name = monsterName(*monster);
     const parts::battle::Side band{.cid = monster->tile,
                                    .user = name,
@@ -142,6 +161,11 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
         beaten = std::max(beaten, monster->level);
         march.load += lootOf(*monster, march);
         ++lord.goods[kFirstCrateGoods + monster->level % 3];
+    }
+    if (lord.bot.isBot) {
+        const std::string goal =
+            fmt::format("the {}' camp at ({}, {})", name, monster->tile % kTileRow, monster->tile / kTileRow);
+        tellOutcome(realm, lord, goal, fought.result == 0, march.load, false);
     }
     if (march.soldiers.empty()) {
         std::erase_if(lord.marches, [id = march.id](const March& other) { return other.id == id; });

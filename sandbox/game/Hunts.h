@@ -7,6 +7,10 @@
 
 namespace sandbox {
 
+/// The field before a band's camp, in field units: short, so that the slowest foot reach the band's archers, who stand
+/// at the back, within the battle's rounds.
+inline constexpr int kCampField = 800;
+
 /// What starting a hunt costs, and how often a point comes back.
 inline constexpr int kHuntStamina = 10;
 inline constexpr int kFullStamina = 100;
@@ -24,12 +28,20 @@ double roomLeft(const March& march);
 Counts woundedOf(const Counts& before, const Counts& left);
 /// The march brings its wounded home to the school; when none of it is left to bring them, they are there at once.
 void carryWounded(Player& lord, March& march, const Counts& wounded);
+/// The wounded of a lord who fought at home are in his school at once.
+void nurseWounded(Player& lord, const Counts& wounded);
 
 /// The soldiers of a monster's band, and how many times it must be beaten before it leaves the map.
 Counts monsterBand(const Monster& monster);
 int monsterLives(const Monster& monster);
 /// The band's name, by its face.
 const char* monsterName(const Monster& monster);
+
+/// A band that has left the map comes back, whole, this long after.
+inline constexpr Time kMonsterReturns = 30 * kMinute;
+/// Brings back the bands whose time has come, and tells the lords at a client that the map has its monsters again.
+/// Returns whether any came back.
+bool bringBackMonsters(Realm& realm, Time now);
 
 /// A march that reaches a monster fights its band. A win takes a life of the monster, the last one taking it off
 /// the map, and brings its loot home; either way the survivors set off home and the wounded go to the school, and the

@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Plunder.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
@@ -208,12 +209,16 @@ void finish(Realm& realm, Live& battle, Time now) {
         march->soldiers = living(battle.attack.left);
         march->state = March::State::Back;
         march->work = Work::lasting(now, march->pathtime);
-        if (Player* attacker = playerOf(realm, battle.attack.uid))
+        if (Player* attacker = playerOf(realm, battle.attack.uid)) {
+            // A third of the fallen ride home wounded, as at a battle fought at once.
+            if (!battle.cross) carryWounded(*attacker, *march, woundedOf(battle.attack.soldiers, battle.attack.left));
             push(*attacker, Push::TroopChanged, object({{"troop", describe(*march)}}));
+        }
     }
     // The cross-server map's tiles are no cities of the world, whatever their numbers.
     if (Realm::Found defender = realm.findCity(battle.resist.cid); defender.city && !battle.cross) {
-        loseDefenders(*defender.city, battle.resist.soldiers, battle.resist.left, battle.defences, battle.defencesLeft);
+        loseDefenders(*defender.player, *defender.city, battle.resist.soldiers, battle.resist.left, battle.defences,
+                      battle.defencesLeft);
     }
     BattleSetup start = setup;
     start.attack = battle.attack.soldiers;
@@ -324,7 +329,7 @@ int battleUid(const Live& battle, int uid) {
 Live* openLiveBattle(Realm& realm, Player& attacker, March& march, Time now) {
     Realm::Found found = realm.findCity(march.targetcid);
     if (!found.city || found.player == &attacker) return nullptr;
-    const Counts defenders = living(found.city->soldiers);
+    const Counts defenders = garrisonOf(*found.city);
     if (defenders.empty() || living(march.soldiers).empty()) return nullptr;
     const int wallLevel = levelOf(*found.city, Bid::Wall);
     const BattleSetup setup = arrayArmies(living(march.soldiers), defenders, living(found.city->defences), wallLevel,

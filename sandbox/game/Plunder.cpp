@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 #include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/Bots.h"
 #include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/LiveBattles.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
@@ -34,6 +38,25 @@ Counts living(const Counts& counts) {
         if (count > 0) alive[id] = count;
     }
     return alive;
+}
+
+/// `total` shared by the weights, each share rounded down, and what that leaves handed out one by one, first come
+/// first served, to those whose share is below their weight.
+std::vector<int> shareOut(int total, const std::vector<int>& weights) {
+    const std::int64_t sum = std::accumulate(weights.begin(), weights.end(), std::int64_t{0});
+    std::vector<int> shares(weights.size(), 0);
+    if (sum <= 0) return shares;
+    int given = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        shares[i] = static_cast<int>(std::int64_t{total} * weights[i] / sum);
+        given += shares[i];
+    }
+    for (std::size_t i = 0; given < total && i < weights.size(); ++i) {
+        const int more = std::min(total - given, weights[i] - shares[i]);
+        shares[i] += more;
+        given += more;
+    }
+    return shares;
 }
 
 bool switchedOn(const Player& lord, const char* name) {
@@ -70,11 +93,13 @@ Side defenderSide(const Player& lord, const City& city) {
 void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, City& city, Time at) {
     const int wallLevel = levelOf(city, Bid::Wall);
     const BattleSetup setup =
-        arrayArmies(living(march.soldiers), living(city.soldiers), wallLevel > 0 ? living(city.defences) : Counts{},
+        arrayArmies(living(march.soldiers), garrisonOf(city), wallLevel > 0 ? living(city.defences) : Counts{},
                     wallLevel, wallLevel * kWallHpPerLevel);
     const BattleOutcome outcome = fightBattle(setup);
+    // A third of the fallen on each side are wounded, as both reports tell: the attackers' ride home with the march.
     march.soldiers = living(outcome.attackLeft);
-    loseDefenders(city, setup.resist, outcome.resistLeft, wallLevel > 0 ? setup.defences : Counts{},
+    carryWounded(lord, march, woundedOf(setup.attack, outcome.attackLeft));
+    loseDefenders(defender, city, setup.resist, outcome.resistLeft, wallLevel > 0 ? setup.defences : Counts{},
                   outcome.defencesLeft);
     const Amounts loot = outcome.result == 0 ? takeLoot(lord, march, defender, city) : Amounts{};
     // Where nobody stood to fight, there is nothing to replay.
@@ -86,6 +111,7 @@ void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, Cit
         report.time = at;
         markPlunderReport(*owner, report, loot);
     }
+    if (lord.bot.isBot) tellOutcome(realm, lord, city.name, outcome.result == 0, loot, true);
 }
 
 }  // namespace
@@ -133,17 +159,42 @@ Amounts takeLoot(const Player& attacker, March& march, const Player& defender, C
     return taken;
 }
 
-void loseDefenders(City& city, const Counts& soldiersBefore, const Counts& soldiersLeft, const Counts& defencesBefore,
-                   const Counts& defencesLeft) {
-    const auto lose = [](Counts& held, const Counts& before, const Counts& left) {
-        for (const auto& [id, count] : before) {
-            const int fallen = count - countOf(left, id);
-            if (fallen > 0) held[id] = std::max(0, countOf(held, id) - fallen);
+Counts garrisonOf(const City& city) {
+    Counts garrison = living(city.soldiers);
+    for (const March& guest : city.guests) {
+        for (const auto& [sid, count] : living(guest.soldiers)) garrison[sid] += count;
+    }
+    return garrison;
+}
+
+void loseDefenders(Player& lord, City& city, const Counts& soldiersBefore, const Counts& soldiersLeft,
+                   const Counts& defencesBefore, const Counts& defencesLeft) {
+    const Counts wounded = woundedOf(soldiersBefore, soldiersLeft);
+    for (const auto& [sid, count] : soldiersBefore) {
+        const int fallen = count - countOf(soldiersLeft, sid);
+        if (fallen <= 0) continue;
+        // The city's own are those of the kind who fought and were no ally's.
+        std::vector<int> brought{0};
+        for (const March& guest : city.guests) brought.push_back(std::max(0, countOf(guest.soldiers, sid)));
+        brought[0] = std::max(0, count - std::accumulate(brought.begin() + 1, brought.end(), 0));
+        const std::vector<int> lost = shareOut(fallen, brought);
+        const std::vector<int> hurt = shareOut(countOf(wounded, sid), lost);
+        city.soldiers[sid] = std::max(0, countOf(city.soldiers, sid) - lost[0]);
+        if (hurt[0] > 0) lord.parts.troops.wounded[sid] += hurt[0];
+        for (std::size_t i = 1; i < lost.size(); ++i) {
+            March& guest = city.guests[i - 1];
+            guest.soldiers[sid] = std::max(0, countOf(guest.soldiers, sid) - lost[i]);
+            if (hurt[i] > 0) guest.wounded[sid] += hurt[i];
         }
-        std::erase_if(held, [](const auto& entry) { return entry.second <= 0; });
-    };
-    lose(city.soldiers, soldiersBefore, soldiersLeft);
-    lose(city.defences, defencesBefore, defencesLeft);
+    }
+    std::erase_if(city.soldiers, [](const auto& entry) { return entry.second <= 0; });
+    for (March& guest : city.guests) guest.soldiers = living(guest.soldiers);
+    std::erase_if(city.guests, [](const March& guest) { return guest.soldiers.empty(); });
+    for (const auto& [id, count] : defencesBefore) {
+        const int fallen = count - countOf(defencesLeft, id);
+        if (fallen > 0) city.defences[id] = std::max(0, countOf(city.defences, id) - fallen);
+    }
+    std::erase_if(city.defences, [](const auto& entry) { return entry.second <= 0; });
 }
 
 void markPlunderReport(Player& lord, Fought& report, const Amounts& loot) {

@@ -21,9 +21,15 @@ bool plunderedByHand(const Player& attacker, const Player& defender);
 /// it can still carry; returns what it took.
 Amounts takeLoot(const Player& attacker, March& march, const Player& defender, City& city);
 
-/// The city's lord has lost what the battle took of his garrison and defences; what joined them meanwhile stays.
-void loseDefenders(City& city, const Counts& soldiersBefore, const Counts& soldiersLeft, const Counts& defencesBefore,
-                   const Counts& defencesLeft);
+/// Who defends the city: its own soldiers and those of the allies who stay in it.
+Counts garrisonOf(const City& city);
+
+/// The city's lord has lost what the battle took of its garrison and defences; what joined them meanwhile stays.
+/// Each kind's fallen, and the third of them who are wounded, are shared between the city's own soldiers and the
+/// allies who stay in it by what each brought: the city's wounded go to its lord's school, an ally's ride home with
+/// his troop, and an ally who has lost all his soldiers is gone from the city.
+void loseDefenders(Player& lord, City& city, const Counts& soldiersBefore, const Counts& soldiersLeft,
+                   const Counts& defencesBefore, const Counts& defencesLeft);
 
 /// Gives a report filed for a plunder its kind and loot, and tells a lord at a client that it has come.
 void markPlunderReport(Player& lord, parts::battle::Fought& report, const Amounts& loot);

@@ -8,6 +8,7 @@ namespace sandbox {
 enum class Push {
     Announcement = 1008,
     MonsterKilled = 1011,
+    MonstersBack = 1012,
     BossList = 1016,
     BossBlood = 1017,
     BossFell = 1018,

@@ -42,9 +42,7 @@ Batch requestedBatch(Call& call) {
 }
 
 void requireTrainable(const Building& barracks, const Batch& batch) {
-    require(barracks.level >= batch.kind.level, Code::ConditionsNotMet, "The barracks is too low for that.");
-    require(batch.count <= kindOf(Bid::Barracks).effectOf(barracks.level), Code::NotAllowed,
-            "The barracks cannot train that many at once.");
+    requireTrainable(barracks, batch.kind, batch.count);
 }
 
 Batch trainableBatch(Call& call, const Building& barracks) {
@@ -57,22 +55,8 @@ Json::Value describeAll(Call& call, const Building& barracks) {
     return with(describeBarracks(call.player(), barracks), {{"memCityRes", describeResources(call.player())}});
 }
 
-/// Checks the order against the barracks' level, queues and the city's people, then pays and queues it.
 void queueBatch(Player& player, const Building& barracks, const Batch& batch) {
-    City& city = player.city;
-    requireTrainable(barracks, batch);
-    const auto inLine = std::count_if(city.orders.begin(), city.orders.end(), [&](const Order& order) {
-        return order.kind == QueueKind::Training && order.xy == barracks.xy;
-    });
-    require(inLine <= barracks.level, Code::QueueFull, "The barracks takes one order more than its level.");
-    require(idlePeople(city) >= batch.people(), Code::NotAllowed, "Not enough idle people.");
-    spend(city, batch.cost());
-    city.people -= batch.people();
-    addOrder(player, {.kind = QueueKind::Training,
-                      .xy = barracks.xy,
-                      .subject = batch.kind.id,
-                      .count = batch.count,
-                      .seconds = batch.seconds});
+    queueTraining(player, barracks, batch.kind, batch.count);
 }
 
 Json::Value startDraftQueue(Call& call) {

@@ -2,6 +2,7 @@
 // work, its gifts, relations, chronicle and shop, and its troops in the city.
 
 #include <algorithm>
+#include <cctype>
 
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
@@ -210,8 +211,10 @@ Json::Value loadUnionInfo(Call& call) {
                    {"giftCount", gifts},
                    {"minGiftTime", Json::Int64(firstExpiry)},
                    {"helpQueueCount", othersCalls},
-                   {"relationApplyListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::from)},
-                   {"relationQueueListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::to)}});
+                   // The proposals that wait on this alliance's answer, as the count that the server pushes;
+                   // then the alliance's own, which wait on others.
+                   {"relationApplyListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::to)},
+                   {"relationQueueListCount", relationRequestsOf(call.realm, alliance.id, &RelationRequest::from)}});
 }
 
 Json::Value createUnion(Call& call) {
@@ -230,11 +233,21 @@ Json::Value leaveUnion(Call& call) {
 
 // ---- Finding one
 
+/// Whether `text` holds `keyword`, whatever the case of the letters.
+bool holdsKeyword(const std::string& text, const std::string& keyword) {
+    const auto lower = [](std::string letters) {
+        std::transform(letters.begin(), letters.end(), letters.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return letters;
+    };
+    return lower(text).find(lower(keyword)) != std::string::npos;
+}
+
 Json::Value searchUnion(Call& call) {
     const std::string keyword = call.text("keyword");
     std::vector<const Alliance*> found;
     for (const Alliance& alliance : call.realm.parts.alliance.alliances) {
-        if (alliance.name.find(keyword) != std::string::npos || alliance.tag.find(keyword) != std::string::npos) {
+        if (holdsKeyword(alliance.name, keyword) || holdsKeyword(alliance.tag, keyword)) {
             found.push_back(&alliance);
         }
     }
@@ -593,12 +606,11 @@ Json::Value deleteUnionExpireGift(Call& call) {
     return object({{"giftId", id}});
 }
 
+/// Every gift that is opened or expired goes, also those of pages that the client has not yet shown: otherwise they
+/// would come back as it asks its first page again.
 Json::Value deleteAllUnionExpireGift(Call& call) {
     requireMembership(call);
-    const std::vector<int> ids = call.numbers("giftIds");
-    std::erase_if(call.player().parts.alliance.gifts, [&](const Gift& gift) {
-        return deletable(gift, call.now) && std::find(ids.begin(), ids.end(), gift.id) != ids.end();
-    });
+    std::erase_if(call.player().parts.alliance.gifts, [&](const Gift& gift) { return deletable(gift, call.now); });
     return object();
 }
 

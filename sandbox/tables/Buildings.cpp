@@ -11,6 +11,12 @@
 namespace sandbox {
 namespace {
 
+/// Digits in threes with commas, as the client writes every count: "66,000".
+struct GroupedDigits : std::numpunct<char> {
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 using enum Bid;
 constexpr Ground kOuter = Ground::Outer;
 constexpr Ground kInner = Ground::Inner;
@@ -68,23 +74,17 @@ const std::vector<std::string_view> kInnerPlaces = {"11. 11", "11  11", "111111"
 const std::vector<std::string_view> kOuterPlaces = {" 1    12", "511111124", "951111247", " 9533347",
                                                     "  96667",  "   X888",   "    XX"};
 
-/// Digits in threes with commas, as the client writes every count: "66,000".
-struct GroupedDigits : std::numpunct<char> {
-    char do_thousands_sep() const override { return ','; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-std::string grouped(int value) {
-    static const std::locale locale(std::locale::classic(), new GroupedDigits);
-    return fmt::format(locale, "{:L}", value);
-}
-
 bool isOpen(char cell, int townHallLevel) {
     if (cell == 'X') return townHallLevel >= kTopLevel;
     return cell >= '1' && cell - '0' <= townHallLevel;
 }
 
 }  // namespace
+
+std::string grouped(int value) {
+    static const std::locale locale(std::locale::classic(), new GroupedDigits);
+    return fmt::format(locale, "{:L}", value);
+}
 
 Amounts BuildingKind::costOf(int level) const {
     return cost * std::pow(kCostGrowth, level - 1);

@@ -52,6 +52,9 @@ struct BuildingKind {
     int workersPerLevel() const;
 };
 
+/// Digits in threes with commas, as the client writes every count: "66,000".
+std::string grouped(int value);
+
 std::span<const BuildingKind> buildingKinds();
 const BuildingKind& kindOf(Bid bid);
 

@@ -245,6 +245,10 @@ void ChatUtil::saveMessage() {
 Json::Value ChatUtil::encodeMessage(const MemChatMessageItem& message) {
     Json::Value object;
     json::encode(message, object);
+    // The server's office and home server of the sender belong to the live message; the file keeps neither (and an
+    // old file that has them is read as before).
+    object.removeMember("serverId");
+    object.removeMember("officepos");
     encodeShare(message, object);
     return object;
 }

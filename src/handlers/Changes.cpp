@@ -4,6 +4,7 @@
 
 #include "app/ChatUtil.h"
 #include "app/audio/AudioManager.h"
+#include "app/events/Alliance.h"
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
 #include "data/EventUtil.h"
@@ -67,6 +68,12 @@ void forgetUnion() {
     data().unionInfo.name.clear();
     data().unionInfo.tag.clear();
     data().clearUnionChatItems();
+    // What waited for the alliance's decision is no longer the player's to see.
+    data().applyMemberCount = 0;
+    data().applyRelationCount = 0;
+    data().helpQueueCount = 0;
+    data().giftCount = 0;
+    trigger<UnionApplicationsChanged>();
 }
 
 void receiveChat(MemChatMessageItem message, ChatChannelType channel) {

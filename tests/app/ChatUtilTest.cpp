@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "app/ChatUtil.h"
 #include "support/game/HandlerTest.h"
 #include "util/json/Parse.h"
@@ -93,6 +95,8 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
     help.unionRequest = {.cityId = 9, .cityName = "Fen", .resNeed = "1,500"};
     MemChatMessageItem plain = from("Bea", "plain");
     plain.channel = ChatChannelType::Private;
+    plain.serverId = 7;
+    plain.officepos = 3;
     for (const auto& message : {packet, help, plain}) add(message);
 
     ChatUtil::loadMessages();
@@ -105,6 +109,10 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
     EXPECT_EQ(std::next(saved.begin())->unionRequest.resNeed, "1,500");
     EXPECT_EQ(saved.back().channel, ChatChannelType::Private);
     EXPECT_FALSE(file()["msg"][2].isMember("data"));
+    EXPECT_THAT(file()["msg"][2].getMemberNames(),
+                testing::UnorderedElementsAre("chatMessage", "chatTime", "userName", "targetName", "targetUid",
+                                              "unionTag", "face", "id", "uid", "unionId", "shareType", "unionFlag",
+                                              "unionPos", "vipLevel", "channel"));
 }
 
 TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
@@ -119,6 +127,13 @@ TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
     add(from("Cid", "other account"));
     EXPECT_EQ(file()["uid"].asInt(), kUserId + 1);
     EXPECT_EQ(file()["msg"].size(), 1);
+
+    // A file of before, whose messages had the sender's office and server, is still read.
+    std::ofstream(folder / "PrivateMessage.json")
+        << fmt::format(R"({{"uid": {}, "msg": [{{"chatMessage": "old", "chatTime": 5, "userName": "Bea",
+                           "targetName": "Aldric", "uid": 50, "officepos": 2, "serverId": 3}}]}})",
+                       kUserId + 1);
+    EXPECT_THAT(savedWith("Bea"), ElementsAre("old"));
 
     for (const char* broken : {"", "{", R"({"msg": []})", R"({"uid": 8, "msg": {}})", R"([1])"}) {
         std::ofstream(folder / "PrivateMessage.json") << broken;

@@ -76,11 +76,19 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     data().user.unionId = 3;
     data().user.unionPos = 2;
     data().unionChat.messages.push_back({.chatMessage = "bye"});
+    data().applyMemberCount = 3;
+    data().applyRelationCount = 2;
+    data().helpQueueCount = 4;
+    data().giftCount = 1;
+    record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
     EXPECT_EQ(data().user.unionId, 0);
     EXPECT_EQ(data().user.unionPos, 0);
     EXPECT_TRUE(data().unionChat.messages.empty());
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_leave_union_success")));
+    // The alliance's badges go with it.
+    EXPECT_THAT(events, Are<UnionApplicationsChanged>());
+    EXPECT_EQ(data().applyMemberCount + data().applyRelationCount + data().helpQueueCount + data().giftCount, 0);
 }
 
 TEST_F(AllianceAndHeroesTest, AskingForHelpMarksTheQueueOfItsKind) {

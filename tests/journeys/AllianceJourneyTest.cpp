@@ -6,6 +6,7 @@
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
+#include "journeys/AllianceTouches.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Player.h"
@@ -84,22 +85,8 @@ TEST_F(AllianceJourneyTest, APlayerWhoLeftFoundsAnAllianceAndLeadsIt) {
 
 TEST_F(AllianceJourneyTest, AViceLeaderPromotesAMemberAndRemovesAnother) {
     game.launchAndLogIn();
-    game.tap(kAllianceButton);
-    game.wait("UnionDialog/UnionInfoPanel");
-    game.sleep(1);
-    game.tap("UnionDialog/btn_tab_2");
-    game.wait("UnionMemberPanel/UnionMemberLeaderPanel");
-    game.tap("UnionMemberPanel/img_btn_back/btn_member");
-    game.sleep(1);
-    game.tap("UnionMemberNormalPanel/UnionMemberItem");
-    game.wait("UnionMemberInfoDialog/img_back/lbl_user");
-    game.sleep(1);
-    const std::string name = game.text("UnionMemberInfoDialog/img_back/lbl_user");
-    ASSERT_FALSE(name.empty());
-    // Promotion to officer, the third button.
-    game.tap("UnionMemberInfoDialog/img_back/btn_change_2");
-    game.sleep(1);
-    game.waitGone("UnionMemberInfoDialog");
+    journeys::openAllianceHall(game);
+    const std::string name = journeys::promoteFirstMemberToOfficer(game);
     EXPECT_EQ(membershipOf(name).second, 4);
 
     game.tap("UnionMemberPanel/img_btn_back/btn_member");
@@ -122,9 +109,7 @@ TEST_F(AllianceJourneyTest, TheAnnouncementIsReadThenEditedAndSavedBesideTheUnch
         own->announcement = std::string(201, 'a');
     });
     game.launchAndLogIn();
-    game.tap(kAllianceButton);
-    game.wait("UnionDialog/UnionInfoPanel");
-    game.sleep(1);
+    journeys::openAllianceHall(game);
     game.tap("UnionInfoPanel/scr_back/pnl_info/pnl_announce_back/btn_modify_announce");
     game.wait("ModifyUnionAnnounceDialog/btn_edit");
     game.sleep(1);
@@ -160,9 +145,7 @@ TEST_F(AllianceJourneyTest, TheAnnouncementIsReadThenEditedAndSavedBesideTheUnch
 
 TEST_F(AllianceJourneyTest, LeavingClosesTheWindowAndTheNextTapOpensTheJoinDialog) {
     game.launchAndLogIn();
-    game.tap(kAllianceButton);
-    game.wait("UnionDialog/UnionInfoPanel");
-    game.sleep(1);
+    journeys::openAllianceHall(game);
     game.drag({360, 500}, {360, 1000});
     game.drag({360, 500}, {360, 1000});
     game.sleep(1);

@@ -13,6 +13,7 @@
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionRelationPanel.h"
 #include "features/alliance/UnionShopPanel.h"
+#include "journeys/AllianceTouches.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/AllianceLife.h"
 #include "sandbox/game/Alliances.h"
@@ -26,40 +27,19 @@
 
 namespace {
 
-constexpr const char* kAllianceButton = "MainBottomBar/btn_btm_league";
 /// The player's alliance, and the alliance that has asked it for friendship.
 constexpr int kOwnAlliance = 1;
 constexpr int kAskingAlliance = 4;
 constexpr int kStonewardens = 12;
-constexpr float kScreenBottom = 240;
-constexpr float kScreenTop = 1000;
 /// The distance between two icons of the flag chooser's strip.
 constexpr float kIconPitch = 150;
 
 class AllianceLifeJourneyTest : public CityJourneyTest {
 protected:
     /// The alliance window, on its hall.
-    void openWindow() {
-        game.tap(kAllianceButton);
-        game.wait("UnionDialog/UnionInfoPanel");
-        game.sleep(1);
-    }
+    void openWindow() { journeys::openAllianceHall(game); }
 
-    /// Taps the hall's entry of that title, scrolling the hall until it is in view.
-    void openEntry(const std::string& title) {
-        for (int tries = 0; tries < 4; ++tries) {
-            const engine::Node& label = game.wait("UnionInfoPanel/text=" + title);
-            const float y = label.convertToWorldSpace({0, 0}).y;
-            if (y > kScreenBottom && y < kScreenTop) break;
-            game.drag({360, 500}, {360, y < kScreenBottom ? 700.f : 300.f});
-            game.sleep(1);
-        }
-        const engine::Node& label = game.wait("UnionInfoPanel/text=" + title);
-        auto* entry = dynamic_cast<GameWidget*>(label.parent());
-        ASSERT_NE(entry, nullptr);
-        game.tap(*entry->find<engine::Widget>("btn_change_leader"));
-        game.sleep(1);
-    }
+    void openEntry(const std::string& title) { journeys::openHallEntry(game, title); }
 
     template <class Look>
     auto fromPlayer(Look look) {

@@ -6,10 +6,12 @@
 #include "data/DataManager.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/mail/ReportDetailDialog.h"
+#include "journeys/MarchTouches.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
 #include "ui/GameWidget.h"
+#include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
 namespace {
@@ -41,6 +43,15 @@ protected:
         ASSERT_NE(entry, nullptr);
         game.tap(*entry->find<engine::Widget>("btn_change_leader"));
         game.sleep(1);
+    }
+    /// Whether the chat on show has a row of the lord's that begins with those words.
+    bool says(const std::string& speaker, const std::string& words) {
+        auto& list = game.find<ChatMessageListView>("MainChatDialog/ChatMessageListView");
+        for (int i = 0; i < list.count(); ++i) {
+            const auto& message = list.entry(i).message;
+            if (message.userName == speaker && message.chatMessage.starts_with(words)) return true;
+        }
+        return false;
     }
     /// Whether the chat on show has the lord's row of that text.
     bool shows(const std::string& speaker, const std::string& text) {
@@ -88,6 +99,7 @@ TEST_F(BotsJourneyTest, OnTheirPaceTheBotsTalkLeaveTheAllianceAndRaidThePlayer) 
 
     // The raiders come on at once, and the player reads of their plunder in his mail.
     int raiders = 0;
+    std::string raider;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         const int home = realm.find(realm.lastLoginUid)->city.cid;
         for (sandbox::Player& lord : realm.players) {
@@ -95,6 +107,7 @@ TEST_F(BotsJourneyTest, OnTheirPaceTheBotsTalkLeaveTheAllianceAndRaidThePlayer) 
                 if (!lord.bot.isBot || march.targetcid != home || march.task != sandbox::March::Task::Plunder) continue;
                 march.work = sandbox::Work::lasting(lord.now, 2);
                 ++raiders;
+                raider = lord.user.name;
             }
         }
     });
@@ -113,6 +126,17 @@ TEST_F(BotsJourneyTest, OnTheirPaceTheBotsTalkLeaveTheAllianceAndRaidThePlayer) 
     game.wait("ReportDetailDialog");
     EXPECT_EQ(game.find<ReportDetailDialog>("ReportDetailDialog").report().title, kDefenceReport);
     EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_title"), "Defence against plunder");
+
+    // The raider tells the realm how its raid ended.
+    bool held = false;
+    game.sandbox().withPlayer([&](sandbox::Player& me) { held = me.parts.battle.battles.back().result == 0; });
+    ViewController::getInstance().removeAllDialogs();
+    game.waitGone("ReportDetailDialog");
+    openChatOn("World");
+    const std::string told =
+        held ? "My troop was beaten at Highgarth, and turns home." : "My troop won at Highgarth and carries home ";
+    game.waitUntil("the raider's word", [&] { return says(raider, told); });
+    journeys::picture(game, "bots-raid-told");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
 #include "features/world/tiles/FindMonsterDialog.h"
+#include "journeys/MarchTouches.h"
 #include "platform/WebView.h"
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
@@ -52,29 +53,9 @@ protected:
         });
     }
 
-    /// Sends the soldiers from the open march dialog and returns the march that set out.
-    sandbox::March startFromTheDialog() {
-        game.wait("StartTroopDialog/ChooseSoldierItem");
-        game.sleep(0.6);
-        StartTroopDialog& dialog = *ViewController::getInstance().getDialog<StartTroopDialog>();
-        game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
-        game.sleep(0.5);
-        EXPECT_TRUE(dialog.errors().empty());
-        const std::size_t before = marches().size();
-        game.tap("StartTroopDialog/btn_start_troop");
-        game.waitGone("StartTroopDialog");
-        game.waitUntil("the march", [&] { return marches().size() == before + 1; });
-        return marches().back();
-    }
-
     template <class Read>
     auto sandboxed(Read read) {
-        decltype(read(std::declval<sandbox::Player&>())) value{};
-        game.sandbox().withPlayer([&](sandbox::Player& player) { value = read(player); });
-        return value;
-    }
-    std::vector<sandbox::March> marches() {
-        return sandboxed([](sandbox::Player& player) { return player.marches; });
+        return journeys::sandboxed(game, read);
     }
     std::optional<sandbox::March> march(int id) {
         return sandboxed([id](sandbox::Player& player) {
@@ -84,24 +65,6 @@ protected:
     }
     sandbox::City city() {
         return sandboxed([](sandbox::Player& player) { return player.city; });
-    }
-
-    /// A field that yields something, free and without a monster, near the middle of the screen.
-    std::optional<worldJourney::FieldInView> yieldingFieldInView(WorldGround& world) {
-        std::optional<worldJourney::FieldInView> found;
-        game.sandbox().withRealm([&](sandbox::Realm& realm) {
-            for (float y = 500; y <= 800 && !found; y += 24) {
-                for (float x = 200; x <= 520 && !found; x += 24) {
-                    const TilePosition tile = world.tileAtScreenPoint({x, y});
-                    const sandbox::TileInfo info = sandbox::tileInfo(realm, tile.tileId());
-                    const bool yields = info.kind >= sandbox::TileKind::Hill && info.kind <= sandbox::TileKind::Swamp;
-                    if (yields && info.ownercid == 0 && !world.monsterAt(tile.tileId()) &&
-                        world.getLoadedTile(tile.tileId()) && sandbox::isFieldTile(realm, tile.tileId()))
-                        found = worldJourney::FieldInView{{x, y}, tile};
-                }
-            }
-        });
-        return found;
     }
 };
 
@@ -127,7 +90,7 @@ TEST_F(HuntJourneyTest, AMonsterTappedOnTheMapIsFoughtItsReportReplaysTheFightAn
     game.sleep(0.6);
     game.tap("MonsterInfoDialog/btn_attack");
     const int stamina = sandboxed([](sandbox::Player& player) { return player.parts.world.stamina; });
-    const sandbox::March hunt = startFromTheDialog();
+    const sandbox::March hunt = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(hunt.targetcid, tile);
     EXPECT_EQ(hunt.task, sandbox::March::Task::Monster);
     EXPECT_EQ(sandboxed([](sandbox::Player& player) { return player.parts.world.stamina; }), stamina - 10);
@@ -186,14 +149,14 @@ TEST_F(HuntJourneyTest, AMonsterTappedOnTheMapIsFoughtItsReportReplaysTheFightAn
 TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopComesBackWithTheLoad) {
     keepOnly(kSpearman, 100);
     WorldGround& world = enterWorld();
-    const auto found = yieldingFieldInView(world);
+    const auto found = worldJourney::yieldingFieldInView(game, world);
     ASSERT_TRUE(found.has_value());
     const int tile = found->tile.tileId();
     game.tap(found->point);
     game.wait("WildTileInfoDialog/btn_occupy");
     game.sleep(0.6);
     game.tap("WildTileInfoDialog/btn_occupy");
-    const sandbox::March occupation = startFromTheDialog();
+    const sandbox::March occupation = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(occupation.targetcid, tile);
 
     // There: the troop stays on the field, which its city now holds, and the stationed list shows it.

@@ -11,6 +11,7 @@
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "features/world/WorldGround.h"
+#include "journeys/MarchTouches.h"
 #include "platform/WebView.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/JourneyTest.h"
@@ -21,8 +22,7 @@
 namespace {
 
 constexpr const char* kBotName = "Morwen";
-constexpr const char* kCommands = "CityTileInfoDialog/pnl_commands/";
-constexpr const char* kPictures = "VALTORRE_PICTURES";
+constexpr const char* kCommands = journeys::kCityCommands;
 
 double sum(const sandbox::Amounts& amounts) {
     return amounts.gold + amounts.food + amounts.wood + amounts.rock + amounts.iron;
@@ -72,40 +72,11 @@ protected:
     }
 
     /// The bot's city, found by its coordinates on the map and tapped.
-    void tapTheBotsCity() {
-        const int cid = bot().city.cid;
-        const TilePosition tile{cid % 1000, cid / 1000};
-        WorldGround& world = worldJourney::enterWorld(game);
-        game.tap("WorldTopBar/imageview_background/btn_search");
-        game.wait("WorldSearchDialog/btn_search");
-        game.sleep(0.6);
-        game.fill("WorldSearchDialog/edit_x", std::to_string(tile.x));
-        game.fill("WorldSearchDialog/edit_y", std::to_string(tile.y));
-        game.tap("WorldSearchDialog/btn_search");
-        game.waitGone("WorldSearchDialog");
-        game.waitUntil("the bot's city in view", [&] { return world.getViewCenterTilePos() == tile; });
-        worldJourney::waitForBlocks(game, world);
-        std::optional<engine::Vec2> point;
-        for (float y = 400; y <= 900 && !point; y += 8) {
-            for (float x = 200; x <= 520 && !point; x += 8) {
-                if (world.tileAtScreenPoint({x, y}) == tile) point = engine::Vec2{x + 4, y + 4};
-            }
-        }
-        ASSERT_TRUE(point.has_value());
-        game.tap(*point);
-        game.wait(std::string(kCommands) + "btn_scout");
-        game.sleep(0.6);
-    }
+    void tapTheBotsCity() { journeys::tapCityAt(game, bot().city.cid); }
 
     /// Chooses all of the first row's soldiers, sets off, and has the march there in a moment.
     sandbox::March setOff() {
-        game.wait("StartTroopDialog/ChooseSoldierItem");
-        game.sleep(0.6);
-        game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");
-        game.sleep(0.6);
-        EXPECT_TRUE(ViewController::getInstance().getDialog<StartTroopDialog>()->errors().empty());
-        game.tap("StartTroopDialog/btn_start_troop");
-        game.waitGone("StartTroopDialog");
+        journeys::setOffWithTheFirstRow(game);
         sandbox::March sent;
         alterMe([&](sandbox::Player& me) {
             sandbox::March& march = me.marches.back();
@@ -118,19 +89,12 @@ protected:
 
     /// The newest report, opened from the mail window, with its body shown.
     void openNewestReport() {
-        game.tap("MainBottomBar/btn_btm_mail");
-        game.wait("MainMailDialog/BaseInfoItem");
-        game.sleep(0.6);
-        game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
-        game.wait("ReportDetailDialog");
-        game.waitUntil("the report's body", [] { return WebView::isShown(); });
-        game.sleep(1);
+        journeys::openMail(game);
+        journeys::openReport(game, game.find<engine::Widget>("MainMailDialog/BaseInfoItem/btn_view_detail_bg"));
     }
     const MemReport& shownReport() { return game.find<ReportDetailDialog>("ReportDetailDialog").report(); }
 
-    void picture(const std::string& name) {
-        if (const char* folder = std::getenv(kPictures)) game.shot(std::filesystem::path(folder) / (name + ".png"));
-    }
+    void picture(const std::string& name) { journeys::picture(game, name); }
 };
 
 TEST_F(PlunderJourneyTest, TheBotsCityScoutedFromTheMapHasItsReportOfWhatItHoldsInTheMail) {
@@ -203,8 +167,10 @@ TEST_F(PlunderJourneyTest, TheBotsCityPlunderedFromTheMapLosesWhatThePlayersStoc
 }
 
 TEST_F(PlunderJourneyTest, ABotsRaidOnThePlayersUndefendedCityTakesFromHisStockAndHisReportArrives) {
+    // Neither his soldiers nor his allies' stay in the city.
     alterMe([](sandbox::Player& me) {
         me.city.soldiers.clear();
+        me.city.guests.clear();
         me.city.orders.clear();
         me.city.defences.clear();
         me.parts.troops.hostiles.clear();

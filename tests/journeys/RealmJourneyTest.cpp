@@ -4,6 +4,7 @@
 #include "features/alliance/UnionEventDialog.h"
 #include "features/world/TileLabels.h"
 #include "features/world/WorldGround.h"
+#include "journeys/AllianceTouches.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
@@ -13,35 +14,14 @@
 
 namespace {
 
-constexpr const char* kAllianceButton = "MainBottomBar/btn_btm_league";
 constexpr const char* kHallRank = "UnionInfoPanel/scr_back/pnl_info/img_info_back/lbl_rank";
 constexpr const char* kReport = "ReportDetailDialog/panel_content/";
-constexpr float kScreenBottom = 240;
-constexpr float kScreenTop = 1000;
 
 class RealmJourneyTest : public CityJourneyTest {
 protected:
-    void openWindow() {
-        game.tap(kAllianceButton);
-        game.wait("UnionDialog/UnionInfoPanel");
-        game.sleep(1);
-    }
+    void openWindow() { journeys::openAllianceHall(game); }
 
-    /// Taps the hall's entry of that title, scrolling the hall until it is in view.
-    void openEntry(const std::string& title) {
-        for (int tries = 0; tries < 4; ++tries) {
-            const engine::Node& label = game.wait("UnionInfoPanel/text=" + title);
-            const float y = label.convertToWorldSpace({0, 0}).y;
-            if (y > kScreenBottom && y < kScreenTop) break;
-            game.drag({360, 500}, {360, y < kScreenBottom ? 700.f : 300.f});
-            game.sleep(1);
-        }
-        const engine::Node& label = game.wait("UnionInfoPanel/text=" + title);
-        auto* entry = dynamic_cast<GameWidget*>(label.parent());
-        ASSERT_NE(entry, nullptr);
-        game.tap(*entry->find<engine::Widget>("btn_change_leader"));
-        game.sleep(1);
-    }
+    void openEntry(const std::string& title) { journeys::openHallEntry(game, title); }
 
     /// The alliance's newest report, opened from its row.
     MemUnionReportListItem openNewestReport() {
@@ -101,18 +81,7 @@ TEST_F(RealmJourneyTest, TheHallsRankIsTheAlliancesPlaceOnTheBoard) {
 
 TEST_F(RealmJourneyTest, APromotionIsWrittenInTheChronicle) {
     openWindow();
-    game.tap("UnionDialog/btn_tab_2");
-    game.wait("UnionMemberPanel/UnionMemberLeaderPanel");
-    game.tap("UnionMemberPanel/img_btn_back/btn_member");
-    game.sleep(1);
-    game.tap("UnionMemberNormalPanel/UnionMemberItem");
-    game.wait("UnionMemberInfoDialog/img_back/lbl_user");
-    game.sleep(1);
-    const std::string name = game.text("UnionMemberInfoDialog/img_back/lbl_user");
-    ASSERT_FALSE(name.empty());
-    // Promotion to officer, the third button.
-    game.tap("UnionMemberInfoDialog/img_back/btn_change_2");
-    game.waitGone("UnionMemberInfoDialog");
+    const std::string name = journeys::promoteFirstMemberToOfficer(game);
 
     game.tap("UnionDialog/btn_tab_1");
     game.wait("UnionDialog/UnionInfoPanel");

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
@@ -195,9 +197,12 @@ TEST_F(SandboxAlliance, GiftsOpenOnceBeforeTheyExpireAndOnlyOpenedOrExpiredOnesG
     EXPECT_GT(opened["currentLeftExp"].asInt() + opened["currentLevel"].asInt(), 1);
     EXPECT_EQ(refusal("Union.openUnionGift", {{"giftId", closed}}), Code::NotAllowed);
     EXPECT_EQ(get("Union.deleteUnionExpireGift", {{"giftId", closed}})["giftId"], closed);
-    get("Union.deleteAllUnionExpireGift", {{"giftIds", ""}});
-    EXPECT_THAT(get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 19}, {"isNeedSort", 0}})["giftList"],
-                SizeIs(13));
+    // Deleting all takes every opened or expired gift, also of the pages that were not shown, and no closed one.
+    get("Union.deleteAllUnionExpireGift", {{"giftIds", first["giftList"][1]["id"].asString()}});
+    const Json::Value left =
+        get("Union.getUnionGiftList", {{"startIndex", 0}, {"endIndex", 19}, {"isNeedSort", 0}})["giftList"];
+    EXPECT_THAT(left, SizeIs(8)) << "the nine closed gifts but the one opened";
+    for (const Json::Value& gift : left) EXPECT_FALSE(gift.isMember("res") || gift.isMember("goods"));
 }
 
 TEST_F(SandboxAlliance, ShopStocksFromTheAlliancesScoreAndSellsFromTheMembers) {
@@ -231,12 +236,20 @@ TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce
     EXPECT_FALSE(looser["needTargetUnionAllow"].asBool());
     EXPECT_THAT(get("Union.getUnionRelation", {{"relationType", 0}})["relationList"], SizeIs(0));
 
+    const Json::Value before = get("Union.loadUnionInfo");
+    EXPECT_EQ(before["relationApplyListCount"], 1) << "the lances' proposal waits on the tower";
+    EXPECT_EQ(before["relationQueueListCount"], 0);
     const Json::Value closer =
         get("Union.addUnionRelation", {{"relationType", 0}, {"targetId", wolves}, {"name", "x"}});
     EXPECT_TRUE(closer["needTargetUnionAllow"].asBool());
     const Json::Value queue = get("Union.getUnionRelationQueueList");
     ASSERT_THAT(queue["relationApplyList"], SizeIs(1));
     ASSERT_THAT(queue["relationQueueList"], SizeIs(1));
+    // The count that the alliance's badge shows is of the proposals that wait on its answer, as the push says; its
+    // own proposal is counted apart.
+    const Json::Value info = get("Union.loadUnionInfo");
+    EXPECT_EQ(info["relationApplyListCount"], 1);
+    EXPECT_EQ(info["relationQueueListCount"], 1);
     get("Union.cancelUnionRelationQueue", {{"relationId", queue["relationApplyList"][0]["relationId"]}});
     const int lances = queue["relationQueueList"][0]["unionid"].asInt();
     get("Union.allowUnionRelation", {{"relationId", queue["relationQueueList"][0]["relationId"]}});
@@ -246,6 +259,26 @@ TEST_F(SandboxAlliance, CloserTiesWaitForTheOtherAllianceAndLooserOnesHoldAtOnce
     setOwnPosition(3);
     EXPECT_EQ(refusal("Union.addUnionRelation", {{"relationType", 2}, {"targetId", lances}, {"name", "x"}}),
               Code::NotAllowed);
+}
+
+TEST_F(SandboxAlliance, TheSearchFindsANameOrTagWhateverTheCaseOfItsLetters) {
+    const Json::Value all = get("Union.searchUnion", {{"page", 0}, {"keyword", ""}})["unionList"];
+    ASSERT_FALSE(all.empty());
+    const std::string name = all[0]["name"].asString();
+    const std::string tag = all[0]["tag"].asString();
+    const auto swapped = [](std::string text) {
+        for (char& c : text) {
+            const auto letter = static_cast<unsigned char>(c);
+            c = static_cast<char>(std::islower(letter) ? std::toupper(letter) : std::tolower(letter));
+        }
+        return text;
+    };
+    for (const std::string& keyword : {swapped(name), swapped(tag)}) {
+        const Json::Value found = get("Union.searchUnion", {{"page", 0}, {"keyword", keyword}})["unionList"];
+        ASSERT_FALSE(found.empty()) << keyword;
+        EXPECT_EQ(found[0]["name"], name) << keyword;
+    }
+    EXPECT_TRUE(get("Union.searchUnion", {{"page", 0}, {"keyword", "no such alliance"}})["unionList"].empty());
 }
 
 TEST_F(SandboxAlliance, PeaceAllowedAfterHostilityIsChronicledAsPeace) {

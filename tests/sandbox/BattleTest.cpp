@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/BattleSim.h"
+#include "sandbox/game/Hunts.h"
 #include "sandbox/game/Player.h"
 
 namespace sandbox {
@@ -58,6 +60,19 @@ TEST(SandboxBattle, EveryStepTalliesAndEveryGroupCarriesItsCountIntoTheNextStep)
     EXPECT_EQ(wall, outcome.wallHpLeft);
     for (const auto& [sid, left] : outcome.attackLeft) EXPECT_EQ((counts[{1, sid}]), left) << sid;
     EXPECT_NE(outcome.result, 1) << "this army is strong enough not to lose";
+}
+
+TEST(SandboxBattle, FiveHundredOfAnyKindThatFightsBeatTheFirstBandsBeforeTheRoundsRunOut) {
+    // Militia are the slowest of them, and must cross the field to the band's archers.
+    for (const int sid : {2, 4, 5, 6, 7, 8}) {
+        for (const int level : {1, 2}) {
+            SCOPED_TRACE(fmt::format("500 of {} against the band of level {}", sid, level));
+            const Counts band = monsterBand({.tile = 1, .level = level});
+            const BattleOutcome outcome = fightBattle(arrayArmies({{sid, 500}}, band, {}, 0, 0, kCampField));
+            EXPECT_EQ(outcome.result, 0);
+            EXPECT_LT(outcome.rounds.size(), 8u);
+        }
+    }
 }
 
 class SandboxBattleReport : public SandboxTest {

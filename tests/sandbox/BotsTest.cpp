@@ -1,9 +1,11 @@
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Alliances.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
 
@@ -111,8 +113,15 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
              EXPECT_EQ(after.parts.world.stamina, before.parts.world.stamina - 10);
              hunted = march.targetcid;
          }},
-        // Its captain is away, and its chief stays at home.
-        {"Morwen", -1, nullptr, "gather refused", unchanged},
+        // Another captain leads its gatherers, and one stays at home for its raids on the players.
+        {"Morwen", -1, nullptr, "gather",
+         [](Realm& realm, const Player& before, const Player& after) {
+             const March& march = newMarch(before, after);
+             EXPECT_EQ(march.task, March::Task::Occupy);
+             ledByCaptain(before, after, march);
+             EXPECT_NE(march.hid, before.marches.front().hid);
+             EXPECT_TRUE(isFieldTile(realm, march.targetcid));
+         }},
         {"Morwen", -1, nullptr, "raid",
          [&](Realm& realm, const Player& before, const Player& after) {
              const March& march = newMarch(before, after);
@@ -131,7 +140,10 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
          [](Realm& realm, const Player& before, const Player& after) {
              EXPECT_EQ(monsterAt(realm, newMarch(before, after).targetcid)->level, 3);
          }},
-        {"Isolde", -1, nullptr, "gather refused", unchanged},
+        {"Isolde", -1, nullptr, "gather",
+         [](Realm&, const Player& before, const Player& after) {
+             EXPECT_EQ(newMarch(before, after).task, March::Task::Occupy);
+         }},
         {"Isolde", -1, nullptr, "raid",
          [](Realm& realm, const Player& before, const Player& after) {
              const Player& target = *realm.findCity(newMarch(before, after).targetcid).player;
@@ -184,6 +196,9 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
         {"Hrothgar", 5,
          [&] { server->withRealm([](Realm& realm) { realm.findByName("Hrothgar")->parts.world.stamina = 5; }); },
          "hunt refused", unchanged},
+        // It holds one field at a time, and its last free captain stays at home.
+        {"Morwen", 10, nullptr, "gather refused", unchanged},
+        {"Morwen", 9, nullptr, "hunt refused", unchanged},
         // Its hunt over and its captain home, Morwen plunders the city that she scouted.
         {"Morwen", 11,
          [&] {
@@ -197,9 +212,19 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
                  };
                  EXPECT_TRUE(scoutedBy(*realm.findByName("Morwen"), 5));
                  EXPECT_TRUE(scoutedBy(*realm.findCity(scouted).player, 12));
-                 // Her hunt has beaten its band, which has left the map.
-                 EXPECT_FALSE(monsterAt(realm, hunted).has_value());
+                 // Her hunt has beaten its band, which left the map (and is back, after an hour).
+                 const auto& battles = realm.findByName("Morwen")->parts.battle.battles;
+                 EXPECT_TRUE(std::ranges::any_of(battles, [&](const parts::battle::Fought& report) {
+                     return report.kind == 34 && report.result == 0 && report.resist.cid == hunted;
+                 }));
                  EXPECT_EQ(realm.findByName("Morwen")->parts.world.monstersBeaten, 1);
+                 // And she told her allies what she carries home from it.
+                 const auto& lines = realm.parts.chat.lines;
+                 EXPECT_TRUE(std::ranges::any_of(lines, [](const parts::chat::Line& line) {
+                     return line.userName == "Morwen" && line.channel == Channel::Alliance &&
+                            line.text.starts_with("My troop won at the Brigands' camp at (") &&
+                            line.text.find(" and carries home ") != std::string::npos;
+                 }));
                  // Its garrison has marched away.
                  realm.findCity(scouted).city->soldiers.clear();
              });
@@ -242,6 +267,140 @@ TEST_F(SandboxBots, EachTurnCallsThePlayersRulesAndLeavesItsMarkOnTheRealm) {
         EXPECT_LT(realm.findCity(scouted).city->stock.food, held);
         EXPECT_EQ(plundered.parts.battle.battles.back().kind, 13);
         EXPECT_EQ(plundered.parts.battle.battles.back().loot.food, report.loot.food);
+    });
+}
+
+TEST_F(SandboxBots, OnTheirClockForAnEveningTheBotsStillHaveACaptainAndSoldiersForEachRaidOnThePlayer) {
+    constexpr int kRaidMinutes = 10;
+    constexpr int kMinutes = 65;
+    server->setSwitches({.botPaceSeconds = 5, .botRaidSeconds = kRaidMinutes * 60});
+    // Each bot numbers its own marches.
+    std::set<std::pair<std::string, int>> raids, before;
+    server->withRealm([&](Realm& realm) {
+        for (const auto& hostile : realm.find(realm.lastLoginUid)->parts.troops.hostiles)
+            before.emplace(hostile.user, hostile.id);
+    });
+    for (int minute = 0; minute < kMinutes; ++minute) {
+        // A turn for each bot every five seconds: twelve a minute, hunts, fields and raids on each other among them.
+        for (int turn = 0; turn < 12; ++turn) {
+            pass(5);
+            get("User.getCityInfo");
+        }
+        server->withRealm([&](Realm& realm) {
+            for (const auto& hostile : realm.find(realm.lastLoginUid)->parts.troops.hostiles) {
+                if (!before.contains({hostile.user, hostile.id})) raids.emplace(hostile.user, hostile.id);
+            }
+        });
+    }
+    EXPECT_EQ(raids.size(), static_cast<std::size_t>(kMinutes / kRaidMinutes)) << "each raid came";
+    std::set<int> alarms;
+    for (const auto& [user, id] : raids) alarms.insert(id);
+    EXPECT_EQ(alarms.size(), raids.size()) << "each with a number of its own";
+}
+
+TEST_F(SandboxBots, TwoBotsWhoRaidThePlayerRaiseTwoAlarmsThoughTheyNumberTheirMarchesAlike) {
+    server->withRealm([](Realm& realm) {
+        for (Player& player : realm.players) {
+            if (player.bot.isBot) player.lastId = 5000;
+        }
+        realm.find(realm.lastLoginUid)->parts.troops.hostiles.clear();
+    });
+    const auto hostiles = [&] {
+        std::vector<parts::troops::Hostile> held;
+        server->withRealm([&](Realm& realm) { held = realm.find(realm.lastLoginUid)->parts.troops.hostiles; });
+        return held;
+    };
+    server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
+    pass(61);
+    get("User.getCityInfo");
+    ASSERT_THAT(hostiles(), SizeIs(1));
+    // The first raider has no fighters left at home: another bot raids next.
+    const std::string first = hostiles()[0].user;
+    server->withRealm([&](Realm& realm) { realm.findByName(first)->city.soldiers.clear(); });
+    pass(60);
+    get("User.getCityInfo");
+    const auto raids = hostiles();
+    ASSERT_THAT(raids, SizeIs(2));
+    EXPECT_NE(raids[0].user, raids[1].user);
+    EXPECT_NE(raids[0].id, raids[1].id);
+}
+
+TEST_F(SandboxBots, ABotTrainsWhatItsArmyLacksInItsBarracksWithWhatItHasAndNoMore) {
+    Amounts stockBefore;
+    server->withRealm([&](Realm& realm) {
+        Player& bot = *realm.findByName("Hrothgar");
+        bot.city.soldiers.erase(8);
+        stockBefore = bot.city.stock;
+    });
+    server->botTurn("Hrothgar");
+    const Player trained = bot("Hrothgar");
+    ASSERT_THAT(trained.city.orders, SizeIs(1));
+    const Order& order = trained.city.orders.front();
+    EXPECT_EQ(order.kind, QueueKind::Training);
+    EXPECT_EQ(order.subject, 8) << "the iron cavalry, of which it lacks most";
+    EXPECT_EQ(order.count, 33) << "as many as its hundred idle people make";
+    EXPECT_DOUBLE_EQ(trained.city.stock.iron, stockBefore.iron - 33 * 1000);
+    pass(24 * 3600);
+    get("User.getCityInfo");
+    server->botTurn("Hrothgar");
+    EXPECT_EQ(bot("Hrothgar").city.soldiers.at(8), 33) << "trained, and the next order under way";
+
+    // With nothing in its stock it trains nothing.
+    server->withRealm([&](Realm& realm) {
+        Player& bot = *realm.findByName("Hrothgar");
+        bot.city.orders.clear();
+        bot.city.stock = {};
+    });
+    server->botTurn("Hrothgar");
+    EXPECT_THAT(bot("Hrothgar").city.orders, SizeIs(0));
+}
+
+TEST_F(SandboxBots, ABotPlundersAWeakCityThatItsScoutsCountedAndTellsTheRealmWhatItCarriesHome) {
+    // Hrothgar's raid turns, which scout first.
+    setTurns("Hrothgar", 1);
+    server->botTurn("Hrothgar");
+    const March scouting = bot("Hrothgar").marches.back();
+    ASSERT_EQ(scouting.task, March::Task::Scout);
+    const int target = scouting.targetcid;
+    const auto garrison = [&](const Counts& soldiers) {
+        server->withRealm([&](Realm& realm) {
+            City& city = *realm.findCity(target).city;
+            city.soldiers = soldiers;
+            city.defences.clear();
+            std::erase_if(city.buildings, [](const Building& building) { return building.bid == Bid::Wall; });
+        });
+    };
+    const auto raidTurn = [&] {
+        pass(3600);
+        get("User.getCityInfo");
+        setTurns("Hrothgar", 7);
+        server->botTurn("Hrothgar");
+        return bot("Hrothgar").marches.back();
+    };
+
+    // A garrison that outweighs half its fighters, as the scouts saw it: it scouts again, and leaves it alone.
+    garrison({{8, 5000}});
+    EXPECT_EQ(raidTurn().task, March::Task::Scout);
+    EXPECT_THAT(bot("Hrothgar").parts.battle.battles.back().seen.soldiers, testing::Contains(Pair(8, 5000)));
+
+    // A handful: a fifth of its fighters go, and win.
+    garrison({{1, 20}});
+    const March plunder = raidTurn();
+    ASSERT_EQ(plunder.task, March::Task::Plunder);
+    EXPECT_EQ(plunder.soldiers.at(8), bot("Hrothgar").city.soldiers.at(8) / 4) << "a fifth of what it had";
+    pass(3600);
+    get("User.getCityInfo");
+    server->withRealm([&](Realm& realm) {
+        const Player& raider = *realm.findByName("Hrothgar");
+        const parts::battle::Fought& report = raider.parts.battle.battles.back();
+        ASSERT_EQ(report.kind, 7);
+        EXPECT_EQ(report.result, 0);
+        const parts::chat::Line& told = lastLine(realm);
+        EXPECT_EQ(told.userName, "Hrothgar");
+        EXPECT_EQ(told.channel, Channel::World) << "the realm hears of a plunder";
+        EXPECT_THAT(told.text,
+                    testing::StartsWith("My troop won at " + realm.findCity(target).city->name + " and carries home "));
+        EXPECT_THAT(told.text, testing::HasSubstr(" food"));
     });
 }
 

@@ -226,6 +226,15 @@ TEST_F(SandboxHuntsAndFields, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAH
     EXPECT_FALSE(standsOnMap(tile));
     EXPECT_EQ(player().parts.world.monstersBeaten, 7);
     EXPECT_EQ(static_cast<int>(hunt(tile, "1,8,5000", 0)["ret"].asInt()), 1047) << "gone from the map";
+
+    // It comes back, whole, in time; the player is told that the map has its monsters again.
+    wait(kMonsterReturns - 2 * pathtime - 10);
+    EXPECT_FALSE(standsOnMap(tile));
+    client->pushes.erase(1012);
+    wait(2 * pathtime + 10);
+    EXPECT_TRUE(standsOnMap(tile));
+    EXPECT_TRUE(client->pushes.contains(1012));
+    server->withRealm([&](Realm& realm) { EXPECT_FALSE(realm.parts.world.hunted.contains(tile)) << "both lives"; });
 }
 
 TEST_F(SandboxHuntsAndFields, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBack) {

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         launch(Start::Developed);
         login("first");
+        server->setSwitches({.botPaceSeconds = 0});
         server->withRealm([&](Realm& realm) { uid = realm.lastLoginUid; });
         watcher = std::make_unique<BareClient>(server->gamePort());
         askWatcher("User.doLogin", {{"passport", "second"}});
@@ -130,6 +131,7 @@ TEST_F(SandboxLiveBattle, APlunderFoughtRoundByRoundEndsAsOneFoughtAtOnceAndSpar
         city.stock = {.gold = 100'000, .food = 100'000, .wood = 100'000, .rock = 100'000, .iron = 100'000};
         city.grownUntil = 4'000'000'000;
         stockBefore = city.stock;
+        realm.find(botUid)->parts.troops.wounded.clear();
         liveBattle(realm, battleId).resist.left = {{1, 20}};
         liveBattle(realm, battleId).resist.soldiers = {{1, 20}};
     });
@@ -159,6 +161,8 @@ TEST_F(SandboxLiveBattle, APlunderFoughtRoundByRoundEndsAsOneFoughtAtOnceAndSpar
         EXPECT_DOUBLE_EQ(bot.city.stock.iron, stockBefore.iron - mine.loot.iron);
         EXPECT_EQ(countOf(bot.city.soldiers, 6), 70) << "those who did not fight are still there";
         EXPECT_EQ(countOf(bot.city.soldiers, 1), countOf(mine.resist.left, 1));
+        EXPECT_EQ(countOf(bot.parts.troops.wounded, 1), (20 - countOf(mine.resist.left, 1)) / 3)
+            << "a third of the fallen are wounded, as the reports tell";
     });
 }
 

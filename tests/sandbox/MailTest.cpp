@@ -114,5 +114,21 @@ TEST_F(SandboxMail, ReportsComeFromBattlesAndKeepTheirFlags) {
         0);
 }
 
+TEST_F(SandboxMail, TheFilterOfTheReportsListsOnlyWhatItsCatalogueAndTabName) {
+    // The developed start's one report tells of the player's invasion: a battle, of the attacks' tab.
+    const auto count = [this](int catalogue, int subType) {
+        return get("Report.getReport",
+                   {{"startIndex", 0}, {"endIndex", 10}, {"reportType", catalogue}, {"subType", subType}})["reports"]
+            .size();
+    };
+    const struct {
+        int catalogue, subType;
+        std::size_t shown;
+    } kCases[] = {{0, 0, 1}, {1, 0, 1}, {1, 1, 0}, {1, 2, 1}, {1, 3, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+    for (const auto& each : kCases) {
+        EXPECT_EQ(count(each.catalogue, each.subType), each.shown) << each.catalogue << " " << each.subType;
+    }
+}
+
 }  // namespace
 }  // namespace sandbox

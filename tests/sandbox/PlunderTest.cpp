@@ -231,10 +231,21 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
             for (const auto& [sid, count] : test.army) player.city.soldiers[sid] = count;
             player.parts.battle.battles.clear();
         });
+        const Counts botWounded = bot().parts.troops.wounded;
+        const Counts myWounded = me().parts.troops.wounded;
         const Json::Value troop = march(3, test.army);
         arrive(troop);
 
         const Player after = bot();
+        // A third of the fallen on each side are wounded, as the reports tell: the defenders' in his school at once,
+        // the attackers' once the march is home.
+        const auto wounded = [](const Counts& school, const Counts& before, int sid) {
+            return countOf(school, sid) - countOf(before, sid);
+        };
+        const parts::battle::Fought fought = me().parts.battle.battles.back();
+        for (const auto& [sid, count] : test.garrison)
+            EXPECT_EQ(wounded(after.parts.troops.wounded, botWounded, sid),
+                      (count - countOf(fought.resist.left, sid)) / 3);
         for (const Resource& resource : kResources) {
             EXPECT_DOUBLE_EQ(after.city.stock.*resource.amount,
                              test.stock.*resource.amount - test.loot.*resource.amount)
@@ -275,7 +286,51 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
         comeHome(troop);
         const Player back = me();
         EXPECT_TRUE(back.marches.empty());
+        for (const auto& [sid, count] : test.army)
+            EXPECT_EQ(wounded(back.parts.troops.wounded, myWounded, sid),
+                      (count - countOf(fought.attack.left, sid)) / 3);
         EXPECT_GE(back.city.stock.gold - stockBefore.gold, test.loot.gold) << "the loot is home";
+    }
+}
+
+TEST_F(SandboxOutcomes, AlliesStayingInTheCityDefendItWithItsGarrisonAndShareItsLosses) {
+    const struct {
+        const char* name;
+        Counts army;
+        int result;
+    } cases[] = {{"beaten off", {{7, 100}}, 1}, {"overrun", {{8, 3000}}, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        alterBot([&](Player& player) {
+            player.city.soldiers = {{4, 300}};
+            player.city.guests = {{.id = 7001, .state = March::State::Staying, .uid = 901, .soldiers = {{4, 600}}}};
+            player.parts.troops.wounded.clear();
+            player.parts.battle.battles.clear();
+        });
+        alterMe([&](Player& player) {
+            for (const auto& [sid, count] : test.army) player.city.soldiers[sid] = count;
+        });
+        arrive(march(3, test.army));
+
+        const Player after = bot();
+        const parts::battle::Fought& defended = after.parts.battle.battles.back();
+        EXPECT_EQ(defended.resist.soldiers, (Counts{{4, 900}})) << "the ally fought with the garrison";
+        EXPECT_EQ(defended.result, 1 - test.result);
+        const int fallen = 900 - countOf(defended.resist.left, 4);
+        ASSERT_GT(fallen, 0);
+        const int ownLost = 300 - countOf(after.city.soldiers, 4);
+        EXPECT_NEAR(ownLost, fallen / 3, 1) << "a third of the losses are the city's own, as it brought a third";
+        const int guestLost = fallen - ownLost;
+        const int ownWounded = countOf(after.parts.troops.wounded, 4);
+        EXPECT_NEAR(ownWounded, ownLost / 3, 1) << "its wounded in its school";
+        if (guestLost == 600) {
+            EXPECT_TRUE(after.city.guests.empty()) << "an ally who lost all is gone";
+        } else {
+            ASSERT_EQ(after.city.guests.size(), 1u);
+            EXPECT_EQ(countOf(after.city.guests[0].soldiers, 4), 600 - guestLost);
+            EXPECT_EQ(countOf(after.city.guests[0].wounded, 4), fallen / 3 - ownWounded) << "its wounded go with it";
+        }
+        alterMe([](Player& player) { player.marches.clear(); });
     }
 }
 
@@ -402,6 +457,7 @@ TEST_F(SandboxOutcomes, AMarchInBattleCannotBeRecalled) {
 TEST_F(SandboxOutcomes, ABotsRaidIsFoughtAtThePlayersCityWhoLosesWhatWasTakenAndHasHisReport) {
     alterMe([&](Player& player) {
         player.city.soldiers.clear();
+        player.city.guests.clear();
         player.city.defences.clear();
         player.city.orders.clear();
         std::erase_if(player.city.buildings, [](const Building& building) {

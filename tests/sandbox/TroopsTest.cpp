@@ -95,7 +95,9 @@ TEST_F(SandboxTroops, TheSchoolsCountsHoldEveryWoundedAndFledSoldierBeforeAndAft
     EXPECT_EQ(state["escapedNum"], 85 + 200);
     EXPECT_EQ(state["woundedQueueNum"], 2);
 
-    // Once the queues are done, those who still wait are counted: the school still opens on its wounded.
+    // Once the queues are done, those who still wait are counted: the school still opens on its wounded. (The
+    // city's marches, whose fights would bring wounded home, are called off.)
+    server->withPlayer([](Player& player) { player.marches.clear(); });
     pass(60 * 60);
     const Json::Value after = get("Building.getBuildingState");
     EXPECT_EQ(after["woundedNum"], 355);

@@ -6,6 +6,8 @@ import math
 from content.art import (DIGITS, GOLD, INK, OUTLINE, WHITE, Drawing, circle, darker, group, icon, lighter, linear, path,
                          polygon, rect, sheet, text)
 
+from art.icons.emblems import FLAG_EMBLEMS
+
 MISC = "Images/common_misc.plist"
 TILES = "Images/world_tilemap.plist"
 FLAGS = "Images/world_union_flag.plist"
@@ -75,9 +77,6 @@ sheet(FLAGS, {f"world_union_flag_back_{shape}_{part}_{frame}.png": cloth(frame, 
                                                                            else triangle(part))
               for shape in ("rectangle", "triangle") for part in (1, 2, 3, 4) for frame in range(8)}, trim=False)
 
-EMBLEMS = """lion eagle-head wolf-head bear-head dragon-head crown castle tower-flag crossed-swords sword-brandish
-    axe-swing spear-hook bow-arrow shield checked-shield star-formation sun moon-orbit flame heavy-lightning
-    oak-leaf pine-tree wheat anchor horse-head griffin-symbol trident skull-crossed-bones rose heart-wings
-    stag-head boar flamed-leaf snake tree-roots mountain-cave wave-crest key cross-mark hand fist galleon""".split()
+# The emblems of the alliance flags, in their numbering, so that a flag on the map bears the emblem of its banner.
 sheet(FLAGS, {f"world_union_flag_icon_{index}.png": icon(name, "ivory", "none", 30)
-              for index, name in enumerate(EMBLEMS, 1)}, trim=False)
+              for index, name in enumerate(FLAG_EMBLEMS)}, trim=False)

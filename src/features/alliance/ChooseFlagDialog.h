@@ -78,6 +78,8 @@ public:
     int flagId() const { return parts_.id(); }
     int getFlagSubId(int part) const;
     ChooseFlagPanel* getCurrentPanel() const { return panel_; }
+    /// The flag as the world map shows it.
+    const WorldUnionFlag& worldPreview() const { return *worldFlag_; }
 
 protected:
     void bind() override;

@@ -257,9 +257,13 @@ std::string shareComment(const MemChatMessageItem& message) {
 }
 
 std::string barLine(const MemChatMessageItem& message, const MemUser& player) {
-    const std::string name =
-        fmt::format("<font color='{}'>{}</font>", isFriendly(message, player) ? kFriendlyColor : kOtherColor,
-                    escaped(senderName(message)));
+    // The bar names the writer with his alliance's tag in every channel, and a call for help always in that form, an
+    // empty tag too. A group room's words carry the room's mark in front instead.
+    const bool groupWords = message.channel == ChatChannelType::Group && message.shareType == ChatShareType::None;
+    const bool tagged = message.shareType == ChatShareType::UnionRequest || (!message.unionTag.empty() && !groupWords);
+    const std::string writer = tagged ? fmt::format("[{}] {}", message.unionTag, message.userName) : message.userName;
+    const std::string name = fmt::format("<font color='{}'>{}</font>",
+                                         isFriendly(message, player) ? kFriendlyColor : kOtherColor, escaped(writer));
     if (message.shareType == ChatShareType::None) {
         // An emotion plays after the name.
         if (isEmotionText(message.chatMessage)) return name + ": ";

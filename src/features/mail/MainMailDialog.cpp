@@ -377,7 +377,7 @@ void MainMailDialog::deleteInbox(const std::vector<const MailItemDataHolder*>& s
                     showToast(ToastType::Fail, tr("toast_message_mail_delete_withattach_nosuccess"));
                 } else if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
-                } else if (!removed.empty()) {
+                } else {
                     showToast(ToastType::Success, tr("toast_message_mail_delete_success"));
                 }
                 favouriteKept_ = false;
@@ -446,10 +446,7 @@ void MainMailDialog::deleteFavourites(const std::vector<const MailItemDataHolder
             [this](const Mail::DelFavouriteMailInBatchResponse& reply) {
                 deleteButton_->setEnabled(true);
                 if (tab_ != MailTabIndex::Collection) return;
-                for (const auto& [id, type] : reply.favourites) {
-                    const bool ofABox = type == 0 || type == 1;
-                    removeRow(type == kReportFavourite, id, ofABox ? type : -1);
-                }
+                for (const auto& [id, type] : reply.favourites) removeFavouriteRow(id, type);
                 trigger<MailsRead>(static_cast<int>(reply.favourites.size()));
             },
             {.onFailure = [this] { deleteButton_->setEnabled(true); }});
@@ -463,6 +460,15 @@ void MainMailDialog::afterDeletion(MailTabIndex asked, const std::vector<int>& r
     totalCount_ = std::max(totalCount, 0);
     lastIndex_ -= before - list_->getDataCount();
     if (list_->getDataCount() <= kFewRowsLeft) loadMoreList();
+}
+
+/// A collection's pair names a mail of the inbox (0), the outbox (1) or the system's box (3), or a report (2); any
+/// other type names no row.
+void MainMailDialog::removeFavouriteRow(int id, int type) {
+    constexpr int kSystemFavourite = 3;
+    if (type < 0 || type > kSystemFavourite) return;
+    const bool ofABox = type == 0 || type == 1;
+    removeRow(type == kReportFavourite, id, ofABox ? type : -1);
 }
 
 /// The row of a report, or of a mail; `inOrOut` of -1 takes a mail of either box.
@@ -600,10 +606,7 @@ void MainMailDialog::deleteReportFromDetail(const MemReport& report, bool inColl
 void MainMailDialog::deleteFavourite(bool report, int id, int favourType) {
     request(Mail::DelFavouriteMailRequest{.favourType = favourType, .favourId = id},
             [this, report](const Mail::DelFavouriteMailResponse& reply) {
-                if (tab_ == MailTabIndex::Collection) {
-                    const bool ofABox = reply.favourType == 0 || reply.favourType == 1;
-                    removeRow(reply.favourType == kReportFavourite, reply.favourId, ofABox ? reply.favourType : -1);
-                }
+                if (tab_ == MailTabIndex::Collection) removeFavouriteRow(reply.favourId, reply.favourType);
                 ViewController::getInstance().removeDialog(report ? DialogType::ReportDetailDialog
                                                                   : DialogType::MailDetailDialog);
                 trigger<MailsRead>(1);

@@ -74,6 +74,7 @@ private:
     void deleteFavourites(const std::vector<const MailItemDataHolder*>& selected);
     /// Takes away the rows of `removed`, and asks for more when few are left.
     void afterDeletion(mail::MailTabIndex asked, const std::vector<int>& removed, int totalCount);
+    void removeFavouriteRow(int id, int type);
     void removeRow(bool report, int id, int inOrOut = -1);
     std::optional<int> mailRowOf(int mid) const;
     std::vector<bool> mailRows() const;

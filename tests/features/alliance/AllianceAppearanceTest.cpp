@@ -3,6 +3,8 @@
 
 #include "app/settings/Settings.h"
 #include "data/UnionUtil.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/alliance/AllianceTest.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/flags/UnionFlagParts.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicCycleListView.h"
+#include "ui/widgets/world/WorldUnionFlag.h"
 #include "util/LocalizationManager.h"
 
 using testing::ElementsAre;
@@ -139,6 +142,18 @@ TEST_F(AllianceAppearanceTest, ARandomFlagRecentresTheOpenTabOnItsParts) {
         EXPECT_EQ(dialog->getFlagSubId(3), parts.icon);
     }
     EXPECT_EQ(dialog->getFlagSubId(7), 0);
+}
+
+TEST_F(AllianceAppearanceTest, TheMapPreviewBearsEachEmblemAsTheBannerDoes) {
+    auto* dialog = openDialog<ChooseFlagDialog>(kFlag, false);
+    advance(0.6f);
+    const engine::SpriteFrameCache& frames = engine::Director::get().spriteFrames();
+    for (const int icon : {0, 1, 7, 41}) {
+        dialog->setIcon(icon);
+        const engine::SpriteFrame* shown = dialog->worldPreview().icon()->frame();
+        EXPECT_NE(shown, nullptr);
+        EXPECT_EQ(shown, frames.frame(fmt::format("world_union_flag_icon_{}.png", icon))) << icon;
+    }
 }
 
 TEST_F(AllianceAppearanceTest, TheShareOffersTheLastWordsAndSendsThemEscapedToTheWorld) {

@@ -13,6 +13,8 @@
 #include "util/ServerClock.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -110,6 +112,7 @@ TEST_F(AllianceGiftsAndHelpTest, OpeningToastsWhatCameAndAnExpiredGiftIsForDelet
     receive("Union/deleteAllUnionExpireGift");
     EXPECT_TRUE(window->gifts().empty());
     EXPECT_THAT(toasts(), ElementsAre(tr("world_favorite_delete_successfully")));
+    EXPECT_THAT(toasts().front(), Not(HasSubstr("place"))) << "the toast is shared with the map's favourites";
 }
 
 TEST_F(AllianceGiftsAndHelpTest, HelpAllAnswersTheOthersCallsAndTodaysScoreStopsAtTheCap) {

@@ -486,6 +486,35 @@ TEST_F(ChatViewsTest, TheBarEscapesWhatPlayersWriteAndMarksTheChannelsWithNews) 
     EXPECT_FALSE(bar->hasNews(MainChatBar::Slot::World));
 }
 
+TEST_F(ChatViewsTest, TheBarNamesTheWriterWithHisAlliancesTagInEveryChannel) {
+    auto* bar = static_cast<MainChatBar*>(routes::createMainChatBar());
+    view().getCurrentSubScene()->getUILayer()->addChild(bar);
+    MemChatMessageItem tagged = line("Isolde", "ours", 1);
+    tagged.unionTag = "WLF";
+    const struct {
+        MainChatBar::Slot slot;
+        ChatChannelType channel;
+        std::string_view line;
+    } kCases[] = {
+        {MainChatBar::Slot::World, ChatChannelType::World, "<font color='#93e3f7'>[WLF] Isolde</font>: ours"},
+        {MainChatBar::Slot::Union, ChatChannelType::Union, "<font color='#93e3f7'>[WLF] Isolde</font>: ours"},
+        {MainChatBar::Slot::Private, ChatChannelType::Private, "<font color='#93e3f7'>[WLF] Isolde</font>: ours"},
+        {MainChatBar::Slot::Private, ChatChannelType::Group, "</font><font color='#93e3f7'>Isolde</font>: ours"},
+    };
+    for (const auto& each : kCases) {
+        tagged.channel = each.channel;
+        bar->push(each.slot, tagged);
+        EXPECT_THAT(bar->lines(each.slot)[1], testing::EndsWith(std::string(each.line)))
+            << static_cast<int>(each.channel);
+    }
+    EXPECT_THAT(bar->lines(MainChatBar::Slot::Private)[1], testing::StartsWith("<font color='#ff8040'>["))
+        << "a group room's line is marked with the room";
+
+    MemChatMessageItem untagged = line("Bea", "hello");
+    bar->push(MainChatBar::Slot::World, untagged);
+    EXPECT_EQ(bar->lines(MainChatBar::Slot::World)[1], "<font color='#cca87a'>Bea</font>: hello");
+}
+
 TEST_F(ChatViewsTest, TheBarWearsTheFestivalsBandInItsSkinAndShortensACallForResources) {
     for (const int skin : {0, 1}) {
         Settings::kSpecialUi.set(skin);
@@ -501,7 +530,8 @@ TEST_F(ChatViewsTest, TheBarWearsTheFestivalsBandInItsSkinAndShortensACallForRes
     help.shareType = ChatShareType::UnionRequest;
     help.unionRequest.helpType = ReinforcementNeed::Resources;
     EXPECT_EQ(chat::barLine(help, data().user),
-              "<font color='#93e3f7'>Isolde</font>: " + tr("chat_ui_union_request_resource_main_bottom"));
+              "<font color='#93e3f7'>[] Isolde</font>: " + tr("chat_ui_union_request_resource_main_bottom"))
+        << "a call for help is named in the tagged form, an empty tag too";
     MemChatMessageItem war = line("Isolde", "", 1);
     war.shareType = ChatShareType::NationalWarBattle;
     war.nationalWarBattle.unionName = "Wolves";

@@ -183,6 +183,18 @@ TEST_F(MailWindowTest, OnlyFavouritesSelectedStillAsksAndSaysTheyStay) {
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_mail_favourtie_cannot_delete")));
 }
 
+TEST_F(MailWindowTest, AnInboxDeleteOfMailsThatNoBoxTakesStillEndsWithTheToastOfSuccess) {
+    MainMailDialog* dialog = open(MailTabIndex::Inbox);
+    receivePage("Mail/getInboxMail", 1, 0, R"([{"mid": 2, "type": 2}])");
+    select(*dialog, {0});
+    tapOn(dialog, "btn_delete");
+    EXPECT_EQ(lastRequest["sysboxMids"].asString(), "");
+    EXPECT_EQ(lastRequest["inboxMids"].asString(), "");
+    receive("Mail/deleteInboxMail", R"({"sysboxMids": "", "inboxMids": "", "unDeleteIds": "", "totalCount": 1})");
+    EXPECT_EQ(dialog->list().getDataCount(), 1);
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_mail_delete_success")));
+}
+
 TEST_F(MailWindowTest, TheCollectionMergesByTimeAndDeletesByIdAndType) {
     MainMailDialog* dialog = open(MailTabIndex::Collection);
     EXPECT_THAT(requests, Contains("Mail/getFavouriteList"));
@@ -198,6 +210,11 @@ TEST_F(MailWindowTest, TheCollectionMergesByTimeAndDeletesByIdAndType) {
     tapOn(dialog, "btn_delete");
     EXPECT_EQ(lastRequest["favourIds"].asString(), "4,4");
     EXPECT_EQ(lastRequest["favourTypes"].asString(), "2,0");
+    // A type that names no box nor the reports takes no row away.
+    receive("Mail/delFavouriteMailInBatch", R"({"favourIds": "4,4", "favourTypes": "4,7"})");
+    EXPECT_EQ(dialog->list().getDataCount(), 2);
+    select(*dialog, {0, 1});
+    tapOn(dialog, "btn_delete");
     receive("Mail/delFavouriteMailInBatch", R"({"favourIds": "4,4", "favourTypes": "2,0"})");
     EXPECT_EQ(dialog->list().getDataCount(), 0);
 }
