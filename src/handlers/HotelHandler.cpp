@@ -1,28 +1,15 @@
+#include "data/StarHeroState.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
 #include "protocol/Hotel.h"
 #include "ui/guide/GuideManager.h"
-#include "util/Saturate.h"
-#include "util/ServerClock.h"
 
 using namespace handlers;
 using namespace VTProtocol::Hotel;
 
 namespace {
-
-constexpr int kHotelLevelForStarHeroes = 5;
-/// An offer of fewer stars gets no badge on the hotel.
-constexpr int kStarsWorthNotice = 4;
-
-void takeStarHeroOffer(const MemHotelStarHero& hero, int secondsLeft) {
-    const MemBuilding* hotel = data().getFirstBuildingInCity(BuildingKind::Hotel);
-    const bool isOffered = hotel && hotel->level >= kHotelLevelForStarHeroes;
-    MemBuildingState& state = data().buildingStateInfo;
-    state.starHeroAppears = isOffered && hero.star >= kStarsWorthNotice ? 1 : 0;
-    state.starHeroNextTime = isOffered ? saturatedSum(static_cast<int>(serverSeconds()), secondsLeft) : 0;
-}
 
 void welcome(const MemHero& hero) {
     addCityHeroes(1);

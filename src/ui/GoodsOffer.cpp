@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kBuyOne = 1;
 constexpr int kBuyWithMoney = 1;
-/// The server takes 0 for the current city.
-constexpr int kCurrentCity = 0;
 
 const MemGood kNoGood;
 const std::optional<MemShopInfo> kNoOffer;
@@ -23,26 +21,44 @@ const MemShopInfo* offerFor(const std::vector<MemShopInfo>& offers, int gid) {
     return found == offers.end() ? nullptr : &*found;
 }
 
-VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer) {
-    return {.id = offer.id, .count = kBuyOne, .buyType = kBuyWithMoney, .cityId = kCurrentCity};
+VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer, int cityId) {
+    return {.id = offer.id, .count = kBuyOne, .buyType = kBuyWithMoney, .cityId = cityId};
 }
 
 VTProtocol::Goods::UseGoodsRequest useOne(int gid) {
-    return {.gid = gid, .cityId = kCurrentCity};
+    return {.gid = gid, .cityId = kServersCurrentCity};
 }
 
-GoodsOffer::GoodsOffer(std::vector<int> gids, Changed onChanged) : onChanged_(std::move(onChanged)) {
+GoodsOffer::GoodsOffer(std::vector<int> gids, Changed onChanged, Asking asking)
+    : onChanged_(std::move(onChanged)), asking_(asking) {
     for (int gid : gids) entries_.push_back({.gid = gid});
 }
 
 void GoodsOffer::refresh() {
-    for (Entry& entry : entries_) requestCount(entry);
+    for (const Entry& entry : entries_) requestCount(entry.gid);
+    if (asking_ == Asking::OfferAfterCount) return;
     std::set<int> gids;
     for (const Entry& entry : entries_) gids.insert(entry.gid);
+    requestOffers(gids);
+}
+
+void GoodsOffer::recount() {
+    for (const Entry& entry : entries_) requestCount(entry.gid);
+}
+
+void GoodsOffer::requestOffers(const std::set<int>& gids) {
     replies_.request(VTProtocol::Shop::GetShopInfoByGidsRequest{.gids = gids},
                      [this](const VTProtocol::Shop::GetShopInfoByGidsResponse& reply) {
-                         for (Entry& entry : entries_) {
-                             if (const MemShopInfo* offer = offerFor(reply.goodsList, entry.gid)) entry.offer = *offer;
+                         if (entries_.size() == 1) {
+                             // With one good only the first offer counts, and only when it is for that good.
+                             Entry& entry = entries_.front();
+                             if (reply.goodsList.empty() || reply.goodsList.front().gid != entry.gid) return;
+                             entry.offer = reply.goodsList.front();
+                         } else {
+                             for (Entry& entry : entries_) {
+                                 if (const MemShopInfo* offer = offerFor(reply.goodsList, entry.gid))
+                                     entry.offer = *offer;
+                             }
                          }
                          tellIfCounted();
                      });
@@ -53,8 +69,13 @@ void GoodsOffer::buy(int gid) {
     if (!entry || !entry->offer) return;
     replies_.request(
         VTProtocol::Shop::BuyGoodsRequest{.id = entry->offer->id, .count = kBuyOne, .buyType = kBuyWithMoney},
-        [this, gid] {
-            if (Entry* bought = entryOf(gid)) requestCount(*bought);
+        [this, gid](const VTProtocol::Shop::BuyGoodsResponse& reply) {
+            if (asking_ == Asking::OfferAfterCount) {
+                takeCount(reply.goods, gid);
+                tellIfCounted();
+            } else if (entryOf(gid)) {
+                requestCount(gid);
+            }
         });
 }
 
@@ -84,18 +105,33 @@ const GoodsOffer::Entry* GoodsOffer::entryOf(int gid) const {
     return const_cast<GoodsOffer*>(this)->entryOf(gid);
 }
 
-void GoodsOffer::requestCount(Entry& entry) {
-    const int gid = entry.gid;
+void GoodsOffer::requestCount(int gid) {
     replies_.request(VTProtocol::Goods::GetSingleGoodsRequest{.gid = gid},
                      [this, gid](const VTProtocol::Goods::GetSingleGoodsResponse& reply) {
-                         Entry* answered = entryOf(gid);
-                         if (!answered) return;
-                         answered->good = reply.goods;
-                         answered->counted = true;
-                         tellIfCounted();
+                         const Entry* answered = takeCount(reply.goods, gid);
+                         if (asking_ == Asking::OfferAfterCount) {
+                             if (answered) requestOffers({answered->gid});
+                         } else {
+                             tellIfCounted();
+                         }
                      });
 }
 
+/// Answers come in the order that the server chooses, so a count goes to the good that it names; one that names no
+/// good is taken for the good asked.
+const GoodsOffer::Entry* GoodsOffer::takeCount(const MemGood& good, int askedGid) {
+    Entry* answered = entryOf(good.gid != 0 ? good.gid : askedGid);
+    if (!answered) return nullptr;
+    answered->good = good;
+    answered->good.gid = answered->gid;
+    answered->counted = true;
+    return answered;
+}
+
 void GoodsOffer::tellIfCounted() {
-    if (std::ranges::all_of(entries_, &Entry::counted)) onChanged_(*this);
+    if (!std::ranges::all_of(entries_, &Entry::counted)) return;
+    if (asking_ == Asking::OfferAfterCount &&
+        !std::ranges::all_of(entries_, [](const Entry& e) { return e.offer.has_value(); }))
+        return;
+    onChanged_(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/Subscriber.h"
@@ -12,27 +13,41 @@
 
 /// The first offer of a list for that good, or null.
 const MemShopInfo* offerFor(const std::vector<MemShopInfo>& offers, int gid);
-/// Buys one of an offer with money and uses it at once, in the current city.
-VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer);
+/// The city id by which the server understands the current city.
+inline constexpr int kServersCurrentCity = 0;
+/// Buys one of an offer with money and uses it at once, in the city given (by default the one that the server takes
+/// for the current city).
+VTProtocol::Shop::BuyGoodsAndUseRequest buyOneAndUse(const MemShopInfo& offer, int cityId = kServersCurrentCity);
 /// Uses one of a good that the player owns, in the current city.
 VTProtocol::Goods::UseGoodsRequest useOne(int gid);
 
 /// One good that a screen lets the player use, or buy from the shop while none is owned, or two such goods side by
-/// side: it asks for the counts owned and, in one question, for the shop's offers, and buys one at a time. Its
-/// requests end with it, so a screen keeps it as a member.
+/// side: it asks for the counts owned and, in one question, for the shop's offers, and buys one at a time. Each count
+/// goes to the good that its answer names. Its requests end with it, so a screen keeps it as a member.
 class GoodsOffer {
 public:
     /// Told after each answer once every count owned is known, with the goods and the offers as they now stand.
     using Changed = std::function<void(const GoodsOffer&)>;
 
-    GoodsOffer(int gid, Changed onChanged) : GoodsOffer(std::vector{gid}, std::move(onChanged)) {}
+    enum class Asking {
+        /// The counts and the offers are asked at once; after a purchase the count is asked again.
+        Together,
+        /// The offer is asked once the count has come, for the good that the answer names, and the screen is told
+        /// only with an offer for that good; a purchase's answer brings the new count itself. One good only.
+        OfferAfterCount,
+    };
+
+    GoodsOffer(int gid, Changed onChanged, Asking asking = Asking::Together)
+        : GoodsOffer(std::vector{gid}, std::move(onChanged), asking) {}
     /// The form with two goods.
     GoodsOffer(int gid, int otherGid, Changed onChanged)
         : GoodsOffer(std::vector{gid, otherGid}, std::move(onChanged)) {}
 
     /// Asks for the counts owned and the offers.
     void refresh();
-    /// Buys one with money, and then asks for its count again. Without an offer there is nothing to buy.
+    /// Asks for the counts owned again, as after a purchase made elsewhere.
+    void recount();
+    /// Buys one with money, and then learns its count anew. Without an offer there is nothing to buy.
     void buy(int gid);
     void buy() { buy(gid()); }
     /// Takes what a list has told of one good, in place of asking: the offer only when it is for that very good, so
@@ -57,14 +72,17 @@ private:
         std::optional<MemShopInfo> offer;
     };
 
-    GoodsOffer(std::vector<int> gids, Changed onChanged);
+    GoodsOffer(std::vector<int> gids, Changed onChanged, Asking asking = Asking::Together);
 
     Entry* entryOf(int gid);
     const Entry* entryOf(int gid) const;
-    void requestCount(Entry& entry);
+    void requestCount(int gid);
+    const Entry* takeCount(const MemGood& good, int askedGid);
+    void requestOffers(const std::set<int>& gids);
     void tellIfCounted();
 
     std::vector<Entry> entries_;
     Changed onChanged_;
+    Asking asking_ = Asking::Together;
     Subscriber replies_;
 };

@@ -121,7 +121,7 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, in
         targets_[i] = change.target;
         setText(fmt::format("{}/lbl_change_{}", kChangeButtons[i], i),
                 tr(change.promotion ? "union_ui_member_promote_to" : "union_ui_member_demote_to",
-                   UnionUtil::getUnionPositionName(change.target)));
+                   trAtOrUnknown("union_position", change.target)));
         setUsable(kChangeButtons[i], change.usable);
     }
     setUsable(kFire, mayActOn(position, mine));

@@ -176,8 +176,8 @@ void UnionShopPanel::refresh() {
 }
 
 void UnionShopPanel::showScores() {
-    setText("img_title_back/lbl_my_score", amount(myScore_));
-    setText("img_title_back/lbl_total_score", amount(unionScore_));
+    setText("img_title_back/lbl_my_score", std::to_string(myScore_));
+    setText("img_title_back/lbl_total_score", std::to_string(unionScore_));
     for (const auto& [title, value] :
          {std::pair{"img_title_back/lbl_my_score_title", "img_title_back/lbl_my_score"},
           std::pair{"img_title_back/lbl_total_score_title", "img_title_back/lbl_total_score"}}) {
@@ -189,8 +189,8 @@ void UnionShopPanel::showScores() {
 void UnionShopPanel::refreshScore(long long myCost, long long unionCost) {
     myScore_ -= myCost;
     unionScore_ -= unionCost;
-    setText("img_title_back/lbl_my_score", amount(myScore_));
-    setText("img_title_back/lbl_total_score", amount(unionScore_));
+    setText("img_title_back/lbl_my_score", std::to_string(myScore_));
+    setText("img_title_back/lbl_total_score", std::to_string(unionScore_));
 }
 
 void UnionShopPanel::refreshRows() {

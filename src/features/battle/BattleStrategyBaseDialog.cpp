@@ -147,17 +147,21 @@ void BattleStrategyBaseDialog::fillPlayer(std::string_view panel, const std::str
     setText(path + "/text_username", user);
     setText(path + "/text_cityname", city);
     const auto [x, y] = battleRules::tileOf(cityId);
-    setText(path + "/text_citylocation", fmt::format("( {}, {} )", x, y));
+    setText(path + "/text_citylocation", fmt::format("({}, {})", x, y));
 }
 
 void BattleStrategyBaseDialog::prepareShowBattleMainInfo(const MemBattleMainInfo& header) {
     header_ = header;
+    // The bars measure what is left against the sides' health at the battle's start, as the server counts it.
+    originalAttackHealth_ = header.originalTotalAttackHp;
+    originalResistHealth_ = header.originalTotalResistHp;
     fillPlayer("panel_attack_info", header.attackuser, header.attackcity, header.attackcid);
     fillPlayer("panel_defend_info", header.resistuser, header.resistcity, header.resistcid);
     if (attackFace_) attackFace_->prepareShow(header.attackheroFace, header.attackheroStar);
     if (resistFace_) resistFace_->prepareShow(header.resistheroFace, header.resistheroStar);
-    setText("text_battlefield_distance",
-            tr("ui_battlereplay_main_battle_range", StringUtil::formatIntWithComma(header.fieldrange)));
+    setText("text_battlefield_distance", tr("ui_battlereplay_main_battle_range", std::to_string(header.fieldrange)));
+    // Without a wall there are no defences to show.
+    setShown("panel_defences", header.walllevel >= 1);
 }
 
 void BattleStrategyBaseDialog::hidePlayerLocations() {
@@ -168,8 +172,9 @@ void BattleStrategyBaseDialog::hidePlayerLocations() {
 void BattleStrategyBaseDialog::countCurrentSoldiersCount() {
     attackHealth_ = battleRules::attackHealth(header_, singleSoldierHp);
     resistHealth_ = battleRules::resistHealth(header_, singleSoldierHp);
-    originalAttackHealth_ = attackHealth_;
-    originalResistHealth_ = resistHealth_;
+    // A header without the totals measures against the health counted at the start.
+    if (header_.originalTotalAttackHp <= 0) originalAttackHealth_ = attackHealth_;
+    if (header_.originalTotalResistHp <= 0) originalResistHealth_ = resistHealth_;
 }
 
 void BattleStrategyBaseDialog::showHealth(HealthBar& bar, std::string_view panel, std::int64_t current,

@@ -1,6 +1,7 @@
 #include "features/heroes/GoodsUse.h"
 
 #include "app/events/Heroes.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "features/heroes/HeroRules.h"
@@ -11,6 +12,7 @@
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/goods/GoodsCountDialog.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -65,6 +67,18 @@ void ResetHeroAttributeDialog::prepareShow(const MemHero& hero) {
     hero_ = hero;
     setText("lbl_des", tr("recruithall_reset_txt_description", hero.name));
     refresh();
+}
+
+void ResetHeroAttributeDialog::bind() {
+    GoodsUseDialog::bind();
+    listen<LogicTriggerEvent::GoodsBought>([this] { offer().recount(); });
+}
+
+void ResetHeroAttributeDialog::buy() {
+    const std::optional<MemShopInfo>& offered = offer().offer();
+    if (!offered) return;
+    if (auto* purchase = openDialog<BuyMultiGoodsDialog>(*offered))
+        purchase->setDefaultNumber(cost() - offer().good().count);
 }
 
 int ResetHeroAttributeDialog::cost() const {

@@ -24,6 +24,7 @@ protected:
     /// Asks for the count owned and the shop's offer.
     void refresh() { offer_.refresh(); }
     const GoodsOffer& offer() const { return offer_; }
+    GoodsOffer& offer() { return offer_; }
 
 private:
     void show(const GoodsOffer& offer);
@@ -40,8 +41,11 @@ public:
     void prepareShow(const MemHero& hero);
 
 protected:
+    void bind() override;
     int cost() const override;
     void confirm() override;
+    /// Offers to buy the pieces missing, in one purchase whose number the player may change.
+    void buy() override;
 
 private:
     MemHero hero_;

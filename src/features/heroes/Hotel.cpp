@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/StarHeroState.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Help.h"
@@ -305,14 +306,16 @@ void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseRespon
     }
     if (reply.goods.gid == hotelRefresh::kStarGoods) {
         if (const auto star = json::tryRead<StarReply>(reply.data, "the hotel's new star hero")) {
-            return takeStarHero(star->hero, star->freshTime);
+            takeStarHero(star->hero, star->freshTime);
+            // The badge of the hotel follows the star hero bought, as it follows one that the goods called.
+            return takeStarHeroOffer(star->hero, star->freshTime);
         }
     }
     takeOffer({});
 }
 
 void buyHotelRefresh(const MemShopInfo& offer) {
-    sendRequest(buyOneAndUse(offer));
+    sendRequest(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()));
     if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
         hotel->await<VTProtocol::Shop::BuyGoodsAndUseResponse>(
             [hotel](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { hotel->takeBoughtRefresh(reply); });

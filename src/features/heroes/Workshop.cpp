@@ -460,7 +460,7 @@ void WorkShopAddGoodDialog::use(const MemGood& good) {
 }
 
 void WorkShopAddGoodDialog::buy(const MemShopInfo& offer) {
-    request(buyOneAndUse(offer),
+    request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
             [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); });
 }
 

@@ -172,12 +172,10 @@ void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, b
     setText(std::string(kReply), tr(buttons.replyText));
     setShown(kLike, buttons.like);
     layoutButtons();
-    // Reading changes nothing on screen, so the player need not wait for it.
     request(Mail::ReadInboxMailRequest{.mid = mail.mid, .mailType = mail.inOrOut},
             [this](const Mail::ReadInboxMailResponse& reply) {
                 if (reply.mail.mid == mail_.mid) mail_ = reply.mail;
-            },
-            {.busy = false});
+            });
 }
 
 void MailDetailDialog::showAttachments() {

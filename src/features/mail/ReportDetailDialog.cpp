@@ -53,11 +53,9 @@ void ReportDetailDialog::prepareShow(int row, int rowCount, const MemReport& rep
                reportDestinationKey(report.title), view.showOrigin);
     showOutcome(reportBanner(report.title, report.actionResult), reportResultKey(report.title, report.actionResult));
     if (aside) return;
-    request(Report::ReadReportRequest{.reportId = report.id},
-            [this](const Report::ReadReportResponse& reply) {
-                if (reply.report.id == report_.id) report_ = reply.report;
-            },
-            {.busy = false});
+    request(Report::ReadReportRequest{.reportId = report.id}, [this](const Report::ReadReportResponse& reply) {
+        if (reply.report.id == report_.id) report_ = reply.report;
+    });
 }
 
 void ReportDetailDialog::prepareShow(const MemUnionReportListItem& item) {

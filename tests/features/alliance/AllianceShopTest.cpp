@@ -103,6 +103,14 @@ TEST_F(AllianceShopTest, RefusalsComeBeforeSendingInTheirOrder) {
     EXPECT_EQ(alliance::buyRefusal(UnionPosition::Officer, 1, 50, 50), std::nullopt);
 }
 
+TEST_F(AllianceShopTest, BothScoresAreShownAsPlainNumbers) {
+    UnionShopPanel* shop = openShop(UnionPosition::Elder, item(201, 1, 50, 2, 1), 12'500, 1'234'567);
+    ASSERT_NE(shop, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*shop, "img_title_back/lbl_my_score"), "12500");
+    EXPECT_EQ(text(*shop, "img_title_back/lbl_total_score"), "1234567");
+}
+
 TEST_F(AllianceShopTest, StockingIsPaidFromTheAlliancesScoreAndBuyingFromThePlayers) {
     UnionShopPanel* shop = openShop(UnionPosition::Elder, item(201, 1, 50, 2, 1), 100, 120);
     ASSERT_NE(shop, nullptr);

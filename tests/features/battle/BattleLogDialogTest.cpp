@@ -41,6 +41,7 @@ TEST_F(BattleLogDialogTest, EachRoundHasAHeaderAndARowForEachStepInTheActingSide
     EXPECT_EQ(rows[1].colour, BattleLogLine::kAttackColour);
     EXPECT_EQ(rows[2].colour, BattleLogLine::kResistColour);
     EXPECT_NE(rows[2].text.find('\n'), std::string::npos) << "a strike and its fight-back share one row";
+    for (int row : {1, 2, 3}) EXPECT_TRUE(rows[row].text.ends_with('\n')) << "row " << row << " keeps its line feeds";
     EXPECT_EQ(rows[4].round, 2);
     EXPECT_EQ(rows[4].step, LogItemDataHolder::kHeaderStep);
 }

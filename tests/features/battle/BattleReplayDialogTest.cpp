@@ -83,7 +83,7 @@ TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsL
     BattleStrategyReplayDialog* dialog = open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(*dialog, "panel_attack_info/text_username"), "Edmund");
-    EXPECT_EQ(text(*dialog, "panel_defend_info/text_citylocation"), "( 214, 212 )");
+    EXPECT_EQ(text(*dialog, "panel_defend_info/text_citylocation"), "(214, 212)");
     EXPECT_EQ(dialog->currentAttackHealth(), 300 * 300);
     EXPECT_EQ(dialog->currentResistHealth(), 200 * 250 + 500) << "the wall's health counts";
     EXPECT_THAT(dialog->defenceList(), ElementsAre(std::pair{0, 500}, std::pair{1, 10}, std::pair{3, 5}));
@@ -104,6 +104,22 @@ TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsL
     dialog->resetReplay();
     EXPECT_EQ(dialog->currentAttackHealth(), 300 * 300);
     EXPECT_EQ(dialog->field()->getCurrentRound(), 1) << "it plays again from the start";
+}
+
+TEST_F(BattleReplayDialogTest, TheBarsMeasureAgainstTheHeadersTotalsAndAWalllessCityShowsNoDefences) {
+    std::string detail = kDetail;
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        detail.replace(detail.find(from), from.size(), to);
+    };
+    // The attackers had lost a tenth of their health before this record begins.
+    replace(R"("walllevel": 3)", R"("walllevel": 0, "originalTotalAttackHp": 100000, "originalTotalResistHp": 50500)");
+    BattleStrategyReplayDialog* dialog = open(false, detail.c_str());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(glow(*dialog, "panel_attack_info").isVisible()) << "90 % of the start";
+    EXPECT_NEAR(glow(*dialog, "panel_attack_info").position().x, 0.9f * 300, 0.5f);
+    EXPECT_FALSE(glow(*dialog, "panel_defend_info").isVisible());
+    EXPECT_FALSE(dialog->find<engine::Widget>("panel_defences")->isShown());
+    EXPECT_EQ(text(*dialog, "text_battlefield_distance"), tr("ui_battlereplay_main_battle_range", "1500"));
 }
 
 TEST_F(BattleReplayDialogTest, AFallenWallTakesEveryDefenceWithItAndOnlyItsOwnLossFloats) {

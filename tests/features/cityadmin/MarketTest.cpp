@@ -262,23 +262,32 @@ TEST_F(MarketTest, TheCaravanSpeedUpIsUsedWhenOwnedAndBoughtOtherwise) {
     const MemTrade trade{.cid = kCityId, .id = 6, .state = 1};
     auto* dialog = openDialog<MarketAccelerateDialog>(trade);
     advance(0.6f);
-    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
-    receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 0, "name": "Caravan Whip"}})");
-    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 11, "gid": 11, "price": 20, "oriPrice": 25}]})");
     auto* list = dialog->find<DynamicVListView>("panel_listview_goods/list_goods");
+    // The shop is asked for the goods that the count names, and the row waits for its offer.
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    forget();
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 0, "name": "Caravan Whip"}})");
+    EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "11");
+    EXPECT_FALSE(list->getCreatedWidgetAt(0));
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 11, "gid": 11, "price": 20, "oriPrice": 25}]})");
     auto* row = dynamic_cast<MarketAccelerateGoodItem*>(list->getCreatedWidgetAt(0));
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->find<engine::Widget>("btn_buy")->isEnabled());
     EXPECT_EQ(text(*row, "btn_buy/imageview_cost/text_cost"), "25");
 
+    // The purchase's reply brings the goods now owned, and use takes the place of buy.
     forget();
     tapOn(row, "btn_buy");
     EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
-    receive("Shop/buyGoods", R"({"goods": {"gid": 11, "count": 1}})");
-    receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 1, "name": "Caravan Whip"}})");
+    forget();
+    receive("Shop/buyGoods", R"({"goods": {"gid": 11, "count": 1, "name": "Caravan Whip"}})");
+    EXPECT_THAT(requests, IsEmpty());
     row = dynamic_cast<MarketAccelerateGoodItem*>(list->getCreatedWidgetAt(0));
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->find<engine::Widget>("btn_use")->isEnabled());
+    EXPECT_FALSE(row->find<engine::Widget>("btn_buy")->isEnabled());
+    EXPECT_EQ(text(*row, "imageview_own_count/text_count"), "1");
 
     forget();
     tapOn(row, "btn_use");
@@ -288,16 +297,13 @@ TEST_F(MarketTest, TheCaravanSpeedUpIsUsedWhenOwnedAndBoughtOtherwise) {
     EXPECT_EQ(dialog->getDialogShowState(), DialogShowState::Hiding);
 }
 
-TEST_F(MarketTest, OwnedSpeedUpGoodsAreUsableWithoutAShopOffer) {
+TEST_F(MarketTest, TheSpeedUpRowWaitsForAnOfferOfItsOwnGoods) {
     auto* dialog = openDialog<MarketAccelerateDialog>(MemTrade{.id = 6, .state = 1});
     advance(0.6f);
+    auto* list = dialog->find<DynamicVListView>("panel_listview_goods/list_goods");
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 3}})");
-    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
-    auto* row = dynamic_cast<MarketAccelerateGoodItem*>(
-        dialog->find<DynamicVListView>("panel_listview_goods/list_goods")->getCreatedWidgetAt(0));
-    ASSERT_TRUE(row);
-    EXPECT_TRUE(row->find<engine::Widget>("btn_use")->isEnabled());
-    EXPECT_FALSE(row->find<engine::Widget>("btn_buy")->isEnabled());
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 12, "gid": 12, "oriPrice": 5}]})");
+    EXPECT_FALSE(list->getCreatedWidgetAt(0));
 }
 
 }  // namespace

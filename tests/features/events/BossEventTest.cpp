@@ -213,7 +213,7 @@ TEST_F(BossEventTest, TheRoundRankingLoadsPagesOfThirtyUntilAShortOneAndShowsWho
     EXPECT_EQ(lastRequest["endRank"].asInt(), 30);
     forget();
     receive("Boss/getUserRoundRank", rankPage(1, 30, 30, 4'000'000'000, 0));
-    EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_damage_count"), "4,000,000,000");
+    EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_damage_count"), "4000000000");
     EXPECT_EQ(textOf(dialog, "img_my_rank/lbl_my_rank_count"), "---");
     EXPECT_THAT(requests, IsEmpty()) << "the last row has not been seen yet";
 
@@ -237,7 +237,7 @@ TEST_F(BossEventTest, RankRowsShowMedalsForTheFirstThreeAndTheScoreOfTheirKind) 
     EXPECT_EQ(row->find<engine::ImageView>("img_rank_back/img_rank")->pictureName(),
               "KarthaneUI/event_ui/event_ui_user_rank_3.png");
     EXPECT_EQ(rowText(row, "img_rank_back/img_rank/lbl_rank"), "");
-    EXPECT_EQ(rowText(row, "img_score_back/lbl_score"), "5,000,000,000");
+    EXPECT_EQ(rowText(row, "img_score_back/lbl_score"), "5000000000");
     row->prepareShow({.userName = "Berenice", .rank = 4, .count = 4}, RankItemType::Count);
     EXPECT_EQ(row->find<engine::ImageView>("img_rank_back/img_rank")->pictureName(),
               "KarthaneUI/crossserver_ui/crossserver_ui_rank_number_back.png");

@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "engine/text/TextNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
+#include "features/events/giftcode/ExchangeGiftCodeDialog.h"
 #include "features/events/list/EventDialog.h"
 #include "features/events/list/EventListRules.h"
 #include "features/events/list/OneYearEventDialog.h"
@@ -65,6 +67,25 @@ protected:
     static std::string textOf(EventItem* row, std::string_view path) { return row->find<engine::Label>(path)->text(); }
     static int now() { return static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()); }
 };
+
+TEST_F(EventDialogTest, TheGiftCodesQuestionsOpenTheirLinksInTheBrowser) {
+    auto* dialog = openDialog<ExchangeGiftCodeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    auto* questions = dialog->find<engine::Label>("lbl_qa");
+    questions->setText("<a href='https://valtorre.example/codes'>Where codes are found</a>");
+    // Wherever the label sets its line, a touch on the link opens it.
+    const engine::Rect area = questions->localBounds();
+    std::optional<engine::Vec2> onLink;
+    for (float y = area.y; y < area.y + area.height && !onLink; y += 4) {
+        const engine::Vec2 point = questions->convertToWorldSpace({area.x + 30, y});
+        if (questions->textNode()->linkAt(point)) onLink = point;
+    }
+    ASSERT_TRUE(onLink.has_value());
+    shell.takeCalls();
+    tap(*onLink);
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("openLinkInBrowser(https://valtorre.example/codes)"));
+}
 
 TEST_F(EventDialogTest, TheListAsksOnceInAndShowsEachStateWithItsCountdown) {
     EventDialog* dialog = openList();
@@ -148,7 +169,7 @@ TEST_F(EventDialogTest, TheFestivalsListTakesItsTitleShowsTheTicketsAndKeepsTheF
     const auto tickets = [&] {
         return dialog->find<engine::Label>("img_title_back/img_ticket_back/lbl_ticket")->text();
     };
-    EXPECT_EQ(tickets(), "12,345");
+    EXPECT_EQ(tickets(), "12345") << "in plain decimal";
 
     const OneYearEventDataManager& festival = OneYearEventDataManager::getInstance();
     EXPECT_EQ(festival.getTotalScore(), 12345);

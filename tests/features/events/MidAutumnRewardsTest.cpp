@@ -200,7 +200,7 @@ TEST_F(MidAutumnRewardsTest, TheRankingLoadsThirtyAtATimeUntilAShortPageAndShows
         if (auto* row = dynamic_cast<BossEventRankItem*>(node); row && row->rank().rank == 1) first = row;
     }
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(text(first, "img_score_back/lbl_score"), "8,999,999,999");
+    EXPECT_EQ(text(first, "img_score_back/lbl_score"), "8999999999");
 }
 
 TEST_F(MidAutumnRewardsTest, AFullLastPageIsFollowedByOneEmptyAnswerThatEndsTheRanking) {

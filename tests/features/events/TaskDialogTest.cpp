@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "features/events/tasks/TaskDetailDialog.h"
 #include "features/events/tasks/TaskDialog.h"
 #include "features/events/tasks/TaskRows.h"
@@ -97,6 +98,15 @@ TEST_F(TaskDialogTest, AHandInRewardWarnsFirstAndTheDetailWaitsForEveryGoal) {
         "goalList": [{"state": 0, "content": "Build a farm"}, {"state": 1, "reduce": 1, "sort": 1, "type": 1, "count": 500}],
         "rewardList": [{"sort": 1, "type": 19, "count": 5}]}})");
     EXPECT_FALSE(detail->find<engine::Widget>("btn_reward")->isTouchEnabled()) << "one goal of two is not reached";
+    // Two goals from the list's top, and the list moved down by half of the room that they leave.
+    auto* list = detail->find<engine::ScrollView>("img_need_back/list_back");
+    const float listY = list->position().y;
+    std::vector<float> tops;
+    for (const engine::Widget* row : list->container().widgetChildren()) tops.push_back(row->position().y);
+    EXPECT_THAT(tops, ElementsAre(190, 140));
+    detail->prepareShow(21);
+    receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21}, "goalList": [{"state": 0}]}})");
+    EXPECT_FLOAT_EQ(list->position().y, listY - 25) << "from the layout's place, not from the last";
 
     detail->prepareShow(21);
     receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21},

@@ -12,6 +12,7 @@
 #include "routes/City.h"
 #include "routes/Heroes.h"
 #include "support/game/HandlerTest.h"
+#include "ui/goods/GoodsCountDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/ServerClock.h"
 
@@ -285,13 +286,24 @@ TEST_F(HeroesTest, TheResetIsBoughtOnlyOnceTheShopHasAnOfferForTheScroll) {
     EXPECT_TRUE(at(*reset, "btn_buy").isEnabled());
     EXPECT_EQ(text(*reset, "btn_buy/imageview_cost/lbl_cost"), "60");
 
+    // The missing three are offered in one purchase, whose number the player may still change.
     forget();
     tapOn(reset, "btn_buy");
+    EXPECT_THAT(requests, IsEmpty()) << "nothing is bought before the player says how many";
+    auto* purchase = view().getDialog<BuyMultiGoodsDialog>();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(purchase->number(), 3);
+    advance(0.6f);
+    tapOn(purchase, "btn_buy");
     EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
     EXPECT_EQ(lastRequest["id"].asInt(), 8);
-    receive("Shop/buyGoods", R"({"goods": {"gid": 22, "count": 1}})");
+    EXPECT_EQ(lastRequest["count"].asInt(), 3);
+    forget();
+    receive("Shop/buyGoods", R"({"goods": {"gid": 22, "count": 3}, "buyCount": 3})");
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods")) << "the purchase is counted again";
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 22, "count": 4, "name": "Scroll"}})");
     EXPECT_TRUE(at(*reset, "btn_confirm").isEnabled());
+    advance(0.6f);
     forget();
     tapOn(reset, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Office/clearHeroPoint"));

@@ -136,6 +136,7 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
         EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "not a purchase and then a use";
         EXPECT_EQ(lastRequest["id"].asInt(), gid + 500);
         EXPECT_EQ(lastRequest["hid"].asInt(), 0);
+        EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId) << "the hotel's own city";
     };
 
     forget();
@@ -157,6 +158,8 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
                                       "hero": {"id": 5, "name": "Star5", "star": 5}})");
     EXPECT_EQ(horn->getDialogShowState(), DialogShowState::Hiding);
     EXPECT_TRUE(hotel->offer().heroes.empty()) << "the offer is asked for again";
+    EXPECT_EQ(data().buildingStateInfo.starHeroAppears, 1) << "the hotel's badge tells of the five stars";
+    EXPECT_NEAR(data().buildingStateInfo.starHeroNextTime, serverSeconds() + 3600, 1);
 }
 
 }  // namespace

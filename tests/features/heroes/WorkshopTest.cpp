@@ -172,6 +172,7 @@ TEST_F(WorkshopTest, MaterialGoodsAreUsedOrBoughtOnlyWithTheirOfferAndAddToTheBo
     tapOn(row(1), "btn_buy");
     EXPECT_EQ(lastRequest["id"].asInt(), 72);
     EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId) << "the workshop's own city";
     receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 999801, "count": 0}, "value": [{"count": 50}]})");
     EXPECT_EQ(upgrade->owned(), 64);
     EXPECT_EQ(text(*upgrade, "img_back/lbl_cost"), "<font color='#24A5F7'>20/64</font>");

@@ -14,6 +14,7 @@
 #include "features/mail/WriteMailDialog.h"
 #include "net/NetHttpManager.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
@@ -111,6 +112,8 @@ TEST(MailDetailRules, PagingWrapsOnlyToARowOfItsKind) {
 /// The mail window with one page of letters, and a mail open over it.
 class MailDetailTest : public HandlerTest {
 protected:
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
+
     void SetUp() override {
         HandlerTest::SetUp();
         MailDetailTranslateManager::getInstance().clear();
@@ -130,15 +133,20 @@ protected:
         return window;
     }
 
-    MailDetailDialog* openRow(MainMailDialog& window, int row) {
+    /// Opens a row's mail; unless asked to wait, the server tells at once that it is read.
+    MailDetailDialog* openRow(MainMailDialog& window, int row, bool answerRead = true) {
         auto* item = dynamic_cast<BaseInfoItem*>(window.list().getCreatedWidgetAt(row));
         EXPECT_NE(item, nullptr);
         if (!item) return nullptr;
         forget();
         tapOn(item, "btn_view_detail_bg");
         advance(0.6f);
+        if (answerRead) read();
         return view().getDialog<MailDetailDialog>();
     }
+
+    /// The answer to a mail shown being read, which the busy overlay waits for.
+    static void read() { receive("Mail/readInboxMail", "{}"); }
 
     static std::string text(GameWidget& dialog, std::string_view path) {
         if (auto* button = dialog.find<engine::Button>(path)) return button->titleText();
@@ -155,10 +163,13 @@ protected:
 
 TEST_F(MailDetailTest, ARowOpensItsMailWhichPagesWrappingAndIsRead) {
     MainMailDialog* window = openInbox(kThreeLetters);
-    MailDetailDialog* detail = openRow(*window, 0);
+    MailDetailDialog* detail = openRow(*window, 0, false);
     ASSERT_NE(detail, nullptr);
     EXPECT_THAT(requests, ElementsAre("Mail/readInboxMail"));
     EXPECT_EQ(lastRequest["mid"].asInt(), 1);
+    EXPECT_TRUE(busy()) << "the mail is read behind the busy overlay";
+    receive("Mail/readInboxMail", R"({"mail": {"mid": 1, "isread": 1}})");
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(window->list().getDataAt(0)->isRead());
     EXPECT_EQ(text(*detail, "panel_header/text_count_percent"), "1/3");
     EXPECT_EQ(text(*detail, "panel/scrollview_content/text_content"), "Grain for iron?");
@@ -167,15 +178,18 @@ TEST_F(MailDetailTest, ARowOpensItsMailWhichPagesWrappingAndIsRead) {
 
     EXPECT_EQ(window->pagedMail(1, false), 2);
     tapOn(detail, "panel_header/btn_previous_mail");
+    read();
     EXPECT_EQ(detail->mail().mid, 3);
     EXPECT_EQ(text(*detail, "panel_header/text_count_percent"), "3/3");
     EXPECT_TRUE(detail->find<engine::Widget>("panel_attach")->isShown());
     EXPECT_EQ(text(*detail, "panel_bottom/btn_reply"), tr("mail_content_btn_collectgoods"));
     tapOn(detail, "panel_header/btn_next_mail");
+    read();
     EXPECT_EQ(detail->mail().mid, 1);
 
     // Collecting goes through the window, which refills the detail with what the server says.
     tapOn(detail, "panel_header/btn_previous_mail");
+    read();
     forget();
     tapOn(detail, "panel_bottom/btn_reply");
     EXPECT_THAT(requests, ElementsAre("Mail/getMailAttach"));
@@ -195,6 +209,7 @@ TEST_F(MailDetailTest, ADeleteMovesToTheNextMailAndAFavouriteOnlyToasts) {
     EXPECT_THAT(requests, ElementsAre("Mail/deleteInboxMail"));
     EXPECT_EQ(lastRequest["sysboxMids"].asString(), "1");
     receive("Mail/deleteInboxMail", R"({"sysboxMids": "1", "inboxMids": "", "unDeleteIds": "", "totalCount": 2})");
+    read();
     EXPECT_EQ(window->list().getDataCount(), 2);
     EXPECT_EQ(detail->mail().mid, 2);
     EXPECT_EQ(text(*detail, "panel_header/text_count_percent"), "1/2");
@@ -203,7 +218,9 @@ TEST_F(MailDetailTest, ADeleteMovesToTheNextMailAndAFavouriteOnlyToasts) {
     // A favourite stays, and nothing is asked.
     window->list().setFavouriteState(0, true);
     tapOn(detail, "panel_header/btn_next_mail");
+    read();
     tapOn(detail, "panel_header/btn_next_mail");
+    read();
     ASSERT_EQ(detail->mail().mid, 2);
     forget();
     tapOn(detail, "panel_bottom/btn_delete");
@@ -238,9 +255,11 @@ TEST_F(MailDetailTest, AFailedTranslationKeepsTheTextAndMayBeTriedAgainThenComes
     // The next mail begins with its own text; coming back, the translation is at hand at once.
     tapOn(detail, kButton);
     tapOn(detail, "panel_header/btn_next_mail");
+    read();
     EXPECT_FALSE(detail->showsTranslation());
     EXPECT_EQ(text(*detail, kContent), "Iron");
     tapOn(detail, "panel_header/btn_previous_mail");
+    read();
     tapOn(detail, kButton);
     EXPECT_EQ(text(*detail, kContent), "Du grain ?");
     EXPECT_TRUE(detail->find<engine::Widget>(kButton)->isTouchEnabled());
@@ -258,6 +277,7 @@ TEST_F(MailDetailTest, OnlyTheGameMailsWebLinksOpen) {
     for (const int type : {kGameMail, kLetterMail}) {
         auto* detail = openDialog<MailDetailDialog>(0, 1, MemMail{.mid = 4, .type = type, .content = kLinks}, false);
         advance(0.6f);
+        read();
         auto* content = detail->find<engine::Label>("panel/scrollview_content/text_content");
         const engine::Rect area = content->localBounds();
         const float line = content->textSize().height / 2;

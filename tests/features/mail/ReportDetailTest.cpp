@@ -7,6 +7,7 @@
 #include "platform/WebView.h"
 #include "routes/Chat.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 
 using namespace testing;
@@ -47,6 +48,8 @@ TEST(ReportRules, BannersAndResultLinesByKindAndResult) {
 /// The report tab with two reports, the first opened.
 class ReportDetailTest : public HandlerTest {
 protected:
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
+
     MainMailDialog* openReports() {
         auto* window = openDialog<MainMailDialog>(MailTabIndex::Report);
         advance(0.6f);
@@ -86,6 +89,9 @@ TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {
     EXPECT_EQ(text(*detail, "panel_content/text_destination_pos"), "(14, 212)");
     receive("Report/getReportHtmlContent", R"({"htmlContent": "<p>Won</p>", "battleId": 80})");
     EXPECT_TRUE(usable(*detail, "panel_bottom/btn_replay_battle"));
+    EXPECT_TRUE(busy()) << "the report is read behind the busy overlay";
+    receive("Report/readReport", R"({"report": {"id": 4, "isread": 1}})");
+    EXPECT_FALSE(busy());
 
     forget();
     tapOn(detail, "panel_header/btn_next_mail");
@@ -94,6 +100,7 @@ TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {
     EXPECT_EQ(text(*detail, "panel_content/imageview_result_bg/imageview_result_text_bg/text_result"),
               tr("mail_report_txt_result_battle_lose"));
     receive("Report/getReportHtmlContent", R"({"htmlContent": "<p>Lost</p>", "battleId": 81})");
+    receive("Report/readReport", R"({"report": {"id": 5, "isread": 1}})");
 
     // Deleting moves on to the report that is left, and then there is none to move to.
     forget();
@@ -103,6 +110,7 @@ TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {
     EXPECT_EQ(detail->report().id, 4);
     EXPECT_EQ(window->list().getDataCount(), 1);
     receive("Report/getReportHtmlContent", R"({"htmlContent": "<p>Won</p>", "battleId": 80})");
+    receive("Report/readReport", R"({"report": {"id": 4, "isread": 1}})");
     tapOn(detail, "panel_bottom/btn_delete");
     receive("Report/delReport", R"({"delIds": "4", "unDeleteIds": "", "totalCount": 0})");
     EXPECT_EQ(window->list().getDataCount(), 0);

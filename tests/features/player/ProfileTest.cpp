@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Player.h"
+#include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
+#include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/profile/AvatarDialogs.h"
 #include "features/player/profile/MainInfoDialog.h"
 #include "features/player/profile/ProfileRules.h"
@@ -212,6 +215,10 @@ TEST_F(ProfileTest, AShieldIsUsedByItsOwnIdAndBoughtOnlyWithAnOfferAndNoCoolDown
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
     receive("Buffer/getMianzhanpaiBuffer");
     forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 12, .count = 1}, 0);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods")) << "a purchase elsewhere counts the shields again";
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 12, "count": 1}})");
+    forget();
     tapOn(dialog, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
     EXPECT_EQ(lastRequest["gid"].asInt(), 12) << "the shield's own id, though the shop does not sell it";
@@ -258,6 +265,20 @@ TEST_F(ProfileTest, TheShieldChoiceOffersUseForAnOwnedShieldAndBuyForTheOther) {
     EXPECT_EQ(lastRequest["gid"].asInt(), 12);
 }
 
+TEST_F(ProfileTest, TheCityCardShowsItsPeopleWholeAndItsGlowAsSet) {
+    auto* card = openDialog<CityRankInfoDialog>(12'345, "Aldric", "Highgarth", 3);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(*card, "img_back/pnl_content/lbl_population"), "12345");
+    engine::ParticleEmitter* glow = nullptr;
+    for (engine::Node* node : card->find<engine::Widget>("img_back/pnl_city")->children())
+        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node)) glow = emitter;
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible()) << "a provincial city glows";
+    EXPECT_FLOAT_EQ(glow->settings().rate, 10);
+    EXPECT_FLOAT_EQ(glow->settings().speed.value, 20);
+    EXPECT_FLOAT_EQ(glow->settings().startSize.value, 20);
+}
+
 TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {
     MemGood passes;
     passes.gid = 150;
@@ -266,8 +287,13 @@ TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {
     auto* dialog = view().getDialog<UseVacationDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByGids"));
-    EXPECT_TRUE(usable(*dialog, "img_back/btn_use")) << "owned passes are used before the shop answers";
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_use")) << "nothing is offered before the shop answers";
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_buy"));
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 151, "gid": 151, "oriPrice": 9}]})");
+    EXPECT_FALSE(usable(*dialog, "img_back/btn_use")) << "an offer of other goods is not the passes' offer";
+    dialog->prepareShow(passes);
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 150, "gid": 150, "oriPrice": 50}]})");
+    EXPECT_TRUE(usable(*dialog, "img_back/btn_use"));
     EditText* field = nullptr;
     for (engine::Node* node : dialog->find<engine::Widget>("img_back/img_input_back/pnl_input")->children()) {
         if (auto* typed = dynamic_cast<EditText*>(node)) field = typed;

@@ -3,14 +3,17 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
+#include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
 #include "features/shop/goods/GoodsRows.h"
 #include "features/shop/goods/MainGoodsDialog.h"
 #include "features/shop/special/ChangeResourceBuildingDialog.h"
 #include "features/shop/special/ChooseHonorMedalDialog.h"
 #include "features/shop/special/MoveCityNormalDialog.h"
+#include "features/shop/special/MoveCityPointDialogs.h"
 #include "features/shop/special/NobilityAddDialog.h"
 #include "routes/Goods.h"
+#include "routes/Shop.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/goods/GoodsCountDialog.h"
@@ -154,6 +157,20 @@ TEST_F(GoodsDialogTest, ResourcePacksAreUsedInABatchOfAtMostWhatIsOwned) {
     EXPECT_EQ(lastRequest["count"], 7);
 }
 
+TEST_F(GoodsDialogTest, TheFirstTopupsFiveCellsStandInARowFromThePanelsCorner) {
+    routes::showFirstTopup();
+    advance(0.6f);
+    auto* topup = view().getDialog<FirstTopupDialog>();
+    ASSERT_NE(topup, nullptr);
+    const Rect panel = topup->find<Widget>("pnl_reward")->localBounds();
+    for (int cell = 0; cell < 5; ++cell) {
+        const Rect box = topup->find<Widget>("pnl_reward/cell_" + std::to_string(cell))->boundingBox();
+        EXPECT_NEAR(box.minX() - panel.minX(), 10 + 107 * cell, 0.5f) << cell;
+        EXPECT_NEAR(box.minY() - panel.minY(), 10, 0.5f) << cell;
+        EXPECT_NEAR(box.width, 87, 0.5f) << cell;
+    }
+}
+
 TEST_F(GoodsDialogTest, TheMonthCardTakesOnlyThePurchaseThatItStarted) {
     openDialog<MonthCardDialog>();
     advance(0.6f);
@@ -178,6 +195,24 @@ TEST_F(GoodsDialogTest, TheSecondMedalWaitsForTheFirstToRunOut) {
     receive("Goods/getSingleGoods", fmt::format(R"({{"goods": {{"gid": 117, "endtime": {}}}}})", serverSeconds() + 60));
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_cannot_use_medal_one")));
+}
+
+TEST_F(GoodsDialogTest, TheRelocationChooserFilesEachCountUnderTheGoodsItNames) {
+    routes::showMoveCityToTile(123, 45);
+    advance(0.6f);
+    auto* chooser = view().getDialog<MoveCityChooseItemDialog>();
+    ASSERT_TRUE(chooser);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    // The server answers the second question first.
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 84, "count": 0, "name": "Free Move"}})");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 82, "count": 2, "name": "Point Move"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 84, "gid": 84, "oriPrice": 900}]})");
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_two/imageview_own_count/text_count")->text(), "2");
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_three/imageview_own_count/text_count")->text(), "0");
+    EXPECT_TRUE(chooser->find<Widget>("panel_movecity_two/btn_use")->isEnabled());
+    EXPECT_TRUE(chooser->find<Widget>("panel_movecity_three/btn_buy")->isEnabled());
+    EXPECT_FALSE(chooser->find<Widget>("panel_movecity_three/btn_use")->isEnabled());
+    EXPECT_EQ(chooser->find<Label>("panel_movecity_three/btn_buy/imageview_cost/text_cost")->text(), "900");
 }
 
 TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnOffer) {

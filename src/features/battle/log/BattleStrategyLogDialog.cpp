@@ -30,7 +30,7 @@ std::vector<LogItemDataHolder> battleLogRows(const BattleReplayInfo& info) {
         const BattleReplayRoundInfo& round = info.getRoundAtIndex(r);
         rows.push_back({.round = round.getRound(), .text = tr("ui_battlereplay_main_round_count", round.getRound())});
         for (int s = 0; s < round.getStepCount(); ++s) {
-            BattleLogLine line = stepLogLine(round.getStep(s));
+            BattleLogLine line = stepLogLine(round.getStep(s), true);
             rows.push_back({.round = round.getRound(), .step = s, .text = std::move(line.text), .colour = line.colour});
         }
     }

@@ -178,10 +178,10 @@ void BattleReplayParser::generateStepLog(const BattleReplayStepInfo& step, std::
         logDefenceStep(step, stream);
 }
 
-BattleLogLine stepLogLine(const BattleReplayStepInfo& step) {
+BattleLogLine stepLogLine(const BattleReplayStepInfo& step, bool keepLastLineFeed) {
     std::ostringstream text;
     BattleReplayParser().generateStepLog(step, text);
     std::string lines = text.str();
-    if (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    if (!keepLastLineFeed && !lines.empty() && lines.back() == '\n') lines.pop_back();
     return {step.side == 1 ? BattleLogLine::kAttackColour : BattleLogLine::kResistColour, std::move(lines)};
 }

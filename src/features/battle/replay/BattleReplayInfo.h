@@ -98,10 +98,11 @@ struct BattleLogLine {
     static constexpr engine::Color3 kResistColour{146, 199, 222};
 
     engine::Color3 colour;
-    /// Without the last line feed.
+    /// Without the last line feed, unless asked to keep it.
     std::string text;
 };
-BattleLogLine stepLogLine(const BattleReplayStepInfo& step);
+/// The battle log keeps each line's feed; the one-line log of the battle screen drops the last.
+BattleLogLine stepLogLine(const BattleReplayStepInfo& step, bool keepLastLineFeed = false);
 
 /// Cuts a text at every separator: each piece before one is kept, even empty, and the rest after the last only when
 /// it is not empty.

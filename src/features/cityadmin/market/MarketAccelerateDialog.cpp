@@ -19,7 +19,8 @@ constexpr int kCaravanSpeedUp = 11;
 
 MarketAccelerateDialog::MarketAccelerateDialog()
     : SlideDialog(DialogType::MarketAccelerateDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json"),
-      goods_(kCaravanSpeedUp, [this](const GoodsOffer&) { refresh(); }) {}
+      goods_(
+          kCaravanSpeedUp, [this](const GoodsOffer&) { refresh(); }, GoodsOffer::Asking::OfferAfterCount) {}
 
 void MarketAccelerateDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
@@ -40,7 +41,7 @@ void MarketAccelerateDialog::prepareShow(const MemTrade& trade) {
     goods_.refresh();
 }
 
-/// Owned goods show the row at once; buying it waits for the shop's offer for those very goods.
+/// The row comes with the shop's offer for those very goods, and again with each purchase.
 void MarketAccelerateDialog::refresh() {
     const std::optional<MemShopInfo>& offer = goods_.offer();
     list_->setRows<MarketAccelerateGoodItem>(1, [this, offer](MarketAccelerateGoodItem& row, int) {

@@ -64,7 +64,8 @@ void BossEventRankItem::prepareShow(const MemUserRank& rank, RankItemType type) 
             setText("img_score_back/lbl_score", StringUtil::formatIntWithComma(rank.count));
             break;
         case RankItemType::Damage:
-            setText("img_score_back/lbl_score", StringUtil::formatIntWithComma(rank.damage));
+            // Damage is a plain whole number, however large.
+            setText("img_score_back/lbl_score", std::to_string(rank.damage));
             break;
     }
 }
@@ -174,7 +175,7 @@ void BossDetailRankDialog::showPage(const GetUserRoundRankRespons& reply) {
 }
 
 void BossDetailRankDialog::refreshMyRank() {
-    setText(kMyDamage, StringUtil::formatIntWithComma(myDamage_));
+    setText(kMyDamage, std::to_string(myDamage_));
     setText(kMyRank, boss_event::rankText(myRank_));
 }
 

@@ -1,5 +1,8 @@
 #include "features/events/giftcode/ExchangeGiftCodeDialog.h"
 
+#include "engine/text/TextNode.h"
+#include "engine/widgets/Label.h"
+#include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Events.h"
@@ -30,7 +33,15 @@ void ExchangeGiftCodeDialog::bind() {
     code_->setAttr(HorizontalAlignment::Center, VerticalAlignment::Center, false, kMaxCharacters);
     code_->setFontSize(kFontSize);
     code_->setDefaultText(tr("exchange_gift_code_enter_code_default"));
-    setText("lbl_qa", tr("exchange_gift_code_qa_zk"));
+    // The questions and answers may point to pages of the realm, which open in the browser.
+    auto* questions = child<Label>("lbl_qa");
+    questions->setMarkupEnabled(true);
+    questions->setTouchEnabled(true);
+    questions->setTapListener([questions] {
+        if (const std::string* link = questions->textNode()->linkAt(questions->lastTouch().location))
+            SupportPlatform::openLinkInBrowser(*link);
+    });
+    questions->setText(tr("exchange_gift_code_qa_zk"));
     onTap("img_metal_border/btn_use", [this] { use(); });
     onTap("img_metal_border/code_pnl_back/btn_clear", [this] { code_->setText(""); });
 }

@@ -4,7 +4,6 @@
 #include "engine/widgets/Label.h"
 #include "protocol/Event.h"
 #include "ui/dialog/types/Events.h"
-#include "util/StringUtil.h"
 
 OneYearEventDialog::OneYearEventDialog()
     : EventListDialog({.kind = DialogType::OneYearEventDialog,
@@ -39,7 +38,7 @@ void OneYearEventDialog::onList(const VTProtocol::Event::GetOneYearEventListResp
 }
 
 void OneYearEventDialog::refreshTicketCount(int tickets) {
-    tickets_->setText(StringUtil::formatIntWithComma(tickets));
+    tickets_->setText(std::to_string(tickets));
 }
 
 EventItem* OneYearEventDialog::createRow() const {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kAboveBottomBar = 220;
 constexpr float kGoalX = 10;
+/// Goals stand one under the other from the list's top, this far apart.
+constexpr float kGoalStep = 50;
 constexpr std::size_t kCellsInRow = 5;
 constexpr int kCellZ = 3;
 
@@ -50,6 +52,7 @@ void TaskDetailDialog::bind() {
     child("lbl_intro");
     child("lbl_todo");
     goals_ = child<ScrollView>("img_need_back/list_back");
+    goalsY_ = goals_->position().y;
     rewards_ = child("pnl_reward");
     onTap("btn_reward", [this] { onRewardTapped(); });
     setUsable("btn_reward", false);
@@ -95,15 +98,18 @@ void TaskDetailDialog::refresh() {
     if (rows.size() == 1) rows.front()->hideSep();
     const Size view = goals_->contentSize();
     const float total = rowHeight * static_cast<float>(rows.size());
-    goals_->setInnerSize({view.width, std::max(view.height, total)});
-    // Few goals stand in the middle of the list.
-    float y = std::max(view.height, total) - (total < view.height ? (view.height - total) / 2 : 0);
-    for (TaskNeedItem* row : rows) {
-        y -= rowHeight;
-        row->setPosition({kGoalX, y});
-        goals_->addChild(row);
-        shown_.push_back(row);
+    const float reach = rows.empty() ? 0 : kGoalStep * static_cast<float>(rows.size() - 1) + rowHeight;
+    const float inner = std::max(view.height, reach);
+    goals_->setInnerSize({view.width, inner});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setPosition({kGoalX, inner - rowHeight - kGoalStep * static_cast<float>(i)});
+        goals_->addChild(rows[i]);
+        shown_.push_back(rows[i]);
     }
+    // A list that its goals do not fill moves down by half of what is left, so that they stand in the middle; each
+    // detail measures from the layout's place.
+    const float spare = view.height - total;
+    goals_->setPositionY(inner <= view.height && spare > 0 ? goalsY_ - spare / 2 : goalsY_);
     // Every goal must be reached before the reward can be collected.
     const bool reached = tasks::allGoalsReached(*detail_);
     setUsable("btn_reward", reached);

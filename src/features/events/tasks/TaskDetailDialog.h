@@ -45,6 +45,8 @@ private:
     void onRewardTapped();
 
     engine::ScrollView* goals_ = nullptr;
+    /// Where the goals' list stands in its layout, before a short list is moved down.
+    float goalsY_ = 0;
     std::vector<engine::Widget*> shown_;
     engine::Widget* rewards_ = nullptr;
     std::optional<MemTaskDetail> detail_;

@@ -72,6 +72,8 @@ void CityRankInfoDialog::bind() {
     auto* picture = child(kPicture);
     glow_ = require<ParticleEmitter>(kGlow);
     glow_->settings().rate = 10;
+    glow_->settings().speed.value = 20;
+    glow_->settings().startSize.value = 20;
     glow_->settings().positionType = ParticlePositionType::Grouped;
     glow_->setPosition(kGlowAt);
     picture->addNode(glow_, 1);

@@ -55,8 +55,9 @@ void UseNoWarDialog::bind() {
     setShown(kConfirm, false);
     onTap("btn_buy", [this] { buy(); });
     onTap(kConfirm, [this] { use(); });
+    // A purchase anywhere may change the count owned; the offer stays as it is.
     listen<LogicTriggerEvent::GoodsBought>([this] {
-        if (offer_) offer_->refresh();
+        if (offer_) offer_->recount();
     });
     schedule("second", 1, [this](float) { updatePerSecond(); });
 }

@@ -7,7 +7,6 @@
 #include "protocol/Shop.h"
 #include "protocol/User.h"
 #include "routes/Player.h"
-#include "ui/GoodsOffer.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/input/EditText.h"
@@ -56,11 +55,12 @@ void UseVacationDialog::prepareShow(const MemGood& item) {
     item_ = item;
     if (item_.gid == 0) item_.gid = GoodsIds::kVacation;
     passes_ = profile::kFewestVacationPasses;
+    // Neither buying nor using is offered before the shop has told its offer for the passes.
     setShown(kBuy, false);
     setShown(kUse, false);
-    refreshCountView();
     request(Shop::GetShopInfoByGidsRequest{.gids = {item_.gid}}, [this](const Shop::GetShopInfoByGidsResponse& reply) {
-        if (const MemShopInfo* offer = offerFor(reply.goodsList, item_.gid)) offer_ = *offer;
+        if (reply.goodsList.empty() || reply.goodsList.front().gid != item_.gid) return;
+        offer_ = reply.goodsList.front();
         refreshCountView();
     });
 }

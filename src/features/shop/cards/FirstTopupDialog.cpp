@@ -8,6 +8,7 @@
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/GoodsFace.h"
 #include "ui/widgets/faces/HeroFace.h"
 
@@ -17,6 +18,10 @@ namespace {
 
 /// The kingdom road's group that holds the first top-up's reward.
 constexpr int kFirstTopupGroup = 27;
+/// The cells stand in a row from the panel's corner, each this wide.
+constexpr float kCellMargin = 10;
+constexpr float kCellStep = 107;
+constexpr float kCellSize = 87;
 
 }  // namespace
 
@@ -45,8 +50,13 @@ void FirstTopupDialog::bind() {
         routes::showMoneyShop();
         hideDialog();
     });
-    for (std::size_t index = 0; index < kCells; ++index)
-        cells_.push_back(child(fmt::format("pnl_reward/cell_{}", index)));
+    for (std::size_t index = 0; index < kCells; ++index) {
+        Widget* cell = child(fmt::format("pnl_reward/cell_{}", index));
+        if (cell->size().width > 0) cell->setScale(kCellSize / cell->size().width);
+        LayoutUtil::layoutInParent(*cell, LayoutUtil::kLeftBottom,
+                                   {kCellMargin + kCellStep * static_cast<float>(index), kCellMargin});
+        cells_.push_back(cell);
+    }
     refresh({});
 }
 

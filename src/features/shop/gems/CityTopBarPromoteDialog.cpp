@@ -51,7 +51,7 @@ void CityTopBarPromoteDialog::prepareShow(const CfgMoneyShop& pack) {
     applyLook();
     showLargePackFace(*this, pack_);
     listRewards();
-    updatePerSecond();
+    // The countdown's label waits for the second's tick.
 }
 
 void CityTopBarPromoteDialog::applyLook() {

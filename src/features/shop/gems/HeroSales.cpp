@@ -183,8 +183,8 @@ void OneYearSaleHeroDialog::refresh() {
     if (soon_) soon_->removeFromParent();
 
     const int count = static_cast<int>(heroes_.size());
-    // Medals stand from the top, also when they fill less than the view.
-    const float height = std::max(medalsHeight(count), scroll->size().height);
+    // The rows are counted from the top of the medals' own height; a view taller than that holds them at its foot.
+    const float height = medalsHeight(count);
     scroll->setInnerSize({scroll->innerSize().width, height});
     for (int k = 0; k < count; ++k) {
         auto* medal = require<OneYearHeroItem>();

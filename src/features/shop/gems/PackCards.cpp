@@ -110,9 +110,9 @@ MoneyRewardGoodsItem* MoneyPurchaseItem::addRow(float rowsUp) {
 }
 
 void MoneyPurchaseItem::startCountdown(std::int64_t seconds) {
+    // The label is written by the second's tick, not here.
     remainingSeconds_ = seconds;
     countdownActive_ = true;
-    updatePerSecond();
 }
 
 void MoneyPurchaseItem::updatePerSecond() {

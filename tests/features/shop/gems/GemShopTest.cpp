@@ -5,12 +5,14 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/shop/gems/GemsRules.h"
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/shop/gems/PackCards.h"
 #include "routes/Shop.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "util/ServerClock.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -87,6 +89,31 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
     EXPECT_TRUE(data().purchaseGoods.empty());
+}
+
+TEST_F(GemShopTest, CountdownsAreWrittenByTheirSecondsTickFromTheTimeLeftWhenFilled) {
+    auto* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    receive("User/getPayInfo", kPacks);
+    ASSERT_EQ(shop->cards().size(), 3U);
+    engine::Widget* normal = shop->cards().back();
+    const std::string before = textAt(*normal, "pnl_time_back/lbl_time");
+    EXPECT_NE(before, gems::cardCountdown(600)) << "nothing is written before the first tick";
+    advance(1.05f);
+    EXPECT_EQ(textAt(*normal, "pnl_time_back/lbl_time"), gems::cardCountdown(600)) << "seen now for the first time";
+    advance(1);
+    EXPECT_EQ(textAt(*normal, "pnl_time_back/lbl_time"), gems::cardCountdown(599));
+
+    view().removeAllDialogs();
+    advance(0.6f);
+    CfgMoneyShop pack{.id = 6, .price = 2999, .count = 3300, .trigType = 1, .googleKey = "gold_6", .uiType = 12};
+    pack.expireTime = static_cast<int>(serverSeconds()) + 100;
+    routes::showPromotedPack(pack, {});
+    auto* promoted = view().getDialog<CityTopBarPromoteDialog>();
+    ASSERT_NE(promoted, nullptr);
+    EXPECT_NE(textAt(*promoted, kLargePackTime), gems::cardCountdown(100));
+    advance(1.05f);
+    EXPECT_EQ(textAt(*promoted, kLargePackTime), gems::cardCountdown(100));
 }
 
 TEST_F(GemShopTest, ANormalCardGivesItsThirdGoodsAndItsGiftEachARow) {

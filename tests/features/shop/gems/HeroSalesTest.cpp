@@ -89,6 +89,9 @@ TEST_F(HeroSalesTest, TheLegendsAreListedInOrderBoughtForGemsAndReloaded) {
     receive("Event/getOldLegendHero", kLegends);
     ASSERT_EQ(list->medals().size(), 3U);
     EXPECT_EQ(list->medals()[0]->getHero().id, 999999);
+    // One row of three and the coming-soon medal: all in the single row that the medals' height makes.
+    EXPECT_EQ(list->medals()[0]->position(), engine::Vec2(0, 0));
+    EXPECT_EQ(list->medals()[2]->position(), engine::Vec2(328, 0));
     EXPECT_EQ(list->medals()[2]->getHero().id, 0);
     EXPECT_TRUE(shown(*list->medals()[0], "img_got"));
     EXPECT_FALSE(shown(*list->medals()[1], "img_got"));
