@@ -113,6 +113,10 @@ struct March {
     std::string targetcity{};
     std::int64_t hid = 0;
     std::string heroname{};
+    /// The leading hero's face, stars and level, as the troop's record shows them: others' marches are shown too.
+    int heroface = 0;
+    int heroStar = 0;
+    int heroLevel = 0;
     Counts soldiers{};
     int pathtime = 0;
     Work work{};
@@ -136,9 +140,9 @@ struct March {
     int fooduse = 0;
     /// The soldiers wounded in its fight, whom it brings home to the school.
     Counts wounded{};
-    SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work, load, battleid, arrivedAt, targetLevel, cityType, isGather, gatherStartTime,
-                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded);
+    SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, heroface,
+                   heroStar, heroLevel, soldiers, pathtime, work, load, battleid, arrivedAt, targetLevel, cityType,
+                   isGather, gatherStartTime, gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded);
 };
 
 struct Hero {
