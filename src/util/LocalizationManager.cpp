@@ -108,6 +108,8 @@ bool LocalizationManager::load() {
 }
 
 bool LocalizationManager::hasWholeTable(Zone zone) const {
+    // A language without a table is no missing file: it is one that the game does not offer.
+    if (!files().exists(localTablePath(zone))) return false;
     const auto table = files().read(localTablePath(zone));
     if (!table) return false;
     const Json::Value object = json::parse(*table).value_or(Json::Value());
