@@ -11,11 +11,11 @@
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Talents.h"
+#include "sandbox/tables/Buildings.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kOfferSize = 4;
 /// A lord's first hero comes for a token, so that the newcomer's tutorial can hire one.
 constexpr int kFirstHirePrice = 500;
 constexpr int kPortraits = 40;
@@ -309,7 +309,9 @@ void renewOffer(Player& player, bool now) {
     tavern.offer.clear();
     ++tavern.offers;
     const int seed = player.user.uid * 7919 + tavern.offers * 31;
-    for (int slot = 0; slot < kOfferSize; ++slot) tavern.offer.push_back(wanderer(seed, slot, player.nextId()));
+    // As many as the tavern's level says it offers.
+    const int size = kindOf(Bid::Tavern).effectOf(levelOf(player.city, Bid::Tavern));
+    for (int slot = 0; slot < size; ++slot) tavern.offer.push_back(wanderer(seed, slot, player.nextId()));
 }
 
 Json::Value describeTavern(Player& player) {

@@ -123,6 +123,10 @@ struct March {
     std::string targetcity{};
     std::int64_t hid = 0;
     std::string heroname{};
+    /// The leading hero's face, stars and level, as the troop's record shows them: others' marches are shown too.
+    int heroface = 0;
+    int heroStar = 0;
+    int heroLevel = 0;
     Counts soldiers{};
     int pathtime = 0;
     Work work{};
@@ -148,9 +152,10 @@ struct March {
     Counts wounded{};
     /// The stratagems that changed its way.
     std::vector<MarchTrick> trickList{};
-    SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, soldiers,
-                   pathtime, work, load, battleid, arrivedAt, targetLevel, cityType, isGather, gatherStartTime,
-                   gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded, trickList);
+    SANDBOX_FIELDS(id, task, state, uid, username, cid, fromcity, targetcid, targetcity, hid, heroname, heroface,
+                   heroStar, heroLevel, soldiers, pathtime, work, load, battleid, arrivedAt, targetLevel, cityType,
+                   isGather, gatherStartTime, gatherSecondTime, gatherFoodStore, gatherLevel, fooduse, wounded,
+                   trickList);
 };
 
 struct Hero {

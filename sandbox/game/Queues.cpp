@@ -214,6 +214,9 @@ March& startMarch(Player& player, March::Task task, int targetTile, const std::s
                                              .targetcity = name,
                                              .hid = hid,
                                              .heroname = hero ? hero->name : "",
+                                             .heroface = hero ? hero->face : 0,
+                                             .heroStar = hero ? hero->star : 0,
+                                             .heroLevel = hero ? hero->level : 0,
                                              .soldiers = soldiers,
                                              .pathtime = seconds,
                                              .work = Work::lasting(player.now, seconds)});

@@ -172,9 +172,13 @@ void sendMarches(Realm& realm, Player& player) {
                                   .targetcity = target->city.name,
                                   .hid = leader.hid,
                                   .heroname = leader.name,
+                                  .heroface = leader.face,
+                                  .heroStar = leader.star,
+                                  .heroLevel = leader.level,
                                   .soldiers = {{6, 500}, {7, 200}},
                                   .pathtime = 14 * kMinute,
-                                  .work = Work::lasting(player.now - kMinute, 14 * kMinute)});
+                                  .work = Work::lasting(player.now - kMinute, 14 * kMinute),
+                                  .targetLevel = levelOf(target->city, TownHall)});
     }
 
     const auto host = [&](int uid, int minutesAgo) {
@@ -189,6 +193,9 @@ void sendMarches(Realm& realm, Player& player) {
                                .targetcid = city.cid,
                                .targetcity = city.name,
                                .heroname = heroOf(*ally),
+                               .heroface = ally->heroes.empty() ? 0 : ally->heroes.front().face,
+                               .heroStar = ally->heroes.empty() ? 0 : ally->heroes.front().star,
+                               .heroLevel = ally->heroes.empty() ? 0 : ally->heroes.front().level,
                                .soldiers = {{4, 800}, {6, 300}},
                                .pathtime = kMinute,
                                .work = Work::lasting(player.now - (minutesAgo + 1) * kMinute, kMinute)});

@@ -152,8 +152,10 @@ March& start(Call& call, March::Task task, const Counts& soldiers) {
     // The troop's record keeps the kind and level of the ground that it marched on.
     const TileInfo ground = tileInfo(call.realm, target);
     march.cityType = static_cast<int>(ground.kind);
+    // A lord's city goes by its town hall, any other place by the level that the map shows.
+    march.targetLevel = lord.city ? levelOf(*lord.city, Bid::TownHall) : ground.level;
     if (ground.kind != TileKind::City && !npcCityOver(target) && !call.realm.holdsCity(target))
-        march.targetLevel = march.gatherLevel = ground.level;
+        march.gatherLevel = ground.level;
     return march;
 }
 

@@ -118,7 +118,12 @@ Json::Value createRole(Call& call) {
     player.user.name = freeLordName(call, "userName");
     player.user.flagchar = call.name("flagChar", kLongestFlag);
     player.user.gender = call.number("sex", 0, 1);
-    player.user.face = std::max(1, call.number("face"));
+    // The form sends no face: a lady takes the first woman's portrait and a lord the first man's (portraits of men have
+    // odd numbers, of women even ones).
+    constexpr int kLadysFace = 2;
+    constexpr int kLordsFace = 1;
+    const int face = call.number("face");
+    player.user.face = face > 0 ? face : player.user.gender == 0 ? kLadysFace : kLordsFace;
     foundCity(player, call.name("cityName", kLongestName));
     return loggedInGame(call);
 }

@@ -2,11 +2,33 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/events/LogicMessageController.h"
 #include "engine/base/Lifetime.h"
 #include "protocol/ErrorResponse.h"
 #include "protocol/OutgoingMessage.h"
+
+/// What keeps a button that spends from taking another tap before its request has been answered, so that a double tap
+/// buys once: a hold lasts until the answer and at least `kLeastSeconds`, since a near server answers between the two
+/// taps. A request that names it is not sent while it is held, and holds it until its reply, or until no reply will
+/// come; a purchase that goes out another way takes and releases it itself. A hold that nothing ends lapses after as
+/// long as a busy wait lasts. It belongs to the subscriber that sends, whose end ends the wait too. Game time, which
+/// runs with the frames.
+class SpendHold {
+public:
+    static constexpr double kLeastSeconds = 0.5;
+    static constexpr double kLapseSeconds = 20;
+
+    /// False while held; otherwise holds, and the spending may go ahead.
+    bool take();
+    void release() { released_ = true; }
+    bool isHeld() const;
+
+private:
+    std::optional<double> since_;
+    bool released_ = false;
+};
 
 /// How to wait for a reply. Refusals have been shown to the player already, so most waits need none of this.
 struct ReplyOptions {
@@ -19,6 +41,8 @@ struct ReplyOptions {
     std::function<void(const VTProtocol::ErrorResponse&)> onError;
     /// No reply will come, for whatever reason: a refusal (after `onError`), a time-out or a new connection.
     std::function<void()> onFailure;
+    /// The hold of the button that spends; see `SpendHold`.
+    SpendHold* hold = nullptr;
 };
 
 /// Sends a request whose reply only the handlers need.
@@ -49,6 +73,7 @@ public:
     /// Sends a request and calls `onReply`, with the reply or with nothing, once the handlers have applied it.
     template <VTProtocol::AnsweredRequest Request, class OnReply>
     void request(const Request& message, OnReply onReply, ReplyOptions options = {}) {
+        if (options.hold && !options.hold->take()) return;
         sendRequest(message);
         await<VTProtocol::ReplyOf<Request>>(std::move(onReply), std::move(options));
     }

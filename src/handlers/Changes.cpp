@@ -10,6 +10,7 @@
 #include "data/EventUtil.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/CountlyPlatform.h"
+#include "platform/PurchasePlatform.h"
 #include "ui/GoodsUtil.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
@@ -42,6 +43,7 @@ void refreshUser(const MemUser& user) {
 
 void confirmPurchase(const MemUser& user, int cents) {
     constexpr int kFirstTopupPrice = 2999;
+    PurchasePlatform::getInstance().endPurchase();
     trigger<PaymentConfirmed>();
     refreshUser(user);
     const auto goods = std::exchange(data().purchaseGoods, {});

@@ -52,11 +52,13 @@ std::string PurchasePlatform::getProductPriceByProductKeyAndUSDPrice(const std::
 }
 
 void PurchasePlatform::startPurchase(const std::string& productKey) {
+    if (!purchase_.take()) return;
     leaveGameForShell();
     currentShell().store().startPurchase(productKey);
 }
 
 void PurchasePlatform::startPurchaseByShopInfo(const CfgMoneyShop& offer) {
+    if (!purchase_.take()) return;
     leaveGameForShell();
     const MemUser& user = DataManager::getInstance().user;
     currentShell().publisher().startPurchase({.userId = user.uid,
@@ -79,6 +81,7 @@ bool PurchasePlatform::isWatched() const {
 }
 
 void PurchasePlatform::tellWatchers(const VTProtocol::PurchaseResult* result) {
+    purchase_.release();
     // A copy, since a watcher may open a dialog that watches too.
     for (const Watcher& watcher : std::vector(watchers_)) {
         if (watcher.watch.alive()) watcher.callback(result);

@@ -38,9 +38,12 @@ public:
 
     // Buying
 
+    /// One purchase at a time: a second tap on a pack does nothing until the first is paid, refused or given up.
     void startPurchase(const std::string& productKey);
     /// Through the publisher, which reports to the server by itself.
     void startPurchaseByShopInfo(const CfgMoneyShop& offer);
+    /// The server has confirmed a payment: the shop may sell again.
+    void endPurchase() { purchase_.release(); }
     /// For a shop dialog, with its `stageLifetime()`. While there is a watcher, the busy overlay covers a payment.
     void watchPayments(const engine::Lifetime& lifetime, PaymentWatcher watcher);
 
@@ -85,4 +88,6 @@ private:
     std::vector<SignedPurchase> held_;
     std::vector<Watcher> watchers_;
     bool isGameLoadComplete_ = false;
+    /// The purchase under way, which a result ends. The store says nothing of a purchase cancelled, so that one lapses.
+    SpendHold purchase_;
 };

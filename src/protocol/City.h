@@ -138,7 +138,9 @@ struct DiscardCityRequest : RequestFor<DiscardCityResponse> {
 
 struct GetCityProductResponse : Response<"City", "getCityProduct"> {
     ProductInfo productInfo;
-    VT_FIELDS(productInfo);
+    /// The same object as it came, for a copy that is refreshed with only the keys sent.
+    Json::Value sent;
+    VT_FIELDS(productInfo, json::key("productInfo", sent));
 };
 struct GetCityProductRequest : RequestFor<GetCityProductResponse> {
     int cityId = 0;

@@ -107,6 +107,18 @@ bool LocalizationManager::load() {
     return true;
 }
 
+bool LocalizationManager::hasWholeTable(Zone zone) const {
+    // A language without a table is no missing file: it is one that the game does not offer.
+    if (!files().exists(localTablePath(zone))) return false;
+    const auto table = files().read(localTablePath(zone));
+    if (!table) return false;
+    const Json::Value object = json::parse(*table).value_or(Json::Value());
+    return object.isObject() && std::ranges::all_of(allKeys_, [&](const std::string& key) {
+               const Json::Value* value = json::find(object, key);
+               return value && (value->isString() || value->isArray());
+           });
+}
+
 std::vector<std::string> LocalizationManager::addLocalData(const std::vector<std::string>& keys,
                                                            std::string_view table) {
     const Json::Value object = json::parse(table).value_or(Json::Value());

@@ -42,6 +42,9 @@ public:
     void init();
     /// Replaces all texts by those of the current locale. False when no language has a table.
     bool load();
+    /// Whether the language's own table has a text for every key that the game uses, so that choosing it shows no
+    /// other language's words.
+    bool hasWholeTable(LanguageZoneType zone) const;
     void clearData();
 
     void setLocale(LanguageZoneType zone) { locale_ = zone; }

@@ -86,16 +86,17 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     game.tap("CommonWarningDialog/btn_ok");
     game.waitGone("CommonWarningDialog");
 
-    // The language: the choice is kept, and a new login speaks it.
+    // The language: only one whose words are all there is offered; the choice is kept, and a new login speaks it.
     const std::size_t logins = game.sandbox().requests("User.doLogin").size();
     game.tap(std::string(kSettings) + "btn_change_language");
     game.wait("SettingLanguageDialog/btn_confirm");
     game.sleep(0.6);
-    game.tap(std::string("SettingLanguageDialog/text=") + tr("setting_language_fr"));
+    EXPECT_FALSE(game.isShown(std::string("SettingLanguageDialog/text=") + tr("setting_language_fr")));
+    game.tap(std::string("SettingLanguageDialog/text=") + tr("setting_language_en"));
     game.tap("SettingLanguageDialog/btn_confirm");
     game.waitUntil("a new login", [&] { return game.sandbox().requests("User.doLogin").size() > logins; });
-    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "fr");
-    EXPECT_EQ(Settings::kLanguage.get(), "fr");
+    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "en");
+    EXPECT_EQ(Settings::kLanguage.get(), "en");
     game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
     game.sleep(1);
     while (game.isShown("SettingLanguageDialog")) game.back();

@@ -266,6 +266,12 @@ protected:
             tapTarget("BuildingFunctionDialog/btn_upgrade");
         } else if (trigger == "touch_use_good_button" || (trigger.empty() && step.endTrigger == "use_good")) {
             tapTarget("ProgressBoostDialog/btn_use");
+        } else if (trigger == "touch_top_task_button") {
+            tapTarget(kTaskButton);
+        } else if (trigger == "touch_get_reward_button") {
+            tapTarget("TaskItemRecommend/img_back/btn_reward");
+        } else if (trigger == "touch_close_task_button") {
+            tapTarget("TaskDialog/btn_back_Clone");
         } else if (trigger == "touch_boost_button") {
             tapTarget(std::string(kQueueItem) + "/btn_speedup");
         } else if (step.endTrigger == "switch_to_out") {

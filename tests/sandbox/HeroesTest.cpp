@@ -82,11 +82,11 @@ TEST_F(SandboxHeroes, PointsGoUpToTheLevelAndComeBackForAScrollAPerTenLevels) {
 
 TEST_F(SandboxHeroes, TheTavernHiresIntoTheHallsLastRoomThenRefuses) {
     const Json::Value offer = tavern();
-    EXPECT_EQ(offer["recruitHeros"].size(), 4u);
+    EXPECT_EQ(offer["recruitHeros"].size(), 6u) << "as many as the level-6 tavern says it offers";
     EXPECT_GT(offer["freshLastTime"].asInt64() + offer["freshUnitTime"].asInt64(), kStartTime);
 
     const Json::Value hired = get("Hotel.recruitHero", {{"heroId", offeredHeroId()}});
-    EXPECT_EQ(hired["recruitHeros"].size(), 3u);
+    EXPECT_EQ(hired["recruitHeros"].size(), 5u);
     EXPECT_EQ(heroNamed(hired["newHero"]["name"].asString())["hid"], hired["newHero"]["hid"]);
     EXPECT_EQ(refusal("Hotel.recruitHero", {{"heroId", offeredHeroId()}}), Code::ConditionsNotMet);
 

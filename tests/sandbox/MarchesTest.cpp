@@ -75,6 +75,32 @@ TEST_F(SandboxMarches, AMarchTakesItsSoldiersAndLoadAndIsRefusedWhatItCannotCarr
     });
 }
 
+TEST_F(SandboxMarches, AMarchShowsItsHerosFaceStarsAndLevelAndTheLevelOfTheCityThatItMarchesOn) {
+    const Json::Value marches = get("User.getAllTroopQueue")["troopQueue"];
+    ASSERT_FALSE(marches.empty());
+    const Json::Value& plunder = marches[0];
+    server->withPlayer([&](Player& player) {
+        const Hero& leader = player.heroes.at(1);
+        EXPECT_EQ(plunder["heroname"], leader.name);
+        EXPECT_EQ(plunder["heroface"].asInt(), leader.face);
+        EXPECT_EQ(plunder["heroStar"].asInt(), leader.star);
+        EXPECT_EQ(plunder["heroLevel"].asInt(), leader.level);
+        EXPECT_GT(leader.face, 0);
+    });
+    EXPECT_GT(plunder["targetLevel"].asInt(), 0) << "the town hall of the city that it plunders";
+
+    const Json::Value hero = get("Ground.getStartTroopInfo", {{"cityId", home}})["heroList"][0];
+    const Json::Value started = get("Ground.startTroop", {{"cityId", home},
+                                                          {"targetCid", plunder["targetcid"]},
+                                                          {"hid", hero["hid"]},
+                                                          {"task", 1},
+                                                          {"secondAdd", 0},
+                                                          {"takeSoldiers", "1,4,100"},
+                                                          {"takeResouces", "0,0,0,0,0"}})["troop"];
+    EXPECT_EQ(started["heroface"], hero["face"]);
+    EXPECT_EQ(started["targetLevel"], plunder["targetLevel"]);
+}
+
 TEST_F(SandboxMarches, BetweenOwnCitiesATransportUnloadsAndReturnsAndADispatchStays) {
     int outpost = 0;
     server->withRealm([&](Realm& realm) { outpost = foundOutpost(realm, *realm.find(realm.lastLoginUid)).cid; });

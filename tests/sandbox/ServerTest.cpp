@@ -63,6 +63,7 @@ TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
     EXPECT_EQ(createRole("")["ret"], toJson(Code::BadName));
 
     const Json::Value game = createRole();
+    EXPECT_EQ(game["user"]["face"], 2) << "Anne is a lady, and takes a woman's portrait";
     EXPECT_EQ(game["sysCitySoldiers"].size(), 12u);
     EXPECT_GT(game["city"]["cid"].asInt() / 1000, 500);
     EXPECT_LE(get("City.dummyChangePosition")["targetCid"].asInt() / 1000, 500);
@@ -74,6 +75,10 @@ TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
 
     login("another");
     EXPECT_EQ(createRole()["ret"], toJson(Code::NameTaken));
+    const Json::Value lord =
+        ask("User.createRole",
+            {{"userName", "Brand"}, {"cityName", "Oakheart"}, {"flagChar", "B"}, {"sex", 1}, {"face", 0}});
+    EXPECT_EQ(lord["user"]["face"], 1) << "a lord takes a man's";
 }
 
 TEST_F(SandboxServer, KeepsAccountsAndItsPortButNoPassword) {

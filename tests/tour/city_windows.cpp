@@ -66,6 +66,20 @@ const tour::Feature feature(
          },
          // A grand government opens on its city; its upgrade is on the first tab.
          {"btn_tab_1"}},
+        {"government-wall-missing",
+         [](GameDriver& game) {
+             // A young town hall whose next level needs a wall that the city lacks, below its four resources.
+             game.sandbox().withPlayer([](sandbox::Player& player) {
+                 for (sandbox::Building& building : player.city.buildings) {
+                     if (building.bid == sandbox::Bid::TownHall) building.level = 2;
+                 }
+                 std::erase_if(player.city.buildings,
+                               [](const sandbox::Building& building) { return building.bid == sandbox::Bid::Wall; });
+             });
+             game.launchAndLogIn();
+             showWindow(BuildingKind::Government);
+         },
+         {"btn_tab_1"}},
         {"farm", [] { showWindow(BuildingKind::Farmland); }},
         {"at-work", [] { routes::showBuildingWindow(busyBuilding().id); }},
         {"construct-inner", [] { routes::showConstruct(emptyPlace(1)); }},

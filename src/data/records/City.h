@@ -142,12 +142,16 @@ struct CityResAdd {
     int goodsRockAdd = 0;
     int goodsIronAdd = 0;
     int resourceChanging = 0;
-    VT_FIELDS(chiefAdd, cid, fieldFoodAdd, fieldIronAdd, fieldRockAdd, fieldWoodAdd, foodRate, foodStore, woodRate,
-              woodStore, rockRate, rockStore, ironRate, ironStore, goodsFoodAdd, goodsWoodAdd, goodsRockAdd,
-              goodsIronAdd, resourceChanging);
+    VT_FIELDS(json::optional(chiefAdd), json::optional(cid), json::optional(fieldFoodAdd), json::optional(fieldIronAdd),
+              json::optional(fieldRockAdd), json::optional(fieldWoodAdd), json::optional(foodRate),
+              json::optional(foodStore), json::optional(woodRate), json::optional(woodStore), json::optional(rockRate),
+              json::optional(rockStore), json::optional(ironRate), json::optional(ironStore),
+              json::optional(goodsFoodAdd), json::optional(goodsWoodAdd), json::optional(goodsRockAdd),
+              json::optional(goodsIronAdd), json::optional(resourceChanging));
 };
 
-/// A city's production breakdown.
+/// A city's production breakdown. A key that the object lacks leaves its field as it was: a record read afresh is
+/// zero there, one that is refreshed keeps its figure.
 struct ProductInfo {
     CityResAdd cityResAdd;
     int foodAddBase = 0;
@@ -181,11 +185,19 @@ struct ProductInfo {
     int rockAddRateVip = 0;
     int ironAddRateVip = 0;
     int goldAddRateVip = 0;
-    VT_FIELDS(cityResAdd, foodAddBase, foodAddRateTechnic, foodAllPeople, foodArmyUse, ironAddBase, ironAddRateTechnic,
-              ironAllPeople, people, peopleBuilding, chiefLeadPeopleRate, rockAddBase, rockAddRateTechnic,
-              rockAllPeople, woodAddBase, woodAddRateTechnic, woodAllPeople, foodAddFinal, woodAddFinal, rockAddFinal,
-              ironAddFinal, chiefAdd, foodUseInUnionMemberTroops, goldRate, produceEffect, chiefLevel, foodArmyUseRate,
-              foodAddRateVip, woodAddRateVip, rockAddRateVip, ironAddRateVip, goldAddRateVip);
+    /// Takes the keys that `object` holds and keeps the others: a reply may send only what changed.
+    void refresh(const Json::Value& object);
+    VT_FIELDS(json::optional(cityResAdd), json::optional(foodAddBase), json::optional(foodAddRateTechnic),
+              json::optional(foodAllPeople), json::optional(foodArmyUse), json::optional(ironAddBase),
+              json::optional(ironAddRateTechnic), json::optional(ironAllPeople), json::optional(people),
+              json::optional(peopleBuilding), json::optional(chiefLeadPeopleRate), json::optional(rockAddBase),
+              json::optional(rockAddRateTechnic), json::optional(rockAllPeople), json::optional(woodAddBase),
+              json::optional(woodAddRateTechnic), json::optional(woodAllPeople), json::optional(foodAddFinal),
+              json::optional(woodAddFinal), json::optional(rockAddFinal), json::optional(ironAddFinal),
+              json::optional(chiefAdd), json::optional(foodUseInUnionMemberTroops), json::optional(goldRate),
+              json::optional(produceEffect), json::optional(chiefLevel), json::optional(foodArmyUseRate),
+              json::optional(foodAddRateVip), json::optional(woodAddRateVip), json::optional(rockAddRateVip),
+              json::optional(ironAddRateVip), json::optional(goldAddRateVip));
 };
 
 /// The levy window's figures.

@@ -143,7 +143,7 @@ void NewResourcePanel::prepareShow(NewResourceShowType type) {
 void NewResourcePanel::requestProduct() {
     request(VTProtocol::City::GetCityProductRequest{.cityId = DataManager::getInstance().getCurrentCityId()},
             [this](const VTProtocol::City::GetCityProductResponse& reply) {
-                product_ = reply.productInfo;
+                product_.refresh(reply.sent);
                 switchTo(tab_);
                 if (auto* breakdown = ViewController::getInstance().getDialog<NewResourceBuffDetailDialog>())
                     breakdown->prepareShow(tab_, product_);

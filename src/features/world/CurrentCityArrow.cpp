@@ -68,12 +68,7 @@ float CurrentCityArrow::labelHeightFor(int distance) {
 void CurrentCityArrow::pointTo(Vec2 offset, int distance, float layerScale) {
     direction_ = GraphicsUtil::calculateAngle({}, offset);
     label_->setText(fmt::format("{}km", distance));
-    const Size arrowSize = arrow_->contentSize();
-    label_->setPosition({kLabelGap + arrowSize.width / 2, labelHeightFor(distance)});
     arrow_->setRotation(90 - direction_);
-    const bool rightward = direction_ <= 90 || direction_ >= 270;
-    label_->setRotation(rightward ? 270 : 90);
-    label_->setAnchorPoint({rightward ? 0.0f : 1.0f, 0.5f});
 
     // The edge of the inner rectangle that the direction points through.
     const Vec2 topRight{inner_.x + inner_.width, inner_.y + inner_.height};
@@ -88,6 +83,7 @@ void CurrentCityArrow::pointTo(Vec2 offset, int distance, float layerScale) {
     } else if (direction_ >= cornerAngles_[2] && direction_ < cornerAngles_[3]) {
         edge = {bottomLeft, bottomRight};
     }
+    placeLabel(distance, edge.first.y == edge.second.y);
     atEdge_ = segmentsCross({}, offset, edge.first, edge.second);
     if (atEdge_) {
         arrow_->setFrameName("world_direction_arrow.png");
@@ -120,6 +116,17 @@ bool CurrentCityArrow::getIsTouchArrowByPoint(Vec2 touch, Vec2 p) const {
                          p - Vec2{std::cos(a), std::sin(a)} * kTouchReach,
                          p + Vec2{std::cos(0.628f - a), -std::sin(0.628f - a)} * kTouchReach};
     return GraphicsUtil::isInPolygon(touch, quad);
+}
+
+void CurrentCityArrow::placeLabel(int distance, bool acrossTopOrBottom) {
+    const Size arrowSize = arrow_->contentSize();
+    const bool rightward = direction_ <= 90 || direction_ >= 270;
+    label_->setRotation(rightward ? 270 : 90);
+    // Beyond the tip the label would run under the bars above and below the map; there it stands behind the arrow,
+    // towards the middle of the view, and reads the same way.
+    const float along = labelHeightFor(distance) * (acrossTopOrBottom ? -1.0f : 1.0f);
+    label_->setPosition({kLabelGap + arrowSize.width / 2, along});
+    label_->setAnchorPoint({rightward != acrossTopOrBottom ? 0.0f : 1.0f, 0.5f});
 }
 
 std::string CurrentCityArrow::distanceText() const {

@@ -29,6 +29,9 @@ public:
     static float labelHeightFor(int distance);
 
 private:
+    /// Beside the arrow, reading along it.
+    void placeLabel(int distance, bool acrossTopOrBottom);
+
     engine::Sprite* arrow_ = nullptr;
     engine::TextNode* label_ = nullptr;
     engine::Rect inner_;

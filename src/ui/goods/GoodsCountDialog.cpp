@@ -125,7 +125,7 @@ void BuySpinDialog::confirm() {
     request(
         VTProtocol::Shop::BuyGoodsAndUseRequest{
             .id = offer_.id, .count = number(), .buyType = goodsCount::buyTypeOf(offer_), .cityId = 0, .hid = 0},
-        [this] { hideDialog(); });
+        [this] { hideDialog(); }, {.hold = &buying_});
 }
 
 // ---- Buying
@@ -142,7 +142,7 @@ void BuyMultiGoodsDialog::prepareShow(const MemShopInfo& offer) {
 void BuyMultiGoodsDialog::confirm() {
     request(
         VTProtocol::Shop::BuyGoodsRequest{.id = offer_.id, .count = number(), .buyType = goodsCount::buyTypeOf(offer_)},
-        [this] { hideDialog(); });
+        [this] { hideDialog(); }, {.hold = &buying_});
 }
 
 // ---- Using

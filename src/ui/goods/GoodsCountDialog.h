@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "ui/dialog/PopupDialog.h"
@@ -47,6 +48,8 @@ protected:
 
     MemShopInfo offer_;
     int largest_ = 0;
+    /// Of the confirm button, when it buys.
+    SpendHold buying_;
 
 private:
     void onTextChanged();

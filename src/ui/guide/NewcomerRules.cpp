@@ -55,6 +55,11 @@ bool isRecommended(int tid, int state) {
     return task.tid == tid && task.state == state;
 }
 
+bool recommendedIsFinished() {
+    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    return task.tid != 0 && task.state == MemTaskItemInfo::kStateFinished;
+}
+
 bool asksForASecond(BuildingKind kind, int tid, int yx) {
     return !Settings::kHideTaskTag.get() && canStart(kind, 1, yx) && isRecommended(tid, MemTaskItemInfo::kStateOpen);
 }
@@ -98,7 +103,8 @@ bool isNewcomerStepValid(int step, int yx) {
         case 11: return canStart(BuildingKind::Office, 0, yx);
         case 12: return hasAt(yx, BuildingKind::Hotel, 1, 1) && data().totalHeroCount == 0;
         case 13: return hasAt(yx, BuildingKind::Office, 1, 1) && data().totalHeroCount == 1;
-        case 15: return data().taskCompleteCount > 0;
+        // It leads to the recommended task's reward in the task list, which must be there to collect.
+        case 15: return data().taskCompleteCount > 0 && recommendedIsFinished();
         case 17: return asksForASecond(BuildingKind::House, kSecondHouseTask, yx);
         case 18: return rewardWaits(kSecondHouseTask);
         case 19: return inInnerCity && aFieldTaskIsOpen();

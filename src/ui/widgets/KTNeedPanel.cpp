@@ -50,6 +50,22 @@ bool KTNeedPanel::isMeet() const {
     return std::ranges::all_of(rows(), &KTNeedItem::isMet);
 }
 
+void KTNeedPanel::showFirstUnmet() {
+    const std::vector<KTNeedItem*> all = rows();
+    const auto unmet = std::ranges::find_if(all, [](const KTNeedItem* row) { return !row->isMet(); });
+    if (unmet == all.end()) return;
+    list_->refreshView();
+    float whole = 0;
+    float throughUnmet = 0;
+    for (auto row = all.begin(); row != all.end(); ++row) {
+        whole += (*row)->size().height;
+        if (row <= unmet) throughUnmet = whole;
+    }
+    const float shown = list_->size().height;
+    if (whole <= shown) return;
+    list_->jumpToPercentVertical(std::clamp(100 * (throughUnmet - shown) / (whole - shown), 0.0f, 100.0f));
+}
+
 template <class Need>
 void KTNeedPanel::fillRow(int index, const Need& need) {
     if (index == list_->itemCount()) addItem(create<KTNeedItem>());

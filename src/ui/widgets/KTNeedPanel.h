@@ -40,6 +40,9 @@ public:
     std::vector<KTNeedItem*> rows() const;
     /// Whether every row is met.
     bool isMeet() const;
+    /// Scrolls the list, when it holds more rows than it shows, so that the first row that is not met is in sight:
+    /// what keeps a button dark is then on the screen.
+    void showFirstUnmet();
 
 private:
     void bind() override;

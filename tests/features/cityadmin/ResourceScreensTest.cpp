@@ -86,6 +86,15 @@ TEST_F(ResourceScreensTest, FromTheTopBarEachTabShowsItsFiguresAndOnlyItsOwnPack
     EXPECT_EQ(list.getItemCount(), 0);
     EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList")) << "no new request";
 
+    panel.switchTo(NewResourceTabIndex::Wood);
+    // A pack used elsewhere asks again, and a reply that sends only what changed keeps the other figures.
+    const MemGood timber{.gid = 203, .count = 1};
+    trigger<GoodsUsed>(&timber);
+    receive("City/getCityProduct", R"({"productInfo": {"woodAddFinal": 2400, "cityResAdd": {"fieldWoodAdd": 5}}})");
+    EXPECT_EQ(title->text(), "Gain: 2,400/h");
+    EXPECT_EQ(panel.product().woodAddBase, 1800);
+    EXPECT_EQ(panel.product().cityResAdd.goodsWoodAdd, 25);
+    EXPECT_EQ(panel.product().cityResAdd.fieldWoodAdd, 5);
     panel.switchTo(NewResourceTabIndex::Iron);
     forget();
     record<NeedsChanged>();

@@ -90,7 +90,12 @@ TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
     game.wait("RecruitHeroPanel/RecruitHeroItem");
     game.sleep(1);
     const Screen screen;
-    EXPECT_EQ(screen.findAll("RecruitHeroItem/label_hero_name").size(), 4u);
+    std::size_t offered = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { offered = player.parts.heroes.offer.size(); });
+    EXPECT_EQ(offered, 6u) << "as many as the level-6 tavern says it offers";
+    // The list shows as many rows as there is room for.
+    const std::size_t rows = screen.findAll("RecruitHeroItem/label_hero_name").size();
+    EXPECT_GE(rows, 4u);
     EXPECT_NE(game.text("RecruitHeroPanel/label_refresh_cooldown"), "00:00:00");
 
     const int before = heroesInSandbox();
@@ -103,7 +108,7 @@ TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
     EXPECT_EQ(heroesInSandbox(), before + 1);
     game.sleep(1);
     const Screen after;
-    EXPECT_EQ(after.findAll("RecruitHeroItem/label_hero_name").size(), 3u);
+    EXPECT_EQ(after.findAll("RecruitHeroItem/label_hero_name").size(), std::min(offered - 1, rows));
     EXPECT_LT(DataManager::getInstance().cityResource.gold, gold);
 }
 

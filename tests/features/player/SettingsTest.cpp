@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "app/events/App.h"
 #include "app/events/Player.h"
 #include "app/settings/Settings.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -172,30 +177,42 @@ TEST_F(SettingsTest, ADisplayTagIsKeptAndToldAtOnce) {
     Settings::kLowFrameRate.set(false);
 }
 
-TEST_F(SettingsTest, TheLanguagePageMarksTheCurrentOneAndConfirmsTheChosen) {
+TEST_F(SettingsTest, TheLanguagePageOffersWhatHasAllItsWordsMarksTheCurrentOneAndConfirmsTheChosen) {
     auto& texts = LocalizationManager::getInstance();
     const LanguageZoneType before = texts.getLocale();
     std::vector<LanguageZoneType> chosen;
     listener.listen<LogicTriggerEvent::LanguageChosen>([&](LanguageZoneType language) { chosen.push_back(language); });
 
-    texts.setLocale(LanguageZoneType::Japanese);
+    // A whole German table beside the English one, and a French one that has only its own name.
+    engine::Files& files = engine::Director::get().files();
+    const std::vector<std::string> searched = files.searchPaths();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "language-tables";
+    std::filesystem::create_directories(folder / "Strings/de");
+    std::filesystem::create_directories(folder / "Strings/fr");
+    std::ofstream(folder / "Strings/de/local.json") << files.read("Strings/en_us/local.json").value_or("");
+    std::ofstream(folder / "Strings/fr/local.json") << R"({"setting_language_fr": "Francais"})";
+    files.addSearchPathInFront(folder.string());
+
+    texts.setLocale(LanguageZoneType::German);
     auto* page = openDialog<SettingLanguageDialog>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->rows().size(), 12u);
+    ASSERT_EQ(page->rows().size(), 2u) << "English and German; French lacks words and the rest have no table";
     EXPECT_TRUE(page->rows().back()->isSelected());
     page->instantHideDialog();
 
-    texts.setLocale(LanguageZoneType::Arabic);
+    texts.setLocale(LanguageZoneType::French);
     page = openDialog<SettingLanguageDialog>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->selectedLanguage(), std::nullopt);
     advance(0.6f);
     tapOn(page, "btn_confirm");
     EXPECT_THAT(chosen, IsEmpty());
-    tapOn(page->rows()[4]);
+    tapOn(page->rows()[1]);
     tapOn(page, "btn_confirm");
-    EXPECT_THAT(chosen, ElementsAre(LanguageZoneType::French));
+    EXPECT_THAT(chosen, ElementsAre(LanguageZoneType::German));
     texts.setLocale(before);
+    files.setSearchPaths(searched);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsTest, TheFeedbackChooserStartsAtTheFirstSubject) {

@@ -311,7 +311,16 @@ TEST_F(TilesTest, TheStaminaCostsWhatIsMissingAndComesBackOnePointAtATime) {
 
     forget();
     tapOn(dialog, "img_back/btn_buy");
-    EXPECT_THAT(requests, ElementsAre("User/recoverUserPhFull"));
+    tapOn(dialog, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("User/recoverUserPhFull")) << "a double tap buys once";
+    receive("User/recoverUserPhFull", R"({"ret": 1, "msg": "Not now"})");
+    tapOn(dialog, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("User/recoverUserPhFull"))
+        << "the second tap of a double tap, after a quick answer";
+    advance(0.6f);
+    tapOn(dialog, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("User/recoverUserPhFull", "User/recoverUserPhFull"))
+        << "a refusal lets it try again";
     receive("User/recoverUserPhFull", R"({"userPh": 100, "money": 940, "buyPh": 47})");
     advance(1.1f);
     EXPECT_EQ(data().user.money, 940);

@@ -3,6 +3,7 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/DataManager.h"
+#include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
@@ -125,6 +126,39 @@ TEST_F(WorldGroundTest, APinchWithinOneFrameZoomsAsTheDesktopsWheelMakesIt) {
     right.location = middle + Vec2{80, 0};
     ground->onTouchesCancelled(fingers);
     EXPECT_FLOAT_EQ(ground->scale(), world_view::pinchScale(before * 0.8f));
+}
+
+TEST_F(WorldGroundTest, TheDistanceHomeStaysOffTheBarsAboveAndBelowTheMap) {
+    // The view of the map, and the inner rectangle on whose edge the arrow stands.
+    const Rect view{-360, -448, 720, 896};
+    const float innerTop = view.y + 90 + view.height - 225;
+    const float innerBottom = view.y + 90;
+    auto* holder = create<Node>();
+    auto* arrow = create<CurrentCityArrow>();
+    holder->addChild(arrow);
+    arrow->prepareShow(view);
+    const auto labelBox = [&] {
+        const Node& label = *arrow->arrow()->children().front();
+        return label.toWorld().bounds(label.localBounds());
+    };
+
+    struct Case {
+        const char* where;
+        Vec2 home;
+    };
+    for (const Case& c : {Case{"straight up", {0, 3000}}, Case{"a little left of up", {-40, 3000}},
+                          Case{"straight down", {0, -3000}}, Case{"a little right of down", {40, -3000}}}) {
+        arrow->pointTo(c.home, 23, 1);
+        ASSERT_TRUE(arrow->isAtEdge()) << c.where;
+        EXPECT_EQ(arrow->distanceText(), "23km");
+        const Rect box = labelBox();
+        EXPECT_LE(box.maxY(), innerTop + 1) << c.where << ": the label runs above the arrow's edge";
+        EXPECT_GE(box.y, innerBottom - 1) << c.where << ": the label runs below the arrow's edge";
+        EXPECT_GT(box.height, box.width) << c.where << ": it reads along the arrow";
+    }
+    // At the sides it stands beyond the tip, as before.
+    arrow->pointTo({3000, 0}, 23, 1);
+    EXPECT_FLOAT_EQ(arrow->labelY(), CurrentCityArrow::labelHeightFor(23));
 }
 
 TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForInOneBatch) {

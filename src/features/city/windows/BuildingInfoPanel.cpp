@@ -183,6 +183,7 @@ void BuildingInfoPanel::refresh(const BuildingInfo& current, const BuildingInfo&
 
 void BuildingInfoPanel::fillNeeds(const NeedRows& rows, BuildingKind kind) {
     needs_->refreshItems(rows.amounts, rows.conditions);
+    needs_->showFirstUnmet();
     // At the highest level nothing is needed, and an empty table would say nothing.
     needs_->setVisible(!rows.amounts.empty() || !rows.conditions.empty());
     windows::signalInfoLoaded(kind);

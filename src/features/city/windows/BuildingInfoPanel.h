@@ -30,6 +30,7 @@ public:
     static int convertTimeToGold(double seconds);
     int goldPrice() const { return goldPrice_; }
     bool canAskHelp() const { return helpAskable_; }
+    const KTNeedPanel& needPanel() const { return *needs_; }
     /// How the need rows on screen stand.
     buildingRules::NeedSummary needSummary(buildingRules::HardNeeds hard) const;
 

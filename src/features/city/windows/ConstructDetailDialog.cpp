@@ -101,6 +101,7 @@ void ConstructDetailPanel::refresh(const BuildingInfo& current, const BuildingIn
     conditionPanel_->setEnabled(!allMet);
     buildPanel_->setEnabled(allMet);
     needs_->refreshItems(rows.amounts, rows.conditions);
+    needs_->showFirstUnmet();
     windows::endTutorialWhenStuck(needSummary(HardNeeds::AllConditions).allMet);
 }
 

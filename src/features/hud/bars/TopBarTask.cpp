@@ -28,9 +28,9 @@ constexpr const char* kSummary = "btn_task/img_recommend_back/lbl_content";
 constexpr const char* kTouchArea = "btn_task/pnl_touch_back";
 constexpr const char* kIconFood = "KarthaneUI/main_ui/city_top_fooduse.png";
 constexpr const char* kIconPlain = "KarthaneUI/main_ui/main_ui_btn_task.png";
+/// It points left, and its tip stands where it is placed, a little off what it points at.
 constexpr float kArrowRotation = 90;
-constexpr Vec2 kArrowAtSummary{247, 87};
-constexpr Vec2 kArrowAtReward{74, 0};
+constexpr float kArrowGap = 4;
 /// The display setting that hides the recommended task.
 constexpr int kTaskTagSetting = 1;
 /// Guide steps on which a touch on the recommended task belongs to the tutorial.
@@ -62,7 +62,7 @@ void TopBarTask::build(GameWidget& bar) {
         }
     });
     arrow_ = createGuideArrow(kArrowRotation);
-    arrow_->setPosition(kArrowAtSummary);
+    arrow_->setPosition(arrowAtSummary());
     bar.child(kButton)->addNode(arrow_);
 }
 
@@ -135,7 +135,18 @@ void TopBarTask::hideArrow() {
 
 void TopBarTask::showRewardArrow() {
     const MemTaskItemInfo task = data().getRecommendTaskItem();
-    arrow_->setPosition(task.state == MemTaskItemInfo::kStateFinished ? kArrowAtReward : kArrowAtSummary);
+    arrow_->setPosition(task.state == MemTaskItemInfo::kStateFinished ? arrowAtReward() : arrowAtSummary());
+}
+
+// Children stand from the button's middle: the tip touches the right end of the button, or of the task's summary.
+
+Vec2 TopBarTask::arrowAtReward() const {
+    return {bar_->child(kButton)->size().width / 2 + kArrowGap, 0};
+}
+
+Vec2 TopBarTask::arrowAtSummary() const {
+    const Widget* panel = bar_->child(kPanel);
+    return {panel->position().x + panel->size().width / 2 + kArrowGap, panel->position().y};
 }
 
 void TopBarTask::onTapTask() {

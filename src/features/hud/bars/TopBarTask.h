@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/records/Task.h"
+#include "engine/base/Geometry.h"
 #include "ui/GameWidget.h"
 
 /// The city top bar's task button: the count of finished tasks, the recommended task beside it with the task guide's
@@ -28,6 +29,8 @@ private:
     void hideRecommendTaskPanel();
     /// The arrow points at the reward of a finished task, or else at the task.
     void showRewardArrow();
+    engine::Vec2 arrowAtReward() const;
+    engine::Vec2 arrowAtSummary() const;
     void onTapTask();
     void onTapSummary();
 

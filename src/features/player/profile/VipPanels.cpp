@@ -324,7 +324,8 @@ void BuyVipItemListDialog::buy(const MemShopInfo& offer) {
         openDialog<BuySpinDialog>(offer);
         return;
     }
-    sendRequest(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = goodsCount::buyTypeOf(offer)});
+    request(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = goodsCount::buyTypeOf(offer)}, [] {},
+            {.busy = false, .hold = &buying_});
 }
 
 engine::Widget* routes::createVipPanel() {

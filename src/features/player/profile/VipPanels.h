@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Nobility.h"
 #include "data/records/Shop.h"
@@ -115,4 +116,5 @@ private:
     std::vector<MemGood> goods_;
     std::vector<MemGood> shown_;
     std::vector<MemShopInfo> offers_;
+    SpendHold buying_;
 };

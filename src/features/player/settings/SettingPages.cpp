@@ -16,10 +16,10 @@ namespace {
 
 using enum LanguageZoneType;
 
-/// Every language but Arabic, in the order of the list.
-const std::vector kOffered{English, SimplifiedChinese, TraditionalChinese, Spanish, French,
-                           German,  Italian,           Portuguese,         Russian, Turkish,
-                           Korean,  Japanese};
+/// Every language but Arabic, in the order of the list, as far as it has its texts.
+const std::vector kLanguages{English, SimplifiedChinese, TraditionalChinese, Spanish, French,
+                             German,  Italian,           Portuguese,         Russian, Turkish,
+                             Korean,  Japanese};
 
 constexpr std::array kSubjects{"setting_feedback_item_inapp", "setting_feedback_item_id", "setting_feedback_item_bug",
                                "setting_feedback_item_advise", "setting_feedback_item_translation"};
@@ -27,7 +27,12 @@ constexpr std::array kSubjects{"setting_feedback_item_inapp", "setting_feedback_
 }  // namespace
 
 void SettingLanguageDialog::prepareShow() {
-    setLanguages(kOffered);
+    // A language whose table lacks words would show English under its own name.
+    std::vector<LanguageZoneType> offered;
+    for (const LanguageZoneType language : kLanguages) {
+        if (LocalizationManager::getInstance().hasWholeTable(language)) offered.push_back(language);
+    }
+    setLanguages(offered);
     setLanguageZoneSelected(LocalizationManager::getInstance().getLocale());
 }
 

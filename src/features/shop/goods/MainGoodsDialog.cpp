@@ -367,7 +367,8 @@ void MainGoodsDialog::buy(const MainShopGoodsItem& row) {
         const MemVipShopInfo& offer = row.vipOffer();
         if (serverSeconds() > offer.endtime) return;
         return request(Shop::BuyVipGoodsRequest{.sid = offer.sid, .count = 1},
-                       [this](const Shop::BuyVipGoodsResponse& reply) { onVipOfferBought(reply.goods.sid); });
+                       [this](const Shop::BuyVipGoodsResponse& reply) { onVipOfferBought(reply.goods.sid); },
+                       {.hold = &buying_});
     }
     const MemShopInfo& offer = row.offer();
     switch (buyWayOf(offer.gid)) {
@@ -375,7 +376,8 @@ void MainGoodsDialog::buy(const MainShopGoodsItem& row) {
         case BuyWay::InNumbersAndUse: openDialog<BuySpinDialog>(offer, static_cast<int>(row.catalogTab())); return;
         case BuyWay::One:
             request(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = static_cast<int>(row.catalogTab())},
-                    [this](const Shop::BuyGoodsResponse& reply) { onOfferBought(reply.goods.gid); });
+                    [this](const Shop::BuyGoodsResponse& reply) { onOfferBought(reply.goods.gid); },
+                    {.hold = &buying_});
             return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "features/shop/goods/GoodsRules.h"
@@ -42,6 +43,9 @@ protected:
 
 private:
     enum class Rows { Owned, Things, Offers };
+
+    /// Of the rows' buy buttons: one purchase at a time.
+    SpendHold buying_;
 
     void bindTabs();
     void markDiscountsSeen();

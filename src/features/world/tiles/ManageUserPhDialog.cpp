@@ -41,7 +41,7 @@ void ManageUserPhDialog::bind() {
                     current_ = reply.userPh;
                     bought_ = reply.buyPh;
                 },
-                {.busy = false});
+                {.busy = false, .hold = &buying_});
     });
     schedule("stamina", 1.0f, [this](float) { updatePerSecond(); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/Subscriber.h"
 #include "ui/dialog/SlideDialog.h"
 
 /// The stamina that hunting monsters costs: how much is left, when the next point comes back, and a refill for gold.
@@ -26,4 +27,5 @@ private:
     std::int64_t nextPoint_ = 0;
     std::int64_t windowStart_ = 0;
     std::int64_t windowEnd_ = 0;
+    SpendHold buying_;
 };

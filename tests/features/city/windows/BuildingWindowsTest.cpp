@@ -116,6 +116,39 @@ TEST_F(BuildingWindowsTest, TheNeedRowsSayWhatIsShortAndPriceItInGold) {
     EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
 }
 
+TEST_F(BuildingWindowsTest, ANeedThatIsNotMetIsInSightEvenBelowTheRowsThatTheTableShowsAtFirst) {
+    // The town hall's window keeps room for its tabs, and its table shows four rows at first.
+    constexpr int kTownHall = 9;
+    data().addBuilding(
+        {.bid = BuildingKind::Government, .cid = kCityId, .id = kTownHall, .level = 2, .inner = 1, .x = 5, .y = 5});
+    data().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .rock = 5000, .wood = 5000};
+    BuildingFunctionDialog* shown = open(kTownHall);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->infoPanel(), nullptr);
+    // Four resources that the city has, and then a wall that it has not.
+    receive("Building/getBuildingInfo",
+            fmt::format(R"({{"building": {{"id": {0}, "bid": 6, "level": 2, "cid": {1}, "xy": 155}},
+                            "currBuilding": {{"bid": 6, "name": "Town Hall", "level": 2, "upgradeTime": 600}},
+                            "nextBuilding": {{"bid": 6, "name": "Town Hall", "level": 3, "upgradeTime": 960,
+                                "foodNeed": 100, "woodNeed": 100, "rockNeed": 100, "ironNeed": 100,
+                                "conditions": [{{"type": 0, "upgradeNeedName": "Wall", "upgradeNeedLevel": 1,
+                                                 "currentOwn": 0, "canUpgrade": 0}}]}}}})",
+                        kTownHall, kCityId));
+    advance(0.1f);
+    BuildingInfoPanel& panel = *shown->infoPanel();
+    const KTNeedPanel& needs = panel.needPanel();
+    const std::vector<KTNeedItem*> rows = needs.rows();
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_FALSE(rows.back()->isMet());
+    const ListView& list = *needs.getItemList();
+    const Rect seen = list.toWorld().bounds(list.localBounds());
+    const Rect wall = rows.back()->toWorld().bounds(rows.back()->localBounds());
+    EXPECT_TRUE(seen.contains(wall.origin()) && seen.contains({wall.maxX(), wall.maxY()}))
+        << "the wall's row lies at (" << wall.x << ", " << wall.y << ") beside a table at (" << seen.x << ", " << seen.y
+        << ", " << seen.width << ", " << seen.height << ")";
+    EXPECT_FALSE(at(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade_now").isBright());
+}
+
 TEST_F(BuildingWindowsTest, AWindowHearsOnlyItsOwnBuildingFinish) {
     BuildingFunctionDialog* house = open(kHouse);
     forget();

@@ -16,6 +16,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -84,11 +85,16 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     ASSERT_EQ(data().purchaseGoods.size(), 1U);
     EXPECT_EQ(data().purchaseGoods.front().gid, 42);
     EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3")));
+    tapOn(card, "btn_buy");
+    EXPECT_THAT(shell.takeCalls(), Not(Contains(testing::HasSubstr("startPurchase")))) << "a double tap buys once";
 
     forget();
     receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
     EXPECT_TRUE(data().purchaseGoods.empty());
+    advance(0.6f);
+    startPackPurchase(shop->shownPacks().front());
+    EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3"))) << "paid, it sells again";
 }
 
 TEST_F(GemShopTest, CountdownsAreWrittenByTheirSecondsTickFromTheTimeLeftWhenFilled) {
