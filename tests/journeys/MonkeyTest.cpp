@@ -25,6 +25,7 @@
 #include "engine/base/Random.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
 #include "tour/Tour.h"
@@ -56,6 +57,18 @@ constexpr std::string_view kQuitButton = "btn_quit";
 /// The tour draws these overlays with no wait behind them, which nothing in play then ends: no round begins on them.
 constexpr std::string_view kOverlaysWithoutAWait[] = {"common-busy", "common-connecting"};
 
+/// The monkey's own choices, apart from the game's random numbers: what the game draws, and when, does not change
+/// what the monkey does next.
+std::mt19937_64 monkeyRandom;
+
+int roll(int low, int high) {
+    return std::uniform_int_distribution(low, std::max(low, high))(monkeyRandom);
+}
+
+float rollFloat(float low, float high) {
+    return std::uniform_real_distribution(low, high)(monkeyRandom);
+}
+
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
@@ -80,9 +93,9 @@ constexpr Weight<Action> kTutorialWeights[] = {
 
 template <std::size_t Kinds>
 Action pickAction(const Weight<Action> (&weights)[Kinds]) {
-    int roll = engine::randomInt(1, 100);
+    int left = roll(1, 100);
     for (const Weight<Action>& weight : weights) {
-        if ((roll -= weight.chance) <= 0) return weight.action;
+        if ((left -= weight.chance) <= 0) return weight.action;
     }
     return Action::Wait;
 }
@@ -95,7 +108,7 @@ constexpr int kTutorialActionsWithoutProgress = 600;
 constexpr double kSecondsAfterFollowing = 1;
 /// The tutorial's signals of a touch on a place of the ground.
 constexpr std::string_view kPlaceTriggers[] = {"touch_empey_slot", "touch_building_slot"};
-/// The button of a failed login, and how long the monkey tries before that is a fault of the game.
+/// The button of a failed login, and how long the monkey tries before that is a fault of the driver().
 constexpr std::string_view kTryAgain = "btn_retry";
 constexpr double kSecondsToLogIn = 300;
 constexpr std::string_view kNextButton = "GuideLayer/btn_next";
@@ -108,7 +121,7 @@ constexpr std::pair<std::string_view, std::string_view> kRoleFields[] = {
 };
 
 Vec2 anywhere() {
-    return {engine::randomFloat(0, kScreen.x), engine::randomFloat(0, kScreen.y)};
+    return {rollFloat(0, kScreen.x), rollFloat(0, kScreen.y)};
 }
 
 bool isQuitButton(const engine::Widget* widget) {
@@ -177,17 +190,17 @@ protected:
                 const Vec2 from = anywhere();
                 const Vec2 to = anywhere();
                 note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-                game.drag(from, to, engine::randomFloat(0.05f, 0.6f));
+                driver().drag(from, to, rollFloat(0.05f, 0.6f));
                 return true;
             }
             case Action::Back:
                 note("back");
-                game.back();
+                driver().back();
                 return true;
             case Action::Wait: {
-                const float seconds = engine::randomFloat(0.1f, 3);
+                const float seconds = rollFloat(0.1f, 3);
                 note(fmt::format("wait {:.1f} s", seconds));
-                game.sleep(seconds);
+                driver().sleep(seconds);
                 return true;
             }
             case Action::Relaunch: relaunch(); return true;
@@ -200,15 +213,15 @@ protected:
         ++relaunches;
         note("quit and launch again");
         // A mishap that the server still holds for a login spoils it, and the player tries again.
-        game.launch();
-        game.waitUntil(
+        driver().launch();
+        driver().waitUntil(
             "the login, tried again where it fails",
             [this] {
-                if (game.isShown(kTryAgain)) game.tap(kTryAgain);
+                if (driver().isShown(kTryAgain)) driver().tap(kTryAgain);
                 return isPastTheLogin();
             },
             kSecondsToLogIn);
-        game.sleep(1);
+        driver().sleep(1);
         reseed();
     }
 
@@ -219,7 +232,7 @@ protected:
     void tapAt(Vec2 point) {
         if (isQuitButton(Screen().widgetAt(point))) return;
         note(fmt::format("tap {:.0f},{:.0f}", point.x, point.y));
-        game.tap(point);
+        driver().tap(point);
     }
 
     /// A tap in the middle of something shown, which reaches more than a tap anywhere.
@@ -231,12 +244,16 @@ protected:
             if (item.visibleArea.width > 0 && item.visibleArea.height > 0 && !quits) shown.push_back(&item);
         }
         if (shown.empty()) return tapAt(anywhere());
-        const Screen::Item& item = *shown[engine::randomInt(0, static_cast<int>(shown.size()) - 1)];
+        const Screen::Item& item = *shown[roll(0, static_cast<int>(shown.size()) - 1)];
         note("tap " + item.path());
         tapAt(item.visibleArea.center());
     }
 
+    /// The game that the monkey plays: the test's own, or a second one that replays a seed.
+    GameDriver& driver() { return *driver_; }
+
     void note(std::string action) {
+        journal.push_back(action);
         log_.push_back(std::move(action));
         if (log_.size() > kActionsRemembered) log_.pop_front();
     }
@@ -250,8 +267,25 @@ protected:
 
     void forgetActions() { log_.clear(); }
 
+    /// For a second game from the same seed.
+    void forgetPlay() {
+        log_.clear();
+        journal.clear();
+        launches_ = 0;
+        relaunches = 0;
+    }
+
+    /// Seeds both the monkey's choices and the game's random numbers.
+    void seedAll() {
+        monkeyRandom.seed(seed);
+        engine::seedRandom(seed);
+    }
+
     std::uint64_t seed = kDefaultSeed;
     int relaunches = 0;
+    /// Every action since the start, to compare two games of one seed by.
+    std::vector<std::string> journal;
+    GameDriver* driver_ = &game;
 
 private:
     std::deque<std::string> log_;
@@ -262,7 +296,7 @@ class MonkeyTest : public MonkeyJourneyTest {
 protected:
     MonkeyTest() : MonkeyJourneyTest(sandbox::Start::Developed) {}
 
-    void SetUp() override { game.launchAndLogIn(); }
+    void SetUp() override { driver().launchAndLogIn(); }
 
     /// Rounds of actions, each from the next screen of the tour that opens from the city, in an order of the seed's.
     void play(int actions) {
@@ -276,6 +310,28 @@ protected:
             act();
             if ((done + 1) % kActionsBetweenReturns == 0 || done + 1 == actions) returnToTheCity(done + 1);
         }
+    }
+
+    /// What a game of `actions` from the seed did, from the developed city just entered.
+    struct Played {
+        std::vector<std::string> journal;
+        std::set<std::string> screensOpened;
+        std::size_t findings = 0;
+    };
+    Played replay(int actions) {
+        forgetPlay();
+        returns = mishaps = 0;
+        screensOpened.clear();
+        screensUnopened.clear();
+        deadEnds.clear();
+        findings.clear();
+        pairs_.clear();
+        opensMore_.clear();
+        nextScreen_ = 0;
+        round_ = nullptr;
+        seedAll();
+        play(actions);
+        return {journal, screensOpened, findings.size()};
     }
 
     int returns = 0;
@@ -297,24 +353,23 @@ private:
                 return mishap("refuse", [&](const std::string& pair) {
                     // Refused to log in again, the city stays as it is, logged out: that is no way to go on playing.
                     if (pair.starts_with(kLogins) || pair == kRelogin) return false;
-                    game.sandbox().failNext(
-                        pair, kRefusals[engine::randomInt(0, static_cast<int>(std::size(kRefusals)) - 1)]);
+                    driver().sandbox().failNext(pair, kRefusals[roll(0, static_cast<int>(std::size(kRefusals)) - 1)]);
                     return true;
                 });
             case Action::Delay:
                 return mishap("delay", [&](const std::string& pair) {
-                    game.sandbox().delayNext(pair, std::chrono::milliseconds(engine::randomInt(200, 8000)));
+                    driver().sandbox().delayNext(pair, std::chrono::milliseconds(roll(200, 8000)));
                     return true;
                 });
             case Action::DropAtNext:
                 return mishap("drop at", [&](const std::string& pair) {
-                    game.sandbox().dropAtNext(pair);
+                    driver().sandbox().dropAtNext(pair);
                     return true;
                 });
             case Action::DropAll:
                 ++mishaps;
                 note("drop the connections");
-                return game.sandbox().dropConnections();
+                return driver().sandbox().dropConnections();
             default: return;
         }
     }
@@ -336,7 +391,7 @@ private:
     }
 
     void openScreen(const tour::NamedStop& screen) {
-        tour::open(game, *screen.stop);
+        tour::open(driver(), *screen.stop);
         // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and take
         // every touch by design; the tutorial's own monkey plays the tutorial.
         if (guide().isGuideState()) {
@@ -353,7 +408,7 @@ private:
     void mishap(const char* what, Arrange arrange) {
         if (pairs_.empty()) return;
         auto pair = pairs_.begin();
-        std::advance(pair, engine::randomInt(0, static_cast<int>(pairs_.size()) - 1));
+        std::advance(pair, roll(0, static_cast<int>(pairs_.size()) - 1));
         if (!arrange(*pair)) return;
         ++mishaps;
         note(fmt::format("{} the next {}", what, *pair));
@@ -361,10 +416,10 @@ private:
 
     /// The pairs of the requests that the client has made so far, to choose mishaps from.
     void learnPairs() {
-        for (const Json::Value& request : game.sandbox().requests()) {
+        for (const Json::Value& request : driver().sandbox().requests()) {
             pairs_.insert(request["type"].asString() + '.' + request["action"].asString());
         }
-        game.sandbox().clearRequests();
+        driver().sandbox().clearRequests();
     }
 
     /// Back keys and close buttons, and time for what is under way, until only the city is left. A screen that they
@@ -391,14 +446,14 @@ private:
         std::string tapped;
         int dialogsBefore = 0;
         for (int step = 0; step < kStepsToReturn; ++step) {
-            game.sleep(1);
+            driver().sleep(1);
             if (isBareCity()) return true;
             if (!tapped.empty() && dialogCount() > dialogsBefore) opensMore_.insert(tapped);
             dialogsBefore = dialogCount();
             tapped = tapCloseButton();
             if (!tapped.empty()) continue;
             note("return: back");
-            game.back();
+            driver().back();
         }
         return false;
     }
@@ -430,7 +485,7 @@ private:
                 if (opensMore_.contains(path)) continue;
                 note(fmt::format("return: tap {}", path));
                 try {
-                    game.tap(*item->node);
+                    driver().tap(*item->node);
                     return path;
                 } catch (const DriverError& error) {
                     // Whatever stops a player's finger, the first line says.
@@ -451,7 +506,7 @@ private:
 TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity) {
     const int actions = fromEnvironment("MONKEY_ACTIONS", kDefaultActions);
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    engine::seedRandom(seed);
+    seedAll();
     const auto start = std::chrono::steady_clock::now();
 
     play(actions);
@@ -465,6 +520,44 @@ TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity
         actions, static_cast<unsigned long long>(seed), seconds, screensOpened.size(), screens.size(),
         screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, findings.size());
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPassesOver) {
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        player.parts.battle.battles.clear();
+        player.parts.crossBattle.troops.clear();
+    });
+    int tried = 0;
+    for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
+        if (screen.id != "battle-replay" && screen.id != "crossbattle_troops-detail") continue;
+        ++tried;
+        EXPECT_THROW(tour::open(game, *screen.stop), DriverError) << screen.id;
+    }
+    EXPECT_EQ(tried, 2);
+    const tour::Stop broken{.name = "broken", .open = [] { (void)std::vector<int>().at(0); }};
+    EXPECT_THROW(tour::open(game, broken), DriverError);
+}
+
+TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
+    constexpr int kActions = 3 * kActionsBetweenReturns;
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    const Played first = replay(kActions);
+    game.shutDown();
+
+    // A second install against a second sandbox from the same start.
+    GameDriver second({.start = sandbox::Start::Developed});
+    driver_ = &second;
+    second.launchAndLogIn();
+    const Played again = replay(kActions);
+    second.shutDown();
+    driver_ = &game;
+
+    EXPECT_EQ(again.screensOpened, first.screensOpened);
+    EXPECT_EQ(again.findings, first.findings);
+    ASSERT_EQ(again.journal.size(), first.journal.size());
+    for (std::size_t i = 0; i < first.journal.size(); ++i) {
+        ASSERT_EQ(again.journal[i], first.journal[i]) << "the games part at action " << i << " of the journal";
+    }
 }
 
 /// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses
@@ -508,7 +601,7 @@ protected:
 
 private:
     void begin() {
-        game.launchAndLogIn();
+        driver().launchAndLogIn();
         nameTheLordIfAsked();
         reseed();
     }
@@ -518,14 +611,14 @@ private:
     std::string actionsToTheStep_;
 
     void nameTheLordIfAsked() {
-        game.waitUntil("the form that names a lord, or the city", [this] {
-            return ViewController::getInstance().isInScene(SubSceneType::City) || game.isShown(kConfirmRole);
+        driver().waitUntil("the form that names a lord, or the city", [this] {
+            return ViewController::getInstance().isInScene(SubSceneType::City) || driver().isShown(kConfirmRole);
         });
         if (ViewController::getInstance().isInScene(SubSceneType::City)) return;
-        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
+        for (const auto& [field, text] : kRoleFields) driver().fill(field, text);
         note("name the lord");
-        game.tap(kConfirmRole);
-        game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+        driver().tap(kConfirmRole);
+        driver().waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
         reseed();
     }
 
@@ -533,7 +626,7 @@ private:
     /// time for what it waits for.
     void follow() {
         const engine::Rect rect = guide().getCurrentSubStep().touchRect();
-        if (game.isShown(kNextButton)) {
+        if (driver().isShown(kNextButton)) {
             note(fmt::format("follow {}: tap the button that leads on", tutorialStep()));
             tapFollowing(kNextButton);
         } else if (!guide().isGuideState() || rect.width <= 0 || rect.height <= 0) {
@@ -543,7 +636,7 @@ private:
             note(fmt::format("follow {}: tap {:.0f},{:.0f}", tutorialStep(), point.x, point.y));
             tapFollowing(point);
         }
-        game.sleep(kSecondsAfterFollowing);
+        driver().sleep(kSecondsAfterFollowing);
     }
 
     /// Where a player touches: the place on the ground that the step names, which the ground has glided to, or else
@@ -553,7 +646,7 @@ private:
         const bool onTheGround = std::ranges::find(kPlaceTriggers, step.endTrigger) != std::end(kPlaceTriggers);
         if (!onTheGround) return somethingToPressIn(rect);
         try {
-            return journeys::faceOf(game, step.moveGroundInfo.yx);
+            return journeys::faceOf(driver(), step.moveGroundInfo.yx);
         } catch (const DriverError&) {
             return rect.center();
         }
@@ -570,14 +663,14 @@ private:
             if (rect.contains(centre) && widget && widget == item.node.get()) pressable.push_back(centre);
         }
         if (pressable.empty()) return rect.center();
-        return pressable[engine::randomInt(0, static_cast<int>(pressable.size()) - 1)];
+        return pressable[roll(0, static_cast<int>(pressable.size()) - 1)];
     }
 
     /// A tap on what the tutorial shows, which may still be growing into place or gone the moment after.
     template <class Target>
     void tapFollowing(const Target& target) {
         try {
-            game.tap(target);
+            driver().tap(target);
         } catch (const DriverError& error) {
             const std::string why = error.what();
             note("  " + why.substr(0, why.find('\n')));
@@ -601,7 +694,7 @@ private:
 
 TEST_F(TutorialMonkeyTest, ANewPlayerWhoStraysAndQuitsAtRandomStillFinishesTheTutorial) {
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    engine::seedRandom(seed);
+    seedAll();
     const auto start = std::chrono::steady_clock::now();
 
     playTheTutorial();

@@ -33,6 +33,12 @@ public:
 
     /// The extent of the lines alone, whatever the area.
     Size textSize() const { return layout_.textSize(); }
+    /// Lays the text out again cut short, with an ellipsis, so that its one line is no wider than `width`. The next
+    /// change lays out the whole text again.
+    void elide(float width);
+    /// Whether the text on show is cut short.
+    bool isElided() const { return elided_; }
+
     /// Lines, carets and links, in the node's own space.
     const TextLayout& layout() const { return layout_; }
     /// The address of the link under a world point, or null.
@@ -51,6 +57,7 @@ private:
     RichText parsed_;
     TextFormat format_;
     bool markup_ = false;
+    bool elided_ = false;
     Color3 effectColor_ = kBlack;
     TextLayout layout_;
     TextMesh mesh_;
