@@ -66,7 +66,8 @@ void SceneLogon::welcomeAfterLostAccount(bool switchAccount) {
     if (!lost) return welcome();
     spdlog::error("The account's secure strings could not be read; {} of them were made out", lost->size());
     if (lost->empty()) {
-        showWarning(*this, {.content = tr("login_account_lost"),
+        showWarning(*this, {.title = tr("login_explain_title"),
+                            .content = tr("login_account_lost"),
                             .plainText = true,
                             .showCancel = false,
                             .plainQuestion = true,
@@ -77,7 +78,8 @@ void SceneLogon::welcomeAfterLostAccount(bool switchAccount) {
     const auto restore = [preferences, strings = *lost] {
         for (const auto& [key, value] : strings) preferences->setSecureString(key, value);
     };
-    showWarning(*this, {.content = tr("login_account_found"),
+    showWarning(*this, {.title = tr("login_explain_title"),
+                        .content = tr("login_account_found"),
                         .plainText = true,
                         .plainQuestion = true,
                         .onConfirm =
