@@ -539,7 +539,7 @@ TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPas
 }
 
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
-    constexpr int kActions = 3 * kActionsBetweenReturns;
+    constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
     const Played first = replay(kActions);
     game.shutDown();

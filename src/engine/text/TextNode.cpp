@@ -97,6 +97,7 @@ RichText cutShort(const RichText& whole, std::size_t bytes) {
 }  // namespace
 
 void TextNode::elide(float width) {
+    if (!elided_) whole_ = layout_.textSize();
     std::vector<std::size_t> ends;
     for (std::size_t at = 0; at < parsed_.text.size(); ++at) {
         if ((static_cast<unsigned char>(parsed_.text[at]) & 0xC0) != 0x80) ends.push_back(at);
@@ -154,6 +155,7 @@ void TextNode::copyFrom(const Node& source) {
     effectColor_ = other.effectColor_;
     layout_ = other.layout_;
     elided_ = other.elided_;
+    whole_ = other.whole_;
     mesh_.invalidate();
 }
 

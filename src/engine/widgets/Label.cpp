@@ -65,7 +65,7 @@ Size Label::textSize() const {
 }
 
 bool Label::overflows() const {
-    const Size excess = textSize() - size();
+    const Size excess = node_->shownTextSize() - size();
     return excess.width > kRoundingError || excess.height > node_->format().fontSize * kLeading;
 }
 

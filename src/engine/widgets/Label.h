@@ -35,9 +35,10 @@ public:
     /// Of the outline or the shadow.
     void setEffectColor(Color3 color);
 
-    /// The extent of the lines alone, whatever the area: what to measure a text by.
+    /// The extent of the lines alone, whatever the area: what to measure a text by. Of the whole text, also when the
+    /// line on show is cut short.
     Size textSize() const;
-    /// Whether the text, even shrunk, juts out of the area.
+    /// Whether the text on show, even shrunk, juts out of the area.
     bool overflows() const;
     /// The renderer, for links and carets.
     TextNode* textNode() const { return node_; }

@@ -56,8 +56,9 @@ TEST_F(ControlsTest, ALineTooLongEvenShrunkIsCutShortAndComesBackWholeWhenThereI
     label->setWrap(false);
     label->setSize({whole / 3, 0});
     EXPECT_FALSE(label->overflows());
-    EXPECT_LE(label->textSize().width, whole / 3);
+    EXPECT_LE(label->textNode()->shownTextSize().width, whole / 3);
     EXPECT_TRUE(label->textNode()->isElided());
+    EXPECT_GT(label->textSize().width, whole / 3) << "measured, it is the whole text still";
     EXPECT_THAT(label->text(), testing::EndsWith(": hail")) << "the text itself is kept";
 
     label->setSize({whole * 2, 0});
