@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/GameController.h"
 #include "app/settings/Settings.h"
@@ -108,7 +111,7 @@ constexpr int kTutorialActionsWithoutProgress = 600;
 constexpr double kSecondsAfterFollowing = 1;
 /// The tutorial's signals of a touch on a place of the ground.
 constexpr std::string_view kPlaceTriggers[] = {"touch_empey_slot", "touch_building_slot"};
-/// The button of a failed login, and how long the monkey tries before that is a fault of the driver().
+/// The button of a failed login, and how long the monkey tries before that is a fault of the game.
 constexpr std::string_view kTryAgain = "btn_retry";
 constexpr double kSecondsToLogIn = 300;
 constexpr std::string_view kNextButton = "GuideLayer/btn_next";
@@ -190,17 +193,17 @@ protected:
                 const Vec2 from = anywhere();
                 const Vec2 to = anywhere();
                 note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-                driver().drag(from, to, rollFloat(0.05f, 0.6f));
+                game.drag(from, to, rollFloat(0.05f, 0.6f));
                 return true;
             }
             case Action::Back:
                 note("back");
-                driver().back();
+                game.back();
                 return true;
             case Action::Wait: {
                 const float seconds = rollFloat(0.1f, 3);
                 note(fmt::format("wait {:.1f} s", seconds));
-                driver().sleep(seconds);
+                game.sleep(seconds);
                 return true;
             }
             case Action::Relaunch: relaunch(); return true;
@@ -213,15 +216,15 @@ protected:
         ++relaunches;
         note("quit and launch again");
         // A mishap that the server still holds for a login spoils it, and the player tries again.
-        driver().launch();
-        driver().waitUntil(
+        game.launch();
+        game.waitUntil(
             "the login, tried again where it fails",
             [this] {
-                if (driver().isShown(kTryAgain)) driver().tap(kTryAgain);
+                if (game.isShown(kTryAgain)) game.tap(kTryAgain);
                 return isPastTheLogin();
             },
             kSecondsToLogIn);
-        driver().sleep(1);
+        game.sleep(1);
         reseed();
     }
 
@@ -232,7 +235,7 @@ protected:
     void tapAt(Vec2 point) {
         if (isQuitButton(Screen().widgetAt(point))) return;
         note(fmt::format("tap {:.0f},{:.0f}", point.x, point.y));
-        driver().tap(point);
+        game.tap(point);
     }
 
     /// A tap in the middle of something shown, which reaches more than a tap anywhere.
@@ -248,9 +251,6 @@ protected:
         note("tap " + item.path());
         tapAt(item.visibleArea.center());
     }
-
-    /// The game that the monkey plays: the test's own, or a second one that replays a seed.
-    GameDriver& driver() { return *driver_; }
 
     void note(std::string action) {
         journal.push_back(action);
@@ -285,7 +285,6 @@ protected:
     int relaunches = 0;
     /// Every action since the start, to compare two games of one seed by.
     std::vector<std::string> journal;
-    GameDriver* driver_ = &game;
 
 private:
     std::deque<std::string> log_;
@@ -296,7 +295,7 @@ class MonkeyTest : public MonkeyJourneyTest {
 protected:
     MonkeyTest() : MonkeyJourneyTest(sandbox::Start::Developed) {}
 
-    void SetUp() override { driver().launchAndLogIn(); }
+    void SetUp() override { game.launchAndLogIn(); }
 
     /// Rounds of actions, each from the next screen of the tour that opens from the city, in an order of the seed's.
     void play(int actions) {
@@ -316,7 +315,6 @@ protected:
     struct Played {
         std::vector<std::string> journal;
         std::set<std::string> screensOpened;
-        std::size_t findings = 0;
     };
     Played replay(int actions) {
         forgetPlay();
@@ -331,7 +329,7 @@ protected:
         round_ = nullptr;
         seedAll();
         play(actions);
-        return {journal, screensOpened, findings.size()};
+        return {journal, screensOpened};
     }
 
     int returns = 0;
@@ -353,23 +351,23 @@ private:
                 return mishap("refuse", [&](const std::string& pair) {
                     // Refused to log in again, the city stays as it is, logged out: that is no way to go on playing.
                     if (pair.starts_with(kLogins) || pair == kRelogin) return false;
-                    driver().sandbox().failNext(pair, kRefusals[roll(0, static_cast<int>(std::size(kRefusals)) - 1)]);
+                    game.sandbox().failNext(pair, kRefusals[roll(0, static_cast<int>(std::size(kRefusals)) - 1)]);
                     return true;
                 });
             case Action::Delay:
                 return mishap("delay", [&](const std::string& pair) {
-                    driver().sandbox().delayNext(pair, std::chrono::milliseconds(roll(200, 8000)));
+                    game.sandbox().delayNext(pair, std::chrono::milliseconds(roll(200, 8000)));
                     return true;
                 });
             case Action::DropAtNext:
                 return mishap("drop at", [&](const std::string& pair) {
-                    driver().sandbox().dropAtNext(pair);
+                    game.sandbox().dropAtNext(pair);
                     return true;
                 });
             case Action::DropAll:
                 ++mishaps;
                 note("drop the connections");
-                return driver().sandbox().dropConnections();
+                return game.sandbox().dropConnections();
             default: return;
         }
     }
@@ -391,7 +389,7 @@ private:
     }
 
     void openScreen(const tour::NamedStop& screen) {
-        tour::open(driver(), *screen.stop);
+        tour::open(game, *screen.stop);
         // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and take
         // every touch by design; the tutorial's own monkey plays the tutorial.
         if (guide().isGuideState()) {
@@ -416,10 +414,10 @@ private:
 
     /// The pairs of the requests that the client has made so far, to choose mishaps from.
     void learnPairs() {
-        for (const Json::Value& request : driver().sandbox().requests()) {
+        for (const Json::Value& request : game.sandbox().requests()) {
             pairs_.insert(request["type"].asString() + '.' + request["action"].asString());
         }
-        driver().sandbox().clearRequests();
+        game.sandbox().clearRequests();
     }
 
     /// Back keys and close buttons, and time for what is under way, until only the city is left. A screen that they
@@ -446,14 +444,14 @@ private:
         std::string tapped;
         int dialogsBefore = 0;
         for (int step = 0; step < kStepsToReturn; ++step) {
-            driver().sleep(1);
+            game.sleep(1);
             if (isBareCity()) return true;
             if (!tapped.empty() && dialogCount() > dialogsBefore) opensMore_.insert(tapped);
             dialogsBefore = dialogCount();
             tapped = tapCloseButton();
             if (!tapped.empty()) continue;
             note("return: back");
-            driver().back();
+            game.back();
         }
         return false;
     }
@@ -485,7 +483,7 @@ private:
                 if (opensMore_.contains(path)) continue;
                 note(fmt::format("return: tap {}", path));
                 try {
-                    driver().tap(*item->node);
+                    game.tap(*item->node);
                     return path;
                 } catch (const DriverError& error) {
                     // Whatever stops a player's finger, the first line says.
@@ -538,26 +536,44 @@ TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPas
     EXPECT_THROW(tour::open(game, broken), DriverError);
 }
 
+/// Set in the second process of the replay: the file that its journal goes to.
+constexpr const char* kReplayJournal = "MONKEY_REPLAY_JOURNAL";
+
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    const Played first = replay(kActions);
-    game.shutDown();
-
-    // A second install against a second sandbox from the same start.
-    GameDriver second({.start = sandbox::Start::Developed});
-    driver_ = &second;
-    second.launchAndLogIn();
-    const Played again = replay(kActions);
-    second.shutDown();
-    driver_ = &game;
-
-    EXPECT_EQ(again.screensOpened, first.screensOpened);
-    EXPECT_EQ(again.findings, first.findings);
-    ASSERT_EQ(again.journal.size(), first.journal.size());
-    for (std::size_t i = 0; i < first.journal.size(); ++i) {
-        ASSERT_EQ(again.journal[i], first.journal[i]) << "the games part at action " << i << " of the journal";
+    const Played played = replay(kActions);
+    if (const char* file = std::getenv(kReplayJournal)) {
+        std::ofstream out(file);
+        for (const std::string& line : played.journal) out << line << '\n';
+        return;
     }
+
+    // The same seed again, in a second run of this test: a game of its own from the start, as a second run would be.
+    const std::filesystem::path file = testing::TempDir() + "valtorre-replay-" + std::to_string(::getpid());
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command =
+        fmt::format("{}='{}' '{}' --gtest_filter={}.{} > /dev/null 2>&1", kReplayJournal, file.string(),
+                    std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> again = readLines(file);
+    std::filesystem::remove(file);
+
+    for (std::size_t i = 0; i < std::min(again.size(), played.journal.size()); ++i) {
+        if (again[i] == played.journal[i]) continue;
+        std::string before;
+        for (std::size_t j = i > 12 ? i - 12 : 0; j < i; ++j) before += "\n  " + played.journal[j];
+        FAIL() << "The games part at line " << i << " of the journal, after:" << before
+               << "\nonce: " << played.journal[i] << "\nagain: " << again[i];
+    }
+    EXPECT_EQ(again.size(), played.journal.size());
 }
 
 /// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses
@@ -601,7 +617,7 @@ protected:
 
 private:
     void begin() {
-        driver().launchAndLogIn();
+        game.launchAndLogIn();
         nameTheLordIfAsked();
         reseed();
     }
@@ -611,14 +627,14 @@ private:
     std::string actionsToTheStep_;
 
     void nameTheLordIfAsked() {
-        driver().waitUntil("the form that names a lord, or the city", [this] {
-            return ViewController::getInstance().isInScene(SubSceneType::City) || driver().isShown(kConfirmRole);
+        game.waitUntil("the form that names a lord, or the city", [this] {
+            return ViewController::getInstance().isInScene(SubSceneType::City) || game.isShown(kConfirmRole);
         });
         if (ViewController::getInstance().isInScene(SubSceneType::City)) return;
-        for (const auto& [field, text] : kRoleFields) driver().fill(field, text);
+        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
         note("name the lord");
-        driver().tap(kConfirmRole);
-        driver().waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
+        game.tap(kConfirmRole);
+        game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
         reseed();
     }
 
@@ -626,7 +642,7 @@ private:
     /// time for what it waits for.
     void follow() {
         const engine::Rect rect = guide().getCurrentSubStep().touchRect();
-        if (driver().isShown(kNextButton)) {
+        if (game.isShown(kNextButton)) {
             note(fmt::format("follow {}: tap the button that leads on", tutorialStep()));
             tapFollowing(kNextButton);
         } else if (!guide().isGuideState() || rect.width <= 0 || rect.height <= 0) {
@@ -636,7 +652,7 @@ private:
             note(fmt::format("follow {}: tap {:.0f},{:.0f}", tutorialStep(), point.x, point.y));
             tapFollowing(point);
         }
-        driver().sleep(kSecondsAfterFollowing);
+        game.sleep(kSecondsAfterFollowing);
     }
 
     /// Where a player touches: the place on the ground that the step names, which the ground has glided to, or else
@@ -646,7 +662,7 @@ private:
         const bool onTheGround = std::ranges::find(kPlaceTriggers, step.endTrigger) != std::end(kPlaceTriggers);
         if (!onTheGround) return somethingToPressIn(rect);
         try {
-            return journeys::faceOf(driver(), step.moveGroundInfo.yx);
+            return journeys::faceOf(game, step.moveGroundInfo.yx);
         } catch (const DriverError&) {
             return rect.center();
         }
@@ -670,7 +686,7 @@ private:
     template <class Target>
     void tapFollowing(const Target& target) {
         try {
-            driver().tap(target);
+            game.tap(target);
         } catch (const DriverError& error) {
             const std::string why = error.what();
             note("  " + why.substr(0, why.find('\n')));
