@@ -1,5 +1,6 @@
 #include "sandbox/base/StateFile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <spdlog/spdlog.h>
 
 #include "sandbox/base/Descriptor.h"
@@ -28,6 +30,30 @@ bool writePrivateFile(const std::string& path, std::string_view text) {
     return ::fdatasync(file.get()) == 0;
 }
 
+/// Written beside the state, so that a file that is still JSON but no longer what was written is told apart. A file
+/// without one, from before it was written or edited by hand and its digest removed, is taken as it is.
+constexpr const char* kDigestKey = "digest";
+
+std::string digestOf(const std::string& text) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned length = 0;
+    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+/// The state without its digest, after checking that the rest is what was written.
+Json::Value checked(Json::Value state) {
+    if (!state.isObject() || !state.isMember(kDigestKey)) return state;
+    const Json::Value digest = state[kDigestKey];
+    state.removeMember(kDigestKey);
+    if (!digest.isString() || digest.asString() != digestOf(writeJson(state))) {
+        throw std::runtime_error("its content does not match its digest");
+    }
+    return state;
+}
+
 }  // namespace
 
 StateFile::StateFile(const std::filesystem::path& folder) {
@@ -43,7 +69,7 @@ void StateFile::load(const std::function<void(const Json::Value&)>& take) {
     try {
         const auto state = parseJson(text.str());
         if (!state) throw std::runtime_error("it is not JSON");
-        take(*state);
+        take(checked(*state));
     } catch (const std::exception& error) {
         setAside(error.what());
     }
@@ -62,8 +88,11 @@ void StateFile::setAside(const std::string& reason) {
 void StateFile::save(const Json::Value& state) {
     std::string text = writeJson(state);
     if (!isKept() || text == saved_) return;
+    // The digest goes in first, before the members in the order that the check writes them again.
+    const std::string stamped = fmt::format("{{\"{}\":\"{}\"{}{}", kDigestKey, digestOf(text), text == "{}" ? "" : ",",
+                                            std::string_view(text).substr(1));
     const std::string draft = path_.string() + ".new";
-    if (writePrivateFile(draft, text) && std::rename(draft.c_str(), path_.c_str()) == 0) {
+    if (writePrivateFile(draft, stamped) && std::rename(draft.c_str(), path_.c_str()) == 0) {
         saved_ = std::move(text);
     } else {
         spdlog::error("Cannot save the sandbox's state to {}: {}", path_.string(), std::strerror(errno));

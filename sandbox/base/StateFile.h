@@ -15,7 +15,8 @@ public:
     explicit StateFile(const std::filesystem::path& folder);
 
     bool isKept() const { return !path_.empty(); }
-    /// Hands the stored state, if any, to `take`. A file that is not JSON, or on which `take` throws, is set aside.
+    /// Hands the stored state, if any, to `take`. A file that is not JSON, whose content does not match the digest
+    /// that was saved with it, or on which `take` throws, is set aside.
     void load(const std::function<void(const Json::Value&)>& take);
     void save(const Json::Value& state);
 

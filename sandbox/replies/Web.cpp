@@ -40,9 +40,9 @@ constexpr Page kPages[] = {
      "<p>Masons are at work. Your cities are safe, and the gates open within the hour.</p>"},
 };
 
-/// The realm's own server, which answers every question about an account; a second one that can really be played
-/// on, at the same address; and thirty of the far provinces, whose gates are closed to this client (no game listens
-/// at their port).
+/// The realm's own server, which answers every question about an account; a second one; and thirty of the far
+/// provinces. Every one of them is played at the realm's address, since a server that the list offers must let the
+/// player in.
 struct Listed {
     const char* serverId;
     const char* name;
@@ -61,7 +61,6 @@ constexpr const char* kFarNames[] = {"Ashford",   "Thornfield", "Briarwood",   "
 constexpr int kFirstFarId = 10002;
 constexpr int kFarGroups = 6;
 constexpr int kSeasons = 4;
-constexpr int kClosedPort = 1;
 /// Long open, without the mark of a new server.
 constexpr int kStatusRunning = 0;
 constexpr int kStatusNew = 1;
@@ -69,19 +68,20 @@ constexpr int kPageSize = 30;
 constexpr const char* kGroupNames[] = {"The Valley",  "The Riverlands", "The Marches", "The Fens",
                                        "The Heights", "The Coast",      "The Wolds",   "The Isles"};
 
-Json::Value describe(const Listed& listed, const WebRequest& request, const Realm& realm, const Switches& switches,
-                     int port) {
-    const bool playable = port != kClosedPort;
+Json::Value describe(const Listed& listed, const WebRequest& request, const Realm& realm, const Switches& switches) {
     const auto found = std::ranges::find_if(
         realm.players, [&](const Player& player) { return player.user.uid == realm.lastLoginUid; });
     const Player* lord = found == realm.players.end() ? nullptr : &*found;
+    // The two servers of the realm know every lord; a far province only the one who last played there.
+    const bool far = listed.serverId != kHome.serverId && listed.serverId != kSecond.serverId;
+    const bool known = lord && (!far || lord->parts.player.serverId == listed.serverId);
     const int status = listed.serverId == kHome.serverId && switches.maintenance ? kStatusMaintenance
                        : listed.serverId == kSecond.serverId                     ? kStatusNew
                                                                                  : kStatusRunning;
     return object({{"serverId", listed.serverId},
                    {"name", listed.name},
                    {"ip", request.localAddress},
-                   {"port", port},
+                   {"port", realm.gamePort},
                    {"status", status},
                    {"recommend", listed.serverId == kSecond.serverId ? 1 : 0},
                    {"fullness", listed.fullness},
@@ -90,19 +90,19 @@ Json::Value describe(const Listed& listed, const WebRequest& request, const Real
                    {"groupName", kGroupNames[(listed.group - 1) % std::size(kGroupNames)]},
                    {"group", listed.group},
                    {"season", listed.season},
-                   {"hasRecord", playable && lord},
-                   {"userName", playable && lord ? lord->user.name : ""},
+                   {"hasRecord", known},
+                   {"userName", known ? lord->user.name : ""},
                    {"nobility", 0}});
 }
 
 /// Every server of the list, the realm's own first.
 std::vector<Json::Value> allServers(const WebRequest& request, const Realm& realm, const Switches& switches) {
-    std::vector<Json::Value> servers{describe(kHome, request, realm, switches, realm.gamePort),
-                                     describe(kSecond, request, realm, switches, realm.gamePort)};
+    std::vector<Json::Value> servers{describe(kHome, request, realm, switches),
+                                     describe(kSecond, request, realm, switches)};
     for (int i = 0; i < static_cast<int>(std::size(kFarNames)); ++i) {
         const std::string id = std::to_string(kFirstFarId + i);
         const Listed far{id.c_str(), kFarNames[i], 3 + i % kFarGroups, 1 + i % kSeasons, i % 4};
-        servers.push_back(describe(far, request, realm, switches, kClosedPort));
+        servers.push_back(describe(far, request, realm, switches));
     }
     return servers;
 }

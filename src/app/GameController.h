@@ -67,6 +67,7 @@ private:
     void onNetStartConnect();
     void onNetConncted();
     void onNetClosed();
+    void onReplyUnreadable();
 
     std::unique_ptr<NetMessageController> messages_;
     std::unique_ptr<ProgressQueueController> queues_;

@@ -63,6 +63,18 @@ void retryLogin() {
     connectToLoginServer();
 }
 
+bool canReturnToLastServer() {
+    const AccountManager& accounts = AccountManager::getInstance();
+    if (!accounts.isLoginInfoSet() || !accounts.isLastServerLogined()) return false;
+    return accounts.getLastServerLogined() != static_cast<const ServerAddress&>(loginInfo());
+}
+
+void returnToLastServer() {
+    AccountManager& accounts = AccountManager::getInstance();
+    accounts.changeLoginInfoServer(accounts.getLastServerLogined());
+    connectToLoginServer();
+}
+
 std::optional<BundleData> vacationBundle(const VTProtocol::ErrorResponse& refusal) {
     if (refusal.getRetCode() != VTProtocol::RetCode::kOnVacation) return std::nullopt;
     const auto seconds = [&](std::string_view key) { return json::toInt(json::member(refusal.getData(), key)); };

@@ -23,6 +23,10 @@ VTProtocol::User::DoLoginRequest makePassportLoginRequest(std::string passport);
 void connectToLoginServer();
 /// Connects again with the login that was last tried. When none got as far as a server, the logon scene starts over.
 void retryLogin();
+/// True while the login tries a server other than the last one that let the player in, as after a change of server.
+bool canReturnToLastServer();
+/// Takes the same login back to the last server that let the player in, and connects there.
+void returnToLastServer();
 
 /// For a refusal that says the account is on vacation, what the logon scene needs to show that; else nothing.
 std::optional<BundleData> vacationBundle(const VTProtocol::ErrorResponse& refusal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 /// The shell's durable key-value store. A get gives the fallback for a key that was never set.
@@ -19,6 +21,10 @@ public:
     virtual void setBoolean(const std::string& /*key*/, bool /*value*/) {}
     virtual void setString(const std::string& /*key*/, const std::string& /*value*/) {}
     virtual void setSecureString(const std::string& /*key*/, const std::string& /*value*/) {}
+
+    /// When the secure strings could not be read at start, those that could still be made out in what was left of
+    /// them, perhaps none; nothing when they were read. Asked once: a second call answers nothing.
+    virtual std::optional<std::map<std::string, std::string>> takeLostSecureStrings() { return std::nullopt; }
 
     virtual void backupToSdCard() {}
     virtual void recoverFromSdCard() {}

@@ -5,11 +5,14 @@
 #include "app/Subscriber.h"
 #include "data/DataManager.h"
 #include "engine/text/TextNode.h"
+#include "engine/widgets/Button.h"
 #include "journeys/CityTouches.h"
+#include "net/transport/TransportMessage.h"
 #include "protocol/City.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace journeys;
@@ -134,6 +137,29 @@ TEST_F(ConnectionJourneyTest, TheLastCityLostLeadsBackToTheGate) {
     game.waitUntil("the lost city", [] { return currentScene() == SubSceneType::CityLost; });
     game.tap("SceneCityLost/btn_confirm");
     game.waitUntil("the gate", [] { return currentScene() == SubSceneType::Logon; });
+}
+
+struct NewcomerConnectionJourneyTest : JourneyTest {
+    NewcomerConnectionJourneyTest() : JourneyTest(sandbox::Start::New) {}
+};
+
+TEST_F(NewcomerConnectionJourneyTest, AReplyTooLargeToReadIsToldAndTheFormComesBack) {
+    game.launchAndLogIn();
+    game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
+    game.fill("SceneCreateRole/TextFieldFlagName", "AL");
+    game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+
+    Json::Value huge;
+    huge["padding"] = std::string(TransportMessage::kLongestInflatedText + 1, 'x');
+    game.sandbox().answerNext("User.createRole", huge);
+    game.tap("SceneCreateRole/TextButtonConfirm");
+    game.sleep(1);
+    EXPECT_TRUE(game.find<Button>("SceneCreateRole/TextButtonConfirm").isTouchEnabled()) << "the form comes back";
+    EXPECT_THAT(toastTexts(), Contains(tr("toast_message_reply_unreadable")));
+    EXPECT_TRUE(controller().isOnline());
+
+    game.tap("SceneCreateRole/TextButtonConfirm");
+    game.waitUntil("the city", [] { return currentScene() == SubSceneType::City; });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Ways into the game, from a fresh install and after, against the sandbox over real sockets.
 
+#include <fstream>
+
+#include "engine/files/Files.h"
 #include "features/login/dialogs/LoginDialog.h"
 #include "platform/PurchasePlatform.h"
 #include "sandbox/game/Player.h"
@@ -8,6 +11,8 @@
 #include "shell/desktop/DesktopShell.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
+#include "util/json/Parse.h"
 
 namespace {
 
@@ -134,6 +139,49 @@ TEST_F(LoginJourneyTest, AStepOfTheLoginThatIsNeverAnsweredOffersToTryAgain) {
         waitForScene(SubSceneType::City);
         game.sandbox().clearRequests();
     }
+}
+
+TEST_F(LoginJourneyTest, ALastServerOfTheWrongTypeOnTheDeviceIsAskedForAndTheLaunchGoesStraightIn) {
+    game.launchAndLogIn();
+    game.shutDown();
+    const std::filesystem::path file = game.options().dataDir / "preferences.json";
+    Json::Value preferences = json::parse(engine::readFile(file).value()).value();
+    preferences["last_server_ip"] = 5;
+    std::ofstream(file) << preferences.toStyledString();
+
+    game.launch();
+    bool failed = false;
+    game.waitUntil("the city", [&] {
+        failed = failed || game.isShown("LoginConnectFailDialog");
+        return currentScene() == SubSceneType::City;
+    });
+    EXPECT_FALSE(failed) << "the launch said there was no connection";
+}
+
+TEST_F(LoginJourneyTest, AnAccountThatCannotBeReadIsSaidSoAndWhatIsLeftOfItIsOfferedBack) {
+    game.launchAndLogIn();
+    const int lord = playerId();
+    game.shutDown();
+    const std::filesystem::path file = game.options().dataDir / "secure.json";
+    const std::string written = engine::readFile(file).value();
+
+    // Cut short, it still shows the account: taken back, the same lord comes in.
+    std::ofstream(file) << written.substr(0, written.rfind('}'));
+    game.launch();
+    game.wait("CommonWarningDialog/text=" + tr("login_account_found"));
+    game.tap("CommonWarningDialog/btn_ok");
+    waitForScene(SubSceneType::City);
+    EXPECT_EQ(playerId(), lord);
+    game.shutDown();
+
+    // With nothing left, the player is told before a new account is made.
+    std::ofstream(file) << "\x01\x02";
+    game.launch();
+    game.wait("CommonWarningDialog/text=" + tr("login_account_lost"));
+    EXPECT_NE(currentScene(), SubSceneType::City);
+    game.tap("CommonWarningDialog/btn_ok");
+    waitForScene(SubSceneType::City);
+    EXPECT_NE(playerId(), lord) << "a new account, in the sandbox's developed start";
 }
 
 TEST_F(LoginJourneyTest, APurchaseIsForwardedVerifiedAndDeliveredOnce) {

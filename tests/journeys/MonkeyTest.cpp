@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -19,12 +21,14 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/GameController.h"
 #include "app/settings/Settings.h"
 #include "engine/base/Random.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/CityTouches.h"
+#include "sandbox/game/Player.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
 #include "tour/Tour.h"
@@ -56,6 +60,18 @@ constexpr std::string_view kQuitButton = "btn_quit";
 /// The tour draws these overlays with no wait behind them, which nothing in play then ends: no round begins on them.
 constexpr std::string_view kOverlaysWithoutAWait[] = {"common-busy", "common-connecting"};
 
+/// The monkey's own choices, apart from the game's random numbers: what the game draws, and when, does not change
+/// what the monkey does next.
+std::mt19937_64 monkeyRandom;
+
+int roll(int low, int high) {
+    return std::uniform_int_distribution(low, std::max(low, high))(monkeyRandom);
+}
+
+float rollFloat(float low, float high) {
+    return std::uniform_real_distribution(low, high)(monkeyRandom);
+}
+
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
@@ -80,9 +96,9 @@ constexpr Weight<Action> kTutorialWeights[] = {
 
 template <std::size_t Kinds>
 Action pickAction(const Weight<Action> (&weights)[Kinds]) {
-    int roll = engine::randomInt(1, 100);
+    int left = roll(1, 100);
     for (const Weight<Action>& weight : weights) {
-        if ((roll -= weight.chance) <= 0) return weight.action;
+        if ((left -= weight.chance) <= 0) return weight.action;
     }
     return Action::Wait;
 }
@@ -108,7 +124,7 @@ constexpr std::pair<std::string_view, std::string_view> kRoleFields[] = {
 };
 
 Vec2 anywhere() {
-    return {engine::randomFloat(0, kScreen.x), engine::randomFloat(0, kScreen.y)};
+    return {rollFloat(0, kScreen.x), rollFloat(0, kScreen.y)};
 }
 
 bool isQuitButton(const engine::Widget* widget) {
@@ -177,7 +193,7 @@ protected:
                 const Vec2 from = anywhere();
                 const Vec2 to = anywhere();
                 note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-                game.drag(from, to, engine::randomFloat(0.05f, 0.6f));
+                game.drag(from, to, rollFloat(0.05f, 0.6f));
                 return true;
             }
             case Action::Back:
@@ -185,7 +201,7 @@ protected:
                 game.back();
                 return true;
             case Action::Wait: {
-                const float seconds = engine::randomFloat(0.1f, 3);
+                const float seconds = rollFloat(0.1f, 3);
                 note(fmt::format("wait {:.1f} s", seconds));
                 game.sleep(seconds);
                 return true;
@@ -231,12 +247,13 @@ protected:
             if (item.visibleArea.width > 0 && item.visibleArea.height > 0 && !quits) shown.push_back(&item);
         }
         if (shown.empty()) return tapAt(anywhere());
-        const Screen::Item& item = *shown[engine::randomInt(0, static_cast<int>(shown.size()) - 1)];
+        const Screen::Item& item = *shown[roll(0, static_cast<int>(shown.size()) - 1)];
         note("tap " + item.path());
         tapAt(item.visibleArea.center());
     }
 
     void note(std::string action) {
+        journal.push_back(action);
         log_.push_back(std::move(action));
         if (log_.size() > kActionsRemembered) log_.pop_front();
     }
@@ -250,8 +267,24 @@ protected:
 
     void forgetActions() { log_.clear(); }
 
+    /// For a second game from the same seed.
+    void forgetPlay() {
+        log_.clear();
+        journal.clear();
+        launches_ = 0;
+        relaunches = 0;
+    }
+
+    /// Seeds both the monkey's choices and the game's random numbers.
+    void seedAll() {
+        monkeyRandom.seed(seed);
+        engine::seedRandom(seed);
+    }
+
     std::uint64_t seed = kDefaultSeed;
     int relaunches = 0;
+    /// Every action since the start, to compare two games of one seed by.
+    std::vector<std::string> journal;
 
 private:
     std::deque<std::string> log_;
@@ -278,6 +311,27 @@ protected:
         }
     }
 
+    /// What a game of `actions` from the seed did, from the developed city just entered.
+    struct Played {
+        std::vector<std::string> journal;
+        std::set<std::string> screensOpened;
+    };
+    Played replay(int actions) {
+        forgetPlay();
+        returns = mishaps = 0;
+        screensOpened.clear();
+        screensUnopened.clear();
+        deadEnds.clear();
+        findings.clear();
+        pairs_.clear();
+        opensMore_.clear();
+        nextScreen_ = 0;
+        round_ = nullptr;
+        seedAll();
+        play(actions);
+        return {journal, screensOpened};
+    }
+
     int returns = 0;
     int mishaps = 0;
     std::set<std::string> screensOpened;
@@ -297,13 +351,12 @@ private:
                 return mishap("refuse", [&](const std::string& pair) {
                     // Refused to log in again, the city stays as it is, logged out: that is no way to go on playing.
                     if (pair.starts_with(kLogins) || pair == kRelogin) return false;
-                    game.sandbox().failNext(
-                        pair, kRefusals[engine::randomInt(0, static_cast<int>(std::size(kRefusals)) - 1)]);
+                    game.sandbox().failNext(pair, kRefusals[roll(0, static_cast<int>(std::size(kRefusals)) - 1)]);
                     return true;
                 });
             case Action::Delay:
                 return mishap("delay", [&](const std::string& pair) {
-                    game.sandbox().delayNext(pair, std::chrono::milliseconds(engine::randomInt(200, 8000)));
+                    game.sandbox().delayNext(pair, std::chrono::milliseconds(roll(200, 8000)));
                     return true;
                 });
             case Action::DropAtNext:
@@ -353,7 +406,7 @@ private:
     void mishap(const char* what, Arrange arrange) {
         if (pairs_.empty()) return;
         auto pair = pairs_.begin();
-        std::advance(pair, engine::randomInt(0, static_cast<int>(pairs_.size()) - 1));
+        std::advance(pair, roll(0, static_cast<int>(pairs_.size()) - 1));
         if (!arrange(*pair)) return;
         ++mishaps;
         note(fmt::format("{} the next {}", what, *pair));
@@ -451,7 +504,7 @@ private:
 TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity) {
     const int actions = fromEnvironment("MONKEY_ACTIONS", kDefaultActions);
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    engine::seedRandom(seed);
+    seedAll();
     const auto start = std::chrono::steady_clock::now();
 
     play(actions);
@@ -465,6 +518,62 @@ TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity
         actions, static_cast<unsigned long long>(seed), seconds, screensOpened.size(), screens.size(),
         screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, findings.size());
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPassesOver) {
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        player.parts.battle.battles.clear();
+        player.parts.crossBattle.troops.clear();
+    });
+    int tried = 0;
+    for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
+        if (screen.id != "battle-replay" && screen.id != "crossbattle_troops-detail") continue;
+        ++tried;
+        EXPECT_THROW(tour::open(game, *screen.stop), DriverError) << screen.id;
+    }
+    EXPECT_EQ(tried, 2);
+    const tour::Stop broken{.name = "broken", .open = [] { (void)std::vector<int>().at(0); }};
+    EXPECT_THROW(tour::open(game, broken), DriverError);
+}
+
+/// Set in the second process of the replay: the file that its journal goes to.
+constexpr const char* kReplayJournal = "MONKEY_REPLAY_JOURNAL";
+
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
+    constexpr int kActions = 8 * kActionsBetweenReturns;
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    const Played played = replay(kActions);
+    if (const char* file = std::getenv(kReplayJournal)) {
+        std::ofstream out(file);
+        for (const std::string& line : played.journal) out << line << '\n';
+        return;
+    }
+
+    // The same seed again, in a second run of this test: a game of its own from the start, as a second run would be.
+    const std::filesystem::path file = testing::TempDir() + "valtorre-replay-" + std::to_string(::getpid());
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command =
+        fmt::format("{}='{}' '{}' --gtest_filter={}.{} > /dev/null 2>&1", kReplayJournal, file.string(),
+                    std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> again = readLines(file);
+    std::filesystem::remove(file);
+
+    for (std::size_t i = 0; i < std::min(again.size(), played.journal.size()); ++i) {
+        if (again[i] == played.journal[i]) continue;
+        std::string before;
+        for (std::size_t j = i > 12 ? i - 12 : 0; j < i; ++j) before += "\n  " + played.journal[j];
+        FAIL() << "The games part at line " << i << " of the journal, after:" << before
+               << "\nonce: " << played.journal[i] << "\nagain: " << again[i];
+    }
+    EXPECT_EQ(again.size(), played.journal.size());
 }
 
 /// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses
@@ -570,7 +679,7 @@ private:
             if (rect.contains(centre) && widget && widget == item.node.get()) pressable.push_back(centre);
         }
         if (pressable.empty()) return rect.center();
-        return pressable[engine::randomInt(0, static_cast<int>(pressable.size()) - 1)];
+        return pressable[roll(0, static_cast<int>(pressable.size()) - 1)];
     }
 
     /// A tap on what the tutorial shows, which may still be growing into place or gone the moment after.
@@ -601,7 +710,7 @@ private:
 
 TEST_F(TutorialMonkeyTest, ANewPlayerWhoStraysAndQuitsAtRandomStillFinishesTheTutorial) {
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    engine::seedRandom(seed);
+    seedAll();
     const auto start = std::chrono::steady_clock::now();
 
     playTheTutorial();

@@ -137,6 +137,36 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     game.waitUntil("the logon scene", [&] { return game.isShown("SceneLogon"); });
 }
 
+TEST_F(SettingsJourneyTest, AFarProvinceLetsThePlayerInAndOneWhoseGateStaysShutLeadsBackToTheLastServer) {
+    game.launchAndLogIn();
+    moveTo("Ashford", "10002");
+    EXPECT_EQ(Settings::kLastServerId.get(), "10002");
+
+    // A gate that does not open, now and when tried again: the last server that let him in is offered.
+    for (int attempt = 0; attempt < 2; ++attempt) game.sandbox().dropAtNext("User.doLogin");
+    openSettings();
+    game.drag({360, 300}, {360, 1000}, 0.3);
+    game.sleep(1);
+    game.tap(std::string(kSettings) + "btn_change_server");
+    // A server that hangs up on the login leaves it unanswered, until its time runs out.
+    constexpr double kLoginTime = 40;
+    game.tap("SelectServerDialog/text=Thornfield");
+    game.wait("LoginConnectFailDialog/btn_last_server", kLoginTime);
+    game.tap("LoginConnectFailDialog/btn_retry");
+    game.wait("LoginConnectFailDialog/btn_last_server", kLoginTime);
+    game.tap("LoginConnectFailDialog/btn_last_server");
+    game.wait("MainBottomBar/btn_open_dialog");
+    EXPECT_EQ(player().parts.player.serverId, "10002");
+    EXPECT_EQ(Settings::kLastServerId.get(), "10002");
+    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["serverId"], "10002");
+
+    // At the last server itself, nothing else is offered.
+    game.sandbox().dropAtNext("User.loginByZKAccount");
+    game.launch();
+    game.wait("LoginConnectFailDialog/btn_retry", kLoginTime);
+    EXPECT_FALSE(game.isShown("LoginConnectFailDialog/btn_last_server"));
+}
+
 TEST_F(SettingsJourneyTest, VipPagesPointsGoodsActivationGoodsAndTheLevelPage) {
     game.launchAndLogIn();
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[171] = 0; });

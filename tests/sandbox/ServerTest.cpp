@@ -120,6 +120,42 @@ TEST_F(SandboxServer, SetsADamagedStateAside) {
     }
 }
 
+TEST_F(SandboxServer, SetsAsideAStateThatIsStillJsonButNotWhatWasWritten) {
+    std::filesystem::create_directories(folder);
+    launch(Start::Developed, folder);
+    login();
+    const Json::Value state = server->playerState();
+    const std::string written = stored("sandbox.json");
+    ASSERT_NE(written.find("\"digest\""), std::string::npos);
+
+    // What was written comes back, digest and all; and so does a file of before the digest, or one without it.
+    launch(Start::New, folder);
+    EXPECT_EQ(server->playerState(), state);
+    Json::Value undigested = parseJson(written).value();
+    undigested.removeMember("digest");
+    std::ofstream(folder / "sandbox.json") << writeJson(undigested);
+    launch(Start::New, folder);
+    EXPECT_EQ(server->playerState(), state);
+    EXPECT_FALSE(std::filesystem::exists(folder / "sandbox.json.damaged"));
+
+    // Two garbled bytes in a key, or a changed number, leave valid JSON that is no longer the state.
+    const auto garbled = [&](const std::string& from, const std::string& to) {
+        std::string text = written;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    for (const std::string& damaged :
+         {garbled("\"leaderUid\"", "\"leadeqUjd\""), garbled("\"gamePort\":", "\"gamePort\":1")}) {
+        std::filesystem::remove(folder / "sandbox.json.damaged");
+        std::ofstream(folder / "sandbox.json") << damaged;
+        ASSERT_TRUE(parseJson(damaged));
+        launch(Start::New, folder);
+        EXPECT_EQ(login()["user"]["uid"], 1);
+        EXPECT_EQ(stored("sandbox.json.damaged"), damaged);
+    }
+}
+
 TEST_F(SandboxServer, AVacationRefusesTheLoginUntilItIsEnded) {
     launch(Start::Developed);
     server->setSwitches({.vacationSeconds = 600});
@@ -183,14 +219,16 @@ TEST_F(SandboxServer, AnswersOverHttp) {
     server->serveFile("/ios-update/5661/a.png", "bytes");
     EXPECT_EQ(web.Get("/ios-update/5661/a.png")->body, "bytes");
 
-    // Thirty servers a page, the realm's own first; the second one plays on the same game port.
+    // Thirty servers a page, the realm's own first; every one that the list offers plays on the game port.
     const Json::Value first = fetch("/vtserver/server!list.action?page=0&pageCount=30");
     ASSERT_EQ(first.size(), 30u);
     EXPECT_EQ(first[0]["serverId"], "1");
     EXPECT_EQ(first[1]["serverId"], "10001");
-    EXPECT_EQ(first[1]["port"], server->gamePort());
-    EXPECT_NE(first[2]["port"], server->gamePort());
-    EXPECT_EQ(fetch("/vtserver/server!list.action?page=1&pageCount=30").size(), 2u);
+    const Json::Value second = fetch("/vtserver/server!list.action?page=1&pageCount=30");
+    EXPECT_EQ(second.size(), 2u);
+    for (const Json::Value& page : {first, second}) {
+        for (const Json::Value& listed : page) EXPECT_EQ(listed["port"], server->gamePort()) << listed["name"];
+    }
     EXPECT_EQ(fetch("/vtserver/new-server!getServer.action?serverId=10001")["name"], "Valtorre II");
     const Json::Value season = fetch("/vtserver/new-server!seasonList.action?page=0&pageCount=30&season=2");
     EXPECT_EQ(season["group"], 2);

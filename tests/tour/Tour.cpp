@@ -37,7 +37,14 @@ std::vector<NamedStop> stopsFrom(From from) {
 }
 
 void open(GameDriver& game, const Stop& stop) {
-    stop.open(game);
+    try {
+        stop.open(game);
+    } catch (const DriverError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // What play has done to the city may have taken away what the way there stands on.
+        game.fail(std::string("The way to the screen could not be set up: ") + error.what());
+    }
     for (const std::string& query : stop.taps) game.tap(query);
     game.sleep(stop.seconds);
 }

@@ -1,6 +1,7 @@
 #include "routes/Battle.h"
 
 #include <functional>
+#include <optional>
 
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
@@ -13,9 +14,12 @@
 namespace {
 
 sandbox::parts::battle::Fought storedBattle(GameDriver& game) {
-    sandbox::parts::battle::Fought battle;
-    game.sandbox().withPlayer([&](sandbox::Player& player) { battle = player.parts.battle.battles.at(0); });
-    return battle;
+    std::optional<sandbox::parts::battle::Fought> battle;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        if (!player.parts.battle.battles.empty()) battle = player.parts.battle.battles.front();
+    });
+    if (!battle) game.fail("The city keeps no battle to replay");
+    return *battle;
 }
 
 BattleStrategyReplayDialog* replay() {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "data/records/Chat.h"
@@ -31,9 +33,12 @@ void showLiveBattle(GameDriver& game) {
 
 /// The troop that the developed start keeps at its camp.
 void showDetail(GameDriver& game) {
-    int troopId = 0;
-    game.sandbox().withPlayer([&](sandbox::Player& player) { troopId = player.parts.crossBattle.troops.at(0).id; });
-    openDialog<CrossBattleTroopDetailDialog>(troopId);
+    std::optional<int> troopId;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        if (!player.parts.crossBattle.troops.empty()) troopId = player.parts.crossBattle.troops.front().id;
+    });
+    if (!troopId) game.fail("The player keeps no troop at his camp");
+    openDialog<CrossBattleTroopDetailDialog>(*troopId);
 }
 
 const tour::Feature feature(

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "app/AccountManager.h"
 #include "features/login/dialogs/CommonLoginFailDialog.h"
 #include "features/login/dialogs/ExplainAccountDialog.h"
 #include "features/login/dialogs/FirstOpenWelcomeDialog.h"
@@ -19,6 +23,23 @@ using tour::From;
 constexpr int64_t kNow = 1'767'000'000;
 constexpr int64_t kDay = 24 * 60 * 60;
 
+/// The dialog of a login that failed on a server other than the last one that let the player in.
+template <class Dialog>
+void failOnNewServer() {
+    AccountManager& accounts = AccountManager::getInstance();
+    accounts.saveSuccessLoginServer({"127.0.0.1", 1, "1"});
+    accounts.setPassportLoginInfo({"127.0.0.1", 1, "10002"}, "passport");
+    openDialog<Dialog>();
+}
+
+/// A launch on which the secure strings cannot be read.
+void launchWithSecrets(GameDriver& game, const char* damaged) {
+    std::filesystem::create_directories(game.options().dataDir);
+    std::ofstream(game.options().dataDir / "secure.json") << damaged;
+    game.launch();
+    game.wait("CommonWarningDialog/btn_ok");
+}
+
 // clang-format off
 const tour::Feature feature("login", {
     {.name = "logon", .open = [] {}, .from = From::Logon},
@@ -31,6 +52,11 @@ const tour::Feature feature("login", {
     {"wrong-password", [] { openDialog<LoginPasswordInvalidDialog>(); }, {}, From::Logon},
     {"login-failed", [] { openDialog<CommonLoginFailDialog>(); }, {}, From::Logon},
     {"no-connection", [] { openDialog<LoginConnectFailDialog>(); }, {}, From::Logon},
+    {"no-connection-new-server", [] { failOnNewServer<LoginConnectFailDialog>(); }, {}, From::Logon},
+    {"login-failed-new-server", [] { failOnNewServer<CommonLoginFailDialog>(); }, {}, From::Logon},
+    {"account-found", [](GameDriver& game) { launchWithSecrets(game, R"({"desktop_account_zk": "zk-1", "cach)"); }, {},
+     From::Nothing},
+    {"account-lost", [](GameDriver& game) { launchWithSecrets(game, "\x01\x02"); }, {}, From::Nothing},
     {"upgrade", [] { openDialog<RequireUpgradeDialog>(UpgradeKind::Optional, "https://example.org/valtorre"); }, {},
      From::Logon},
     {"upgrade-forced", [] { openDialog<RequireUpgradeDialog>(UpgradeKind::Forced, "https://example.org/valtorre"); },

@@ -43,7 +43,9 @@ void alliesIn(GameDriver& game, int phase) {
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         sandbox::Player& player = *realm.find(realm.lastLoginUid);
         namespace war = sandbox::war;
-        war::Status& status = *war::statusOf(realm, player.user.unionId);
+        war::Status* found = war::statusOf(realm, player.user.unionId);
+        if (!found || player.otherCities.empty()) throw DriverError("The player's alliance has no part in the war");
+        war::Status& status = *found;
         status.commanderUid = player.user.uid;
         status.conveneCid = player.otherCities.front().cid;
         status.camp = {{.uid = player.user.uid, .soldiers = {{1, 1200}, {4, 300}}}};

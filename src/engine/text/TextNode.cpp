@@ -75,7 +75,52 @@ void TextNode::parse() {
     layOut();
 }
 
+namespace {
+
+/// The first `bytes` of a text, which end where a character does, and an ellipsis in the style of the last of them.
+RichText cutShort(const RichText& whole, std::size_t bytes) {
+    RichText cut;
+    cut.text = whole.text.substr(0, bytes);
+    cut.links = whole.links;
+    TextAttributes last = whole.spans.empty() ? TextAttributes{} : whole.spans.front().attributes;
+    std::size_t begin = 0;
+    for (const RichText::Span& span : whole.spans) {
+        if (begin >= bytes) break;
+        cut.spans.push_back({std::min(span.end, bytes), span.attributes});
+        last = span.attributes;
+        begin = span.end;
+    }
+    cut.append("\u2026", last);
+    return cut;
+}
+
+}  // namespace
+
+void TextNode::elide(float width) {
+    if (!elided_) whole_ = layout_.textSize();
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < parsed_.text.size(); ++at) {
+        if ((static_cast<unsigned char>(parsed_.text[at]) & 0xC0) != 0x80) ends.push_back(at);
+    }
+    // The longest beginning that fits, found by halves; none at all leaves the ellipsis alone.
+    std::size_t fits = 0;
+    std::size_t tooLong = ends.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        if (TextLayout(FontLibrary::get(), cutShort(parsed_, ends[middle]), format_).textSize().width <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    layout_ = TextLayout(FontLibrary::get(), cutShort(parsed_, ends.empty() ? 0 : ends[fits]), format_);
+    elided_ = true;
+    mesh_.invalidate();
+    setContentSize(layout_.boxSize());
+}
+
 void TextNode::layOut() {
+    elided_ = false;
     layout_ = TextLayout(FontLibrary::get(), parsed_, format_);
     mesh_.invalidate();
     setContentSize(layout_.boxSize());
@@ -109,6 +154,8 @@ void TextNode::copyFrom(const Node& source) {
     markup_ = other.markup_;
     effectColor_ = other.effectColor_;
     layout_ = other.layout_;
+    elided_ = other.elided_;
+    whole_ = other.whole_;
     mesh_.invalidate();
 }
 

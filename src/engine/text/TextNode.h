@@ -31,8 +31,16 @@ public:
     Color3 effectColor() const { return effectColor_; }
     void setEffectColor(Color3 color) { effectColor_ = color; }
 
-    /// The extent of the lines alone, whatever the area.
-    Size textSize() const { return layout_.textSize(); }
+    /// The extent of the lines alone, whatever the area; of the whole text, also when it is cut short.
+    Size textSize() const { return elided_ ? whole_ : layout_.textSize(); }
+    /// The extent of the lines on show.
+    Size shownTextSize() const { return layout_.textSize(); }
+    /// Lays the text out again cut short, with an ellipsis, so that its one line is no wider than `width`. The next
+    /// change lays out the whole text again.
+    void elide(float width);
+    /// Whether the text on show is cut short.
+    bool isElided() const { return elided_; }
+
     /// Lines, carets and links, in the node's own space.
     const TextLayout& layout() const { return layout_; }
     /// The address of the link under a world point, or null.
@@ -51,6 +59,8 @@ private:
     RichText parsed_;
     TextFormat format_;
     bool markup_ = false;
+    bool elided_ = false;
+    Size whole_;
     Color3 effectColor_ = kBlack;
     TextLayout layout_;
     TextMesh mesh_;

@@ -65,7 +65,7 @@ Size Label::textSize() const {
 }
 
 bool Label::overflows() const {
-    const Size excess = textSize() - size();
+    const Size excess = node_->shownTextSize() - size();
     return excess.width > kRoundingError || excess.height > node_->format().fontSize * kLeading;
 }
 
@@ -77,6 +77,8 @@ void Label::fit() {
     while (!format_.wrap && room > 0 && textSize().width > room && node_->format().fontSize > smallest) {
         node_->setFontSize(std::max(std::floor(node_->format().fontSize * room / textSize().width), smallest));
     }
+    // Shrunk as far as it may be, a line that still juts out is cut short, so that it stays in its box.
+    if (!format_.wrap && room > 0 && textSize().width > room + kRoundingError) node_->elide(room);
     resize(node_->contentSize());
 }
 

@@ -12,7 +12,8 @@ class TextNode;
 
 /// A text. It is as large as the text until it is given a size, which is then the area that the text is wrapped and
 /// aligned in; a side of 0 goes on following the text. Its colour is the text's alone and does not tint its children.
-/// Wrapping is on at first; off, a text that is wider than the area shrinks, within limits, to fit it.
+/// Wrapping is on at first; off, a text that is wider than the area shrinks, within limits, to fit it, and beyond them
+/// is cut short with an ellipsis: a name of any length stays in its box.
 class Label : public Widget, public TextFormatSetters<Label> {
 public:
     static constexpr float kDefaultFontSize = 24;
@@ -34,9 +35,10 @@ public:
     /// Of the outline or the shadow.
     void setEffectColor(Color3 color);
 
-    /// The extent of the lines alone, whatever the area: what to measure a text by.
+    /// The extent of the lines alone, whatever the area: what to measure a text by. Of the whole text, also when the
+    /// line on show is cut short.
     Size textSize() const;
-    /// Whether the text, even shrunk, juts out of the area.
+    /// Whether the text on show, even shrunk, juts out of the area.
     bool overflows() const;
     /// The renderer, for links and carets.
     TextNode* textNode() const { return node_; }

@@ -29,6 +29,7 @@ namespace {
 using Slot = MainChatBar::Slot;
 
 constexpr float kPulseSeconds = 1;
+constexpr int kLongestName = 15;
 constexpr auto kGroupColor = "#ff8040";
 
 struct SlotLook {
@@ -149,7 +150,10 @@ void MainChatBar::pushLast(Slot slot, const std::list<MemChatMessageItem>* messa
 }
 
 void MainChatBar::push(Slot slot, const MemChatMessageItem& message) {
-    std::string line = chat::barLine(message, data().user);
+    // A name longer than any that the game lets a lord take is cut like the words, so that both have room.
+    MemChatMessageItem named = message;
+    named.userName = chat::shortened(message.userName, kLongestName);
+    std::string line = chat::barLine(named, data().user);
     if (message.channel == ChatChannelType::Group) {
         line = fmt::format("<font color='{}'>[{}]</font>{}", kGroupColor,
                            engine::escapeMarkup(tr("chat_ui_group_main_tag")), line);

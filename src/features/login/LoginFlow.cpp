@@ -223,7 +223,8 @@ void LoginFlow::loginByZK(const std::string& account) {
     spdlog::debug(known ? "xxxpppxxx loginCPP old" : "xxxpppxxx loginCPP new");
     accounts().setZKLoginInfo(accounts().getLastServerLogined(), known ? accounts().getPassportFromFile() : "",
                               account);
-    known ? startNetworkConnect() : findLastServer();
+    // A last server that cannot be read from the device (a setting lost, or of another type) is asked for instead.
+    known&& accounts().isLastServerLogined() ? startNetworkConnect() : findLastServer();
 }
 
 void LoginFlow::testLogin(const std::string& host, int port, const std::string& passport) {

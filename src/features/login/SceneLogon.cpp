@@ -1,6 +1,9 @@
 #include "features/login/SceneLogon.h"
 
+#include <spdlog/spdlog.h>
+
 #include "app/audio/AudioManager.h"
+#include "app/settings/LocalStoreManager.h"
 #include "engine/actions/Actions.h"
 #include "features/login/LoginFlow.h"
 #include "features/login/TitlePanel.h"
@@ -8,9 +11,12 @@
 #include "features/login/dialogs/LoginVacationDialog.h"
 #include "features/login/dialogs/ServerInMaintenanceDialog.h"
 #include "features/login/dialogs/WelcomeZKDialog.h"
+#include "platform/Preferences.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 
 using namespace engine;
 
@@ -49,8 +55,39 @@ void SceneLogon::onCreated(const BundleData& bundle) {
     } else if (bundle.isMember(kVacation)) {
         openDialog<LoginVacationDialog>(bundle.getInt(kStartTime), bundle.getInt(kEndTime), bundle.getInt(kServerTime));
     } else {
-        openDialog<WelcomeZKDialog>(bundle.isMember(kZKSwitchAccount));
+        welcomeAfterLostAccount(bundle.isMember(kZKSwitchAccount));
     }
+}
+
+void SceneLogon::welcomeAfterLostAccount(bool switchAccount) {
+    const auto welcome = [switchAccount] { openDialog<WelcomeZKDialog>(switchAccount); };
+    Preferences* preferences = LocalStoreManager::getInstance().preferences();
+    const auto lost = preferences ? preferences->takeLostSecureStrings() : std::nullopt;
+    if (!lost) return welcome();
+    spdlog::error("The account's secure strings could not be read; {} of them were made out", lost->size());
+    if (lost->empty()) {
+        showWarning(*this, {.title = tr("login_explain_title"),
+                            .content = tr("login_account_lost"),
+                            .plainText = true,
+                            .showCancel = false,
+                            .plainQuestion = true,
+                            .onConfirm = welcome,
+                            .onCancel = welcome});
+        return;
+    }
+    const auto restore = [preferences, strings = *lost] {
+        for (const auto& [key, value] : strings) preferences->setSecureString(key, value);
+    };
+    showWarning(*this, {.title = tr("login_explain_title"),
+                        .content = tr("login_account_found"),
+                        .plainText = true,
+                        .plainQuestion = true,
+                        .onConfirm =
+                            [restore, welcome] {
+                                restore();
+                                welcome();
+                            },
+                        .onCancel = welcome});
 }
 
 void SceneLogon::playBgm() {

@@ -19,6 +19,9 @@ protected:
 
 private:
     void showConnecting(bool shown);
+    /// Tells the player when his account could not be read from the device, and offers back what was left of it,
+    /// before the welcome starts the publisher's login.
+    void welcomeAfterLostAccount(bool switchAccount);
 
     LoginFlow* flow_ = nullptr;
     GameWidget* connecting_ = nullptr;

@@ -31,7 +31,12 @@ void SocketClient::onConnected() {
 
 void SocketClient::onMessageRcv(ByteView frame) {
     TransportMessage transport;
-    auto message = transport.decode(frame, transportKey_) ? AppMessageFactory::create(transport.payload) : nullptr;
+    if (!transport.decode(frame, transportKey_)) {
+        spdlog::warn("Could not open a frame of {} bytes: it is damaged or holds more than a message may",
+                     frame.size());
+        return onEvent_(NetControlEvent::Unreadable);
+    }
+    auto message = AppMessageFactory::create(transport.payload);
     if (!message) {
         spdlog::debug("Dropped a frame that holds no known message ({} bytes)", frame.size());
         return;

@@ -1,5 +1,6 @@
 #include "shell/desktop/FilePreferences.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,41 @@ bool replaceFile(const fs::path& path, const std::string& bytes, fs::perms permi
     return false;
 }
 
+/// The quoted text that begins at `at`, escapes and all, or nothing when it does not end; `at` is moved past it.
+std::optional<std::string> quotedAt(const std::string& text, std::size_t& at) {
+    const std::size_t begin = at;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            const auto value = json::parse(std::string_view(text).substr(begin, ++at - begin));
+            if (value && value->isString()) return value->asString();
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every pair of a key and a text that can still be made out, wherever the damage lies.
+std::map<std::string, std::string> readableStrings(const std::string& text) {
+    std::map<std::string, std::string> found;
+    const auto skipSpace = [&](std::size_t& at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    };
+    for (std::size_t at = text.find('"'); at < text.size(); at = text.find('"', at)) {
+        const auto key = quotedAt(text, at);
+        if (!key) continue;
+        std::size_t next = at;
+        skipSpace(next);
+        if (next >= text.size() || text[next] != ':') continue;
+        skipSpace(++next);
+        if (next >= text.size() || text[next] != '"') continue;
+        if (const auto value = quotedAt(text, next)) found[*key] = *value;
+        at = next;
+    }
+    return found;
+}
+
 std::string textOr(const Json::Value& value, const std::string& fallback) {
     return value.isString() ? value.asString() : fallback;
 }
@@ -42,15 +78,17 @@ std::string textOr(const Json::Value& value, const std::string& fallback) {
 FilePreferences::File::File(fs::path path, fs::perms permissions) : path_(std::move(path)), permissions_(permissions) {
     fs::create_directories(path_.parent_path());
     if (!fs::exists(path_)) return;
-    const auto stored = json::parse(engine::readFile(path_).value_or(""));
+    const std::string text = engine::readFile(path_).value_or("");
+    const auto stored = json::parse(text);
     if (stored && stored->isObject()) {
         values_ = *stored;
     } else {
-        setAside();
+        setAside(text);
     }
 }
 
-void FilePreferences::File::setAside() {
+void FilePreferences::File::setAside(const std::string& text) {
+    lost = readableStrings(text);
     fs::path aside = path_.string() + ".damaged";
     for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path_.string(), number);
     std::error_code error;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <json/value.h>
 
@@ -24,6 +27,9 @@ public:
     void setBoolean(const std::string& key, bool value) override { plain_.set(key, value); }
     void setString(const std::string& key, const std::string& value) override { plain_.set(key, value); }
     void setSecureString(const std::string& key, const std::string& value) override { secure_.set(key, value); }
+    std::optional<std::map<std::string, std::string>> takeLostSecureStrings() override {
+        return std::exchange(secure_.lost, std::nullopt);
+    }
 
 private:
     class File {
@@ -34,8 +40,11 @@ private:
         const Json::Value& get(const std::string& key) const { return values_[key]; }
         void set(const std::string& key, const Json::Value& value);
 
+        /// For a damaged file, the strings that could still be read in it.
+        std::optional<std::map<std::string, std::string>> lost;
+
     private:
-        void setAside();
+        void setAside(const std::string& text);
 
         std::filesystem::path path_;
         std::filesystem::perms permissions_;

@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -46,6 +47,23 @@ TEST_F(ControlsTest, ALabelIsMeasuredAtOnceAndWrapsOrShrinksInItsArea) {
     EXPECT_EQ(label->textSize().height, line.height);
     label->setWidth(10);
     EXPECT_TRUE(label->overflows());
+}
+
+TEST_F(ControlsTest, ALineTooLongEvenShrunkIsCutShortAndComesBackWholeWhenThereIsRoom) {
+    auto* label = create<Label>("<font color='#ff0000'>Wilhelmina Aurelia of the Northern Marches</font>: hail");
+    label->setMarkupEnabled(true);
+    const float whole = label->textSize().width;
+    label->setWrap(false);
+    label->setSize({whole / 3, 0});
+    EXPECT_FALSE(label->overflows());
+    EXPECT_LE(label->textNode()->shownTextSize().width, whole / 3);
+    EXPECT_TRUE(label->textNode()->isElided());
+    EXPECT_GT(label->textSize().width, whole / 3) << "measured, it is the whole text still";
+    EXPECT_THAT(label->text(), testing::EndsWith(": hail")) << "the text itself is kept";
+
+    label->setSize({whole * 2, 0});
+    EXPECT_FALSE(label->textNode()->isElided());
+    EXPECT_NEAR(label->textSize().width, whole, 1);
 }
 
 TEST_F(ControlsTest, AButtonDarkensUnderAFingerAndGreysWhenDimmed) {

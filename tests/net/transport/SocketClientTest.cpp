@@ -60,7 +60,8 @@ protected:
     SocketClientTest() { makeClient(0ms); }
 
     void makeClient(std::chrono::milliseconds pause) {
-        static constexpr const char* kNames[] = {"closed", "connecting", "connected", "duplicate", "normally"};
+        static constexpr const char* kNames[] = {"closed",    "connecting", "connected",
+                                                 "duplicate", "normally",   "unreadable"};
         client_.emplace(
             NetSettings{.connectPause = pause},
             [this](NetControlEvent event) { reports_.add(kNames[static_cast<int>(event)]); },
@@ -122,11 +123,12 @@ TEST_F(SocketClientTest, DeliversJoinedSplitAndCompressedFramesInOrder) {
     expect({"split", "packed", "long"});
 }
 
-TEST_F(SocketClientTest, SkipsWhatIsNoMessageAndStaysConnected) {
+TEST_F(SocketClientTest, SkipsWhatIsNoMessageTellsOfAFrameThatCannotBeOpenedAndStaysConnected) {
     open();
     serverSends(frame(5, scrambled(reply("kind"))) + plain("not JSON") + plain(R"({"type":"No","action":"such"})") +
                 frame(8, deflated(Bytes(TransportMessage::kLongestInflatedText + 1))) + plain(reply("sound")));
-    expect({"sound"});
+    // A frame of an unknown kind, or one that would grow past the largest message, held a reply that is now lost.
+    expect({"unreadable", "unreadable", "sound"});
 }
 
 TEST_F(SocketClientTest, WritesRequestsInOrderIncludingThoseSentWhileConnecting) {

@@ -45,4 +45,25 @@ TEST_F(FilePreferencesTest, SetsEachDamagedFileAside) {
     EXPECT_EQ(FilePreferences(folder).getInt("count", 0), 5);
 }
 
+TEST_F(FilePreferencesTest, TellsOnceWhichSecureStringsADamagedFileStillHolds) {
+    using Strings = std::map<std::string, std::string>;
+    const struct {
+        const char* text;
+        std::optional<Strings> lost;
+    } cases[] = {
+        {R"({"account": "zk-1", "passport": "p\"q")", Strings{{"account", "zk-1"}, {"passport", "p\"q"}}},
+        {R"({"account": "zk-1", "count": 4, "pass)", Strings{{"account", "zk-1"}}},
+        {"\x01\x02 garbage \"", Strings{}},
+        {R"({"account": "zk-1"})", std::nullopt},
+    };
+    for (const auto& [text, lost] : cases) {
+        SCOPED_TRACE(text);
+        const fs::path folder = fs::path(writeFile("secure.json", text)).parent_path();
+        FilePreferences preferences(folder);
+        EXPECT_EQ(preferences.takeLostSecureStrings(), lost);
+        EXPECT_EQ(preferences.takeLostSecureStrings(), std::nullopt);
+        fs::remove_all(folder);
+    }
+}
+
 }  // namespace

@@ -26,8 +26,10 @@ namespace {
 constexpr milliseconds kFrame = 40ms;
 constexpr milliseconds kLongestFrame = 1s;
 constexpr int kFramesOfLongSleep = 100;
-/// Real time for other threads, such as the unpacker's, once the game time of a wait has run out.
+/// Real time for other threads, such as the unpacker's, once the game time of a wait has run out, in frames of no
+/// game time.
 constexpr auto kGrace = 2s;
+constexpr int kGraceFrames = 50;
 constexpr double kTapWait = 10;
 /// What still moves after this many frames never rests, and is tapped as it goes.
 constexpr int kMostFramesToRest = 40;
@@ -167,13 +169,15 @@ bool GameDriver::runUntil(const std::function<bool()>& condition, double seconds
         if (condition()) return true;
         step();
     }
-    const auto deadline = std::chrono::steady_clock::now() + kGrace;
-    while (!condition()) {
-        if (!network_ || std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(kFrame);
+    if (!network_) return condition();
+    // As many frames on any machine, however fast: a count that followed the real time would make one game of a
+    // seed differ from the next wherever a wait fails.
+    for (int frame = 0; frame < kGraceFrames; ++frame) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(kGrace / kGraceFrames);
         runFrame(0ms);
     }
-    return true;
+    return condition();
 }
 
 void GameDriver::waitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {

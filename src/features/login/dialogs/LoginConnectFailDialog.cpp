@@ -1,6 +1,7 @@
 #include "features/login/dialogs/LoginConnectFailDialog.h"
 
 #include "app/Login.h"
+#include "features/login/dialogs/LastServer.h"
 #include "platform/SupportPlatform.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Login.h"
@@ -16,5 +17,10 @@ void LoginConnectFailDialog::bind() {
             return showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
         hideDialog();
         retryLogin();
+    });
+    offerLastServer(*this, *child("btn_retry"), *child("btn_last_server"));
+    onTap("btn_last_server", [this] {
+        hideDialog();
+        returnToLastServer();
     });
 }
