@@ -24,6 +24,21 @@ struct Place {
 // clang-format off
 constexpr Place kFixedForms[] = {
     {"img_state/lbl_state", "the badge of a VIP offer reads \"Vip\" and the level"},
+    {"BattleStrategyReplayLogBar/text_log_item", "a battle log writes its numbers plain, and its tallies as 150-30=120"},
+    {"BattleStrategyLogItem/text_log", "the same log, of the battle being fought"},
+    {"StoreManagePanel/panel_detail/text_warehouse_totalcapacity", "the warehouse writes its amounts in plain digits"},
+    {"ModifyStoreRateItem/text_store_capacity", "the same"},
+    {"ModifyStoreRateItem/text_store_count", "the same"},
+    {"CityRankInfoDialog/lbl_population", "a town's card writes its people in plain digits"},
+    {"WallDialog/DraftPanel/lbl_people", "the room on the wall is written as used/total in plain digits"},
+    {"lbl_uid", "a player's id"},
+    {"CrossServerRankMedalCard/lbl_server_name", "a realm's number"},
+    {"CrossServerRankNormalUnionItem/lbl_server", "the same"},
+    {"CrossServerRankNormalPersonItem/lbl_server", "the same"},
+    {"CrossServerRankNormalServerItem/lbl_server", "the same"},
+    {"StrongPointTroopItem/pnl_user/lbl_server", "the same"},
+    {"img_server/lbl_server", "the same"},
+    {"img_seek_bar_back/tfd_current_value", "a number that the player types"},
 };
 // clang-format on
 
