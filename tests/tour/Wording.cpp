@@ -39,6 +39,13 @@ constexpr Place kFixedForms[] = {
     {"StrongPointTroopItem/pnl_user/lbl_server", "the same"},
     {"img_server/lbl_server", "the same"},
     {"img_seek_bar_back/tfd_current_value", "a number that the player types"},
+    {"img_tax_back/rate_num", "the tax preview writes its gold as a plain integer"},
+    {"ResourceBoostDialog/text_gold_count", "the boost list writes the gems in plain digits"},
+    {"CrossBattleStrongPointInfoDialog/lbl_point", "a strong point's scores and needs are plain numbers"},
+    {"CrossBattleStrongPointInfoDialog/lbl_point_need", "the same"},
+    {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},
+    {"MoneyShopDialog/img_title_back/lbl_own_count", "the gem shop writes the gems owned in plain digits"},
+    {"MoneyShopDialog/lbl_percent", "and the top-up progress as 250/1000"},
 };
 // clang-format on
 
@@ -115,9 +122,8 @@ std::optional<Glossary::Found> Glossary::find(std::string_view text) const {
             if (at > 0 && inWord(text[at - 1])) continue;
             const std::size_t end = at + word.size();
             if (end < text.size() && inWord(text[end])) continue;
-            const bool same = std::equal(word.begin(), word.end(), text.begin() + at, [&](char a, char b) {
-                return entry.anyCase ? lower(a) == lower(b) : a == b;
-            });
+            const bool same = std::equal(word.begin(), word.end(), text.begin() + at,
+                                         [&](char a, char b) { return entry.anyCase ? lower(a) == lower(b) : a == b; });
             if (same) return Found{std::string(text.substr(at, word.size())), &entry};
         }
     }
@@ -139,8 +145,8 @@ std::vector<std::string> faultsOfText(std::string_view text, const Glossary& glo
         at = end;
     }
     if (const auto found = glossary.find(plain)) {
-        faults.push_back(fmt::format("\"{}\" is a retired word: the game says \"{}\"", found->word,
-                                     found->entry->instead));
+        faults.push_back(
+            fmt::format("\"{}\" is a retired word: the game says \"{}\"", found->word, found->entry->instead));
     }
     return faults;
 }

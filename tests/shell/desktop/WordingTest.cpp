@@ -50,7 +50,8 @@ TEST(WordingTest, AScreenIsCheckedTextByText) {
     game.sleep(1);
     const auto faultsOfTheWarning = [] {
         std::vector<std::string> faults = tour::wordingFaults(Screen(), kGlossary);
-        std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with("CommonWarningDialog"); });
+        std::erase_if(faults,
+                      [](const std::string& fault) { return fault.find("CommonWarningDialog") == std::string::npos; });
         return faults;
     };
     EXPECT_THAT(faultsOfTheWarning(),
