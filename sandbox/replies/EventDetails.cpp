@@ -74,6 +74,10 @@ Json::Value rankBands() {
         if (i >= 2) goodsList.append(goods(70, 3));
         if (i == 4) materials.append(material(3101, 4));
         if (i == 4) goodsList.append(goods(56, 1));
+        // The first places win more kinds of goods besides.
+        if (i < 4) goodsList.append(goods(114, static_cast<int>(4 - i)));
+        if (i == 0 || i == 2) goodsList.append(goods(531, 2));
+        if (i == 0) goodsList.append(goods(26, 1));
         list.append(object({{"id", static_cast<int>(i) + 1},
                             {"minRank", band.minRank},
                             {"maxRank", band.maxRank},
