@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/TextField.h"
+
 namespace tour {
 namespace {
 
@@ -20,7 +22,8 @@ struct Place {
     std::string_view why;
 };
 
-/// Where a text stands in a form that is not ours to change.
+/// Where a text stands in a form that is not ours to change: where the rules of the game write a number in plain digits
+/// or as "%d/%d", and numbers that are no amounts. A screen that writes a number so in a new place adds its line here.
 // clang-format off
 constexpr Place kFixedForms[] = {
     {"img_state/lbl_state", "the badge of a VIP offer reads \"Vip\" and the level"},
@@ -38,7 +41,7 @@ constexpr Place kFixedForms[] = {
     {"CrossServerRankNormalServerItem/lbl_server", "the same"},
     {"StrongPointTroopItem/pnl_user/lbl_server", "the same"},
     {"img_server/lbl_server", "the same"},
-    {"img_seek_bar_back/tfd_current_value", "a number that the player types"},
+    {"img_seek_bar_back/tfd_current_value", "a number that the player types, in a box of its own"},
     {"img_tax_back/rate_num", "the tax preview writes its gold as a plain integer"},
     {"ResourceBoostDialog/text_gold_count", "the boost list writes the gems in plain digits"},
     {"CrossBattleStrongPointInfoDialog/lbl_point", "a strong point's scores and needs are plain numbers"},
@@ -158,7 +161,9 @@ std::vector<std::string> wordingFaults(const Screen& screen, const Glossary& glo
     }
     std::vector<std::string> faults;
     for (const Screen::Item& item : screen.items()) {
-        if (!item.text || isAllowed(*item.node, allowed)) continue;
+        // What the player types stands as typed.
+        if (!item.text || dynamic_cast<const engine::TextField*>(item.node.get()) || isAllowed(*item.node, allowed))
+            continue;
         for (const std::string& fault : faultsOfText(*item.text, glossary)) {
             faults.push_back(fmt::format("{} reads \"{}\": {}", item.path(), *item.text, fault));
         }
