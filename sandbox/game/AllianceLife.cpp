@@ -237,7 +237,7 @@ struct AllianceSeed {
     int flag;
 };
 constexpr AllianceSeed kOtherAlliances[] = {
-    {"Wolves of the Marsh", "MRS", "Aelric", 1020304}, {"Silver Lances", "SLV", "Brunhild", 2031506},
+    {"Wolves of the Marsh", "MRS", "Aelric", 1020304}, {"Steel Lances", "SLV", "Brunhild", 2031506},
     {"Keepers of the Ford", "KOF", "Cynric", 3041708}, {"The Ember Court", "EMB", "Dagny", 4051910},
     {"Sons of the Oak", "OAK", "Eorl", 5000112},       {"Hawks of Valtorre", "HWK", "Freya", 10203},
     {"The Grey Company", "GRY", "Godwin", 1151617},    {"Riders of Dawn", "DWN", "Hereward", 2181920},

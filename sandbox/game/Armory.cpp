@@ -30,7 +30,7 @@ struct Design {
 
 constexpr Design kDesigns[kGroups] = {
     {"Bronze", "Wolf's Guard", "4", {4, 7, 3, 2, 6}},
-    {"Silver", "Lion's Pride", "7", {1, 7, 3, 4, 6}},
+    {"Steel", "Lion's Pride", "7", {1, 7, 3, 4, 6}},
     {"Gold", "Dragon's Crown", "6", {1, 5, 3, 4, 6}},
 };
 constexpr const char* kPartNames[kForgedParts] = {"Helm", "Hauberk", "Greaves", "Pendant", "Sword"};

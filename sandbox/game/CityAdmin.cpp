@@ -15,7 +15,7 @@ constexpr int kSilverBuff = 15;
 constexpr int kHighestMorale = 100;
 constexpr int kWholeShare = 100;
 
-const char* const kBoostNames[] = {"Silver boost", "Food boost", "Wood boost", "Stone boost", "Iron boost"};
+const char* const kBoostNames[] = {"Gold boost", "Food boost", "Wood boost", "Stone boost", "Iron boost"};
 
 double warehouseRoom(const City& city) {
     double room = 0;

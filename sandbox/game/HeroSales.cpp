@@ -1,11 +1,13 @@
 #include "sandbox/game/HeroSales.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Snapshot.h"
+#include "sandbox/game/Talents.h"
 
 namespace sandbox {
 namespace {
@@ -60,10 +62,17 @@ std::int64_t offerEnd(std::int64_t now) {
 }
 
 Json::Value talents(std::initializer_list<int> ids) {
+    // By the kind of talent, which its first digit tells: attack, defence, marching.
+    constexpr const char* kEffects[] = {"Troops led by this hero strike harder.",
+                                        "Troops led by this hero hold their ground longer.",
+                                        "Troops led by this hero march faster."};
+    constexpr int kKindDigit = 100'000;
     Json::Value list = array();
     for (const int id : ids) {
-        list.append(
-            object({{"talentId", id}, {"level", 1}, {"effectDescription", "Troops led by this hero fight harder."}}));
+        const Skill* skill = skillOf(id);
+        const int kind = std::clamp(id / kKindDigit, 1, static_cast<int>(std::size(kEffects))) - 1;
+        list.append(object(
+            {{"talentId", id}, {"level", 1}, {"effectDescription", skill ? skill->description : kEffects[kind]}}));
     }
     return list;
 }

@@ -60,7 +60,7 @@ Json::Value describeRewards(const TaskKind& task) {
         rewards.append(
             object({{"tid", task.tid}, {"sort", toJson(sort)}, {"type", type}, {"name", name}, {"count", count}}));
     };
-    add(Sort::Resource, kMoneyReward, "gold", task.money);
+    add(Sort::Resource, kMoneyReward, "gems", task.money);
     for (const Resource& resource : kResources) {
         add(Sort::Resource, resource.type + 1, resource.name, static_cast<int>(task.resources.*resource.amount));
     }

@@ -142,12 +142,12 @@ int tileOfGrid(int wid) {
     return tileAt(x, y);
 }
 
-/// What a monster of a level may drop: goods always, and from level 6 on gold and a chest of more.
+/// What a monster of a level may drop: goods always, and from level 6 on gems and a chest of more.
 Json::Value monsterDrops(int level) {
     constexpr int kFirstDropGoods = 67;
     Json::Value drops =
         array({object({{"type", 1}, {"image", kFirstDropGoods + level % 3}, {"name", "Supply crate"}})});
-    if (level > 5) drops.append(object({{"type", 0}, {"image", 3}, {"name", "Gold"}}));
+    if (level > 5) drops.append(object({{"type", 0}, {"image", 3}, {"name", "Gems"}}));
     if (level > 10) drops.append(object({{"type", 0}, {"image", 9}, {"name", "And more"}}));
     return drops;
 }

@@ -347,7 +347,7 @@ Json::Value getRankRewardList(Call&) {
 constexpr std::array kFirstNames{"Aldric", "Brunhild", "Cedric", "Dagny",  "Eadric", "Freya", "Gunther",
                                  "Hilde",  "Ingram",   "Jutta",  "Konrad", "Liesel", "Magnus"};
 constexpr std::array kSecondNames{"Ash", "Bell", "Crow", "Dale", "Elm", "Frost", "Gale", "Hart", "Iver", "Jarl"};
-constexpr std::array kAllianceNames{"Iron Oath",   "Red Dawn",   "Wolves of Ash", "Silver Keep",
+constexpr std::array kAllianceNames{"Iron Oath",   "Red Dawn",   "Wolves of Ash", "Ashen Keep",
                                     "Thorn Guard", "Black Tide", "Oak Council",   "Storm Banner"};
 
 int serverOf(int place) {

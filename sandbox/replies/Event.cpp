@@ -1,5 +1,8 @@
 // The badges and offers of the main screen.
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -29,46 +32,75 @@ constexpr Time kWeek = 7 * 24 * 3600;
 /// The general look of the promoted pack on the city's top bar.
 constexpr int kPromotionLook = 24;
 
+struct Announced {
+    int type;
+    const char* name;
+    /// Hours from the current hour to its start, and its length in hours.
+    int startsIn;
+    int lasts;
+    const char* description;
+    /// What the event's page says of how it scores and rewards.
+    const char* rules;
+};
+constexpr Announced kEvents[] = {
+    {1, "Boss of the Marches", -2, 26, "Strike the boss that camps on the marches.",
+     "Every blow that your troops strike at the boss scores its damage. The lords and alliances that strike hardest "
+     "share the rewards when the event ends."},
+    {3, "Soldiers' Glory", -30, 72, "Every enemy soldier your troops defeat scores for you.",
+     "Every enemy soldier that your troops defeat scores a point, in attack and in defence. The lords with the most "
+     "points win the rewards below when the event ends."},
+    {4, "The New King", 5, 48, "The kingdom crowns a new king. Fight for the throne.",
+     "The lord whose alliance holds the capital when the event ends is crowned, and his officers share the rewards."},
+    {5, "The Kingdom's Road", -1, 24, "Grow your city along the kingdom's road.",
+     "Build, train and gather: each deed in the list scores for you. Reach a step to collect its rewards."},
+    {6, "Gifts of the Season", -12, 36, "Spend gems and collect a gift at every step.",
+     "Every gem that you spend during the season counts. Reach a step of gems spent to collect its gift; each gift is "
+     "yours once."},
+    {7, "Alliance Slaughter", 30, 48, "Your alliance scores for every soldier it defeats.",
+     "Every enemy soldier that the members of your alliance defeat scores for the alliance. The alliances with the "
+     "most points win the rewards below."},
+    {31, "Nobility", -48, 168, "Rise in the ranks of the nobility.",
+     "Rise in rank while the event runs: each rank that you reach brings its reward."},
+    {32, "Might of the Realm", -5, 72, "The mightiest lords of the realm.",
+     "The lords whose troops are strongest when the event ends win the rewards below."},
+    {33, "War Prestige", 12, 72, "Prestige won in battle.",
+     "Prestige won in battle scores for you. The lords with the most prestige win the rewards below."},
+    {100, "Capture a Hero", -3, 12, "Capture the heroes of the realm.",
+     "Defeat a hero in battle to capture him. Each hero captured during the event brings its reward."},
+    {101, "Capture a Legend", 48, 24, "Legendary heroes roam the land.",
+     "Legendary heroes roam the land for a day. Capture one to keep it and win its reward."},
+    {12, "Harvest Road", -2, 30, "Every sack of grain brings you closer to the harvest's prizes.",
+     "Gather grain from the fields: each sack scores. Reach a step to collect its rewards."},
+    {1001, "Alliance Battles", -72, 24, "The alliances that fought best.",
+     "Alliances score for every battle that they win against another. The best alliances win the rewards below."},
+    {1101, "Top-up Rewards", -6, 96, "Rewards for every gem you buy.",
+     "Every gem that you buy during the festival counts. Reach a step to collect its rewards."},
+    {1102, "Collect the Letters", -20, 48, "Gather letters and exchange them for goods.",
+     "Letters drop from monsters and chests. Exchange a whole word for its goods."},
+    {1103, "The Treasure", -4, 30, "Open the treasure for rare goods.",
+     "Buy festival keys and open the treasure: each opening gives one of its goods."},
+    {1104, "The Beer Festival", -8, 40, "Brew and trade the festival's beer.",
+     "Brew beer in the city and trade it at the festival's stall for goods."},
+    {1105, "The Black Market", -3, 20, "Trade goods for rarer goods, a few times each.",
+     "Trade goods for rarer ones. Each trade can be made only a few times."},
+    {1106, "Mid-autumn Exchange", 6, 48, "Exchange mooncakes for the festival's rewards.",
+     "Gather mooncakes and exchange them for the festival's rewards."},
+    {1107, "Daily Achievements", -9, 24, "Reach the day's goals.",
+     "Reach the day's goals and collect a reward for each. New goals come every day."},
+    {1108, "Festival Achievements", -30, 120, "Reach the festival's goals with the whole realm.",
+     "The whole realm works towards the festival's goals. When one is reached, every lord may collect its reward."},
+    {1110, "Share and Receive", -100, 48, "Share with friends and both receive.",
+     "Share a red packet in chat: you and those who open it both receive."},
+};
+
 /// The events of the realm: one of each kind that has a detail, some running, some to come and some over, placed
 /// around the hour at which they were first told. Each comes round again a week after it began, so that the times
 /// that the player counts down stay as they were told, also after the server has stopped and started again.
 Json::Value announcedEvents(Realm& realm, Time now) {
-    struct Announced {
-        int type;
-        const char* name;
-        /// Hours from the current hour to its start, and its length in hours.
-        int startsIn;
-        int lasts;
-        const char* description;
-    };
-    static const std::vector<Announced> kEvents = {
-        {1, "Boss of the Marches", -2, 26, "Strike the boss that camps on the marches."},
-        {3, "Soldiers' Glory", -30, 72, "Every enemy soldier your troops defeat scores for you."},
-        {4, "The New King", 5, 48, "The kingdom crowns a new king. Fight for the throne."},
-        {5, "The Kingdom's Road", -1, 24, "Grow your city along the kingdom's road."},
-        {6, "Gifts of the Season", -12, 36, "Gifts for every player who logs in."},
-        {7, "Alliance Slaughter", 30, 48, "Your alliance scores for every soldier it defeats."},
-        {31, "Nobility", -48, 168, "Rise in the ranks of the nobility."},
-        {32, "Might of the Realm", -5, 72, "The mightiest lords of the realm."},
-        {33, "War Prestige", 12, 72, "Prestige won in battle."},
-        {100, "Capture a Hero", -3, 12, "Capture the heroes of the realm."},
-        {101, "Capture a Legend", 48, 24, "Legendary heroes roam the land."},
-        {12, "Harvest Road", -2, 30, "Every sack of grain brings you closer to the harvest's prizes."},
-        {1001, "Alliance Battles", -72, 24, "The alliances that fought best."},
-        {1101, "Top-up Rewards", -6, 96, "Rewards for every gem you buy."},
-        {1102, "Collect the Letters", -20, 48, "Gather letters and exchange them for goods."},
-        {1103, "The Treasure", -4, 30, "Open the treasure for rare goods."},
-        {1104, "The Beer Festival", -8, 40, "Brew and trade the festival's beer."},
-        {1105, "The Black Market", -3, 20, "Trade goods for rarer goods, a few times each."},
-        {1106, "Mid-autumn Exchange", 6, 48, "Exchange mooncakes for the festival's rewards."},
-        {1107, "Daily Achievements", -9, 24, "Reach the day's goals."},
-        {1108, "Festival Achievements", -30, 120, "Reach the festival's goals with the whole realm."},
-        {1110, "Share and Receive", -100, 48, "Share with friends and both receive."},
-    };
     Time& from = realm.parts.events.eventsFrom;
     if (from == 0) from = now - now % kHour;
     Json::Value events = array();
-    for (std::size_t i = 0; i < kEvents.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kEvents); ++i) {
         const Announced& event = kEvents[i];
         Time start = from + static_cast<Time>(event.startsIn) * kHour;
         if (now > start) start += (now - start) / kWeek * kWeek;
@@ -76,7 +108,7 @@ Json::Value announcedEvents(Realm& realm, Time now) {
                               {"type", event.type},
                               {"eventName", event.name},
                               {"description", event.description},
-                              {"rules", event.description},
+                              {"rules", event.rules},
                               {"starttime", start},
                               {"endtime", start + static_cast<Time>(event.lasts) * kHour},
                               {"valid", 1},
@@ -382,6 +414,11 @@ Replies repliesOfEvent() {
     const Replies details = repliesOfEventDetails();
     replies.insert(replies.end(), details.begin(), details.end());
     return replies;
+}
+
+std::string eventRules(int type) {
+    const auto* found = std::ranges::find(kEvents, type, &Announced::type);
+    return found == std::end(kEvents) ? std::string() : found->rules;
 }
 
 }  // namespace sandbox

@@ -74,6 +74,10 @@ Json::Value rankBands() {
         if (i >= 2) goodsList.append(goods(70, 3));
         if (i == 4) materials.append(material(3101, 4));
         if (i == 4) goodsList.append(goods(56, 1));
+        // The first places win more kinds of goods besides.
+        if (i < 4) goodsList.append(goods(114, static_cast<int>(4 - i)));
+        if (i == 0 || i == 2) goodsList.append(goods(531, 2));
+        if (i == 0) goodsList.append(goods(26, 1));
         list.append(object({{"id", static_cast<int>(i) + 1},
                             {"minRank", band.minRank},
                             {"maxRank", band.maxRank},
@@ -87,10 +91,15 @@ Json::Value rankBands() {
 
 /// Steps from a target of 0, two of them at the same score.
 Json::Value scoreSteps(const std::vector<int>& scores) {
+    // A higher step gives more kinds of goods besides, so that its row of rewards fills.
+    constexpr int kMoreGoods[] = {114, 531, 26};
     Json::Value list = array();
     for (std::size_t i = 0; i < scores.size(); ++i) {
         Json::Value rewards = array({goods(43, static_cast<int>(i) + 1)});
         if (i % 2 == 1) rewards.append(goods(70, 2));
+        for (std::size_t more = 0; more < std::min(i, std::size(kMoreGoods)); ++more) {
+            rewards.append(goods(kMoreGoods[more], 1));
+        }
         list.append(object({{"score", scores[i]},
                             {"goodsList", rewards},
                             {"armorStuffList", i == 2 ? array({material(3101, 2)}) : array()}}));

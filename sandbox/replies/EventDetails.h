@@ -17,5 +17,7 @@ Json::Value rankRewardBands();
 std::string rankedLordName(int place);
 /// Every alliance by its damage to the world bosses.
 Json::Value allBossUnionRank(Call& call);
+/// What the page of an event of the type says of how it scores and rewards; empty for a type that the realm lacks.
+std::string eventRules(int type);
 
 }  // namespace sandbox

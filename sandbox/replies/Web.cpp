@@ -28,7 +28,7 @@ constexpr Page kPages[] = {
      "<p>Tap an empty plot to build on it, and a building to upgrade it.</p>"
      "<p>Farms, mills, quarries and mines lie outside the gate. Each level of the Town Hall opens three more "
      "fields.</p>"
-     "<p>Houses bring people, and people bring silver. Follow your tasks for rewards.</p>"},
+     "<p>Houses bring people, and people bring gold. Follow your tasks for rewards.</p>"},
     {"/pages/upgrade", "A newer Valtorre", "<p>This is where a newer version of the game would be offered.</p>"},
     {"/term/en/chatrule.html", "Rules of chat",
      "<p>Be courteous to other lords. No insults, threats, spam or advertising.</p>"

@@ -28,7 +28,7 @@ struct Resource {
 };
 
 inline constexpr std::array<Resource, 5> kResources{{
-    {0, "gold", "silver", &Amounts::gold, 1},
+    {0, "gold", "gold", &Amounts::gold, 1},
     {1, "food", "food", &Amounts::food, 10},
     {2, "wood", "wood", &Amounts::wood, 10},
     {3, "rock", "stone", &Amounts::rock, 5},

@@ -74,7 +74,8 @@ Gains operator+(Gains first, const Gains& second) {
 
 std::string listed(const Gains& gains) {
     std::vector<std::string> entries;
-    for (const Gain& gain : gains) entries.push_back(fmt::format("{} x {}", gain.name, gain.count));
+    for (const Gain& gain : gains)
+        entries.push_back(fmt::format("{} x {}", gain.name, StringUtil::formatIntWithComma(gain.count)));
     return StringUtil::getConcatString(entries);
 }
 

@@ -103,7 +103,7 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     game.wait("CitySummaryInfoDialog/text_population");
     game.sleep(1);
     const MemCityResource& city = DataManager::getInstance().cityResource;
-    EXPECT_EQ(game.text("CitySummaryInfoDialog/text_population"), std::to_string(city.people));
+    EXPECT_EQ(game.text("CitySummaryInfoDialog/text_population"), StringUtil::formatIntWithComma(city.people));
     EXPECT_EQ(game.text("CitySummaryInfoDialog/text_tax_rate"), std::to_string(city.tax) + "%");
     const int morale = city.morale;
 

@@ -13,6 +13,7 @@
 #include "features/events/lottery/LotterySpinDialog.h"
 #include "features/events/tasks/TaskDetailDialog.h"
 #include "sandbox/game/Wheel.h"
+#include "sandbox/replies/EventDetails.h"
 #include "support/game/GameDriver.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -55,16 +56,14 @@ void showTreasureTrade() {
 /// An event of the kind, running for a day more, as the list would give it.
 void showDetail(int type, const char* name) {
     const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
-    EventDialog::showDetail(
-        {.description = name,
-         .endtime = now + 26 * 3600,
-         .eventName = name,
-         .id = type,
-         .starttime = now - 3600,
-         .type = type,
-         .rules = "Fight, gather and build: every deed of the event scores.<br/>The best lords of the "
-                  "realm win the rewards below when the event ends."},
-        EventEntranceType::EventList);
+    EventDialog::showDetail({.description = name,
+                             .endtime = now + 26 * 3600,
+                             .eventName = name,
+                             .id = type,
+                             .starttime = now - 3600,
+                             .type = type,
+                             .rules = sandbox::eventRules(type)},
+                            EventEntranceType::EventList);
 }
 
 std::vector<MemRankRewardItem> rewardBands() {

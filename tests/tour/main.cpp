@@ -18,6 +18,7 @@
 #include "support/Sample.h"
 #include "tour/OpenClose.h"
 #include "tour/Tour.h"
+#include "tour/Wording.h"
 #include "ui/ViewController.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +60,7 @@ std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
         const Screen screen;
         faults = screen.textFaults();
         for (std::string& fault : screen.coverFaults()) faults.push_back(std::move(fault));
+        for (std::string& fault : wordingFaults(screen)) faults.push_back(std::move(fault));
     } catch (const DriverError& error) {
         faults.emplace_back(error.what());
     }

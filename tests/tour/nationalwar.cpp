@@ -66,7 +66,7 @@ void alliesIn(GameDriver& game, int phase) {
 
 std::vector<MemNationalRank> manyAlliances() {
     const char* names[] = {"Order of the Tower", "Ravens of the North", "Wolves of the Marsh",
-                           "Silver Lances",      "Keepers of the Ford", "The Ember Court",
+                           "Steel Lances",       "Keepers of the Ford", "The Ember Court",
                            "Sons of the Oak",    "Hawks of Valtorre",   "The Grey Company",
                            "Riders of Dawn",     "The Salt Road",       "Stonewardens",
                            "Iron Wolves",        "Far Provinces",       "Oakshield",

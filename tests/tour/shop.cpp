@@ -24,7 +24,7 @@ void showGoods(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) {
 }
 
 MemShopInfo boxes() {
-    return {.id = 42, .name = "Silver Gem Box", .gid = 42, .price = 60, .oriPrice = 80};
+    return {.id = 42, .name = "Bronze Gem Box", .gid = 42, .price = 60, .oriPrice = 80};
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ const tour::Feature feature(
         {"goods-introduction",
          [] {
              routes::showGoodsIntroduction(
-                 {"Silver Gem Box", "Holds an Emerald, a Topaz and an Amethyst.", "Opens at once", 3, 42}, {360, 640});
+                 {"Bronze Gem Box", "Holds an Emerald, a Topaz and an Amethyst.", "Opens at once", 3, 42}, {360, 640});
          }},
         {"buy-and-use", [] { openDialog<BuySpinDialog>(boxes()); }},
         {"buy-in-numbers", [] { openDialog<BuyMultiGoodsDialog>(boxes())->setDefaultNumber(12); }},

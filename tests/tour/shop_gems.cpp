@@ -25,9 +25,9 @@ MemSaleHero saleHero(int isSale) {
     hero.price = 1999;
     hero.endtime = static_cast<int>(serverSeconds()) + 5 * 3600;
     hero.isSale = isSale;
-    for (int talent : {105001, 207002, 304001}) {
-        hero.talentList.push_back({.talentId = talent, .effectDescription = "Troops led by him march faster."});
-    }
+    hero.talentList = {{.talentId = 105001, .effectDescription = "Troops led by him strike harder."},
+                       {.talentId = 207002, .effectDescription = "Troops led by him hold their ground longer."},
+                       {.talentId = 304001, .effectDescription = "Troops led by him march faster."}};
     return hero;
 }
 

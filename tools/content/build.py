@@ -7,6 +7,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from .cache import PACKAGE, digest
 from .errors import ContentError
+from .glossary import Glossary
 from .tree import Tree, is_current
 
 # Modules with a `run(build)`. Layouts come last, since they check the pictures and texts that they name.
@@ -28,6 +29,7 @@ class Build:
         self.tree = Tree(cache)
         self.errors = []
         self.text_keys = set()
+        self.glossary = Glossary()
         self.sheet_frames = {}
 
     def sources(self, folder, pattern):

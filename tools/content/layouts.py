@@ -171,5 +171,8 @@ def _check_names(build, widget, frames):
         if not any(name in build.tree or name in build.sheet_pictures for name in named) and path not in frames:
             raise unknown("picture", path, build.tree.keys, widget.source.origin)
     for text in map(options.get, TEXT_OPTIONS):
-        if isinstance(text, str) and len(text) > 2 and text.startswith("{") and text[1:-1] not in build.text_keys:
-            raise unknown("text", text[1:-1], build.text_keys, widget.source.origin)
+        if isinstance(text, str) and len(text) > 2 and text.startswith("{"):
+            if text[1:-1] not in build.text_keys:
+                raise unknown("text", text[1:-1], build.text_keys, widget.source.origin)
+        elif isinstance(text, str):
+            build.glossary.check(text, widget.source.origin)

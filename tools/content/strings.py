@@ -3,6 +3,7 @@
 import re
 
 from .errors import ContentError, origin_of
+from .glossary import Glossary
 from .sources import read_lines
 
 _ENTRY = re.compile(r"(?P<key>[^\s=\[\]]+)(?P<array>\[\])?\s*=\s*(?P<text>.*)")
@@ -10,7 +11,8 @@ _ESCAPES = {"n": "\n", "t": "\t", "s": " ", "\\": "\\"}
 
 
 class _Table:
-    def __init__(self):
+    def __init__(self, glossary):
+        self.glossary = glossary
         self.texts = {}
         self.origins = {}
         self._open_array = None
@@ -20,6 +22,7 @@ class _Table:
         if not entry:
             raise ContentError('a text is written "key = text" or "key[] = text"', origin)
         key, text = entry["key"], _unescape(entry["text"], origin)
+        self.glossary.check(text, origin)
         array = entry["array"] and (key, origin.rpartition(":")[0])
         if array and array == self._open_array:
             self.texts[key].append(text)
@@ -41,7 +44,8 @@ def _unescape(text, origin):
 
 
 def run(build):
-    tables = {"[local]": _Table(), "[net]": _Table()}
+    build.glossary = build.attempt(Glossary.read, build.assets) or Glossary()
+    tables = {"[local]": _Table(build.glossary), "[net]": _Table(build.glossary)}
     for file in build.sources("strings", "*"):
         table = tables["[local]"]
         for origin, line in read_lines(file):

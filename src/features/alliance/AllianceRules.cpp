@@ -198,12 +198,13 @@ std::string receivedText(const std::vector<MemUnionGift>& opened) {
     for (const MemUnionGift& gift : opened) {
         if (gift.res.type != ResourceType::None && gift.goods.gid == -1) {
             entries.push_back(fmt::format("{} x {}", ResourceUtil::getUnionGiftName(static_cast<int>(gift.res.type)),
-                                          gift.res.count));
+                                          StringUtil::formatIntWithComma(gift.res.count)));
         }
     }
     for (const MemUnionGift& gift : opened) {
         if (gift.res.type == ResourceType::None && gift.goods.gid != -1)
-            entries.push_back(fmt::format("{} x {}", gift.goods.name, gift.goods.count));
+            entries.push_back(
+                fmt::format("{} x {}", gift.goods.name, StringUtil::formatIntWithComma(gift.goods.count)));
     }
     if (entries.empty()) return tr("toast_get_goods_none");
     std::string text = tr("toast_get_goods_start");

@@ -30,19 +30,20 @@ void reloadUnionInfo() {
     if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
 }
 
-UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout)
-    : SlideDialog(kind, std::move(layout), {.needsMask = false}) {}
+UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout, std::string titleKey)
+    : SlideDialog(kind, std::move(layout), {.needsMask = false}), titleKey_(std::move(titleKey)) {}
 
 void UnionPageDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    alliance::dressPage(*this, alliance::Ground::Light, "");
+    alliance::dressPage(*this, alliance::Ground::Light, tr(titleKey_));
 }
 
 // ---- Handing the lead over
 
 ChangeLeaderDialog::ChangeLeaderDialog()
     : UnionPageDialog(DialogType::ChangeLeaderDialog,
-                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json") {}
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json",
+                      "union_info_change_leader_title") {}
 
 void ChangeLeaderDialog::bind() {
     UnionPageDialog::bind();
@@ -108,7 +109,8 @@ void ChangeLeaderDialog::confirm() {
 // ---- Leaving
 
 LeaveUnionDialog::LeaveUnionDialog()
-    : UnionPageDialog(DialogType::LeaveUnionDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json") {}
+    : UnionPageDialog(DialogType::LeaveUnionDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json",
+                      "union_info_txt_leave") {}
 
 void LeaveUnionDialog::bind() {
     UnionPageDialog::bind();
@@ -131,7 +133,7 @@ void LeaveUnionDialog::bind() {
 
 PositionDemissionDialog::PositionDemissionDialog()
     : UnionPageDialog(DialogType::PositionDemissionDialog,
-                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json") {}
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json", "union_info_txt_demission") {}
 
 void PositionDemissionDialog::bind() {
     UnionPageDialog::bind();

@@ -9,10 +9,14 @@
 /// window, with a back bar.
 class UnionPageDialog : public SlideDialog {
 public:
-    UnionPageDialog(DialogKind kind, std::string layout);
+    /// `titleKey` names the text of the back bar.
+    UnionPageDialog(DialogKind kind, std::string layout, std::string titleKey);
 
 protected:
     void bind() override;
+
+private:
+    std::string titleKey_;
 };
 
 /// The leader hands the lead to one of the vice leaders, chosen from a drop-down.

@@ -218,17 +218,17 @@ void CitySummaryInfoOfficialPanel::refreshResource() {
     const MemCityResource& city = DataManager::getInstance().cityResource;
     const auto figure = [this](const char* label, const char* trend, int value, int stable) {
         const Trend tendency = trendOf(value, stable);
-        setText(std::string("panel_info/") + label, std::to_string(value));
+        setText(std::string("panel_info/") + label, StringUtil::formatIntWithComma(value));
         setTextColor(std::string("panel_info/") + label, colourOf(tendency));
         setImage(std::string("panel_info/") + trend, kTrendPictures[static_cast<int>(tendency)]);
     };
     figure("text_population", "imageview_population_trend", city.people, city.peopleStable);
     figure("text_happiness", "imageview_happiness_trend", city.morale, city.moraleStable);
-    setText("panel_info/text_population_max", std::to_string(city.peopleMax));
+    setText("panel_info/text_population_max", StringUtil::formatIntWithComma(city.peopleMax));
     const int free = freePeople(city);
-    setText("panel_info/text_population_free", std::to_string(free));
+    setText("panel_info/text_population_free", StringUtil::formatIntWithComma(free));
     setTextColor("panel_info/text_population_free", free < 0 ? kFalling : kSteady);
-    setText("panel_info/text_complaint", std::to_string(city.complaint));
+    setText("panel_info/text_complaint", StringUtil::formatIntWithComma(city.complaint));
     setText("panel_info/text_tax_rate", std::to_string(city.tax) + "%");
     const std::string warning = warningKey(city);
     setText("lbl_warning", warning.empty() ? std::string() : tr(warning));

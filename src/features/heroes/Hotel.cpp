@@ -24,6 +24,7 @@
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 #include "util/json/TryRead.h"
 
@@ -154,7 +155,7 @@ void RecruitHeroItem::prepareShow(const MemHotelHero& hero) {
     setText("txt_hero_politic", std::to_string(attributes.affairs));
     setText("txt_hero_chief", std::to_string(attributes.command));
     setText("txt_hero_intelligence", std::to_string(attributes.wisdom));
-    setText("btn_recruit/img_cost/txt_recruit_cost", std::to_string(hero.goldNeed));
+    setText("btn_recruit/img_cost/txt_recruit_cost", StringUtil::formatIntWithComma(hero.goldNeed));
 }
 
 // ---- The detail
@@ -176,7 +177,7 @@ void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
     hero_ = hero;
     card_->prepareShow(hero);
     buffs_->prepareShow(hero);
-    setText("img_back/btn_recruit/img_cost_back/lbl_cost", std::to_string(hero.goldNeed));
+    setText("img_back/btn_recruit/img_cost_back/lbl_cost", StringUtil::formatIntWithComma(hero.goldNeed));
     const int places = cityFreeHeroPlaces();
     needs_->refreshItems({{.name = tr("recruithall_slot"),
                            .needText = "1",

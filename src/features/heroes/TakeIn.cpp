@@ -10,6 +10,7 @@
 #include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/heroes/RecruitHeroBufInfo.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 namespace Office = VTProtocol::Office;
@@ -70,7 +71,7 @@ void TakeInHeroDialog::showCondition(const MemSummonHeroCondition& condition, st
                                   .own = condition.currentGold,
                                   .kind = NeedKind::Gold}},
                                 rows);
-    setText("btn_summon/imageview_number_bg/text_cost", std::to_string(condition.needGold));
+    setText("btn_summon/imageview_number_bg/text_cost", StringUtil::formatIntWithComma(condition.needGold));
 }
 
 // ---- Summoning a captive

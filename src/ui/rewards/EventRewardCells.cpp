@@ -11,6 +11,7 @@
 #include "routes/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/GraphicsUtil.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -121,13 +122,13 @@ void EventComoinentGiftRewardItemBig::showBadge(bool shown, std::string_view tex
 }
 
 void EventComoinentGiftRewardItemBig::showAmount(int count) {
-    showBadge(true, std::to_string(count));
+    showBadge(true, StringUtil::formatIntWithComma(count));
 }
 
 void EventComoinentGiftRewardItemBig::prepareShow(const MemEventGoodInfoItem& goods) {
     if (goods.count >= 1) {
         presentGoods(goods.gid, 1);
-        showBadge(true, std::to_string(goods.count));
+        showBadge(true, StringUtil::formatIntWithComma(goods.count));
     } else {
         present(kBlankGoods, 1, std::nullopt);
         showBadge(false, number_->text());
@@ -145,7 +146,7 @@ void EventComoinentGiftRewardItemBig::prepareShow(const MemGood& goods) {
 
 void EventComoinentGiftRewardItemBig::prepareShow(const MemStuff& stuff) {
     present(EquipmentUtil::getStuffImageByGroup(stuff.group), kFramedScale, stuff.type);
-    showBadge(true, std::to_string(stuff.count));
+    showBadge(true, StringUtil::formatIntWithComma(stuff.count));
     held_.stuff = stuff;
 }
 
@@ -183,7 +184,7 @@ void EventComoinentGiftRewardItemBig::prepareShow(const MemHero& hero) {
 
 void EventComoinentGiftRewardItemBig::prepareShowMoney(int amount, bool besideIcon) {
     present(kMoney, 1, std::nullopt);
-    showBadge(true, std::to_string(amount));
+    showBadge(true, StringUtil::formatIntWithComma(amount));
     const float width = static_cast<float>(static_cast<int>(number_->textSize().width));
     const Size badge{width <= kMoneyBadgeFits ? kBadge.width : width + kMoneyBadgeMargin, kMoneyBadgeHeight};
     badge_->setContentSize(badge);
@@ -224,7 +225,7 @@ void EventComoinentGiftRewardItemSmall::bind() {
 }
 
 void EventComoinentGiftRewardItemSmall::showAmount(int count) {
-    caption_->setText(fmt::format("x{}", count));
+    caption_->setText("x" + StringUtil::formatIntWithComma(count));
 }
 
 void EventComoinentGiftRewardItemSmall::prepareShow(const MemEventGoodInfoItem& goods) {

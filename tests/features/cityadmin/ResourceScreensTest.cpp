@@ -183,7 +183,7 @@ TEST_F(ResourceScreensTest, TheMoraleGoodsAreUsedByTheirOwnIdAndBoughtOnlyPastTh
     EXPECT_THAT(requests, ElementsAre("Goods/getGoodsCdTime"));
     EXPECT_EQ(lastRequest["gid"].asInt(), 58);
     receive("Goods/getGoodsCdTime", R"({"cdTime": 90})");
-    EXPECT_THAT(toasts(), ElementsAre(testing::StartsWith("This item can be used again in 1m 30s")));
+    EXPECT_THAT(toasts(), ElementsAre(testing::StartsWith("You can use this again in 1m 30s")));
     EXPECT_THAT(requests, ElementsAre("Goods/getGoodsCdTime"));
     tapOn(morale, "panel/btn_buy");
     receive("Goods/getGoodsCdTime", R"({"cdTime": 0})");

@@ -149,7 +149,7 @@ TEST_F(LotteryTest, AChipPrizeKeepsItsCount) {
     receive("Event/playTurntable", playReply(6000, 2000, 2, 1));
     EXPECT_EQ(dialog->stepsToRun(), 64);
     runToPrize(dialog);
-    EXPECT_THAT(toasts(), ElementsAre(HasSubstr("x 2500")));
+    EXPECT_THAT(toasts(), ElementsAre(HasSubstr("x 2,500")));
 }
 
 TEST_F(LotteryTest, ARefusalOrSilenceGivesTheControlsBack) {

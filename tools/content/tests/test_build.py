@@ -54,6 +54,25 @@ class BuildTest(ProjectTest):
         self.assertEqual(self.json("Strings/en_us/net.json"), {"sum": "far"})
         self.assertEqual(self.json("Config/levels.json"), [1, 2])
 
+    def test_a_text_with_a_retired_word_is_refused(self):
+        glossary = "# retired = in its place\nsilver = gold\nrecruit hall = Hall of Heroes\nVip = VIP\n"
+        passing = "a = Silverbrook, quicksilver and 500 gold\nb = VIP 3, a vip\nc = Build the Hall of Heroes"
+        self.build({"glossary.txt": glossary, "strings/a.txt": passing})
+        cases = [
+            ({"strings/a.txt": "#\na = 500 Silver"}, 'strings/a.txt:2: error: "Silver" is a retired word: write "gold"'),
+            ({"strings/a.txt": "a = the recruit\\nhall"}, '"recruit\nhall" is a retired word: write "Hall of Heroes"'),
+            ({"strings/a.txt": "[net]\na = Vip 3"}, 'strings/a.txt:2: error: "Vip" is a retired word'),
+            (
+                {"layouts/a/x.json": '{"classname": "Panel", "children": [\n{"classname": "Label", "options": {"text": "silver"}}]}'},
+                'x.json:2: error: "silver" is a retired word',
+            ),
+            ({"glossary.txt": "silver"}, 'glossary.txt:1: error: a glossary line is written "retired = in its place"'),
+        ]
+        for files, expected in cases:
+            with self.subTest(expected):
+                self.start_afresh()
+                self.assertIn(expected, self.failure({"glossary.txt": glossary} | files))
+
     def test_faults_name_their_file_and_line(self):
         def layout(child):
             return {"layouts/a/x.json": '{"classname": "Panel", "options": {"text": "}{"}, "children": [\n%s]}' % child}

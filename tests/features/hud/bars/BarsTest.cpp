@@ -347,7 +347,7 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
     bar->find<engine::ScrollView>("imageview_bg/sll_bottom_option")->jumpToPercentHorizontal(30);
     step();
     tapOn(bar, "imageview_bg/sll_bottom_option/pnl_options/btn_btm_recruit");
-    EXPECT_THAT(toasts(), ElementsAre("Build a hotel first."));
+    EXPECT_THAT(toasts(), ElementsAre("Build a tavern first."));
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
