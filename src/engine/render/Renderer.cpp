@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -40,6 +41,24 @@ bool isOpaque(const Material& material, std::span<const Vertex> corners) {
     return material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
            material.blend == kNormalBlend &&
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Of a convex polygon, whichever way round its corners go.
+double areaOf(std::span<const Vertex> corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i].position;
+        const Vec2 to = corners[(i + 1) % corners.size()].position;
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Whether GL mixes the batch into what is there, as `GlDevice` decides.
+bool blends(const Batch& batch) {
+    const Material& material = batch.material;
+    const bool opaque = !batch.translucent && (!material.texture || material.texture->isOpaque());
+    return !opaque || material.blend != kNormalBlend;
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
@@ -94,6 +113,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     }
     run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
     run.boxes.push_back(box);
+    run.area += areaOf(shown);
 }
 
 Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
@@ -141,6 +161,7 @@ void Renderer::Run::take(Run& other) {
     batch.translucent |= other.batch.translucent;
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     bounds = enclosing(bounds, other.bounds);
+    area += other.area;
     other.clear();
 }
 
@@ -149,6 +170,7 @@ void Renderer::Run::clear() {
     batch.indices.clear();
     batch.tinted = batch.translucent = false;
     boxes.clear();
+    area = 0;
     texture = nullptr;
 }
 
@@ -209,9 +231,29 @@ void Renderer::flush() {
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
+        count(run);
         run.clear();
     }
     openRuns_ = 0;
+}
+
+void Renderer::count(const Run& run) {
+    const Vec2 scale = pixelsPerPoint();
+    const double pixels = run.area * scale.x * scale.y;
+    const bool blended = blends(run.batch);
+    (blended ? stats_.blendedPixels : stats_.writtenPixels) += pixels;
+    if (!countingLayers_) return;
+    const Texture* texture = run.batch.material.texture;
+    const std::string_view name = texture ? std::string_view(texture->name()) : std::string_view();
+    auto layer = std::ranges::find(layers_, name, &LayerPixels::name);
+    if (layer == layers_.end()) layer = layers_.insert(layers_.end(), {.name = std::string(name)});
+    (blended ? layer->blended : layer->written) += pixels;
+    ++layer->drawCalls;
+}
+
+void Renderer::setCountingLayers(bool countLayers) {
+    countingLayers_ = countLayers;
+    layers_.clear();
 }
 
 void Renderer::beginFrame() {

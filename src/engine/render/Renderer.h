@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/ClipStack.h"
@@ -15,9 +16,20 @@
 
 namespace engine {
 
+/// The pixels that the draw calls of one texture cover in a frame, or those of plain colour where `name` is empty.
+struct LayerPixels {
+    std::string name;
+    double blended = 0;  ///< Read, mixed and written again.
+    double written = 0;  ///< Written without blending.
+    int drawCalls = 0;
+};
+
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Pixels of the surface covered by the frame's polygons, counted once for each polygon that covers them.
+    double blendedPixels = 0;
+    double writtenPixels = 0;
     /// Spent inside the GL calls that clear and draw, which on software GL includes the driver's own work.
     std::chrono::steady_clock::duration driverTime{};
 };
@@ -47,11 +59,17 @@ public:
     void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
     void popClip() { clips_.pop(); }
 
+    /// The pixels of the surface that the world is shown in.
+    const Rect& viewport() const { return viewport_; }
     /// How many pixels of the surface a world point covers, across and up.
     Vec2 pixelsPerPoint() const { return {viewport_.width / worldSize_.width, viewport_.height / worldSize_.height}; }
 
     /// Counted since `beginFrame`.
     const RenderStats& stats() const { return stats_; }
+    /// With `countLayers` on, the pixels of each texture that was drawn since it was turned on, summed over frames;
+    /// turning it on again starts a new count.
+    void setCountingLayers(bool countLayers);
+    const std::vector<LayerPixels>& layerPixels() const { return layers_; }
 
     /// Clears the surface to black and resets the statistics.
     void beginFrame();
@@ -71,6 +89,7 @@ private:
         Ref<Texture> texture;  ///< Keeps the run's texture until it is drawn.
         std::vector<Rect> boxes;
         Rect bounds;
+        double area = 0;  ///< Of its polygons, in world points.
 
         /// Whether one of its polygons overlaps the box.
         bool covers(const Rect& box) const;
@@ -92,6 +111,8 @@ private:
     /// Closes an empty open run, keeping its storage.
     void dropRun(std::size_t at);
 
+    void count(const Run& run);
+
     GlDevice device_;
     ClipStack clips_;
     Rect viewport_;
@@ -100,6 +121,8 @@ private:
     /// The first `openRuns_` are waiting to be drawn, in order; the others keep their storage for the next ones.
     std::vector<Run> runs_;
     std::size_t openRuns_ = 0;
+    bool countingLayers_ = false;
+    std::vector<LayerPixels> layers_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -19,6 +20,9 @@ public:
     Size size() const { return {width_, height_}; }
     /// What its pixels take, here or in GL.
     std::size_t byteSize() const { return static_cast<std::size_t>(width_) * height_ * sizeof(Color4); }
+    /// The path that it was loaded from, or what it is for; empty when nobody said.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
     /// Opaque textures are drawn without blending.
     bool isOpaque() const { return opaque_; }
     /// Empty once an opaque texture has gone to GL.
@@ -34,6 +38,7 @@ public:
 
 private:
     Image image_;
+    std::string name_;
     int width_;
     int height_;
     bool opaque_;
