@@ -86,8 +86,8 @@ LayerCount::~LayerCount() {
     renderer.setCountingLayers(false);
     const double frames = std::max<double>(static_cast<double>(state_.iterations()), 1);
     std::ranges::sort(layers, std::greater{}, [](const LayerPixels& layer) { return layer.blended + layer.written; });
-    std::string table = fmt::format("{}: thousands of pixels a frame, blended and written, and draw calls\n",
-                                    state_.name());
+    // The benchmark's own line follows.
+    std::string table = "thousands of pixels a frame, blended and written, and draw calls, by texture:\n";
     constexpr std::size_t kShown = 14;
     for (std::size_t i = 0; i < std::min(layers.size(), kShown); ++i) {
         const LayerPixels& layer = layers[i];

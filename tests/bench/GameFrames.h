@@ -10,7 +10,7 @@
 /// and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes), and the
 /// thousands of pixels a frame that its draw calls blend (blendedKpx) and write without blending (writtenKpx), and
 /// both together over the surface's pixels (overdraw). Run with LP_NUM_THREADS=1 for the frame of a weak GPU.
-/// `LayerCount` prints those pixels for each texture, largest first, beneath the benchmark's name.
+/// `LayerCount` prints those pixels for each texture, largest first, above the benchmark's line.
 
 #include <atomic>
 #include <chrono>

@@ -244,7 +244,7 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
     EXPECT_EQ(pixel({8, 7}), kBlack);
 }
 
-TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChange) {
+TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {
     Texture* texture = addSprite("marked.png", {10, 10})->texture();
     draw();
     texture->update(10, 15, Image(50, 50));
@@ -253,6 +253,11 @@ TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChange) {
     draw();
     EXPECT_EQ(pixel({15, 2}), kWhite);
     EXPECT_EQ(pixel({2, 17}), kBlue);
+    EXPECT_EQ(pixel({15, 10}), kGreen);
+    EXPECT_FALSE(texture->isOpaque());
+    EXPECT_EQ(texture->alphaAt(12, 16), 0);
+    EXPECT_EQ(texture->alphaAt(2, 2), 255);
+    EXPECT_EQ(texture->alphaAt(15, 10), 255);
 }
 
 TEST_F(RendererTest, RendersOffScreenUprightWithAlpha) {
@@ -285,13 +290,13 @@ TEST_F(RendererTest, ShowAllLeavesBordersForTheStripsAndExactFitStretches) {
     EXPECT_EQ(draw(), 1);
 }
 
-TEST_F(RendererTest, AnOpaquePictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
+TEST_F(RendererTest, APictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
     addPicture("glass.png", 20, 20, {0, 0, 255, 128});
     Sprite* opaque = addSprite("blue.png", {10, 10});
     Sprite* translucent = addSprite("glass.png", {40, 10});
     draw();
     EXPECT_TRUE(opaque->texture()->image().pixels().empty());
-    EXPECT_FALSE(translucent->texture()->image().pixels().empty());
+    EXPECT_TRUE(translucent->texture()->image().pixels().empty());
     EXPECT_EQ(opaque->alphaAt({5, 5}), 255);
     EXPECT_EQ(opaque->alphaAt({25, 5}), 0);
     EXPECT_EQ(translucent->alphaAt({5, 5}), 128);
