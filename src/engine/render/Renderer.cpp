@@ -44,14 +44,53 @@ bool isOpaque(const Material& material, std::span<const Vertex> corners) {
 }
 
 /// Of a convex polygon, whichever way round its corners go.
-double areaOf(std::span<const Vertex> corners) {
+double areaOf(std::span<const Vec2> corners) {
     double twice = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i].position;
-        const Vec2 to = corners[(i + 1) % corners.size()].position;
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
         twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
     }
     return std::abs(twice) / 2;
+}
+
+/// Of the part of a convex polygon within `view`, which is what GL fills of it.
+double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& view) {
+    constexpr std::size_t kMostCorners = 32;
+    std::array<Vec2, kMostCorners> corners{};
+    std::array<Vec2, kMostCorners> cut{};
+    if (polygon.size() + 4 > kMostCorners) {
+        const Rect inside = box.intersection(view);
+        return inside.empty() ? 0 : static_cast<double>(inside.width) * inside.height;
+    }
+    std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) corners[i] = polygon[i].position;
+    const bool within = box.x >= view.x && box.y >= view.y && box.maxX() <= view.maxX() && box.maxY() <= view.maxY();
+    if (within) return areaOf(std::span(corners).first(count));
+    for (int side = 0; side < 4; ++side) {
+        // How far inside this side of the view a point lies.
+        const auto depth = [&view, side](Vec2 point) {
+            switch (side) {
+                case 0: return point.x - view.x;
+                case 1: return view.maxX() - point.x;
+                case 2: return point.y - view.y;
+                default: return view.maxY() - point.y;
+            }
+        };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[(i + count - 1) % count];
+            const Vec2 to = corners[i];
+            const float fromDepth = depth(from);
+            const float toDepth = depth(to);
+            if ((fromDepth < 0) != (toDepth < 0)) cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
+            if (toDepth >= 0) cut[kept++] = to;
+        }
+        corners = cut;
+        count = kept;
+        if (count < 3) return 0;
+    }
+    return areaOf(std::span(corners).first(count));
 }
 
 /// Whether GL mixes the batch into what is there, as `GlDevice` decides.
@@ -113,7 +152,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     }
     run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
     run.boxes.push_back(box);
-    run.area += areaOf(shown);
+    run.area += areaWithin(shown, box, {{}, worldSize_});
 }
 
 Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
