@@ -37,6 +37,23 @@ TEST_F(RendererTest, RotatesClockwiseAndFlipsOnlyThePicture) {
     EXPECT_EQ(pixel({285, 85}), kBlue);
 }
 
+TEST_F(RendererTest, APictureShownPixelForPixelStaysSharpAndAScaledOneIsFiltered) {
+    // A third of a pixel off the grid, the edge between red and green falls inside a pixel.
+    addSprite("marked.png", {100.3f, 100});
+    auto* flipped = addSprite("marked.png", {140.3f, 100});
+    flipped->setFlipX(true);
+    draw();
+    EXPECT_EQ(pixel({100, 105}), kGreen);
+    EXPECT_EQ(pixel({99, 105}), kRed);
+    EXPECT_EQ(pixel({140, 105}), kRed);
+    EXPECT_EQ(pixel({139, 105}), kGreen);
+    addSprite("marked.png", {200, 100})->setScale(2);
+    draw();
+    const Color4 between = pixel({200, 105});
+    EXPECT_GT(between.r, 0);
+    EXPECT_GT(between.g, 0);
+}
+
 TEST_F(RendererTest, PaintsEachLook) {
     struct Case {
         std::function<void(Sprite&)> change;

@@ -129,7 +129,7 @@ void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize) {
     glUseProgram(chosen.name);
     glUniform2f(chosen.scale, 2 / worldSize.width, 2 / worldSize.height);
     glUniform1f(chosen.brightness, material.brightness);
-    if (material.texture) material.texture->bind();
+    if (material.texture) material.texture->bind(batch.pixelExact);
     applyBlend(batch);
 
     const Vertex& first = batch.vertices.front();

@@ -100,6 +100,35 @@ bool blends(const Batch& batch) {
     return !opaque || material.blend != kNormalBlend;
 }
 
+/// Whether each texel of the polygon falls on one pixel, upright and mirrored at most, to within a quarter of a pixel
+/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do.
+bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+    constexpr float kSlack = 0.25f;
+    const Vertex& first = corners.front();
+    Vec2 lowUv = first.uv;
+    Vec2 highUv = first.uv;
+    for (const Vertex& corner : corners) {
+        lowUv = {std::min(lowUv.x, corner.uv.x), std::min(lowUv.y, corner.uv.y)};
+        highUv = {std::max(highUv.x, corner.uv.x), std::max(highUv.y, corner.uv.y)};
+    }
+    if ((highUv.x - lowUv.x) * texels.width <= 1 && (highUv.y - lowUv.y) * texels.height <= 1) return true;
+    // Across, pixels go the way of the texels or against it; up, against it or the way of it.
+    float across = 0;
+    float up = 0;
+    for (const Vertex& corner : corners) {
+        const float pixelsAcross = (corner.position.x - first.position.x) * pixelsPerPoint.x;
+        const float pixelsUp = (corner.position.y - first.position.y) * pixelsPerPoint.y;
+        const float texelsAcross = (corner.uv.x - first.uv.x) * texels.width;
+        const float texelsDown = (corner.uv.y - first.uv.y) * texels.height;
+        if (across == 0 && std::abs(texelsAcross) > 1) across = texelsAcross * pixelsAcross < 0 ? -1 : 1;
+        if (up == 0 && std::abs(texelsDown) > 1) up = texelsDown * pixelsUp < 0 ? 1 : -1;
+        if (std::abs(pixelsAcross - texelsAcross * (across == 0 ? 1 : across)) > kSlack ||
+            std::abs(pixelsUp + texelsDown * (up == 0 ? 1 : up)) > kSlack)
+            return false;
+    }
+    return true;
+}
+
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.color, vertex.uv};
 }
@@ -142,6 +171,8 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
 
     Batch& batch = run.batch;
     const std::size_t first = batch.vertices.size();
+    if (batch.pixelExact && material.texture)
+        batch.pixelExact = isPixelExact(shown, material.texture->size(), pixelsPerPoint());
     for (const Vertex& corner : shown) {
         batch.vertices.push_back(corner);
         batch.tinted |= corner.color != Color4(kWhite);
@@ -198,6 +229,7 @@ void Renderer::Run::take(Run& other) {
     for (const std::uint16_t index : other.batch.indices) batch.indices.push_back(offset + index);
     batch.tinted |= other.batch.tinted;
     batch.translucent |= other.batch.translucent;
+    batch.pixelExact = batch.pixelExact && other.batch.pixelExact;
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     bounds = enclosing(bounds, other.bounds);
     area += other.area;
@@ -208,6 +240,7 @@ void Renderer::Run::clear() {
     batch.vertices.clear();
     batch.indices.clear();
     batch.tinted = batch.translucent = false;
+    batch.pixelExact = true;
     boxes.clear();
     area = 0;
     texture = nullptr;
@@ -287,6 +320,7 @@ void Renderer::count(const Run& run) {
     auto layer = std::ranges::find(layers_, name, &LayerPixels::name);
     if (layer == layers_.end()) layer = layers_.insert(layers_.end(), {.name = std::string(name)});
     (blended ? layer->blended : layer->written) += pixels;
+    if (run.batch.pixelExact) layer->nearest += pixels;
     ++layer->drawCalls;
 }
 

@@ -21,6 +21,7 @@ struct LayerPixels {
     std::string name;
     double blended = 0;  ///< Read, mixed and written again.
     double written = 0;  ///< Written without blending.
+    double nearest = 0;  ///< Of either, sampled nearest: shown pixel for pixel.
     int drawCalls = 0;
 };
 

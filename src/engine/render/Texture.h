@@ -36,8 +36,8 @@ public:
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);
 
-    /// Makes it GL's current texture, uploading what has changed.
-    void bind();
+    /// Makes it GL's current texture, uploading what has changed, sampled nearest or filtered.
+    void bind(bool nearest = false);
 
 private:
     struct Patch {
@@ -57,6 +57,7 @@ private:
     int width_;
     int height_;
     bool opaque_;
+    bool nearest_ = false;
     unsigned glName_ = 0;
 };
 
