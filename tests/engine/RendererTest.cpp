@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -171,6 +172,40 @@ TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
         backdrop->setRotation(shown.rotation);
         EXPECT_EQ(draw(), shown.drawCalls) << shown.opacity << " at " << shown.rotation;
         if (shown.opacity == 255) EXPECT_EQ(pixel({100, 100}), kGreen);
+    }
+}
+
+TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
+    // A sheet whose upper half is an opaque white bar as wide as the screen, and whose lower half is clear.
+    const Size screen = Director::kDefaultDesignSize;
+    const int width = static_cast<int>(screen.width);
+    Texture* sheet = addPicture("bars.png", width, 100, kWhite);
+    sheet->update(0, 50, Image(width, 50));
+    const auto bar = makeRef<SpriteFrame>(sheet, Rect{0, 0, screen.width, 50});
+    const auto barAndClear = makeRef<SpriteFrame>(sheet, Rect{0, 0, screen.width, 100});
+    struct Case {
+        SpriteFrame* frame;
+        float scale;
+        float y;
+        int drawCalls;
+    };
+    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn; a clear margin or a bar short of
+    // the edges hides nothing.
+    for (const Case& shown : {Case{bar.get(), 1, screen.height - 25, 2}, Case{bar.get(), 1, 25, 2},
+                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 3}}) {
+        scene->removeAllChildren();
+        const bool atTop = shown.y > screen.height / 2;
+        const float hiddenY = atTop ? screen.height - 10 : 10;
+        const float edgeY = atTop ? screen.height - 50 : 50;
+        addSprite("blue.png", {100, hiddenY});
+        addSprite("marked.png", {300, edgeY});
+        auto* over = add<Sprite>(shown.frame);
+        over->setPosition({screen.width / 2, shown.y});
+        over->setScaleX(shown.scale);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.y << " at " << shown.scale;
+        EXPECT_EQ(pixel({100, hiddenY}), kWhite);
+        EXPECT_EQ(pixel({300, edgeY + (atTop ? 5 : -5)}), kWhite);
+        EXPECT_EQ(pixel({295, edgeY + (atTop ? -5 : 5)}), atTop ? kGreen : kRed);
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
     /// `color` is premultiplied.
     void clear(Color4 color);
-    void draw(const Batch& batch, const Rect& viewport, Size worldSize);
+    /// Leaves alone the pixels outside `shown`, in world points.
+    void draw(const Batch& batch, const Rect& viewport, Size worldSize, const Rect& shown);
     Image readPixels(int width, int height);
     /// Runs `paint` with a new off-screen surface in place of the current one. False when GL cannot make it.
     bool withSurface(int width, int height, const std::function<void()>& paint);

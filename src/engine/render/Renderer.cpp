@@ -37,10 +37,20 @@ bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surfac
            corners.size() == 4 && std::ranges::all_of(corners, onCorner);
 }
 
-bool isOpaque(const Material& material, std::span<const Vertex> corners) {
-    return material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
-           material.blend == kNormalBlend &&
+bool isOpaque(const Material& material, std::span<const Vertex> corners, Fill fill) {
+    return material.texture && (fill == Fill::Opaque || material.texture->isOpaque()) &&
+           material.shader == Shader::Plain && material.blend == kNormalBlend &&
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Whether the polygon is the whole of an upright rectangle as wide as the surface, at its top or bottom.
+bool isBandAtAnEdge(std::span<const Vertex> corners, const Rect& box, Size surface) {
+    const auto onCorner = [&box](const Vertex& corner) {
+        return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
+               (corner.position.y == box.y || corner.position.y == box.maxY());
+    };
+    return box.x <= 0 && box.maxX() >= surface.width && (box.y <= 0 || box.maxY() >= surface.height) &&
+           corners.size() == 4 && std::ranges::all_of(corners, onCorner);
 }
 
 /// Of a convex polygon, whichever way round its corners go.
@@ -135,9 +145,11 @@ Vertex placed(const Vertex& vertex, const Transform& toWorld) {
 
 }  // namespace
 
-void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
-    addPolygon(material, std::array{placed(quad.bottomLeft, toWorld), placed(quad.bottomRight, toWorld),
-                                    placed(quad.topRight, toWorld), placed(quad.topLeft, toWorld)});
+void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld, Fill fill) {
+    addPolygon(material,
+               std::array{placed(quad.bottomLeft, toWorld), placed(quad.bottomRight, toWorld),
+                          placed(quad.topRight, toWorld), placed(quad.topLeft, toWorld)},
+               fill);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {
@@ -162,12 +174,15 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Tra
     fillRect({0, -width / 2, distance(from, to), width}, color, toWorld * lineToLocal);
 }
 
-void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners) {
+void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill) {
     const auto [shown, box] = clips_.cut(corners);
     if (shown.size() < 3) return;
+    const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
-    if (coversSurface(shown, box, worldSize_) && isOpaque(material, shown)) discardRuns();
-    Run& run = runFor(material, box, shown.size());
+    if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
+    std::size_t at = runFor(material, box, shown.size());
+    if (opaque && isBandAtAnEdge(shown, box, worldSize_)) at = hideBeneath(box, at);
+    Run& run = runs_[at];
 
     Batch& batch = run.batch;
     const std::size_t first = batch.vertices.size();
@@ -186,14 +201,37 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     run.area += areaWithin(shown, box, {{}, worldSize_});
 }
 
-Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+std::size_t Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
     std::size_t i = openRuns_;
     for (; i > 0; --i) {
         Run& run = runs_[i - 1];
-        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices) return run;
+        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices)
+            return i - 1;
         if (run.covers(box)) break;
     }
     return openRun(material, i);
+}
+
+std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
+    // A later polygon beneath the band overlaps it, so it never joins a run before it; only these are cut.
+    for (std::size_t i = at; i-- > 0;) {
+        Run& run = runs_[i];
+        const bool atTop = box.maxY() >= worldSize_.height;
+        Rect& shown = run.shown;
+        const float low = atTop ? shown.y : std::max(shown.y, box.maxY());
+        const float high = atTop ? std::min(shown.maxY(), box.y) : shown.maxY();
+        for (const Rect& polygon : run.boxes) {
+            const Rect hidden = polygon.intersection(shown).intersection(box);
+            if (!hidden.empty()) run.area -= static_cast<double>(hidden.width) * hidden.height;
+        }
+        shown = {shown.x, low, shown.width, std::max(high - low, 0.f)};
+        if (!overlap(run.bounds, shown)) {
+            run.clear();
+            dropRun(i);
+            --at;
+        }
+    }
+    return at;
 }
 
 bool Renderer::Run::covers(const Rect& box) const {
@@ -201,7 +239,7 @@ bool Renderer::Run::covers(const Rect& box) const {
            std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
 }
 
-Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
+std::size_t Renderer::openRun(const Material& material, std::size_t at) {
     if (openRuns_ == kMaxOpenRuns) {
         flush();
         at = 0;
@@ -214,7 +252,8 @@ Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
     Run& run = runs_[at];
     run.batch.material = material;
     run.texture = material.texture;
-    return run;
+    run.shown = {{}, worldSize_};
+    return at;
 }
 
 bool Renderer::Run::overlaps(const Run& other) const {
@@ -233,6 +272,7 @@ void Renderer::Run::take(Run& other) {
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     bounds = enclosing(bounds, other.bounds);
     area += other.area;
+    shown = enclosing(shown, other.shown);
     other.clear();
 }
 
@@ -299,7 +339,7 @@ void Renderer::flush() {
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
         const auto started = std::chrono::steady_clock::now();
-        device_.draw(run.batch, viewport_, worldSize_);
+        device_.draw(run.batch, viewport_, worldSize_, run.shown);
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);

@@ -35,14 +35,19 @@ struct RenderStats {
     std::chrono::steady_clock::duration driverTime{};
 };
 
+/// What a caller knows of the texels that a quad shows.
+enum class Fill : std::uint8_t { Unknown, Opaque };
+
 /// Gathers triangles and draws each run of one material with one call. What is off screen or clipped away is dropped
 /// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
 /// bounds, and a new run goes straight after the last run that it overlaps rather than at the end. Before drawing, two
 /// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
-/// is as if it were drawn in painter's order. Needs a current GL context.
+/// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its top
+/// or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies wholly
+/// beneath it is not drawn at all. Needs a current GL context.
 class Renderer {
 public:
-    void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
+    void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);
     void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld = {});
     /// Three indices into `vertices` for each triangle.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices,
@@ -91,6 +96,8 @@ private:
         std::vector<Rect> boxes;
         Rect bounds;
         double area = 0;  ///< Of its polygons, in world points.
+        /// Outside it, what came later hides the run.
+        Rect shown;
 
         /// Whether one of its polygons overlaps the box.
         bool covers(const Rect& box) const;
@@ -100,11 +107,13 @@ private:
         void clear();
     };
 
-    void addPolygon(const Material& material, std::span<const Vertex> corners);
-    /// The run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
-    Run& runFor(const Material& material, const Rect& box, std::size_t vertexCount);
-    /// A run drawn after the first `at` open runs and before the others.
-    Run& openRun(const Material& material, std::size_t at);
+    void addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill = Fill::Unknown);
+    /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
+    std::size_t runFor(const Material& material, const Rect& box, std::size_t vertexCount);
+    /// Hides the part of the runs before `at` that the opaque band `box` covers, and tells where run `at` is now.
+    std::size_t hideBeneath(const Rect& box, std::size_t at);
+    /// The index of a new run drawn after the first `at` open runs and before the others.
+    std::size_t openRun(const Material& material, std::size_t at);
     /// Joins two open runs of one material when one of them can move to the other past what it does not overlap.
     bool mergeOnePair();
     /// Closes the open runs without drawing them.

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES2/gl2.h>
 
@@ -18,6 +19,20 @@ int Texture::alphaAt(int x, int y) const {
     if (!image_.pixels().empty()) return image_.pixel(x, y).a;
     if (alpha_.empty()) return 255;
     return alpha_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+bool Texture::isOpaqueWithin(const Rect& part) const {
+    if (opaque_) return true;
+    const int left = std::max(static_cast<int>(part.x), 0);
+    const int top = std::max(static_cast<int>(part.y), 0);
+    const int right = std::min(static_cast<int>(std::ceil(part.maxX())), width_);
+    const int bottom = std::min(static_cast<int>(std::ceil(part.maxY())), height_);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (alphaAt(x, y) != 255) return false;
+        }
+    }
+    return right > left && bottom > top;
 }
 
 void Texture::update(int x, int y, const Image& patch) {

@@ -32,6 +32,8 @@ public:
     const Image& image() const { return image_; }
     /// From 0 to 255 at a pixel counted from the top left; 0 outside.
     int alphaAt(int x, int y) const;
+    /// Whether every pixel of the part, counted from the top left, is opaque.
+    bool isOpaqueWithin(const Rect& part) const;
 
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);
