@@ -93,7 +93,8 @@ double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& 
             const Vec2 to = corners[i];
             const float fromDepth = depth(from);
             const float toDepth = depth(to);
-            if ((fromDepth < 0) != (toDepth < 0)) cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
+            if ((fromDepth < 0) != (toDepth < 0))
+                cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
             if (toDepth >= 0) cut[kept++] = to;
         }
         corners = cut;

@@ -42,9 +42,9 @@ enum class Fill : std::uint8_t { Unknown, Opaque };
 /// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
 /// bounds, and a new run goes straight after the last run that it overlaps rather than at the end. Before drawing, two
 /// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
-/// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its top
-/// or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies wholly
-/// beneath it is not drawn at all. Needs a current GL context.
+/// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its
+/// top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies
+/// wholly beneath it is not drawn at all. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);
