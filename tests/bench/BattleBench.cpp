@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/GameFrames.h"
 #include "data/records/Battle.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -34,7 +35,8 @@ std::string fightingRound(int groups) {
 
 /// A frame of the battle field with `groups` groups on each side fighting in turn, their formations idling. The
 /// counter mainThread is the director's step and drawing, without the wait for the rasteriser; update, submit and
-/// driver are its parts (the step, the drawing outside the GL calls, inside them), and drawCalls the most in a frame.
+/// driver are its parts (the step, the drawing outside the GL calls, inside them), frame the whole frame with the wait
+/// for the rasteriser, and drawCalls the most in a frame; the pixels and residentMB are those of `bench/GameFrames.h`.
 void fightingField(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     const Window window({.size = {1280, 720}, .offscreen = true});
@@ -63,8 +65,9 @@ void fightingField(benchmark::State& state) {
     for (int round = 1; round <= kRounds; ++round) replay.addRound(round, fightingRound(groups));
     field->playFullReplay(replay);
 
-    Clock::duration update{}, drawing{}, driver{};
-    int frames = 0, drawCalls = 0;
+    Clock::duration update{}, drawing{}, driver{}, whole{};
+    bench::FrameTimes pixels;
+    int frames = 0;
     const auto runFrame = [&] {
         const auto start = Clock::now();
         director.step(1.f / 60);
@@ -73,15 +76,20 @@ void fightingField(benchmark::State& state) {
         update += stepped - start;
         drawing += Clock::now() - stepped;
         driver += director.renderer().stats().driverTime;
-        drawCalls = std::max(drawCalls, director.renderer().stats().drawCalls);
+        bench::countFrame(pixels, director.renderer());
         ++frames;
         Color4 pixel;
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        whole += Clock::now() - start;
     };
     for (int i = 0; i < 60; ++i) runFrame();
-    update = drawing = driver = {};
-    frames = drawCalls = 0;
-    while (state.KeepRunning()) runFrame();
+    update = drawing = driver = whole = {};
+    pixels = {};
+    frames = 0;
+    {
+        const bench::LayerCount layers(state);
+        while (state.KeepRunning()) runFrame();
+    }
     const auto perFrame = [&](Clock::duration total) {
         return std::chrono::duration<double, std::milli>(total).count() / std::max(frames, 1);
     };
@@ -89,7 +97,12 @@ void fightingField(benchmark::State& state) {
     state.counters["update"] = perFrame(update);
     state.counters["submit"] = perFrame(drawing - driver);
     state.counters["driver"] = perFrame(driver);
-    state.counters["drawCalls"] = drawCalls;
+    state.counters["frame"] = perFrame(whole);
+    state.counters["drawCalls"] = pixels.mostDrawCalls;
+    state.counters["blendedKpx"] = pixels.blendedPixels / 1000 / std::max(frames, 1);
+    state.counters["writtenKpx"] = pixels.writtenPixels / 1000 / std::max(frames, 1);
+    state.counters["overdraw"] = (pixels.blendedPixels + pixels.writtenPixels) / std::max(pixels.surfacePixels, 1.);
+    state.counters["residentMB"] = bench::residentMegabytes();
     state.counters["round"] = field->getCurrentRound();
 }
 

@@ -76,6 +76,7 @@ void chatMessageArriving(benchmark::State& state) {
         channel.panel()->addMessage(line(--next), true);
         channel.frame();
     }
+    state.counters["residentMB"] = bench::residentMegabytes();
 }
 
 BENCHMARK(chatScrolling)->ArgName("rows")->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();

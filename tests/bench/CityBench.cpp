@@ -51,6 +51,7 @@ void developedCityPanning(benchmark::State& state) {
         }
         float left = shown.ground()->position().x;
         float right = left;
+        const LayerCount layers(state);
         for ([[maybe_unused]] auto _ : state) {
             finger.move();
             shown.runFrame(times);
@@ -116,6 +117,27 @@ void buildingWindowAgain(benchmark::State& state) {
     state.counters["slowestFrame"] = millisecondsOf(slowest);
 }
 
+/// The frames of a building window at rest over the city, its building's animations and the city's own running.
+void buildingWindowShown(benchmark::State& state) {
+    DevelopedCity shown;
+    const MemBuilding* record =
+        DataManager::getInstance().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
+    const BuildSlot* slot =
+        record && shown.ground() ? shown.ground()->getBuildSlot(MemBuildingPos::of(*record)) : nullptr;
+    BaseBuilding* building = slot ? slot->getBaseBuilding() : nullptr;
+    if (!building) return state.SkipWithError("the city has no building of that kind");
+    building->onClicked();
+    FrameTimes times;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) shown.runFrame(times);
+    if (ViewController::getInstance().getDialogCount() == 0) return state.SkipWithError("no window opened");
+    times = {};
+    {
+        const LayerCount layers(state);
+        for ([[maybe_unused]] auto _ : state) shown.runFrame(times);
+    }
+    times.report(state);
+}
+
 // Ten seconds of panning.
 BENCHMARK(developedCityPanning)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(buildingWindowAgain)
@@ -127,5 +149,14 @@ BENCHMARK(buildingWindowAgain)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
+BENCHMARK(buildingWindowShown)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(BuildingKind::House))
+    ->Arg(static_cast<int>(BuildingKind::Barrack))
+    ->Arg(static_cast<int>(BuildingKind::HongluTemple))
+    ->Arg(static_cast<int>(BuildingKind::Wall))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(120);
 
 }  // namespace

@@ -137,6 +137,7 @@ void rankingPageAppending(benchmark::State& state) {
         shown.frame();
     }
     state.counters["rows"] = static_cast<double>(ranking->rankList()->getItemCount());
+    state.counters["residentMB"] = bench::residentMegabytes();
 }
 
 BENCHMARK(rankingPageAppending)->ArgName("page")->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();

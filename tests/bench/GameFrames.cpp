@@ -1,8 +1,10 @@
 #include "bench/GameFrames.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "bench/AllocationCount.h"
@@ -61,6 +63,40 @@ void FrameTimes::report(benchmark::State& state) const {
     state.counters["allocations"] = perFrame(static_cast<double>(allocations));
     state.counters["drawCalls"] = mostDrawCalls;
     state.counters["residentMB"] = residentMegabytes();
+    state.counters["blendedKpx"] = perFrame(blendedPixels / 1000);
+    state.counters["writtenKpx"] = perFrame(writtenPixels / 1000);
+    if (surfacePixels > 0) state.counters["overdraw"] = (blendedPixels + writtenPixels) / surfacePixels;
+}
+
+void countFrame(FrameTimes& times, const Renderer& renderer) {
+    const RenderStats& stats = renderer.stats();
+    times.mostDrawCalls = std::max(times.mostDrawCalls, stats.drawCalls);
+    times.blendedPixels += stats.blendedPixels;
+    times.writtenPixels += stats.writtenPixels;
+    times.surfacePixels += static_cast<double>(renderer.viewport().width) * renderer.viewport().height;
+}
+
+LayerCount::LayerCount(benchmark::State& state) : state_(state) {
+    Director::get().renderer().setCountingLayers(true);
+}
+
+LayerCount::~LayerCount() {
+    Renderer& renderer = Director::get().renderer();
+    std::vector<LayerPixels> layers = renderer.layerPixels();
+    renderer.setCountingLayers(false);
+    const double frames = std::max<double>(static_cast<double>(state_.iterations()), 1);
+    std::ranges::sort(layers, std::greater{}, [](const LayerPixels& layer) { return layer.blended + layer.written; });
+    // The benchmark's own line follows.
+    std::string table =
+        "thousands of pixels a frame, blended, written, of those sampled nearest, and draw calls, by texture:\n";
+    constexpr std::size_t kShown = 14;
+    for (std::size_t i = 0; i < std::min(layers.size(), kShown); ++i) {
+        const LayerPixels& layer = layers[i];
+        table += fmt::format("  {:>8.1f} {:>8.1f} {:>8.1f} {:>6.1f}  {}\n", layer.blended / frames / 1000,
+                             layer.written / frames / 1000, layer.nearest / frames / 1000, layer.drawCalls / frames,
+                             layer.name.empty() ? "(colour)" : layer.name);
+    }
+    std::fputs(table.c_str(), stdout);
 }
 
 DevelopedCity::DevelopedCity() {
@@ -105,7 +141,7 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     times.driver += stats.driverTime;
     times.wait += shown - drawn;
     times.allocations += allocationCount() - allocationsBefore;
-    times.mostDrawCalls = std::max(times.mostDrawCalls, stats.drawCalls);
+    countFrame(times, director().renderer());
 }
 
 LoggedIn::LoggedIn() {
@@ -135,6 +171,7 @@ void scrollToAndFro(benchmark::State& state, ScrollView& list, const std::functi
         frame();
     }
     state.counters["rowWidgets"] = static_cast<double>(list.widgetChildren().size());
+    state.counters["residentMB"] = residentMegabytes();
 }
 
 FrameTimes panFrames(benchmark::State& state, DevelopedCity& shown, int warmUpFrames) {
@@ -145,6 +182,7 @@ FrameTimes panFrames(benchmark::State& state, DevelopedCity& shown, int warmUpFr
         finger.move();
         shown.runFrame(warmUp);
     }
+    const LayerCount layers(state);
     for ([[maybe_unused]] auto _ : state) {
         finger.move();
         shown.runFrame(times);

@@ -7,7 +7,10 @@
 ///   mainThread update and submit together; the frame's share of the main thread that is the game's own
 ///   driver     inside the GL calls
 ///   wait       until the software rasteriser has finished the frame
-/// and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes).
+/// and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes), and the
+/// thousands of pixels a frame that its draw calls blend (blendedKpx) and write without blending (writtenKpx), and
+/// both together over the surface's pixels (overdraw). Run with LP_NUM_THREADS=1 for the frame of a weak GPU.
+/// `LayerCount` prints those pixels for each texture, largest first, above the benchmark's line.
 
 #include <atomic>
 #include <chrono>
@@ -25,8 +28,9 @@
 class CityGround;
 
 namespace engine {
+class Renderer;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace bench {
 
@@ -46,10 +50,28 @@ struct FrameTimes {
     Clock::duration wait{};
     std::size_t allocations = 0;
     int mostDrawCalls = 0;
+    double blendedPixels = 0;
+    double writtenPixels = 0;
+    double surfacePixels = 0;
 
     void report(benchmark::State& state) const;
     double mainThreadMillis(int frames) const { return millisecondsOf(update + submit) / frames; }
 };
+
+/// Counts the pixels of each texture while it lives, and prints them a frame when it ends.
+class LayerCount {
+public:
+    explicit LayerCount(benchmark::State& state);
+    ~LayerCount();
+    LayerCount(const LayerCount&) = delete;
+    LayerCount& operator=(const LayerCount&) = delete;
+
+private:
+    benchmark::State& state_;
+};
+
+/// Adds what the renderer counted in the frame just drawn.
+void countFrame(FrameTimes& times, const engine::Renderer& renderer);
 
 /// The client logged in to a developed city with no empty place, on an off-screen surface of the design size.
 class DevelopedCity {

@@ -35,6 +35,7 @@ void allAlliancesOpening(benchmark::State& state) {
         shown.frames(2);
         state.ResumeTiming();
     }
+    state.counters["residentMB"] = bench::residentMegabytes();
 }
 
 void allAlliancesScrolling(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/GameFrames.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "features/player/ranks/RankDialog.h"
@@ -97,6 +98,7 @@ void rankFling(benchmark::State& state) {
         frame();
     }
     state.counters["rows"] = panel->rowCount();
+    state.counters["residentMB"] = bench::residentMegabytes();
 }
 
 BENCHMARK(rankFling)->ArgName("pages")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();

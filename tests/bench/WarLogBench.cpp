@@ -48,6 +48,7 @@ void warLogOpening(benchmark::State& state) {
         shown.frame();
         state.ResumeTiming();
     }
+    state.counters["residentMB"] = bench::residentMegabytes();
 }
 
 void warLogScrolling(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,23 @@ TEST_F(RendererTest, RotatesClockwiseAndFlipsOnlyThePicture) {
     EXPECT_EQ(pixel({205, 105}), kRed);
     EXPECT_EQ(pixel({295, 95}), kRed);
     EXPECT_EQ(pixel({285, 85}), kBlue);
+}
+
+TEST_F(RendererTest, APictureShownPixelForPixelStaysSharpAndAScaledOneIsFiltered) {
+    // A third of a pixel off the grid, the edge between red and green falls inside a pixel.
+    addSprite("marked.png", {100.3f, 100});
+    auto* flipped = addSprite("marked.png", {140.3f, 100});
+    flipped->setFlipX(true);
+    draw();
+    EXPECT_EQ(pixel({100, 105}), kGreen);
+    EXPECT_EQ(pixel({99, 105}), kRed);
+    EXPECT_EQ(pixel({140, 105}), kRed);
+    EXPECT_EQ(pixel({139, 105}), kGreen);
+    addSprite("marked.png", {200, 100})->setScale(2);
+    draw();
+    const Color4 between = pixel({200, 105});
+    EXPECT_GT(between.r, 0);
+    EXPECT_GT(between.g, 0);
 }
 
 TEST_F(RendererTest, PaintsEachLook) {
@@ -157,6 +175,40 @@ TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
     }
 }
 
+TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
+    // A sheet whose upper half is an opaque white bar as wide as the screen, and whose lower half is clear.
+    const Size screen = Director::kDefaultDesignSize;
+    const int width = static_cast<int>(screen.width);
+    Texture* sheet = addPicture("bars.png", width, 100, kWhite);
+    sheet->update(0, 50, Image(width, 50));
+    const auto bar = makeRef<SpriteFrame>(sheet, Rect{0, 0, screen.width, 50});
+    const auto barAndClear = makeRef<SpriteFrame>(sheet, Rect{0, 0, screen.width, 100});
+    struct Case {
+        SpriteFrame* frame;
+        float scale;
+        float y;
+        int drawCalls;
+    };
+    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn; a clear margin or a bar short of
+    // the edges hides nothing.
+    for (const Case& shown : {Case{bar.get(), 1, screen.height - 25, 2}, Case{bar.get(), 1, 25, 2},
+                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 3}}) {
+        scene->removeAllChildren();
+        const bool atTop = shown.y > screen.height / 2;
+        const float hiddenY = atTop ? screen.height - 10 : 10;
+        const float edgeY = atTop ? screen.height - 50 : 50;
+        addSprite("blue.png", {100, hiddenY});
+        addSprite("marked.png", {300, edgeY});
+        auto* over = add<Sprite>(shown.frame);
+        over->setPosition({screen.width / 2, shown.y});
+        over->setScaleX(shown.scale);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.y << " at " << shown.scale;
+        EXPECT_EQ(pixel({100, hiddenY}), kWhite);
+        EXPECT_EQ(pixel({300, edgeY + (atTop ? 5 : -5)}), kWhite);
+        EXPECT_EQ(pixel({295, edgeY + (atTop ? -5 : 5)}), atTop ? kGreen : kRed);
+    }
+}
+
 TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {
     addPicture("dot.png", 2, 2);
     for (int i = 0; i < 17'000; ++i) addSprite("dot.png", {10, 10});
@@ -244,7 +296,7 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
     EXPECT_EQ(pixel({8, 7}), kBlack);
 }
 
-TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChange) {
+TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {
     Texture* texture = addSprite("marked.png", {10, 10})->texture();
     draw();
     texture->update(10, 15, Image(50, 50));
@@ -253,6 +305,11 @@ TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChange) {
     draw();
     EXPECT_EQ(pixel({15, 2}), kWhite);
     EXPECT_EQ(pixel({2, 17}), kBlue);
+    EXPECT_EQ(pixel({15, 10}), kGreen);
+    EXPECT_FALSE(texture->isOpaque());
+    EXPECT_EQ(texture->alphaAt(12, 16), 0);
+    EXPECT_EQ(texture->alphaAt(2, 2), 255);
+    EXPECT_EQ(texture->alphaAt(15, 10), 255);
 }
 
 TEST_F(RendererTest, RendersOffScreenUprightWithAlpha) {
@@ -285,13 +342,13 @@ TEST_F(RendererTest, ShowAllLeavesBordersForTheStripsAndExactFitStretches) {
     EXPECT_EQ(draw(), 1);
 }
 
-TEST_F(RendererTest, AnOpaquePictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
+TEST_F(RendererTest, APictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
     addPicture("glass.png", 20, 20, {0, 0, 255, 128});
     Sprite* opaque = addSprite("blue.png", {10, 10});
     Sprite* translucent = addSprite("glass.png", {40, 10});
     draw();
     EXPECT_TRUE(opaque->texture()->image().pixels().empty());
-    EXPECT_FALSE(translucent->texture()->image().pixels().empty());
+    EXPECT_TRUE(translucent->texture()->image().pixels().empty());
     EXPECT_EQ(opaque->alphaAt({5, 5}), 255);
     EXPECT_EQ(opaque->alphaAt({25, 5}), 0);
     EXPECT_EQ(translucent->alphaAt({5, 5}), 128);

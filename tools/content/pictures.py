@@ -12,6 +12,10 @@ ATLAS_INDEX = "atlas/index.json"
 UI_TEXTURES = "KarthaneUI/cfg_uiimages.json"
 # Shelves waste space, so a page is closed well before a 2048-pixel square would be full.
 ATLAS_PAGE_AREA = 2048 * 2048 * 0.7
+# Features whose small pictures show together on every screen share pages, larger ones, so that the main screen's
+# buttons and the plates and frames of the theme beneath them cost one draw call between them.
+ATLAS_SHARED = {"theme": "hud"}
+SHARED_PAGE_AREA = 2048 * 2048 * 0.92
 
 
 def run(build):
@@ -74,9 +78,12 @@ def _add_frame(frames, item):
 def _atlases(items):
     """Pages of each feature's small pictures, as frames named by their paths."""
     pages, areas = defaultdict(dict), defaultdict(int)
+    shared = set(ATLAS_SHARED.values())
     for item in items:
-        areas[item.feature] += (item.size[0] + 2 * packing.MARGIN) * (item.size[1] + 2 * packing.MARGIN)
-        pages[f"atlas/{item.feature}-{int(areas[item.feature] // ATLAS_PAGE_AREA)}.plist"][item.path] = item
+        feature = ATLAS_SHARED.get(item.feature, item.feature)
+        limit = SHARED_PAGE_AREA if feature in shared else ATLAS_PAGE_AREA
+        areas[feature] += (item.size[0] + 2 * packing.MARGIN) * (item.size[1] + 2 * packing.MARGIN)
+        pages[f"atlas/{feature}-{int(areas[feature] // limit)}.plist"][item.path] = item
     return dict(pages)
 
 

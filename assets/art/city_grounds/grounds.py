@@ -5,7 +5,7 @@ import plistlib
 import random
 
 from art.city_grounds import castle, town
-from art.city_grounds.plots import GROUNDS, MAP_PIXELS, MAP_POINTS, SEASONS, TREE_FOOT
+from art.city_grounds.plots import GROUNDS, MAP_PICTURE, MAP_PIXELS, MAP_POINTS, SEASONS, TREE_FOOT
 from content.art import file, picture
 from content.iso import *
 from content.iso.terrain import bands, bridge, dirt_roads, distance_to_line, meadow, paved_roads, smoothed, waters
@@ -66,7 +66,7 @@ class Land:
 
     def picture(self, *layers):
         things = "".join(drawing for _, drawing in sorted(self._things, key=lambda thing: thing[0]))
-        return canvas(MAP_PIXELS, MAP_PIXELS, "".join(layers) + things, (0, 0), MAP_PIXELS / MAP_POINTS)
+        return canvas(MAP_PICTURE, MAP_PICTURE, "".join(layers) + things, (0, 0), MAP_PICTURE / MAP_POINTS)
 
 
 def vacant_plot(s):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -117,11 +118,12 @@ const GlDevice::Program& GlDevice::program(ProgramKey key) {
 }
 
 void GlDevice::clear(Color4 color) {
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize) {
+void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize, const Rect& shown) {
     const Material& material = batch.material;
     const Program& chosen = program({material.shader, material.texture != nullptr, batch.tinted});
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
@@ -129,8 +131,21 @@ void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize) {
     glUseProgram(chosen.name);
     glUniform2f(chosen.scale, 2 / worldSize.width, 2 / worldSize.height);
     glUniform1f(chosen.brightness, material.brightness);
-    if (material.texture) material.texture->bind();
+    if (material.texture) material.texture->bind(batch.pixelExact);
     applyBlend(batch);
+    if (shown.x <= 0 && shown.y <= 0 && shown.maxX() >= worldSize.width && shown.maxY() >= worldSize.height) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        // Whole pixels, rounded outwards.
+        const float across = viewport.width / worldSize.width;
+        const float up = viewport.height / worldSize.height;
+        const auto left = static_cast<GLint>(std::floor(viewport.x + shown.x * across));
+        const auto bottom = static_cast<GLint>(std::floor(viewport.y + shown.y * up));
+        const auto right = static_cast<GLint>(std::ceil(viewport.x + shown.maxX() * across));
+        const auto top = static_cast<GLint>(std::ceil(viewport.y + shown.maxY() * up));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+    }
 
     const Vertex& first = batch.vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);

@@ -19,10 +19,13 @@ struct Batch {
     std::vector<std::uint16_t> indices;
     bool tinted = false;       ///< Some vertex is not white.
     bool translucent = false;  ///< Some vertex is not opaque.
+    /// Every polygon shows its texels one to a pixel, upright, so that the nearest texel is what filtering would give.
+    bool pixelExact = true;
 };
 
 /// The renderer's calls into OpenGL ES 2. Each batch gets the shortest program that can paint it, because on a
-/// software rasteriser every instruction of a fragment shader counts.
+/// software rasteriser every instruction of a fragment shader counts, and one shown pixel for pixel is sampled nearest,
+/// which costs a fraction of filtering.
 class GlDevice {
 public:
     GlDevice();
@@ -32,7 +35,8 @@ public:
 
     /// `color` is premultiplied.
     void clear(Color4 color);
-    void draw(const Batch& batch, const Rect& viewport, Size worldSize);
+    /// Leaves alone the pixels outside `shown`, in world points.
+    void draw(const Batch& batch, const Rect& viewport, Size worldSize, const Rect& shown);
     Image readPixels(int width, int height);
     /// Runs `paint` with a new off-screen surface in place of the current one. False when GL cannot make it.
     bool withSurface(int width, int height, const std::function<void()>& paint);

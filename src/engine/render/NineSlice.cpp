@@ -46,6 +46,7 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     const Cuts y = cutsOf(size.height, v[1], v[3] - v[2]);
 
     const Material paint = material(texture());
+    const Fill fill = frame()->isOpaque() ? Fill::Opaque : Fill::Unknown;
     const Transform pictureToWorld = toWorld * flipTransform();
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
@@ -54,7 +55,7 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
             auto slice = frame()->quad(part, area);
             if (!slice) continue;
             slice->setColor(color);
-            renderer.drawQuad(paint, *slice, pictureToWorld);
+            renderer.drawQuad(paint, *slice, pictureToWorld, fill);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -36,10 +37,107 @@ bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surfac
            corners.size() == 4 && std::ranges::all_of(corners, onCorner);
 }
 
-bool isOpaque(const Material& material, std::span<const Vertex> corners) {
-    return material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
-           material.blend == kNormalBlend &&
+bool isOpaque(const Material& material, std::span<const Vertex> corners, Fill fill) {
+    return material.texture && (fill == Fill::Opaque || material.texture->isOpaque()) &&
+           material.shader == Shader::Plain && material.blend == kNormalBlend &&
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Whether the polygon is the whole of an upright rectangle as wide as the surface, at its top or bottom.
+bool isBandAtAnEdge(std::span<const Vertex> corners, const Rect& box, Size surface) {
+    const auto onCorner = [&box](const Vertex& corner) {
+        return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
+               (corner.position.y == box.y || corner.position.y == box.maxY());
+    };
+    return box.x <= 0 && box.maxX() >= surface.width && (box.y <= 0 || box.maxY() >= surface.height) &&
+           corners.size() == 4 && std::ranges::all_of(corners, onCorner);
+}
+
+/// Of a convex polygon, whichever way round its corners go.
+double areaOf(std::span<const Vec2> corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Of the part of a convex polygon within `view`, which is what GL fills of it.
+double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& view) {
+    constexpr std::size_t kMostCorners = 32;
+    std::array<Vec2, kMostCorners> corners{};
+    std::array<Vec2, kMostCorners> cut{};
+    if (polygon.size() + 4 > kMostCorners) {
+        const Rect inside = box.intersection(view);
+        return inside.empty() ? 0 : static_cast<double>(inside.width) * inside.height;
+    }
+    std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) corners[i] = polygon[i].position;
+    const bool within = box.x >= view.x && box.y >= view.y && box.maxX() <= view.maxX() && box.maxY() <= view.maxY();
+    if (within) return areaOf(std::span(corners).first(count));
+    for (int side = 0; side < 4; ++side) {
+        // How far inside this side of the view a point lies.
+        const auto depth = [&view, side](Vec2 point) {
+            switch (side) {
+                case 0: return point.x - view.x;
+                case 1: return view.maxX() - point.x;
+                case 2: return point.y - view.y;
+                default: return view.maxY() - point.y;
+            }
+        };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[(i + count - 1) % count];
+            const Vec2 to = corners[i];
+            const float fromDepth = depth(from);
+            const float toDepth = depth(to);
+            if ((fromDepth < 0) != (toDepth < 0))
+                cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
+            if (toDepth >= 0) cut[kept++] = to;
+        }
+        corners = cut;
+        count = kept;
+        if (count < 3) return 0;
+    }
+    return areaOf(std::span(corners).first(count));
+}
+
+/// Whether GL mixes the batch into what is there, as `GlDevice` decides.
+bool blends(const Batch& batch) {
+    const Material& material = batch.material;
+    const bool opaque = !batch.translucent && (!material.texture || material.texture->isOpaque());
+    return !opaque || material.blend != kNormalBlend;
+}
+
+/// Whether each texel of the polygon falls on one pixel, upright and mirrored at most, to within a quarter of a pixel
+/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do.
+bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+    constexpr float kSlack = 0.25f;
+    const Vertex& first = corners.front();
+    Vec2 lowUv = first.uv;
+    Vec2 highUv = first.uv;
+    for (const Vertex& corner : corners) {
+        lowUv = {std::min(lowUv.x, corner.uv.x), std::min(lowUv.y, corner.uv.y)};
+        highUv = {std::max(highUv.x, corner.uv.x), std::max(highUv.y, corner.uv.y)};
+    }
+    if ((highUv.x - lowUv.x) * texels.width <= 1 && (highUv.y - lowUv.y) * texels.height <= 1) return true;
+    // Across, pixels go the way of the texels or against it; up, against it or the way of it.
+    float across = 0;
+    float up = 0;
+    for (const Vertex& corner : corners) {
+        const float pixelsAcross = (corner.position.x - first.position.x) * pixelsPerPoint.x;
+        const float pixelsUp = (corner.position.y - first.position.y) * pixelsPerPoint.y;
+        const float texelsAcross = (corner.uv.x - first.uv.x) * texels.width;
+        const float texelsDown = (corner.uv.y - first.uv.y) * texels.height;
+        if (across == 0 && std::abs(texelsAcross) > 1) across = texelsAcross * pixelsAcross < 0 ? -1 : 1;
+        if (up == 0 && std::abs(texelsDown) > 1) up = texelsDown * pixelsUp < 0 ? 1 : -1;
+        if (std::abs(pixelsAcross - texelsAcross * (across == 0 ? 1 : across)) > kSlack ||
+            std::abs(pixelsUp + texelsDown * (up == 0 ? 1 : up)) > kSlack)
+            return false;
+    }
+    return true;
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
@@ -48,9 +146,11 @@ Vertex placed(const Vertex& vertex, const Transform& toWorld) {
 
 }  // namespace
 
-void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
-    addPolygon(material, std::array{placed(quad.bottomLeft, toWorld), placed(quad.bottomRight, toWorld),
-                                    placed(quad.topRight, toWorld), placed(quad.topLeft, toWorld)});
+void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld, Fill fill) {
+    addPolygon(material,
+               std::array{placed(quad.bottomLeft, toWorld), placed(quad.bottomRight, toWorld),
+                          placed(quad.topRight, toWorld), placed(quad.topLeft, toWorld)},
+               fill);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {
@@ -75,15 +175,20 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Tra
     fillRect({0, -width / 2, distance(from, to), width}, color, toWorld * lineToLocal);
 }
 
-void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners) {
+void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill) {
     const auto [shown, box] = clips_.cut(corners);
     if (shown.size() < 3) return;
+    const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
-    if (coversSurface(shown, box, worldSize_) && isOpaque(material, shown)) discardRuns();
-    Run& run = runFor(material, box, shown.size());
+    if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
+    std::size_t at = runFor(material, box, shown.size());
+    if (opaque && isBandAtAnEdge(shown, box, worldSize_)) at = hideBeneath(box, at);
+    Run& run = runs_[at];
 
     Batch& batch = run.batch;
     const std::size_t first = batch.vertices.size();
+    if (batch.pixelExact && material.texture)
+        batch.pixelExact = isPixelExact(shown, material.texture->size(), pixelsPerPoint());
     for (const Vertex& corner : shown) {
         batch.vertices.push_back(corner);
         batch.tinted |= corner.color != Color4(kWhite);
@@ -94,16 +199,40 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     }
     run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
     run.boxes.push_back(box);
+    run.area += areaWithin(shown, box, {{}, worldSize_});
 }
 
-Renderer::Run& Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+std::size_t Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
     std::size_t i = openRuns_;
     for (; i > 0; --i) {
         Run& run = runs_[i - 1];
-        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices) return run;
+        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices)
+            return i - 1;
         if (run.covers(box)) break;
     }
     return openRun(material, i);
+}
+
+std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
+    // A later polygon beneath the band overlaps it, so it never joins a run before it; only these are cut.
+    for (std::size_t i = at; i-- > 0;) {
+        Run& run = runs_[i];
+        const bool atTop = box.maxY() >= worldSize_.height;
+        Rect& shown = run.shown;
+        const float low = atTop ? shown.y : std::max(shown.y, box.maxY());
+        const float high = atTop ? std::min(shown.maxY(), box.y) : shown.maxY();
+        for (const Rect& polygon : run.boxes) {
+            const Rect hidden = polygon.intersection(shown).intersection(box);
+            if (!hidden.empty()) run.area -= static_cast<double>(hidden.width) * hidden.height;
+        }
+        shown = {shown.x, low, shown.width, std::max(high - low, 0.f)};
+        if (!overlap(run.bounds, shown)) {
+            run.clear();
+            dropRun(i);
+            --at;
+        }
+    }
+    return at;
 }
 
 bool Renderer::Run::covers(const Rect& box) const {
@@ -111,7 +240,7 @@ bool Renderer::Run::covers(const Rect& box) const {
            std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
 }
 
-Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
+std::size_t Renderer::openRun(const Material& material, std::size_t at) {
     if (openRuns_ == kMaxOpenRuns) {
         flush();
         at = 0;
@@ -124,7 +253,8 @@ Renderer::Run& Renderer::openRun(const Material& material, std::size_t at) {
     Run& run = runs_[at];
     run.batch.material = material;
     run.texture = material.texture;
-    return run;
+    run.shown = {{}, worldSize_};
+    return at;
 }
 
 bool Renderer::Run::overlaps(const Run& other) const {
@@ -139,8 +269,11 @@ void Renderer::Run::take(Run& other) {
     for (const std::uint16_t index : other.batch.indices) batch.indices.push_back(offset + index);
     batch.tinted |= other.batch.tinted;
     batch.translucent |= other.batch.translucent;
+    batch.pixelExact = batch.pixelExact && other.batch.pixelExact;
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     bounds = enclosing(bounds, other.bounds);
+    area += other.area;
+    shown = enclosing(shown, other.shown);
     other.clear();
 }
 
@@ -148,7 +281,9 @@ void Renderer::Run::clear() {
     batch.vertices.clear();
     batch.indices.clear();
     batch.tinted = batch.translucent = false;
+    batch.pixelExact = true;
     boxes.clear();
+    area = 0;
     texture = nullptr;
 }
 
@@ -205,13 +340,34 @@ void Renderer::flush() {
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
         const auto started = std::chrono::steady_clock::now();
-        device_.draw(run.batch, viewport_, worldSize_);
+        device_.draw(run.batch, viewport_, worldSize_, run.shown);
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
+        count(run);
         run.clear();
     }
     openRuns_ = 0;
+}
+
+void Renderer::count(const Run& run) {
+    const Vec2 scale = pixelsPerPoint();
+    const double pixels = run.area * scale.x * scale.y;
+    const bool blended = blends(run.batch);
+    (blended ? stats_.blendedPixels : stats_.writtenPixels) += pixels;
+    if (!countingLayers_) return;
+    const Texture* texture = run.batch.material.texture;
+    const std::string_view name = texture ? std::string_view(texture->name()) : std::string_view();
+    auto layer = std::ranges::find(layers_, name, &LayerPixels::name);
+    if (layer == layers_.end()) layer = layers_.insert(layers_.end(), {.name = std::string(name)});
+    (blended ? layer->blended : layer->written) += pixels;
+    if (run.batch.pixelExact) layer->nearest += pixels;
+    ++layer->drawCalls;
+}
+
+void Renderer::setCountingLayers(bool countLayers) {
+    countingLayers_ = countLayers;
+    layers_.clear();
 }
 
 void Renderer::beginFrame() {

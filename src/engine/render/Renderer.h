@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/ClipStack.h"
@@ -15,21 +16,38 @@
 
 namespace engine {
 
+/// The pixels that the draw calls of one texture cover in a frame, or those of plain colour where `name` is empty.
+struct LayerPixels {
+    std::string name;
+    double blended = 0;  ///< Read, mixed and written again.
+    double written = 0;  ///< Written without blending.
+    double nearest = 0;  ///< Of either, sampled nearest: shown pixel for pixel.
+    int drawCalls = 0;
+};
+
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Pixels of the surface covered by the frame's polygons, counted once for each polygon that covers them.
+    double blendedPixels = 0;
+    double writtenPixels = 0;
     /// Spent inside the GL calls that clear and draw, which on software GL includes the driver's own work.
     std::chrono::steady_clock::duration driverTime{};
 };
+
+/// What a caller knows of the texels that a quad shows.
+enum class Fill : std::uint8_t { Unknown, Opaque };
 
 /// Gathers triangles and draws each run of one material with one call. What is off screen or clipped away is dropped
 /// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
 /// bounds, and a new run goes straight after the last run that it overlaps rather than at the end. Before drawing, two
 /// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
-/// is as if it were drawn in painter's order. Needs a current GL context.
+/// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its
+/// top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies
+/// wholly beneath it is not drawn at all. Needs a current GL context.
 class Renderer {
 public:
-    void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {});
+    void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);
     void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld = {});
     /// Three indices into `vertices` for each triangle.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices,
@@ -47,11 +65,17 @@ public:
     void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
     void popClip() { clips_.pop(); }
 
+    /// The pixels of the surface that the world is shown in.
+    const Rect& viewport() const { return viewport_; }
     /// How many pixels of the surface a world point covers, across and up.
     Vec2 pixelsPerPoint() const { return {viewport_.width / worldSize_.width, viewport_.height / worldSize_.height}; }
 
     /// Counted since `beginFrame`.
     const RenderStats& stats() const { return stats_; }
+    /// With `countLayers` on, the pixels of each texture that was drawn since it was turned on, summed over frames;
+    /// turning it on again starts a new count.
+    void setCountingLayers(bool countLayers);
+    const std::vector<LayerPixels>& layerPixels() const { return layers_; }
 
     /// Clears the surface to black and resets the statistics.
     void beginFrame();
@@ -71,6 +95,9 @@ private:
         Ref<Texture> texture;  ///< Keeps the run's texture until it is drawn.
         std::vector<Rect> boxes;
         Rect bounds;
+        double area = 0;  ///< Of its polygons, in world points.
+        /// Outside it, what came later hides the run.
+        Rect shown;
 
         /// Whether one of its polygons overlaps the box.
         bool covers(const Rect& box) const;
@@ -80,17 +107,21 @@ private:
         void clear();
     };
 
-    void addPolygon(const Material& material, std::span<const Vertex> corners);
-    /// The run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
-    Run& runFor(const Material& material, const Rect& box, std::size_t vertexCount);
-    /// A run drawn after the first `at` open runs and before the others.
-    Run& openRun(const Material& material, std::size_t at);
+    void addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill = Fill::Unknown);
+    /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
+    std::size_t runFor(const Material& material, const Rect& box, std::size_t vertexCount);
+    /// Hides the part of the runs before `at` that the opaque band `box` covers, and tells where run `at` is now.
+    std::size_t hideBeneath(const Rect& box, std::size_t at);
+    /// The index of a new run drawn after the first `at` open runs and before the others.
+    std::size_t openRun(const Material& material, std::size_t at);
     /// Joins two open runs of one material when one of them can move to the other past what it does not overlap.
     bool mergeOnePair();
     /// Closes the open runs without drawing them.
     void discardRuns();
     /// Closes an empty open run, keeping its storage.
     void dropRun(std::size_t at);
+
+    void count(const Run& run);
 
     GlDevice device_;
     ClipStack clips_;
@@ -100,6 +131,8 @@ private:
     /// The first `openRuns_` are waiting to be drawn, in order; the others keep their storage for the next ones.
     std::vector<Run> runs_;
     std::size_t openRuns_ = 0;
+    bool countingLayers_ = false;
+    std::vector<LayerPixels> layers_;
 };
 
 }  // namespace engine

@@ -69,7 +69,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     // A sprite of no opacity shows nothing whatever its parents' colour, as do those that miss the screen.
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
     const auto shown = quad();
-    if (shown && shown->topLeft.color.a > 0) renderer.drawQuad(material(texture()), *shown, toWorld);
+    if (shown && shown->topLeft.color.a > 0)
+        renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);
 }
 
 void Sprite::copyFrom(const Node& source) {

@@ -15,6 +15,11 @@ std::optional<Quad> SpriteFrame::quad(const Rect& part, const Rect& area) const 
         covered, {texel.x / whole.width, texel.y / whole.height, kept.width / whole.width, kept.height / whole.height});
 }
 
+bool SpriteFrame::isOpaque() const {
+    if (!opaque_) opaque_ = texture_->isOpaqueWithin(rect_);
+    return *opaque_;
+}
+
 int SpriteFrame::alphaAt(Vec2 pixel) const {
     const Vec2 inRect = pixel - trim_;
     if (!(inRect.x >= 0 && inRect.y >= 0 && inRect.x < rect_.width && inRect.y < rect_.height)) return 0;

@@ -29,12 +29,15 @@ public:
 
     /// From 0 to 255; 0 outside the picture.
     int alphaAt(Vec2 pixel) const;
+    /// Whether every pixel that it keeps is opaque. Learnt once, so a texture patched later is not looked at again.
+    bool isOpaque() const;
 
 private:
     Ref<Texture> texture_;
     Rect rect_;
     Vec2 trim_;
     Size size_;
+    mutable std::optional<bool> opaque_;
 };
 
 }  // namespace engine

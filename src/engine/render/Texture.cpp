@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES2/gl2.h>
 
@@ -15,41 +16,94 @@ Texture::~Texture() {
 
 int Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return image_.pixels().empty() ? 255 : image_.pixel(x, y).a;
+    if (!image_.pixels().empty()) return image_.pixel(x, y).a;
+    if (alpha_.empty()) return 255;
+    return alpha_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+bool Texture::isOpaqueWithin(const Rect& part) const {
+    if (opaque_) return true;
+    const int left = std::max(static_cast<int>(part.x), 0);
+    const int top = std::max(static_cast<int>(part.y), 0);
+    const int right = std::min(static_cast<int>(std::ceil(part.maxX())), width_);
+    const int bottom = std::min(static_cast<int>(std::ceil(part.maxY())), height_);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (alphaAt(x, y) != 255) return false;
+        }
+    }
+    return right > left && bottom > top;
 }
 
 void Texture::update(int x, int y, const Image& patch) {
-    // GL keeps what is not patched, so opaque stand-ins for the pixels that were let go do no harm.
-    if (image_.pixels().empty()) image_ = Image(width_, height_, kBlack);
-    for (int row = 0; row < patch.height(); ++row) {
-        for (int column = 0; column < patch.width(); ++column) {
-            image_.setPixel(x + column, y + row, patch.pixel(column, row));
+    opaque_ = opaque_ && patch.isOpaque();
+    if (glName_ == 0) {
+        for (int row = 0; row < patch.height(); ++row) {
+            for (int column = 0; column < patch.width(); ++column) {
+                image_.setPixel(x + column, y + row, patch.pixel(column, row));
+            }
+        }
+        return;
+    }
+    // GL keeps what is not patched; the patch goes to it as it is, and its alpha is kept here.
+    if (!opaque_ && alpha_.empty()) alpha_.assign(static_cast<std::size_t>(width_) * height_, 255);
+    if (!alpha_.empty()) {
+        for (int row = std::max(y, 0); row < std::min(y + patch.height(), height_); ++row) {
+            for (int column = std::max(x, 0); column < std::min(x + patch.width(), width_); ++column) {
+                alpha_[static_cast<std::size_t>(row) * width_ + column] = patch.pixel(column - x, row - y).a;
+            }
         }
     }
-    opaque_ = opaque_ && patch.isOpaque();
-    const int first = std::clamp(y, 0, height());
-    firstStaleRow_ = endStaleRow_ > 0 ? std::min(firstStaleRow_, first) : first;
-    endStaleRow_ = std::max(endStaleRow_, std::clamp(y + patch.height(), 0, height()));
+    patches_.push_back({x, y, patch});
 }
 
-void Texture::bind() {
+void Texture::keepAlphaAlone() {
+    if (!opaque_) {
+        alpha_.resize(image_.pixels().size());
+        std::ranges::transform(image_.pixels(), alpha_.begin(), [](const Color4& pixel) { return pixel.a; });
+    }
+    image_ = Image();
+}
+
+void Texture::bind(bool nearest) {
     const bool isNew = glName_ == 0;
     if (isNew) glGenTextures(1, &glName_);
     glBindTexture(GL_TEXTURE_2D, glName_);
+    if (isNew || nearest != nearest_) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        nearest_ = nearest;
+    }
     if (isNew) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image_.pixels().data());
-        // GL holds a copy, and the alpha of an opaque picture is known: a large backdrop need not be kept twice.
-        if (opaque_) image_ = Image();
-    } else if (endStaleRow_ > firstStaleRow_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width(), endStaleRow_ - firstStaleRow_, GL_RGBA,
-                        GL_UNSIGNED_BYTE, image_.row(firstStaleRow_).data());
+        // GL holds a copy: a large sheet need not be kept twice.
+        keepAlphaAlone();
     }
-    firstStaleRow_ = endStaleRow_ = 0;
+    for (const Patch& patch : patches_) {
+        // Only what lies within the texture goes to GL.
+        const int left = std::max(patch.x, 0);
+        const int top = std::max(patch.y, 0);
+        const int right = std::min(patch.x + patch.pixels.width(), width_);
+        const int bottom = std::min(patch.y + patch.pixels.height(), height_);
+        if (right <= left || bottom <= top) continue;
+        if (right - left == patch.pixels.width() && bottom - top == patch.pixels.height()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                            patch.pixels.pixels().data());
+            continue;
+        }
+        Image inside(right - left, bottom - top);
+        for (int row = top; row < bottom; ++row) {
+            const auto from = patch.pixels.row(row - patch.y).subspan(left - patch.x, right - left);
+            std::ranges::copy(from, inside.row(row - top).begin());
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, inside.width(), inside.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        inside.pixels().data());
+    }
+    patches_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -8,7 +11,8 @@
 namespace engine {
 
 /// An image that can be drawn. It goes to GL when it is first drawn, so it can be made and measured without a context.
-/// It keeps its pixels for `alphaAt`, except that an opaque one, whose alpha is known, lets them go once GL has them.
+/// Once GL has its pixels, GL's copy is the only one: for `alphaAt` it keeps the alpha of each pixel alone (none for an
+/// opaque one, whose alpha is known), and a patch goes to GL as it is on the next draw.
 class Texture : public RefCounted {
 public:
     explicit Texture(Image image);
@@ -17,29 +21,46 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {width_, height_}; }
-    /// What its pixels take, here or in GL.
+    /// What its pixels take in GL.
     std::size_t byteSize() const { return static_cast<std::size_t>(width_) * height_ * sizeof(Color4); }
+    /// The path that it was loaded from, or what it is for; empty when nobody said.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
     /// Opaque textures are drawn without blending.
     bool isOpaque() const { return opaque_; }
-    /// Empty once an opaque texture has gone to GL.
+    /// Empty once GL has the pixels.
     const Image& image() const { return image_; }
     /// From 0 to 255 at a pixel counted from the top left; 0 outside.
     int alphaAt(int x, int y) const;
+    /// Whether every pixel of the part, counted from the top left, is opaque.
+    bool isOpaqueWithin(const Rect& part) const;
 
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);
 
-    /// Makes it GL's current texture, uploading what has changed.
-    void bind();
+    /// Makes it GL's current texture, uploading what has changed, sampled nearest or filtered.
+    void bind(bool nearest = false);
 
 private:
+    struct Patch {
+        int x;
+        int y;
+        Image pixels;
+    };
+
+    void keepAlphaAlone();
+
     Image image_;
+    /// A byte a pixel, once the pixels have gone to GL; empty for an opaque texture.
+    std::vector<std::uint8_t> alpha_;
+    std::string name_;
+    /// Waiting for GL, when the pixels are no longer kept.
+    std::vector<Patch> patches_;
     int width_;
     int height_;
     bool opaque_;
+    bool nearest_ = false;
     unsigned glName_ = 0;
-    int firstStaleRow_ = 0;
-    int endStaleRow_ = 0;
 };
 
 }  // namespace engine

@@ -57,7 +57,9 @@ Texture* TextureCache::find(std::string_view path) const {
 }
 
 Texture* TextureCache::add(std::string_view key, Image image) {
-    return textures_[std::string(key)] = makeRef<Texture>(std::move(image));
+    Ref<Texture> texture = makeRef<Texture>(std::move(image));
+    texture->setName(std::string(key));
+    return textures_[std::string(key)] = std::move(texture);
 }
 
 void TextureCache::remove(std::string_view path) {

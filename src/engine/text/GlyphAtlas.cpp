@@ -43,6 +43,7 @@ GlyphAtlas& GlyphAtlas::get() {
 }
 
 GlyphAtlas::GlyphAtlas() : texture_(makeRef<Texture>(Image(kWidth, kHeight))) {
+    texture_->setName("glyphs");
     clear();
 }
 
