@@ -221,7 +221,7 @@ ChangeUnionRelationDialog::ChangeUnionRelationDialog()
 
 void ChangeUnionRelationDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    dressPage(*this, Ground::Dark, tr("union_relation_detail_title"));
+    dressPage(*this, Ground::Dark, "");
     list_ = child<DynamicVListView>("pnl_list_pos/list_relation");
     search_ = child<EditText>("img_input_back/pnl_input_size");
     search_->setDefaultText(tr("union_ui_input_default_relation"));

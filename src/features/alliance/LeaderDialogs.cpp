@@ -30,20 +30,19 @@ void reloadUnionInfo() {
     if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
 }
 
-UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout, std::string titleKey)
-    : SlideDialog(kind, std::move(layout), {.needsMask = false}), titleKey_(std::move(titleKey)) {}
+UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout)
+    : SlideDialog(kind, std::move(layout), {.needsMask = false}) {}
 
 void UnionPageDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    alliance::dressPage(*this, alliance::Ground::Light, tr(titleKey_));
+    alliance::dressPage(*this, alliance::Ground::Light, "");
 }
 
 // ---- Handing the lead over
 
 ChangeLeaderDialog::ChangeLeaderDialog()
     : UnionPageDialog(DialogType::ChangeLeaderDialog,
-                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json",
-                      "union_info_change_leader_title") {}
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json") {}
 
 void ChangeLeaderDialog::bind() {
     UnionPageDialog::bind();
@@ -109,8 +108,7 @@ void ChangeLeaderDialog::confirm() {
 // ---- Leaving
 
 LeaveUnionDialog::LeaveUnionDialog()
-    : UnionPageDialog(DialogType::LeaveUnionDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json",
-                      "union_info_txt_leave") {}
+    : UnionPageDialog(DialogType::LeaveUnionDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_leave_dlg.json") {}
 
 void LeaveUnionDialog::bind() {
     UnionPageDialog::bind();
@@ -133,7 +131,7 @@ void LeaveUnionDialog::bind() {
 
 PositionDemissionDialog::PositionDemissionDialog()
     : UnionPageDialog(DialogType::PositionDemissionDialog,
-                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json", "union_info_txt_demission") {}
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_demission_dlg.json") {}
 
 void PositionDemissionDialog::bind() {
     UnionPageDialog::bind();

@@ -9,14 +9,10 @@
 /// window, with a back bar.
 class UnionPageDialog : public SlideDialog {
 public:
-    /// `titleKey` names the text of the back bar.
-    UnionPageDialog(DialogKind kind, std::string layout, std::string titleKey);
+    UnionPageDialog(DialogKind kind, std::string layout);
 
 protected:
     void bind() override;
-
-private:
-    std::string titleKey_;
 };
 
 /// The leader hands the lead to one of the vice leaders, chosen from a drop-down.
