@@ -13,6 +13,7 @@
 #include "sandbox/game/Tasks.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
+#include "sandbox/tables/Tricks.h"
 
 namespace sandbox {
 namespace {
@@ -54,14 +55,17 @@ Json::Value barracksLimitTable() {
     return limits;
 }
 
+/// Every stratagem, as the list of stratagems tells of them: the client describes one on a troop from this table.
 Json::Value trickTable() {
-    return array({object({{"id", 1},
-                          {"name", "Forced March"},
-                          {"cost", 2},
-                          {"usetype", 0},
-                          {"description", "Hurries one of your marches."},
-                          {"manual", "Choose a march."},
-                          {"useMsg", "Your soldiers quicken their step."}})});
+    return arrayOf(trickKinds(), [](const TrickKind& kind) {
+        return object({{"id", kind.id},
+                       {"name", kind.name},
+                       {"cost", kind.cost},
+                       {"usetype", static_cast<int>(kind.target)},
+                       {"description", kind.description},
+                       {"manual", kind.description},
+                       {"useMsg", kind.name}});
+    });
 }
 
 /// The VIP privileges that the sandbox grants: more resources and taxes and faster drafting at every level, and
