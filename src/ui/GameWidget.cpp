@@ -1,6 +1,15 @@
 #include "ui/GameWidget.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <typeindex>
+#include <unordered_set>
+
+#include <cxxabi.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/base/Missing.h"
 #include "engine/widgets/Button.h"
@@ -11,10 +20,32 @@
 
 using namespace engine;
 
+namespace {
+
+/// When `VALTORRE_BOUND_WIDGETS` names a folder, the class of each widget whose binding succeeded is written there
+/// once, in a file of this process: the tests learn so which classes of screen no run of theirs has bound.
+void recordBound(const GameWidget& widget) {
+    static const char* const folder = std::getenv("VALTORRE_BOUND_WIDGETS");
+    if (!folder || !*folder) return;
+    static std::unordered_set<std::type_index> recorded;
+    if (!recorded.insert(typeid(widget)).second) return;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(widget).name(), nullptr, nullptr, &status), &std::free);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::ofstream(fmt::format("{}/{}.txt", folder, getpid()), std::ios::app)
+        << (name ? name.get() : typeid(widget).name()) << '\n';
+}
+
+}  // namespace
+
 bool GameWidget::init() {
     if (!GameNode::init()) return false;
     if (!layoutFile_.empty() && !MyGUIReader::getInstance().readInto(*this, layoutFile_)) return false;
-    return binding([this] { bind(); });
+    if (!binding([this] { bind(); })) return false;
+    recordBound(*this);
+    return true;
 }
 
 namespace {

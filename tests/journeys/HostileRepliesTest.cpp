@@ -4,7 +4,7 @@
 //
 // The bodies begin as the sandbox's own replies and pushes of a short journey, and as each class's listed fields.
 // Then each screen of the tour that opens from the city is opened again with varied answers to the requests that it
-// makes as it opens, so that a screen reads what a hostile server says of its own.
+// makes as it opens, so that a screen reads what a hostile server says of its own, and hears varied pushes while open.
 //
 // HOSTILE_VARIANTS sets how many varied bodies each class gets (24 by default; 0 sends every variation),
 // HOSTILE_SCREEN_ROUNDS how many times each screen is opened with varied answers (1), HOSTILE_SEED picks another
@@ -62,6 +62,9 @@ constexpr std::uint64_t kDefaultSeed = 20'261'228;
 constexpr std::size_t kCapturedPerClass = 2;
 /// Frames sent between two frames of the game, so that several arrive together as they do from a busy server.
 constexpr std::size_t kFramesPerBatch = 48;
+/// Push classes sent while each screen is open, and varied bodies of each.
+constexpr std::size_t kPushesPerScreen = 8;
+constexpr int kVariantsPerPush = 3;
 /// The chance that a body that ends the connection goes over the socket, while drops are left.
 constexpr double kChanceToSendAnEnding = 0.05;
 /// Classes between two lines of progress.
@@ -254,6 +257,8 @@ struct Figures {
     int direct = 0;
     int screens = 0;
     int screenAnswers = 0;
+    /// Varied pushes sent while a screen was open.
+    int screenPushes = 0;
     /// Screens whose way there failed with hostile answers, which is their right: a list may stay empty.
     int screensRefused = 0;
     std::vector<std::string> leftTheCity;
@@ -425,7 +430,7 @@ protected:
             ViewController::getInstance().removeAllDialogs();
             game.sleep(1);
             for (const ReplyExample* entry : asked) answerNextWithHarm(*entry);
-            openScreen(screen);
+            if (openScreen(screen)) pushWhileOpen();
             checkTheGameAnswers(screen.id);
         }
         ViewController::getInstance().removeAllDialogs();
@@ -439,6 +444,25 @@ protected:
             ++figures_.screensRefused;
             return false;
         }
+    }
+
+    /// Varied pushes of classes drawn at random, while the screen is open: a screen hears what the server says of
+    /// its own matters at any time, not only in answer to its requests.
+    void pushWhileOpen() {
+        std::vector<const ReplyExample*> pushes;
+        for (const auto& [name, entry] : byName_) {
+            if (entry->notifyType && !kSessionEnders.contains(name)) pushes.push_back(entry);
+        }
+        std::ranges::shuffle(pushes, random_);
+        if (pushes.size() > kPushesPerScreen) pushes.resize(kPushesPerScreen);
+        std::vector<Json::Value> messages;
+        for (const ReplyExample* entry : pushes) {
+            for (Json::Value& message : variedMessages(*entry, kVariantsPerPush))
+                messages.push_back(std::move(message));
+        }
+        figures_.screenPushes += static_cast<int>(messages.size());
+        deliver(messages, false);
+        game.sleep(1);
     }
 
     /// The next request of the class is answered with one of its varied bodies, of those that the game reads.
@@ -471,9 +495,9 @@ protected:
         std::printf(
             "[hostile] %d classes, %d frames (%d delivered directly), %d read as nothing, %d would end the "
             "connection (%d of them sent); %d screens, answered %d times with varied bodies (%d of them did not "
-            "open with those), %.1f s; out of the city after:%s\n",
+            "open with those) and sent %d varied pushes while open, %.1f s; out of the city after:%s\n",
             figures_.classes, figures_.frames, figures_.direct, figures_.dropped, figures_.ending, figures_.endingSent,
-            figures_.screens, figures_.screenAnswers, figures_.screensRefused,
+            figures_.screens, figures_.screenAnswers, figures_.screensRefused, figures_.screenPushes,
             std::chrono::duration<double>(took).count(), left.c_str());
     }
 

@@ -134,7 +134,7 @@ TEST_F(SandboxTroops, ACityHasNoTacticsUntilItStoresSomeAndOnlySoundOnesAreKept)
 
 TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
     launch(Start::Developed);
-    login();
+    const Json::Value game = login();
     int cid = 0;
     std::int64_t hid = 0;
     int paper = 0;
@@ -146,6 +146,8 @@ TEST_F(SandboxTroops, AStratagemCostsItsPaperAndActsOnTheCityUntilItRunsOut) {
     const Json::Value list = get("Trick.getTrickList");
     EXPECT_EQ(list["trickList"].size(), 12u);
     EXPECT_EQ(list["trickPoint"]["count"], paper);
+    // The tables of the login describe the same ones, as a stratagem on a troop is described from them.
+    EXPECT_EQ(game["cfgTrick"], list["trickList"]);
 
     // Stratagem 3 is for the player's own city; 6 for another's.
     EXPECT_EQ(refusal("Trick.useTrick", {{"hid", hid}, {"trickId", 6}, {"trickTarget", cid}}), Code::NotAllowed);

@@ -51,6 +51,14 @@ const tour::Feature feature(
         {"window", routes::showUnion},
         {"announcement", routes::showUnion, {"btn_modify_announce"}},
         {"announcement-typing", routes::showUnion, {"btn_modify_announce", "btn_edit"}},
+        {"introduction",
+         [](GameDriver& game) {
+             // Its entry lies below the hall's first screen; it edits the alliance that the hall has loaded.
+             routes::showUnion();
+             game.wait("UnionInfoPanel/btn_modify_announce");
+             routes::showUnionIntroEditor();
+             game.wait("ModifyUnionIntroDialog");
+         }},
         {"members", routes::showUnion, {"btn_tab_2"}},
         {"members-elders", routes::showUnion, {"btn_tab_2", "btn_elder"}},
         {"members-plain", routes::showUnion, {"btn_tab_2", "btn_member"}, tour::From::City, 2},

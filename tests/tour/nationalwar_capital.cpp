@@ -43,6 +43,7 @@ const tour::Feature feature(
         {"favour-ranks", openCapital, {"btn_right", "img_favor_back/btn_check", "img_high_nobility_back/btn_show"}},
         {"officers", openCapital, {"btn_officer"}},
         {"officers-punished", openCapital, {"btn_officer", "btn_slave"}},
+        {"officers-explained", openCapital, {"btn_officer", "NationalWarRomaOfficerPanel/btn_info"}},
         {"hall-of-fame", openCapital, {"btn_famehall"}},
         {"appoint-officer", [] { openDialog<NationalWarAppointOfficerDialog>(office(2, "Marshal")); }},
         {"search-lord", [] { openDialog<NationalWarAppointSearchUserDialog>(office(2, "Marshal")); }, {"btn_invite"}},

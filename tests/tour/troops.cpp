@@ -58,6 +58,9 @@ const tour::Feature feature(
         {"dissolve",
          [](GameDriver& game) { openFromSoldier(game, "btn_dissolve", "DissolveArmyDialog/btn_dissolve"); }},
         {"batch", [](GameDriver& game) { openFromSoldier(game, "btn_train_vip", "VipDraftDialog/btn_build"); }},
+        {"batch-info",
+         [](GameDriver& game) { openFromSoldier(game, "btn_train_vip", "VipDraftDialog/btn_build"); },
+         {"VipDraftDialog/img_queue_info/btn_info"}},
         {"wall-draft", openWall},
         {"wall-defence",
          [](GameDriver& game) {

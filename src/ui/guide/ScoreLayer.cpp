@@ -15,8 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kStarsForTheStore = 4;
-constexpr int kTouchesOnEachPart = 3;
-constexpr int kTestParts = 3;
 constexpr const char* kStar = "KarthaneUI/recruit_ui/recruit_hero_star.png";
 constexpr const char* kNoStar = "KarthaneUI/recruit_ui/recruit_hero_star_bg.png";
 
@@ -129,20 +127,4 @@ void ScoreConfirmLayer::answer(bool yes) {
         default: return;
     }
     removeFromParent();
-}
-
-// ---- For testers
-
-GuideTestLayer::GuideTestLayer() : GameWidget("KarthaneUI/game_guide_pnl_test.json") {}
-
-void GuideTestLayer::bind() {
-    constexpr const char* kParts[kTestParts] = {"pnl_left", "pnl_right", "pnl_leg"};
-    for (int part = 0; part < kTestParts; ++part) onTap(kParts[part], [this, part] { touched(part); });
-}
-
-void GuideTestLayer::touched(int part) {
-    constexpr int kComplete = kTestParts * kTouchesOnEachPart;
-    if (touches_ >= kComplete) return;
-    // Three on the left, three on the right, three on the leg; any other touch starts the count again.
-    touches_ = part == touches_ / kTouchesOnEachPart ? touches_ + 1 : 0;
 }

@@ -53,19 +53,3 @@ private:
 bool isAnyScoreLayerExist();
 /// Takes both prompts off the screen, as a tutorial does that starts.
 void removeScoreLayers();
-
-/// A panel for testers that counts touches on its three parts in a fixed order, and does nothing with them.
-class GuideTestLayer : public GameWidget {
-public:
-    GuideTestLayer();
-
-    int touches() const { return touches_; }
-
-protected:
-    void bind() override;
-
-private:
-    void touched(int part);
-
-    int touches_ = 0;
-};

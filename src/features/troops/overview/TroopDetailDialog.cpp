@@ -83,9 +83,8 @@ void TroopTrickItem::bind() {
     setTouchEnabled(true);
     setTapListener([this] {
         auto* detail = engine::create<TroopTrickDetailDialog>();
-        if (!detail) return;
+        if (!detail || !detail->prepareShow(trick_)) return;
         detail->setEnterAnimateOriginPosition(centreOf(*face_));
-        detail->prepareShow(trick_);
         ViewController::getInstance().showDialog(detail);
     });
 }
@@ -111,18 +110,19 @@ void TroopTrickDetailDialog::bind() {
     face_ = child<TrickFace>("img_back/panel_trick_icon");
 }
 
-void TroopTrickDetailDialog::prepareShow(const MemTroopTrick& trick) {
+bool TroopTrickDetailDialog::prepareShow(const MemTroopTrick& trick) {
     trick_ = trick;
     const MemTrickInfo* info = ConfigManager::getInstance().getCfgTrick(trick.trickId);
-    if (!info) return instantHideDialog();
+    if (!info) return false;
     showInfo(*info);
     setText("img_back/text_cooldown", trickCooldownText(trick));
     setTextColor("img_back/text_cooldown", isHostile(info->usetype) ? kHostileColor : kFriendlyColor);
     const bool timed = troopDetail::trickShowsTimeLeft(trick.trickId);
     setShown("img_back/text_left_time", timed);
-    if (!timed) return;
+    if (!timed) return true;
     schedule("left", 1, [this](float) { refreshLeftTime(); });
     refreshLeftTime();
+    return true;
 }
 
 void TroopTrickDetailDialog::prepareShow(const MemTrickInfo& info) {

@@ -38,7 +38,8 @@ class TroopTrickDetailDialog : public PopupDialog {
 public:
     TroopTrickDetailDialog();
 
-    void prepareShow(const MemTroopTrick& trick);
+    /// False for a stratagem that the tables do not know, of which there is nothing to show.
+    bool prepareShow(const MemTroopTrick& trick);
     void prepareShow(const MemTrickInfo& info);
 
 protected:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Queues.h"
+#include "data/ConfigManager.h"
 #include "data/records/Troop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -12,6 +13,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/json/Parse.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -160,6 +162,36 @@ TEST_F(TroopDetailTest, StratagemsFillFourCellsAndLeaveWhenTheyEnd) {
     ASSERT_EQ(dialog->panel().troop().trickList.size(), 2u);
     EXPECT_EQ(dialog->panel().troop().trickList[0].trickId, 2);
     EXPECT_EQ(cells(*dialog), 4);
+}
+
+TEST_F(TroopDetailTest, AStratagemsCellOpensItsDetailWhenTheTablesKnowItAndNothingElse) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgHeroLevel": [], "cfgTrick": [
+        {"id": 13, "name": "Thick Fog", "cost": 3, "usetype": 3, "description": "Hides your city."}]})"));
+    MemReportTroop tricked = troop();
+    tricked.trickList = {{.trickId = 13, .endTime = serverSeconds() + 600}, {.trickId = 12, .endTime = 0}};
+    TroopDetailDialog* dialog = open(tricked);
+    ASSERT_NE(dialog, nullptr);
+    const auto cell = [&](int index) {
+        auto* list = dialog->panel().find<ListView>("panel_tricks/listview_tricks");
+        return dynamic_cast<TroopTrickItem*>(list->itemAt(index));
+    };
+    ASSERT_NE(cell(1), nullptr);
+
+    // One that the tables lack has nothing to tell, and opens nothing rather than an empty pop-up.
+    tapOn(cell(1));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<TroopTrickDetailDialog>(), nullptr);
+
+    tapOn(cell(0));
+    advance(0.6f);
+    auto* detail = view().getDialog<TroopTrickDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    const auto text = [&](const char* path) { return std::string(detail->find<Label>(path)->text()); };
+    EXPECT_EQ(text("img_back/text_trick_name"), "Thick Fog");
+    EXPECT_EQ(text("img_back/text_description"), "Hides your city.");
+    EXPECT_THAT(text("img_back/text_paper_need"), testing::EndsWith(" X 3"));
+    EXPECT_TRUE(detail->find<Widget>("img_back/text_left_time")->isEnabled());
+    EXPECT_THAT(text("img_back/text_left_time"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(TroopDetailTest, AStationedTroopGathersOrFoundsACityAndAHeroLessOneUsesNoStratagem) {
