@@ -1,0 +1,136 @@
+#include "support/game/Overlaps.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
+#include "engine/text/TextNode.h"
+#include "engine/widgets/BitmapLabel.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
+
+using namespace engine;
+
+namespace {
+
+/// Glyphs of neighbouring lines and outlines touch by a point or two; less than this either way is no overlap.
+constexpr float kSlack = 3;
+
+/// Places where a text stands on another widget's text or button on purpose.
+struct Allowed {
+    /// A step of the path of each of the two, in either order.
+    std::string_view one;
+    std::string_view other;
+};
+constexpr Allowed kAllowed[] = {
+    // A badge of a count sits on the corner of the button it counts for.
+    {"img_red_point", ""},
+};
+
+const Label* labelOf(const Node& node) {
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->titleLabel();
+    if (const auto* field = dynamic_cast<const TextField*>(&node)) return field->label();
+    return dynamic_cast<const Label*>(&node);
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (each == &ancestor) return true;
+    }
+    return false;
+}
+
+bool hasStep(const Screen::Item& item, std::string_view word) {
+    return word.empty() || std::any_of(item.steps.begin(), item.steps.end(), [&](const Screen::Step& step) {
+               return step.name == word || step.gameClass == word;
+           });
+}
+
+bool isAllowed(const Screen::Item& a, const Screen::Item& b) {
+    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& allowed) {
+        return (hasStep(a, allowed.one) && hasStep(b, allowed.other)) ||
+               (hasStep(b, allowed.one) && hasStep(a, allowed.other));
+    });
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.width > kSlack && both.height > kSlack;
+}
+
+std::string rectText(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace
+
+Rect inkOf(const Node& node) {
+    Rect ink;
+    if (const Label* label = labelOf(node); label && !label->text().empty() && label->textNode()) {
+        const TextNode& text = *label->textNode();
+        if (text.displayedColor().a == 0) return {};
+        ink = text.toWorld().bounds(text.layout().inkBounds());
+    } else if (const auto* lettering = dynamic_cast<const BitmapLabel*>(&node); lettering && !lettering->text().empty()) {
+        ink = node.toWorld().bounds(node.localBounds());
+    } else {
+        return {};
+    }
+    for (const Node* each = node.parent(); each; each = each->parent()) {
+        if (each->isClipping()) ink = ink.intersection(each->toWorld().bounds(each->localBounds()));
+    }
+    return ink;
+}
+
+std::vector<std::string> overlapFaults(const Screen& screen) {
+    int front = 0;
+    for (const Screen::Item& item : screen.items()) front = std::max(front, item.depth);
+
+    struct Text {
+        const Screen::Item* item;
+        Rect ink;
+    };
+    std::vector<Text> texts;
+    std::vector<const Screen::Item*> buttons;
+    for (const Screen::Item& item : screen.items()) {
+        if (item.depth < front || item.visibleArea.empty()) continue;
+        if (item.text) {
+            if (const Rect ink = inkOf(*item.node); !ink.empty()) texts.push_back({&item, ink});
+        }
+        const auto* button = dynamic_cast<const Button*>(item.node.get());
+        if (button && button->isTouchEnabled()) buttons.push_back(&item);
+    }
+
+    std::vector<std::string> faults;
+    const Rect window{{}, Director::get().designSize()};
+    for (const Text& text : texts) {
+        const Rect inside = text.ink.intersection(window);
+        if (!inside.empty() && (inside.width + kSlack < text.ink.width || inside.height + kSlack < text.ink.height)) {
+            faults.push_back(fmt::format("{} is cut by the edge of the window: \"{}\" at {}", text.item->path(),
+                                         *text.item->text, rectText(text.ink)));
+        }
+    }
+    for (auto a = texts.begin(); a != texts.end(); ++a) {
+        for (auto b = std::next(a); b != texts.end(); ++b) {
+            const Node& one = *a->item->node;
+            const Node& other = *b->item->node;
+            if (isWithin(one, other) || isWithin(other, one) || !overlap(a->ink, b->ink)) continue;
+            if (isAllowed(*a->item, *b->item)) continue;
+            faults.push_back(fmt::format("{} \"{}\" overlaps {} \"{}\" at {}", a->item->path(), *a->item->text,
+                                         b->item->path(), *b->item->text,
+                                         rectText(a->ink.intersection(b->ink))));
+        }
+    }
+    for (const Text& text : texts) {
+        for (const Screen::Item* button : buttons) {
+            const Node& node = *text.item->node;
+            if (isWithin(node, *button->node) || isWithin(*button->node, node)) continue;
+            if (!overlap(text.ink, button->visibleArea) || isAllowed(*text.item, *button)) continue;
+            faults.push_back(fmt::format("{} \"{}\" lies over the button {} at {}", text.item->path(), *text.item->text,
+                                         button->path(), rectText(text.ink.intersection(button->visibleArea))));
+        }
+    }
+    return faults;
+}
