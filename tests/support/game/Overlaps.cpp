@@ -73,7 +73,8 @@ Rect inkOf(const Node& node) {
         const TextNode& text = *label->textNode();
         if (text.displayedColor().a == 0) return {};
         ink = text.toWorld().bounds(text.layout().inkBounds());
-    } else if (const auto* lettering = dynamic_cast<const BitmapLabel*>(&node); lettering && !lettering->text().empty()) {
+    } else if (const auto* lettering = dynamic_cast<const BitmapLabel*>(&node);
+               lettering && !lettering->text().empty()) {
         ink = node.toWorld().bounds(node.localBounds());
     } else {
         return {};
@@ -119,8 +120,7 @@ std::vector<std::string> overlapFaults(const Screen& screen) {
             if (isWithin(one, other) || isWithin(other, one) || !overlap(a->ink, b->ink)) continue;
             if (isAllowed(*a->item, *b->item)) continue;
             faults.push_back(fmt::format("{} \"{}\" overlaps {} \"{}\" at {}", a->item->path(), *a->item->text,
-                                         b->item->path(), *b->item->text,
-                                         rectText(a->ink.intersection(b->ink))));
+                                         b->item->path(), *b->item->text, rectText(a->ink.intersection(b->ink))));
         }
     }
     for (const Text& text : texts) {
