@@ -44,7 +44,7 @@ pictures(plates(GOODS, """
     76      trumpet-flag        gold     purple  1h
     77      walking-boot        bronze   green   25%
     82      treasure-map        ivory    purple
-    83      powder              red      green
+    83      barrel              orange   green
     84      magic-portal        gem      orange
     117     ribbon-medal        silver   blue
     120     winged-shield       gold     orange

@@ -67,6 +67,14 @@ TEST_F(TextLayoutTest, FindsEveryScriptInSomeFont) {
     EXPECT_EQ(layOut("A", {.fontName = "Unheard Of"}).glyphs()[0].font, layOut("A").glyphs()[0].font);
 }
 
+TEST_F(TextLayoutTest, APictographThatNoTypefaceHasIsNeitherDrawnNorGivenRoom) {
+    // A face, a sword with its picture selector, and a family joined into one.
+    const TextLayout plain = layOut("Hail  Isolde");
+    const TextLayout with = layOut("Hail \U0001F600\U0001F5E1\uFE0F\U0001F468\u200D\U0001F469 Isolde");
+    for (const auto& glyph : with.glyphs()) EXPECT_NE(glyph.index, kNoGlyph);
+    EXPECT_NEAR(with.textSize().width, plain.textSize().width, 1);
+}
+
 TEST_F(TextLayoutTest, JoinsArabicAndRunsItRightToLeftAroundFigures) {
     EXPECT_LT(layOut("سسس").textSize().width, 2.8f * layOut("س").textSize().width);
 

@@ -1,6 +1,7 @@
 #include "support/game/Overlaps.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -25,10 +26,9 @@ struct Allowed {
     std::string_view one;
     std::string_view other;
 };
-constexpr Allowed kAllowed[] = {
-    // A badge of a count sits on the corner of the button it counts for.
-    {"img_red_point", ""},
-};
+constexpr std::array<Allowed, 0> kAllowed{};
+/// A badge of a count sits on the corner of the button or tab that it counts for: a short run of digits.
+constexpr std::size_t kLongestBadge = 3;
 
 const Label* labelOf(const Node& node) {
     if (const auto* button = dynamic_cast<const Button*>(&node)) return button->titleLabel();
@@ -44,13 +44,19 @@ bool isWithin(const Node& node, const Node& ancestor) {
 }
 
 bool hasStep(const Screen::Item& item, std::string_view word) {
-    return word.empty() || std::any_of(item.steps.begin(), item.steps.end(), [&](const Screen::Step& step) {
-               return step.name == word || step.gameClass == word;
-           });
+    return std::any_of(item.steps.begin(), item.steps.end(),
+                       [&](const Screen::Step& step) { return step.name == word || step.gameClass == word; });
+}
+
+bool isBadge(const Screen::Item& item) {
+    const std::string& text = *item.text;
+    return text.size() <= kLongestBadge && !dynamic_cast<const Button*>(item.node.get()) &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '+'; });
 }
 
 bool isAllowed(const Screen::Item& a, const Screen::Item& b) {
-    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& allowed) {
+    if ((a.text && isBadge(a)) || (b.text && isBadge(b))) return true;
+    return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const Allowed& allowed) {
         return (hasStep(a, allowed.one) && hasStep(b, allowed.other)) ||
                (hasStep(b, allowed.one) && hasStep(a, allowed.other));
     });
@@ -72,7 +78,11 @@ Rect inkOf(const Node& node) {
     if (const Label* label = labelOf(node); label && !label->text().empty() && label->textNode()) {
         const TextNode& text = *label->textNode();
         if (text.displayedColor().a == 0) return {};
-        ink = text.toWorld().bounds(text.layout().inkBounds());
+        // The layout's ink bounds leave room for outlines and accents all round: the lines themselves are within.
+        const Rect room = text.layout().inkBounds();
+        const float margin = text.format().fontSize / 2;
+        const Rect lines{room.x + margin, room.y + margin, room.width - 2 * margin, room.height - 2 * margin};
+        ink = text.toWorld().bounds(lines);
     } else if (const auto* lettering = dynamic_cast<const BitmapLabel*>(&node);
                lettering && !lettering->text().empty()) {
         ink = node.toWorld().bounds(node.localBounds());
