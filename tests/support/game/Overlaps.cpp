@@ -10,6 +10,7 @@
 #include "engine/text/TextNode.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 
@@ -26,7 +27,10 @@ struct Allowed {
     std::string_view one;
     std::string_view other;
 };
-constexpr std::array<Allowed, 0> kAllowed{};
+constexpr std::array<Allowed, 1> kAllowed{{
+    // The name of the city's quarter is written on the ground, under the bars and their buttons.
+    {"text_cityregion", "city_top"},
+}};
 /// A badge of a count sits on the corner of the button or tab that it counts for: a short run of digits.
 constexpr std::size_t kLongestBadge = 3;
 
@@ -67,6 +71,32 @@ bool overlap(const Rect& a, const Rect& b) {
     return both.width > kSlack && both.height > kSlack;
 }
 
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Whether a picture drawn after the text, larger than it and not part of it, hides most of it: a page laid over a
+/// list, or the tutorial's word box over the bars. A smaller picture, such as an icon, that a text runs under is a
+/// fault of its own and does not hide it.
+bool isCoveredAfter(const std::vector<Screen::Item>& items, std::size_t at, const Rect& ink) {
+    const Node& text = *items[at].node;
+    for (std::size_t later = at + 1; later < items.size(); ++later) {
+        const Screen::Item& item = items[later];
+        const auto* picture = dynamic_cast<const ImageView*>(item.node.get());
+        if (!picture || picture->pictureName().empty() || item.depth != items[at].depth) continue;
+        if (picture->displayedColor().a < 255 || isWithin(*picture, text)) continue;
+        const Rect& area = item.visibleArea;
+        if (area.width < ink.width || area.height < ink.height) continue;
+        if (areaOf(area.intersection(ink)) * 2 >= areaOf(ink)) return true;
+    }
+    return false;
+}
+
+/// A button that shows a title, not a bare place to touch over a picture or a text.
+bool isTitled(const Button& button) {
+    return button.titleLabel() && !button.titleLabel()->text().empty();
+}
+
 std::string rectText(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x, rect.y, rect.width, rect.height);
 }
@@ -105,13 +135,18 @@ std::vector<std::string> overlapFaults(const Screen& screen) {
     };
     std::vector<Text> texts;
     std::vector<const Screen::Item*> buttons;
-    for (const Screen::Item& item : screen.items()) {
+    const std::vector<Screen::Item>& items = screen.items();
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const Screen::Item& item = items[at];
         if (item.depth < front || item.visibleArea.empty()) continue;
         if (item.text) {
-            if (const Rect ink = inkOf(*item.node); !ink.empty()) texts.push_back({&item, ink});
+            const Rect ink = inkOf(*item.node);
+            if (!ink.empty() && !isCoveredAfter(items, at, ink)) texts.push_back({&item, ink});
         }
         const auto* button = dynamic_cast<const Button*>(item.node.get());
-        if (button && button->isTouchEnabled()) buttons.push_back(&item);
+        if (button && button->isTouchEnabled() && isTitled(*button) && !isCoveredAfter(items, at, item.visibleArea)) {
+            buttons.push_back(&item);
+        }
     }
 
     std::vector<std::string> faults;
