@@ -68,8 +68,8 @@ pictures(plates(GOODS, """
     517     treasure-map        gold     blue
     518     skeleton-key        silver   purple
     10001   present             red      purple
-    40101   rule-book           red      blue
-    40201   book-cover          green    blue
+    40101   book-cover          red      blue
+    40201   book-pile           green    blue
     40301   spell-book          gold     blue
     40401   white-book          ivory    blue
     40501   black-book          iron     blue

@@ -23,13 +23,15 @@ constexpr float kSlack = 3;
 
 /// Places where a text stands on another widget's text or button on purpose.
 struct Allowed {
-    /// A step of the path of each of the two, in either order.
+    /// A step of the path of each of the two, in either order; no second step stands for anything.
     std::string_view one;
     std::string_view other;
 };
-constexpr std::array<Allowed, 1> kAllowed{{
+constexpr std::array<Allowed, 2> kAllowed{{
     // The name of the city's quarter is written on the ground, under the bars and their buttons.
     {"text_cityregion", "city_top"},
+    // An open drop-down lays its choices over whatever is below it.
+    {"pnl_combo", ""},
 }};
 /// A badge of a count sits on the corner of the button or tab that it counts for: a short run of digits.
 constexpr std::size_t kLongestBadge = 3;
@@ -61,8 +63,10 @@ bool isBadge(const Screen::Item& item) {
 bool isAllowed(const Screen::Item& a, const Screen::Item& b) {
     if ((a.text && isBadge(a)) || (b.text && isBadge(b))) return true;
     return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const Allowed& allowed) {
-        return (hasStep(a, allowed.one) && hasStep(b, allowed.other)) ||
-               (hasStep(b, allowed.one) && hasStep(a, allowed.other));
+        const auto either = [&](const Screen::Item& other) {
+            return allowed.other.empty() || hasStep(other, allowed.other);
+        };
+        return (hasStep(a, allowed.one) && either(b)) || (hasStep(b, allowed.one) && either(a));
     });
 }
 

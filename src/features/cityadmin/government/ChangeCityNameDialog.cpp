@@ -105,6 +105,9 @@ void ChangeCityNameUseGoodDialog::show(const GoodsOffer& charter) {
     const MemGood& good = charter.good();
     setText("imageview_content_bg/text_requirement", tr("goods_special_txt_use") + " " + good.name + " x 1");
     setText("imageview_content_bg/imageview_own_bg/text_own_count", StringUtil::formatIntWithComma(good.count));
+    // Use and Buy share one place: the one that the player can take shows.
+    setShown("btn_confirm", charter.isOwned());
+    setShown("btn_buy", !charter.isOwned());
     setUsable("btn_buy", !charter.isOwned() && charter.offer());
     if (charter.offer())
         setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(charter.offer()->oriPrice));
