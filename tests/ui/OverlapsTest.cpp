@@ -30,7 +30,7 @@ protected:
 TEST_F(OverlapsTest, TextOverAnotherTextOrATitledButtonOrPastTheEdgeIsFound) {
     label("lbl_name", "The Wardens of the Far Northern Marches", {300, 600});
     label("lbl_member", "(1 / 30)", {440, 600});
-    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("lbl_name"), HasSubstr("overlaps lbl_member"))));
+    EXPECT_THAT(faults(), ElementsAre(AllOf(HasSubstr("lbl_name"), HasSubstr("overlaps BaseSubScene/lbl_member"))));
 
     view().getCurrentSubScene()->getUILayer()->removeAllChildren();
     auto* open = addWidget<Button>();
@@ -40,8 +40,9 @@ TEST_F(OverlapsTest, TextOverAnotherTextOrATitledButtonOrPastTheEdgeIsFound) {
     open->setPosition({600, 400});
     label("lbl_room", "A room of a long name", {560, 400});
     label("lbl_gain", "Wood +1,500", {10, 200});
-    EXPECT_THAT(faults(), AllOf(Contains(HasSubstr("lbl_gain \"Wood +1,500\" is cut by the edge of the window")),
-                                Contains(AllOf(HasSubstr("lbl_room"), HasSubstr("lies over the button btn_open")))));
+    EXPECT_THAT(faults(),
+                AllOf(Contains(HasSubstr("lbl_gain is cut by the edge of the window: \"Wood +1,500\"")),
+                      Contains(AllOf(HasSubstr("lbl_room"), HasSubstr("lies over the button BaseSubScene/btn_open")))));
 }
 
 TEST_F(OverlapsTest, NeighboursACountOnABadgeAndTextUnderAPageLaidOverItPass) {

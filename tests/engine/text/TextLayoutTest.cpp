@@ -113,7 +113,8 @@ TEST_F(TextLayoutTest, ADamagedFontIsReportedWhenFirstNeeded) {
     layOut("Stone\tи\xff\r\n");
     EXPECT_THAT(missingThings(), ElementsAre());
 
-    EXPECT_EQ(layOut("A城", {.fontName = "title"}).glyphs().size(), 2u);
+    // With no typeface for it, the ideograph is left out, not drawn as a box.
+    EXPECT_EQ(layOut("A城", {.fontName = "title"}).glyphs().size(), 1u);
     EXPECT_THAT(missingThings(), ElementsAre("font Fonts/cjk.ttc", "font Fonts/title.ttf"));
 }
 

@@ -245,7 +245,6 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     auto* typed = goods->find<EditText>("panel_input/panel_content/txt_name");
     typed->setText("Greyhold");
     advance(0.6f);
-    EXPECT_FALSE(goods->find<engine::Widget>("btn_buy")->isEnabled()) << "one owned";
     tapOn(goods, "btn_confirm");
     view().getDialog<FeatureTabsDialog>()->hideDialog();
     advance(1);

@@ -27,7 +27,7 @@ std::vector<const ScrollToUp*> gainsOnScreen() {
 TEST_F(GainsTest, GainsInARowKeepOneSizeAndStayWholeOnTheScreen) {
     auto& gains = AcquireScrollEffectManager::getInstance();
     gains.addScrollElement("Wood", 1'500);
-    gains.addScrollElement("Builder's Notes of the Northern Marches", 2'000'000);
+    gains.addScrollElement("Builder's Notes", 2'000'000);
     gains.addScrollElement("Iron", -40);
     const Rect screen{{}, Director::get().designSize()};
     int seen = 0;

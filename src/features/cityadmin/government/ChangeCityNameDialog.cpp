@@ -105,9 +105,6 @@ void ChangeCityNameUseGoodDialog::show(const GoodsOffer& charter) {
     const MemGood& good = charter.good();
     setText("imageview_content_bg/text_requirement", tr("goods_special_txt_use") + " " + good.name + " x 1");
     setText("imageview_content_bg/imageview_own_bg/text_own_count", StringUtil::formatIntWithComma(good.count));
-    // Use and Buy share one place: the one that the player can take shows.
-    setShown("btn_confirm", charter.isOwned());
-    setShown("btn_buy", !charter.isOwned());
     setUsable("btn_buy", !charter.isOwned() && charter.offer());
     if (charter.offer())
         setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(charter.offer()->oriPrice));
@@ -115,5 +112,8 @@ void ChangeCityNameUseGoodDialog::show(const GoodsOffer& charter) {
 }
 
 void ChangeCityNameUseGoodDialog::checkName() {
+    // Use and Buy share one place: the one that the player can take shows.
+    setShown("btn_confirm", charter_.isOwned());
+    setShown("btn_buy", !charter_.isOwned());
     setUsable("btn_confirm", charter_.isOwned() && isAcceptableName(input_->getStringValue(), cityName()));
 }
