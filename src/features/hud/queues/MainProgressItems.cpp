@@ -428,10 +428,7 @@ void MainTroopProgressItem::stackButtons() {
     const bool both = speedup_->isEnabled();
     const float height = both ? kStacked : kSingleButtonHeight;
     const float middle = size().height / 2;
-    for (engine::Button* button : {view_, speedup_}) {
-        button->setContentSize({button->size().width, height});
-        if (auto* title = button->find<engine::Widget>("lbl_speedup")) title->setPositionY(height / 2);
-    }
+    for (engine::Button* button : {view_, speedup_}) button->setContentSize({button->size().width, height});
     view_->setPositionY(both ? middle + (kStacked + kGap) / 2 : middle);
     speedup_->setPositionY(both ? middle - (kStacked + kGap) / 2 : middle);
 }
