@@ -18,7 +18,7 @@ constexpr OfferTerms kTerms[] = {
 constexpr VipOffer kVipOffers[] = {
     {1, VipOffer::Kind::Goods, 69, "Master's Plans", 12, 2, 5, 0, 1},
     {2, VipOffer::Kind::Goods, 42, "Bronze Gem Box", 45, 3, 2, 0, 1},
-    {3, VipOffer::Kind::Armor, 1101, "Ranger's Bow", 300, 6, 1, 0, 2},
+    {3, VipOffer::Kind::Armor, 225, "Lion's Pride Sword", 300, 6, 1, 0, 2},
     {4, VipOffer::Kind::Stuff, 3101, "Tempered Steel", 60, 3, -1, 0, 1},
     {5, VipOffer::Kind::Goods, 70, "Architect's Tome", 40, 1, 3, -1, 0},   // yesterday's
     {6, VipOffer::Kind::Goods, 76, "Drill Master", 40, 1, 3, 1, 2},        // tomorrow's

@@ -189,6 +189,18 @@ const tour::Feature feature(
          [] { showChat(ChatTabIndex::Group); },
          {"GroupChatItem/btn_check", "GroupChatRoomContent/btn_manage"}},
         {"group-create", [] { openDialog<GroupCreateDialog>(); }},
+        {"groups-long-name",
+         [](GameDriver& game) {
+             game.launchAndLogIn();
+             openDialog<GroupCreateDialog>();
+             game.fill("GroupCreateDialog/edit", "The Wardens of the Far Northern Marches and Fells");
+             game.tap("GroupCreateDialog/btn_send");
+             game.waitGone("GroupCreateDialog");
+             ViewController::getInstance().removeAllDialogs();
+             showChat(ChatTabIndex::Group);
+         },
+         {},
+         tour::From::Nothing},
         {"picker-world", [] { showPicker(ChatTabIndex::World); }},
         {"picker-alliance", [] { showPicker(ChatTabIndex::Union); }},
         {"picker-emotions",

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "shell/desktop/DesktopShell.h"
 #include "support/Sample.h"
+#include "support/game/Overlaps.h"
 #include "tour/OpenClose.h"
 #include "tour/Tour.h"
 #include "tour/Wording.h"
@@ -61,6 +62,7 @@ std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
         faults = screen.textFaults();
         for (std::string& fault : screen.coverFaults()) faults.push_back(std::move(fault));
         for (std::string& fault : wordingFaults(screen)) faults.push_back(std::move(fault));
+        for (std::string& fault : overlapFaults(screen)) faults.push_back(std::move(fault));
     } catch (const DriverError& error) {
         faults.emplace_back(error.what());
     }

@@ -44,7 +44,7 @@ pictures(plates(GOODS, """
     76      trumpet-flag        gold     purple  1h
     77      walking-boot        bronze   green   25%
     82      treasure-map        ivory    purple
-    83      powder              red      green
+    83      barrel              orange   green
     84      magic-portal        gem      orange
     117     ribbon-medal        silver   blue
     120     winged-shield       gold     orange
@@ -68,6 +68,11 @@ pictures(plates(GOODS, """
     517     treasure-map        gold     blue
     518     skeleton-key        silver   purple
     10001   present             red      purple
+    40101   book-cover          red      blue
+    40201   book-pile           green    blue
+    40301   spell-book          gold     blue
+    40401   white-book          ivory    blue
+    40501   black-book          iron     blue
     999800  papers              ivory    green
     999801  papers              ivory    blue
     999802  papers              gold     purple

@@ -14,7 +14,7 @@ pictures(icons("world/tiles/%s.png", """
 
 # The monsters' portraits, by the face of their level.
 pictures(icons(UI + "pve_ui_monster_%s.png", """
-    1  bandit            wood
+    1  hood              wood
     2  barbarian         red
     3  orc-head          stone
     4  mounted-knight    silver

@@ -12,6 +12,9 @@ struct hb_font_t;
 
 namespace engine {
 
+/// The index that a font gives a character it lacks: its box for a missing letter, which is never drawn.
+inline constexpr uint32_t kNoGlyph = 0;
+
 /// A glyph as the shaper places it. Lengths are shares of the font size.
 struct ShapedGlyph {
     uint32_t index = 0;

@@ -105,7 +105,9 @@ void Paragraph::shapeRun(const RunStyle& style, size_t first, size_t end, const 
     TextAttributes attributes = *style.attributes;
     attributes.bold = isBold(format, attributes);
     const size_t firstCluster = clusters_.size();
-    for (const ShapedGlyph& glyph : style.font->shape(characters_, first, end - first, backwards)) {
+    for (ShapedGlyph glyph : style.font->shape(characters_, first, end - first, backwards)) {
+        // A character that no typeface has, such as a pictograph, takes no room; it is not drawn either.
+        if (glyph.index == kNoGlyph) glyph.advance = 0;
         const bool runHasCluster = clusters_.size() > firstCluster;
         if (!runHasCluster || glyph.character > clusters_.back().firstCharacter) {
             if (runHasCluster) clusters_.back().characterCount -= end - glyph.character;

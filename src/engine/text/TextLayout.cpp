@@ -114,7 +114,8 @@ private:
             const size_t fromLeft = cluster.rightToLeft() ? cluster.glyphCount - 1 - i : i;
             const ShapedGlyph& glyph = paragraph.glyphs()[cluster.firstGlyph + fromLeft];
             const Vec2 position{pen.x + glyph.offsetX * size, pen.y + glyph.offsetY * size};
-            layout_.glyphs_.push_back({cluster.font, glyph.index, position, cluster.attributes});
+            if (glyph.index != kNoGlyph)
+                layout_.glyphs_.push_back({cluster.font, glyph.index, position, cluster.attributes});
             pen.x += glyph.advance * size;
         }
     }

@@ -26,7 +26,6 @@ using namespace engine;
 namespace {
 
 constexpr int kNobilityIcons = 12;
-constexpr float kValueGap = 5;
 constexpr Size kStackedButton{404, 80};
 /// Where the friend, mail and whisper buttons go when nothing else is offered.
 constexpr std::array<std::pair<const char*, Vec2>, 3> kStacked{
@@ -57,15 +56,6 @@ void UnionMemberInfoDialog::bind() {
     for (int button = 0; button < 3; ++button)
         onTap(kChangeButtons[button], [this, button] { changePosition(button); });
     onTap(kFire, [this] { fire(); });
-    for (const char* value : {"lbl_prestige", "lbl_city", "lbl_hero"}) {
-        auto* title = child<Label>(fmt::format("img_back/{}_title", value));
-        placeBeside(*title, *child(fmt::format("img_back/{}", value)), title->textSize().width + kValueGap);
-    }
-    auto* nobilityTitle = child<Label>("img_back/lbl_nobility_title");
-    auto* nobility = child("img_back/img_nobility");
-    placeBeside(*nobilityTitle, *nobility, nobilityTitle->textSize().width + kValueGap);
-    placeBeside(*nobilityTitle, *child("img_back/lbl_nobility"),
-                nobilityTitle->textSize().width + kValueGap + nobility->size().width + kValueGap);
 }
 
 void UnionMemberInfoDialog::prepareShow(int uid) {

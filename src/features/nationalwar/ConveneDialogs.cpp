@@ -40,8 +40,9 @@ constexpr int kCellsARow = 4;
 constexpr float kCellWidth = 149;
 constexpr float kCellHeight = 60;
 constexpr float kCellLeft = 20;
-constexpr Color3 kDone{179, 168, 152};
-constexpr Color3 kMarching{54, 255, 0};
+// Dark enough to read on the row's paper.
+constexpr Color3 kDone{102, 86, 58};
+constexpr Color3 kMarching{29, 112, 39};
 constexpr float kDoneY = 67;
 constexpr float kMarchingY = 92;
 constexpr auto kFilledGround = "KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png";

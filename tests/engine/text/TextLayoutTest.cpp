@@ -67,6 +67,14 @@ TEST_F(TextLayoutTest, FindsEveryScriptInSomeFont) {
     EXPECT_EQ(layOut("A", {.fontName = "Unheard Of"}).glyphs()[0].font, layOut("A").glyphs()[0].font);
 }
 
+TEST_F(TextLayoutTest, APictographThatNoTypefaceHasIsNeitherDrawnNorGivenRoom) {
+    // A face, a sword with its picture selector, and a family joined into one.
+    const TextLayout plain = layOut("Hail  Isolde");
+    const TextLayout with = layOut("Hail \U0001F600\U0001F5E1\uFE0F\U0001F468\u200D\U0001F469 Isolde");
+    for (const auto& glyph : with.glyphs()) EXPECT_NE(glyph.index, kNoGlyph);
+    EXPECT_NEAR(with.textSize().width, plain.textSize().width, 1);
+}
+
 TEST_F(TextLayoutTest, JoinsArabicAndRunsItRightToLeftAroundFigures) {
     EXPECT_LT(layOut("سسس").textSize().width, 2.8f * layOut("س").textSize().width);
 
@@ -105,7 +113,8 @@ TEST_F(TextLayoutTest, ADamagedFontIsReportedWhenFirstNeeded) {
     layOut("Stone\tи\xff\r\n");
     EXPECT_THAT(missingThings(), ElementsAre());
 
-    EXPECT_EQ(layOut("A城", {.fontName = "title"}).glyphs().size(), 2u);
+    // With no typeface for it, the ideograph is left out, not drawn as a box.
+    EXPECT_EQ(layOut("A城", {.fontName = "title"}).glyphs().size(), 1u);
     EXPECT_THAT(missingThings(), ElementsAre("font Fonts/cjk.ttc", "font Fonts/title.ttf"));
 }
 

@@ -238,6 +238,7 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     EXPECT_TRUE(goods->find<engine::Widget>("btn_buy")->isTouchEnabled());
     EXPECT_EQ(text(*goods, "btn_buy/imageview_cost/lbl_cost"), "100");
     EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isTouchEnabled()) << "none owned";
+    EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isEnabled()) << "Use and Buy share a place";
 
     // The government window goes while the rename is on its way.
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 73, "count": 1, "name": "City Charter"}})");

@@ -34,10 +34,12 @@ constexpr int kLongestKey = 20;
 constexpr int kRoomZ = 10;
 constexpr float kEmotionScale = 0.8f;
 constexpr int kLastCharacters = 30;
+/// A longer name is cut, so that the title with its id stays clear of the member count and the buttons.
+constexpr int kShownNameCharacters = 22;
 constexpr auto kLastContent = "lbl_last_content";
 
 std::string roomTitle(const MemGroupChatRoomInfo& room) {
-    return fmt::format("{} (ID: {})", room.name, room.id);
+    return fmt::format("{} (ID: {})", chat::shortened(room.name, kShownNameCharacters), room.id);
 }
 
 std::string memberCount(const MemGroupChatRoomInfo& room) {

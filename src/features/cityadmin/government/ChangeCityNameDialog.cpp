@@ -112,5 +112,8 @@ void ChangeCityNameUseGoodDialog::show(const GoodsOffer& charter) {
 }
 
 void ChangeCityNameUseGoodDialog::checkName() {
+    // Use and Buy share one place: the one that the player can take shows.
+    setShown("btn_confirm", charter_.isOwned());
+    setShown("btn_buy", !charter_.isOwned());
     setUsable("btn_confirm", charter_.isOwned() && isAcceptableName(input_->getStringValue(), cityName()));
 }

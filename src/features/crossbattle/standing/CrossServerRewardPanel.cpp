@@ -23,9 +23,10 @@ constexpr const char* kButtons[] = {"btn_person_reward", "btn_union_reward", "bt
 constexpr const char* kLayouts[] = {"KarthaneUI/crossserver_ui_reward_person_pnl.json",
                                     "KarthaneUI/crossserver_ui_reward_union_pnl.json",
                                     "KarthaneUI/crossserver_ui_reward_server_pnl.json"};
-/// How many bands each reward shows as rows, and the top of the first row.
+/// How many bands each reward shows as rows, and the top of the first row: near the top of their panel, so that the
+/// last row stays above the button under it.
 constexpr int kRowsShown[] = {4, 3, 0};
-constexpr float kRowsTop[] = {360, 409, 0};
+constexpr float kRowsTop[] = {410, 409, 0};
 /// The server's reward offers its whole list only when it has more bands than this.
 constexpr std::size_t kServerBandsShown = 4;
 constexpr int kTopBands = 3;

@@ -7,6 +7,7 @@
 #include "app/events/Heroes.h"
 #include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/stable/HorseChoice.h"
@@ -163,7 +164,9 @@ void StableHorseDetailDialog::resetLayout() {
     }
     if (auto* normal = find<Widget>("pnl_normal")) normal->setPositionY(height - kNormalHeight);
     setSize({kWidth, height});
-    setPositionY(y);
+    // Centred across the screen, whatever the anchor.
+    const float screenWidth = engine::Director::get().designSize().width;
+    setPosition({(screenWidth - kWidth) / 2 + anchorPoint().x * kWidth, y});
 }
 
 void StableHorseDetailDialog::setTakeOffEnabled(bool enabled) {

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/QueueProgress.h"
 #include "data/TilePosition.h"
+#include "engine/widgets/Button.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
 #include "protocol/Union.h"
@@ -29,6 +30,8 @@ constexpr const char* kGatherBar = "KarthaneUI/main_ui/main_ui_bottom_progress_b
 constexpr const char* kMarchBar = "KarthaneUI/main_ui/main_ui_bottom_progress_bar2.png";
 
 constexpr int kFullBar = 100;
+/// As the layout makes the buttons at the end of a row.
+constexpr float kSingleButtonHeight = 72;
 /// As long as any other request is waited for.
 constexpr float kHelpWaitSeconds = 20;
 
@@ -415,6 +418,19 @@ void MainTroopProgressItem::refreshView() {
             }
             break;
     }
+    stackButtons();
+}
+
+void MainTroopProgressItem::stackButtons() {
+    // The two share the row's end: with a speed-up beside it, the view goes above and the speed-up below.
+    constexpr float kStacked = 50;
+    constexpr float kGap = 2;
+    const bool both = speedup_->isEnabled();
+    const float height = both ? kStacked : kSingleButtonHeight;
+    const float middle = size().height / 2;
+    for (engine::Button* button : {view_, speedup_}) button->setContentSize({button->size().width, height});
+    view_->setPositionY(both ? middle + (kStacked + kGap) / 2 : middle);
+    speedup_->setPositionY(both ? middle - (kStacked + kGap) / 2 : middle);
 }
 
 void MainTroopProgressItem::view() {

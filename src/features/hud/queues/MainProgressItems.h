@@ -133,6 +133,7 @@ protected:
 
 private:
     void refreshView();
+    void stackButtons();
     bool isCommandable() const;
     std::string targetText() const;
     void view();

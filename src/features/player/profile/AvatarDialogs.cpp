@@ -26,7 +26,7 @@ namespace User = VTProtocol::User;
 namespace {
 
 constexpr auto kDarkGround = "KarthaneUI/common_ui/common_ui_back_black.jpg";
-constexpr float kGroundHeight = 900;
+constexpr float kGroundHeight = 910;
 constexpr auto kConfirm = "img_button_back/btn_ok";
 constexpr auto kKeep = "img_button_back/btn_no_gold";
 constexpr auto kPrice = "img_button_back/btn_ok/lbl_gold";

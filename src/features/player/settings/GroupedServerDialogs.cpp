@@ -205,7 +205,10 @@ void SelectServerDialogNew::onSeasonClick(int tab) {
 
 void SelectServerDialogNew::refreshGroups(int selected) {
     const settings::GroupGrid grid = settings::groupGrid(groups_.size());
+    // The rows hang below the seasons' tabs, however many there are.
+    const float top = grid_->position().y + grid_->contentSize().height * (1 - grid_->anchorPoint().y);
     grid_->setContentSize({grid_->contentSize().width, grid.height});
+    grid_->setPositionY(top - grid.height * (1 - grid_->anchorPoint().y));
     listHost_->setContentSize({listHost_->contentSize().width, grid.listHeight});
     list_->setContentSize(listHost_->contentSize());
     for (ServerGroupItem* button : groupButtons_) button->removeFromParent();
