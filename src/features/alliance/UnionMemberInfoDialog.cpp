@@ -26,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr int kNobilityIcons = 12;
+constexpr float kValueGap = 5;
 constexpr Size kStackedButton{404, 80};
 /// Where the friend, mail and whisper buttons go when nothing else is offered.
 constexpr std::array<std::pair<const char*, Vec2>, 3> kStacked{
@@ -56,6 +57,15 @@ void UnionMemberInfoDialog::bind() {
     for (int button = 0; button < 3; ++button)
         onTap(kChangeButtons[button], [this, button] { changePosition(button); });
     onTap(kFire, [this] { fire(); });
+    for (const char* value : {"lbl_prestige", "lbl_city", "lbl_hero"}) {
+        auto* title = child<Label>(fmt::format("img_back/{}_title", value));
+        placeBeside(*title, *child(fmt::format("img_back/{}", value)), title->textSize().width + kValueGap);
+    }
+    auto* nobilityTitle = child<Label>("img_back/lbl_nobility_title");
+    auto* nobility = child("img_back/img_nobility");
+    placeBeside(*nobilityTitle, *nobility, nobilityTitle->textSize().width + kValueGap);
+    placeBeside(*nobilityTitle, *child("img_back/lbl_nobility"),
+                nobilityTitle->textSize().width + kValueGap + nobility->size().width);
 }
 
 void UnionMemberInfoDialog::prepareShow(int uid) {
@@ -111,7 +121,7 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, in
         targets_[i] = change.target;
         setText(fmt::format("{}/lbl_change_{}", kChangeButtons[i], i),
                 tr(change.promotion ? "union_ui_member_promote_to" : "union_ui_member_demote_to",
-                   trAtOrUnknown("union_position", change.target)));
+                   UnionUtil::getUnionPositionName(change.target)));
         setUsable(kChangeButtons[i], change.usable);
     }
     setUsable(kFire, mayActOn(position, mine));

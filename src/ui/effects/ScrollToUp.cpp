@@ -14,15 +14,13 @@ constexpr float kFontSize = 35;
 constexpr Color3 kGain{42, 235, 46};
 constexpr Color3 kLoss{255, 0, 0};
 constexpr int kGroundZ = -10;
-
-/// Kept clear of the screen's edges.
+/// Kept clear of the screen's left edge.
 constexpr float kMargin = 16;
-/// How far right of its rest a gain starts.
-constexpr float kRunUp = 80;
 
-/// Rises by `peak` to `rest`. Every gain keeps its one size all the way, so that those in a row read alike.
+/// Swells on the way to `peak`, and settles at `rest`.
 Action* pop(float seconds, Vec2 peak, Vec2 rest) {
-    return easeSineOut(sequence(moveTo(seconds, peak), moveTo(seconds, rest)));
+    return easeSineOut(
+        sequence(spawn(scaleTo(seconds, 2), moveTo(seconds, peak)), spawn(scaleTo(seconds, 1), moveTo(seconds, rest))));
 }
 
 }  // namespace
@@ -39,12 +37,12 @@ void ScrollToUp::downToTop() {
     ground->setSize(size());
     addChild(ground, kGroundZ);
 
-    // Centred on its path, a long name would jut out of the screen: it stays whole inside, and fades where it is.
-    const float left = std::max(140.f, size().width / 2 + kMargin);
+    // Centred on its path, a long name would jut out of the screen, swollen to twice its size at its peak.
+    const float left = std::max(140.f, size().width + kMargin);
     constexpr float kAway = 0.52f;
-    launch({left + kRunUp, 600}, 0.195f,
-           sequence(pop(0.1f, {left + kRunUp / 2, 640}, {left, 680}), moveTo(0.325f, {left, 760}),
-                    easeSineIn(spawn(fadeOut(kAway), moveTo(kAway, {left, 800})))));
+    launch({left + 80, 600}, 0.195f,
+           sequence(pop(0.1f, {left + 40, 640}, {left, 680}), moveTo(0.325f, {left, 760}),
+                    easeSineIn(spawn(fadeOut(kAway), scaleTo(kAway, 0.1f), moveTo(kAway, {800, 760})))));
 }
 
 void ScrollToUp::downToTopHorizon() {

@@ -27,12 +27,16 @@ struct Allowed {
     std::string_view one;
     std::string_view other;
 };
-constexpr std::array<Allowed, 2> kAllowed{{
+constexpr std::array<Allowed, 3> kAllowed{{
     // The name of the city's quarter is written on the ground, under the bars and their buttons.
     {"text_cityregion", "city_top"},
     // An open drop-down lays its choices over whatever is below it.
     {"pnl_combo", ""},
+    // The gains rise along one path, each a moment behind the one before it.
+    {"ScrollToUp", "ScrollToUp"},
 }};
+/// What flies out of the window as it fades, as the gains do on their way to the top bar.
+constexpr std::string_view kLeavesTheWindow = "ScrollToUp";
 /// A badge of a count sits on the corner of the button or tab that it counts for: a short run of digits.
 constexpr std::size_t kLongestBadge = 3;
 
@@ -157,7 +161,8 @@ std::vector<std::string> overlapFaults(const Screen& screen) {
     const Rect window{{}, Director::get().designSize()};
     for (const Text& text : texts) {
         const Rect inside = text.ink.intersection(window);
-        if (!inside.empty() && (inside.width + kSlack < text.ink.width || inside.height + kSlack < text.ink.height)) {
+        if (!inside.empty() && !hasStep(*text.item, kLeavesTheWindow) &&
+            (inside.width + kSlack < text.ink.width || inside.height + kSlack < text.ink.height)) {
             faults.push_back(fmt::format("{} is cut by the edge of the window: \"{}\" at {}", text.item->path(),
                                          *text.item->text, rectText(text.ink)));
         }
