@@ -41,6 +41,10 @@ void AddDraftPopulationDialog::bind() {
 void AddDraftPopulationDialog::prepareShow() {
     setText("img_back/lbl_title", tr("barrack_draft_idle_peaple_shortage_title"));
     setText("img_back/lbl_conditon1", tr("barrack_draft_idle_peaple_shortage_content"));
+}
+
+void AddDraftPopulationDialog::onShowDidEnd() {
+    SlideDialog::onShowDidEnd();
     request(Goods::GetGoodsByGidsRequest{.gids = kPeopleGoods}, [this](const Goods::GetGoodsByGidsRespons& reply) {
         goods_ = reply.goodsList;
         offers_.clear();

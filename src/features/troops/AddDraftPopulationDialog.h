@@ -27,6 +27,8 @@ protected:
     explicit AddDraftPopulationDialog(std::string layout);
 
     void bind() override;
+    /// The goods are asked for once the dialog has slid in.
+    void onShowDidEnd() override;
 
 private:
     void fill();

@@ -19,7 +19,6 @@
 #include "ui/DraftingWindow.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
-#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -196,8 +195,7 @@ void ArmyDetailDialog::bind() {
 
 void ArmyDetailDialog::refreshCount(const MemBarrackArmy& army) {
     army_ = army;
-    setText("pnl_container/img_intro_back/lbl_count_owned_title/lbl_count_owned",
-            StringUtil::formatIntWithComma(army.count));
+    setText("pnl_container/img_intro_back/lbl_count_owned_title/lbl_count_owned", std::to_string(army.count));
 }
 
 void ArmyDetailDialog::fillAttributes() {

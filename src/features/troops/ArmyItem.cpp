@@ -4,7 +4,6 @@
 #include "features/troops/DraftPanel.h"
 #include "ui/DraftingWindow.h"
 #include "ui/ResourceUtil.h"
-#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -39,7 +38,7 @@ void ArmyItem::prepareShow(const MemBarrackArmy& army, bool wall) {
     sid_ = army.sid;
     wall_ = wall;
     setText("lbl_name", armyName(army, wall));
-    setText("img_count_back/lbl_own_count", StringUtil::formatIntWithComma(army.count));
+    setText("img_count_back/lbl_own_count", std::to_string(army.count));
     setText("txt_intro", army.description);
     avatar_->prepareShow(army, wall);
 }

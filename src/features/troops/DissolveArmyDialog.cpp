@@ -14,7 +14,6 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Troops.h"
 #include "util/LocalizationManager.h"
-#include "util/StringUtil.h"
 
 using namespace engine;
 namespace Army = VTProtocol::Army;
@@ -78,7 +77,7 @@ void DissolveArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army,
         lines_.emplace_back(line, amount);
     }
     maximum_ = std::max(0, army.count);
-    setText("img_back/lbl_max", StringUtil::formatIntWithComma(maximum_));
+    setText("img_back/lbl_max", std::to_string(maximum_));
     setShown("img_back/img_avatar", !wall);
     if (!wall) setImage("img_back/img_avatar", ResourceUtil::getSoldierIconBig(army.sid));
     setText("img_back/lbl_info", tr(wall ? "wall_dissolve_get_resource_info" : "barrack_dissolve_get_resource_info"));

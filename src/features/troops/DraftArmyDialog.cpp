@@ -182,7 +182,7 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
 
     const DataManager& data = DataManager::getInstance();
     count_ = draftRules::openingCount(maximum_, wall ? data.draftDefence : data.draftSoldier, wall);
-    setText("img_back/lbl_max", StringUtil::formatIntWithComma(maximum_));
+    setText("img_back/lbl_max", std::to_string(maximum_));
     setShown("img_back/img_avatar", !wall);
     if (!wall) setImage("img_back/img_avatar", ResourceUtil::getSoldierIconBig(army.sid));
     const auto key = [wall](const char* barracks, const char* atWall) { return tr(wall ? atWall : barracks); };
@@ -322,8 +322,8 @@ bool DraftArmyDialogWithAdd::refreshPeople() {
     const int needed = count() * army().peopleNeed;
     const int idle = heldOf(NeedKind::FreePeople);
     const bool short_ = idle < needed;
-    const std::string neededText = StringUtil::formatIntWithComma(needed);
-    const std::string idleText = StringUtil::formatIntWithComma(idle);
+    const std::string neededText = std::to_string(needed);
+    const std::string idleText = std::to_string(idle);
     idle_->setText(short_ ? fmt::format("{} / ", neededText) + fmt::format(fmt::runtime(kShortTemplate), idleText)
                           : fmt::format("{} / {}", neededText, idleText));
     setUsable("img_back/img_need_back/btn_add_idle", short_);

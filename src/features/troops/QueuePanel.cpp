@@ -11,7 +11,6 @@
 #include "ui/ResourceUtil.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
-#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -47,7 +46,7 @@ void QueueItem::prepareShow(int buildingId, const MemBarrackQueue& queue, bool w
     setText("lbl_count_title", tr(wall ? "wall_draft_queue_count" : "barrack_draft_queue_count"));
     const MemDefenceInfo* defence = wall ? DataManager::getInstance().getDefenceInfo(queue.sid) : nullptr;
     setText("lbl_name", defence ? defence->name : queue.sname);
-    setText("lbl_count", StringUtil::formatIntWithComma(queue.count));
+    setText("lbl_count", std::to_string(queue.count));
     if (Widget* title = find<Widget>("lbl_count_title"); Widget* count = find<Widget>("lbl_count")) {
         count->setPosition({title->position().x + title->contentSize().width + kCountGap, title->position().y});
     }

@@ -119,13 +119,16 @@ TEST_F(CrossStandingTest, MyInfoShowsTwoTroopsAtMostAndDashesForNoAlliance) {
     auto* dialog = openDialog<CrossServerMyInfoDialog>();
     advance(0.6f);
     EXPECT_THAT(requests, ElementsAre("CrossBattle/myInfo"));
-    receive("CrossBattle/myInfo", R"({"myRank": 37, "myScore": 12500, "serverId": 10001, "userName": "Aldric",
+    receive("CrossBattle/myInfo",
+            R"({"myRank": 1037, "myUnionRank": 2048, "myScore": 12500, "serverId": 10001, "userName": "Aldric",
         "unionName": "", "unionTag": "", "myUnionScore": 0, "troopList": [
         {"id": 1, "cid": 24031, "score": 1800, "state": 4, "hero": {"name": "Ysolde", "level": 12, "face": 3}},
         {"id": 2, "cid": 20020, "score": 0, "state": 2, "hero": {"name": "Bran", "level": 3}},
         {"id": 3, "cid": 20020, "state": 0, "hero": {"name": "Odo"}}]})");
     EXPECT_EQ(text(*dialog, "img_troop_back/img_union/lbl_union"), "--");
     EXPECT_EQ(text(*dialog, "img_score/lbl_score"), "12,500");
+    EXPECT_EQ(text(*dialog, "img_rank/lbl_rank"), "1037") << "a rank has no separators";
+    EXPECT_EQ(text(*dialog, "img_troop_back/img_union_rank/lbl_union_rank"), "2048");
     EXPECT_EQ(text(*dialog, "img_server/lbl_server"), "#Server 10001");
     ASSERT_EQ(dialog->troopPanels().size(), 2u);
     CrossServerMyInfoTroopPanel& first = *dialog->troopPanels()[0];

@@ -189,9 +189,12 @@ TEST_F(CrossTroopsTest, ASlotOfTheStrongPointInvadesByItsPlaceAndTellsWhoseItIs)
         return fmt::format(R"({{"id": {}, "uid": {}, "serverId": {}, "cid": 30030, "positon": {}, "score": 1234 {}}})",
                            id, uid, server, id, hero ? R"(, "hero": {"hid": 1, "name": "Garrick"})" : "");
     };
+    EXPECT_THAT(textAt(*point, "pnl_position/lbl_position"), Not(HasSubstr("(30, 30)")))
+        << "the place is written with the reply";
     receive("CrossBattle/getStrongPointInfo",
             fmt::format(R"({{"currentScore": 1500, "troopsInfoList": [{}, {}, {}, {}]}})", slot(1, 8, 1, true),
                         slot(2, 8, 10002, true), slot(3, 9, 10003, false), slot(4, 0, 0, false)));
+    EXPECT_EQ(textAt(*point, "pnl_position/lbl_position"), "(30, 30)");
     auto* list = point->find<ListView>("list_troops");
     ASSERT_EQ(list->itemCount(), 4);
     using Kind = StrongPointTroopItem::Kind;

@@ -538,6 +538,9 @@ TEST_F(CapitalTest, ARowScrolledOutAndBackKeepsItsChosenCount) {
 TEST_F(CapitalTest, AnEmptyPoolSaysSoAndSendsNoPairs) {
     auto* dialog = openDialog<NationalWarSendInReinforceDialog>();
     advance(0.6f);
+    EXPECT_NE(text(*dialog, "img_back/img_reinforce_back/lbl_reinforce"),
+              tr("national_war_part_send_in_total") + " 0/0")
+        << "the total is written when the pool is known";
     receive("NationalWar/getUnionReinforce", R"({"reinforcements": "0"})");
     EXPECT_EQ(text(*dialog, "img_back/img_reinforce_back/lbl_reinforce"),
               tr("national_war_part_send_in_total") + " 0/0");

@@ -10,6 +10,8 @@
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyDetailDialog.h"
+#include "features/troops/ArmyItem.h"
+#include "features/troops/DissolveArmyDialog.h"
 #include "features/troops/DraftArmyDialog.h"
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
@@ -175,6 +177,8 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
 TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCome) {
     auto* dialog = openDialog<AddDraftPopulationDialog>();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, IsEmpty()) << "the goods are asked for once the dialog has slid in";
+    advance(0.6f);
     EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
     EXPECT_EQ(lastRequest["gids"].asString(), "59,57");
     receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 57, "count": 0}, {"gid": 59, "count": 0}]})");
@@ -198,6 +202,38 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
 }
 
 }  // namespace
+
+TEST_F(BarracksTest, CountsOfSoldiersAndPeopleAreWrittenAsPlainNumbers) {
+    const MemBarrackArmy militia{.count = 12500, .peopleNeed = 1, .sid = 2, .sname = "Militia"};
+    const auto label = [](Widget* root, const char* path) { return root->find<Label>(path)->text(); };
+    auto* item = addWidget<ArmyItem>();
+    ASSERT_NE(item, nullptr);
+    item->prepareShow(militia, false);
+    EXPECT_EQ(label(item, "img_count_back/lbl_own_count"), "12500");
+    auto* detail = addWidget<ArmyDetailDialog>(kBarracks, militia, false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(label(detail, "pnl_container/img_intro_back/lbl_count_owned_title/lbl_count_owned"), "12500");
+    auto* queue = addWidget<QueueItem>();
+    ASSERT_NE(queue, nullptr);
+    queue->prepareShow(kBarracks, MemBarrackQueue{.count = 12500, .qid = 1, .sname = "Militia"}, false);
+    EXPECT_EQ(label(queue, "lbl_count"), "12500");
+
+    auto* dissolve = openDialog<DissolveArmyDialog>(kBarracks, militia, false);
+    ASSERT_NE(dissolve, nullptr);
+    EXPECT_EQ(label(dissolve, "img_back/lbl_max"), "12500");
+    EXPECT_EQ(label(dissolve, "img_back/lbl_name"), " Militia");
+    dissolve->hideDialog();
+    advance(0.6f);
+
+    // Ten to start with, of 200 people each, where 1000 are idle.
+    MemBarrackArmy heavy = militia;
+    heavy.peopleNeed = 200;
+    auto* draft = openDialog<DraftArmyDialogWithAdd>(kBarracks, heavy, 4000, false);
+    ASSERT_NE(draft, nullptr);
+    ASSERT_EQ(draft->count(), 10);
+    EXPECT_EQ(label(draft, "img_back/lbl_max"), "4000");
+    EXPECT_EQ(label(draft, "img_back/img_need_back/lbl_idle"), "2000 / <font color='#ff0000'>1000</font>");
+}
 
 TEST_F(BarracksTest, TheDetailListsEqualConditionsOnceInTheirColoursAndPutsAWideValueUnderItsTitle) {
     data().refreshSysTech({{.level = 3, .tid = 9}});

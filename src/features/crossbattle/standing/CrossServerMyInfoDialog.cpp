@@ -116,11 +116,11 @@ void CrossServerMyInfoDialog::fill(const CrossBattle::GetCrossBattleMyInfoRespon
     setText("img_user_name/lbl_user_name", standing_.userName);
     setText("img_server/lbl_server", crossStanding::serverText(standing_.serverId));
     setText("img_score/lbl_score", StringUtil::formatIntWithComma(standing_.myScore));
-    setText("img_rank/lbl_rank", StringUtil::formatIntWithComma(standing_.myRank));
+    setText("img_rank/lbl_rank", std::to_string(standing_.myRank));
     setImage("img_user_avator", ResourceUtil::getAvatarIcon(standing_.face));
     setText("img_troop_back/img_union/lbl_union", crossStanding::allianceText(standing_.unionTag, standing_.unionName));
     setText("img_troop_back/img_union_score/lbl_union_score", StringUtil::formatIntWithComma(standing_.myUnionScore));
-    setText("img_troop_back/img_union_rank/lbl_union_rank", StringUtil::formatIntWithComma(standing_.myUnionRank));
+    setText("img_troop_back/img_union_rank/lbl_union_rank", std::to_string(standing_.myUnionRank));
     for (std::size_t i = 0; i < std::size(kTroopHolders); ++i) {
         auto* panel = engine::create<CrossServerMyInfoTroopPanel>();
         Widget* holder = find<Widget>(kTroopHolders[i]);

@@ -147,7 +147,6 @@ void CrossBattleStrongPointInfoDialog::bind() {
 
 void CrossBattleStrongPointInfoDialog::prepareShow(const MemCrossMapStrongPointInfo& point) {
     point_ = point;
-    setText("pnl_position/lbl_position", point.name + " " + positionText(point.cid));
 }
 
 void CrossBattleStrongPointInfoDialog::onShowDidEnd() {
@@ -163,7 +162,7 @@ void CrossBattleStrongPointInfoDialog::onShowDidEnd() {
 }
 
 void CrossBattleStrongPointInfoDialog::refresh() {
-    setText("pnl_position/lbl_position", point_.name + " " + positionText(point_.cid));
+    setText("pnl_position/lbl_position", positionText(point_.cid));
     setText("lbl_point", std::to_string(currentScore_));
     setText("lbl_point_need", std::to_string(reqAttackScore_));
     setText("lbl_soldier_need", std::to_string(reqAttackSoldier_));

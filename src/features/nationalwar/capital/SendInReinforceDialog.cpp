@@ -63,7 +63,6 @@ void NationalWarSendInReinforceDialog::bind() {
     child("img_back/img_reinforce_back/lbl_reinforce");
     closeOn("img_back/panel_header/btn_close");
     onTap("img_back/btn_ok", [this] { startTroop(); });
-    showTotal();
 }
 
 void NationalWarSendInReinforceDialog::prepareShow() {
