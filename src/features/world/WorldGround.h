@@ -162,6 +162,7 @@ private:
 
     // Labels
     void refreshInfoLabels();
+    void showInfoComingIntoView();
     void refreshLocationLabels();
     void showTileInfo(GroundTile& tile);
     void removeTileInfo(int tileId);
