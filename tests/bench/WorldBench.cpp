@@ -225,7 +225,8 @@ void enterWorld(benchmark::State& state) {
     std::vector<Wait> waits;
     FrameTimes untimed;
     for ([[maybe_unused]] auto _ : state) {
-        waits.push_back(waitForView(shown, [] { routes::loadGround(CitySceneType::World); }, 600));
+        waits.push_back(waitForView(
+            shown, [] { routes::loadGround(CitySceneType::World); }, 600));
         for (int frame = 0; frame < kFramesToSettle; ++frame) shown.runFrame(untimed);
         routes::loadGround(CitySceneType::InCity);
         for (int frame = 0; frame < 30; ++frame) shown.runFrame(untimed);

@@ -74,6 +74,8 @@ constexpr Rect kBelowTopBar{0, 220, 720, 1060};
 /// the view moves this much before the tiles are sorted again.
 constexpr float kCullMargin = 700;
 constexpr float kCullStep = 100;
+/// Under a moving finger the view moves this many pixels between looks for the labels of the tiles coming into sight.
+constexpr float kInfoLookStep = 30;
 /// The tile corners, from the picture's lower left corner, that decide whether a tile is in sight.
 constexpr Vec2 kTileCorners[] = {{0, 149}, {0, 0}, {298, 149}, {298, 0}};
 
@@ -481,8 +483,9 @@ void WorldGround::addPendingMonsters() {
             layers_.monsters->addChild(added, tileDepth(position));
             monsterNodes_[tileId] = added;
         }
-        // A reply may bring a monster of another level to the same tile: the badge shows the newest.
-        const bool changed = monsterData_.contains(tileId) && monsterData_[tileId].level != monster.level;
+        // A reply may bring a monster of another level to the same tile: the badge shows the newest. A tile built in
+        // the frame of its reply carries the field's badge until its monster is known.
+        const bool changed = !monsterData_.contains(tileId) || monsterData_[tileId].level != monster.level;
         monsterData_[tileId] = monster;
         if (changed) removeTileInfo(tileId);
         if (GroundTile* tile = getLoadedTile(tileId); tile && showInfo_ && isTileCanBeSeen(*tile)) showTileInfo(*tile);
@@ -784,6 +787,11 @@ void WorldGround::showInfoComingIntoView() {
     // The whole refresh waits for the view to rest; under a moving finger only the loaded tiles that stand in sight
     // are looked at, so that their badges come with them.
     if (!infoDirty_) return;
+    // A badge stands on its diamond's centre, half a tile inside the corner that brings the tile into sight, so a
+    // look every few pixels of movement puts it there before it shows.
+    if (scale() == infoLookScale_ && distance(content_->position(), infoLookAt_) < kInfoLookStep) return;
+    infoLookAt_ = content_->position();
+    infoLookScale_ = scale();
     const Vec2 origin = convertToWorldSpace({});
     int left = TilePosition::kWorldSize;
     int right = 1;

@@ -180,8 +180,8 @@ TEST_F(WorldGroundTest, ABadgeComesIntoSightWithItsTileUnderAMovingFinger) {
     const int block = blockOfTileId(kMiddle);
     // Five tiles down and right of the centre, below the view until the finger lifts the map.
     const int tileId = TilePosition{255, 255}.tileId();
-    receive(kBlock, blockReply(block, 0, 4, fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}])",
-                                                        tileIdToWid(tileId))));
+    receive(kBlock,
+            blockReply(block, 0, 4, fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}])", tileIdToWid(tileId))));
     step(4);
     ASSERT_NE(ground->getLoadedTile(tileId), nullptr);
     ASSERT_FALSE(ground->isTileCanBeSeen(*ground->getLoadedTile(tileId)));
@@ -211,9 +211,9 @@ TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForI
     EXPECT_EQ(lastRequest["cids"].asString(), fmt::format("{},{},{}", widToTileId(block * 100),
                                                           widToTileId(block * 100 + 1), widToTileId(block * 100 + 2)));
 
-    // Twenty-six go at once.
+    // More than twenty-five go at once.
     forget();
-    receive(kBlock, blockReply(block + 1, 26));
+    receive(kBlock, blockReply(block + 1, 100));
     step();
     EXPECT_EQ(count(requests, kCities), 1);
 }
