@@ -1,6 +1,12 @@
 // The world map in the developed start, against the sandbox: dragging over many loaded blocks against the same drag
 // over a few, an own march that is long against one that is short, and a pan from one corner of the world to the
-// other. The counters are those of `bench/GameFrames.h`; compare the runs of one benchmark by their arguments.
+// other, and the wait after a jump or on entering the world until the new place's tiles are drawn. The counters are
+// those of `bench/GameFrames.h`; compare the runs of one benchmark by their arguments.
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +16,7 @@
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
 #include "features/world/WorldTroopNode.h"
 #include "routes/City.h"
@@ -135,6 +142,98 @@ void cornerToCorner(benchmark::State& state) {
     state.counters["afterOverBefore"] = residentMegabytes() / before;
 }
 
+/// The tiles under the view, sampled a little inside its edges, that lie on the world.
+std::set<int> tilesInView(const WorldGround& ground) {
+    std::set<int> ids;
+    const Vec2 centre = ground.convertToWorldSpace({});
+    const Size view = world_view::kViewSize;
+    for (float y = -view.height / 2 + 10; y < view.height / 2; y += 20) {
+        for (float x = -view.width / 2 + 10; x < view.width / 2; x += 20) {
+            const TilePosition tile = ground.tileAtScreenPoint(centre + Vec2{x, y});
+            if (tile.isInWorld()) ids.insert(tile.tileId());
+        }
+    }
+    return ids;
+}
+
+/// Frames from `start` until every tile under the view is built, at most `limit`; what was seen on the way.
+struct Wait {
+    int frames = 0;
+    double millis = 0;
+    int tilesInView = 0;
+};
+
+Wait waitForView(DevelopedCity& shown, const std::function<void()>& start, int limit) {
+    FrameTimes untimed;
+    const auto began = Clock::now();
+    start();
+    Wait wait;
+    while (wait.frames < limit) {
+        shown.runFrame(untimed);
+        ++wait.frames;
+        const WorldGround* ground = worldGround();
+        if (!ground) continue;
+        const std::set<int> wanted = tilesInView(*ground);
+        if (std::ranges::all_of(wanted, [&](int id) { return ground->getLoadedTile(id) != nullptr; })) {
+            wait.tilesInView = static_cast<int>(wanted.size());
+            break;
+        }
+    }
+    wait.millis = millisecondsOf(Clock::now() - began);
+    return wait;
+}
+
+void reportWait(benchmark::State& state, const std::vector<Wait>& waits) {
+    double frames = 0;
+    double millis = 0;
+    double tiles = 0;
+    for (const Wait& wait : waits) {
+        frames += wait.frames;
+        millis += wait.millis;
+        tiles += wait.tilesInView;
+    }
+    const auto count = static_cast<double>(waits.size());
+    state.counters["framesToTiles"] = frames / count;
+    state.counters["frameClockMs"] = frames / count * 1000 * kFrameSeconds;
+    state.counters["realMs"] = millis / count;
+    state.counters["tilesInView"] = tiles / count;
+}
+
+/// A jump across the world, as the overview, "go to" or a favourite makes it, until the new place's tiles are drawn.
+void jumpAcross(benchmark::State& state) {
+    DevelopedCity shown;
+    routes::loadGround(CitySceneType::World);
+    FrameTimes untimed;
+    trigger<LogicTriggerEvent::WorldMovedToTile>(kHome.tileId());
+    for (int frame = 0; frame < kFramesToSettle * 2; ++frame) shown.runFrame(untimed);
+    const TilePosition places[] = {{60, 420}, {440, 70}, {420, 430}, {80, 90}};
+    std::vector<Wait> waits;
+    int next = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const TilePosition to = places[next++ % std::size(places)];
+        waits.push_back(waitForView(
+            shown, [&] { trigger<LogicTriggerEvent::WorldMovedToTile>(to.tileId()); }, 600));
+        // What is left of the place loads before the next jump.
+        for (int frame = 0; frame < kFramesToSettle * 2; ++frame) shown.runFrame(untimed);
+    }
+    reportWait(state, waits);
+}
+
+/// From the city to the world map, until the tiles about the city are drawn.
+void enterWorld(benchmark::State& state) {
+    DevelopedCity shown;
+    std::vector<Wait> waits;
+    FrameTimes untimed;
+    for ([[maybe_unused]] auto _ : state) {
+        waits.push_back(waitForView(
+            shown, [] { routes::loadGround(CitySceneType::World); }, 600));
+        for (int frame = 0; frame < kFramesToSettle; ++frame) shown.runFrame(untimed);
+        routes::loadGround(CitySceneType::InCity);
+        for (int frame = 0; frame < 30; ++frame) shown.runFrame(untimed);
+    }
+    reportWait(state, waits);
+}
+
 BENCHMARK(worldDragging)
     ->ArgName("side")
     ->Arg(2)
@@ -144,5 +243,7 @@ BENCHMARK(worldDragging)
     ->Iterations(300);
 BENCHMARK(ownMarch)->ArgName("tiles")->Arg(10)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 BENCHMARK(cornerToCorner)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(jumpAcross)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(enterWorld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "features/world/WorldGround.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -72,6 +74,8 @@ constexpr Rect kBelowTopBar{0, 220, 720, 1060};
 /// the view moves this much before the tiles are sorted again.
 constexpr float kCullMargin = 700;
 constexpr float kCullStep = 100;
+/// Under a moving finger the view moves this many pixels between looks for the labels of the tiles coming into sight.
+constexpr float kInfoLookStep = 30;
 /// The tile corners, from the picture's lower left corner, that decide whether a tile is in sight.
 constexpr Vec2 kTileCorners[] = {{0, 149}, {0, 0}, {298, 149}, {298, 0}};
 
@@ -325,8 +329,10 @@ void WorldGround::update(float dt) {
     updateCurrentCityArrow();
     if (mode_ == Mode::Pinch) {
         pinch();
+        showInfoComingIntoView();
     } else if (mode_ == Mode::Drag && first_) {
         drag();
+        showInfoComingIntoView();
     } else if (mode_ == Mode::Idle) {
         if (world_view::relaxStep(scale())) {
             relax();
@@ -477,8 +483,9 @@ void WorldGround::addPendingMonsters() {
             layers_.monsters->addChild(added, tileDepth(position));
             monsterNodes_[tileId] = added;
         }
-        // A reply may bring a monster of another level to the same tile: the badge shows the newest.
-        const bool changed = monsterData_.contains(tileId) && monsterData_[tileId].level != monster.level;
+        // A reply may bring a monster of another level to the same tile: the badge shows the newest. A tile built in
+        // the frame of its reply carries the field's badge until its monster is known.
+        const bool changed = !monsterData_.contains(tileId) || monsterData_[tileId].level != monster.level;
         monsterData_[tileId] = monster;
         if (changed) removeTileInfo(tileId);
         if (GroundTile* tile = getLoadedTile(tileId); tile && showInfo_ && isTileCanBeSeen(*tile)) showTileInfo(*tile);
@@ -535,10 +542,23 @@ void WorldGround::refreshBossRegionCids(int tileId) {
 }
 
 void WorldGround::buildTiles() {
-    for (int built = 0; built < kMaxTilesPerFrame && !pendingGrids_.empty(); ++built) {
-        const auto first = pendingGrids_.begin();
-        const MemWorldGridInfo grid = first->second;
-        pendingGrids_.erase(first);
+    if (pendingGrids_.empty()) return;
+    // The tiles nearest the view's centre first, measured in views, so that after a jump the place itself is drawn
+    // within a few frames and the margins about it follow.
+    const Vec2 centre = geometry::layerPoint(geometry::viewCentre(content_->position(), scale()));
+    const auto viewsAway = [&](int tileId) {
+        const Vec2 offset = geometry::layerPoint(TilePosition::fromTileId(tileId)) - centre;
+        return std::max(std::abs(offset.x) / kView.width, std::abs(offset.y) / kView.height);
+    };
+    std::vector<std::pair<float, int>> order;
+    order.reserve(pendingGrids_.size());
+    for (const auto& [tileId, grid] : pendingGrids_) order.emplace_back(viewsAway(tileId), tileId);
+    const auto count = std::min<std::ptrdiff_t>(std::ssize(order), kMaxTilesPerFrame);
+    std::ranges::partial_sort(order, order.begin() + count);
+    for (auto next = order.begin(); next != order.begin() + count; ++next) {
+        const auto found = pendingGrids_.find(next->second);
+        const MemWorldGridInfo grid = found->second;
+        pendingGrids_.erase(found);
         buildTile(grid);
     }
 }
@@ -760,6 +780,37 @@ void WorldGround::refreshInfoLabels() {
             removeTileInfo(id);
         }
         seen ? showTileEffect(*tile) : removeTileEffect(id);
+    }
+}
+
+void WorldGround::showInfoComingIntoView() {
+    // The whole refresh waits for the view to rest; under a moving finger only the loaded tiles that stand in sight
+    // are looked at, so that their badges come with them.
+    if (!infoDirty_) return;
+    // A badge stands on its diamond's centre, half a tile inside the corner that brings the tile into sight, so a
+    // look every few pixels of movement puts it there before it shows.
+    if (scale() == infoLookScale_ && distance(content_->position(), infoLookAt_) < kInfoLookStep) return;
+    infoLookAt_ = content_->position();
+    infoLookScale_ = scale();
+    const Vec2 origin = convertToWorldSpace({});
+    int left = TilePosition::kWorldSize;
+    int right = 1;
+    int bottom = TilePosition::kWorldSize;
+    int top = 1;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const TilePosition tile =
+            tileAtScreenPoint(origin + Vec2{corner.x * kView.width / 2, corner.y * kView.height / 2});
+        left = std::min(left, tile.x - 1);
+        right = std::max(right, tile.x + 1);
+        bottom = std::min(bottom, tile.y - 1);
+        top = std::max(top, tile.y + 1);
+    }
+    for (int y = std::max(bottom, 1); y <= std::min(top, TilePosition::kWorldSize); ++y) {
+        for (int x = std::max(left, 1); x <= std::min(right, TilePosition::kWorldSize); ++x) {
+            GroundTile* tile = getLoadedTile(TilePosition{x, y}.tileId());
+            if (!tile || !isTileCanBeSeen(*tile)) continue;
+            if (showInfo_ || tile->getTileType() == static_cast<int>(TileKind::City)) showTileInfo(*tile);
+        }
     }
 }
 

@@ -162,6 +162,7 @@ private:
 
     // Labels
     void refreshInfoLabels();
+    void showInfoComingIntoView();
     void refreshLocationLabels();
     void showTileInfo(GroundTile& tile);
     void removeTileInfo(int tileId);
@@ -223,6 +224,8 @@ private:
     float stillTime_ = 0;
     engine::Vec2 culledAt_{INFINITY, INFINITY};
     float culledScale_ = 0;
+    engine::Vec2 infoLookAt_{INFINITY, INFINITY};
+    float infoLookScale_ = 0;
     float cityIdWait_ = 0;
     routes::MapMoved onMoved_;
 

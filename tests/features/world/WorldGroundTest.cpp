@@ -161,6 +161,38 @@ TEST_F(WorldGroundTest, TheDistanceHomeStaysOffTheBarsAboveAndBelowTheMap) {
     EXPECT_FLOAT_EQ(arrow->labelY(), CurrentCityArrow::labelHeightFor(23));
 }
 
+TEST_F(WorldGroundTest, TheTilesAtTheViewCentreAreBuiltBeforeThoseAboutIt) {
+    rest();
+    // A block further up the map, whose tiles come first by their ids, and the block at the centre.
+    receive(kBlock, blockReply(blockOfTileId(TilePosition{250, 240}.tileId())));
+    receive(kBlock, blockReply(blockOfTileId(kMiddle)));
+    step();
+    EXPECT_EQ(ground->loadedTileCount(), 33u);
+    EXPECT_NE(ground->getLoadedTile(kMiddle), nullptr);
+    EXPECT_NE(ground->getLoadedTile(TilePosition{251, 251}.tileId()), nullptr);
+    EXPECT_EQ(ground->getLoadedTile(TilePosition{259, 240}.tileId()), nullptr);
+    step(6);
+    EXPECT_EQ(ground->loadedTileCount(), 200u);
+}
+
+TEST_F(WorldGroundTest, ABadgeComesIntoSightWithItsTileUnderAMovingFinger) {
+    rest();
+    const int block = blockOfTileId(kMiddle);
+    // Five tiles down and right of the centre, below the view until the finger lifts the map.
+    const int tileId = TilePosition{255, 255}.tileId();
+    receive(kBlock,
+            blockReply(block, 0, 4, fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}])", tileIdToWid(tileId))));
+    step(4);
+    ASSERT_NE(ground->getLoadedTile(tileId), nullptr);
+    ASSERT_FALSE(ground->isTileCanBeSeen(*ground->getLoadedTile(tileId)));
+    EXPECT_EQ(ground->levelBadgeOf(tileId), nullptr);
+
+    dragGround({360, 400}, {360, 1000}, 30);
+    ASSERT_TRUE(ground->isTileCanBeSeen(*ground->getLoadedTile(tileId)));
+    ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
+    EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 3);
+}
+
 TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForInOneBatch) {
     rest();
     const int block = blockOfTileId(kMiddle);
@@ -179,9 +211,9 @@ TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForI
     EXPECT_EQ(lastRequest["cids"].asString(), fmt::format("{},{},{}", widToTileId(block * 100),
                                                           widToTileId(block * 100 + 1), widToTileId(block * 100 + 2)));
 
-    // Twenty-six go at once.
+    // More than twenty-five go at once.
     forget();
-    receive(kBlock, blockReply(block + 1, 26));
+    receive(kBlock, blockReply(block + 1, 100));
     step();
     EXPECT_EQ(count(requests, kCities), 1);
 }
