@@ -52,8 +52,11 @@ struct Fought {
     /// What the winners carried off.
     Amounts loot;
     Seen seen;
+    /// A strike at the world boss: the blood that it took, and the blood that the boss had left after it.
+    std::int64_t damage = 0;
+    std::int64_t bloodLeft = 0;
     SANDBOX_FIELDS(reportId, battleId, attacked, result, time, attack, resist, defences, defencesLeft, wallLevel,
-                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen);
+                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen, damage, bloodLeft);
 };
 
 /// What one player keeps.

@@ -56,8 +56,10 @@ struct OfPlayer {
     int lastFavourite = 0;
     /// The blows that the player's marches struck at the boss and that the boss has not felt yet.
     std::int64_t bossBlows = 0;
+    /// The reports of those strikes, told once the blows have landed.
+    std::vector<int> bossStrikes;
     SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings, favourites,
-                   lastFavourite, bossBlows);
+                   lastFavourite, bossBlows, bossStrikes);
 };
 
 /// A tile that is no longer what the seed made it.
