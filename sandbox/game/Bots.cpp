@@ -456,12 +456,16 @@ constexpr int kPlunderShares[] = {kWarShare, 2};
 /// A plunder sets out only when it outweighs what the scouts counted by this much.
 constexpr double kOdds = 1.5;
 
-/// The share of its fighters that a plunder of the city takes: the smallest that outweighs the garrison and defences
-/// that its scouts counted, or a fifth where they counted none; 0 where even half would not.
+/// The share of its fighters that a plunder of the city takes: the smallest that outweighs the garrison, the allies
+/// staying there and the defences that its scouts counted, or a fifth where they counted none; 0 where even half
+/// would not.
 int plunderShare(const Player& bot, int cid) {
     const parts::battle::Seen* seen = scoutedAt(bot, cid);
     if (!seen) return kWarShare;
-    const double guarded = kOdds * (mightOf(seen->soldiers, soldierKind) + mightOf(seen->defences, defenceKind));
+    double counted = mightOf(seen->soldiers, soldierKind) + mightOf(seen->defences, defenceKind);
+    // The allies' troops that stay there defend it with its garrison.
+    for (const parts::battle::Stationed& ally : seen->allies) counted += mightOf(ally.soldiers, soldierKind);
+    const double guarded = kOdds * counted;
     for (const int share : kPlunderShares) {
         Counts fighters;
         if (mightOf(enlist(fighters, bot.city, kFighters, share), soldierKind) > guarded) return share;

@@ -121,14 +121,33 @@ const char* monsterName(const Monster& monster) {
 }
 
 bool bringBackMonsters(Realm& realm, Time now) {
-    const auto erased = std::erase_if(realm.parts.world.hunted, [now](const auto& entry) {
-        return entry.second.goneAt != 0 && entry.second.goneAt + kMonsterReturns <= now;
-    });
-    if (erased == 0) return false;
-    for (Player& player : realm.players) {
-        if (!player.bot.isBot) push(player, Push::MonstersBack, object());
+    auto& hunted = realm.parts.world.hunted;
+    bool back = false, healed = false;
+    for (auto entry = hunted.begin(); entry != hunted.end();) {
+        parts::world::Hunted& monster = entry->second;
+        if (monster.goneAt != 0) {
+            const bool returns = monster.goneAt + kMonsterReturns <= now;
+            back = back || returns;
+            entry = returns ? hunted.erase(entry) : std::next(entry);
+            continue;
+        }
+        // A band still on the map heals a life for each while that it goes unbeaten, as a beaten one comes back
+        // whole; one wounded before this was kept has had its while.
+        const auto lives = static_cast<int>(
+            std::clamp<Time>((now - monster.lastLostAt) / kMonsterReturns, 0, std::max(0, monster.livesLost)));
+        if (lives > 0) {
+            healed = true;
+            monster.livesLost -= lives;
+            monster.lastLostAt += lives * kMonsterReturns;
+        }
+        entry = monster.livesLost <= 0 ? hunted.erase(entry) : std::next(entry);
     }
-    return true;
+    if (back) {
+        for (Player& player : realm.players) {
+            if (!player.bot.isBot) push(player, Push::MonstersBack, object());
+        }
+    }
+    return back || healed;
 }
 
 void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
@@ -153,6 +172,7 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
     carryWounded(lord, march, woundedOf(setup.attack, fought.attack.left));
     if (fought.result == 0) {
         parts::world::Hunted& hunted = realm.parts.world.hunted[monster->tile];
+        hunted.lastLostAt = at;
         if (++hunted.livesLost >= monsterLives(*monster)) {
             hunted.goneAt = at;
             if (!lord.bot.isBot) push(lord, Push::MonsterKilled, object({{"wid", gridIdOf(monster->tile)}}));

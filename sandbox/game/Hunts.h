@@ -37,10 +37,11 @@ int monsterLives(const Monster& monster);
 /// The band's name, by its face.
 const char* monsterName(const Monster& monster);
 
-/// A band that has left the map comes back, whole, this long after.
+/// A band that has left the map comes back, whole, this long after; one that lost some of its lives heals one each
+/// such while that it goes unbeaten.
 inline constexpr Time kMonsterReturns = 30 * kMinute;
-/// Brings back the bands whose time has come, and tells the lords at a client that the map has its monsters again.
-/// Returns whether any came back.
+/// Brings back the bands whose time has come, and tells the lords at a client that the map has its monsters again;
+/// heals those that stand wounded. Returns whether any came back or healed.
 bool bringBackMonsters(Realm& realm, Time now);
 
 /// A march that reaches a monster fights its band. A win takes a life of the monster, the last one taking it off

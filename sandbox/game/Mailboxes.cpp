@@ -9,6 +9,7 @@
 
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/Scouting.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 
 namespace sandbox {
@@ -188,6 +189,7 @@ std::string sideHtml(const char* role, const parts::battle::Side& side, bool hid
 std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
     const int kind = reportKind(battle);
     if (kind == kScoutReport || kind == kEnemyScoutsReport) return scoutingHtml(battle, hidePlaces);
+    if (kind == kBossStrikeReport) return bossStrikeHtml(battle, hidePlaces);
     constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
     const char* outcome =
         battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";

@@ -41,10 +41,20 @@ Counts living(const Counts& counts) {
     return alive;
 }
 
-Seen whatIsSeen(const Player& lord, int scouts, const Player& owner, const City& city) {
+Seen whatIsSeen(Realm& realm, const Player& lord, int scouts, const Player& owner, const City& city) {
     Seen seen{.depth = scoutingDepth(countOf(lord.technics, kScoutingTechnic), scouts)};
     seen.stock = city.stock * 1;
-    if (seen.depth >= kSoldiers) seen.soldiers = living(city.soldiers);
+    if (seen.depth >= kSoldiers) {
+        seen.soldiers = living(city.soldiers);
+        // The allies' troops that stay in the city stand with its garrison.
+        for (const March& guest : city.guests) {
+            if (living(guest.soldiers).empty()) continue;
+            const Player* ally = realm.find(guest.uid);
+            seen.allies.push_back({.user = ally ? ally->user.name : guest.username,
+                                   .hero = guest.heroname,
+                                   .soldiers = living(guest.soldiers)});
+        }
+    }
     if (seen.depth >= kDefences) {
         seen.wallLevel = levelOf(city, Bid::Wall);
         seen.defences = living(city.defences);
@@ -109,6 +119,15 @@ std::string seenHtml(const Seen& seen) {
     if (seen.depth < kSoldiers) return html + "<p>Our scouts could not come near enough to count the soldiers.</p>";
     html += "<h3>Soldiers</h3>" +
             (seen.soldiers.empty() ? std::string("<p>None</p>") : countsTable(seen.soldiers, soldierName));
+    if (!seen.allies.empty()) {
+        html += "<h3>Allied troops</h3>";
+        for (const parts::battle::Stationed& ally : seen.allies) {
+            const std::string led = ally.hero.empty() ? std::string() : ", led by " + escapeHtml(ally.hero);
+            html +=
+                fmt::format("<p><b>{}</b>{}: {}</p>", escapeHtml(ally.user), led, withCommas(total(ally.soldiers))) +
+                countsTable(ally.soldiers, soldierName);
+        }
+    }
     if (seen.depth < kDefences) return html + "<p>Our scouts could not see the wall.</p>";
     html += fmt::format("<h3>Wall and defences</h3><p>Wall: level {}</p>", seen.wallLevel);
     if (!seen.defences.empty()) html += countsTable(seen.defences, defenceName);
@@ -163,7 +182,7 @@ void scout(Realm& realm, Player& lord, March& march, Time at, Time now) {
     report.resist = {.uid = owner.user.uid, .cid = city.cid, .user = owner.user.name, .city = city.name};
     if (watchers > 0) report.resist.soldiers = report.resist.left = {{kScout, watchers}};
     Fought warning = report;
-    if (slippedPast) report.seen = whatIsSeen(lord, scouts, owner, city);
+    if (slippedPast) report.seen = whatIsSeen(realm, lord, scouts, owner, city);
     file(lord, std::move(report));
     warning.attacked = false;
     warning.result = slippedPast ? 1 : 0;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/format.h>
+
+#include "sandbox/base/Refusal.h"
+#include "sandbox/game/Battles.h"
 #include "sandbox/game/Government.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Pushes.h"
 
 namespace sandbox {
@@ -18,6 +23,10 @@ constexpr int kBossFace = 9002;
 constexpr int kSmallBossFace = 9001;
 constexpr int kFinalBlowGold = 500;
 constexpr std::int64_t kSmallBossFullBlood = 800'000'000;
+constexpr const char* kBossName = "Grimfang the Old";
+/// A strike's result, as its report keeps it: the blows landed, the last of them felled the boss, or the boss had
+/// gone before they landed.
+enum StrikeResult { kStruck = 2, kFelled = 0, kMissed = 1 };
 /// The small bosses of a wave, on tiles south of the great one's square. The realm's other lords fell one of them
 /// every few minutes after the wave comes; the great boss stands once the last has fallen.
 struct SmallBoss {
@@ -115,7 +124,7 @@ Json::Value describeBoss(const Realm& realm, Time now) {
                    {"finishTime", currentWave(realm.parts.world.boss, now).fellAt},
                    {"type", kBigBoss},
                    {"face", kBossFace},
-                   {"name", "Grimfang the Old"},
+                   {"name", kBossName},
                    {"description", "An old wyrm that wakes once a season and burns what it finds."},
                    {"finalBlowGold", kFinalBlowGold},
                    {"unionTag", ""},
@@ -134,7 +143,46 @@ Json::Value bossEventPeriod(Time now) {
 }
 
 void strikeBoss(Player& player, const March& march) {
-    for (const auto& [sid, count] : march.soldiers) player.parts.world.bossBlows += count * kBlowPerSoldier;
+    std::int64_t blows = 0;
+    for (const auto& [sid, count] : march.soldiers) blows += count * kBlowPerSoldier;
+    player.parts.world.bossBlows += blows;
+    parts::battle::Side striker = marchSide(player, march);
+    striker.soldiers = striker.left = march.soldiers;
+    parts::battle::Fought report{.reportId = player.nextId(),
+                                 .attacked = true,
+                                 .result = kStruck,
+                                 .time = player.now,
+                                 .attack = std::move(striker),
+                                 .resist = {.cid = kBossTile, .city = kBossName},
+                                 .kind = kBossStrikeReport,
+                                 .damage = blows};
+    player.parts.world.bossStrikes.push_back(report.reportId);
+    player.parts.battle.battles.push_back(std::move(report));
+}
+
+std::string bossStrikeHtml(const parts::battle::Fought& report, bool hidePlaces) {
+    const parts::battle::Side& striker = report.attack;
+    const auto place = [hidePlaces](int cid) {
+        return hidePlaces ? std::string() : fmt::format(" ({}, {})", cid % kTileRow, cid / kTileRow);
+    };
+    int soldiers = 0;
+    for (const auto& [sid, count] : striker.soldiers) soldiers += count;
+    const std::string who = fmt::format("<p><b>{}</b> of {}{}, led by {} (level {}), with {} soldiers</p>",
+                                        escapeHtml(striker.user), escapeHtml(striker.city), place(striker.cid),
+                                        escapeHtml(striker.hero), striker.heroLevel, withCommas(soldiers));
+    const std::string at = fmt::format("<p>{}{}</p>", escapeHtml(report.resist.city), place(report.resist.cid));
+    if (report.result == kMissed)
+        return fmt::format(
+            "<html><body><h2>The boss had gone</h2>{}{}<p>Our troop found no boss to strike and turned "
+            "home.</p></body></html>",
+            at, who);
+    const std::string outcome =
+        report.result == kFelled
+            ? "<p>Ours was the final blow: the boss has fallen.</p>"
+            : fmt::format("<p>Blood left: {} of {}</p>", withCommas(static_cast<double>(report.bloodLeft)),
+                          withCommas(static_cast<double>(kBossFullBlood)));
+    return fmt::format("<html><body><h2>The boss was struck</h2>{}{}<p>Damage dealt: {}</p>{}</body></html>", at, who,
+                       withCommas(static_cast<double>(report.damage)), outcome);
 }
 
 void landBossBlows(Realm& realm, Player& player, Time now) {
@@ -151,17 +199,33 @@ void landBossBlows(Realm& realm, Player& player, Time now) {
                              {"nextBossFreshTime", nextBossWave(realm, now)}}));
     }
     const std::int64_t blows = std::exchange(player.parts.world.bossBlows, 0);
-    if (blows <= 0 || !isBossStanding(realm, now)) return;
-    boss.damage += blows;
-    const int wid = gridIdOf(kBossTile);
-    if (bossBlood(realm, now) > 0) {
-        tellEveryone(realm, Push::BossBlood, object({{"wid", wid}, {"hp", bossBlood(realm, now)}}));
-        return;
+    const std::vector<int> strikes = std::exchange(player.parts.world.bossStrikes, {});
+    const bool standing = isBossStanding(realm, now);
+    bool felled = false;
+    if (blows > 0 && standing) {
+        boss.damage += blows;
+        const int wid = gridIdOf(kBossTile);
+        if (bossBlood(realm, now) > 0) {
+            tellEveryone(realm, Push::BossBlood, object({{"wid", wid}, {"hp", bossBlood(realm, now)}}));
+        } else {
+            felled = true;
+            boss.fellAt = now;
+            boss.finalBlow = player.user.name;
+            tellEveryone(realm, Push::BossFell,
+                         object({{"boss", describeBoss(realm, now)}, {"nextBossFreshTime", nextBossWave(realm, now)}}));
+        }
     }
-    boss.fellAt = now;
-    boss.finalBlow = player.user.name;
-    tellEveryone(realm, Push::BossFell,
-                 object({{"boss", describeBoss(realm, now)}, {"nextBossFreshTime", nextBossWave(realm, now)}}));
+    // Each strike's report tells what its blows did, the last of them the fall, once they have landed.
+    for (const int id : strikes) {
+        parts::battle::Fought* report = findBy(player.parts.battle.battles, &parts::battle::Fought::reportId, id);
+        if (!report) continue;
+        report->result = !standing ? kMissed : felled && id == strikes.back() ? kFelled : kStruck;
+        if (!standing) report->damage = 0;
+        report->bloodLeft = standing ? bossBlood(realm, now) : 0;
+        if (!player.bot.isBot)
+            push(player, Push::NewReport,
+                 object({{"title", report->kind}, {"report", describeReport(player, *report)}}));
+    }
 }
 
 }  // namespace sandbox

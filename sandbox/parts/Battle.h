@@ -21,8 +21,15 @@ struct Side {
     SANDBOX_FIELDS(uid, cid, user, city, hero, heroLevel, soldiers, positions, left);
 };
 
-/// What scouts saw of a city, each part only from its depth on: 1 the stock, 2 the soldiers, 3 the wall and its
-/// defences, 4 the technologies and the hero. 0 when they saw nothing.
+/// An ally's troop that stays in a city, as scouts saw it.
+struct Stationed {
+    std::string user, hero;
+    std::map<int, int> soldiers;
+    SANDBOX_FIELDS(user, hero, soldiers);
+};
+
+/// What scouts saw of a city, each part only from its depth on: 1 the stock, 2 the soldiers and the allies' troops
+/// that stay there, 3 the wall and its defences, 4 the technologies and the hero. 0 when they saw nothing.
 struct Seen {
     int depth = 0;
     Amounts stock;
@@ -30,7 +37,8 @@ struct Seen {
     int wallLevel = 0;
     std::string hero;
     int heroLevel = 0;
-    SANDBOX_FIELDS(depth, stock, soldiers, defences, technics, wallLevel, hero, heroLevel);
+    std::vector<Stationed> allies;
+    SANDBOX_FIELDS(depth, stock, soldiers, defences, technics, wallLevel, hero, heroLevel, allies);
 };
 
 /// A battle that has been fought, with its rounds, and the player's report of it. A scouting is kept as one, with
@@ -52,8 +60,11 @@ struct Fought {
     /// What the winners carried off.
     Amounts loot;
     Seen seen;
+    /// A strike at the world boss: the blood that it took, and the blood that the boss had left after it.
+    std::int64_t damage = 0;
+    std::int64_t bloodLeft = 0;
     SANDBOX_FIELDS(reportId, battleId, attacked, result, time, attack, resist, defences, defencesLeft, wallLevel,
-                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen);
+                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen, damage, bloodLeft);
 };
 
 /// What one player keeps.

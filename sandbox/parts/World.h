@@ -56,8 +56,10 @@ struct OfPlayer {
     int lastFavourite = 0;
     /// The blows that the player's marches struck at the boss and that the boss has not felt yet.
     std::int64_t bossBlows = 0;
+    /// The reports of those strikes, told once the blows have landed.
+    std::vector<int> bossStrikes;
     SANDBOX_FIELDS(stamina, boughtStamina, nextPoint, monstersBeaten, decreeDay, decrees, gatherings, favourites,
-                   lastFavourite, bossBlows);
+                   lastFavourite, bossBlows, bossStrikes);
 };
 
 /// A tile that is no longer what the seed made it.
@@ -85,11 +87,13 @@ struct Boss {
     SANDBOX_FIELDS(wave, damage, fellAt, finalBlow, cameAt, smallFallsTold);
 };
 
-/// A monster that has been beaten: it loses a life each time, and leaves the map with its last.
+/// A monster that has been beaten: it loses a life each time, and leaves the map with its last. Until then it
+/// heals, a life at a time, from when it last lost one.
 struct Hunted {
     int livesLost = 0;
     std::int64_t goneAt = 0;
-    SANDBOX_FIELDS(livesLost, goneAt);
+    std::int64_t lastLostAt = 0;
+    SANDBOX_FIELDS(livesLost, goneAt, lastLostAt);
 };
 
 /// What the realm keeps for everyone.

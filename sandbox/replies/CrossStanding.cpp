@@ -10,8 +10,11 @@
 
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Battles.h"
+#include "sandbox/game/CrossRealm.h"
 #include "sandbox/game/CrossTroops.h"
 #include "sandbox/game/Mailboxes.h"
+#include "sandbox/game/Ranks.h"
+#include "sandbox/replies/Web.h"
 
 namespace sandbox {
 namespace {
@@ -24,13 +27,7 @@ constexpr int kAdvance = 1;
 constexpr int kHold = 2;
 constexpr int kFallBack = 3;
 constexpr int kTargetWall = 18;
-constexpr int kHomeServer = 10001;
-constexpr const char* kHomeServerName = "Valtorre";
 constexpr Time kEventLength = 6 * kDay;
-/// The players, alliances and servers that the rankings list.
-constexpr int kRankedPlayers = 130;
-constexpr int kRankedAlliances = 60;
-constexpr int kRankedServers = 12;
 /// The score that the player had won before the event's reports that he keeps: the 37th place's.
 constexpr int kPlayersFirstPlace = 37;
 constexpr int kCatalogueBattle = 5;
@@ -344,18 +341,8 @@ Json::Value getRankRewardList(Call&) {
                    {"serverRewardList", bands(20000, 12)}});
 }
 
-constexpr std::array kFirstNames{"Aldric", "Brunhild", "Cedric", "Dagny",  "Eadric", "Freya", "Gunther",
-                                 "Hilde",  "Ingram",   "Jutta",  "Konrad", "Liesel", "Magnus"};
-constexpr std::array kSecondNames{"Ash", "Bell", "Crow", "Dale", "Elm", "Frost", "Gale", "Hart", "Iver", "Jarl"};
-constexpr std::array kAllianceNames{"Iron Oath",   "Red Dawn",   "Wolves of Ash", "Ashen Keep",
-                                    "Thorn Guard", "Black Tide", "Oak Council",   "Storm Banner"};
-
-int serverOf(int place) {
-    return kHomeServer + (place * 7) % kRankedServers;
-}
-
 std::string serverName(int server) {
-    return server == kHomeServer ? kHomeServerName : fmt::format("Realm {}", server - 10000);
+    return listedServerName(std::to_string(server));
 }
 
 int scoreOf(int place) {
@@ -369,10 +356,20 @@ int scoreOfPlayer(const Player& player) {
     return score;
 }
 
-/// His place among the ranked players of the other servers, by his score: one behind each who has more.
-int rankOfScore(int score) {
+/// One who fights in the event: a lord of the realm, or a player of another server on the cross-server map.
+struct Fighter {
+    int uid = 0;
+    int server = kHomeServerId;
+    std::string name;
+    int face = 1;
+    int unionId = 0;
+    int score = 0;
+};
+
+/// His place among the others, by his score: one behind each who has more.
+int rankOfScore(const std::vector<Fighter>& others, int score) {
     int rank = 1;
-    while (rank < kRankedPlayers && scoreOf(rank) > score) ++rank;
+    while (rank <= static_cast<int>(others.size()) && others[static_cast<std::size_t>(rank - 1)].score > score) ++rank;
     return rank;
 }
 
@@ -381,42 +378,121 @@ int playersScore(Call& call) {
     return scoreOfPlayer(call.player());
 }
 
-int playersRank(Call& call) {
-    return rankOfScore(playersScore(call));
+/// Everyone but the player, in the board's order, each with the score of his place: the realm's lords by their
+/// prestige, bots and the alliances' lords among them, taking turns with the other servers' players of the map.
+std::vector<Fighter> others(Call& call) {
+    std::vector<Fighter> realmLords;
+    for (const Player& player : call.realm.players) {
+        if (!player.hasRole() || &player == &call.player()) continue;
+        realmLords.push_back({.uid = player.user.uid,
+                              .name = player.user.name,
+                              .face = player.user.face,
+                              .unionId = player.user.unionId,
+                              .score = player.user.prestige});
+    }
+    for (const parts::alliance::Lord& lord : call.realm.parts.alliance.lords) {
+        realmLords.push_back(
+            {.uid = lord.uid, .name = lord.name, .face = lord.face, .unionId = lord.unionId, .score = lord.prestige});
+    }
+    std::ranges::stable_sort(realmLords, std::greater{}, &Fighter::score);
+    std::vector<Fighter> foreign;
+    for (int uid = cross::kFirstForeignUid; const cross::Foreigner* who = cross::foreignerOf(uid); ++uid) {
+        foreign.push_back({.uid = uid, .server = who->server, .name = who->name, .face = 1 + uid % 8});
+    }
+    std::vector<Fighter> board;
+    for (std::size_t i = 0; i < std::max(realmLords.size(), foreign.size()); ++i) {
+        if (i < foreign.size()) board.push_back(foreign[i]);
+        if (i < realmLords.size()) board.push_back(realmLords[i]);
+    }
+    for (std::size_t place = 0; place < board.size(); ++place)
+        board[place].score = scoreOf(static_cast<int>(place) + 1);
+    return board;
 }
 
-Json::Value rankedPlayer(Call& call, int place) {
+/// The whole board of players, the player at the place that his score earns.
+std::vector<Fighter> personBoard(Call& call) {
+    std::vector<Fighter> board = others(call);
     const auto& user = call.player().user;
-    const int rank = playersRank(call);
-    const bool own = place == rank;
-    // The others keep their order around him.
-    const int other = place < rank ? place : place - 1;
-    const int server = own ? kHomeServer : serverOf(other);
-    const std::string name = own ? user.name
-                                 : fmt::format("{} {}", kFirstNames[other % kFirstNames.size()],
-                                               kSecondNames[other / kFirstNames.size() % kSecondNames.size()]);
-    // Every fifth player stands alone.
-    const bool allied = other % 5 != 0;
-    return object({{"rank", place},
-                   {"serverId", server},
-                   {"serverName", serverName(server)},
-                   {"userName", name},
-                   {"unionName", allied ? kAllianceNames[other % kAllianceNames.size()] : ""},
-                   {"unionTag", allied ? fmt::format("{}{}", static_cast<char>('A' + other % 26), other % 10) : ""},
-                   {"battleScore", own ? playersScore(call) : scoreOf(other)},
-                   {"face", own ? user.face : 1 + other % 8}});
+    const int score = playersScore(call);
+    const Fighter own{.uid = user.uid, .name = user.name, .face = user.face, .unionId = user.unionId, .score = score};
+    board.insert(board.begin() + (rankOfScore(board, score) - 1), own);
+    return board;
 }
 
-Json::Value rankedGroup(Call& call, int place, bool server) {
-    const int id = server ? kHomeServer + place - 1 : serverOf(place);
+int playersRank(Call& call) {
+    return rankOfScore(others(call), playersScore(call));
+}
+
+std::pair<std::string, std::string> allianceOf(Call& call, int unionId) {
+    const parts::alliance::Alliance* alliance = unionId > 0 ? findAlliance(call.realm, unionId) : nullptr;
+    return alliance ? std::pair(alliance->name, alliance->tag) : std::pair(std::string(), std::string());
+}
+
+Json::Value describeFighter(Call& call, const Fighter& fighter, int place) {
+    const auto [unionName, unionTag] = allianceOf(call, fighter.unionId);
     return object({{"rank", place},
-                   {"serverId", id},
-                   {"serverName", serverName(id)},
-                   {"unionName", server ? "" : kAllianceNames[place % kAllianceNames.size()]},
-                   {"unionTag", server ? "" : fmt::format("{}{}", static_cast<char>('A' + place % 26), place % 10)},
-                   {"battleScore", scoreOf(place) * (server ? 20 : 5)},
-                   {"face", 1 + place % 6},
-                   {"firstUser", rankedPlayer(call, place * 2 - 1)}});
+                   {"serverId", fighter.server},
+                   {"serverName", serverName(fighter.server)},
+                   {"userName", fighter.name},
+                   {"unionName", unionName},
+                   {"unionTag", unionTag},
+                   {"battleScore", fighter.score},
+                   {"face", fighter.face}});
+}
+
+/// An alliance or a server, with the sum of its fighters' scores and the first of them.
+struct Group {
+    int id = 0;
+    int server = kHomeServerId;
+    int face = 1;
+    int score = 0;
+    /// The place on the players' board of its first fighter, from 1; 0 while it has none.
+    int first = 0;
+};
+
+void addTo(std::vector<Group>& groups, Group group, int score, int place) {
+    auto found = std::ranges::find(groups, group.id, &Group::id);
+    if (found == groups.end()) found = groups.insert(groups.end(), group);
+    found->score += score;
+    if (found->first == 0) found->first = place;
+}
+
+/// The realm's alliances by what their members won, those who won nothing last, in the order of the realm's board.
+std::vector<Group> allianceBoard(Call& call, const std::vector<Fighter>& people) {
+    std::vector<Group> groups;
+    for (const parts::alliance::Alliance& alliance : call.realm.parts.alliance.alliances)
+        groups.push_back({.id = alliance.id, .face = alliance.flag});
+    std::ranges::stable_sort(groups, {}, [&](const Group& group) { return allianceRank(call.realm, group.id); });
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        if (people[i].server == kHomeServerId && people[i].unionId > 0)
+            addTo(groups, {.id = people[i].unionId}, people[i].score, static_cast<int>(i) + 1);
+    }
+    std::erase_if(groups, [](const Group& group) { return group.first == 0; });
+    std::ranges::stable_sort(groups, std::greater{}, &Group::score);
+    return groups;
+}
+
+/// The servers that fight in the event, the realm's own among them, by what their players won.
+std::vector<Group> serverBoard(const std::vector<Fighter>& people) {
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < people.size(); ++i)
+        addTo(groups, {.id = people[i].server, .server = people[i].server}, people[i].score, static_cast<int>(i) + 1);
+    std::ranges::stable_sort(groups, std::greater{}, &Group::score);
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i].face = 1 + static_cast<int>(i) % 6;
+    return groups;
+}
+
+Json::Value describeGroup(Call& call, const std::vector<Fighter>& people, const Group& group, int place, bool server) {
+    const auto [unionName, unionTag] = server ? std::pair(std::string(), std::string()) : allianceOf(call, group.id);
+    const Fighter& first = people[static_cast<std::size_t>(group.first - 1)];
+    return object({{"rank", place},
+                   {"serverId", group.server},
+                   {"serverName", serverName(group.server)},
+                   {"unionName", unionName},
+                   {"unionTag", unionTag},
+                   {"battleScore", group.score},
+                   {"face", group.face},
+                   {"firstUser", describeFighter(call, first, group.first)}});
 }
 
 /// The places from "startIndex" to "endIndex", counted from 0.
@@ -425,40 +501,61 @@ Json::Value rankPage(Call& call, int count, Describe describe) {
     const int first = call.number("startIndex", 0);
     const int last = std::min(call.number("endIndex", first), count - 1);
     Json::Value list = array();
-    for (int index = first; index <= last; ++index) list.append(describe(index + 1));
+    for (int index = first; index <= last; ++index) list.append(describe(index));
     return object({{"rankList", list}});
 }
 
 Json::Value getKillRankList(Call& call) {
-    return rankPage(call, kRankedPlayers, [&](int place) { return rankedPlayer(call, place); });
+    const std::vector<Fighter> people = personBoard(call);
+    return rankPage(call, static_cast<int>(people.size()), [&](int index) {
+        return describeFighter(call, people[static_cast<std::size_t>(index)], index + 1);
+    });
 }
 
 Json::Value getUnionKillRankList(Call& call) {
-    return rankPage(call, kRankedAlliances, [&](int place) { return rankedGroup(call, place, false); });
+    const std::vector<Fighter> people = personBoard(call);
+    const std::vector<Group> groups = allianceBoard(call, people);
+    return rankPage(call, static_cast<int>(groups.size()), [&](int index) {
+        return describeGroup(call, people, groups[static_cast<std::size_t>(index)], index + 1, false);
+    });
 }
 
 Json::Value getServerKillRankList(Call& call) {
-    return rankPage(call, kRankedServers, [&](int place) { return rankedGroup(call, place, true); });
+    const std::vector<Fighter> people = personBoard(call);
+    const std::vector<Group> groups = serverBoard(people);
+    return rankPage(call, static_cast<int>(groups.size()), [&](int index) {
+        return describeGroup(call, people, groups[static_cast<std::size_t>(index)], index + 1, true);
+    });
 }
 
 Json::Value myInfo(Call& call) {
     const auto& user = call.player().user;
-    const parts::alliance::Alliance* alliance = user.unionId > 0 ? findAlliance(call.realm, user.unionId) : nullptr;
+    const std::vector<Fighter> people = personBoard(call);
+    const std::vector<Group> alliances = allianceBoard(call, people);
+    const std::vector<Group> servers = serverBoard(people);
+    const auto placeOf = [](const std::vector<Group>& groups, int id) {
+        const auto found = std::ranges::find(groups, id, &Group::id);
+        return found == groups.end() ? 0 : static_cast<int>(found - groups.begin()) + 1;
+    };
+    const int unionPlace = user.unionId > 0 ? placeOf(alliances, user.unionId) : 0;
+    const int serverPlace = placeOf(servers, kHomeServerId);
+    const auto [unionName, unionTag] = allianceOf(call, user.unionId);
+    const Json::Value none = object();
     return object({{"myRank", playersRank(call)},
                    {"myScore", playersScore(call)},
-                   {"myUnionRank", alliance ? 9 : 0},
-                   {"myUnionScore", alliance ? scoreOf(9) * 5 : 0},
-                   {"myServerRank", 1},
-                   {"myServerScore", scoreOf(1) * 20},
-                   {"serverId", kHomeServer},
+                   {"myUnionRank", unionPlace},
+                   {"myUnionScore", unionPlace > 0 ? alliances[static_cast<std::size_t>(unionPlace - 1)].score : 0},
+                   {"myServerRank", serverPlace},
+                   {"myServerScore", serverPlace > 0 ? servers[static_cast<std::size_t>(serverPlace - 1)].score : 0},
+                   {"serverId", kHomeServerId},
                    {"face", user.face},
-                   {"serverName", kHomeServerName},
+                   {"serverName", serverName(kHomeServerId)},
                    {"userName", user.name},
-                   {"unionName", alliance ? alliance->name : ""},
-                   {"unionTag", alliance ? alliance->tag : ""},
-                   {"firstUser", rankedPlayer(call, 1)},
-                   {"firstUnion", rankedGroup(call, 1, false)},
-                   {"firstServer", rankedGroup(call, 1, true)},
+                   {"unionName", unionName},
+                   {"unionTag", unionTag},
+                   {"firstUser", describeFighter(call, people.front(), 1)},
+                   {"firstUnion", alliances.empty() ? none : describeGroup(call, people, alliances.front(), 1, false)},
+                   {"firstServer", describeGroup(call, people, servers.front(), 1, true)},
                    {"troopList", describeMyCrossTroops(call.realm, call.player())}});
 }
 
@@ -466,11 +563,16 @@ Json::Value myInfo(Call& call) {
 
 int crossScoreOf(Call& call, const Player& player) {
     if (&player == &call.player()) return playersScore(call);
-    return scoreOfPlayer(player);
+    const std::vector<Fighter> people = personBoard(call);
+    const auto found = std::ranges::find(people, player.user.uid, &Fighter::uid);
+    return found == people.end() ? 0 : found->score;
 }
 
 int crossRankOf(Call& call, const Player& player) {
-    return rankOfScore(crossScoreOf(call, player));
+    if (&player == &call.player()) return playersRank(call);
+    const std::vector<Fighter> people = personBoard(call);
+    const auto found = std::ranges::find(people, player.user.uid, &Fighter::uid);
+    return found == people.end() ? 0 : static_cast<int>(found - people.begin()) + 1;
 }
 
 Json::Value describeCrossReport(Call& call, int reportId) {

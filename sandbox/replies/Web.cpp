@@ -107,6 +107,13 @@ std::vector<Json::Value> allServers(const WebRequest& request, const Realm& real
     return servers;
 }
 
+std::string farServerName(const std::string& serverId) {
+    for (int i = 0; i < static_cast<int>(std::size(kFarNames)); ++i) {
+        if (std::to_string(kFirstFarId + i) == serverId) return kFarNames[i];
+    }
+    return "";
+}
+
 Json::Value serverById(const std::vector<Json::Value>& servers, const std::string& id) {
     for (const Json::Value& server : servers) {
         if (server["serverId"].asString() == id) return server;
@@ -192,6 +199,12 @@ WebReply answerWeb(const WebRequest& request, const Realm& realm, const Switches
     const Json::Value body = answerService(request, realm, switches);
     if (body.isNull()) return {"There is no such page.", "text/plain", 404};
     return {writeJson(body), "application/json"};
+}
+
+std::string listedServerName(const std::string& serverId) {
+    if (serverId == kHome.serverId) return kHome.name;
+    if (serverId == kSecond.serverId) return kSecond.name;
+    return farServerName(serverId);
 }
 
 }  // namespace sandbox

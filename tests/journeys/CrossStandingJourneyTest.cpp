@@ -102,7 +102,8 @@ TEST_F(CrossStandingJourneyTest, MyInformationShowsTheLordAndTheRankThatHisScore
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_user_name/lbl_user_name"), data().user.name);
     // The developed start's reports of the event won him 5,200 over what he had: 11,297 stands behind 18 players.
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_rank/lbl_rank"), "19");
-    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_server/lbl_server"), "#Server 10001");
+    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_server/lbl_server"), "#Server 1")
+        << "the realm's own server, as the server list numbers it";
     game.tap("CrossServerMyInfoDialog/img_title_back/btn_back");
     game.waitGone("CrossServerMyInfoDialog");
 

@@ -21,11 +21,14 @@
 #include "features/world/tiles/FindMonsterDialog.h"
 #include "journeys/MarchTouches.h"
 #include "platform/WebView.h"
+#include "protocol/School.h"
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Fields.h"
 #include "sandbox/game/Realm.h"
+#include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldTiles.h"
+#include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/WorldJourney.h"
 #include "ui/ViewController.h"
@@ -144,6 +147,36 @@ TEST_F(HuntJourneyTest, AMonsterTappedOnTheMapIsFoughtItsReportReplaysTheFightAn
     EXPECT_FALSE(march(hunt.id));
     EXPECT_GE(city().stock.wood, back->load.wood);
     EXPECT_EQ(sandbox::countOf(city().soldiers, kIronCavalry), sandbox::countOf(fought.attack.left, kIronCavalry));
+}
+
+TEST_F(HuntJourneyTest, AStrikeAtTheBossLandsItsReportInTheMailAsABossHunt) {
+    keepOnly(kIronCavalry, 800);
+    game.sandbox().withPlayer([](sandbox::Player& player) {
+        player.marches.clear();
+        player.parts.battle.battles.clear();
+    });
+    const auto started =
+        ask(game, VTProtocol::School::StartAttackMonsterRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
+                                                                .targetCid = sandbox::kBossTile,
+                                                                .hid = 3,
+                                                                .takeSoldiers = {{kIronCavalry, 800}},
+                                                                .task = StartTroopOrder::Boss});
+    game.sleep(static_cast<double>(started.troop.pathtime) + 2.0);
+    const auto struck = sandboxed([](sandbox::Player& player) { return player.parts.battle.battles; });
+    ASSERT_EQ(struck.size(), 1u);
+    EXPECT_EQ(struck[0].kind, sandbox::kBossStrikeReport);
+    EXPECT_EQ(struck[0].damage, 800 * sandbox::kBlowPerSoldier);
+
+    game.tap("MainBottomBar/btn_btm_mail");
+    game.wait("MainMailDialog");
+    auto& mail = game.find<MainMailDialog>("MainMailDialog");
+    game.waitUntil("the strike's report", [&] { return mail.list().getDataCount() == 1; });
+    game.sleep(0.6);
+    game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+    game.wait("ReportDetailDialog");
+    game.waitUntil("the report's body", [] { return WebView::isShown(); });
+    EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_title"), "Boss hunt");
+    EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_destination"), tr("world_queue_info_name_attack_boss"));
 }
 
 TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopComesBackWithTheLoad) {

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/CrossRealm.h"
+#include "sandbox/game/CrossTroops.h"
+#include "sandbox/replies/Web.h"
 
 namespace sandbox {
 namespace {
@@ -44,6 +48,69 @@ TEST_F(SandboxCrossRealm, TheGridHasItsBlocksCapitalSeaAndDetails) {
     EXPECT_EQ(points[0]["type"], static_cast<int>(cross::Kind::Capital));
     EXPECT_EQ(refusal("CrossBattle.getMapStrongpointInfo", {{"cityId", cityId_}, {"cids", "1,2,3,4,5,6,7,8,9,10,11"}}),
               Code::BadRequest);
+}
+
+TEST_F(SandboxCrossRealm, TheBoardsListTheRealmsLordsAlliancesAndServersAndThePlayerWhereHisScorePutsHim) {
+    std::set<std::string> lords, alliances;
+    std::string own, ownAlliance;
+    server->withRealm([&](Realm& realm) {
+        for (const Player& player : realm.players) lords.insert(player.user.name);
+        for (const auto& lord : realm.parts.alliance.lords) lords.insert(lord.name);
+        for (const auto& alliance : realm.parts.alliance.alliances) alliances.insert(alliance.name);
+        const Player& me = *realm.find(realm.lastLoginUid);
+        own = me.user.name;
+        for (const auto& alliance : realm.parts.alliance.alliances) {
+            if (alliance.id == me.user.unionId) ownAlliance = alliance.name;
+        }
+    });
+    for (int uid = cross::kFirstForeignUid; const cross::Foreigner* who = cross::foreignerOf(uid); ++uid)
+        lords.insert(who->name);
+    const auto page = [&](const char* action) {
+        return get(std::string("CrossBattle.") + action, {{"startIndex", 0}, {"endIndex", 499}})["rankList"];
+    };
+    const Json::Value people = page("getKillRankList");
+    const Json::Value info = get("CrossBattle.myInfo");
+    ASSERT_GE(people.size(), 13u);
+    for (unsigned i = 0; i < people.size(); ++i) {
+        SCOPED_TRACE(people[i]["userName"].asString());
+        EXPECT_TRUE(lords.contains(people[i]["userName"].asString())) << "a lord of the realm or of the map";
+        EXPECT_EQ(people[i]["rank"], static_cast<int>(i) + 1);
+        EXPECT_EQ(people[i]["serverName"], listedServerName(people[i]["serverId"].asString()));
+        EXPECT_NE(people[i]["serverName"], "");
+        if (i > 0) EXPECT_LE(people[i]["battleScore"].asInt(), people[i - 1]["battleScore"].asInt());
+        if (!people[i]["unionName"].asString().empty())
+            EXPECT_TRUE(alliances.contains(people[i]["unionName"].asString()));
+    }
+    const Json::Value& mine = people[info["myRank"].asUInt() - 1];
+    EXPECT_EQ(mine["userName"], own);
+    EXPECT_EQ(mine["battleScore"], info["myScore"]);
+    EXPECT_EQ(mine["serverId"], kHomeServerId);
+    EXPECT_EQ(info["serverName"], listedServerName("1"));
+    EXPECT_EQ(info["firstUser"], people[0]);
+
+    const Json::Value groups = page("getUnionKillRankList");
+    ASSERT_GE(groups.size(), 1u);
+    for (const Json::Value& group : groups) {
+        EXPECT_TRUE(alliances.contains(group["unionName"].asString())) << group["unionName"];
+        EXPECT_EQ(people[group["firstUser"]["rank"].asUInt() - 1], group["firstUser"]);
+    }
+    ASSERT_GT(info["myUnionRank"].asInt(), 0);
+    EXPECT_EQ(groups[info["myUnionRank"].asUInt() - 1]["unionName"], ownAlliance);
+    EXPECT_EQ(groups[info["myUnionRank"].asUInt() - 1]["battleScore"], info["myUnionScore"]);
+
+    const Json::Value servers = page("getServerKillRankList");
+    std::set<int> ids;
+    int total = 0;
+    for (const Json::Value& row : servers) {
+        ids.insert(row["serverId"].asInt());
+        EXPECT_EQ(row["serverName"], listedServerName(row["serverId"].asString()));
+        total += row["battleScore"].asInt();
+    }
+    EXPECT_EQ(ids, (std::set<int>{kHomeServerId, 10001, 10002, 10003, 10004})) << "the servers of the map's players";
+    int sum = 0;
+    for (const Json::Value& row : people) sum += row["battleScore"].asInt();
+    EXPECT_EQ(total, sum) << "a server's score is its players'";
+    EXPECT_EQ(servers[info["myServerRank"].asUInt() - 1]["serverId"], kHomeServerId);
 }
 
 TEST_F(SandboxCrossRealm, SlotsCanBeTakenAndForeignIdsComeApart) {

@@ -237,6 +237,33 @@ TEST_F(SandboxHuntsAndFields, AMonsterOfSeveralLivesLeavesTheMapWithItsLastAndAH
     server->withRealm([&](Realm& realm) { EXPECT_FALSE(realm.parts.world.hunted.contains(tile)) << "both lives"; });
 }
 
+TEST_F(SandboxHuntsAndFields, AMonsterThatLostSomeOfItsLivesHealsOneForEachHalfHourUnbeaten) {
+    const int tile = monsterOfLevel(7);
+    server->withPlayer([](Player& p) { p.parts.world.monstersBeaten = 6; });
+    const auto livesLost = [&] {
+        int lost = 0;
+        server->withRealm([&](Realm& realm) {
+            const auto found = realm.parts.world.hunted.find(tile);
+            lost = found == realm.parts.world.hunted.end() ? 0 : found->second.livesLost;
+        });
+        return lost;
+    };
+    const Time pathtime = hunt(tile, "1,8,5000", 0)["troop"]["pathtime"].asInt();
+    wait(pathtime);
+    ASSERT_EQ(player().parts.battle.battles.back().result, 0);
+    EXPECT_EQ(livesLost(), 1);
+    // The troop comes home; the monster stays wounded until half an hour after its loss.
+    wait(kMonsterReturns - 10);
+    EXPECT_EQ(livesLost(), 1);
+    wait(20);
+    EXPECT_EQ(livesLost(), 0) << "healed";
+    server->withPlayer([](Player& p) { p.parts.world.stamina = kFullStamina; });
+    wait(hunt(tile, "1,8,5000", 1)["troop"]["pathtime"].asInt());
+    ASSERT_EQ(player().parts.battle.battles.back().result, 0);
+    EXPECT_TRUE(standsOnMap(tile)) << "a healed monster must be beaten for all its lives again";
+    EXPECT_EQ(livesLost(), 1);
+}
+
 TEST_F(SandboxHuntsAndFields, AHuntRecalledOnTheWayFightsNothingAndBringsItsSoldiersBack) {
     const int tile = monsterOfLevel(3);
     const Player before = player();

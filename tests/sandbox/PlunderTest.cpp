@@ -122,6 +122,17 @@ struct ScoutCase {
 };
 
 TEST_F(SandboxOutcomes, ScoutsSeeAsFarAsTheirNumberAndScoutingAllowOrAreDrivenOffAndBothLordsAreTold) {
+    int allyUid = 0;
+    std::string allyName;
+    server->withRealm([&](Realm& realm) {
+        for (const Player& player : realm.players) {
+            if (player.bot.isBot && player.user.uid != botUid) {
+                allyUid = player.user.uid;
+                allyName = player.user.name;
+                break;
+            }
+        }
+    });
     const ScoutCase cases[] = {
         {"a few against more", 5, 2, 400, false, 1, 0, 2},
         {"one that slips past scouts kept out", 1, 0, 400, true, 0, 1, 1},
@@ -137,6 +148,12 @@ TEST_F(SandboxOutcomes, ScoutsSeeAsFarAsTheirNumberAndScoutingAllowOrAreDrivenOf
         });
         alterBot([&](Player& player) {
             player.city.soldiers[3] = test.botScouts;
+            // An ally's troop stays in the city.
+            player.city.guests = {{.id = 7001,
+                                   .state = March::State::Staying,
+                                   .uid = allyUid,
+                                   .heroname = "Tamsin",
+                                   .soldiers = {{4, 650}, {7, 0}}}};
             player.parts.battle.battles.clear();
             player.parts.troops.resistTactics =
                 test.keptOut ? object({{"depatrolJoin", 0}, {"depatrolAction", 1}}) : Json::Value();
@@ -166,6 +183,14 @@ TEST_F(SandboxOutcomes, ScoutsSeeAsFarAsTheirNumberAndScoutingAllowOrAreDrivenOf
         }
         EXPECT_EQ(seen.seen.soldiers.empty(), test.depth < 2);
         if (test.depth >= 2) EXPECT_EQ(countOf(seen.seen.soldiers, 8), countOf(before.city.soldiers, 8));
+        // The ally's troop is seen with the soldiers, under its lord's name.
+        ASSERT_EQ(seen.seen.allies.size(), test.depth >= 2 ? 1u : 0u);
+        if (test.depth >= 2) {
+            EXPECT_EQ(seen.seen.allies[0].user, allyName);
+            EXPECT_EQ(seen.seen.allies[0].soldiers, (Counts{{4, 650}})) << "what it has, without its empty ranks";
+        }
+        EXPECT_EQ(body.find("Allied troops") != std::string::npos, test.depth >= 2) << body;
+        EXPECT_EQ(body.find(allyName + "</b>, led by Tamsin: 650") != std::string::npos, test.depth >= 2) << body;
         EXPECT_EQ(body.find("Wall: level") != std::string::npos, test.depth >= 3) << body;
         EXPECT_EQ(body.find("Technologies") != std::string::npos, test.depth >= 4) << body;
         EXPECT_EQ(seen.attack.left.empty() ? 0 : seen.attack.left.at(3), test.scoutsBack);

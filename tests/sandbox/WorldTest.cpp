@@ -1,4 +1,5 @@
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/WorldBoss.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
@@ -157,14 +158,45 @@ TEST_F(SandboxWorld, TheBossStandsOnItsTileFallsToMarchesAndComesBackWithTheNext
         // The pushes follow the reply.
         get("Boss.getBossRewards");
     };
+    // The newest report of a strike at the boss among the mail's battles, and its body.
+    const auto newestReport = [&] {
+        const Json::Value reports = get(
+            "Report.getReport", {{"startIndex", 0}, {"endIndex", 50}, {"reportType", 1}, {"subType", 2}})["reports"];
+        for (const Json::Value& report : reports) {
+            if (report["title"] == kBossStrikeReport) return report;
+        }
+        return Json::Value();
+    };
+    const auto body = [&](const Json::Value& report) {
+        return get("Report.getReportHtmlContent",
+                   {{"reportId", report["id"]}, {"reportType", 0}, {"viewPlace", 0}})["htmlContent"]
+            .asString();
+    };
+    client->pushes.erase(2003);
+    server->withPlayer([](Player& player) { player.marches.clear(); });
     attack();
+    ASSERT_TRUE(client->pushes.contains(2003)) << "the strike's report is told";
+    EXPECT_EQ(client->pushes[2003]["title"], kBossStrikeReport);
     ASSERT_TRUE(client->pushes.contains(1017));
     EXPECT_EQ(client->pushes[1017]["hp"].asInt64(), blood - 100 * kBlowPerSoldier);
+    const Json::Value struck = newestReport();
+    EXPECT_EQ(struck["title"], kBossStrikeReport);
+    EXPECT_EQ(struck["happencid"], kBossTile);
+    EXPECT_EQ(struck["origincid"], home);
+    const std::string told = body(struck);
+    EXPECT_NE(told.find("Damage dealt: " + withCommas(100.0 * kBlowPerSoldier)), std::string::npos) << told;
+    EXPECT_NE(told.find("Blood left: " + withCommas(static_cast<double>(blood - 100 * kBlowPerSoldier))),
+              std::string::npos)
+        << told;
 
     server->withRealm([](Realm& realm) { realm.parts.world.boss.damage = kBossFullBlood; });
     attack();
     ASSERT_TRUE(client->pushes.contains(1018));
     EXPECT_EQ(client->pushes[1018]["boss"]["hp"].asInt64(), 0);
+    const Json::Value felled = newestReport();
+    EXPECT_NE(felled["id"], struck["id"]) << "each strike has its report";
+    EXPECT_EQ(felled["actionResult"], 0);
+    EXPECT_NE(body(felled).find("final blow"), std::string::npos) << body(felled);
     const Json::Value fallen = get("Boss.getBossList");
     EXPECT_EQ(fallen["bossList"][0]["hp"].asInt64(), 0);
     EXPECT_GT(fallen["nextBossFreshTime"].asInt64(), fallen["bossList"][0]["finishTime"].asInt64());
