@@ -44,6 +44,8 @@ constexpr Place kFixedForms[] = {
     {"img_seek_bar_back/tfd_current_value", "a number that the player types, in a box of its own"},
     {"img_tax_back/rate_num", "the tax preview writes its gold as a plain integer"},
     {"ResourceBoostDialog/text_gold_count", "the boost list writes the gems in plain digits"},
+    {"BossEventRankItem/img_score_back/lbl_score", "the world boss's damage is written plain, on its board and others"},
+    {"BossDetailRankDialog/img_my_rank/lbl_my_damage_count", "and so is the player's own damage to it"},
     {"CrossBattleStrongPointInfoDialog/lbl_point", "a strong point's scores and needs are plain numbers"},
     {"CrossBattleStrongPointInfoDialog/lbl_point_need", "the same"},
     {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},

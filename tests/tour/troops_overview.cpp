@@ -29,43 +29,43 @@ void openOverview(GameDriver& game) {
 }
 
 const tour::Feature feature(
-    "troops_overview",
-    {
-        {"troops-overview", openOverview},
-        {"troops-overview-stationed",
-         openOverview,
-         {"TroopInfoDialog/img_back/panel_header/tabs/btn_guards"},
-         tour::From::City,
-         1.0},
-        {"troops-overview-allies",
-         openOverview,
-         {"TroopInfoDialog/img_back/panel_header/tabs/btn_union"},
-         tour::From::City,
-         1.0},
-        {"troops-overview-help", openOverview, {"TroopInfoDialog/img_back/panel_header/btn_intro"}},
-        {"troops-detail",
-         [](GameDriver& game) {
-             game.launchAndLogIn();
-             keepTheMarchOut(game);
-             openOverview(game);
-             game.tap("TroopInfoAttacksItem/btn_view");
-             game.wait("TroopDetailDialog/TroopDetailPanel");
-         }},
-        {"troops-detail-stratagem",
-         [](GameDriver& game) {
-             game.launchAndLogIn();
-             keepTheMarchOut(game);
-             openOverview(game);
-             // The sandbox tells of no stratagem on a march: the city's march turns back once it has
-             // attacked.
-             const auto& troops = DataManager::getInstance().troopQueues;
-             if (troops.begin() == troops.end()) throw DriverError("the city has no march");
-             MemReportTroop troop = *troops.begin();
-             troop.trickList = {{.trickId = static_cast<int>(troopDetail::TroopTrickId::ReturnAfterAttack)}};
-             routes::showTroopDetail(troop);
-             game.tap("TroopDetailPanel/TroopTrickItem");
-             game.wait("TroopTrickDetailDialog/img_back/btn_close");
-         }},
-    });
+    "troops_overview", {
+                           {"troops-overview", openOverview},
+                           {"troops-overview-stationed",
+                            openOverview,
+                            {"TroopInfoDialog/img_back/panel_header/tabs/btn_guards"},
+                            tour::From::City,
+                            1.0},
+                           {"troops-overview-allies",
+                            openOverview,
+                            {"TroopInfoDialog/img_back/panel_header/tabs/btn_union"},
+                            tour::From::City,
+                            1.0},
+                           {"troops-overview-help", openOverview, {"TroopInfoDialog/img_back/panel_header/btn_intro"}},
+                           {"troops-detail",
+                            [](GameDriver& game) {
+                                game.launchAndLogIn();
+                                keepTheMarchOut(game);
+                                openOverview(game);
+                                game.tap("TroopInfoAttacksItem/btn_view");
+                                game.wait("TroopDetailDialog/TroopDetailPanel");
+                            }},
+                           {"troops-detail-stratagem",
+                            [](GameDriver& game) {
+                                game.launchAndLogIn();
+                                keepTheMarchOut(game);
+                                openOverview(game);
+                                // The city's march, hastened by a stratagem.
+                                const auto& troops = DataManager::getInstance().troopQueues;
+                                if (troops.begin() == troops.end()) throw DriverError("the city has no march");
+                                MemReportTroop troop = *troops.begin();
+                                troop.trickList = {{.trickId = static_cast<int>(troopDetail::TroopTrickId::SpeedUp),
+                                                    .endTime = troop.endtime,
+                                                    .bufparam = 30}};
+                                routes::showTroopDetail(troop);
+                                game.tap("TroopDetailPanel/TroopTrickItem");
+                                game.wait("TroopTrickDetailDialog/img_back/btn_close");
+                            }},
+                       });
 
 }  // namespace
