@@ -8,9 +8,11 @@
 // The screens are shared among a few tests that run side by side; in a sample (`VALTORRE_SAMPLE`) only some of them
 // are opened.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -38,6 +40,9 @@ constexpr int kRefusal = 1001;
 constexpr double kPastTheWait = 21;
 constexpr int kBackKeys = 8;
 constexpr int kSecondsToComeBack = 10;
+/// Screens that play opens only once their requests have been answered, which the tour opens over an unanswered one:
+/// the command's confirmation comes from the list of commands once it knows how many remain.
+constexpr std::string_view kOpenedOnlyOnAnAnswer[] = {"world_tiles-command_sure"};
 
 enum class Silence { Refused, Unanswered };
 
@@ -74,6 +79,7 @@ protected:
         std::vector<tour::NamedStop> screens;
         int index = 0;
         for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
+            if (std::ranges::find(kOpenedOnlyOnAnAnswer, screen.id) != std::end(kOpenedOnlyOnAnAnswer)) continue;
             if (index++ % kShards == GetParam() && sample.takes(screen.id, kScreensOneIn)) screens.push_back(screen);
         }
         return screens;
