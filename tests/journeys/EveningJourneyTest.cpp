@@ -13,7 +13,6 @@
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
-#include "features/world/tiles/FindMonsterDialog.h"
 #include "journeys/MarchTouches.h"
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Alliances.h"
@@ -120,24 +119,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
 
     // On their way, a monster searched for and hunted by the iron cavalry.
     atHome({{kIronCavalry, 1500}});
-    game.tap("WorldTopBar/imageview_background/btn_search_monster");
-    auto& search = game.find<FindMonsterDialog>("FindMonsterDialog");
-    game.waitUntil("the next level", [&] { return search.monsterLevel() > 0; });
-    game.sleep(0.6);
-    game.tap("FindMonsterDialog/btn_search");
-    game.waitGone("FindMonsterDialog");
-    int monsterTile = 0;
-    game.waitUntil("the monster in view", [&] {
-        monsterTile = world.getViewCenterTilePos().tileId();
-        return world.monsterAt(monsterTile) != nullptr;
-    });
-    game.tap(*world.monsterAt(monsterTile));
-    game.wait("MonsterInfoDialog/btn_attack");
-    game.waitUntil("the permission", [&] {
-        return game.text("MonsterInfoDialog/lbl_toast") == tr("monster_info_ui_attack_success_toast");
-    });
-    game.sleep(0.6);
-    game.tap("MonsterInfoDialog/btn_attack");
+    const int monsterTile = journeys::attackTheMonsterFound(game, world, [](int level) { return level > 0; });
     const sandbox::March hunt = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(hunt.task, sandbox::March::Task::Monster);
 

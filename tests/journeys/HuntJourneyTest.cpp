@@ -18,7 +18,6 @@
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
-#include "features/world/tiles/FindMonsterDialog.h"
 #include "journeys/MarchTouches.h"
 #include "platform/WebView.h"
 #include "protocol/School.h"
@@ -74,24 +73,7 @@ protected:
 TEST_F(HuntJourneyTest, AMonsterTappedOnTheMapIsFoughtItsReportReplaysTheFightAndItsLootComesHome) {
     keepOnly(kIronCavalry, 1500);
     WorldGround& world = enterWorld();
-    game.tap("WorldTopBar/imageview_background/btn_search_monster");
-    auto& search = game.find<FindMonsterDialog>("FindMonsterDialog");
-    game.waitUntil("the next level", [&] { return search.monsterLevel() == 5; });
-    game.sleep(0.6);
-    game.tap("FindMonsterDialog/btn_search");
-    game.waitGone("FindMonsterDialog");
-    int tile = 0;
-    game.waitUntil("the monster in view", [&] {
-        tile = world.getViewCenterTilePos().tileId();
-        return world.monsterAt(tile) != nullptr;
-    });
-    game.tap(*world.monsterAt(tile));
-    game.wait("MonsterInfoDialog/btn_attack");
-    game.waitUntil("the permission", [&] {
-        return game.text("MonsterInfoDialog/lbl_toast") == tr("monster_info_ui_attack_success_toast");
-    });
-    game.sleep(0.6);
-    game.tap("MonsterInfoDialog/btn_attack");
+    const int tile = journeys::attackTheMonsterFound(game, world, [](int level) { return level == 5; });
     const int stamina = sandboxed([](sandbox::Player& player) { return player.parts.world.stamina; });
     const sandbox::March hunt = journeys::setOffWithTheFirstRow(game);
     EXPECT_EQ(hunt.targetcid, tile);

@@ -5,17 +5,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "features/mail/MainMailDialog.h"
 #include "features/troops/march/StartTroopDialog.h"
+#include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
+#include "features/world/tiles/FindMonsterDialog.h"
 #include "platform/WebView.h"
 #include "sandbox/game/Realm.h"
 #include "support/game/GameDriver.h"
 #include "support/game/WorldJourney.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 namespace journeys {
 
@@ -56,6 +60,31 @@ inline void tapCityAt(GameDriver& game, int cid) {
     game.tap(*point);
     game.wait(std::string(kCityCommands) + "btn_scout");
     game.sleep(0.6);
+}
+
+/// Searches the map for the monster of the level that the search dialog offers once `levelReady` holds, taps it and
+/// its attack button, once the monster's dialog allows the attack: the march dialog opens. Gives the monster's tile.
+inline int attackTheMonsterFound(GameDriver& game, WorldGround& world,
+                                 const std::function<bool(int level)>& levelReady) {
+    game.tap("WorldTopBar/imageview_background/btn_search_monster");
+    auto& search = game.find<FindMonsterDialog>("FindMonsterDialog");
+    game.waitUntil("the level searched for", [&] { return levelReady(search.monsterLevel()); });
+    game.sleep(0.6);
+    game.tap("FindMonsterDialog/btn_search");
+    game.waitGone("FindMonsterDialog");
+    int tile = 0;
+    game.waitUntil("the monster in view", [&] {
+        tile = world.getViewCenterTilePos().tileId();
+        return world.monsterAt(tile) != nullptr;
+    });
+    game.tap(*world.monsterAt(tile));
+    game.wait("MonsterInfoDialog/btn_attack");
+    game.waitUntil("the permission", [&] {
+        return game.text("MonsterInfoDialog/lbl_toast") == tr("monster_info_ui_attack_success_toast");
+    });
+    game.sleep(0.6);
+    game.tap("MonsterInfoDialog/btn_attack");
+    return tile;
 }
 
 /// Sends every soldier of the open march dialog's first row, and gives the march that set out.
