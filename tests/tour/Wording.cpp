@@ -57,6 +57,7 @@ constexpr Place kFixedForms[] = {
     {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},
     {"MoneyShopDialog/img_title_back/lbl_own_count", "the gem shop writes the gems owned in plain digits"},
     {"MoneyShopDialog/lbl_percent", "and the top-up progress as 250/1000"},
+    {"RecruitHeroItem/btn_recruit/img_cost/txt_recruit_cost", "a hotel guest's row writes its price in plain digits"},
 };
 // clang-format on
 

@@ -38,6 +38,7 @@ protected:
     void bind() override;
 
 private:
+    void showLeaveLine(int npcid, std::int64_t leaveDeadline, bool warn);
     void showLeaveTime();
 
     HeroFace* face_ = nullptr;

@@ -10,6 +10,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/AskAgain.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -92,6 +93,40 @@ TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
     EXPECT_EQ(infoRequests(requests), 0);
     advance(5.f);
     EXPECT_EQ(infoRequests(requests), 1);
+}
+
+TEST_F(HotelTest, AGuestsRowWritesItsPricePlainAndTheDetailWithSeparators) {
+    MemHotelHero guest;
+    guest.goldNeed = 12'500;
+    guest.id = 1;
+    guest.level = 5;
+    guest.name = "Guest1";
+    auto* row = addWidget<RecruitHeroItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow(guest);
+    EXPECT_EQ(row->find<Label>("btn_recruit/img_cost/txt_recruit_cost")->text(), "12500");
+    auto* detail = openDialog<RecruitHeroDetailDialog>(guest);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->find<Label>("img_back/btn_recruit/img_cost_back/lbl_cost")->text(), "12,500");
+}
+
+TEST_F(HotelTest, TheHeroWhoCannotBeCapturedSaysSoOnHisCard) {
+    struct Case {
+        int npcid;
+        bool line;
+    };
+    for (const Case& one : {Case{9999, true}, Case{12, false}}) {
+        MemHotelHero guest;
+        guest.id = 1;
+        guest.npcid = one.npcid;
+        auto* card = addWidget<RecruitHeroInfo>();
+        ASSERT_NE(card, nullptr);
+        card->prepareShow(guest);
+        const auto* title = card->find<Label>("img_head_back/pnl_info/lbl_leave_time_title");
+        EXPECT_EQ(title->isEnabled(), one.line) << one.npcid;
+        if (one.line) EXPECT_EQ(title->text(), tr("buy_hero_detail_not_captured"));
+        EXPECT_FALSE(card->find<Label>("img_head_back/pnl_info/lbl_leave_time")->isEnabled()) << "no time to count";
+    }
 }
 
 TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
