@@ -53,6 +53,7 @@ constexpr Place kFixedForms[] = {
     {"LevyResourceDialog/img_back/txt_pacify_dlg_detail", "the same, in its sentence"},
     {"PacifyDialog/img_back/txt_changenum_a", "pacifying writes what it costs and gives in plain digits"},
     {"PacifyDialog/img_back/txt_changenum_b", "the same"},
+    {"TradeWithMerchantPanel/img_des_back/lbl_max_limit", "the merchant's limit is written in plain digits"},
     {"ResourceBoostDialog/text_gold_count", "the boost list writes the gems in plain digits"},
     {"BossEventRankItem/img_score_back/lbl_score", "the world boss's damage is written plain, on its board and others"},
     {"BossDetailRankDialog/img_my_rank/lbl_my_damage_count", "and so is the player's own damage to it"},
