@@ -5,6 +5,8 @@
 #include "app/events/Troops.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/role/SceneCreateRole.h"
@@ -216,6 +218,30 @@ TEST_F(BuildingWindowsTest, ATapOnTheWallOpensItsWindowOnTheTabOfItsLevel) {
         wall->removeFromParent();
         advance(0.1f);
     }
+}
+
+TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKeepsThem) {
+    auto* window = openDialog<WallDialog>();
+    window->prepareShow(kWall, true);
+    advance(0.6f);
+    receiveInfo(kWall, BuildingKind::Wall,
+                R"(, "chiefHero": {"hid": 8}, "wallArea": {"leftArea": 40, "allArea": 100},
+                    "queues": [{"qid": 1, "state": 1}, {"qid": 2}, {"qid": 3}])");
+    engine::Label* count = nullptr;
+    for (const auto& child : window->children()) {
+        if (auto* badge = dynamic_cast<engine::ImageView*>(child.get()); badge && !badge->children().empty())
+            count = dynamic_cast<engine::Label*>(badge->children().front().get());
+    }
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
+    EXPECT_EQ(count->position().y, 4) << "the count sits 4 points up in its badge";
+    EXPECT_EQ(window->freeRoom(), 40);
+
+    receiveInfo(kWall, BuildingKind::Wall, R"(, "queues": [])");
+    EXPECT_FALSE(dynamic_cast<Widget*>(count->parent())->isEnabled());
+    EXPECT_EQ(window->freeRoom(), 40);
+    EXPECT_EQ(window->allRoom(), 100);
 }
 
 TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
