@@ -244,6 +244,30 @@ TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKee
     EXPECT_EQ(window->allRoom(), 100);
 }
 
+TEST_F(BuildingWindowsTest, AGrandSchoolOpensWhereItsWoundedOrFledSoldiersWait) {
+    constexpr int kSchool = 9;
+    struct Case {
+        int level;
+        int wounded;
+        int escaped;
+        int tab;
+    };
+    data().addBuilding({.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .inner = 1, .x = 4, .y = 2});
+    for (const Case c : {Case{5, 0, 0, 1}, Case{5, 3, 0, 2}, Case{6, 0, 2, 2}, Case{4, 3, 2, 0}}) {
+        SCOPED_TRACE(fmt::format("level {}, wounded {}, fled {}", c.level, c.wounded, c.escaped));
+        data().getBuilding(kSchool)->level = c.level;
+        data().buildingStateInfo.woundedNum = c.wounded;
+        data().buildingStateInfo.escapedNum = c.escaped;
+        auto* window = open(kSchool);
+        ASSERT_NE(window, nullptr);
+        receiveInfo(kSchool, BuildingKind::SchoolField);
+        advance(0.1f);
+        EXPECT_EQ(window->tabGroup()->selectedIndex(), c.tab);
+        window->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
 TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
     auto* embassy = open<EmbassyDialog>(kEmbassy);
     ASSERT_NE(embassy, nullptr);
