@@ -5,7 +5,6 @@
 #include "app/events/Troops.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
@@ -227,17 +226,14 @@ TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKee
     receiveInfo(kWall, BuildingKind::Wall,
                 R"(, "chiefHero": {"hid": 8}, "wallArea": {"leftArea": 40, "allArea": 100},
                     "queues": [{"qid": 1, "state": 1}, {"qid": 2}, {"qid": 3}])");
-    engine::Label* count = nullptr;
-    for (const auto& child : window->children()) {
-        if (auto* badge = dynamic_cast<engine::ImageView*>(child.get()); badge && !badge->children().empty())
-            count = dynamic_cast<engine::Label*>(badge->children().front().get());
-    }
+    auto* count = window->find<engine::Label>("img_queue_badge/lbl_count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "3");
     EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
     EXPECT_EQ(count->position().y, 4) << "the count sits 4 points up in its badge";
     EXPECT_EQ(window->freeRoom(), 40);
 
+    window->prepareShow(kWall, true);
     receiveInfo(kWall, BuildingKind::Wall, R"(, "queues": [])");
     EXPECT_FALSE(dynamic_cast<Widget*>(count->parent())->isEnabled());
     EXPECT_EQ(window->freeRoom(), 40);
