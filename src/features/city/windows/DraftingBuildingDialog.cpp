@@ -40,7 +40,7 @@ void DraftingBuildingDialog::bind() {
     auto* badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
     badgeCount_ = require<Label>("", kBadgeFontSize);
     badge->setName("img_queue_badge");
-    badgeCount_->setName("lbl_count");
+    badgeCount_->setName("lbl_queue_count");
     badgeCount_->setColor(kWhite);
     badgeCount_->setPosition({0, kBadgeCountY});
     badge->addChild(badgeCount_);

@@ -226,7 +226,7 @@ TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKee
     receiveInfo(kWall, BuildingKind::Wall,
                 R"(, "chiefHero": {"hid": 8}, "wallArea": {"leftArea": 40, "allArea": 100},
                     "queues": [{"qid": 1, "state": 1}, {"qid": 2}, {"qid": 3}])");
-    auto* count = window->find<engine::Label>("img_queue_badge/lbl_count");
+    auto* count = window->find<engine::Label>("img_queue_badge/lbl_queue_count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "3");
     EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
