@@ -456,7 +456,7 @@ namespace {
 TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProtectionOnlyWhenConfirmed) {
     data().addBuilding(
         {.bid = BuildingKind::Government, .cid = kCityId, .id = 9, .level = 4, .inner = 1, .x = 2, .y = 0});
-    data().user.state = 1;
+    data().user.state = UserState::NewcomerProtection;
     data().cityResource.rock = 5000;
     BuildingFunctionDialog* window = open(9);
     receiveInfo(9, BuildingKind::Government);
