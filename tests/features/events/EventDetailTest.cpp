@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventBlockRules.h"
@@ -299,3 +303,52 @@ TEST_F(EventDetailTest, TheBeerPageAsksAgainWhenItsGoodsAreUsedAnywhereButNotFor
 }
 
 }  // namespace
+
+TEST_F(EventDetailTest, ARankingRowsValuesFollowTheEndOfTheirCaptions) {
+    struct Case {
+        std::function<GameWidget*()> make;
+        std::vector<std::string> captions;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {[] { return engine::create<EventSoldierKillHighRankItem>(); },
+         {"lbl_union_title", "lbl_prestige_title"},
+         {"lbl_union", "lbl_prestige"}},
+        {[] { return engine::create<EventSoldierKillLowRankItem>(); }, {"lbl_score_title"}, {"lbl_score"}},
+        {[] { return engine::create<EventPvpUnionHighRankItem>(); }, {"lbl_leader_title"}, {"lbl_leader"}},
+    };
+    for (const Case& each : cases) {
+        GameWidget* row = each.make();
+        ASSERT_NE(row, nullptr);
+        float widest = 0;
+        for (const std::string& caption : each.captions) {
+            auto* label = row->find<engine::Label>(caption);
+            ASSERT_NE(label, nullptr) << caption;
+            ASSERT_FALSE(label->text().empty()) << caption;
+            widest = std::max(widest, label->textSize().width);
+        }
+        for (std::size_t i = 0; i < each.values.size(); ++i) {
+            const float captionX = row->find<engine::Widget>(each.captions[i])->position().x;
+            EXPECT_FLOAT_EQ(row->find<engine::Widget>(each.values[i])->position().x, captionX + widest + 5)
+                << each.values[i];
+        }
+    }
+}
+
+TEST_F(EventDetailTest, APodiumBandOfGoldAloneWritesItsAmountInTheShopsLettering) {
+    auto* row = engine::create<EventComponentRankRewardItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow({.money = 1'500'000}, 0);
+    const std::function<const engine::LabelBMFont*(const engine::Node&)> lettering =
+        [&](const engine::Node& node) -> const engine::LabelBMFont* {
+        for (const auto& child : node.children()) {
+            if (const auto* label = dynamic_cast<const engine::LabelBMFont*>(child.get())) return label;
+            if (const auto* found = lettering(*child)) return found;
+        }
+        return nullptr;
+    };
+    const auto* amount = lettering(*row);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "1,500,000");
+    EXPECT_FLOAT_EQ(amount->scale(), 0.6f);
+}
