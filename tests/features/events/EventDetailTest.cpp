@@ -17,6 +17,7 @@
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
 #include "features/events/festival/ShareAndReceiveRank.h"
+#include "features/events/festival/TreasureGoods.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
@@ -302,8 +303,6 @@ TEST_F(EventDetailTest, TheBeerPageAsksAgainWhenItsGoodsAreUsedAnywhereButNotFor
     EXPECT_THAT(requests, IsEmpty()) << "an event without its goods";
 }
 
-}  // namespace
-
 TEST_F(EventDetailTest, ARankingRowsValuesFollowTheEndOfTheirCaptions) {
     struct Case {
         std::function<GameWidget*()> make;
@@ -352,3 +351,21 @@ TEST_F(EventDetailTest, APodiumBandOfGoldAloneWritesItsAmountInTheShopsLettering
     EXPECT_EQ(amount->text(), "1,500,000");
     EXPECT_FLOAT_EQ(amount->scale(), 0.6f);
 }
+
+TEST_F(EventDetailTest, TheTreasurePageAsksAgainOnceATreasureIsOpened) {
+    open<EventDetailTreasureDialog>(1103);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 507, "count": 1}, {"gid": 508, "count": 1}]})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    auto* detail = view().getDialog<EventDetailTreasureDialog>();
+    ASSERT_NE(detail, nullptr);
+    auto* opener = blockOf<EventComponentTreasureExchange>(detail);
+    ASSERT_NE(opener, nullptr);
+    forget();
+    tapOn(opener, "btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    forget();
+    receive("Goods/useGoods", R"({"goods": {"gid": 507, "count": 0}})");
+    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+}
+
+}  // namespace
