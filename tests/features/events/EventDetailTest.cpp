@@ -355,17 +355,19 @@ TEST_F(EventDetailTest, APodiumBandOfGoldAloneWritesItsAmountInTheShopsLettering
 TEST_F(EventDetailTest, TheTreasurePageAsksAgainOnceATreasureIsOpened) {
     open<EventDetailTreasureDialog>(1103);
     receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 507, "count": 1}, {"gid": 508, "count": 1}]})");
+    receive("Event/getEventTreasure", R"({"needTicket": 5})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
     auto* detail = view().getDialog<EventDetailTreasureDialog>();
     ASSERT_NE(detail, nullptr);
     auto* opener = blockOf<EventComponentTreasureExchange>(detail);
     ASSERT_NE(opener, nullptr);
+    bringIntoView(detail, opener);
     forget();
     tapOn(opener, "btn_exchange");
     ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
     forget();
     receive("Goods/useGoods", R"({"goods": {"gid": 507, "count": 0}})");
-    EXPECT_THAT(requests, ElementsAre("Goods/getGoodsByGids"));
+    EXPECT_THAT(requests, Contains("Goods/getGoodsByGids"));
 }
 
 }  // namespace

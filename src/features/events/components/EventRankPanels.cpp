@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/widgets/Label.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
 #include "ui/widgets/faces/UserFace.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
-#include "engine/widgets/Label.h"
 
 using namespace engine;
 
