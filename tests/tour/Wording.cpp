@@ -62,6 +62,7 @@ constexpr Place kFixedForms[] = {
     {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},
     {"MoneyShopDialog/img_title_back/lbl_own_count", "the gem shop writes the gems owned in plain digits"},
     {"MoneyShopDialog/lbl_percent", "and the top-up progress as 250/1000"},
+    {"EventComponentHalloweenRewardIcon/lbl_count", "an achievement's reward writes its count as x and plain digits"},
 };
 // clang-format on
 
