@@ -133,7 +133,9 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
         advance(0.6f);
         forget();
         tapOn(dialog, "btn_buy");
-        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "not a purchase and then a use";
+        tapOn(dialog, "btn_buy");
+        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"))
+            << "not a purchase and then a use, and a double tap buys once";
         EXPECT_EQ(lastRequest["id"].asInt(), gid + 500);
         EXPECT_EQ(lastRequest["hid"].asInt(), 0);
         EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId) << "the hotel's own city";
