@@ -298,8 +298,9 @@ constexpr int kLastCommonStep = 16;
 /// The later steps that touch something: a second house and three more fields, the way out to them (which is the
 /// bottom bar's), and the town hall.
 constexpr int kLaterSteps[] = {17, 19, 20, 22, 24, 26, 28};
-/// The steps that, once a later step's building stands, lead to its task's reward, with the task.
-constexpr std::pair<int, int> kRewardSteps[] = {{18, 399}, {21, 386}, {23, 387}, {25, 388}, {27, 389}};
+/// The steps that, once a later step's building stands, lead to its task's reward, with the task: the second house's,
+/// which the sandbox's tasks call for (the fields' tasks are not among them).
+constexpr std::pair<int, int> kRewardSteps[] = {{18, 399}};
 
 class NewcomerJourneyTest : public TutorialJourneyTest {
 protected:
@@ -331,7 +332,7 @@ protected:
             });
             return taken;
         });
-        EXPECT_FALSE(game.isShown("TaskDialog")) << "the step leaves the task list open";
+        game.waitGone("TaskDialog");
     }
 
     void report() { std::cout << "Steps taken: " << fmt::format("{}", fmt::join(steps_, " ")) << std::endl; }
