@@ -13,6 +13,7 @@
 #include "util/ServerClock.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -116,6 +117,23 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     ASSERT_EQ(hotel->offer().heroes.size(), 1u);
     EXPECT_EQ(hotel->offer().heroes.front().id, 2);
     EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(HotelTest, ARefreshBoughtWithoutTheHotelOpenIsBoughtOnceByADoubleTap) {
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    ASSERT_NE(bell, nullptr);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 23, "count": 0, "name": "Bell"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 523, "gid": 23, "oriPrice": 20}]})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 23, "count": 0}})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, Contains("Shop/buyGoodsAndUse")) << "answered, it buys again";
 }
 
 TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEitherGoods) {
