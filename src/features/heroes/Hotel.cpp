@@ -327,12 +327,14 @@ void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseRespon
     takeOffer({});
 }
 
-void buyHotelRefresh(const MemShopInfo& offer) {
-    sendRequest(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()));
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
-        hotel->await<VTProtocol::Shop::BuyGoodsAndUseResponse>(
-            [hotel](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { hotel->takeBoughtRefresh(reply); });
-    }
+void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer) {
+    // The hotel open when the answer comes takes it; the buyer's button waits for it.
+    buyer.request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
+                  [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+                      if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>())
+                          hotel->takeBoughtRefresh(reply);
+                  },
+                  {.hold = &hold});
 }
 
 void HotelDialog::takeOffer(HotelOffer offer) {

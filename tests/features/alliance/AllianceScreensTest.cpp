@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -85,6 +87,48 @@ TEST_F(AllianceScreensTest, EachPositionSeesTheEntriesItsRightsAllow) {
         const float height = info->entries().front()->size().height;
         EXPECT_EQ(info->entries().front()->position().y, std::max(c.entries * height, 300.f) - height);
         window->instantHideDialog();
+    }
+}
+
+TEST_F(AllianceScreensTest, ALongAnnouncementScrollsUnderTheFingerWhileTheHallStaysPut) {
+    // As long as the editor lets it be, in one paragraph, and then in lines of its own.
+    for (const std::string& lines :
+         {std::string("Gather at the ford at dawn. Every lord sends his spearmen to the eastern camp, and the archers "
+                      "hold the walls until the beacon burns. Shields to the front, horses to the flanks. No one "
+                      "marches alone."),
+          [] {
+              std::string text;
+              for (int i = 1; i <= 12; ++i) text += fmt::format("Line {} of the orders for the week.\\n", i);
+              return text;
+          }()}) {
+        UnionDialog* window = openWindow(UnionPosition::Member, fmt::format(R"(, "announcement": "{}")", lines));
+        auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel());
+        ASSERT_NE(info, nullptr);
+        auto* box =
+            info->find<engine::ScrollView>("scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce");
+        auto* hall = info->find<engine::ScrollView>("scr_back");
+        ASSERT_TRUE(box && hall);
+        EXPECT_GT(box->innerContainer()->size().height, box->size().height) << "the whole text, taller than its box";
+
+        // A finger drags the announcement up: its later lines come into view, and the hall around it does not move.
+        const engine::Rect area = box->toWorld().bounds(box->localBounds());
+        const engine::Vec2 from = area.center() - engine::Vec2{0, area.height / 3};
+        const float boxBefore = box->innerContainer()->position().y;
+        const float hallBefore = hall->innerContainer()->position().y;
+        auto& touches = engine::Director::get().touches();
+        touches.dispatch(engine::TouchPhase::Began, {0, from});
+        for (int step = 1; step <= 10; ++step) {
+            advance(0.04f);
+            touches.dispatch(engine::TouchPhase::Moved, {0, from + engine::Vec2{0, 6.f * static_cast<float>(step)}});
+        }
+        touches.dispatch(engine::TouchPhase::Ended, {0, from + engine::Vec2{0, 60}});
+        advance(0.04f);
+        EXPECT_GT(box->innerContainer()->position().y, boxBefore + 30);
+        EXPECT_NEAR(hall->innerContainer()->position().y, hallBefore, 0.5f);
+        advance(2);
+        EXPECT_NEAR(hall->innerContainer()->position().y, hallBefore, 0.5f) << "nor glides after";
+        window->instantHideDialog();
+        advance(0.6f);
     }
 }
 

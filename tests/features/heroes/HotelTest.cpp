@@ -14,6 +14,7 @@
 #include "util/ServerClock.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -153,6 +154,23 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
 }
 
+TEST_F(HotelTest, ARefreshBoughtWithoutTheHotelOpenIsBoughtOnceByADoubleTap) {
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    ASSERT_NE(bell, nullptr);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 23, "count": 0, "name": "Bell"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 523, "gid": 23, "oriPrice": 20}]})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 23, "count": 0}})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, Contains("Shop/buyGoodsAndUse")) << "answered, it buys again";
+}
+
 TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEitherGoods) {
     HotelDialog* hotel = openHotel();
     ASSERT_NE(hotel, nullptr);
@@ -168,7 +186,9 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
         advance(0.6f);
         forget();
         tapOn(dialog, "btn_buy");
-        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "not a purchase and then a use";
+        tapOn(dialog, "btn_buy");
+        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"))
+            << "not a purchase and then a use, and a double tap buys once";
         EXPECT_EQ(lastRequest["id"].asInt(), gid + 500);
         EXPECT_EQ(lastRequest["hid"].asInt(), 0);
         EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId) << "the hotel's own city";

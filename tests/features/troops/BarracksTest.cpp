@@ -170,7 +170,8 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
 
     data().user.money = price;
     tapOn(dialog, "img_back/btn_build_now");
-    EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes"));
+    tapOn(dialog, "img_back/btn_build_now");
+    EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["moneyCost"].asInt(), price);
     EXPECT_EQ(lastRequest["soldierCount"].asInt(), 400);
 }
@@ -194,7 +195,8 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
     EXPECT_FALSE(drum->find<Widget>("btn_buy")->isEnabled()) << "an offer without an id would buy nothing";
     forget();
     tapOn(charter, "btn_buy");
-    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    tapOn(charter, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["id"].asInt(), 41);
 
     receive("Shop/buyGoodsAndUse", R"({"gid": 57, "count": 1, "addPeople": 500})");
