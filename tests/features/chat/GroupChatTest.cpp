@@ -170,13 +170,15 @@ TEST_F(GroupChatTest, TheMakerSeesTheSettingsAndAMemberOnlyWhatTheRoomAllows) {
         EXPECT_EQ(dialog->find<engine::Widget>("btn_add")->isEnabled(), c.invite) << c.maker << c.freeInvite;
         EXPECT_EQ(dialog->members().size(), 2u);
         // The invite button's icon stands 10 before its words, the two about the button's middle.
-        auto* add = dialog->find<engine::Widget>("btn_add");
         auto* words = dialog->find<engine::Label>("btn_add/lbl_add");
         auto* icon = dialog->find<engine::Widget>("btn_add/img_add");
-        ASSERT_TRUE(add && words && icon);
+        ASSERT_TRUE(words && icon);
+        auto* add = dynamic_cast<engine::Widget*>(words->parent());
+        ASSERT_NE(add, nullptr);
         const float textLeft = words->boundingBox().center().x - words->textSize().width / 2;
         EXPECT_NEAR(icon->boundingBox().maxX() + 10, textLeft, 0.5f);
-        EXPECT_NEAR(icon->boundingBox().minX() + textLeft + words->textSize().width, add->size().width + 10, 0.5f);
+        const float middle = (0.5f - add->anchorPoint().x) * add->size().width;
+        EXPECT_NEAR(icon->boundingBox().minX() + textLeft + words->textSize().width, 2 * middle + 10, 0.5f);
         dialog->instantHideDialog();
         advance(0.1f);
     }

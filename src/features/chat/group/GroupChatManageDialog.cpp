@@ -132,12 +132,13 @@ void GroupChatManageDialog::refreshInviteLabel() {
     setText("btn_add/lbl_add", fmt::format("{} ({}/{})", tr("chat_ui_group_invite_member"), members_.size(),
                                            GroupChatManager::getInstance().maxMemberCount));
     // The icon stands 10 before the words, the two together about the button's middle.
-    auto* button = find<engine::Widget>(kAdd);
     auto* label = find<engine::Label>("btn_add/lbl_add");
     auto* icon = find<engine::Widget>("btn_add/img_add");
-    if (!button || !label || !icon) return;
+    auto* button = label ? dynamic_cast<engine::Widget*>(label->parent()) : nullptr;
+    if (!button || !icon) return;
     constexpr float kGap = 10;
-    const float middle = button->size().width / 2;
+    // A child stands from its parent's anchor point.
+    const float middle = (0.5f - button->anchorPoint().x) * button->size().width;
     const float words = label->textSize().width, iconWidth = icon->size().width;
     const float wordsLeft = middle + kGap - words / 2 + iconWidth / 2;
     const float iconMiddle = wordsLeft - kGap - iconWidth / 2;
