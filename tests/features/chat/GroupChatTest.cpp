@@ -81,8 +81,11 @@ TEST_F(GroupChatTest, LeavingIsAskedFromTheButtonAndTheMarginAroundIt) {
     advance(0.1f);
     auto* row = list->getCreatedWidgetAt(0);
     ASSERT_NE(row, nullptr);
+    // The margin lies under the button, so it is touched where the button does not reach.
     for (const char* place : {"btn_delete", "pnl_delete"}) {
-        tapOn(row, place);
+        auto* target = row->find<engine::Widget>(place);
+        ASSERT_NE(target, nullptr) << place;
+        target->fireTouchEvent(engine::TouchEvent::Ended);
         auto* question = view().getDialog<CommonWarningDialog>();
         ASSERT_NE(question, nullptr) << place;
         view().removeDialog(question);
