@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -17,6 +19,7 @@
 #include "routes/Alliance.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -227,6 +230,7 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
     receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 3}}));
     advance(0.6f);
     EXPECT_TRUE(handOver->viceLeaders().empty());
+    EXPECT_TRUE(handOver->isNeedMask()) << "the hand-over dims the screen behind it; leaving and resigning do not";
     forget();
     tapOn(handOver, "btn_ok");
     EXPECT_THAT(toasts(), ElementsAre(tr("union_info_change_leader_worning")));
@@ -235,6 +239,7 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
 
     auto* leave = openDialog<LeaveUnionDialog>();
     advance(0.6f);
+    EXPECT_FALSE(leave->isNeedMask());
     tapOn(leave, "btn_ok");
     auto* question = view().getDialog<CommonWarningDialog>();
     ASSERT_NE(question, nullptr);
@@ -289,6 +294,29 @@ TEST_F(AllianceScreensTest, TheListOfAlliancesAsksForEachPageOnce) {
     EXPECT_EQ(lastRequest["page"].asInt(), 1);
     EXPECT_TRUE(find->isApplied(2));
     EXPECT_FALSE(find->isApplied(3));
+}
+
+TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) {
+    routes::showUnionFind();
+    auto* join = view().getDialog<UnionJionDialog>();
+    ASSERT_NE(join, nullptr);
+    join->switchToPanel(UnionJoinTab::Invitations);
+    auto* invitations = dynamic_cast<InviteUnionPanel*>(join->getCurrentPanel());
+    ASSERT_NE(invitations, nullptr);
+    receive("Union/getUnionApplyInvite",
+            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en"},
+                                         {"id": 5, "name": "Ravens", "tag": "RVN", "rank": 0, "language": "en"}]})");
+    advance(0.1f);
+    auto* list = invitations->find<RecyclingListView>("pnl_list/list_invites");
+    ASSERT_NE(list, nullptr);
+    std::array<engine::Widget*, 2> rows{list->getCreatedWidgetAt(0), list->getCreatedWidgetAt(1)};
+    ASSERT_NE(rows[0], nullptr);
+    ASSERT_NE(rows[1], nullptr);
+    EXPECT_EQ(text(*rows[0], "lbl_rank"), "12345");
+    EXPECT_TRUE(shown(*rows[0], "lbl_rank_title"));
+    EXPECT_EQ(text(*rows[0], "lbl_language"), tr("setting_language_en"));
+    EXPECT_FALSE(shown(*rows[1], "lbl_rank_title")) << "an alliance without a rank has no rank line";
+    EXPECT_FALSE(shown(*rows[1], "lbl_rank"));
 }
 
 TEST_F(AllianceScreensTest, TheBenefitsSheetDimsItsWayInWithoutAnEmbassy) {
