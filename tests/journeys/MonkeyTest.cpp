@@ -14,7 +14,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -258,7 +257,9 @@ protected:
     }
 
     void note(std::string action) {
-        journal.push_back(action);
+        // The frame and the game's clock at each action: the same seed must come to each at the same moment.
+        journal.push_back(fmt::format("{} [frame {}, {} ms]", action, game.frames(),
+                                      game.nowMillis() - GameDriver::kDefaultStartMillis));
         log_.push_back(std::move(action));
         if (log_.size() > kActionsRemembered) log_.pop_front();
     }
@@ -337,6 +338,9 @@ protected:
         return {journal, screensOpened};
     }
 
+    /// A connection cut under a request in flight leaves it to the socket's thread whether the request is lost or
+    /// goes out again on the next connection, which no seed decides: a replay does without those mishaps.
+    bool cutsConnections = true;
     int returns = 0;
     int mishaps = 0;
     std::set<std::string> screensOpened;
@@ -349,7 +353,8 @@ protected:
 private:
     void act() {
         learnPairs();
-        const Action action = pickAction(kWeights);
+        Action action = pickAction(kWeights);
+        if (!cutsConnections && (action == Action::DropAtNext || action == Action::DropAll)) action = Action::Wait;
         if (MonkeyJourneyTest::act(action)) return;
         switch (action) {
             case Action::Refuse:
@@ -554,12 +559,14 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    cutsConnections = false;
     const Played played = replay(kActions);
     // The screens that the game opened, in its order, then its journal.
     std::vector<std::string> record;
     for (const std::string& line : played.journal) {
         if (!line.starts_with(kOpenNote)) continue;
-        const std::string id = line.substr(std::strlen(kOpenNote));
+        const std::string noted = line.substr(std::strlen(kOpenNote));
+        const std::string id = noted.substr(0, noted.find(" ["));
         record.push_back(id + (played.screensOpened.contains(id) ? " opened" : " not opened"));
     }
     const std::size_t screensEnd = record.size();
@@ -587,14 +594,13 @@ TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     // The seed decides which screens a game opens, and in which order.
     EXPECT_EQ(std::vector(again.begin(), again.begin() + againScreensEnd),
               std::vector(record.begin(), record.begin() + screensEnd));
-    // Within a screen the touches follow the frames, and a wait for the network runs as many frames as the
-    // network takes: where the two games part is told, for the one who looks into it.
-    for (std::size_t i = screensEnd, j = againScreensEnd; i < record.size() && j < again.size(); ++i, ++j) {
-        if (again[j] == record[i]) continue;
-        std::cout << "The touches part at line " << i - screensEnd << " of the journal: once " << record[i]
-                  << ", again " << again[j] << '\n';
-        break;
-    }
+    // And within them the same touches, at the same frames of the same clock.
+    const auto [once, twice] = std::mismatch(record.begin() + static_cast<std::ptrdiff_t>(screensEnd), record.end(),
+                                             again.begin() + static_cast<std::ptrdiff_t>(againScreensEnd), again.end());
+    EXPECT_TRUE(once == record.end() && twice == again.end())
+        << "The two games part at line " << once - record.begin() - static_cast<std::ptrdiff_t>(screensEnd)
+        << " of the journal: once " << (once == record.end() ? "the end" : *once) << ", again "
+        << (twice == again.end() ? "the end" : *twice);
 }
 
 /// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses
