@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -27,11 +28,18 @@
 #include "app/GameController.h"
 #include "app/settings/Settings.h"
 #include "engine/base/Random.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/CityTouches.h"
+#include "routes/City.h"
+#include "routes/CrossBattle.h"
+#include "routes/Troops.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/LiveBattle.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -43,6 +51,9 @@ namespace {
 using engine::Vec2;
 
 constexpr int kDefaultActions = 300;
+/// Where the cross-server map opens, among the provinces of the north, and how long the national war goes on.
+constexpr int kCrossMapTile = 20'020;
+constexpr int kWarSeconds = 4 * 3600;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
 /// How the journal notes a round's screen.
 constexpr const char* kOpenNote = "open ";
@@ -350,7 +361,7 @@ protected:
     std::vector<std::string> findings;
     std::vector<tour::NamedStop> screens;
 
-private:
+protected:
     void act() {
         learnPairs();
         Action action = pickAction(kWeights);
@@ -450,12 +461,12 @@ private:
 
     /// Close buttons, else back keys, and time for what is under way, until only the city is left. A button that only
     /// looks like a close (a header's "back" that writes a message) opens a dialog more: it is not tapped again.
-    bool canReturn() {
+    bool canReturn(const std::function<bool()>& atRest = isBareCity) {
         std::string tapped;
         int dialogsBefore = 0;
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
-            if (isBareCity()) return true;
+            if (atRest() || isBareCity()) return true;
             if (!tapped.empty() && dialogCount() > dialogsBefore) opensMore_.insert(tapped);
             dialogsBefore = dialogCount();
             tapped = tapCloseButton();
@@ -544,6 +555,82 @@ TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPas
     EXPECT_EQ(tried, 2);
     const tour::Stop broken{.name = "broken", .open = [] { (void)std::vector<int>().at(0); }};
     EXPECT_THROW(tour::open(game, broken), DriverError);
+}
+
+/// Places beyond the developed city where play goes on for long: the monkey starts a round in each, freshly arrived,
+/// and must find its way back to it at rest, or to the city.
+struct Place {
+    const char* name;
+    void (*arrive)(GameDriver&);
+    bool (*atRest)();
+};
+
+bool isOnGround(CitySceneType ground) {
+    return SceneBaseCity::running() && routes::currentGround() == ground &&
+           ViewController::getInstance().getDialogCount() == 0 && GameController::getInstance().isOnline();
+}
+
+const Place kPlaces[] = {
+    {"the world map",
+     [](GameDriver& game) {
+         routes::loadGround(CitySceneType::World);
+         game.sleep(2);
+     },
+     [] { return isOnGround(CitySceneType::World); }},
+    {"the cross-server battle",
+     [](GameDriver& game) {
+         routes::showCrossBattleMap(kCrossMapTile);
+         game.sleep(4);
+     },
+     [] { return isOnGround(CitySceneType::CrossBattle); }},
+    {"a live battle",
+     [](GameDriver& game) {
+         routes::showBattleControl(liveBattle::marchOnABot(game));
+         game.sleep(2);
+     },
+     [] {
+         const auto& view = ViewController::getInstance();
+         return view.getDialogCount() == 1 && view.getDialog<BattleStrategyControlDialog>() != nullptr;
+     }},
+    {"the national war",
+     [](GameDriver& game) {
+         game.sandbox().withRealm([](sandbox::Realm& realm) {
+             sandbox::Player& player = *realm.find(realm.lastLoginUid);
+             sandbox::war::scheduleWar(realm, player.now - 60, player.now + kWarSeconds);
+             sandbox::war::runWar(realm, player.now);
+             sandbox::war::enter(realm, player.user.unionId, player.now);
+         });
+         game.launchAndLogIn();
+         routes::loadGround(CitySceneType::World);
+         game.sleep(2);
+     },
+     [] { return isOnGround(CitySceneType::World); }},
+};
+
+TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAndTheNationalWar) {
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    seedAll();
+    for (const Place& place : kPlaces) {
+        // Each place from a fresh game, with no mishap of the last round still waiting for its request.
+        game.sandbox().forgetMishaps();
+        relaunch();
+        note(fmt::format("arrive at {}", place.name));
+        try {
+            place.arrive(game);
+        } catch (const DriverError& error) {
+            ADD_FAILURE() << "Cannot arrive at " << place.name << ": " << error.what();
+            continue;
+        }
+        learnPairs();
+        for (int done = 0; done < kActionsBetweenReturns; ++done) act();
+        if (!canReturn(place.atRest)) {
+            ADD_FAILURE() << fmt::format(
+                "After a round from {}, back keys and close buttons do not lead back to it "
+                "or to the city from {}; the last actions were:{}\n{}",
+                place.name, whatIsInTheWay(), lastActions(), Screen().describe());
+        }
+        forgetActions();
+    }
 }
 
 /// Set in the second process of the replay: the file that its journal goes to.
