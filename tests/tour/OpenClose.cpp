@@ -73,7 +73,7 @@ Census Census::take() {
     };
 }
 
-OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
+OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds, bool launchEachRound) {
     OpenCloseResult result;
     open(game, stop);
     result.isDialog = dialogCount() > 0;
@@ -85,7 +85,7 @@ OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
     result.before = Census::take();
     Census middle = result.before;
     // A screen whose way there launches the game has been launched once; the rounds watch that one game.
-    game.keepPlayingOnLaunch(true);
+    game.keepPlayingOnLaunch(!launchEachRound);
     for (int round = 0; round < rounds; ++round) {
         if (round == firstHalf) middle = Census::take();
         open(game, stop);

@@ -128,8 +128,8 @@ private:
     std::size_t pages_ = 0;
 };
 
-/// Returns what is wrong with the stop: what it leaves behind. A stop from the city takes the shared one, unless
-/// `fresh`.
+/// Returns what is wrong with the stop: what it leaves behind. A stop from the city takes the shared game, unless
+/// `fresh`: then it has a game of its own, launched again in each round where its way there says so.
 std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds, SharedCity& city, bool fresh) {
     if (stop.from == From::Nothing) {
         fmt::print("  skipped: it launches the game itself\n");
@@ -146,7 +146,7 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds, SharedC
         GameDriver& game = shared ? city.take() : *own;
         if (!shared) arrive(game, stop.from);
         const auto start = std::chrono::steady_clock::now();
-        const OpenCloseResult result = openAndClose(game, stop, rounds);
+        const OpenCloseResult result = openAndClose(game, stop, rounds, fresh);
         if (!result.isDialog) {
             city.drop();
             fmt::print("  skipped: it opens no dialog\n");
@@ -165,7 +165,7 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds, SharedC
 }
 
 /// A driver that waits in vain on a loaded machine is not a leak: a screen whose rounds fail is given them once more,
-/// in a fresh game, and only what fails twice counts.
+/// in a fresh game launched for each round as its way there says, and only what fails twice counts.
 std::vector<std::string> openAndCloseTwiceIfNeeded(const Stop& stop, int rounds, SharedCity& city) {
     auto faults = openAndCloseAgain(stop, rounds, city, false);
     if (faults.empty()) return faults;
