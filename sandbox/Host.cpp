@@ -141,6 +141,12 @@ void Host::serve(Client& client, const Json::Value& request) {
     ++traffic.received;
     ++client.traffic.received;
     record(request);
+    // A login to a server closed for maintenance is cut off, as the realm's own connections are.
+    const std::string& closed = switches.maintenanceServerId;
+    if (!closed.empty() && request["type"] == "User" && request["serverId"].isString() &&
+        request["serverId"].asString() == closed) {
+        return client.connection.reset();
+    }
     const Mishap mishap = takeMishap(pairOf(request));
     const Json::Value reply = mishap.body ? replyTo(request, *mishap.body, mishap.code) : carryOut(client, request);
     if (mishap.drop) return client.connection.close();

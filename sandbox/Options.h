@@ -39,6 +39,8 @@ struct Switches {
     std::string upgradeUrl{};
     /// The server list says so, and game connections are closed at once.
     bool maintenance = false;
+    /// Another server of the list that is closed for maintenance: the list says so, and a login to it is cut off.
+    std::string maintenanceServerId{};
     /// When above 0, the next account to log in is found on a vacation with this long to go.
     int vacationSeconds = 0;
     /// When false, every HTTP request is answered with status 503.

@@ -158,6 +158,10 @@ Server::Traffic Server::settle() {
     return host_->countedTraffic();
 }
 
+std::unique_lock<std::mutex> Server::hold() {
+    return std::unique_lock(host_->mutex);
+}
+
 Json::Value Server::playerState() {
     Json::Value state;
     change(*host_, [&] {

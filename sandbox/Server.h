@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
     /// Returns once all that has reached the server's sockets is answered and written (delayed replies only when they
     /// are due). A client that has written `received` frames and read `sent` frames has nothing in flight.
     Traffic settle();
+    /// While the lock is held the server serves nothing of its own accord: what arrives waits for the next `settle`.
+    /// Held while a client runs a frame, it keeps the answers to that frame's requests for the next one, however fast
+    /// the machine.
+    [[nodiscard]] std::unique_lock<std::mutex> hold();
     /// From now on `settle` leaves out the frames of every connection that logs in to this account, from its first,
     /// so that the traffic of a client in another process does not stand in the way of the one in this process.
     void leaveOutOfTraffic(int uid);

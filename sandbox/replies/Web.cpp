@@ -75,9 +75,9 @@ Json::Value describe(const Listed& listed, const WebRequest& request, const Real
     // The two servers of the realm know every lord; a far province only the one who last played there.
     const bool far = listed.serverId != kHome.serverId && listed.serverId != kSecond.serverId;
     const bool known = lord && (!far || lord->parts.player.serverId == listed.serverId);
-    const int status = listed.serverId == kHome.serverId && switches.maintenance ? kStatusMaintenance
-                       : listed.serverId == kSecond.serverId                     ? kStatusNew
-                                                                                 : kStatusRunning;
+    const bool closed =
+        (listed.serverId == kHome.serverId && switches.maintenance) || listed.serverId == switches.maintenanceServerId;
+    const int status = closed ? kStatusMaintenance : listed.serverId == kSecond.serverId ? kStatusNew : kStatusRunning;
     return object({{"serverId", listed.serverId},
                    {"name", listed.name},
                    {"ip", request.localAddress},

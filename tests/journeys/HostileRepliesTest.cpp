@@ -39,8 +39,15 @@
 #include "protocol/AppMessageFactory.h"
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
+#include "routes/City.h"
+#include "routes/CrossBattle.h"
+#include "routes/Troops.h"
+#include "sandbox/game/NationalWar.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
 #include "support/Sample.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/LiveBattle.h"
 #include "support/protocol/ReplyExamples.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -58,6 +65,9 @@ constexpr int kScreenShards = 8;
 /// In a sample, about one screen in this many is opened with hostile answers.
 constexpr int kScreensOneIn = 3;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
+/// Where the cross-server map opens, among the provinces of the north, and how long the national war goes on.
+constexpr int kCrossMapTile = 20'020;
+constexpr int kWarSeconds = 4 * 3600;
 /// Bodies that the sandbox sent, kept for each class.
 constexpr std::size_t kCapturedPerClass = 2;
 /// Frames sent between two frames of the game, so that several arrive together as they do from a busy server.
@@ -523,6 +533,39 @@ TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
     report(std::chrono::steady_clock::now() - started);
 
     EXPECT_EQ(figures_.classes, static_cast<int>(VTProtocol::allReplyClasses().size()));
+    expectStillInTheCity();
+}
+
+/// The places beyond the city where play goes on for long, opened as screens are, with hostile answers to what they
+/// ask and hostile pushes while they stand.
+const tour::Stop kPlaces[] = {
+    {.name = "the world map", .open = [] { routes::loadGround(CitySceneType::World); }, .seconds = 2},
+    {.name = "the cross-server battle", .open = [] { routes::showCrossBattleMap(kCrossMapTile); }, .seconds = 4},
+    {.name = "a live battle",
+     .open = [](GameDriver& game) { routes::showBattleControl(liveBattle::marchOnABot(game)); },
+     .seconds = 2},
+    {.name = "the national war",
+     .open =
+         [](GameDriver& game) {
+             game.sandbox().withRealm([](sandbox::Realm& realm) {
+                 sandbox::Player& player = *realm.find(realm.lastLoginUid);
+                 sandbox::war::scheduleWar(realm, player.now - 60, player.now + kWarSeconds);
+                 sandbox::war::runWar(realm, player.now);
+                 sandbox::war::enter(realm, player.user.unionId, player.now);
+             });
+             game.launchAndLogIn();
+             routes::loadGround(CitySceneType::World);
+         },
+     .seconds = 2},
+};
+
+TEST_F(HostileRepliesTest, EachPlaceBeyondTheCityWithHostileAnswersAndPushesLeavesTheGamePlaying) {
+    const auto started = std::chrono::steady_clock::now();
+    captureBodies();
+    for (const tour::Stop& place : kPlaces) attackScreen({place.name, &place});
+    report(std::chrono::steady_clock::now() - started);
+
+    EXPECT_EQ(figures_.screens, static_cast<int>(std::size(kPlaces)));
     expectStillInTheCity();
 }
 

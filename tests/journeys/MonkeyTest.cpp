@@ -14,7 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -28,11 +28,18 @@
 #include "app/GameController.h"
 #include "app/settings/Settings.h"
 #include "engine/base/Random.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/CityTouches.h"
+#include "routes/City.h"
+#include "routes/CrossBattle.h"
+#include "routes/Troops.h"
+#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/Realm.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/LiveBattle.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -44,6 +51,9 @@ namespace {
 using engine::Vec2;
 
 constexpr int kDefaultActions = 300;
+/// Where the cross-server map opens, among the provinces of the north, and how long the national war goes on.
+constexpr int kCrossMapTile = 20'020;
+constexpr int kWarSeconds = 4 * 3600;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
 /// How the journal notes a round's screen.
 constexpr const char* kOpenNote = "open ";
@@ -258,7 +268,9 @@ protected:
     }
 
     void note(std::string action) {
-        journal.push_back(action);
+        // The frame and the game's clock at each action: the same seed must come to each at the same moment.
+        journal.push_back(fmt::format("{} [frame {}, {} ms]", action, game.frames(),
+                                      game.nowMillis() - GameDriver::kDefaultStartMillis));
         log_.push_back(std::move(action));
         if (log_.size() > kActionsRemembered) log_.pop_front();
     }
@@ -337,6 +349,9 @@ protected:
         return {journal, screensOpened};
     }
 
+    /// A connection cut under a request in flight leaves it to the socket's thread whether the request is lost or
+    /// goes out again on the next connection, which no seed decides: a replay does without those mishaps.
+    bool cutsConnections = true;
     int returns = 0;
     int mishaps = 0;
     std::set<std::string> screensOpened;
@@ -346,10 +361,11 @@ protected:
     std::vector<std::string> findings;
     std::vector<tour::NamedStop> screens;
 
-private:
+protected:
     void act() {
         learnPairs();
-        const Action action = pickAction(kWeights);
+        Action action = pickAction(kWeights);
+        if (!cutsConnections && (action == Action::DropAtNext || action == Action::DropAll)) action = Action::Wait;
         if (MonkeyJourneyTest::act(action)) return;
         switch (action) {
             case Action::Refuse:
@@ -445,12 +461,12 @@ private:
 
     /// Close buttons, else back keys, and time for what is under way, until only the city is left. A button that only
     /// looks like a close (a header's "back" that writes a message) opens a dialog more: it is not tapped again.
-    bool canReturn() {
+    bool canReturn(const std::function<bool()>& atRest = isBareCity) {
         std::string tapped;
         int dialogsBefore = 0;
         for (int step = 0; step < kStepsToReturn; ++step) {
             game.sleep(1);
-            if (isBareCity()) return true;
+            if (atRest() || isBareCity()) return true;
             if (!tapped.empty() && dialogCount() > dialogsBefore) opensMore_.insert(tapped);
             dialogsBefore = dialogCount();
             tapped = tapCloseButton();
@@ -541,6 +557,82 @@ TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPas
     EXPECT_THROW(tour::open(game, broken), DriverError);
 }
 
+/// Places beyond the developed city where play goes on for long: the monkey starts a round in each, freshly arrived,
+/// and must find its way back to it at rest, or to the city.
+struct Place {
+    const char* name;
+    void (*arrive)(GameDriver&);
+    bool (*atRest)();
+};
+
+bool isOnGround(CitySceneType ground) {
+    return SceneBaseCity::running() && routes::currentGround() == ground &&
+           ViewController::getInstance().getDialogCount() == 0 && GameController::getInstance().isOnline();
+}
+
+const Place kPlaces[] = {
+    {"the world map",
+     [](GameDriver& game) {
+         routes::loadGround(CitySceneType::World);
+         game.sleep(2);
+     },
+     [] { return isOnGround(CitySceneType::World); }},
+    {"the cross-server battle",
+     [](GameDriver& game) {
+         routes::showCrossBattleMap(kCrossMapTile);
+         game.sleep(4);
+     },
+     [] { return isOnGround(CitySceneType::CrossBattle); }},
+    {"a live battle",
+     [](GameDriver& game) {
+         routes::showBattleControl(liveBattle::marchOnABot(game));
+         game.sleep(2);
+     },
+     [] {
+         const auto& view = ViewController::getInstance();
+         return view.getDialogCount() == 1 && view.getDialog<BattleStrategyControlDialog>() != nullptr;
+     }},
+    {"the national war",
+     [](GameDriver& game) {
+         game.sandbox().withRealm([](sandbox::Realm& realm) {
+             sandbox::Player& player = *realm.find(realm.lastLoginUid);
+             sandbox::war::scheduleWar(realm, player.now - 60, player.now + kWarSeconds);
+             sandbox::war::runWar(realm, player.now);
+             sandbox::war::enter(realm, player.user.unionId, player.now);
+         });
+         game.launchAndLogIn();
+         routes::loadGround(CitySceneType::World);
+         game.sleep(2);
+     },
+     [] { return isOnGround(CitySceneType::World); }},
+};
+
+TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAndTheNationalWar) {
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    seedAll();
+    for (const Place& place : kPlaces) {
+        // Each place from a fresh game, with no mishap of the last round still waiting for its request.
+        game.sandbox().forgetMishaps();
+        relaunch();
+        note(fmt::format("arrive at {}", place.name));
+        try {
+            place.arrive(game);
+        } catch (const DriverError& error) {
+            ADD_FAILURE() << "Cannot arrive at " << place.name << ": " << error.what();
+            continue;
+        }
+        learnPairs();
+        for (int done = 0; done < kActionsBetweenReturns; ++done) act();
+        if (!canReturn(place.atRest)) {
+            ADD_FAILURE() << fmt::format(
+                "After a round from {}, back keys and close buttons do not lead back to it "
+                "or to the city from {}; the last actions were:{}\n{}",
+                place.name, whatIsInTheWay(), lastActions(), Screen().describe());
+        }
+        forgetActions();
+    }
+}
+
 /// Set in the second process of the replay: the file that its journal goes to.
 constexpr const char* kReplayJournal = "MONKEY_REPLAY_JOURNAL";
 
@@ -554,12 +646,14 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    cutsConnections = false;
     const Played played = replay(kActions);
     // The screens that the game opened, in its order, then its journal.
     std::vector<std::string> record;
     for (const std::string& line : played.journal) {
         if (!line.starts_with(kOpenNote)) continue;
-        const std::string id = line.substr(std::strlen(kOpenNote));
+        const std::string noted = line.substr(std::strlen(kOpenNote));
+        const std::string id = noted.substr(0, noted.find(" ["));
         record.push_back(id + (played.screensOpened.contains(id) ? " opened" : " not opened"));
     }
     const std::size_t screensEnd = record.size();
@@ -587,14 +681,13 @@ TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     // The seed decides which screens a game opens, and in which order.
     EXPECT_EQ(std::vector(again.begin(), again.begin() + againScreensEnd),
               std::vector(record.begin(), record.begin() + screensEnd));
-    // Within a screen the touches follow the frames, and a wait for the network runs as many frames as the
-    // network takes: where the two games part is told, for the one who looks into it.
-    for (std::size_t i = screensEnd, j = againScreensEnd; i < record.size() && j < again.size(); ++i, ++j) {
-        if (again[j] == record[i]) continue;
-        std::cout << "The touches part at line " << i - screensEnd << " of the journal: once " << record[i]
-                  << ", again " << again[j] << '\n';
-        break;
-    }
+    // And within them the same touches, at the same frames of the same clock.
+    const auto [once, twice] = std::mismatch(record.begin() + static_cast<std::ptrdiff_t>(screensEnd), record.end(),
+                                             again.begin() + static_cast<std::ptrdiff_t>(againScreensEnd), again.end());
+    EXPECT_TRUE(once == record.end() && twice == again.end())
+        << "The two games part at line " << once - record.begin() - static_cast<std::ptrdiff_t>(screensEnd)
+        << " of the journal: once " << (once == record.end() ? "the end" : *once) << ", again "
+        << (twice == again.end() ? "the end" : *twice);
 }
 
 /// A new player, led by the tutorial, who touches where its arrow points most of the time, and also elsewhere, presses

@@ -167,6 +167,27 @@ TEST_F(SettingsJourneyTest, AFarProvinceLetsThePlayerInAndOneWhoseGateStaysShutL
     EXPECT_FALSE(game.isShown("LoginConnectFailDialog/btn_last_server"));
 }
 
+TEST_F(SettingsJourneyTest, AServerChosenThatIsClosedForMaintenanceLeadsBackToTheLastServer) {
+    game.launchAndLogIn();
+    game.sandbox().setSwitches({.maintenanceServerId = "10003"});
+    openSettings();
+    game.drag({360, 300}, {360, 1000}, 0.3);
+    game.sleep(1);
+    game.tap(std::string(kSettings) + "btn_change_server");
+    game.tap("SelectServerDialog/text=Thornfield");
+    game.tap("ServerInMaintenanceDialog/btn_last_server");
+    game.wait("MainBottomBar/btn_open_dialog");
+    EXPECT_EQ(player().parts.player.serverId, "1");
+    EXPECT_EQ(Settings::kLastServerId.get(), "1");
+    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["serverId"], "1");
+
+    // Closed at the last server itself, there is nowhere to go back to.
+    game.sandbox().setSwitches({.maintenance = true});
+    game.launch();
+    game.wait("ServerInMaintenanceDialog/btn_confirm");
+    EXPECT_FALSE(game.isShown("ServerInMaintenanceDialog/btn_last_server"));
+}
+
 TEST_F(SettingsJourneyTest, VipPagesPointsGoodsActivationGoodsAndTheLevelPage) {
     game.launchAndLogIn();
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[171] = 0; });

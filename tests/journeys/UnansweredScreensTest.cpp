@@ -8,11 +8,9 @@
 // The screens are shared among a few tests that run side by side; in a sample (`VALTORRE_SAMPLE`) only some of them
 // are opened.
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -39,10 +37,9 @@ constexpr int kRefusal = 1001;
 /// Game time past the longest wait behind the busy veil.
 constexpr double kPastTheWait = 21;
 constexpr int kBackKeys = 8;
-constexpr int kSecondsToComeBack = 10;
-/// Screens that play opens only once their requests have been answered, which the tour opens over an unanswered one:
-/// the command's confirmation comes from the list of commands once it knows how many remain.
-constexpr std::string_view kOpenedOnlyOnAnAnswer[] = {"world_tiles-command_sure"};
+/// A wait that ran out ends the connection, and what the game asks again as it comes back may be one of the requests
+/// left unanswered, still held back by the sweep: that wait runs out in its turn, as long as the first.
+constexpr double kSecondsToComeBack = kPastTheWait;
 
 enum class Silence { Refused, Unanswered };
 
@@ -79,7 +76,6 @@ protected:
         std::vector<tour::NamedStop> screens;
         int index = 0;
         for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
-            if (std::ranges::find(kOpenedOnlyOnAnAnswer, screen.id) != std::end(kOpenedOnlyOnAnAnswer)) continue;
             if (index++ % kShards == GetParam() && sample.takes(screen.id, kScreensOneIn)) screens.push_back(screen);
         }
         return screens;
@@ -127,7 +123,6 @@ private:
         open(screen);
         game.sleep(silence == Silence::Refused ? 1 : kPastTheWait);
         game.sandbox().forgetMishaps();
-        // A wait that ran out ends the connection, and what the game asks again as it comes back takes its time.
         for (int second = 0; second < kSecondsToComeBack && isVeiled(); ++second) game.sleep(1);
         const char* how = silence == Silence::Refused ? "refused" : "unanswered";
         if (isVeiled()) return fmt::format("{}, {}: still behind the busy veil", screen.id, how);

@@ -16,6 +16,9 @@ constexpr int kBackKeysToClose = 6;
 constexpr double kSecondsToClose = 0.6;
 /// Long enough for the toasts and for whatever a closed dialog still animates.
 constexpr double kSecondsToSettle = 4;
+/// Nothing is looked at meanwhile, so the time goes in a few long frames: a round costs its frames, not its time.
+constexpr int kFramesToClose = 3;
+constexpr int kFramesToSettle = 8;
 
 /// The city lives on meanwhile, with walkers and smoke that come and go, and news that adds a badge; a leak grows with
 /// every round, past what the city's life alone may add in a few.
@@ -47,12 +50,12 @@ void closeAll(GameDriver& game) {
     for (int key = 0; key < kBackKeysToClose && dialogCount() > 0; ++key) {
         const int open = dialogCount();
         game.back();
-        game.sleep(kSecondsToClose);
+        game.sleep(kSecondsToClose, kFramesToClose);
         // A screen that refuses the key, as the tutorial does, refuses the next ones too, while the city lives on.
         if (dialogCount() >= open) break;
     }
     if (dialogCount() > 0) ViewController::getInstance().removeAllDialogs();
-    game.sleep(kSecondsToSettle);
+    game.sleep(kSecondsToSettle, kFramesToSettle);
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ Census Census::take() {
     };
 }
 
-OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
+OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds, bool launchEachRound) {
     OpenCloseResult result;
     open(game, stop);
     result.isDialog = dialogCount() > 0;
@@ -81,12 +84,18 @@ OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds) {
     const int firstHalf = halved ? rounds / 2 : rounds;
     result.before = Census::take();
     Census middle = result.before;
+    // A screen whose way there launches the game has been launched once; the rounds watch that one game.
+    game.keepPlayingOnLaunch(!launchEachRound);
     for (int round = 0; round < rounds; ++round) {
         if (round == firstHalf) middle = Census::take();
         open(game, stop);
-        if (dialogCount() == 0) game.fail(fmt::format("Round {} opened no dialog", round + 1));
+        if (dialogCount() == 0) {
+            game.keepPlayingOnLaunch(false);
+            game.fail(fmt::format("Round {} opened no dialog", round + 1));
+        }
         closeAll(game);
     }
+    game.keepPlayingOnLaunch(false);
     result.after = Census::take();
     if (!halved) middle = result.before;
     const auto grew = [](const Census& from, const Census& to, const Count& count, int over) {

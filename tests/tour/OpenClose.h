@@ -30,7 +30,9 @@ struct OpenCloseResult {
     std::vector<std::string> leaks;
 };
 
-/// Opens the stop and closes it with back keys `rounds` times, after a first round that fills the caches.
-OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds);
+/// Opens the stop and closes it with back keys `rounds` times, after a first round that fills the caches. A way there
+/// that launches the game does so in the first round only, unless `launchEachRound` (for a stop that alters the
+/// sandbox under the running game, which only a launch shows it).
+OpenCloseResult openAndClose(GameDriver& game, const Stop& stop, int rounds, bool launchEachRound = false);
 
 }  // namespace tour

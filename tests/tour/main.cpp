@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include <CLI/CLI.hpp>
@@ -12,8 +14,11 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include "app/GameController.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "routes/City.h"
 #include "shell/desktop/DesktopShell.h"
 #include "support/Sample.h"
 #include "support/game/Overlaps.h"
@@ -21,6 +26,8 @@
 #include "tour/Tour.h"
 #include "tour/Wording.h"
 #include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
+#include "ui/scene/BaseSubScene.h"
 
 namespace fs = std::filesystem;
 using namespace tour;
@@ -77,18 +84,71 @@ void printCensus(const char* when, const Census& census) {
                census.timers);
 }
 
-/// Returns what is wrong with the stop: what it leaves behind.
-std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds) {
+/// The developed city, launched once and kept from one dialog's rounds to the next, since a launch costs more than
+/// the rounds of most dialogs. It is launched again when a dialog leaves it other than it found it: in another scene
+/// or ground, with a page laid over the scene, offline or in the tutorial.
+class SharedCity {
+public:
+    /// The game in the bare city, launched again if need be.
+    GameDriver& take() {
+        if (game_ && !isAsLaunched()) game_.reset();
+        if (!game_) {
+            fmt::print("  in a freshly launched city\n");
+            game_ = std::make_unique<GameDriver>(DesktopOptions{.start = sandbox::Start::Developed});
+            game_->launchAndLogIn();
+            pages_ = pages();
+        }
+        return *game_;
+    }
+
+    /// After a dialog that failed, or opened none, the next one gets a fresh game.
+    void drop() { game_.reset(); }
+
+private:
+    /// What lies as high as `tour::openPage` lays its pages over the scene, which no back key takes away.
+    static std::size_t pages() {
+        constexpr int kPages = 1000;
+        const BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
+        if (!scene || !scene->getUILayer()) return 0;
+        return static_cast<std::size_t>(std::ranges::count_if(
+            scene->getUILayer()->children(), [](const auto& child) { return child->zOrder() >= kPages; }));
+    }
+
+    bool isAsLaunched() const {
+        ViewController::getInstance().removeAllDialogs();
+        game_->sleep(kSecondsToLetGo, kFramesToLetGo);
+        return SceneBaseCity::running() && routes::currentGround() == CitySceneType::InCity &&
+               GameController::getInstance().isOnline() && !GuideManager::getInstance().isGuideState() &&
+               pages() <= pages_;
+    }
+
+    static constexpr double kSecondsToLetGo = 1;
+    static constexpr int kFramesToLetGo = 4;
+    std::unique_ptr<GameDriver> game_;
+    std::size_t pages_ = 0;
+};
+
+/// Returns what is wrong with the stop: what it leaves behind. A stop from the city takes the shared game, unless
+/// `fresh`: then it has a game of its own, launched again in each round where its way there says so.
+std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds, SharedCity& city, bool fresh) {
     if (stop.from == From::Nothing) {
         fmt::print("  skipped: it launches the game itself\n");
         return {};
     }
-    GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+    const bool shared = stop.from == From::City && !fresh;
+    std::optional<GameDriver> own;
+    if (!shared) {
+        city.drop();
+        own.emplace(
+            DesktopOptions{.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+    }
     try {
-        arrive(game, stop.from);
+        GameDriver& game = shared ? city.take() : *own;
+        if (!shared) arrive(game, stop.from);
         const auto start = std::chrono::steady_clock::now();
-        const OpenCloseResult result = openAndClose(game, stop, rounds);
+        const OpenCloseResult result = openAndClose(game, stop, rounds, fresh);
         if (!result.isDialog) {
+            city.drop();
             fmt::print("  skipped: it opens no dialog\n");
             return {};
         }
@@ -96,19 +156,21 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds) {
         printCensus("after", result.after);
         fmt::print("  {} rounds in {:.1f} s\n", rounds,
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!result.leaks.empty()) city.drop();
         return result.leaks;
     } catch (const DriverError& error) {
+        city.drop();
         return {error.what()};
     }
 }
 
 /// A driver that waits in vain on a loaded machine is not a leak: a screen whose rounds fail is given them once more,
-/// and only what fails twice counts.
-std::vector<std::string> openAndCloseTwiceIfNeeded(const Stop& stop, int rounds) {
-    auto faults = openAndCloseAgain(stop, rounds);
+/// in a fresh game launched for each round as its way there says, and only what fails twice counts.
+std::vector<std::string> openAndCloseTwiceIfNeeded(const Stop& stop, int rounds, SharedCity& city) {
+    auto faults = openAndCloseAgain(stop, rounds, city, false);
     if (faults.empty()) return faults;
     for (const std::string& fault : faults) fmt::print("  first attempt: {}\n", fault);
-    return openAndCloseAgain(stop, rounds);
+    return openAndCloseAgain(stop, rounds, city, true);
 }
 
 /// Every shard writes the same page, so each moves a finished one into place.
@@ -155,6 +217,7 @@ int runTour(const fs::path& folder, const Selection& selection) {
     writeIndex(folder);
     std::set<std::string> seen;
     std::vector<std::string> summary;
+    SharedCity city;
     for (const Feature* feature : Feature::all()) {
         for (const Stop& stop : feature->stops) {
             const std::string id = idOf(*feature, stop);
@@ -166,7 +229,7 @@ int runTour(const fs::path& folder, const Selection& selection) {
             const fs::path picture = folder / (id + ".png");
             fmt::print("{}\n", picture.string());
             std::fflush(stdout);
-            const auto faults = selection.openClose > 0 ? openAndCloseTwiceIfNeeded(stop, selection.roundsFor(id))
+            const auto faults = selection.openClose > 0 ? openAndCloseTwiceIfNeeded(stop, selection.roundsFor(id), city)
                                                         : visit(stop, picture);
             for (const std::string& fault : faults) {
                 fmt::print("  FAULT in {}: {}\n", id, fault);

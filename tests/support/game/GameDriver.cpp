@@ -11,6 +11,7 @@
 #include "app/GameController.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "routes/City.h"
 #include "shell/desktop/DesktopGame.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/EngineTest.h"
@@ -120,6 +121,10 @@ void GameDriver::launch() {
 }
 
 void GameDriver::launchAndLogIn() {
+    if (keepPlaying_ && game_ && isPlaying() && routes::currentGround() == CitySceneType::InCity) {
+        ViewController::getInstance().removeAllDialogs();
+        return sleep(kSceneRestSeconds);
+    }
     launch();
     waitUntil("the login", isPlaying);
     sleep(kSceneRestSeconds);
@@ -151,6 +156,10 @@ void GameDriver::runFrame(milliseconds time) {
     passTime(time);
     director.textures().waitForLoads();
     const std::chrono::duration<float> dt = network_ ? time : std::chrono::steady_clock::now() - started;
+    ++frames_;
+    // A request that the frame sends is answered before the next frame, never during this one.
+    std::unique_lock<std::mutex> held;
+    if (server_) held = server_->hold();
     director.step(dt.count());
 }
 
@@ -160,6 +169,11 @@ void GameDriver::step(int frames) {
 
 void GameDriver::sleep(double seconds) {
     const milliseconds frame = std::clamp(toMillis(seconds) / kFramesOfLongSleep, kFrame, kLongestFrame);
+    for (milliseconds left = toMillis(seconds); left > 0ms; left -= frame) runFrame(std::min(left, frame));
+}
+
+void GameDriver::sleep(double seconds, int frames) {
+    const milliseconds frame = std::max(toMillis(seconds) / std::max(frames, 1), milliseconds(1));
     for (milliseconds left = toMillis(seconds); left > 0ms; left -= frame) runFrame(std::min(left, frame));
 }
 

@@ -45,6 +45,9 @@ public:
     DesktopGame& game();
     DesktopShell& shell();
     ShellViews& views();
+    /// Frames run since the driver started, and the game's clock: two games alike show the same at each step.
+    std::int64_t frames() const { return frames_; }
+    std::int64_t nowMillis() const { return nowMillis_; }
     /// What the game has opened in the browser.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
@@ -55,6 +58,9 @@ public:
     /// Launches, and waits until the player is logged in and the scene after the loading scene has come to rest.
     void launchAndLogIn();
     void shutDown();
+    /// While set, `launchAndLogIn` on a game that is playing in its city puts its dialogs away and goes on with it, as
+    /// rounds that open one screen again and again do, to watch what it leaves behind in one game.
+    void keepPlayingOnLaunch(bool keep) { keepPlaying_ = keep; }
     /// Goes to the background, lets the time pass without frames, and comes back.
     void background(double seconds);
 
@@ -63,6 +69,8 @@ public:
     void step(int frames = 1);
     /// Lets game time pass. A long sleep takes longer frames, of a second at most.
     void sleep(double seconds);
+    /// Lets game time pass in this many frames, as long as they must be: for a wait in which nothing is looked at.
+    void sleep(double seconds, int frames);
     /// `what` completes "Waited in vain for ...".
     void waitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kDefaultWait);
     /// Waits until something matches, and returns it.
@@ -119,6 +127,8 @@ private:
     DesktopOptions options_;
     std::filesystem::path ownFolder_;
     std::atomic<std::int64_t> nowMillis_;
+    std::int64_t frames_ = 0;
+    bool keepPlaying_ = false;
     std::optional<sandbox::Server> server_;
     std::optional<NetworkSettler> network_;
     std::vector<std::string> openedLinks_;

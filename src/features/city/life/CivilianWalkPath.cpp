@@ -1,5 +1,6 @@
 #include "features/city/life/CivilianWalkPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
@@ -17,8 +18,7 @@ std::optional<float> CivilianWalkPath::getAppropriateRandomPos() const {
     for (int attempt = 0; attempt < kPlaceTries; ++attempt) {
         const float position = randomFloat(0, span);
         bool free = true;
-        for (const auto& [key, walker] : walkers_)
-            free = free && std::abs(walker.second.position - position) >= kSpacing;
+        for (const auto& [walker, walk] : walkers_) free = free && std::abs(walk.position - position) >= kSpacing;
         if (free) return position;
     }
     return std::nullopt;
@@ -30,7 +30,12 @@ bool CivilianWalkPath::addCivilian(CityCivilian* walker) {
     if (!free) return false;
     const float position = *free;
     const auto direction = static_cast<WalkDirection>(randomNumber() % 2);
-    walkers_[walker] = {walker, {position, direction}};
+    const auto known = std::ranges::find(walkers_, walker, [](const auto& entry) { return entry.first.get(); });
+    if (known != walkers_.end()) {
+        known->second = {position, direction};
+    } else {
+        walkers_.emplace_back(walker, WalkState{position, direction});
+    }
     setCivilianDirection(walker, position, direction);
     setCivilianPosition(walker, position);
     return true;
@@ -48,8 +53,8 @@ void CivilianWalkPath::setCivilianDirection(CityCivilian* walker, float position
 }
 
 void CivilianWalkPath::update(float dt) {
-    for (auto& [key, entry] : walkers_) {
-        CityCivilian* walker = entry.first;
+    for (auto& entry : walkers_) {
+        CityCivilian* walker = entry.first.get();
         const WalkState before = entry.second;
         const WalkState after = points_.step(before, walker->getSpeed() * dt);
         if (after.direction != before.direction ||
@@ -61,6 +66,6 @@ void CivilianWalkPath::update(float dt) {
 }
 
 const WalkState* CivilianWalkPath::walkOf(const CityCivilian* walker) const {
-    const auto found = walkers_.find(walker);
-    return found == walkers_.end() ? nullptr : &found->second.second;
+    const auto found = std::ranges::find(walkers_, walker, [](const auto& entry) { return entry.first.get(); });
+    return found == walkers_.end() ? nullptr : &found->second;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "features/city/life/CityCivilian.h"
@@ -38,5 +39,6 @@ public:
 
 private:
     PathPoints points_;
-    std::unordered_map<const CityCivilian*, std::pair<engine::Ref<CityCivilian>, WalkState>> walkers_;
+    /// In the order that they joined, so that they step, and stack, in the same order in every run.
+    std::vector<std::pair<engine::Ref<CityCivilian>, WalkState>> walkers_;
 };

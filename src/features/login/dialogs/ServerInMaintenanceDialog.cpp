@@ -1,6 +1,7 @@
 #include "features/login/dialogs/ServerInMaintenanceDialog.h"
 
 #include "app/GameController.h"
+#include "app/Login.h"
 #include "net/NetHttpManager.h"
 #include "platform/SupportPlatform.h"
 #include "platform/WebView.h"
@@ -11,10 +12,29 @@ ServerInMaintenanceDialog::ServerInMaintenanceDialog()
     : PopupDialog(DialogType::ServerInMaintenanceDialog, "KarthaneUI/game_server_in_maintenance_dlg.json",
                   {.backable = false, .containsWebView = true}) {}
 
+namespace {
+
+/// With a third button between them, the two of every server move out to the sides.
+constexpr float kOuterButtonsApart = 404;
+
+}  // namespace
+
 void ServerInMaintenanceDialog::bind() {
     content_ = child("text_content");
     onTap("btn_confirm", [] { GameController::getInstance().exitGame(); });
     onTap("btn_contact_us", SupportPlatform::sendReportEMail);
+    // A server newly chosen that is closed must not leave the player at its gate with only the way out of the game:
+    // the last server that let him in is offered beside it.
+    const bool offered = canReturnToLastServer();
+    child("btn_last_server")->setEnabled(offered);
+    onTap("btn_last_server", [this] {
+        hideDialog();
+        returnToLastServer();
+    });
+    if (!offered) return;
+    const float middle = size().width / 2;
+    child("btn_contact_us")->setPositionX(middle - kOuterButtonsApart / 2);
+    child("btn_confirm")->setPositionX(middle + kOuterButtonsApart / 2);
 }
 
 void ServerInMaintenanceDialog::onShowDidEnd() {
