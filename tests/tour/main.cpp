@@ -16,6 +16,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "shell/desktop/DesktopShell.h"
+#include "shell/desktop/FilePreferences.h"
 #include "support/Sample.h"
 #include "support/game/Overlaps.h"
 #include "tour/OpenClose.h"
@@ -56,15 +57,15 @@ void arrive(GameDriver& game, From from) {
 /// The language that every game of the run speaks, by its code ("en", "fr").
 std::string language = "en";
 
-/// Chosen before the launch, as a player's last choice is, so that the game speaks it from its first frame.
-void speakTheLanguage() {
-    Settings::kLanguage.set(language);
+/// Stored before the launch, as a player's last choice is, so that the game speaks it from its first frame.
+void speakTheLanguage(GameDriver& game) {
+    FilePreferences(game.options().dataDir).setString(std::string(Settings::kLanguage.key), language);
 }
 
 /// Takes the picture and returns what is wrong with the screen.
 std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
     GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
-    speakTheLanguage();
+    speakTheLanguage(game);
     std::vector<std::string> faults;
     try {
         arrive(game, stop.from);
@@ -98,7 +99,7 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds) {
         return {};
     }
     GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
-    speakTheLanguage();
+    speakTheLanguage(game);
     try {
         arrive(game, stop.from);
         const auto start = std::chrono::steady_clock::now();
