@@ -10,9 +10,9 @@
 /// The tour's check of what a player reads: numbers with separators and one name for each thing.
 namespace tour {
 
-/// Words that the game no longer uses, and what it says in their place (assets/glossary.txt, and glossary.<code>.txt for
-/// another language, which the content tool reads too). A retired word in lower case counts in any case, one with a capital letter only as it stands, and
-/// either only as a whole word.
+/// Words that the game no longer uses, and what it says in their place (assets/glossary.txt, and glossary.<code>.txt
+/// for another language, which the content tool reads too). A retired word in lower case counts in any case, one with a
+/// capital letter only as it stands, and either only as a whole word.
 class Glossary {
 public:
     struct Entry {

@@ -22,8 +22,8 @@
 #include "tour/OpenClose.h"
 #include "tour/Tour.h"
 #include "tour/Wording.h"
-#include "util/LocalizationManager.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 
 namespace fs = std::filesystem;
 using namespace tour;
@@ -225,8 +225,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     program.add_option("--language", language, "The language that the game speaks, by its code")
         ->check(CLI::IsMember({"en", "fr"}));
-    program.add_option("--screens-one-in", selection.screensOneIn,
-                       "With a sample, visit only about one screen in this many")
+    program
+        .add_option("--screens-one-in", selection.screensOneIn,
+                    "With a sample, visit only about one screen in this many")
         ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI11_PARSE(program, argc, argv);
