@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on an include that points the wrong way: up the layers, or from one feature into another."""
+"""Fails on an include that points the wrong way (up the layers, or from one feature into another), and on a header
+that nothing includes."""
 
 import pathlib
 import re
@@ -37,18 +38,36 @@ def objection(source, included):
     return None
 
 
+def sources(root, folders):
+    return sorted(path for folder in folders for path in (root / folder).rglob("*") if path.suffix in (".cpp", ".h"))
+
+
+def includes(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        include = INCLUDE.match(line)
+        if include:
+            yield number, include[1]
+
+
+def unincluded(root):
+    """The headers under src/ and sandbox/ that no source or test includes: code that nothing can reach."""
+    included = {name for path in sources(root, ("src", "sandbox", "tests")) for _, name in includes(path)}
+    for path in sources(root, ("src", "sandbox")):
+        header = path.relative_to(root).as_posix()
+        if path.suffix == ".h" and not any(header == name or header.endswith("/" + name) for name in included):
+            yield f"{header}: no source includes it"
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     faults = []
-    for path in sorted(path for folder in ("src", "sandbox") for path in (root / folder).rglob("*")):
-        if path.suffix not in (".cpp", ".h"):
-            continue
+    for path in sources(root, ("src", "sandbox")):
         source = path.relative_to(root).as_posix()
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            include = INCLUDE.match(line)
-            reason = include and objection(source, include[1])
+        for number, included in includes(path):
+            reason = objection(source, included)
             if reason:
-                faults.append(f'{source}:{number}: includes "{include[1]}", but {reason}')
+                faults.append(f'{source}:{number}: includes "{included}", but {reason}')
+    faults.extend(unincluded(root))
     return "\n".join(faults) or None
 
 

@@ -9,8 +9,6 @@ namespace {
 
 using Error = StartTroopErrorType;
 
-constexpr int kUserStateNewcomer = 1;
-
 // A city's `flag`: what it is to the player.
 constexpr int kOwnCity = 0;
 constexpr int kAlliedCity = 1;
@@ -74,7 +72,7 @@ StartTroopErrorType StartTroopUtil::checkTargetOrder(StartTroopOrder order, int 
     if (!target) return peaceful ? wrongTarget : Error::None;
     if (target->cid == startCid) return Error::TargetIsStart;
     if (wrongTarget == Error::None) return Error::None;
-    const bool shielded = DataManager::getInstance().user.state == kUserStateNewcomer;
+    const bool shielded = DataManager::getInstance().user.state == UserState::NewcomerProtection;
     return peaceful ? checkPeaceful(target->flag, shielded, wrongTarget)
                     : checkHostile(target->flag, shielded, wrongTarget);
 }

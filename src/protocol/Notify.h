@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/kinds/Alliance.h"
+#include "data/kinds/UserState.h"
 #include "data/records/Battle.h"
 #include "data/records/Building.h"
 #include "data/records/Chat.h"
@@ -241,7 +242,7 @@ struct BattleObserverChangeResponse : Push<2031> {
 };
 
 struct UserStateChangeResponse : Push<2040> {
-    int state = 0;
+    UserState state = UserState::Normal;
     VT_FIELDS(state);
 };
 

@@ -88,7 +88,7 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
         {Monster, 8, 1, Error::None},
     };
     for (const auto& c : cases) {
-        data.user.state = c.userState;
+        data.user.state = UserState{c.userState};
         const MemWorldCityInfo target{.cid = 2, .flag = c.flag};
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 1, &target), c.expected) << &c - cases;
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 2, &target), Error::TargetIsStart);

@@ -44,6 +44,9 @@ TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTh
     game.tap("NationalWarRomaChooseKingDialog/img_choose_back/btn_show");
     game.tap("NationalWarRomaChooseKingDialog/text=" + me);
     game.tap("NationalWarRomaChooseKingDialog/btn_sure");
+    game.wait("NationalWarRomaChooseKingAppointWarningDialog/img_back/btn_ok");
+    EXPECT_FALSE(game.isShown("NationalWarRomaChooseKingAppointWarningDialog/img_back/btn_cancel"))
+        << "the appointment is asked with OK alone";
     game.tap("NationalWarRomaChooseKingAppointWarningDialog/img_back/btn_ok");
     game.waitGone("NationalWarRomaChooseKingDialog");
     game.wait("NationalWarRomaKingPanel/lbl_king/text=" + me);

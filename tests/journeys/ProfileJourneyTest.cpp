@@ -50,7 +50,7 @@ protected:
         Json::Value body(Json::objectValue);
         body["state"] = state;
         game.sandbox().push(kStatePush, body);
-        game.waitUntil("the new state", [state] { return DataManager::getInstance().user.state == state; });
+        game.waitUntil("the new state", [state] { return DataManager::getInstance().user.state == UserState{state}; });
         game.sleep(1.2);
     }
 
@@ -85,7 +85,7 @@ TEST_F(ProfileJourneyTest, TheStateFollowsNormalNewcomerShieldAndNationalWarEach
         sandbox::raiseShield(each, sandbox::goodsKind(kShieldGid), 3600);
     });
     game.waitUntil("the shielded state",
-                   [] { return DataManager::getInstance().user.state == sandbox::kShieldedState; });
+                   [] { return DataManager::getInstance().user.state == UserState{sandbox::kShieldedState}; });
     game.sleep(1.2);
     EXPECT_EQ(game.text("MainInfoUserInfoPanel/text_state"), tr("main_infouser_txt_state_protect"));
     const std::string shieldLeft = game.text("MainInfoUserInfoPanel/text_state_left_time");

@@ -22,9 +22,8 @@ protected:
     void openSchool() {
         const MemBuilding* school = data().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
+        // The developed start has soldiers to heal and to call back, so the school opens where they wait.
         routes::showBuildingWindow(school->id);
-        game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
-        game.tap("FeatureTabsDialog/btn_tab_3");
         game.wait("WoundedPanel/btn_wounded");
     }
 

@@ -20,8 +20,9 @@ protected:
     void openTactics() {
         const MemBuilding* school = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
+        // The developed start has wounded waiting, so the school opens on them.
         routes::showBuildingWindow(school->id);
-        game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
+        game.wait("WoundedPanel/btn_wounded");
         game.tap("FeatureTabsDialog/btn_tab_4");
         game.wait("TacticPanel/pnl_back/btn_troop_rob");
     }

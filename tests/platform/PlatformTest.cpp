@@ -9,6 +9,7 @@
 #include "platform/PurchasePlatform.h"
 #include "platform/ShellCallbacks.h"
 #include "platform/SupportPlatform.h"
+#include "platform/TimePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "protocol/PurchaseResult.h"
 #include "support/game/HandlerTest.h"
@@ -166,6 +167,12 @@ TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
         SupportPlatform::openLinkInBrowser(link);
     }
     EXPECT_THAT(shell.calls, ElementsAre("openLinkInBrowser(HTTPS://a)"));
+}
+
+TEST_F(PlatformTest, TheTimeZoneIsTheDevicesOwn) {
+    EXPECT_EQ(TimePlatform::getTimeZoneRawOffset(), 0);
+    shell.timeZoneRawOffset = -5 * 3'600'000;
+    EXPECT_EQ(TimePlatform::getTimeZoneRawOffset(), -5 * 3'600'000);
 }
 
 TEST_F(PlatformTest, ALostPassportComesBackFromTheBackup) {

@@ -50,6 +50,11 @@ constexpr Place kFixedForms[] = {
     {"img_server/lbl_server", "the same"},
     {"img_seek_bar_back/tfd_current_value", "a number that the player types, in a box of its own"},
     {"img_tax_back/rate_num", "the tax preview writes its gold as a plain integer"},
+    {"LevyResourceDialog/img_back/txt_changenum_a", "a levy writes what it yields in plain digits"},
+    {"LevyResourceDialog/img_back/txt_pacify_dlg_detail", "the same, in its sentence"},
+    {"PacifyDialog/img_back/txt_changenum_a", "pacifying writes what it costs and gives in plain digits"},
+    {"PacifyDialog/img_back/txt_changenum_b", "the same"},
+    {"TradeWithMerchantPanel/img_des_back/lbl_max_limit", "the merchant's limit is written in plain digits"},
     {"ResourceBoostDialog/text_gold_count", "the boost list writes the gems in plain digits"},
     {"BossEventRankItem/img_score_back/lbl_score", "the world boss's damage is written plain, on its board and others"},
     {"BossDetailRankDialog/img_my_rank/lbl_my_damage_count", "and so is the player's own damage to it"},
@@ -58,6 +63,7 @@ constexpr Place kFixedForms[] = {
     {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},
     {"MoneyShopDialog/img_title_back/lbl_own_count", "the gem shop writes the gems owned in plain digits"},
     {"MoneyShopDialog/lbl_percent", "and the top-up progress as 250/1000"},
+    {"EventComponentHalloweenRewardIcon/lbl_count", "an achievement's reward writes its count as x and plain digits"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 from art.icons.plates import *
 from art.theme.resources import coins, gem, ingots, logs, people, stone, wheat
+from content.art import bitmap_font
 
 GOODS = "KarthaneUI/goods_ui/goodicon/good_icon_%s.jpg"
 
@@ -105,3 +106,6 @@ def heap(rows):
 
 for number in range(5):
     picture(f"KarthaneUI/shop_ui/main_shop_ui_gold_{number}.png", heap(number + 1))
+
+# The amounts written beside those heaps.
+bitmap_font("KarthaneUI/font_ui/shop.fnt", 48)

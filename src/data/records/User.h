@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/UserState.h"
 #include "data/records/Goods.h"
 #include "util/json/Fields.h"
 
@@ -27,7 +28,7 @@ struct MemUser {
     int rank = 0;
     std::int64_t regtime = 0;
     int gender = 0;
-    int state = 0;
+    UserState state = UserState::Normal;
     int uid = 0;
     int unionId = 0;
     int unionPos = 0;

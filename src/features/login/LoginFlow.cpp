@@ -35,7 +35,6 @@ constexpr int kVersionsBehindToForceUpgrade = 100;
 constexpr int64_t kLoginTimeoutMillis = 30'000;
 constexpr const char* kStepTimer = "step";
 constexpr int kServerInMaintenance = -2;
-constexpr int kUserWithoutRole = 3;
 
 /// An account as the server list knows it.
 struct Binding {
@@ -310,7 +309,7 @@ void LoginFlow::sendLoginRequest() {
 void LoginFlow::onLoggedIn() {
     rememberZKAccount();
     sendDeviceInfo();
-    if (DataManager::getInstance().user.state == kUserWithoutRole) {
+    if (DataManager::getInstance().user.state == UserState::WithoutRole) {
         return ViewController::getInstance().gotoScene(SubSceneType::CreateRole);
     }
     GameController::getInstance().resourceGrowth().toggleNetSync(true);

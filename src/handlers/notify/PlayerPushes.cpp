@@ -32,11 +32,11 @@ void onRank(const RankChangeResponse& push) {
 }
 
 void onState(const UserStateChangeResponse& push) {
-    enum { Normal, Protected };
     data().user.state = push.state;
     trigger<UserStateChanged>(push.state);
-    if (push.state == Normal) showToast(ToastType::Rank, tr("toast_message_user_state_change_to_normal"));
-    if (push.state == Protected) showToast(ToastType::Rank, tr("toast_message_user_state_change_to_protect"));
+    if (push.state == UserState::Normal) showToast(ToastType::Rank, tr("toast_message_user_state_change_to_normal"));
+    if (push.state == UserState::NewcomerProtection)
+        showToast(ToastType::Rank, tr("toast_message_user_state_change_to_protect"));
 }
 
 void onVip(const VipLevelChangeRespons& push) {

@@ -9,6 +9,7 @@
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace cityListRules;
 using testing::ElementsAre;
@@ -58,6 +59,8 @@ protected:
         data().city = {.cid = kCityId, .name = "Highgarth"};
         data().realNobilityInfo = MemNobilityInfo{.cityCount = 3};
     }
+
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
 
     SwitchPanel* open() {
         routes::showSwitchCity();
@@ -142,10 +145,12 @@ TEST_F(CitiesTest, TheListAsksOnceInPlaceAndOnlyAnotherCityIsEnteredSeenOrGivenU
     tapOn(warning, "img_back/btn_ok");
     EXPECT_THAT(requests, ElementsAre("City/discardCity"));
     EXPECT_EQ(lastRequest["cityId"].asInt(), kOther);
+    EXPECT_TRUE(busy()) << "the city is discarded behind the busy overlay";
 
     receive("City/discardCity", fmt::format(R"({{"discardCity": {{"cid": {}, "name": "Thorn"}}}})", kOther));
     EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(kCityId, kEmptySlot, kEmptySlot, kLockedSlot));
     EXPECT_EQ(panel->find<engine::Label>("imageview_sep/text_city_count_percent")->text(), "1/3");
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(CitiesTest, TheAssignTabOffersNeitherChosenCityAndMarchesOnlyBetweenTwo) {

@@ -138,7 +138,7 @@ TEST_F(GovernmentTest, PacifyAndLevyWaitForTheirInfoAndThenForTheirCooldowns) {
     ASSERT_NE(panel, nullptr);
     receive("City/getCityProduct", R"({"productInfo": {"people": 1234, "goldRate": 80}})");
     receive("City/getPacifyPeopleInfo",
-            fmt::format(R"({{"pacifyInfo": {{"lastTime": {}, "qfGold": 300}}}})", serverSeconds() - 5000));
+            fmt::format(R"({{"pacifyInfo": {{"lastTime": {}, "qfGold": 12000}}}})", serverSeconds() - 5000));
     tapOn(panel, "img_pacify_back/btn_detail_take_wood");
     EXPECT_EQ(view().getDialog<LevyResourceDialog>(), nullptr) << "no levy before its figures";
 
@@ -158,7 +158,7 @@ TEST_F(GovernmentTest, PacifyAndLevyWaitForTheirInfoAndThenForTheirCooldowns) {
     auto* pacify = view().getDialog<PacifyDialog>();
     ASSERT_NE(pacify, nullptr);
     advance(0.6f);
-    EXPECT_EQ(text(*pacify, "img_back/txt_changenum_a"), "-300");
+    EXPECT_EQ(text(*pacify, "img_back/txt_changenum_a"), "-12000") << "the amounts are plain numbers";
     EXPECT_EQ(text(*pacify, "img_back/txt_changenum_b"), "+25");
     EXPECT_EQ(text(*pacify, "img_back/txt_changenum_c"), "-5");
     tapOn(pacify, "img_back/btn_pacify_dlg_sure");
@@ -183,9 +183,9 @@ TEST_F(GovernmentTest, ARefusedLevyStartsNoCooldownAndTheLevyShowsItsYield) {
     auto* levy = view().getDialog<LevyResourceDialog>();
     ASSERT_NE(levy, nullptr);
     advance(0.6f);
-    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+5,000");
+    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+5000");
     EXPECT_EQ(text(*levy, "img_back/txt_changenum_b"), "-3");
-    EXPECT_EQ(text(*levy, "img_back/txt_pacify_dlg_detail"), tr("levy_intro_count", "5,000", tr("resource_name_wood")));
+    EXPECT_EQ(text(*levy, "img_back/txt_pacify_dlg_detail"), tr("levy_intro_count", 5000, tr("resource_name_wood")));
     forget();
     tapOn(levy, "img_back/btn_pacify_dlg_sure");
     EXPECT_THAT(requests, ElementsAre("City/levyResource"));

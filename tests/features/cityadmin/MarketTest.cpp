@@ -91,7 +91,7 @@ TEST_F(MarketTest, TheMerchantTradesWithinTheCapAfterItsWarningOnce) {
     TradeWithMerchantItem* food = merchant.getTradeWithMerchantItemByResourceType(ResourceType::Food);
     TradeWithMerchantItem* wood = merchant.getTradeWithMerchantItemByResourceType(ResourceType::Wood);
     ASSERT_TRUE(food && wood);
-    EXPECT_EQ(text(merchant, "img_des_back/lbl_max_limit"), "300,000");
+    EXPECT_EQ(text(merchant, "img_des_back/lbl_max_limit"), "300000") << "the limit is a plain number";
     EXPECT_EQ(food->maximum(), 3'000'000) << "the cap of level 3, not the city's million";
 
     // At the cap exactly the trade is allowed; a gold more is not, and nothing is sent.

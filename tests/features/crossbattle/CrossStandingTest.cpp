@@ -1,3 +1,4 @@
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -21,6 +22,15 @@ namespace {
 constexpr auto kField = R"({"field": [
     {"stype": 1, "action": 2, "target": 2}, {"stype": 4, "action": 1, "target": 18},
     {"stype": 12, "action": 3, "target": 99}, {"stype": 30, "action": 1, "target": 1}]})";
+
+/// The first text in bitmap lettering below the node.
+const engine::LabelBMFont* lettering(const engine::Node& node) {
+    for (const auto& child : node.children()) {
+        if (const auto* label = dynamic_cast<const engine::LabelBMFont*>(child.get())) return label;
+        if (const auto* found = lettering(*child)) return found;
+    }
+    return nullptr;
+}
 
 class CrossStandingTest : public HandlerTest {
 protected:
@@ -246,6 +256,11 @@ TEST_F(CrossStandingTest, TheRewardsShowTheFirstBandsAndTheServersListOnlyWhenLo
     EXPECT_EQ(tab->current()->rows().size(), 4u);
     tab->selectButton(CrossServerRewardType::Alliance);
     EXPECT_EQ(tab->current()->rows().size(), 3u);
+    // The alliance's gold is written in the shop's lettering.
+    const auto* amount = lettering(*tab->current()->rows()[0]);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "0");
+    EXPECT_FLOAT_EQ(amount->scale(), 0.8f);
     tab->selectButton(CrossServerRewardType::Server);
     EXPECT_TRUE(tab->current()->find<engine::Widget>("btn_more_reward")->isTouchEnabled());
     tab->removeFromParent();

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "app/events/Shop.h"
 #include "data/DataManager.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventBlockRules.h"
@@ -13,6 +17,7 @@
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
 #include "features/events/festival/ShareAndReceiveRank.h"
+#include "features/events/festival/TreasureGoods.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
@@ -296,6 +301,73 @@ TEST_F(EventDetailTest, TheBeerPageAsksAgainWhenItsGoodsAreUsedAnywhereButNotFor
     forget();
     trigger<LogicTriggerEvent::GoodsUsed>(static_cast<const MemGood*>(nullptr));
     EXPECT_THAT(requests, IsEmpty()) << "an event without its goods";
+}
+
+TEST_F(EventDetailTest, ARankingRowsValuesFollowTheEndOfTheirCaptions) {
+    struct Case {
+        std::function<GameWidget*()> make;
+        std::vector<std::string> captions;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {[] { return engine::create<EventSoldierKillHighRankItem>(); },
+         {"lbl_union_title", "lbl_prestige_title"},
+         {"lbl_union", "lbl_prestige"}},
+        {[] { return engine::create<EventSoldierKillLowRankItem>(); }, {"lbl_score_title"}, {"lbl_score"}},
+        {[] { return engine::create<EventPvpUnionHighRankItem>(); }, {"lbl_leader_title"}, {"lbl_leader"}},
+    };
+    for (const Case& each : cases) {
+        GameWidget* row = each.make();
+        ASSERT_NE(row, nullptr);
+        float widest = 0;
+        for (const std::string& caption : each.captions) {
+            auto* label = row->find<engine::Label>(caption);
+            ASSERT_NE(label, nullptr) << caption;
+            ASSERT_FALSE(label->text().empty()) << caption;
+            widest = std::max(widest, label->textSize().width);
+        }
+        for (std::size_t i = 0; i < each.values.size(); ++i) {
+            const float captionX = row->find<engine::Widget>(each.captions[i])->position().x;
+            EXPECT_FLOAT_EQ(row->find<engine::Widget>(each.values[i])->position().x, captionX + widest + 5)
+                << each.values[i];
+        }
+    }
+}
+
+TEST_F(EventDetailTest, APodiumBandOfGoldAloneWritesItsAmountInTheShopsLettering) {
+    auto* row = engine::create<EventComponentRankRewardItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow({.money = 1'500'000}, 0);
+    const std::function<const engine::LabelBMFont*(const engine::Node&)> lettering =
+        [&](const engine::Node& node) -> const engine::LabelBMFont* {
+        for (const auto& child : node.children()) {
+            if (const auto* label = dynamic_cast<const engine::LabelBMFont*>(child.get())) return label;
+            if (const auto* found = lettering(*child)) return found;
+        }
+        return nullptr;
+    };
+    const auto* amount = lettering(*row);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "1,500,000");
+    EXPECT_FLOAT_EQ(amount->scale(), 0.6f);
+}
+
+TEST_F(EventDetailTest, TheTreasurePageAsksAgainOnceATreasureIsOpened) {
+    open<EventDetailTreasureDialog>(1103);
+    receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 507, "count": 1}, {"gid": 508, "count": 1}]})");
+    receive("Event/getEventTreasure", R"({"needTicket": 5})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    auto* detail = view().getDialog<EventDetailTreasureDialog>();
+    ASSERT_NE(detail, nullptr);
+    auto* opener = blockOf<EventComponentTreasureExchange>(detail);
+    ASSERT_NE(opener, nullptr);
+    bringIntoView(detail, opener);
+    forget();
+    tapOn(opener, "btn_exchange");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    forget();
+    receive("Goods/useGoods", R"({"goods": {"gid": 507, "count": 0}})");
+    EXPECT_THAT(requests, Contains("Goods/getGoodsByGids"));
 }
 
 }  // namespace

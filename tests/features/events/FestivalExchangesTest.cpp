@@ -259,10 +259,11 @@ TEST_F(FestivalExchangesTest, AnAchievementShowsItsProgressAndCanBeCollectedOnly
 TEST_F(FestivalExchangesTest, TheFirstRewardOfAnAchievementStandsRightmostAndACollectionRefreshesThePage) {
     auto* rewards = addWidget<EventComponentHalloweenRewardPnl>();
     MemAchieveMent target = achievement(5, 5, 0, 0);
-    target.goodsList = {goods(43, 2), goods(70, 1)};
+    target.goodsList = {goods(43, 2), goods(70, 12000)};
     target.heroList.resize(1);
     rewards->prepareShow(target);
     ASSERT_EQ(rewards->cells().size(), 3u);
+    EXPECT_EQ(text(rewards->cells()[1], "lbl_count"), "x12000") << "counts are written in plain digits";
     EXPECT_FLOAT_EQ(rewards->cells()[0]->position().x, 280);
     EXPECT_FLOAT_EQ(rewards->cells()[1]->position().x, 140);
     EXPECT_FLOAT_EQ(rewards->cells()[2]->position().x, 0);

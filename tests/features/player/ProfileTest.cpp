@@ -36,20 +36,21 @@ protected:
 };
 
 TEST(ProfileRules, StatesShowTheirLabelHelpAndEnd) {
-    const auto normal = profile::stateView(0, 1000);
+    const auto normal = profile::stateView(UserState::Normal, 1000);
     ASSERT_TRUE(normal);
     EXPECT_TRUE(normal->shieldUsable);
     EXPECT_EQ(normal->help, profile::StateHelp::Normal);
-    const auto newcomer = profile::stateView(1, 1000);
+    const auto newcomer = profile::stateView(UserState::NewcomerProtection, 1000);
     ASSERT_TRUE(newcomer);
     EXPECT_FALSE(newcomer->shieldUsable);
     EXPECT_EQ(newcomer->endsAt, 1000 + 7 * 24 * 3600);
-    for (const int shield : {2, 7}) EXPECT_TRUE(profile::stateView(shield, 0)->asksForShield);
-    const auto war = profile::stateView(8, 0);
+    for (const auto shield : {UserState::Shield, UserState::ShieldAgain})
+        EXPECT_TRUE(profile::stateView(shield, 0)->asksForShield);
+    const auto war = profile::stateView(UserState::NationalWar, 0);
     ASSERT_TRUE(war);
     EXPECT_FALSE(war->endsAt);
     EXPECT_EQ(war->help, profile::StateHelp::NationalWar);
-    EXPECT_FALSE(profile::stateView(5, 0));
+    EXPECT_FALSE(profile::stateView(UserState{5}, 0));
 
     EXPECT_EQ(profile::allianceLine("", ""), "--");
     EXPECT_EQ(profile::allianceLine("TWR", "Order"), "[TWR] Order");
@@ -88,7 +89,7 @@ TEST(ProfileRules, ANameNeedsThreeLettersInAnyScriptAndToDiffer) {
 TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState) {
     data().user.name = "Edmund";
     data().user.rank = 0;
-    data().user.state = 1;
+    data().user.state = UserState::NewcomerProtection;
     data().user.regtime = now();
     data().unionInfo.name.clear();
     routes::showMainInfo();
@@ -116,8 +117,8 @@ TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState)
     EXPECT_EQ(text(*dialog, "imageview_name_bg/text_user_name"), "Aldric");
 
     forget();
-    data().user.state = 2;
-    trigger<LogicTriggerEvent::UserStateChanged>(2);
+    data().user.state = UserState::Shield;
+    trigger<LogicTriggerEvent::UserStateChanged>(UserState::Shield);
     EXPECT_THAT(requests, ElementsAre("Buffer/getMianzhanpaiBuffer"));
     EXPECT_TRUE(usable(*panel, "btn_nowar"));
     EXPECT_EQ(text(*panel, "text_state_left_time"), "--");
@@ -230,7 +231,7 @@ TEST_F(ProfileTest, AShieldIsUsedByItsOwnIdAndBoughtOnlyWithAnOfferAndNoCoolDown
     } cases[] = {{0, 0, true}, {0, 600, false}, {2, 600, true}, {7, 600, true}};
     for (const auto& c : cases) {
         view().removeAllDialogs();
-        data().user.state = c.state;
+        data().user.state = UserState{c.state};
         routes::showPeaceShield(12);
         auto* shield = view().getDialog<UseNoWarDialog>();
         ASSERT_NE(shield, nullptr);

@@ -61,6 +61,7 @@ public:
     std::optional<EditBoxRequest> openEditBox;
     bool hasWebView = false;
     bool webViewShown = false;
+    std::int64_t timeZoneRawOffset = 0;
 
     std::vector<Text> takeCalls() { return std::exchange(calls, {}); }
 
@@ -82,6 +83,7 @@ private:
     }
 
     bool isNetworkAvailable() override { return networkAvailable; }
+    std::int64_t getTimeZoneRawOffset() override { return timeZoneRawOffset; }
     Text getPackageName() override { return packageName; }
     void showQuitConfirmDialog() override { note(__func__); }
 

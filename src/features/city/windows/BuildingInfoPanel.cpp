@@ -33,7 +33,6 @@ constexpr int kGrandChangeTypeGoods = 132;
 constexpr int kGrandFieldLevel = 9;
 /// Upgrading the government past this level ends a newcomer's protection.
 constexpr int kProtectedGovernmentLevel = 4;
-constexpr int kProtectedUserState = 1;
 
 }  // namespace
 
@@ -278,7 +277,7 @@ void BuildingInfoPanel::dealHelpBtn() {
 
 bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOnce) {
     if (building.bid != BuildingKind::Government || building.level != kProtectedGovernmentLevel ||
-        building.state != BuildingState::Idle || data().user.state != kProtectedUserState) {
+        building.state != BuildingState::Idle || data().user.state != UserState::NewcomerProtection) {
         return false;
     }
     const int id = building.id;

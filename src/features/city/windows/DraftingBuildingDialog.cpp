@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 kBadgePosition{667, 942};
 constexpr float kBadgeFontSize = 16;
+constexpr float kBadgeCountY = 4;
 
 }  // namespace
 
@@ -38,8 +39,10 @@ void DraftingBuildingDialog::bind() {
 
     auto* badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
     badgeCount_ = require<Label>("", kBadgeFontSize);
+    badge->setName("img_queue_badge");
+    badgeCount_->setName("lbl_queue_count");
     badgeCount_->setColor(kWhite);
-    badgeCount_->setPosition({0, 0});
+    badgeCount_->setPosition({0, kBadgeCountY});
     badge->addChild(badgeCount_);
     badge->setPosition(kBadgePosition);
     badge->setEnabled(false);

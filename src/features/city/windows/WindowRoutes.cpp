@@ -63,6 +63,28 @@ FeatureTabsDialog* blacksmithWindow() {
                                             {tr("blacksmith_tab_equipment"), routes::createBlacksmithEquipTab}});
 }
 
+FeatureTabsDialog* schoolWindow() {
+    return engine::create<FeatureTabsDialog>(
+        DialogType::SchoolFieldDialog,
+        std::vector<FeatureTabsDialog::Tab>{{tr("school_tab_soldier"), routes::createSchoolArmyTab},
+                                            {tr("army_txt_wounded"), routes::createSchoolWoundedTab},
+                                            {tr("school_tab_tactic"), routes::createSchoolTacticTab}});
+}
+
+/// A grand school with soldiers to heal or to call back opens where they wait.
+void openSchool(const MemBuilding& school) {
+    constexpr int kWoundedTab = 2;
+    const MemBuildingState& states = DataManager::getInstance().buildingStateInfo;
+    const bool waiting = states.woundedNum > 0 || states.escapedNum > 0;
+    if (buildingRules::openingTab(school.level) != buildingRules::OpeningTab::Second || !waiting)
+        return openTabbedWindow(school, schoolWindow());
+    auto* window = schoolWindow();
+    if (!window) return;
+    window->prepareShow(school.id, false);
+    window->switchToTab(kWoundedTab);
+    ViewController::getInstance().showDialog(window);
+}
+
 }  // namespace
 
 void routes::showBlacksmithCraft(int buildingId) {
@@ -117,12 +139,7 @@ void routes::showBuildingWindow(int buildingId) {
         case BuildingKind::Barn:
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
-        case BuildingKind::SchoolField:
-            return openTabbedWindow<FeatureTabsDialog>(
-                *building, DialogType::SchoolFieldDialog,
-                std::vector<FeatureTabsDialog::Tab>{{tr("school_tab_soldier"), routes::createSchoolArmyTab},
-                                                    {tr("army_txt_wounded"), routes::createSchoolWoundedTab},
-                                                    {tr("school_tab_tactic"), routes::createSchoolTacticTab}});
+        case BuildingKind::SchoolField: return openSchool(*building);
         default: {
             auto* window = engine::create<BuildingFunctionDialog>();
             ViewController::getInstance().showDialog(window);

@@ -171,7 +171,8 @@ void SwitchCityItem::enter(CitySceneType ground) const {
 void SwitchCityItem::discard() {
     const int cid = entry_.cid;
     showTypedWarning(*this, {.content = tr("worning_discrad_city_content"),
-                             .onConfirm = [cid] { sendRequest(City::DiscardCityRequest{.cityId = cid}); }});
+                             // The city leaves the list with the news that it is gone; the row only waits.
+                             .onConfirm = [this, cid] { request(City::DiscardCityRequest{.cityId = cid}, [] {}); }});
 }
 
 // ---- The tab of cities

@@ -52,7 +52,7 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::Disaster:
             return {"goverment_pacify_rescue.jpg",
                     "pacify_intro_zz",
-                    {{food, minus + StringUtil::formatIntWithComma(info.zzFood), false},
+                    {{food, minus + StringUtil::intToString(info.zzFood), false},
                      {tr("government_txt_publicmind"), "+5", true},
                      {tr("task_resource_item_type_discontent"), "-15", true}},
                     {{food, -info.zzFood},
@@ -61,7 +61,7 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::Pray:
             return {"goverment_pacify_pray.jpg",
                     "pacify_intro_qf",
-                    {{gold, minus + StringUtil::formatIntWithComma(info.qfGold), false},
+                    {{gold, minus + StringUtil::intToString(info.qfGold), false},
                      {tr("government_txt_publicmind"), "+25", true},
                      {tr("task_resource_item_type_discontent"), "-5", true}},
                     {{gold, -info.qfGold},
@@ -70,14 +70,14 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
         case PacifyType::God:
             return {"goverment_pacify_sky.jpg",
                     "pacify_intro_jt",
-                    {{food, minus + StringUtil::formatIntWithComma(info.jtFood), false},
-                     {gold, minus + StringUtil::formatIntWithComma(info.jtGold), false}},
+                    {{food, minus + StringUtil::intToString(info.jtFood), false},
+                     {gold, minus + StringUtil::intToString(info.jtGold), false}},
                     {{food, -info.jtFood}, {gold, -info.jtGold}}};
         default:
             return {"goverment_pacify_amy.jpg",
                     "pacify_intro_zd",
-                    {{food, minus + StringUtil::formatIntWithComma(info.zdFood), false},
-                     {tr("resource_name_people"), "+" + StringUtil::formatIntWithComma(info.zdPeople), true}},
+                    {{food, minus + StringUtil::intToString(info.zdFood), false},
+                     {tr("resource_name_people"), "+" + StringUtil::intToString(info.zdPeople), true}},
                     {{food, -info.zdFood}, {tr("resource_name_people"), info.zdPeople}}};
     }
 }
@@ -125,12 +125,12 @@ void LevyResourceDialog::prepareShow(int resource, int buildingId, const MemLevy
     const std::string name = tr(levy.name);
     setText("img_back/txt_pacify_dlg_intro", tr("levy_intro"));
     setText("img_back/lbl_title", tr("levy"));
-    setText("img_back/txt_pacify_dlg_detail", tr("levy_intro_count", StringUtil::formatIntWithComma(amount), name));
+    setText("img_back/txt_pacify_dlg_detail", tr("levy_intro_count", StringUtil::intToString(amount), name));
     setText(kRowNames[0], name);
-    setText(kRowNumbers[0], "+" + StringUtil::formatIntWithComma(amount));
+    setText(kRowNumbers[0], "+" + StringUtil::intToString(amount));
     setTextColor(kRowNumbers[0], kGain);
     setText(kRowNames[1], tr("government_txt_publicmind"));
-    setText(kRowNumbers[1], "-" + StringUtil::formatIntWithComma(info.morale));
+    setText(kRowNumbers[1], "-" + StringUtil::intToString(info.morale));
     setTextColor(kRowNumbers[1], kCost);
     setText("img_back/lbl_name", name);
     setImage("img_back/img_icon", std::string("KarthaneUI/resource_ui/") + levy.picture);

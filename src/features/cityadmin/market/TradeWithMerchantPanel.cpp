@@ -124,7 +124,7 @@ void TradeWithMerchantPanel::bind() {
 void TradeWithMerchantPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
     const MemBuilding* market = data().getBuilding(buildingId);
-    setText("img_des_back/lbl_max_limit", StringUtil::formatIntWithComma(tradeCap(market ? market->level : 0)));
+    setText("img_des_back/lbl_max_limit", StringUtil::intToString(tradeCap(market ? market->level : 0)));
     switchToMode(MarketTradeMode::Buy);
 }
 

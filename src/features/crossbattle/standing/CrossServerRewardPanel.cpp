@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -34,7 +35,8 @@ constexpr int kSlots = 5;
 constexpr float kCellSize = 78;
 constexpr float kPlayerGoldHeight = 85;
 constexpr float kAllianceGoldHeight = 125;
-constexpr Color3 kAmountColour{74, 48, 14};
+/// The amounts beside the gold, in the shop's lettering.
+constexpr const char* kAmountFont = "KarthaneUI/font_ui/shop.fnt";
 
 struct Gold {
     const char* picture;
@@ -85,10 +87,10 @@ void showGold(Widget& back, const Widget& anchor, const Gold& gold, float height
         picture->setPosition({corner.x + shiftX, middle + gold.y});
         back.addChild(picture);
     }
-    auto* label = engine::create<Label>(StringUtil::formatIntWithComma(amount), 40);
+    auto* label = engine::create<LabelBMFont>();
     if (!label) return;
-    label->setFontStyle(FontStyle::Bold);
-    label->setColor(kAmountColour);
+    label->setFontFile(kAmountFont);
+    label->setText(StringUtil::formatIntWithComma(amount));
     label->setAnchorPoint({0, 0.5f});
     label->setScale(amountScale);
     label->setPosition({corner.x + amountAt.x, middle + amountAt.y});

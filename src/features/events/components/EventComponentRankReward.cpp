@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/components/EventBlockBack.h"
@@ -33,8 +34,9 @@ constexpr std::size_t kRoomyRewards = 4;
 constexpr float kPackedStep = 80;
 constexpr float kGoldHeight = 85;
 constexpr float kGoldAmountX = 80;
-/// The amount beside a heap of gold.
-constexpr float kGoldAmountSize = 30;
+/// The amount beside a heap of gold, in the shop's lettering.
+constexpr const char* kGoldAmountFont = "KarthaneUI/font_ui/shop.fnt";
+constexpr float kGoldAmountScale = 0.6f;
 
 struct GoldLook {
     const char* picture;
@@ -63,8 +65,11 @@ void lineUp(Widget& anchor, const std::vector<Cell*>& cells, float step) {
 void showGoldAlone(Widget& anchor, const MemRankRewardItem& band, int index) {
     const GoldLook& look = kGold[index];
     auto* gold = create<ImageView>(look.picture);
-    auto* amount = create<Label>(StringUtil::formatIntWithComma(band.money), kGoldAmountSize);
+    auto* amount = create<LabelBMFont>();
     if (!gold || !amount) return;
+    amount->setFontFile(kGoldAmountFont);
+    amount->setText(StringUtil::formatIntWithComma(band.money));
+    amount->setScale(kGoldAmountScale);
     if (gold->contentSize().height > 0) gold->setScale(kGoldHeight / gold->contentSize().height);
     // Both stand on the middle line of the first cell's place.
     const Vec2 middle{anchor.position().x + anchor.contentSize().width / 2,

@@ -1,5 +1,10 @@
 #include "features/events/components/EventRankPanels.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "engine/widgets/Label.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
 #include "ui/widgets/faces/UserFace.h"
@@ -22,6 +27,8 @@ constexpr float kNameWithPrestige = 108;
 constexpr float kUnionWithPrestige = 66;
 constexpr float kNameAlone = 90;
 constexpr float kUnionAlone = 45;
+/// A value follows the end of its caption's text by this much.
+constexpr float kValueGap = 5;
 
 std::string whole(std::int64_t value) {
     return StringUtil::formatIntWithComma(value);
@@ -37,6 +44,19 @@ void showFlag(GameWidget& row, int flag) {
     if (!holder) return;
     holder->removeAllChildren();
     if (auto* node = UnionFlagNode::placeIn(*holder)) node->setFlagId(flag);
+}
+
+/// Puts each value just after the end of the widest of the captions, each from its own caption's x.
+void placeAfterCaptions(GameWidget& row, std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    float widest = 0;
+    for (const auto& [caption, value] : pairs) {
+        if (auto* label = row.find<Label>(caption)) widest = std::max(widest, label->textSize().width);
+    }
+    for (const auto& [caption, value] : pairs) {
+        auto* label = row.find<Label>(caption);
+        auto* shown = row.find<Widget>(value);
+        if (label && shown) shown->setPositionX(label->position().x + widest + kValueGap);
+    }
 }
 
 void stripeRow(Layout& row, int place) {
@@ -116,6 +136,10 @@ void EventComponentSoldierKillUserRank::prepareShow(const std::vector<MemUserWar
 EventSoldierKillHighRankItem::EventSoldierKillHighRankItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_soldier_kill_rank_pnl_high_item.json") {}
 
+void EventSoldierKillHighRankItem::bind() {
+    placeAfterCaptions(*this, {{"lbl_union_title", "lbl_union"}, {"lbl_prestige_title", "lbl_prestige"}});
+}
+
 void EventSoldierKillHighRankItem::prepareShow(const MemSoliderKillRankItemInfo& rank) {
     if (auto* holder = find<Widget>("pnl_face")) {
         holder->removeAllChildren();
@@ -142,6 +166,10 @@ void EventSoldierKillHighRankItem::prepareShow(const MemSoliderKillRankItemInfo&
 
 EventSoldierKillLowRankItem::EventSoldierKillLowRankItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_soldier_kill_rank_pnl_low_item.json") {}
+
+void EventSoldierKillLowRankItem::bind() {
+    placeAfterCaptions(*this, {{"lbl_score_title", "lbl_score"}});
+}
 
 void EventSoldierKillLowRankItem::prepareShow(const MemSoliderKillRankItemInfo& rank) {
     setText("lbl_rank", std::to_string(rank.rank));
@@ -178,6 +206,10 @@ void EventComponentPvpUnionRank::prepareShow(const std::vector<MemPvpUnionRankIt
 
 EventPvpUnionHighRankItem::EventPvpUnionHighRankItem()
     : GameWidget("KarthaneUI/game_main_ui_event_detail_pvp_rank_pnl_high_item.json") {}
+
+void EventPvpUnionHighRankItem::bind() {
+    placeAfterCaptions(*this, {{"lbl_leader_title", "lbl_leader"}});
+}
 
 void EventPvpUnionHighRankItem::prepareShow(const MemPvpUnionRankItemInfo& rank, int place) {
     showFlag(*this, rank.flag);

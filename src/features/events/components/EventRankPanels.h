@@ -75,18 +75,27 @@ class EventSoldierKillHighRankItem : public GameWidget {
 public:
     EventSoldierKillHighRankItem();
     void prepareShow(const MemSoliderKillRankItemInfo& rank);
+
+protected:
+    void bind() override;
 };
 
 class EventSoldierKillLowRankItem : public GameWidget {
 public:
     EventSoldierKillLowRankItem();
     void prepareShow(const MemSoliderKillRankItemInfo& rank);
+
+protected:
+    void bind() override;
 };
 
 class EventPvpUnionHighRankItem : public GameWidget {
 public:
     EventPvpUnionHighRankItem();
     void prepareShow(const MemPvpUnionRankItemInfo& rank, int place);
+
+protected:
+    void bind() override;
 };
 
 class EventPvpUnionLowRankItem : public GameWidget {

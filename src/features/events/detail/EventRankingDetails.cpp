@@ -18,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kInfoTab = 0;
-
 template <class Block, class... Args>
 Block* block(Args&&... args) {
     auto* made = create<Block>();
@@ -65,7 +63,7 @@ void EventDetailSoldierKill::onShowDidEnd() {
 
 void EventDetailSoldierKill::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == kInfoTab) {
+    if (index == static_cast<int>(EventDetailSoldierKillPanelIndex::Info)) {
         addRule();
         addComponent(rankRewards(reply_.personalRewardList, "event_ui_kill_des"));
         addComponent(ownRank("event_ui_kill_my_rank", "event_ui_kill_my_rank", reply_.myRank,
@@ -99,7 +97,7 @@ void EventDetailPvpUnionRank::onShowDidEnd() {
 
 void EventDetailPvpUnionRank::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == kInfoTab) {
+    if (index == static_cast<int>(EventDetailPvpUnionRankPanelIndex::Info)) {
         addRule();
         addComponent(rankRewards(reply_.unionRewardList, ""));
         addComponent(ownRank("event_ui_pvp_my_rank", "event_ui_pvp_my_rank", reply_.myRank, "event_ui_pvp_my_score",
@@ -131,7 +129,7 @@ void EventDetailBoss::onShowDidEnd() {
 
 void EventDetailBoss::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == kInfoTab) {
+    if (index == static_cast<int>(EventDetailBossPanelIndex::Info)) {
         addRule();
         addComponent(rankRewards(BossEventDataManager::getInstance().eventRewardList, "boss_event_ui_union_rank_des"));
         addComponent(ownRank("boss_event_ui_union_rank_title", "boss_event_ui_union_rank_title", reply_.myUnionRank,
@@ -157,7 +155,7 @@ void EventDetailWarPrestigeRank::onShowDidEnd() {
 
 void EventDetailWarPrestigeRank::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == kInfoTab) {
+    if (index == static_cast<int>(EventDetailWarPrestigePanelIndex::Info)) {
         addRule();
         addComponent(rankRewards(reply_.rewardList, "event_ui_new_king_des"));
         addComponent(ownRank("event_ui_new_my_rank", "event_ui_new_my_rank", reply_.rank,

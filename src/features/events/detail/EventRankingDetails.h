@@ -27,12 +27,16 @@ protected:
 
 // Two tabs: the information and the whole ranking.
 
+enum class EventDetailSoldierKillPanelIndex { Info = 0, Rank = 1, None = EventBaseDetailDialog::kNoPanel };
+
 class EventDetailSoldierKill : public EventDetailOf<VTProtocol::Event::GetSoldierKillInfoRespons> {
 protected:
     void bind() override;
     void onShowDidEnd() override;
     void buildPanel(int index) override;
 };
+
+enum class EventDetailPvpUnionRankPanelIndex { Info = 0, Rank = 1, None = EventBaseDetailDialog::kNoPanel };
 
 class EventDetailPvpUnionRank : public EventDetailOf<VTProtocol::Event::GetPvpUnionRankRespons> {
 protected:
@@ -41,12 +45,16 @@ protected:
     void buildPanel(int index) override;
 };
 
+enum class EventDetailBossPanelIndex { Info = 0, Rank = 1, None = EventBaseDetailDialog::kNoPanel };
+
 class EventDetailBoss : public EventDetailOf<VTProtocol::Boss::GetAllBossUnionRankRespons> {
 protected:
     void bind() override;
     void onShowDidEnd() override;
     void buildPanel(int index) override;
 };
+
+enum class EventDetailWarPrestigePanelIndex { Info = 0, Rank = 1, None = EventBaseDetailDialog::kNoPanel };
 
 class EventDetailWarPrestigeRank : public EventDetailOf<VTProtocol::Event::GetUserWarPrestigeRewardListRespons> {
 protected:

@@ -26,8 +26,9 @@ constexpr const char* kButton = "img_back/pnl_collect_reward/btn_exchange";
 /// Time achievements count seconds.
 constexpr int kCountsTime = 1;
 
+/// A reward's count is written in plain digits after its "x".
 std::string countText(int count) {
-    return "x" + StringUtil::formatIntWithComma(count);
+    return "x" + std::to_string(count);
 }
 
 std::string durationOf(int seconds) {

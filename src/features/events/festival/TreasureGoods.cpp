@@ -82,10 +82,13 @@ const char* letterDescription(int gid) {
     }
 }
 
-/// Uses a treasure, with its key; the detail on top hears the reply.
+/// Uses a treasure, with its key; the detail on top hears the reply, and the treasure page asks for its goods again.
 void openTreasure() {
     eventdetail::sendForDetail(VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
-                               [](EventBaseDetailDialog&) {});
+                               [](EventBaseDetailDialog& detail) {
+                                   if (auto* page = dynamic_cast<EventDetailTreasureDialog*>(&detail))
+                                       page->refreshAll();
+                               });
 }
 
 /// How much beer a letter or the ticket takes, as the festival's list last said.

@@ -163,7 +163,8 @@ void ProgressBoostDialog::requestGoods() {
 
 void ProgressBoostDialog::onGoods(std::vector<MemGood> goods) {
     goods_ = std::move(goods);
-    fillList();
+    // The rows wait for the shop's answer: until then it is not known which goods can be bought and which go.
+    while (list_->getItemCount() > static_cast<int>(goods_.size())) list_->removeLastItem();
     std::set<int> gids;
     for (const MemGood& good : goods_) {
         if (good.gid != 0) gids.insert(good.gid);

@@ -77,11 +77,12 @@ void NationalWarRomaChooseKingDialog::setChooseKing(const MemUnionMemberInfo& me
 
 void NationalWarRomaChooseKingDialog::confirm() {
     if (chosen_.uid <= 0) return;
-    // The member's name is a player's, and the warning's text is markup.
+    // The member's name is a player's, and the warning's text is markup. It asks with OK alone; its close button
+    // is the way back.
     openDialog<NationalWarRomaChooseKingAppointWarningDialog>(
         *this, Warning{.title = tr("national_war_roma_appoint_king_warning_title"),
                        .content = escapeMarkup(chosen_.name),
-                       .showCancel = true,
+                       .showCancel = false,
                        .plainQuestion = true,
                        .onConfirm = [this] { sureAppointKing(); }});
 }

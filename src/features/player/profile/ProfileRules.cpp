@@ -12,24 +12,18 @@ namespace {
 constexpr auto kNormal = "main_infouser_txt_state_normal";
 constexpr auto kProtected = "main_infouser_txt_state_protect";
 
-enum State { Normal = 0, Newcomer = 1, Shield = 2, NationalWar = 8, ShieldAgain = 7 };
-
 }  // namespace
 
-std::optional<StateView> stateView(int state, std::int64_t registeredAt) {
+std::optional<StateView> stateView(UserState state, std::int64_t registeredAt) {
     switch (state) {
-        case Normal: return StateView{kNormal, StateHelp::Normal, true, 0, false};
-        case Newcomer:
+        case UserState::Normal: return StateView{kNormal, StateHelp::Normal, true, 0, false};
+        case UserState::NewcomerProtection:
             return StateView{kProtected, StateHelp::Protect, false, registeredAt + kNewcomerProtection, false};
-        case Shield:
-        case ShieldAgain: return StateView{kProtected, StateHelp::NoWar, true, 0, true};
-        case NationalWar: return StateView{kProtected, StateHelp::NationalWar, false, std::nullopt, false};
+        case UserState::Shield:
+        case UserState::ShieldAgain: return StateView{kProtected, StateHelp::NoWar, true, 0, true};
+        case UserState::NationalWar: return StateView{kProtected, StateHelp::NationalWar, false, std::nullopt, false};
         default: return std::nullopt;
     }
-}
-
-bool shieldHolds(int state) {
-    return state == Shield || state == ShieldAgain;
 }
 
 int vacationPasses(std::string_view typed) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/kinds/UserState.h"
+
 /// What the profile shows of the player's state: its name, when the state runs out and what its help explains.
 namespace profile {
 
@@ -26,10 +28,7 @@ struct StateView {
 inline constexpr std::int64_t kNewcomerProtection = 7 * 24 * 3600;
 
 /// The view of state `state`; none for a state that the profile does not show.
-std::optional<StateView> stateView(int state, std::int64_t registeredAt);
-
-/// Whether a peace shield holds in state `state`.
-bool shieldHolds(int state);
+std::optional<StateView> stateView(UserState state, std::int64_t registeredAt);
 
 /// The vacation passes that one vacation may spend.
 inline constexpr int kFewestVacationPasses = 1;

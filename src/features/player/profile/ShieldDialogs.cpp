@@ -110,7 +110,7 @@ void UseNoWarDialog::buy() {
     // A shield that holds is renewed at once; without one, the cool-down of the last decides.
     request(Goods::GetGoodsCdTimeRequest{.cityId = DataManager::getInstance().getCurrentCityId(), .gid = gid_},
             [this](const Goods::GetGoodsCdTimeResponse& reply) {
-                if (!profile::shieldHolds(data().user.state) && reply.cdTime > 0) {
+                if (!underShield(data().user.state) && reply.cdTime > 0) {
                     return showToast(ToastType::Fail,
                                      tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
                 }

@@ -43,8 +43,6 @@ constexpr Color3 kBonus{54, 255, 0};
 /// Refusals after which the target no longer holds its monster.
 constexpr int kMonsterGone[] = {1047, 1050};
 /// A player's "state" while a protection good shields him, and while he is new.
-constexpr int kProtectedStates[] = {2, 7};
-constexpr int kNewcomerState = 1;
 constexpr int kPlayerCity = 0;
 
 const char* const kTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img.jpg";
@@ -353,8 +351,7 @@ void StartTroopDialog::tapStart() {
     }
     const MemUser& user = DataManager::getInstance().user;
     const bool attacks = static_cast<int>(order_) >= static_cast<int>(StartTroopOrder::Scout);
-    const bool protectedPlayer = std::ranges::count(kProtectedStates, user.state) > 0;
-    if (protectedPlayer &&
+    if (underShield(user.state) &&
         ((gridType_ == kPlayerCity && attacks) || (target_.flag != 0 && order_ == StartTroopOrder::Dispatch))) {
         showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                             .content = tr("start_troop_under_protect_good_content"),
@@ -363,7 +360,7 @@ void StartTroopDialog::tapStart() {
         return;
     }
     const bool fieldAttack = order_ == StartTroopOrder::Plunder || order_ == StartTroopOrder::Occupy;
-    if (fieldAttack && user.state == kNewcomerState && gridType_ != kPlayerCity &&
+    if (fieldAttack && user.state == UserState::NewcomerProtection && gridType_ != kPlayerCity &&
         marchRules::isTooStrong(marchRules::troopPower(soldiers_->choice()), gridLevel_)) {
         showWarning(*this, {.title = tr("starttroop_wild_strong_title"),
                             .content = tr("starttroop_wild_strong_content"),

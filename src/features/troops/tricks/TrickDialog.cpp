@@ -44,8 +44,6 @@ constexpr float kSeparatorBelowRow = 5;
 constexpr int kLastCityTrick = 9;
 /// The stratagem that ends a peace, which is asked about while the player is protected.
 constexpr int kPeaceBreaker = 9;
-constexpr int kProtected = 2;
-constexpr int kNewcomerProtected = 7;
 
 constexpr Color3 kBoostedOnDark{54, 255, 0};
 constexpr Color3 kBoostedOnLight{0, 129, 6};
@@ -110,8 +108,7 @@ void TrickItem::prepareShow(int paper, const MemTrickInfo& trick, int troopId) {
 }
 
 void TrickItem::tapUse() {
-    const int state = DataManager::getInstance().user.state;
-    if (trick_.id == kPeaceBreaker && (state == kProtected || state == kNewcomerProtected)) {
+    if (trick_.id == kPeaceBreaker && underShield(DataManager::getInstance().user.state)) {
         showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                             .content = tr("declarewar_under_protect_good_content"),
                             .plainText = true,

@@ -274,8 +274,7 @@ void CityTileInfoDialog::prepareShowButtons() {
 }
 
 void CityTileInfoDialog::declareWar() {
-    const int state = DataManager::getInstance().user.state;
-    if (state != 2 && state != 7) return doDeclareWar();
+    if (!underShield(DataManager::getInstance().user.state)) return doDeclareWar();
     showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                         .content = tr("declarewar_under_protect_good_content"),
                         .plainText = true,

@@ -5,6 +5,7 @@
 #include "app/events/Troops.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/role/SceneCreateRole.h"
@@ -218,6 +219,51 @@ TEST_F(BuildingWindowsTest, ATapOnTheWallOpensItsWindowOnTheTabOfItsLevel) {
     }
 }
 
+TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKeepsThem) {
+    auto* window = openDialog<WallDialog>();
+    window->prepareShow(kWall, true);
+    advance(0.6f);
+    receiveInfo(kWall, BuildingKind::Wall,
+                R"(, "chiefHero": {"hid": 8}, "wallArea": {"leftArea": 40, "allArea": 100},
+                    "queues": [{"qid": 1, "state": 1}, {"qid": 2}, {"qid": 3}])");
+    auto* count = window->find<engine::Label>("img_queue_badge/lbl_queue_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
+    EXPECT_EQ(count->position().y, 4) << "the count sits 4 points up in its badge";
+    EXPECT_EQ(window->freeRoom(), 40);
+
+    window->prepareShow(kWall, true);
+    receiveInfo(kWall, BuildingKind::Wall, R"(, "queues": [])");
+    EXPECT_FALSE(dynamic_cast<Widget*>(count->parent())->isEnabled());
+    EXPECT_EQ(window->freeRoom(), 40);
+    EXPECT_EQ(window->allRoom(), 100);
+}
+
+TEST_F(BuildingWindowsTest, AGrandSchoolOpensWhereItsWoundedOrFledSoldiersWait) {
+    constexpr int kSchool = 9;
+    struct Case {
+        int level;
+        int wounded;
+        int escaped;
+        int tab;
+    };
+    data().addBuilding({.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .inner = 1, .x = 4, .y = 2});
+    for (const Case c : {Case{5, 0, 0, 1}, Case{5, 3, 0, 2}, Case{6, 0, 2, 2}, Case{4, 3, 2, 0}}) {
+        SCOPED_TRACE(fmt::format("level {}, wounded {}, fled {}", c.level, c.wounded, c.escaped));
+        data().getBuilding(kSchool)->level = c.level;
+        data().buildingStateInfo.woundedNum = c.wounded;
+        data().buildingStateInfo.escapedNum = c.escaped;
+        auto* window = open(kSchool);
+        ASSERT_NE(window, nullptr);
+        receiveInfo(kSchool, BuildingKind::SchoolField);
+        advance(0.1f);
+        EXPECT_EQ(window->tabGroup()->selectedIndex(), c.tab);
+        window->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
 TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
     auto* embassy = open<EmbassyDialog>(kEmbassy);
     ASSERT_NE(embassy, nullptr);
@@ -410,7 +456,7 @@ namespace {
 TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProtectionOnlyWhenConfirmed) {
     data().addBuilding(
         {.bid = BuildingKind::Government, .cid = kCityId, .id = 9, .level = 4, .inner = 1, .x = 2, .y = 0});
-    data().user.state = 1;
+    data().user.state = UserState::NewcomerProtection;
     data().cityResource.rock = 5000;
     BuildingFunctionDialog* window = open(9);
     receiveInfo(9, BuildingKind::Government);

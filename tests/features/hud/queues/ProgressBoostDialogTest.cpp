@@ -59,6 +59,8 @@ TEST_F(ProgressBoostDialogTest, GoodsThatCanNeitherBeUsedNorBoughtLeaveTheList) 
     receive("Goods/getMojiaGoods", kGoods);
     EXPECT_THAT(requests, ElementsAre("Goods/getMojiaGoods", "Shop/getShopInfoByGids"));
     EXPECT_EQ(lastRequest["gids"].asString(), "67,68,69,70");
+    // No row stands before its offer is known.
+    EXPECT_EQ(rowCount(*dialog), 0);
     receive("Shop/getShopInfoByGids", kOffers);
     EXPECT_THAT(gids(*dialog), ElementsAre(67, 68, 70));
     // No row is left over for the good that went, and one that is not owned shows no count.

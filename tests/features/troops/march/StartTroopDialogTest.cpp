@@ -250,7 +250,7 @@ TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLim
 namespace {
 
 TEST_F(StartTroopDialogTest, ANewcomerIsWarnedBeforeAStrongFieldAndCancellingSendsNothing) {
-    data().user.state = 1;
+    data().user.state = UserState::NewcomerProtection;
     auto* dialog = open(StartTroopOrder::Plunder);
     receive("Ground/getStartTroopInfo", info());
     receive("Ground/getStartTroopInfoByXY", R"({"gridType": 4, "gridLevel": 7})");
