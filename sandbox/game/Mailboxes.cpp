@@ -181,7 +181,7 @@ std::string sideHtml(const char* role, const parts::battle::Side& side, bool hid
     const std::string place = hidePlaces ? std::string() : fmt::format(" ({}, {})", side.cid % 1000, side.cid / 1000);
     return fmt::format("<h3>{}</h3><p><b>{}</b> of {}{}</p><p>Hero: {} (level {})</p><p>Soldiers: {}, lost: {}</p>",
                        role, escaped(side.user), escaped(side.city), place, escaped(side.hero), side.heroLevel,
-                       soldiers, soldiers - left);
+                       withCommas(soldiers), withCommas(soldiers - left));
 }
 
 }  // namespace

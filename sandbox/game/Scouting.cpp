@@ -198,8 +198,9 @@ void scout(Realm& realm, Player& lord, March& march, Time at, Time now) {
 std::string scoutingHtml(const Fought& report, bool hidePlaces) {
     const Side& scouts = report.attack;
     const Side& target = report.resist;
-    const int sent = total(scouts.soldiers);
-    const int lost = sent - total(scouts.left);
+    const std::string sent = withCommas(total(scouts.soldiers));
+    const std::string lost = withCommas(total(scouts.soldiers) - total(scouts.left));
+    const std::string watching = withCommas(total(target.soldiers));
     const std::string from =
         fmt::format("<b>{}</b> of {}{}", escapeHtml(scouts.user), escapeHtml(scouts.city), place(scouts, hidePlaces));
     const std::string at = target.uid == 0 ? fmt::format("{}{}", escapeHtml(target.city), place(target, hidePlaces))
@@ -210,7 +211,7 @@ std::string scoutingHtml(const Fought& report, bool hidePlaces) {
         return fmt::format(
             "<html><body><h2>Enemy scouts</h2><p>Scouts of {} came to {}.</p><p>{}</p>"
             "<p>Their scouts: {}, fallen: {}</p><p>Our scouts: {}</p></body></html>",
-            from, at, outcome, sent, lost, total(target.soldiers));
+            from, at, outcome, sent, lost, watching);
     }
     if (target.uid == 0)
         return fmt::format(
@@ -221,7 +222,7 @@ std::string scoutingHtml(const Fought& report, bool hidePlaces) {
         return fmt::format(
             "<html><body><h2>The scouts were driven off</h2><p>{}</p><p>The city's scouts: {}</p>"
             "<p>Scouts sent: {}, fallen: {}</p></body></html>",
-            at, total(target.soldiers), sent, lost);
+            at, watching, sent, lost);
     return fmt::format("<html><body><h2>Scouting succeeded</h2><p>{}</p>{}<p>Scouts sent: {}</p></body></html>", at,
                        seenHtml(report.seen), sent);
 }

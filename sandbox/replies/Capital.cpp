@@ -56,7 +56,7 @@ struct PastKing {
 constexpr std::array kPastKings{
     PastKing{"Aelwyn", 3, "FAR", "Far Provinces"},
     PastKing{"Brannoc", 7, "IRN", "Iron Wolves"},
-    PastKing{"Cyneric", 5, "OAK", "Oakshield"},
+    PastKing{"Cyneric", 5, "OKS", "Oakshield"},
 };
 constexpr Time kWeek = 7 * 86'400;
 

@@ -32,6 +32,8 @@ constexpr Time kEventLength = 6 * kDay;
 constexpr int kPlayersFirstPlace = 37;
 constexpr int kCatalogueBattle = 5;
 constexpr int kCatalogueAlarm = 6;
+/// The far provinces that fight in the event beside the realm, whose players the map shows too.
+constexpr std::array kFarServers{10002, 10003, 10004};
 
 Tactic defaultTactic(int stype) {
     // Foot holds, horse advances, the shooters and engines fall back; each aims at its natural prey.
@@ -104,30 +106,47 @@ struct SeedReport {
     int from;
     int to;
     const char* place;
-    const char* enemy;
+    /// Whether the report names the enemy: a lord of another server who fights on the map.
+    bool named;
     int score;
     Time age;
 };
 
 /// The developed start's reports of the event: battles won and lost, scouting, and the alarms of being attacked.
 constexpr SeedReport kSeedReports[] = {
-    {kCatalogueBattle, 0, 42, 0, 20020, 24031, "Strong point", "", 0, 40 * kHour},
-    {kCatalogueBattle, 0, 43, 0, 24031, 24031, "Strong point", "", 0, 39 * kHour},
-    {kCatalogueBattle, 1, 46, 0, 24031, 30029, "Ironhold", "Sigrun", 1800, 30 * kHour},
-    {kCatalogueBattle, 1, 44, 1, 24031, 33035, "Camp", "Oswin", 0, 26 * kHour},
-    {kCatalogueBattle, 1, 45, 0, 33035, 24031, "Strong point", "", 0, 25 * kHour},
-    {kCatalogueBattle, 2, 41, 0, 24031, 28026, "Greywatch", "Bertrand", 0, 20 * kHour},
-    {kCatalogueBattle, 2, 41, 1, 24031, 40041, "", "Hedda", 0, 18 * kHour},
-    {kCatalogueBattle, 1, 46, 2, 24031, 31031, "Capital", "Ulric", 600, 12 * kHour},
-    {kCatalogueBattle, 1, 47, 0, 31031, 24031, "Strong point", "", 0, 11 * kHour},
-    {kCatalogueAlarm, 1, 53, 0, 29030, 24031, "Strong point", "Matthias", 900, 9 * kHour},
-    {kCatalogueAlarm, 1, 52, 1, 27022, 20020, "Camp", "Isolde", 0, 7 * kHour},
-    {kCatalogueAlarm, 2, 51, 1, 27022, 24031, "Strong point", "Isolde", 0, 6 * kHour},
-    {kCatalogueAlarm, 1, 53, 0, 36033, 24031, "Strong point", "Conrad", 1200, 3 * kHour},
-    {kCatalogueBattle, 1, 44, 0, 24031, 26024, "Camp", "Agnes", 700, 1 * kHour},
+    {kCatalogueBattle, 0, 42, 0, 20020, 24031, "Strong point", false, 0, 40 * kHour},
+    {kCatalogueBattle, 0, 43, 0, 24031, 24031, "Strong point", false, 0, 39 * kHour},
+    {kCatalogueBattle, 1, 46, 0, 24031, 30029, "Ironhold", true, 1800, 30 * kHour},
+    {kCatalogueBattle, 1, 44, 1, 24031, 33035, "Camp", true, 0, 26 * kHour},
+    {kCatalogueBattle, 1, 45, 0, 33035, 24031, "Strong point", false, 0, 25 * kHour},
+    {kCatalogueBattle, 2, 41, 0, 24031, 28026, "Greywatch", true, 0, 20 * kHour},
+    {kCatalogueBattle, 2, 41, 1, 24031, 40041, "", true, 0, 18 * kHour},
+    {kCatalogueBattle, 1, 46, 2, 24031, 31031, "Capital", true, 600, 12 * kHour},
+    {kCatalogueBattle, 1, 47, 0, 31031, 24031, "Strong point", false, 0, 11 * kHour},
+    {kCatalogueAlarm, 1, 53, 0, 29030, 24031, "Strong point", true, 900, 9 * kHour},
+    {kCatalogueAlarm, 1, 52, 1, 27022, 20020, "Camp", true, 0, 7 * kHour},
+    {kCatalogueAlarm, 2, 51, 1, 27022, 24031, "Strong point", true, 0, 6 * kHour},
+    {kCatalogueAlarm, 1, 53, 0, 36033, 24031, "Strong point", true, 1200, 3 * kHour},
+    {kCatalogueBattle, 1, 44, 0, 24031, 26024, "Camp", true, 700, 1 * kHour},
 };
 
-constexpr std::array kEnemyServers{"Northmarch", "Saltcoast", "Emberfell", "Highmoor"};
+/// One who fights in the event: a lord of the realm, or a player of another server: one of the map's, or a
+/// lord of the far provinces.
+struct Fighter {
+    int uid = 0;
+    int server = kHomeServerId;
+    std::string name;
+    int face = 1;
+    int unionId = 0;
+    int score = 0;
+};
+
+std::vector<Fighter> others(Call& call);
+std::string serverName(int server);
+
+const Fighter& enemyOf(const std::vector<Fighter>& enemies, int index) {
+    return enemies[static_cast<std::size_t>(index) % enemies.size()];
+}
 
 void seedReports(Call& call) {
     auto& own = standing(call);
@@ -135,6 +154,11 @@ void seedReports(Call& call) {
     own.seeded = true;
     if (call.start != Start::Developed) return;
     const auto& battles = call.player().parts.battle.battles;
+    // The enemies are the far provinces' lords, whom the boards list with their servers, taken in turn.
+    std::vector<Fighter> enemies = others(call);
+    std::erase_if(enemies, [](const Fighter& fighter) {
+        return fighter.server == kHomeServerId || cross::foreignerOf(fighter.uid) != nullptr;
+    });
     int index = 0;
     for (const SeedReport& seed : kSeedReports) {
         const bool fought = seed.title == 44 || seed.title == 46 || seed.title >= 52;
@@ -150,8 +174,8 @@ void seedReports(Call& call) {
                                .origincity = call.player().user.name,
                                .happencid = seed.to,
                                .happencity = seed.place,
-                               .enemy = seed.enemy,
-                               .enemyServer = kEnemyServers[static_cast<std::size_t>(index) % kEnemyServers.size()],
+                               .enemy = seed.named && !enemies.empty() ? enemyOf(enemies, index).name : "",
+                               .enemyServer = enemies.empty() ? "" : serverName(enemyOf(enemies, index).server),
                                .battleId = battleId,
                                .score = seed.score,
                                .lost = 40 + 13 * index,
@@ -356,16 +380,6 @@ int scoreOfPlayer(const Player& player) {
     return score;
 }
 
-/// One who fights in the event: a lord of the realm, or a player of another server on the cross-server map.
-struct Fighter {
-    int uid = 0;
-    int server = kHomeServerId;
-    std::string name;
-    int face = 1;
-    int unionId = 0;
-    int score = 0;
-};
-
 /// His place among the others, by his score: one behind each who has more.
 int rankOfScore(const std::vector<Fighter>& others, int score) {
     int rank = 1;
@@ -399,6 +413,19 @@ std::vector<Fighter> others(Call& call) {
     for (int uid = cross::kFirstForeignUid; const cross::Foreigner* who = cross::foreignerOf(uid); ++uid) {
         foreign.push_back({.uid = uid, .server = who->server, .name = who->name, .face = 1 + uid % 8});
     }
+    // The lords of the far provinces fight for the provinces' servers of the event, by their prestige.
+    std::vector<Fighter> far;
+    for (const parts::player::Rival& rival : call.realm.parts.player.rivals) {
+        const auto slot = static_cast<std::size_t>(rival.uid) % kFarServers.size();
+        far.push_back({.uid = rival.uid,
+                       .server = kFarServers[slot],
+                       .name = rival.name,
+                       .face = rival.face,
+                       .unionId = rival.unionId,
+                       .score = rival.prestige});
+    }
+    std::ranges::stable_sort(far, std::greater{}, &Fighter::score);
+    foreign.insert(foreign.end(), far.begin(), far.end());
     std::vector<Fighter> board;
     for (std::size_t i = 0; i < std::max(realmLords.size(), foreign.size()); ++i) {
         if (i < foreign.size()) board.push_back(foreign[i]);
@@ -424,8 +451,12 @@ int playersRank(Call& call) {
 }
 
 std::pair<std::string, std::string> allianceOf(Call& call, int unionId) {
-    const parts::alliance::Alliance* alliance = unionId > 0 ? findAlliance(call.realm, unionId) : nullptr;
-    return alliance ? std::pair(alliance->name, alliance->tag) : std::pair(std::string(), std::string());
+    if (unionId <= 0) return {};
+    if (const parts::alliance::Alliance* alliance = findAlliance(call.realm, unionId))
+        return {alliance->name, alliance->tag};
+    const auto& far = call.realm.parts.player.farAlliances;
+    const auto found = std::ranges::find(far, unionId, &parts::player::FarAlliance::id);
+    return found == far.end() ? std::pair(std::string(), std::string()) : std::pair(found->name, found->tag);
 }
 
 Json::Value describeFighter(Call& call, const Fighter& fighter, int place) {

@@ -31,8 +31,8 @@ constexpr int kExchangedPiece = 241;
 
 const char* const kLordNames[] = {"Aldric", "Berenice", "Corwin", "Dagna",  "Edric",  "Fiora",   "Gideon", "Helka",
                                   "Ivo",    "Jorund",   "Katla",  "Leoric", "Mirela", "Norbert", "Orla"};
-const char* const kAllianceNames[][2] = {{"IRN", "Iron Wolves"}, {"SUN", "Sunward"},      {"OAK", "Oakshield"},
-                                         {"RVN", "Ravenhold"},   {"STM", "Stormcallers"}, {"GLD", "Gilded Hand"}};
+const char* const kAllianceNames[][2] = {{"IRN", "Iron Wolves"}, {"SUN", "Sunward"},      {"OKS", "Oakshield"},
+                                         {"RVH", "Ravenhold"},   {"STM", "Stormcallers"}, {"GLD", "Gilded Hand"}};
 
 Json::Value goods(int gid, int count) {
     const GoodsKind& kind = goodsKind(gid);

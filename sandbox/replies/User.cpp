@@ -322,6 +322,8 @@ constexpr int kHourSeconds = 3600;
 constexpr int kTopupStep = 5000;
 /// The box that the next step brings.
 constexpr int kTopupBoxGid = 42;
+/// The box that comes besides with some of the normal packs.
+constexpr int kExtraBoxGid = 41;
 
 /// How the shop shows each pack: its card, whether it rotates or runs out, its repeating countdown, where it is sold
 /// and what alliance gift comes with it.
@@ -350,8 +352,9 @@ Json::Value getPayInfo(Call& call) {
         const PackLook plain{pack.id, 1, kCyclePack, 0, "", 1};
         const PackLook& shown = look ? *look : plain;
         Json::Value extras = array({describeGoods(call.player(), goodsKind(pack.gid), pack.count)});
+        // Some normal packs add a gem box to their goods, which takes the three-reward card.
         if (shown.uiType == kNormalCard && pack.id % 2 == 1) {
-            extras.append(describeGoods(call.player(), goodsKind(pack.gid), pack.count));
+            extras.append(describeGoods(call.player(), goodsKind(kExtraBoxGid), 1));
         }
         return object({{"id", pack.id},
                        {"googleKey", pack.productId},
@@ -360,7 +363,7 @@ Json::Value getPayInfo(Call& call) {
                        {"count", pack.money},
                        {"oriCount", pack.money},
                        {"rewardsPackname", pack.name},
-                       {"description", pack.name},
+                       {"description", pack.description},
                        {"uiType", shown.uiType},
                        {"trigType", shown.trigType},
                        {"countdownTime", shown.countdownHours * kHourSeconds},

@@ -124,10 +124,14 @@ constexpr GoodsKind kGoods[] = {
 // clang-format on
 
 constexpr MoneyPack kPacks[] = {
-    {1, "gold_1", "Pouch of Gems", 600, 600, 67, 5},      {2, "gold_2", "Purse of Gems", 3000, 3200, 68, 5},
-    {3, "gold_3", "Casket of Gems", 6000, 6600, 69, 5},   {4, "gold_4", "Chest of Gems", 8800, 9900, 70, 5},
-    {5, "gold_5", "Royal Treasury", 19800, 23000, 43, 5}, {6, "gold_6", "Festival Hoard", 2999, 3300, 41, 3},
-    {7, "gold_7", "Alpine Purse", 999, 1100, 67, 2},      {8, "gold_8", "Hero's Coffer", 4999, 5600, 42, 2},
+    {1, "gold_1", "Pouch of Gems", 600, 600, 67, 5, "A handful of gems to begin with."},
+    {2, "gold_2", "Purse of Gems", 3000, 3200, 68, 5, "Gems, and plans for the builders."},
+    {3, "gold_3", "Casket of Gems", 6000, 6600, 69, 5, "Gems, master plans and a gem box."},
+    {4, "gold_4", "Chest of Gems", 8800, 9900, 70, 5, "Gems, and tomes for the architects."},
+    {5, "gold_5", "Royal Treasury", 19800, 23000, 43, 5, "The king's own hoard of gems."},
+    {6, "gold_6", "Festival Hoard", 2999, 3300, 41, 3, "Gems and boxes for the feast."},
+    {7, "gold_7", "Alpine Purse", 999, 1100, 67, 2, "Gems for the mountain provinces."},
+    {8, "gold_8", "Hero's Coffer", 4999, 5600, 42, 2, "Gems, and a box for a rising hero."},
 };
 
 }  // namespace

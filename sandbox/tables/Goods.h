@@ -124,6 +124,8 @@ struct MoneyPack {
     /// Goods that come with it.
     int gid;
     int count;
+    /// The line under its amount on its card.
+    const char* description;
 };
 
 std::span<const MoneyPack> moneyPacks();

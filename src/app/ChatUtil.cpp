@@ -95,6 +95,18 @@ void forgetQuietestPartner() {
     }));
 }
 
+/// A piece with the names of its suit's pieces, which the reader takes from a list of their own.
+void encodeArmor(const MemUserArmorInfo& armor, Json::Value& data) {
+    json::encode(armor, data);
+    Json::Value& names = data["suitArmorNameList"] = Json::Value(Json::arrayValue);
+    for (const auto& [cfgId, name] : armor.suitArmorNames) {
+        Json::Value piece;
+        piece["cfgId"] = cfgId;
+        piece["name"] = name;
+        names.append(piece);
+    }
+}
+
 /// Writes what the message shares under "data", as the server sends it, so that the reader takes it back whole.
 void encodeShare(const MemChatMessageItem& message, Json::Value& object) {
     Json::Value& data = object["data"];
@@ -112,8 +124,11 @@ void encodeShare(const MemChatMessageItem& message, Json::Value& object) {
         case ChatShareType::UnionRequest: json::encode(message.unionRequest, data); break;
         case ChatShareType::Battle: json::encode(message.battleShare, data); break;
         case ChatShareType::Armor:
-        case ChatShareType::UnionArmor: json::encode(message.armor, data); break;
-        case ChatShareType::RedPacket: json::encode(message.packetGood, data); break;
+        case ChatShareType::UnionArmor: encodeArmor(message.armor, data); break;
+        case ChatShareType::RedPacket:
+            json::encode(message.packetGood, data);
+            data["redGid"] = message.packetGood.gid;
+            break;
         case ChatShareType::Goods: json::encode(message.good, data); break;
         case ChatShareType::GoodsList: json::set(object, "data", message.goodsList); break;
         case ChatShareType::NationalWarBattle: json::encode(message.nationalWarBattle, data); break;

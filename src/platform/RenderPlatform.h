@@ -10,4 +10,6 @@ public:
         currentShell().device().setAnimationInterval(seconds);
         engine::Director::get().setFrameInterval(seconds);
     }
+    /// While a landscape screen is up.
+    static void setLandscape(bool landscape) { currentShell().device().setLandscape(landscape); }
 };

@@ -23,8 +23,10 @@ void showBlackList();
 void sharePlace(int tileId, const std::string& text);
 /// Shares the red packet `packet` in the world's channel, or the alliance's.
 void showSharePacket(const MemGood& packet);
-/// A report of the player's alliance.
+/// A report of the player's alliance, asked for by its line's id.
 void showAllianceReport(const MemUnionReportListItem& item);
+/// A report of the player's alliance, as its line in the alliance's reports tells it.
+void showAllianceReport(const MemReport& report);
 /// A report that another player shared in chat, its body as the server wrote it; `hidePositions` keeps its places
 /// unknown.
 void showSharedReport(const MemReport& report, bool hidePositions);

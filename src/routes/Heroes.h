@@ -9,6 +9,7 @@ class BuildingTabPanel;
 struct MemUserArmorInfo;
 struct MemBuilding;
 struct MemHero;
+struct MemHeroTalent;
 struct MemStuff;
 
 /// The ways into the screens of heroes and their equipment.
@@ -39,6 +40,8 @@ void showRecruitHall(int buildingId, bool heroes);
 void addMaterialsToOpenSynthesis(const std::vector<MemStuff>& materials);
 /// A horse's detail, without its take-off button.
 void showHorseDetail(const MemUserArmorInfo& horse);
+/// A skill's card: the effect of its present level, or of its next.
+void showSkillInfo(const MemHeroTalent& talent, bool presentLevel);
 /// An equipment piece's detail with the members of its suit.
 void showEquipmentDetail(const MemUserArmorInfo& piece);
 

@@ -40,10 +40,20 @@ public:
         sendRequest(request);
         anchor().await<Reply>([this](const Reply& reply) { applyOrder(Reply::kAction, reply.getData()); });
     }
+    /// The same for an order that spends gems: a second one before the answer is not sent.
+    template <class Request>
+    void spend(const Request& request) {
+        using Reply = VTProtocol::ReplyOf<Request>;
+        anchor().request(request, [this](const Reply& reply) { applyOrder(Reply::kAction, reply.getData()); },
+                         {.hold = &spending_});
+    }
 
 protected:
     virtual Subscriber& anchor() = 0;
     virtual void applyOrder(std::string_view action, const Json::Value& reply) = 0;
+
+private:
+    SpendHold spending_;
 };
 
 /// The code that a barracks' training queues and orders carry: its place in the inner city.

@@ -76,7 +76,8 @@ void GoodsOffer::buy(int gid) {
             } else if (entryOf(gid)) {
                 requestCount(gid);
             }
-        });
+        },
+        {.hold = &buying_});
 }
 
 void GoodsOffer::assign(const MemGood& good, const MemShopInfo* offer) {

@@ -84,5 +84,7 @@ private:
     std::vector<Entry> entries_;
     Changed onChanged_;
     Asking asking_ = Asking::Together;
+    /// A second tap on the buy button before the answer buys nothing.
+    SpendHold buying_;
     Subscriber replies_;
 };

@@ -7,6 +7,7 @@
 #include "net/NetMessageController.h"
 #include "platform/EditTextManager.h"
 #include "platform/QuitConfirmAndroid.h"
+#include "platform/RenderPlatform.h"
 #include "routes/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
@@ -159,6 +160,11 @@ void ViewController::showBottomMask() {
 
 void ViewController::hideBottomMask() {
     tell(getCurrentSubScene(), &BaseSubScene::hideBottomMask);
+}
+
+void ViewController::setScreenType(ScreenType type) {
+    screenType_ = type;
+    RenderPlatform::setLandscape(type == ScreenType::Battle);
 }
 
 void ViewController::setToExactFitResolution() {

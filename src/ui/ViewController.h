@@ -69,7 +69,8 @@ public:
     // Screen
 
     ScreenType getScreenType() const { return screenType_; }
-    void setScreenType(ScreenType type) { screenType_ = type; }
+    /// The battle screen asks the shell for a landscape screen.
+    void setScreenType(ScreenType type);
     void setToExactFitResolution();
     void setToShowAllResolution();
 

@@ -115,6 +115,82 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
                                               "unionPos", "vipLevel", "channel"));
 }
 
+/// Whether `saved` has every value of `sent`, at the same places; it may have more keys, and an empty list may be left
+/// out.
+bool holds(const Json::Value& saved, const Json::Value& sent) {
+    if (sent.isObject()) {
+        for (const std::string& key : sent.getMemberNames()) {
+            const bool leftOut = sent[key].isArray() && sent[key].empty() && !saved.isMember(key);
+            if (!leftOut && !holds(saved[key], sent[key])) return false;
+        }
+        return saved.isObject();
+    }
+    if (sent.isArray()) {
+        if (!saved.isArray() || saved.size() != sent.size()) return false;
+        for (Json::ArrayIndex i = 0; i < sent.size(); ++i) {
+            if (!holds(saved[i], sent[i])) return false;
+        }
+        return true;
+    }
+    return saved == sent;
+}
+
+TEST_F(ChatUtilTest, EveryKindOfShareIsSavedWithAllThatTheServerSentOfIt) {
+    // What the server sends under "data" for each kind; the file must give the same back after a relaunch.
+    const struct {
+        ChatShareType type;
+        std::string_view data;
+    } cases[] = {
+        {ChatShareType::Text, R"("Meet at the ford")"},
+        {ChatShareType::UnionRequest,
+         R"({"cityId": 9, "cityName": "Fen", "soldierNeed": "1,20", "resNeed": "1,500", "helpType": 1})"},
+        {ChatShareType::Battle, R"({"battleId": 5, "attackerUid": 50, "attackerCid": 120034, "attackerName": "Bea",
+                                    "resisterUid": 7, "resisterCid": 130040, "resisterName": "Aldric"})"},
+        {ChatShareType::Armor, R"({"aid": 3, "cfgId": 10101, "name": "Iron Helm", "part": 1, "type": 2,
+                                   "attribute": "1,20", "soldiers": "1,2", "hid": 4, "equipHeroName": "Isolde",
+                                   "suitName": "Iron", "suitEffectList": [{"id": 1, "group": 1, "trigCount": 2,
+                                   "attribute": "1,5", "soldiers": "1", "type": 1, "damageHateList": []}],
+                                   "suitArmorNameList": [{"cfgId": 10101, "name": "Iron Helm"},
+                                                         {"cfgId": 10102, "name": "Iron Mail"}],
+                                   "quality": 1, "state": 0})"},
+        {ChatShareType::UnionArmor, R"({"aid": 8, "cfgId": 20101, "name": "Oak Bow", "part": 2, "type": 1,
+                                        "suitArmorNameList": [{"cfgId": 20101, "name": "Oak Bow"}]})"},
+        {ChatShareType::RedPacket, R"({"gid": 201, "name": "Red Packet", "count": 1, "redGid": 201})"},
+        {ChatShareType::Goods, R"({"gid": 39, "name": "Hero Summons", "count": 2, "type": 3})"},
+        {ChatShareType::GoodsList, R"([{"gid": 1, "name": "Wood", "count": 500}, {"gid": 2, "name": "Food",
+                                       "count": 900}])"},
+        {ChatShareType::NationalWarBattle, R"({"union": "Iron Wolves", "battleId": 12})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const Json::Value sent = *json::parse(c.data);
+        Json::Value line;
+        line["chatMessage"] = "";
+        line["chatTime"] = ++clock;
+        line["userName"] = "Bea";
+        line["targetName"] = "Aldric";
+        line["uid"] = 50;
+        line["shareType"] = static_cast<int>(c.type);
+        line["inviteContent"] = "Look";
+        line["data"] = sent;
+        MemChatMessageItem message;
+        ASSERT_TRUE(json::decode(line, message));
+        ChatUtil::deleteMessagesByName("Bea");
+        add(message);
+
+        EXPECT_TRUE(holds(file()["msg"][0]["data"], sent)) << file()["msg"][0]["data"] << "\nlacks what was sent:\n"
+                                                           << sent;
+        // And what is read back is written again the same, as after another relaunch.
+        const Json::Value first = file()["msg"][0];
+        ChatUtil::loadMessages();
+        ChatUtil::onChangeUserName("Aldric");
+        EXPECT_EQ(file()["msg"][0], first);
+        const MemChatMessageItem& back = data().getPrivateChatListByName("Bea")->back();
+        EXPECT_EQ(back.armor.suitArmorNames, message.armor.suitArmorNames);
+        EXPECT_EQ(back.inviteContent, message.inviteContent);
+    }
+}
+
 TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
     add(from("Bea", "mine"));
     ChatUtil::addMessage(to("Bea", "pending"));

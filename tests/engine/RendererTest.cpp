@@ -342,6 +342,25 @@ TEST_F(RendererTest, ShowAllLeavesBordersForTheStripsAndExactFitStretches) {
     EXPECT_EQ(draw(), 1);
 }
 
+TEST_F(RendererTest, ATurnedFrameShowsTheDesignAreaAQuarterTurnClockwiseAndTouchesFollow) {
+    auto* corner = addSprite("marked.png", {0, 0});
+    corner->setAnchorPoint({0, 0});
+    director.setTurned(true);
+    EXPECT_EQ(director.frameSize(), (Size{1280, 720}));
+    EXPECT_EQ(director.designSize(), (Size{720, 1280})) << "nodes keep their upright points";
+    // The design area's left edge runs along the frame's top, its lower left corner at the frame's top left.
+    EXPECT_THAT(director.designToFrame({5, 15}), IsNear({15, 5}));
+    EXPECT_THAT(director.frameToDesign({15, 5}), IsNear({5, 15}));
+    EXPECT_THAT(director.frameToDesign({1280, 720}), IsNear({720, 1280}));
+    draw();
+    EXPECT_EQ(pixel({5, 15}), kRed);
+    EXPECT_EQ(pixel({15, 5}), kGreen);
+
+    director.setTurned(false);
+    EXPECT_EQ(director.frameSize(), (Size{720, 1280}));
+    EXPECT_THAT(director.designToFrame({5, 15}), IsNear({5, 1265}));
+}
+
 TEST_F(RendererTest, APictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
     addPicture("glass.png", 20, 20, {0, 0, 255, 128});
     Sprite* opaque = addSprite("blue.png", {10, 10});

@@ -1,9 +1,11 @@
+#include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/log/BattleStrategyLogDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
 #include "sandbox/game/Player.h"
+#include "shell/desktop/DesktopGame.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
 
@@ -71,6 +73,34 @@ TEST_F(BattleReplayJourneyTest, AReportsReplayPlaysEveryRoundAgainstTheWallAndPl
     game.wait("BattleStrategyReplayDialog/btn_quit");
     game.sleep(1.5);
     EXPECT_EQ(replay()->field()->getCurrentRound(), 1) << "a replay opened again starts from the first round";
+}
+
+TEST_F(BattleReplayJourneyTest, TheWindowTurnsToLandscapeWhileTheReplayIsUpWithTheBattleUpright) {
+    engine::Director& director = game.game().director();
+    const engine::Size upright = director.frameSize();
+    ASSERT_LT(upright.width, upright.height);
+    const auto battle = storedBattle();
+    routes::showBattleReplay(battle.reportId, battle.battleId, battle.attack.uid, battle.result);
+    game.wait("BattleStrategyReplayDialog/btn_quit");
+    game.sleep(1);
+    EXPECT_EQ(director.frameSize(), (engine::Size{upright.height, upright.width}));
+    const engine::Image picture = director.capture();
+    EXPECT_GT(picture.width(), picture.height());
+
+    // The screen's own top left and bottom right corners are the frame's, as a phone turned shows them.
+    const BattleStrategyReplayDialog& screen = *replay();
+    const engine::Size size = screen.size();
+    const engine::Vec2 topLeft = director.designToFrame(screen.convertToWorldSpace({0, size.height}));
+    const engine::Vec2 bottomRight = director.designToFrame(screen.convertToWorldSpace({size.width, 0}));
+    EXPECT_NEAR(topLeft.x, 0, 1);
+    EXPECT_NEAR(topLeft.y, 0, 1);
+    EXPECT_NEAR(bottomRight.x, director.frameSize().width, 1);
+    EXPECT_NEAR(bottomRight.y, director.frameSize().height, 1);
+
+    game.tap("BattleStrategyReplayDialog/btn_quit");
+    game.waitGone("BattleStrategyReplayDialog");
+    EXPECT_EQ(director.frameSize(), upright) << "the window turns back with the city";
+    EXPECT_FALSE(director.isTurned());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include "data/DataManager.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextNode.h"
+#include "engine/text/Utf8.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatBar.h"
 #include "features/chat/MainChatDialog.h"
@@ -14,12 +18,69 @@
 #include "sandbox/game/Realm.h"
 #include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/Screen.h"
 #include "support/game/SecondClient.h"
 #include "ui/ViewController.h"
 
 namespace {
 
 using sandbox::parts::chat::Channel;
+
+/// A pictograph, or a part of one: a joiner, a picture selector.
+bool isPictograph(char32_t character) {
+    return character >= 0x1F000 || (character >= 0x2600 && character <= 0x27BF) || character == 0x200D ||
+           character == 0xFE0F;
+}
+
+std::string withoutPictographs(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = engine::utf8::next(text, at);
+        if (!isPictograph(character)) engine::utf8::append(kept, character);
+    }
+    return kept;
+}
+
+/// Each text on screen that holds a pictograph must draw its letters in the same room as it would without them: a
+/// pictograph that no typeface has shows as nothing, neither as a box nor by cutting its neighbours short. Counts the
+/// texts in `seen`.
+std::vector<std::string> pictographFaults(int& seen) {
+    std::vector<std::string> faults;
+    const Screen screen;
+    std::set<const engine::TextNode*> checked;
+    const auto textsOf = [](const engine::Node& node) {
+        // A label draws its text with a node of its own, which has no name.
+        std::vector<const engine::TextNode*> texts;
+        if (const auto* text = dynamic_cast<const engine::TextNode*>(&node)) texts.push_back(text);
+        for (const auto& child : node.children()) {
+            if (const auto* text = dynamic_cast<const engine::TextNode*>(child.get())) texts.push_back(text);
+        }
+        return texts;
+    };
+    for (const Screen::Item& item : screen.items()) {
+        for (const engine::TextNode* node : textsOf(*item.node)) {
+            if (!checked.insert(node).second || withoutPictographs(node->text()) == node->text()) continue;
+            ++seen;
+            engine::TextNode plain({}, node->format());
+            plain.setMarkupEnabled(node->isMarkupEnabled());
+            plain.setText(withoutPictographs(node->text()));
+            const auto& drawn = node->layout().glyphs();
+            if (node->isElided()) faults.push_back(item.path() + " is cut short: " + node->text());
+            if (std::ranges::any_of(drawn, [](const auto& glyph) { return glyph.index == engine::kNoGlyph; }))
+                faults.push_back(item.path() + " draws a box: " + node->text());
+            // A joiner or a picture selector may stand as a blank glyph of no width.
+            if (drawn.size() < plain.layout().glyphs().size() ||
+                std::abs(node->shownTextSize().width - plain.shownTextSize().width) > 1)
+                faults.push_back(
+                    item.path() +
+                    fmt::format(" is not drawn as its letters alone ({} glyphs and {:.1f} wide, not {} and {:.1f}): ",
+                                drawn.size(), node->shownTextSize().width, plain.layout().glyphs().size(),
+                                plain.shownTextSize().width) +
+                    node->text());
+        }
+    }
+    return faults;
+}
 
 class ChatJourneyTest : public CityJourneyTest {
 protected:
@@ -111,6 +172,45 @@ TEST_F(ChatJourneyTest, TheWorldAndTheAllianceHearEachOtherAndTheBarFollows) {
     say("Can anyone hear me?");
     game.wait("text=You may not speak in this channel for now.");
     EXPECT_THAT(saidIn(Channel::Alliance), testing::Not(testing::Contains("Edmund: Can anyone hear me?")));
+}
+
+TEST_F(ChatJourneyTest, PictographsInNamesChatAndMailShowAsNothingAndTheWordsAroundThemStayWhole) {
+    const std::string name = "Isolde \U0001F6E1\uFE0F";
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        realm.findByName("Isolde")->user.name = name;
+        sandbox::deliverMail(
+            *realm.findByName("Edmund"), realm.findByName(name),
+            {.title = "News \U0001F4DC", .content = "The river \U0001F30A is ours \U0001F468\u200D\U0001F469"},
+            realm.findByName("Edmund")->now);
+    });
+    int seen = 0;
+    openChat();
+    say("Onward \u2694\uFE0F\U0001F3F0 to the ford");
+    game.waitUntil("the echo", [&] { return listHolds("Onward \u2694\uFE0F\U0001F3F0 to the ford"); });
+    game.tap("MainChatDialog/text=Alliance");
+    game.sleep(1);
+    botSays(name.c_str(), Channel::Alliance, "Ready \U0001F600 at the gate");
+    game.waitUntil("the bot's line", [&] { return listHolds("Ready \U0001F600 at the gate"); });
+    EXPECT_THAT(pictographFaults(seen), testing::IsEmpty());
+    EXPECT_GE(seen, 2) << "the line and its speaker's name";
+
+    game.back();
+    game.waitGone("MainChatDialog");
+    game.sleep(1);
+    const int beforeBar = seen;
+    EXPECT_THAT(pictographFaults(seen), testing::IsEmpty());
+    EXPECT_GT(seen, beforeBar) << "the chat bar's lines";
+
+    game.tap("MainBottomBar/btn_btm_mail");
+    game.wait("MainMailDialog");
+    game.tap("MainMailDialog/text=Inbox");
+    game.wait("MainMailDialog/text=News \U0001F4DC");
+    EXPECT_THAT(pictographFaults(seen), testing::IsEmpty());
+    game.tap("MainMailDialog/BaseInfoItem/btn_view_detail_bg");
+    game.wait("MailDetailDialog/text=News \U0001F4DC");
+    const int beforeDetail = seen;
+    EXPECT_THAT(pictographFaults(seen), testing::IsEmpty());
+    EXPECT_GE(seen, beforeDetail + 2) << "the mail's title, text and sender";
 }
 
 TEST_F(ChatJourneyTest, WhatWasSaidInTheWorldAndTheAllianceIsThereInOrderAfterARelaunch) {

@@ -10,7 +10,6 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
-#include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
 #include "journeys/MarchTouches.h"
@@ -159,17 +158,8 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         const auto* queue = DataManager::getInstance().getTroopQueue(occupation.id);
         return queue && queue->state == TroopState::Guard;
     });
-    game.tap("btn_troop");
-    game.wait("TroopInfoDialog");
-    game.sleep(0.6);
-    game.tap("TroopInfoDialog/img_back/panel_header/tabs/btn_guards");
-    game.wait("TroopInfoGuardsItem");
-    game.sleep(0.5);
-    auto& overview = *ViewController::getInstance().getDialog<TroopInfoDialog>();
-    ASSERT_EQ(overview.panel()->troops().size(), 1u);
-    EXPECT_EQ(overview.panel()->troops().front().id, occupation.id);
-    game.tap("TroopInfoGuardsPanel/btn_gather_all");
-    game.waitUntil("the gathering", [&] { return march(occupation.id)->isGather == 1; });
+    journeys::gatherAllStationed(game, occupation.id);
+    if (HasFatalFailure()) return;
     game.tap("TroopInfoDialog/img_back/btn_close");
     game.waitGone("TroopInfoDialog");
 

@@ -15,7 +15,6 @@
 #include "features/mail/MainMailDialog.h"
 #include "features/troops/march/MarchExtras.h"
 #include "features/troops/march/StartTroopDialog.h"
-#include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
 #include "journeys/MarchTouches.h"
@@ -180,17 +179,8 @@ TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopCom
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         EXPECT_EQ(sandbox::tileInfo(realm, tile).ownercid, DataManager::getInstance().getCurrentCityId());
     });
-    game.tap("btn_troop");
-    game.wait("TroopInfoDialog");
-    game.sleep(0.6);
-    game.tap("TroopInfoDialog/img_back/panel_header/tabs/btn_guards");
-    game.wait("TroopInfoGuardsItem");
-    game.sleep(0.5);
-    auto& overview = *ViewController::getInstance().getDialog<TroopInfoDialog>();
-    ASSERT_EQ(overview.panel()->troops().size(), 1u);
-    EXPECT_EQ(overview.panel()->troops().front().id, occupation.id);
-    game.tap("TroopInfoGuardsPanel/btn_gather_all");
-    game.waitUntil("the gathering", [&] { return march(occupation.id)->isGather == 1; });
+    journeys::gatherAllStationed(game, occupation.id);
+    if (HasFatalFailure()) return;
     game.waitUntil("the gathering shown",
                    [&] { return DataManager::getInstance().getTroopQueue(occupation.id)->isGather != 0; });
     game.sleep(0.5);

@@ -1,16 +1,21 @@
 #pragma once
 
 // A player's marches on the world map as a finger makes them: a lord's city found by its coordinates and tapped, a
-// troop sent from the march dialog, and the newest report opened from the mail window.
+// troop sent from the march dialog, a stationed troop set to gather, and the newest report opened from the mail
+// window.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "features/mail/MainMailDialog.h"
 #include "features/troops/march/StartTroopDialog.h"
+#include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/WorldGround.h"
 #include "features/world/tiles/FindMonsterDialog.h"
@@ -100,6 +105,26 @@ inline sandbox::March setOffWithTheFirstRow(GameDriver& game) {
     game.waitGone("StartTroopDialog");
     game.waitUntil("the march", [&] { return marches(game).size() == before + 1; });
     return marches(game).back();
+}
+
+/// Opens the stationed list from the march button, checks that it holds the one troop `marchId` alone, and taps
+/// "gather all": gives once the sandbox has the troop gathering. The list stays open.
+inline void gatherAllStationed(GameDriver& game, int marchId) {
+    game.tap("btn_troop");
+    game.wait("TroopInfoDialog");
+    game.sleep(0.6);
+    game.tap("TroopInfoDialog/img_back/panel_header/tabs/btn_guards");
+    game.wait("TroopInfoGuardsItem");
+    game.sleep(0.5);
+    auto& overview = *ViewController::getInstance().getDialog<TroopInfoDialog>();
+    ASSERT_EQ(overview.panel()->troops().size(), 1u);
+    EXPECT_EQ(overview.panel()->troops().front().id, marchId);
+    game.tap("TroopInfoGuardsPanel/btn_gather_all");
+    game.waitUntil("the gathering", [&] {
+        const auto all = marches(game);
+        const auto found = std::ranges::find(all, marchId, &sandbox::March::id);
+        return found != all.end() && found->isGather == 1;
+    });
 }
 
 /// Opens the mail window at its newest reports.

@@ -298,6 +298,9 @@ constexpr int kLastCommonStep = 16;
 /// The later steps that touch something: a second house and three more fields, the way out to them (which is the
 /// bottom bar's), and the town hall.
 constexpr int kLaterSteps[] = {17, 19, 20, 22, 24, 26, 28};
+/// The steps that, once a later step's building stands, lead to its task's reward, with the task: the second house's,
+/// which the sandbox's tasks call for (the fields' tasks are not among them).
+constexpr std::pair<int, int> kRewardSteps[] = {{18, 399}};
 
 class NewcomerJourneyTest : public TutorialJourneyTest {
 protected:
@@ -307,6 +310,29 @@ protected:
             if (steps_.empty() || steps_.back() != guide().getCurrentStep()) steps_.push_back(guide().getCurrentStep());
             follow();
         }
+    }
+
+    /// Where `step` leads to a task's reward: waits until the building's work ends and the task waits for its
+    /// reward, then follows the step, which must take the player to the task list and collect it there.
+    void collectTheRewardOf(int step) {
+        const auto reward = std::ranges::find(kRewardSteps, step, &std::pair<int, int>::first);
+        if (reward == std::end(kRewardSteps)) return;
+        SCOPED_TRACE(step);
+        const int tid = reward->second;
+        game.waitUntil(
+            "the task's reward", [step] { return guide().checkStepValid(step); }, 600);
+        guide().showGuideType(GuideType::Newcomer, step);
+        ASSERT_EQ(guide().getCurrentStep(), step);
+        followWhile([step] { return guide().getCurrentStep() == step; });
+        guide().forceHideNewerGuide();
+        game.waitUntil("the reward taken", [&] {
+            bool taken = false;
+            game.sandbox().withPlayer([&](sandbox::Player& player) {
+                taken = std::ranges::find(player.rewardedTasks, tid) != player.rewardedTasks.end();
+            });
+            return taken;
+        });
+        game.waitGone("TaskDialog");
     }
 
     void report() { std::cout << "Steps taken: " << fmt::format("{}", fmt::join(steps_, " ")) << std::endl; }
@@ -394,6 +420,7 @@ TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) 
         ASSERT_EQ(guide().getCurrentStep(), later);
         followWhile([later] { return guide().getCurrentStep() == later; });
         guide().forceHideNewerGuide();
+        collectTheRewardOf(later + 1);
     }
     report();
     for (const BuildingKind kind : {BuildingKind::House, BuildingKind::Farmland, BuildingKind::LumberMill,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -51,12 +52,17 @@ TEST_F(SandboxCrossRealm, TheGridHasItsBlocksCapitalSeaAndDetails) {
 }
 
 TEST_F(SandboxCrossRealm, TheBoardsListTheRealmsLordsAlliancesAndServersAndThePlayerWhereHisScorePutsHim) {
-    std::set<std::string> lords, alliances;
+    std::set<std::string> lords, alliances, farLords;
     std::string own, ownAlliance;
     server->withRealm([&](Realm& realm) {
         for (const Player& player : realm.players) lords.insert(player.user.name);
         for (const auto& lord : realm.parts.alliance.lords) lords.insert(lord.name);
         for (const auto& alliance : realm.parts.alliance.alliances) alliances.insert(alliance.name);
+        for (const auto& rival : realm.parts.player.rivals) {
+            lords.insert(rival.name);
+            farLords.insert(rival.name);
+        }
+        for (const auto& alliance : realm.parts.player.farAlliances) alliances.insert(alliance.name);
         const Player& me = *realm.find(realm.lastLoginUid);
         own = me.user.name;
         for (const auto& alliance : realm.parts.alliance.alliances) {
@@ -81,6 +87,23 @@ TEST_F(SandboxCrossRealm, TheBoardsListTheRealmsLordsAlliancesAndServersAndThePl
         if (!people[i]["unionName"].asString().empty())
             EXPECT_TRUE(alliances.contains(people[i]["unionName"].asString()));
     }
+    // The far provinces' lords are on it too, for the far servers of the map, and the seeded reports name them as
+    // the enemy, with the server that the board gives them.
+    std::map<std::string, std::string> serverOf;
+    for (const Json::Value& row : people) serverOf[row["userName"].asString()] = row["serverName"].asString();
+    for (const std::string& name : farLords) EXPECT_TRUE(serverOf.contains(name)) << name << " is not on the board";
+    get("CrossBattle.getReport", {{"reportType", 0}, {"subType", 0}, {"startIndex", 0}, {"endIndex", 30}});
+    int named = 0;
+    server->withPlayer([&](Player& player) {
+        for (const auto& report : player.parts.crossStanding.reports) {
+            if (report.enemy.empty()) continue;
+            ++named;
+            EXPECT_TRUE(farLords.contains(report.enemy)) << report.enemy;
+            EXPECT_EQ(report.enemyServer, serverOf[report.enemy]) << report.enemy;
+        }
+    });
+    EXPECT_GE(named, 5);
+
     const Json::Value& mine = people[info["myRank"].asUInt() - 1];
     EXPECT_EQ(mine["userName"], own);
     EXPECT_EQ(mine["battleScore"], info["myScore"]);

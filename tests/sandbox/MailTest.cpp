@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Realm.h"
+#include "sandbox/game/Scouting.h"
 
 namespace sandbox {
 namespace {
@@ -112,6 +114,26 @@ TEST_F(SandboxMail, ReportsComeFromBattlesAndKeepTheirFlags) {
     EXPECT_EQ(
         get("Report.getReport", {{"startIndex", 0}, {"endIndex", 10}, {"reportType", 0}, {"subType", 0}})["totalCount"],
         0);
+}
+
+TEST_F(SandboxMail, ReportsCountSoldiersAndScoutsWithSeparators) {
+    const Json::Value report =
+        get("Report.getReport", {{"startIndex", 0}, {"endIndex", 10}, {"reportType", 0}, {"subType", 0}})["reports"][0];
+    const std::string battle = get("Report.getReportHtmlContent",
+                                   {{"reportId", report["id"]}, {"reportType", 0}, {"viewPlace", 0}})["htmlContent"]
+                                   .asString();
+    EXPECT_THAT(battle, testing::HasSubstr("Soldiers: 3,472, lost: 548"));
+    EXPECT_THAT(battle, testing::HasSubstr("Soldiers: 2,108, lost: 2,108"));
+
+    constexpr int kScout = 3;
+    const parts::battle::Fought drivenOff{
+        .result = 1,
+        .attack = {.soldiers = {{kScout, 1500}}, .left = {{kScout, 750}}},
+        .resist = {.uid = 7, .user = "Wynn", .city = "Fenwick", .soldiers = {{kScout, 2000}}},
+        .kind = kScoutReport};
+    const std::string scouting = scoutingHtml(drivenOff, true);
+    EXPECT_THAT(scouting, testing::HasSubstr("The city's scouts: 2,000"));
+    EXPECT_THAT(scouting, testing::HasSubstr("Scouts sent: 1,500, fallen: 750"));
 }
 
 TEST_F(SandboxMail, TheFilterOfTheReportsListsOnlyWhatItsCatalogueAndTabName) {

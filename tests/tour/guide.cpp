@@ -1,5 +1,6 @@
 #include "data/MemBuildingPos.h"
 #include "routes/City.h"
+#include "routes/Troops.h"
 #include "tour/Tour.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
@@ -34,7 +35,12 @@ const tour::Feature feature(
          {},
          tour::From::City,
          2},
-        {"battle", [] { GuideManager::getInstance().showGuideType(GuideType::Battle); }},
+        // The battle's lesson speaks over the battle screen, which turns the window to landscape.
+        {"battle",
+         [] {
+             routes::showBattleGuide();
+             GuideManager::getInstance().showGuideType(GuideType::Battle);
+         }},
         {"lost-city", [] { GuideManager::getInstance().showGuideType(GuideType::LostOneCity); }},
         {"rating", [] { showLayer<ScoreLayer>().fullStar(4); }},
         {"rating-answer", [] { showLayer<ScoreLayer>().fullStar(2); }, {"pnl_first/img_word_back/btn_next"}},

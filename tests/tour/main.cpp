@@ -38,7 +38,7 @@ constexpr const char* kIndexHead = R"(<!doctype html><meta charset="utf-8"><titl
 <style>
 body { background: #141b2b; color: #efe3c4; font: 15px sans-serif; margin: 24px }
 a { color: #e2b85c; display: inline-block; margin: 0 12px 16px 0; text-decoration: none }
-img { display: block; width: 270px; height: 480px; margin-bottom: 4px }
+img { display: block; width: 270px; height: 480px; object-fit: contain; margin-bottom: 4px }
 </style>
 )";
 

@@ -65,18 +65,23 @@ void alliesIn(GameDriver& game, int phase) {
 }
 
 std::vector<MemNationalRank> manyAlliances() {
-    const char* names[] = {"Order of the Tower", "Ravens of the North", "Wolves of the Marsh",
-                           "Steel Lances",       "Keepers of the Ford", "The Ember Court",
-                           "Sons of the Oak",    "Hawks of Valtorre",   "The Grey Company",
-                           "Riders of Dawn",     "The Salt Road",       "Stonewardens",
-                           "Iron Wolves",        "Far Provinces",       "Oakshield",
-                           "Blue Herons",        "The Red Keep",        "Moonwatch"};
+    // The realm's alliances by their own tags, and the far ones of the event rankings.
+    const std::pair<const char*, const char*> alliances[] = {
+        {"TWR", "Order of the Tower"},  {"RVN", "Ravens of the North"},
+        {"MRS", "Wolves of the Marsh"}, {"SLV", "Steel Lances"},
+        {"KOF", "Keepers of the Ford"}, {"EMB", "The Ember Court"},
+        {"OAK", "Sons of the Oak"},     {"HWK", "Hawks of Valtorre"},
+        {"GRY", "The Grey Company"},    {"DWN", "Riders of Dawn"},
+        {"SLT", "The Salt Road"},       {"STW", "Stonewardens"},
+        {"IRN", "Iron Wolves"},         {"SUN", "Sunward"},
+        {"OKS", "Oakshield"},           {"RVH", "Ravenhold"},
+        {"STM", "Stormcallers"},        {"GLD", "Gilded Hand"}};
     std::vector<MemNationalRank> ranks;
     std::int64_t score = 240'000;
-    for (const char* name : names) {
+    for (const auto& [tag, name] : alliances) {
         ranks.push_back({.unionId = static_cast<int>(ranks.size()) + 1,
                          .unionName = name,
-                         .unionTag = std::string(name).substr(0, 3),
+                         .unionTag = tag,
                          .score = score -= 9'750});
     }
     return ranks;

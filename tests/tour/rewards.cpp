@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-const std::vector<MemGood> kGoods = {{.name = "Builder's Hourglass", .gid = 1, .count = 3}};
+const std::vector<MemGood> kGoods = {{.name = "Architect's Tome", .gid = 70, .count = 3}};
 const std::vector<MemResourceGood> kResources = {{ResourceType::Wood, 12'000}, {ResourceType::People, 150}};
 
 void showHarvest() {

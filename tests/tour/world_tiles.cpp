@@ -31,7 +31,7 @@ MemWorldCityInfo rival() {
             .flag = 3,
             .prestige = 31'400,
             .uid = 1200,
-            .unionName = "Iron Oath",
+            .unionName = "Iron Wolves",
             .unionId = 12,
             .unionTag = "IRN",
             .userName = "Aldric",

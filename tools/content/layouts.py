@@ -158,8 +158,24 @@ def _write(build, expander, name, document):
         frames |= build.sheet_frames[path]
     for widget in root.walk():
         build.attempt(_check_names, build, widget, frames)
+        build.attempt(_check_ribbon_titles, widget)
     layout = ENVELOPE | {"textures": textures, "widgetTree": root.written()}
     build.tree.add_json(f"{FOLDER}/{name}.json", layout, origin_of(document.file))
+
+
+def _styles(widget):
+    return set(str(widget.source.get("options", {}).get("style", "")).split())
+
+
+def _check_ribbon_titles(widget):
+    """A title on a ribbon, a text set in its middle, reads alike on ribbons of every colour."""
+    if not {"ribbon", "ribbon_blue"} & _styles(widget):
+        return
+    for child in widget.children:
+        placed = child.source.get("options", {})
+        centred = "cy" in placed and not {"x", "left", "right"} & placed.keys()
+        if child.classname == "Label" and centred and "ribbon_title" not in _styles(child):
+            raise ContentError('a title on a ribbon has the style "ribbon_title"', child.source.origin)
 
 
 def _check_names(build, widget, frames):

@@ -33,10 +33,10 @@ pictures(plates(GOODS, """
     58      party-flags         red      blue
     59      village             ivory    blue
     63      wax-seal            ivory    blue
-    67      sands-of-time       ivory    grey    1m
-    68      sands-of-time       ivory    green   5m
-    69      sands-of-time       gold     blue    15m
-    70      sands-of-time       gold     purple  1h
+    67      notebook            ivory    grey    1m
+    68      scroll-unfurled     ivory    green   5m
+    69      scroll-unfurled     gold     blue    15m
+    70      book-cover          gold     purple  1h
     71      whistle             silver   grey    1m
     72      drum                bronze   blue    15m
     73      wooden-sign         wood     blue

@@ -74,6 +74,15 @@ Size Window::frameSize() const {
     return {width, height};
 }
 
+void Window::turn() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Size turned = fittedToDisplay({height, width});
+    SDL_SetWindowSize(window_.get(), static_cast<int>(turned.width), static_cast<int>(turned.height));
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
 }

@@ -27,6 +27,8 @@ public:
     Size frameSize() const;
     /// Shows what has been drawn.
     void present();
+    /// Trades the window's width and height, as a phone turned, keeping it on the display and centred.
+    void turn();
     SDL_Window* handle() const { return window_.get(); }
 
 private:

@@ -142,9 +142,10 @@ void Director::pause() {
 void Director::draw() {
     renderer().beginFrame();
     drawBorders();
-    renderer_->setView(viewport(), designSize_);
-    if (scene_) scene_->visit(*renderer_, {});
-    if (overlay_) overlay_->visit(*renderer_, {});
+    renderer_->setView(viewport(), shownSize());
+    const Transform toShown = designToShown();
+    if (scene_) scene_->visit(*renderer_, toShown);
+    if (overlay_) overlay_->visit(*renderer_, toShown);
     renderer_->flush();
 }
 
@@ -187,24 +188,41 @@ void Director::setFrameSize(Size pixels) {
     if (!pixels.empty()) frameSize_ = pixels;
 }
 
+void Director::setTurned(bool turned) {
+    if (turned == turned_) return;
+    turned_ = turned;
+    frameSize_ = {frameSize_.height, frameSize_.width};
+}
+
+Transform Director::designToShown() const {
+    // Clockwise: the design area's left edge comes to the top.
+    if (!turned_) return {};
+    return Transform::translation({0, designSize_.width}) * Transform::rotation(90);
+}
+
 Rect Director::viewport() const {
     if (policy_ == ResolutionPolicy::ExactFit) return {{}, frameSize_};
-    const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
-    const Size shown{std::round(designSize_.width * scale), std::round(designSize_.height * scale)};
+    const Size design = shownSize();
+    const float scale = std::min(frameSize_.width / design.width, frameSize_.height / design.height);
+    const Size shown{std::round(design.width * scale), std::round(design.height * scale)};
     const Vec2 margin = (frameSize_ - shown).center();
     return {{std::floor(margin.x), std::floor(margin.y)}, shown};
 }
 
 Vec2 Director::frameToDesign(Vec2 pixel) const {
     const Rect view = viewport();
-    return {(pixel.x - view.x) * designSize_.width / view.width,
-            (frameSize_.height - pixel.y - view.y) * designSize_.height / view.height};
+    const Size design = shownSize();
+    const Vec2 shown{(pixel.x - view.x) * design.width / view.width,
+                     (frameSize_.height - pixel.y - view.y) * design.height / view.height};
+    return turned_ ? designToShown().inverse().value().apply(shown) : shown;
 }
 
 Vec2 Director::designToFrame(Vec2 point) const {
     const Rect view = viewport();
-    return {view.x + point.x * view.width / designSize_.width,
-            frameSize_.height - view.y - point.y * view.height / designSize_.height};
+    const Size design = shownSize();
+    const Vec2 shown = designToShown().apply(point);
+    return {view.x + shown.x * view.width / design.width,
+            frameSize_.height - view.y - shown.y * view.height / design.height};
 }
 
 }  // namespace engine

@@ -125,6 +125,15 @@ public:
     /// The picture that fills a border beside the design area.
     void setBorderStrip(Border border, std::string_view picture, bool mirrored);
 
+    /// A screen laid out sideways, turned a quarter within the upright design area, is read on a phone turned by
+    /// hand. A shell whose window can turn turns the frame instead: its width and height trade places, and the design
+    /// area is shown a quarter turn clockwise, so that such a screen stands upright in it. The design area, touches
+    /// and nodes keep their upright points.
+    void setTurned(bool turned);
+    bool isTurned() const { return turned_; }
+    /// The design area's size as the frame shows it.
+    Size shownSize() const { return turned_ ? Size{designSize_.height, designSize_.width} : designSize_; }
+
 private:
     struct ServiceSlot {
         std::type_index type;
@@ -136,6 +145,8 @@ private:
     void leaveScene();
     void runPostedCalls();
     void drawBorders();
+    /// From design points to the points of the area that the frame shows.
+    Transform designToShown() const;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
@@ -163,6 +174,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     bool paused_ = false;
     bool ended_ = false;
+    bool turned_ = false;
 };
 
 }  // namespace engine

@@ -133,12 +133,20 @@ void UnionListRow::showForApplying(const MemUnionListing& alliance, bool applied
     invitations_ = nullptr;
     applied_ = applied;
     show(alliance);
+    setShown("lbl_rank_title", true);
+    setShown("lbl_rank", true);
     showButtons();
 }
 
 void UnionListRow::showInvitation(const MemUnionListing& alliance, InviteUnionPanel* panel) {
     invitations_ = panel;
     show(alliance);
+    // An invitation names its alliance's rank plainly, and only when it has one; its language always by the code.
+    const bool ranked = alliance.rank >= 1;
+    setShown("lbl_rank_title", ranked);
+    setShown("lbl_rank", ranked);
+    if (ranked) setText("lbl_rank", std::to_string(alliance.rank));
+    setText("lbl_language", UnionUtil::getUnionLanguageByZoneName(alliance.language));
     showButtons();
 }
 

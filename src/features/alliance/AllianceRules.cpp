@@ -255,6 +255,23 @@ std::string placeText(std::string_view city, int tileId) {
     return fmt::format("{}({}, {})", city, tileId % kRow, tileId / kRow);
 }
 
+MemReport reportOfLine(const MemUnionReportListItem& line) {
+    // Plundering titles 7, occupying 9, whichever side the member was on.
+    constexpr int kPlunderTitle = 7, kOccupyTitle = 9;
+    const bool occupied = line.type % 1000 == 2;
+    return {.id = line.contentId,
+            .uid = 0,
+            .origincid = line.origincid,
+            .origincity = line.origincity,
+            .happencid = line.happencid,
+            .happencity = line.happencity,
+            .title = occupied ? kOccupyTitle : kPlunderTitle,
+            .actionResult = line.actionResult,
+            .time = line.time,
+            .read = 1,
+            .battleid = 0};
+}
+
 std::optional<std::string_view> buyRefusal(int position, int stock, long long myScore, int price) {
     if (!UnionUtil::isMeetRight(position, UnionRight::BuyGoods)) return "union_ui_shop_buy_right_limit";
     if (stock <= 0) return "union_ui_shop_stocks_limit";

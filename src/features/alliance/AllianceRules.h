@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/UnionUtil.h"
+#include "data/records/Battle.h"
 #include "data/records/Union.h"
 #include "engine/base/Geometry.h"
 
@@ -133,6 +134,8 @@ struct UnionReportKind {
 std::optional<UnionReportKind> reportKindOf(int type);
 /// "Harwick(45, 123)": a city and its tile's place.
 std::string placeText(std::string_view city, int tileId);
+/// The report that a line of the alliance's reports opens: its content's id, its places, kind, result and time.
+MemReport reportOfLine(const MemUnionReportListItem& line);
 
 /// The shop's goods tabs; 0 is none chosen yet.
 enum class UnionShopGoodType { None = 0, Speedups = 1, Resources = 2, War = 3, Treasures = 4, Heroes = 5 };

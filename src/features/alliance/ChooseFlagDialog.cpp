@@ -18,7 +18,6 @@
 #include "ui/widgets/lists/DynamicCycleListView.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 #include "util/LocalizationManager.h"
-#include "util/StringUtil.h"
 
 using namespace engine;
 
@@ -225,7 +224,7 @@ DynamicCycleListView* ChooseFlagPanel::strip(FlagPart part) const {
     return nullptr;
 }
 
-ChooseFlagDialog::ChooseFlagDialog() : SlideDialog(DialogType::ChooseFlagDialog, kLayout, {.needsMask = false}) {}
+ChooseFlagDialog::ChooseFlagDialog() : SlideDialog(DialogType::ChooseFlagDialog, kLayout) {}
 
 void ChooseFlagDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
@@ -236,7 +235,7 @@ void ChooseFlagDialog::bind() {
     onTap("pnl_flag/btn_random", [this] { randomFlag(); });
     onTap("img_btn_back/btn_ok", [this] { confirm(); });
     closeOn("img_btn_back/btn_cancel");
-    setText("img_btn_back/btn_ok/img_cost_back/lbl_cost", StringUtil::formatIntWithComma(kPrice));
+    setText("img_btn_back/btn_ok/img_cost_back/lbl_cost", std::to_string(kPrice));
     flag_ = engine::create<UnionFlagNode>();
     flag_->setScale(kPreviewScale);
     child<Widget>("pnl_flag_pos")->addChild(flag_);

@@ -30,8 +30,8 @@ void reloadUnionInfo() {
     if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
 }
 
-UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout)
-    : SlideDialog(kind, std::move(layout), {.needsMask = false}) {}
+UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout, bool masked)
+    : SlideDialog(kind, std::move(layout), {.needsMask = masked}) {}
 
 void UnionPageDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
@@ -42,7 +42,7 @@ void UnionPageDialog::bind() {
 
 ChangeLeaderDialog::ChangeLeaderDialog()
     : UnionPageDialog(DialogType::ChangeLeaderDialog,
-                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json") {}
+                      "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl.json", true) {}
 
 void ChangeLeaderDialog::bind() {
     UnionPageDialog::bind();

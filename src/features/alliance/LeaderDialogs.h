@@ -9,7 +9,7 @@
 /// window, with a back bar.
 class UnionPageDialog : public SlideDialog {
 public:
-    UnionPageDialog(DialogKind kind, std::string layout);
+    UnionPageDialog(DialogKind kind, std::string layout, bool masked = false);
 
 protected:
     void bind() override;

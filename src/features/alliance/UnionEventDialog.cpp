@@ -114,8 +114,8 @@ void UnionReportItem::bind() {
     alignPair(*this, "lbl_my_name_title", "lbl_name", "lbl_my_position_title", "lbl_position");
     alignPair(*this, "lbl_enemy_name_title", "lbl_enemy_name", "lbl_enemy_union_title", "lbl_enemy_union");
     setTouchEnabled(true);
-    setTapListener([this] { routes::showAllianceReport(line_); });
-    onTap("btn_check", [this] { routes::showAllianceReport(line_); });
+    setTapListener([this] { routes::showAllianceReport(reportOfLine(line_)); });
+    onTap("btn_check", [this] { routes::showAllianceReport(reportOfLine(line_)); });
 }
 
 void UnionReportItem::prepareShow(const MemUnionReportListItem& line) {

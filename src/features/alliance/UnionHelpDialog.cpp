@@ -17,7 +17,6 @@
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
-#include "util/StringUtil.h"
 
 using namespace alliance;
 using namespace engine;
@@ -125,11 +124,10 @@ void UnionHelpDialog::showRows(Widget& panel, std::vector<Row*>& rows, const std
 void UnionHelpDialog::refresh() {
     auto* title = child<Label>(fmt::format("{}img_union_score_title/lbl_union_score_title", kScore));
     auto* score = child<Label>(fmt::format("{}img_union_score_title/lbl_union_score", kScore));
-    score->setText(StringUtil::formatIntWithComma(total_));
+    score->setText(std::to_string(total_));
     placeBeside(*title, *score, title->textSize().width + kScoreGap);
     setText(fmt::format("{}img_today_progress_back/lbl_today_score", kScore),
-            fmt::format("{}  {}/{}", tr("union_ui_help_limit_everyday_title"), StringUtil::formatIntWithComma(today_),
-                        StringUtil::formatIntWithComma(maxScore_)));
+            fmt::format("{}  {}/{}", tr("union_ui_help_limit_everyday_title"), today_, maxScore_));
     child<LoadingBar>(fmt::format("{}img_today_progress_back/bar_today_progress", kScore))
         ->setPercent(barPercent(today_, maxScore_, kEmptyBar));
     showRows(*child(fmt::format("{}/pnl_help", kOthersTitle)), otherRows_, others_);

@@ -109,9 +109,11 @@ void UnionShopGoodItem::buy() {
     if (const auto refusal = buyRefusal(myPosition(), record_.stockCount, score, record_.score))
         return showToast(ToastType::Fail, tr(*refusal));
     const int gid = record_.gid;
-    request(BuyUnionShopGoodsRequest{.gid = gid, .count = 1}, [this, gid](const BuyUnionShopGoodsRespons&) {
-        if (panel_) panel_->bought(gid);
-    });
+    request(BuyUnionShopGoodsRequest{.gid = gid, .count = 1},
+            [this, gid](const BuyUnionShopGoodsRespons&) {
+                if (panel_) panel_->bought(gid);
+            },
+            {.hold = &buying_});
 }
 
 // ---- The panel

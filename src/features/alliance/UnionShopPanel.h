@@ -28,6 +28,8 @@ private:
     MemUnionShopGoodsItem record_;
     int maxReserve_ = 0;
     UnionShopPanel* panel_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The alliance shop: goods by kind, the player's help score and the alliance's, reservations, stock and the log.

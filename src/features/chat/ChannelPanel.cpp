@@ -28,13 +28,17 @@ void ChannelPanel::prepareShow() {
         empty->setTitleContent(tr("chat_ui_nounion_msg_title"), tr("chat_ui_nounion_msg_content"));
         empty->setSize(listArea()->size());
         addChild(empty, 1);
+        // The first line of an alliance that the player has joined meanwhile takes the notice away.
+        await<UnionChatResponse>(
+            [empty = engine::Ref<EmptyListViewPanel>(empty)](const UnionChatResponse&) { empty->removeFromParent(); },
+            {.busy = false});
     } else {
         showMessages(data().getChatList(channel(), ""));
     }
     createInput();
 }
 
-void ChannelPanel::send(const std::string& text) {
+void ChannelPanel::send(const std::string& text, const std::string&) {
     switch (channel()) {
         case ChatChannelType::World: return sendRequest(GlobalChatRequest{.message = text});
         case ChatChannelType::Union: return sendRequest(UnionChatRequest{.message = text});

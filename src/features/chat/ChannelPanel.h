@@ -11,7 +11,7 @@ public:
     void prepareShow() override;
 
 protected:
-    void send(const std::string& text) override;
+    void send(const std::string& text, const std::string& typed) override;
     bool maySend() override;
 };
 

@@ -67,8 +67,8 @@ void ChatDialogBase::addMessage(const MemChatMessageItem& message, bool) {
 void ChatDialogBase::onSendMessage(const std::string& typed) {
     if (!maySend()) return;
     const std::string text = chat::sendableText(typed);
-    MemChatMessageItem mine =
-        chat::createMyMessage(text, channel_, channel_ == ChatChannelType::Private ? partner_ : "");
+    MemChatMessageItem mine = chat::createMyMessage(showsTyped() ? typed : text, channel_,
+                                                    channel_ == ChatChannelType::Private ? partner_ : "");
     mine.sendSuccess = !awaitsEcho();
     addMessage(mine, true);
     if (channel_ == ChatChannelType::Private) {
@@ -76,5 +76,5 @@ void ChatDialogBase::onSendMessage(const std::string& typed) {
     } else if (ChatChannel* filed = data().getChatChannel(channel_)) {
         filed->messages.push_back(mine);
     }
-    send(text);
+    send(text, typed);
 }

@@ -35,11 +35,14 @@ protected:
     void createInput();
     /// Shows the player's message as pending and files it in `DataManager`; then `send` sends it.
     void onSendMessage(const std::string& typed);
-    virtual void send(const std::string& text) = 0;
+    /// Sends `text`, the typed text made safe for the server; `typed` is what the player wrote.
+    virtual void send(const std::string& text, const std::string& typed) = 0;
     /// Whether the player may write here at all.
     virtual bool maySend() { return true; }
     /// Whether the player's own message waits for the server's echo, or counts as sent at once.
     virtual bool awaitsEcho() const { return true; }
+    /// Whether the player's own message shows as typed rather than as sent.
+    virtual bool showsTyped() const { return false; }
     engine::Widget* listArea() const { return listArea_; }
 
     std::string partner_;

@@ -101,6 +101,8 @@ void MainChatDialog::switchToTab(int index) {
         showPanel(panel);
         group_ = panel;
         if (panel) panel->prepareShow();
+        // The rooms' lines share the chat bar's private slot, so either tab reads it.
+        trigger<PrivateChatTabShown>();
         return;
     }
     if (channel == ChatChannelType::Private) {

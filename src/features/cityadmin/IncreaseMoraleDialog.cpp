@@ -52,6 +52,7 @@ void IncreaseMoraleDialog::buyAfterCooldown() {
                                      tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
                 }
                 if (!morale_.offer()) return;
-                request(buyOneAndUse(*morale_.offer()), [this](const Shop::BuyGoodsAndUseResponse&) { hideDialog(); });
+                request(buyOneAndUse(*morale_.offer()), [this](const Shop::BuyGoodsAndUseResponse&) { hideDialog(); },
+                        {.hold = &buying_});
             });
 }

@@ -22,4 +22,6 @@ private:
     void buyAfterCooldown();
 
     GoodsOffer morale_{kMoraleGoods, [this](const GoodsOffer& morale) { show(morale); }};
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

@@ -144,7 +144,7 @@ void ResourceBoostDialog::fillList() {
                       },
                   .buy =
                       [this](const MemShopInfo& offer) {
-                          request(buyOneAndUse(offer), [](const Shop::BuyGoodsAndUseResponse&) {});
+                          request(buyOneAndUse(offer), [](const Shop::BuyGoodsAndUseResponse&) {}, {.hold = &buying_});
                       }});
     });
 }

@@ -89,4 +89,6 @@ private:
     std::vector<MemShopInfo> offers_;
     DynamicVListView* list_ = nullptr;
     engine::Label* gold_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

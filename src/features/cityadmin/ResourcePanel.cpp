@@ -224,7 +224,8 @@ const MemShopInfo* NewResourcePanel::getCorrespondingShopInfo(int gid) const {
 }
 
 void NewResourcePanel::buy(const MemShopInfo& offer) {
-    request(buyOneAndUse(offer), [](const VTProtocol::Shop::BuyGoodsAndUseResponse&) { resourcesChanged(); });
+    request(buyOneAndUse(offer), [](const VTProtocol::Shop::BuyGoodsAndUseResponse&) { resourcesChanged(); },
+            {.hold = &buying_});
 }
 
 void NewResourcePanel::onPacksUsed(const MemGood& used) {

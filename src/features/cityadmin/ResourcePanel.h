@@ -90,4 +90,6 @@ private:
     DynamicVListView* figureList_ = nullptr;
     DynamicVListView* packList_ = nullptr;
     engine::Widget* bottomPart_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

@@ -139,7 +139,7 @@ HotelUseRefreshGoodDialog::HotelUseRefreshGoodDialog()
                      hotelRefresh::kOfferGoods, "imageview_content_bg/text_requirement") {}
 
 void HotelUseRefreshGoodDialog::buy() {
-    if (offer().offer()) buyHotelRefresh(*offer().offer());
+    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer());
 }
 
 void HotelUseRefreshGoodDialog::confirm() {

@@ -26,6 +26,9 @@ protected:
     const GoodsOffer& offer() const { return offer_; }
     GoodsOffer& offer() { return offer_; }
 
+    /// Keeps a purchase made here from going out twice on a double tap.
+    SpendHold buying_;
+
 private:
     void show(const GoodsOffer& offer);
 

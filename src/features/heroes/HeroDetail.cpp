@@ -10,6 +10,7 @@
 #include "routes/Heroes.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/CityAdmin.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
@@ -97,5 +98,7 @@ void HeroDetailDialog::manage() {
             window->setManagePanel(hero_);
         }
     }
+    // The summary that led here gives way to the hall as well.
+    view.hideDialog(DialogType::CitySummaryInfoDialog);
     hideDialog();
 }

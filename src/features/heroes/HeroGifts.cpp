@@ -117,7 +117,8 @@ void HeroAddExpDialog::fillList() {
                                   .id = offer.id, .count = 1, .buyType = 1, .cityId = cityId_, .hid = hid_},
                               [this, shown](const Shop::BuyGoodsAndUseResponse& reply) {
                                   if (reply.hero.hid == hid_) shown(reply.hero);
-                              });
+                              },
+                              {.hold = &buying_});
                       }});
     });
 }
@@ -208,7 +209,7 @@ void RewardHeroDialog::fillList() {
                           request(
                               Shop::BuyGoodsAndUseRequest{
                                   .id = offer.id, .count = 1, .buyType = 1, .cityId = cityId_, .hid = hid_},
-                              [done](const Shop::BuyGoodsAndUseResponse&) { done(); });
+                              [done](const Shop::BuyGoodsAndUseResponse&) { done(); }, {.hold = &buying_});
                       }});
     });
 }

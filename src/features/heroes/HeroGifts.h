@@ -63,6 +63,8 @@ private:
 
     MemHero hero_;
     std::vector<MemGood> goods_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// A gift that raises a hero's loyalty: gems, or goods. It is given only while some are owned, and never bought.
@@ -104,4 +106,6 @@ private:
     int loyalty_ = 0;
     int gid_ = 0;
     std::vector<MemLargessInfo> gifts_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

@@ -189,7 +189,8 @@ void ManageHeroDetailPanel::bind() {
 void ManageHeroDetailPanel::prepareShow(const MemHero& hero) {
     hero_ = hero;
     fill();
-    requestEquipment();
+    // The page asks for the player's equipment once; a hero shown again keeps the slots it has.
+    if (!equipmentAsked_) requestEquipment();
     request(VTProtocol::Buffer::GetHeroBufferRequest{.hid = hero.hid},
             [this](const VTProtocol::Buffer::GetHeroBufferResponse& reply) {
                 buffers_->reset();
@@ -281,13 +282,14 @@ void ManageHeroDetailPanel::bindEquipment() {
 
 void ManageHeroDetailPanel::requestEquipment() {
     // The slots fill in when the list comes; the page does not wait for it.
+    equipmentAsked_ = true;
     request(VTProtocol::Armor::GetUserArmorListRequest{},
             [this](const VTProtocol::Armor::GetUserArmorListRespons& reply) {
                 pieces_ = reply.armorList;
                 equipmentLoaded_ = true;
                 refreshEquipment();
             },
-            {.busy = false});
+            {.busy = false, .onFailure = [this] { equipmentAsked_ = equipmentLoaded_; }});
 }
 
 void ManageHeroDetailPanel::refreshEquipment() {

@@ -94,4 +94,5 @@ private:
     HeroEquipmentSlots slots_;
     std::vector<MemUserArmorInfo> pieces_;
     bool equipmentLoaded_ = false;
+    bool equipmentAsked_ = false;
 };

@@ -7,6 +7,7 @@
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
 #include "features/heroes/Workshop.h"
+#include "features/heroes/skills/HeroSkills.h"
 #include "features/heroes/stable/HorseDetail.h"
 #include "features/heroes/stable/StableDialog.h"
 #include "routes/Heroes.h"
@@ -77,6 +78,10 @@ void routes::showHeroDetailOf(std::int64_t heroId, engine::Vec2 origin) {
     detail->setEnterAnimateOriginPosition(origin);
     detail->prepareShow(heroId);
     ViewController::getInstance().showDialog(detail);
+}
+
+void routes::showSkillInfo(const MemHeroTalent& talent, bool presentLevel) {
+    openDialog<HeroSkillInfoDialog>(talent, presentLevel);
 }
 
 BuildingTabPanel* routes::createWorkshopBooksTab() {

@@ -36,6 +36,8 @@ namespace {
 
 constexpr float kRevealSeconds = 0.1f;
 constexpr float kLeaveSeconds = 0.3f;
+/// The one hero that cannot be taken captive.
+constexpr int kUncapturable = 9999;
 constexpr Color3 kWarning{255, 0, 0};
 constexpr float kBesideTitle = 25;
 constexpr float kBesideName = 5;
@@ -96,6 +98,7 @@ void RecruitHeroInfo::prepareShow(const MemHotelGuest& guest) {
     setText(at("img_salary_back/lbl_capture_info"),
             tr("recruithall_hero_info_txt_perhour",
                RecruitUtil::getSalary(guest.level, attributes.affairs, attributes.bravery, attributes.wisdom)));
+    showLeaveLine(guest.npcid, 0, false);
 }
 
 void RecruitHeroInfo::prepareShow(const MemHero& hero, std::int64_t leaveDeadline, bool warn) {
@@ -116,11 +119,19 @@ void RecruitHeroInfo::prepareShow(const MemHero& hero, std::int64_t leaveDeadlin
         showAttributes(
             *info, {"text_hero_leadership", "text_hero_politic", "text_hero_strength", "text_hero_intelligence"}, hero);
     }
+    showLeaveLine(hero.npcid, leaveDeadline, warn);
+}
+
+void RecruitHeroInfo::showLeaveLine(int npcid, std::int64_t leaveDeadline, bool warn) {
+    constexpr auto kTitle = "img_head_back/pnl_info/lbl_leave_time_title";
     deadline_ = leaveDeadline;
     const bool leaves = leaveDeadline >= 1;
-    setShown("img_head_back/pnl_info/lbl_leave_time_title", leaves);
+    // The hero who can never be captured says so where another tells when it leaves.
+    const bool uncapturable = !leaves && npcid == kUncapturable;
+    setText(kTitle, tr(uncapturable ? "buy_hero_detail_not_captured" : "hotel_txt_leave_time"));
+    setShown(kTitle, leaves || uncapturable);
     setShown("img_head_back/pnl_info/lbl_leave_time", leaves);
-    if (warn) setTextColor("img_head_back/pnl_info/lbl_leave_time_title", kWarning);
+    if (warn) setTextColor(kTitle, kWarning);
     if (leaves) schedule("leave", kLeaveSeconds, [this](float) { showLeaveTime(); });
     showLeaveTime();
 }
@@ -155,7 +166,8 @@ void RecruitHeroItem::prepareShow(const MemHotelHero& hero) {
     setText("txt_hero_politic", std::to_string(attributes.affairs));
     setText("txt_hero_chief", std::to_string(attributes.command));
     setText("txt_hero_intelligence", std::to_string(attributes.wisdom));
-    setText("btn_recruit/img_cost/txt_recruit_cost", StringUtil::formatIntWithComma(hero.goldNeed));
+    // The row writes its figures plain, its price too.
+    setText("btn_recruit/img_cost/txt_recruit_cost", std::to_string(hero.goldNeed));
 }
 
 // ---- The detail
@@ -315,12 +327,14 @@ void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseRespon
     takeOffer({});
 }
 
-void buyHotelRefresh(const MemShopInfo& offer) {
-    sendRequest(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()));
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
-        hotel->await<VTProtocol::Shop::BuyGoodsAndUseResponse>(
-            [hotel](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { hotel->takeBoughtRefresh(reply); });
-    }
+void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer) {
+    // The hotel open when the answer comes takes it; the buyer's button waits for it.
+    buyer.request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
+                  [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+                      if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>())
+                          hotel->takeBoughtRefresh(reply);
+                  },
+                  {.hold = &hold});
 }
 
 void HotelDialog::takeOffer(HotelOffer offer) {

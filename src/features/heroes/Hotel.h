@@ -38,6 +38,7 @@ protected:
     void bind() override;
 
 private:
+    void showLeaveLine(int npcid, std::int64_t leaveDeadline, bool warn);
     void showLeaveTime();
 
     HeroFace* face_ = nullptr;
@@ -109,9 +110,10 @@ inline constexpr int kOfferGoods = 23;
 inline constexpr int kStarGoods = 39;
 }  // namespace hotelRefresh
 
-/// Buys one refresh goods of the hotel and uses it at once; the open hotel takes what it renewed and closes the
-/// refresh dialog. Without a hotel the dialog stays, and the handler says the rest.
-void buyHotelRefresh(const MemShopInfo& offer);
+/// Buys one refresh goods of the hotel and uses it at once; the hotel open at the answer takes what it renewed and
+/// closes the refresh dialog. Without a hotel the dialog stays, and the handler says the rest. The buyer's `hold`
+/// keeps a second tap from buying again before the answer.
+void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer);
 
 /// The hotel's window: its information and its heroes for hire. It keeps the latest offer, from the building's
 /// information and from each answer that hires a hero or renews the offer.

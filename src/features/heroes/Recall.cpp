@@ -78,7 +78,7 @@ void RecallHeroItem::update(float) {
 void RecallHeroPanel::bind() {
     list_ = child<DynamicVListView>("pnl_heros/list_heros");
     if (EmptyListViewPanel* empty = list_->getEmptyPanel()) {
-        empty->setStyle(EmptyListViewPanelStyle::Dark);
+        empty->setStyle(EmptyListViewPanelStyle::Light);
         empty->setTitleContent(tr("recruithall_hero_empty_title"), tr("recruithall_recall_hero_empty_content"));
     }
     auto* help = child("img_sep_back/btn_info");

@@ -175,7 +175,7 @@ void HotelRefreshStarHeroDialog::bind() {
 }
 
 void HotelRefreshStarHeroDialog::buy() {
-    if (offer().offer()) buyHotelRefresh(*offer().offer());
+    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer());
 }
 
 void HotelRefreshStarHeroDialog::confirm() {

@@ -461,7 +461,8 @@ void WorkShopAddGoodDialog::use(const MemGood& good) {
 
 void WorkShopAddGoodDialog::buy(const MemShopInfo& offer) {
     request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
-            [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); });
+            [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); },
+            {.hold = &buying_});
 }
 
 void WorkShopAddGoodDialog::addGood(int count) {

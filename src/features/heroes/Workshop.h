@@ -179,6 +179,8 @@ private:
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
     DynamicVListView* list_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// One cell of the shelf: a book, marked when a hero holds it, or nothing.

@@ -11,6 +11,10 @@ void routes::showAllianceReport(const MemUnionReportListItem& item) {
     openDialog<ReportDetailDialog>(item);
 }
 
+void routes::showAllianceReport(const MemReport& report) {
+    openDialog<ReportDetailDialog>(0, 1, report, ReportView{.allianceReport = true});
+}
+
 void routes::showSharedReport(const MemReport& report, bool hidePositions) {
     openDialog<ReportDetailDialog>(0, 1, report, ReportView{.viewOnly = true, .hidePositions = hidePositions});
 }

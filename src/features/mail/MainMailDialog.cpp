@@ -401,7 +401,7 @@ void MainMailDialog::deleteOutbox(const std::vector<const MailItemDataHolder*>& 
                 afterDeletion(MailTabIndex::Outbox, reply.mids, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
-                } else if (!reply.mids.empty()) {
+                } else {
                     showToast(ToastType::Success, tr("toast_message_mail_delete_success"));
                 }
                 favouriteKept_ = false;
@@ -426,7 +426,7 @@ void MainMailDialog::deleteReports(const std::vector<const MailItemDataHolder*>&
                 afterDeletion(MailTabIndex::Report, removed, reply.totalCount);
                 if (favouriteKept_) {
                     showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
-                } else if (!removed.empty()) {
+                } else {
                     showToast(ToastType::Success, tr("toast_message_report_delete_success"));
                 }
                 favouriteKept_ = false;

@@ -3,6 +3,7 @@
 #include "data/NationalWarUtil.h"
 #include "features/nationalwar/MainDetailDialog.h"
 #include "protocol/NationalWar.h"
+#include "ui/RankRowGrounds.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
 #include "ui/widgets/LayoutUtil.h"
@@ -20,8 +21,6 @@ constexpr int kFinalPlaces = 9;
 /// The full list is never shorter than this.
 constexpr int kLeastRows = 13;
 constexpr int kPlaceholderId = -1;
-constexpr auto kOddGround = "KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png";
-constexpr auto kEvenGround = "KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png";
 constexpr float kValueGap = 5;
 
 std::string allianceText(const std::string& tag, const std::string& name) {
@@ -48,8 +47,10 @@ void UnionRankRow::clear() {
 }
 
 void UnionRankRow::prepareShow(const MemNationalRank& rank, int place, bool more) {
-    const char* ground = place % 2 == 1 ? kOddGround : kEvenGround;
-    for (const char* back : {"img_rank_back", "img_union_back", "img_score_back"}) setImage(back, ground);
+    for (const char* back : {"img_rank_back", "img_union_back", "img_score_back"})
+        setImage(back, rankRows::groundOf(place));
+    for (const char* text : {"img_union_back/lbl_union", "img_union_back/lbl_more", "img_score_back/lbl_score"})
+        setTextColor(text, rankRows::textColourOf(place));
     clear();
     if (rank.unionId == kPlaceholderId) return;
     if (more) {

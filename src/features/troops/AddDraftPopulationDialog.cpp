@@ -80,7 +80,7 @@ void AddDraftPopulationDialog::buy(const MemShopInfo& offer) {
                                         .count = 1,
                                         .buyType = kBuyWithMoney,
                                         .cityId = DataManager::getInstance().getCurrentCityId()},
-            [this](const Shop::BuyGoodsAndUseResponse&) { onPeopleAdded(); });
+            [this](const Shop::BuyGoodsAndUseResponse&) { onPeopleAdded(); }, {.hold = &buying_});
 }
 
 void AddDraftPopulationDialog::onPeopleAdded() {

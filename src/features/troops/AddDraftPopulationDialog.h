@@ -40,6 +40,8 @@ private:
     DynamicVListView* list_ = nullptr;
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The same goods for the city's people, from the city summary and from a need of people.

@@ -288,20 +288,20 @@ void DraftArmyDialog::draftNow() {
     const int cityId = data.getCurrentCityId();
     const bool buying = isLackRes();
     if (wall_ && buying) {
-        window->order(Wall::reinforceQueueImmediatelyByGoldWhenLackResRequest{
+        window->spend(Wall::reinforceQueueImmediatelyByGoldWhenLackResRequest{
             .cityId = cityId, .did = army_.sid, .defenceCount = count_, .moneyCost = price});
     } else if (wall_) {
-        window->order(
+        window->spend(
             Wall::ReinforceQueueImmediatelyRequest{.cityId = cityId, .did = army_.sid, .defenceCount = count_});
     } else if (buying) {
-        window->order(Army::DraftQueueImmediatelyByGoldWhenLackResRequest{.cityId = cityId,
+        window->spend(Army::DraftQueueImmediatelyByGoldWhenLackResRequest{.cityId = cityId,
                                                                           .x = building->x,
                                                                           .y = building->y,
                                                                           .sid = army_.sid,
                                                                           .soldierCount = count_,
                                                                           .moneyCost = price});
     } else {
-        window->order(Army::DraftQueueImmediatelyRequest{
+        window->spend(Army::DraftQueueImmediatelyRequest{
             .cityId = cityId, .x = building->x, .y = building->y, .sid = army_.sid, .soldierCount = count_});
     }
     hideDialog();

@@ -6,6 +6,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "engine/widgets/Label.h"
 #include "protocol/Army.h"
 #include "ui/DraftingWindow.h"
 #include "ui/ViewController.h"
@@ -35,6 +36,15 @@ int barracksInCity() {
 
 void VipDraftDialog::bind() {
     DraftArmyDialogWithAdd::bind();
+    // Each value follows its title, a little after the title's last letter.
+    constexpr float kAfterTitle = 5;
+    for (const char* name : {"lbl_barrack_count", "lbl_queue", "lbl_total_time", "lbl_real_time"}) {
+        auto* title = child<Label>(std::string(kInfo) + name + "_title");
+        auto* value = child<Label>(std::string(kInfo) + name);
+        const float titleLeft = title->position().x - title->anchorPoint().x * title->size().width;
+        const float left = titleLeft + title->textSize().width + kAfterTitle;
+        value->setPosition({left + value->anchorPoint().x * value->size().width, title->position().y});
+    }
     onTap(std::string(kInfo) + "btn_info", [] { openDialog<VipDraftInfoDialog>(); });
 }
 

@@ -28,6 +28,9 @@ public:
 
     /// The director is given the same interval.
     virtual void setAnimationInterval(double /*seconds*/) {}
+    /// A landscape screen is up, drawn sideways on the upright screen: a phone's player turns it by hand, and a
+    /// window turns itself.
+    virtual void setLandscape(bool /*landscape*/) {}
     /// What follows the player's answer is up to the shell.
     virtual void showQuitConfirmDialog() {}
 };

@@ -7,6 +7,7 @@
 #include <SDL_platform.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/Director.h"
 #include "shell/desktop/views/ShellViews.h"
 
 namespace {
@@ -37,6 +38,10 @@ std::int64_t DesktopDevice::getTimeZoneRawOffset() {
 
 void DesktopDevice::showQuitConfirmDialog() {
     ShellViews::get().askWhetherToQuit();
+}
+
+void DesktopDevice::setLandscape(bool landscape) {
+    engine::Director::get().setTurned(landscape);
 }
 
 void DesktopSupport::openMarketLink() {

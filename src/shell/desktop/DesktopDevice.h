@@ -24,6 +24,8 @@ public:
     std::string getPackageName() override { return "com.quorvelin.valtorre"; }
     std::optional<std::string> getVersionName() override { return "1.0.0"; }
     void showQuitConfirmDialog() override;
+    /// The frame turns, and the window follows it.
+    void setLandscape(bool landscape) override;
 };
 
 /// Opens a web link outside the game.

@@ -93,7 +93,8 @@ TEST_F(AllianceAppearanceTest, TheAlliancesFlagCostsGoldAndChangesOnlyOnceTheSer
     advance(0.6f);
     ASSERT_NE(chooser(), nullptr);
     EXPECT_TRUE(shown(*chooser(), kCost));
-    EXPECT_EQ(text(*chooser(), "img_btn_back/btn_ok/img_cost_back/lbl_cost"), "1,000");
+    EXPECT_EQ(text(*chooser(), "img_btn_back/btn_ok/img_cost_back/lbl_cost"), "1000") << "the price as it stands";
+    EXPECT_TRUE(chooser()->isNeedMask());
     forget();
     tapOn(chooser(), "img_btn_back/btn_ok");
     EXPECT_THAT(requests, IsEmpty()) << "an unchanged flag is not sent";

@@ -1,12 +1,16 @@
+#include <utility>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/UnionUtil.h"
 #include "engine/widgets/CheckBox.h"
+#include "features/alliance/AllianceRules.h"
 #include "features/alliance/AllianceTest.h"
 #include "features/alliance/ChangeUnionRelationDialog.h"
 #include "features/alliance/UnionEventDialog.h"
 #include "features/alliance/UnionRelationPanel.h"
+#include "features/mail/ReportDetailDialog.h"
 #include "routes/Alliance.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
@@ -269,8 +273,9 @@ TEST_F(AllianceEventsTest, AReportRowTellsWhatHappenedWhereAndPagesOnWithTheLast
     receive("Union/getUnionReport", R"({"page": 0, "pageCount": 2, "reportList": [
         {"id": 1, "type": 1001, "memberName": "Aldwin", "memberPos": 2, "enemy": "Wynn", "enemyTag": "RVN",
          "enemyUnion": "Ravens", "happencity": "A", "happencid": 123045, "time": 1700000000},
-        {"id": 2, "type": 2002, "memberName": "Fulk", "memberPos": 0, "enemy": "Morwen", "enemyTag": "",
-         "enemyUnion": "", "happencity": "Briarholt", "happencid": 231200, "time": 1700000000}]})");
+        {"id": 2, "contentId": 77, "type": 2002, "memberName": "Fulk", "memberPos": 0, "enemy": "Morwen",
+         "enemyTag": "", "enemyUnion": "", "happencity": "Briarholt", "happencid": 231200, "origincity": "Fenmoor",
+         "origincid": 1002, "actionResult": 1, "time": 1700000000}]})");
     advance(0.1f);
     EXPECT_THAT(requests, ElementsAre("Union/getUnionReport"));
     EXPECT_EQ(lastRequest["page"], 1);
@@ -286,11 +291,24 @@ TEST_F(AllianceEventsTest, AReportRowTellsWhatHappenedWhereAndPagesOnWithTheLast
     EXPECT_FALSE(shown(*second, "lbl_enemy_union_title"));
     EXPECT_EQ(text(*second, "lbl_type"), tr("union_event_report_type_occipied"));
 
-    // Its detail is the mail's report window.
+    // Its detail is the mail's report window, opened at once with what the line tells of the fight.
     receive("Union/getUnionReport", R"({"page": 1, "pageCount": 2, "reportList": []})");
     forget();
-    tapOn(first, "btn_check");
-    EXPECT_THAT(requests, ElementsAre("Union/getUnionReportDetail"));
+    tapOn(second, "btn_check");
+    advance(0.6f);
+    auto* detail = view().getDialog<ReportDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Report/getReportHtmlContent")) << "no request for the line's detail first";
+    EXPECT_EQ(lastRequest["reportId"].asInt(), 77) << "the report is the line's content";
+    EXPECT_EQ(lastRequest["reportType"].asInt(), 1);
+    const MemReport& report = detail->report();
+    EXPECT_EQ(report.title, 9) << "an occupation";
+    EXPECT_EQ(report.actionResult, 1);
+    EXPECT_EQ(report.origincity, "Fenmoor");
+    EXPECT_EQ(report.happencid, 231200);
+    EXPECT_EQ(report.read, 1);
+    for (const auto& [type, title] : {std::pair{1001, 7}, {2001, 7}, {1002, 9}, {2002, 9}})
+        EXPECT_EQ(alliance::reportOfLine(MemUnionReportListItem{.type = type}).title, title) << type;
 }
 
 }  // namespace

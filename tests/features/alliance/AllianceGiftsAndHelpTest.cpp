@@ -128,10 +128,10 @@ TEST_F(AllianceGiftsAndHelpTest, HelpAllAnswersTheOthersCallsAndTodaysScoreStops
                                "level": 5, "userName": "Aldwin", "unionPos": 2}})",
             id, uid, type, count, most);
     };
-    receive(
-        "Union/getUnionHelpList",
-        fmt::format(R"({{"helpList": [{}, {}, {}, {}], "maxScore": 200, "myTotalScore": 900, "myTodayScore": 190}})",
-                    call(7, 801, 1, 1, 5), call(12, kUserId, 2, 0, 0), call(30, 802, 2, 2, 4), call(4, 803, 3, 0, 5)));
+    receive("Union/getUnionHelpList",
+            fmt::format(
+                R"({{"helpList": [{}, {}, {}, {}], "maxScore": 2000, "myTotalScore": 90000, "myTodayScore": 1990}})",
+                call(7, 801, 1, 1, 5), call(12, kUserId, 2, 0, 0), call(30, 802, 2, 2, 4), call(4, 803, 3, 0, 5)));
     ASSERT_EQ(window->others().size(), 3u);
     ASSERT_EQ(window->own().size(), 1u);
     EXPECT_FALSE(shown(*window, "scr_back/img_help_title_back/lbl_no_union_help"));
@@ -143,14 +143,18 @@ TEST_F(AllianceGiftsAndHelpTest, HelpAllAnswersTheOthersCallsAndTodaysScoreStops
     // A demolition goes down a level, and a call that names no answers counts out of one.
     EXPECT_EQ(text(*row, "img_back/lbl_title"), "Farm (Lv.5 -> Lv.4)");
     EXPECT_EQ(text(*row, "img_back/lbl_progress"), "0/1");
+    // The scores are plain numbers.
+    EXPECT_EQ(text(*window, "scr_back/img_score_back/img_union_score_title/lbl_union_score"), "90000");
+    EXPECT_EQ(text(*window, "scr_back/img_score_back/img_today_progress_back/lbl_today_score"),
+              tr("union_ui_help_limit_everyday_title") + "  1990/2000");
 
     forget();
     tapOn(window, "btn_help_all");
     EXPECT_THAT(requests, ElementsAre("Union/doUnionAllHelp"));
     EXPECT_EQ(lastRequest["helpIds"], "7,30,4");
-    receive("Union/doUnionAllHelp", fmt::format(R"({{"addScore": 30, "helpList": [{}]}})", call(12, kUserId, 2, 0, 0)));
-    EXPECT_EQ(window->todayScore(), 200);
-    EXPECT_EQ(window->totalScore(), 930);
+    receive("Union/doUnionAllHelp", fmt::format(R"({{"addScore": 40, "helpList": [{}]}})", call(12, kUserId, 2, 0, 0)));
+    EXPECT_EQ(window->todayScore(), 2000);
+    EXPECT_EQ(window->totalScore(), 90040);
     EXPECT_TRUE(shown(*window, "scr_back/img_help_title_back/lbl_no_union_help"));
     auto* button = window->find<engine::Button>("btn_help_all");
     ASSERT_NE(button, nullptr);

@@ -1,6 +1,10 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -15,6 +19,7 @@
 #include "routes/Alliance.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -85,6 +90,48 @@ TEST_F(AllianceScreensTest, EachPositionSeesTheEntriesItsRightsAllow) {
         const float height = info->entries().front()->size().height;
         EXPECT_EQ(info->entries().front()->position().y, std::max(c.entries * height, 300.f) - height);
         window->instantHideDialog();
+    }
+}
+
+TEST_F(AllianceScreensTest, ALongAnnouncementScrollsUnderTheFingerWhileTheHallStaysPut) {
+    // As long as the editor lets it be, in one paragraph, and then in lines of its own.
+    for (const std::string& lines :
+         {std::string("Gather at the ford at dawn. Every lord sends his spearmen to the eastern camp, and the archers "
+                      "hold the walls until the beacon burns. Shields to the front, horses to the flanks. No one "
+                      "marches alone."),
+          [] {
+              std::string text;
+              for (int i = 1; i <= 12; ++i) text += fmt::format("Line {} of the orders for the week.\\n", i);
+              return text;
+          }()}) {
+        UnionDialog* window = openWindow(UnionPosition::Member, fmt::format(R"(, "announcement": "{}")", lines));
+        auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel());
+        ASSERT_NE(info, nullptr);
+        auto* box =
+            info->find<engine::ScrollView>("scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce");
+        auto* hall = info->find<engine::ScrollView>("scr_back");
+        ASSERT_TRUE(box && hall);
+        EXPECT_GT(box->innerContainer()->size().height, box->size().height) << "the whole text, taller than its box";
+
+        // A finger drags the announcement up: its later lines come into view, and the hall around it does not move.
+        const engine::Rect area = box->toWorld().bounds(box->localBounds());
+        const engine::Vec2 from = area.center() - engine::Vec2{0, area.height / 3};
+        const float boxBefore = box->innerContainer()->position().y;
+        const float hallBefore = hall->innerContainer()->position().y;
+        auto& touches = engine::Director::get().touches();
+        touches.dispatch(engine::TouchPhase::Began, {0, from});
+        for (int step = 1; step <= 10; ++step) {
+            advance(0.04f);
+            touches.dispatch(engine::TouchPhase::Moved, {0, from + engine::Vec2{0, 6.f * static_cast<float>(step)}});
+        }
+        touches.dispatch(engine::TouchPhase::Ended, {0, from + engine::Vec2{0, 60}});
+        advance(0.04f);
+        EXPECT_GT(box->innerContainer()->position().y, boxBefore + 30);
+        EXPECT_NEAR(hall->innerContainer()->position().y, hallBefore, 0.5f);
+        advance(2);
+        EXPECT_NEAR(hall->innerContainer()->position().y, hallBefore, 0.5f) << "nor glides after";
+        window->instantHideDialog();
+        advance(0.6f);
     }
 }
 
@@ -183,6 +230,7 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
     receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 3}}));
     advance(0.6f);
     EXPECT_TRUE(handOver->viceLeaders().empty());
+    EXPECT_TRUE(handOver->isNeedMask()) << "the hand-over dims the screen behind it; leaving and resigning do not";
     forget();
     tapOn(handOver, "btn_ok");
     EXPECT_THAT(toasts(), ElementsAre(tr("union_info_change_leader_worning")));
@@ -191,6 +239,7 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
 
     auto* leave = openDialog<LeaveUnionDialog>();
     advance(0.6f);
+    EXPECT_FALSE(leave->isNeedMask());
     tapOn(leave, "btn_ok");
     auto* question = view().getDialog<CommonWarningDialog>();
     ASSERT_NE(question, nullptr);
@@ -245,6 +294,29 @@ TEST_F(AllianceScreensTest, TheListOfAlliancesAsksForEachPageOnce) {
     EXPECT_EQ(lastRequest["page"].asInt(), 1);
     EXPECT_TRUE(find->isApplied(2));
     EXPECT_FALSE(find->isApplied(3));
+}
+
+TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) {
+    routes::showUnionFind();
+    auto* join = view().getDialog<UnionJionDialog>();
+    ASSERT_NE(join, nullptr);
+    join->switchToPanel(UnionJoinTab::Invitations);
+    auto* invitations = dynamic_cast<InviteUnionPanel*>(join->getCurrentPanel());
+    ASSERT_NE(invitations, nullptr);
+    receive("Union/getUnionApplyInvite",
+            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en"},
+                                         {"id": 5, "name": "Ravens", "tag": "RVN", "rank": 0, "language": "en"}]})");
+    advance(0.1f);
+    auto* list = invitations->find<RecyclingListView>("pnl_list/list_invites");
+    ASSERT_NE(list, nullptr);
+    std::array<engine::Widget*, 2> rows{list->getCreatedWidgetAt(0), list->getCreatedWidgetAt(1)};
+    ASSERT_NE(rows[0], nullptr);
+    ASSERT_NE(rows[1], nullptr);
+    EXPECT_EQ(text(*rows[0], "lbl_rank"), "12345");
+    EXPECT_TRUE(shown(*rows[0], "lbl_rank_title"));
+    EXPECT_EQ(text(*rows[0], "lbl_language"), tr("setting_language_en"));
+    EXPECT_FALSE(shown(*rows[1], "lbl_rank_title")) << "an alliance without a rank has no rank line";
+    EXPECT_FALSE(shown(*rows[1], "lbl_rank"));
 }
 
 TEST_F(AllianceScreensTest, TheBenefitsSheetDimsItsWayInWithoutAnEmbassy) {

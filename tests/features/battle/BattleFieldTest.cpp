@@ -147,6 +147,24 @@ TEST_F(BattleFieldTest, AStepEndsAfterTheLastHitAndStepsWithoutTheirUnitsAreSkip
     EXPECT_EQ(field->defenceUnits().at(3)->getCount(), 5);
 }
 
+TEST_F(BattleFieldTest, AFrontLineFollowsDeathsAndAHoldingGroupDrawsItBackToTheFront) {
+    BattleStrategyField* field = makeField(header());
+    const float front = field->flatXOfPosition(900), behind = field->flatXOfPosition(950);
+    EXPECT_NEAR(field->frontAttackX(), front, 0.01f);
+    BattleReplayInfo replay;
+    // The defenders kill the foremost group; then the one behind it holds its place.
+    replay.addRound(1, stepText({2, 1, 6, 2, 0, 1, 10, 1, 4, 300, 300, 0, 0, 0, 0, 0, 0}));
+    replay.addRound(2, stepText({1, 1, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    field->playFullReplay(replay);
+    field->addRoundEndListener([this](int round) { events.push_back("end " + std::to_string(round)); });
+    advance(3);
+    ASSERT_THAT(events, ElementsAre("start 1", "end 1"));
+    EXPECT_NEAR(field->frontAttackX(), behind - 4, 0.01f) << "a death leaves the line just short of the next";
+    field->startNextRound();
+    advance(3);
+    EXPECT_NEAR(field->frontAttackX(), behind, 0.01f);
+}
+
 TEST_F(BattleFieldTest, PausingHoldsTheStepWhereItIs) {
     BattleStrategyField* field = makeField(header());
     BattleReplayInfo replay;

@@ -121,6 +121,9 @@ TEST_F(BattleReplayLogTest, ADefenceStepLogsItsUseAndTheTowerItsAttack) {
               defender + tower + word("battlereplay_log_keyword_noattack") + "\n");
     EXPECT_EQ(logOf("2,2,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
               defender + trap + word("battlereplay_log_keyword_nolose") + "\n");
+    EXPECT_EQ(logOf("2,2,6,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+              defender + StringUtil::getDefenceTypeString(6) + word("battlereplay_log_keyword_noattack") + "\n")
+        << "a defence type beyond the five shoots like the tower";
     EXPECT_EQ(logOf("2,2,1,0,0,1,40,1,7,100,40,60,0,0,20,5,15"),
               defender + trap + word("battlereplay_log_keyword_lost") + "5," + attacker + hussar + "100-40=60\n");
     EXPECT_EQ(logOf("2,2,3,0,0,1,40,1,7,100,40,60,1,8,20,2,18"),

@@ -46,6 +46,11 @@ TEST_F(ChatShareTest, ASharePostsToTheChosenChannelAndTheAllianceNeedsOne) {
         open<MainChatShareDialog>(ChatShareType::Position, kTile, std::string("<b>Fenwick</b> at (45, 123)"));
     EXPECT_EQ(dialog->find<engine::Label>("img_back/lbl_share")->text(), "<b>Fenwick</b> at (45, 123)");
     EXPECT_TRUE(ticked(dialog, kGlobal));
+    // The ornaments flank the title's words, 10 from either end.
+    auto* title = dialog->find<engine::Label>("img_back/lbl_title_share");
+    const float middle = title->boundingBox().center().x, half = title->textSize().width / 2;
+    EXPECT_NEAR(dialog->find<engine::Widget>("img_back/img_left")->boundingBox().maxX(), middle - half - 10, 0.5f);
+    EXPECT_NEAR(dialog->find<engine::Widget>("img_back/img_right")->boundingBox().minX(), middle + half + 10, 0.5f);
 
     tapOn(dialog, kUnion);
     EXPECT_THAT(toasts(), ElementsAre(tr("chat_ui_nounion_toast_msg")));

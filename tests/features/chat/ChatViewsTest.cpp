@@ -21,6 +21,7 @@
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -395,6 +396,12 @@ TEST_F(ChatViewsTest, ABanOrNoAllianceKeepsTheMessageHome) {
     EXPECT_THAT(toasts(), ElementsAre(tr("chat_ui_nounion_toast_msg")));
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_EQ(alliance->list()->count(), 0);
+    // Once an alliance speaks to a player who joined it meanwhile, its notice goes.
+    ASSERT_EQ(below<EmptyListViewPanel>(*alliance).size(), 1u);
+    data().user.unionId = 2;
+    receive("Chat/UnionChat", R"({"userName": "Isolde", "chatMessage": "welcome", "channel": 1, "unionId": 2})");
+    EXPECT_TRUE(below<EmptyListViewPanel>(*alliance).empty());
+    EXPECT_THAT(texts(*alliance->list()), ElementsAre("welcome"));
 }
 
 TEST_F(ChatViewsTest, RowsOutliveTheChannelThatTheAllianceTakesAway) {
@@ -449,7 +456,14 @@ TEST_F(ChatViewsTest, TheWritingDialogClosesOnTheEchoOfItsOwnMessage) {
     forget();
     tapOn(dialog, kSend);
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_chat_insert_name")));
-    dialog->find<EditText>("img_back/img_name_back/pnl_name/edit")->setText("Bea");
+    // The receiver may be picked among the player's relations.
+    tapOn(dialog, "img_back/btn_choose");
+    EXPECT_THAT(requests, ElementsAre("Friend/getUserRelation"));
+    ASSERT_NE(view().getDialog(DialogType::SelectMailTargetsDialog), nullptr);
+    trigger<LogicTriggerEvent::RecipientsChosen>(std::vector<std::string>{"Bea"});
+    EXPECT_EQ(dialog->find<EditText>("img_back/img_name_back/pnl_name/edit")->getStringValue(), "Bea");
+    view().removeDialog(view().getDialog(DialogType::SelectMailTargetsDialog));
+    forget();
     dialog->find<EditText>("img_back/img_message_back/pnl_msg_size/edit")->setText("A word, friend");
     tapOn(dialog, kSend);
     EXPECT_THAT(requests, ElementsAre("Chat/PrivateChat"));
@@ -484,6 +498,20 @@ TEST_F(ChatViewsTest, TheBarEscapesWhatPlayersWriteAndMarksTheChannelsWithNews) 
         EXPECT_EQ(Settings::kChatBarChannel.get(), expected);
     }
     EXPECT_FALSE(bar->hasNews(MainChatBar::Slot::World));
+}
+
+TEST_F(ChatViewsTest, ThePrivateOrTheGroupTabReadsTheBarsPrivateSlot) {
+    auto* bar = static_cast<MainChatBar*>(routes::createMainChatBar());
+    view().getCurrentSubScene()->getUILayer()->addChild(bar);
+    for (const ChatTabIndex tab : {ChatTabIndex::Private, ChatTabIndex::Group}) {
+        receive("Chat/PrivateChat", R"({"userName": "Cid", "targetName": "Aldric", "chatMessage": "hi"})");
+        ASSERT_TRUE(bar->hasNews(MainChatBar::Slot::Private));
+        auto* dialog = openChat(tab);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(bar->hasNews(MainChatBar::Slot::Private)) << static_cast<int>(tab);
+        dialog->instantHideDialog();
+        advance(0.1f);
+    }
 }
 
 TEST_F(ChatViewsTest, TheBarNamesTheWriterWithHisAlliancesTagInEveryChannel) {

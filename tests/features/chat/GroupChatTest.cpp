@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/GroupChatManager.h"
+#include "engine/widgets/Label.h"
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatDialog.h"
@@ -9,7 +10,9 @@
 #include "features/chat/group/GroupChatRoomContent.h"
 #include "features/chat/group/GroupCreateDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
 
 using namespace testing;
@@ -71,6 +74,24 @@ TEST_F(GroupChatTest, TheTabListsTheRoomsOnceAndAGonePushClosesTheOpenOne) {
     EXPECT_EQ(panel.rooms().size(), 3u);
 }
 
+TEST_F(GroupChatTest, LeavingIsAskedFromTheButtonAndTheMarginAroundIt) {
+    GroupChatPanel& panel = openTab();
+    auto* list = panel.find<RecyclingListView>("pnl_list_back/list");
+    ASSERT_NE(list, nullptr);
+    advance(0.1f);
+    auto* row = list->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    // The margin lies under the button, so it is touched where the button does not reach.
+    for (const char* place : {"btn_delete", "pnl_delete"}) {
+        auto* target = row->find<engine::Widget>(place);
+        ASSERT_NE(target, nullptr) << place;
+        target->fireTouchEvent(engine::TouchEvent::Ended);
+        auto* question = view().getDialog<CommonWarningDialog>();
+        ASSERT_NE(question, nullptr) << place;
+        view().removeDialog(question);
+    }
+}
+
 TEST_F(GroupChatTest, ASearchAndANewRoomNeedThreeLetters) {
     GroupChatPanel& panel = openTab();
     auto* key = panel.find<EditText>("img_search_back/img_input_back/pnl_input_back/edit");
@@ -128,6 +149,8 @@ TEST_F(GroupChatTest, ARoomShowsItsNewestTwelveAndThePlayersLineOnce) {
     EXPECT_EQ(lastRequest["message"], "a ] ]> b");
     EXPECT_EQ(room->list()->count(), 20);
     EXPECT_TRUE(room->list()->entry(19).message.sendSuccess);
+    EXPECT_EQ(room->list()->entry(19).message.chatMessage, "a ]]> b") << "shown as typed, sent made safe";
+    EXPECT_EQ(GroupChatManager::getInstance().getLastMessage(2)->chatMessage, "a ]]> b");
     push(2, message(33, "Aldric", 7));
     EXPECT_EQ(room->list()->count(), 20) << "the player's own line comes back and is not shown twice";
 }
@@ -149,6 +172,16 @@ TEST_F(GroupChatTest, TheMakerSeesTheSettingsAndAMemberOnlyWhatTheRoomAllows) {
         EXPECT_EQ(dialog->find<engine::Widget>("img_option_back")->isEnabled(), c.options) << c.maker;
         EXPECT_EQ(dialog->find<engine::Widget>("btn_add")->isEnabled(), c.invite) << c.maker << c.freeInvite;
         EXPECT_EQ(dialog->members().size(), 2u);
+        // The invite button's icon stands 10 before its words, the two about the button's middle.
+        auto* words = dialog->find<engine::Label>("btn_add/lbl_add");
+        auto* icon = dialog->find<engine::Widget>("btn_add/img_add");
+        ASSERT_TRUE(words && icon);
+        auto* add = dynamic_cast<engine::Widget*>(words->parent());
+        ASSERT_NE(add, nullptr);
+        const float textLeft = words->boundingBox().center().x - words->textSize().width / 2;
+        EXPECT_NEAR(icon->boundingBox().maxX() + 10, textLeft, 0.5f);
+        const float middle = (0.5f - add->anchorPoint().x) * add->size().width;
+        EXPECT_NEAR(icon->boundingBox().minX() + textLeft + words->textSize().width, 2 * middle + 10, 0.5f);
         dialog->instantHideDialog();
         advance(0.1f);
     }

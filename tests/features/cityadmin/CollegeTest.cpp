@@ -212,7 +212,8 @@ TEST_F(CollegeTest, TheDetailPricesTheFinishAndFollowsTheListAfterAStop) {
 
     forget();
     tapOn(detail, "pnl_container/img_option_back/pnl_study/btn_study_now");
-    EXPECT_THAT(requests, ElementsAre("Technic/upgradeTechnicImmediatelyByGoldWhenLacRes"));
+    tapOn(detail, "pnl_container/img_option_back/pnl_study/btn_study_now");
+    EXPECT_THAT(requests, ElementsAre("Technic/upgradeTechnicImmediatelyByGoldWhenLacRes")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["clientMoneyCost"].asInt(), 125);
     EXPECT_EQ(lastRequest["tid"].asInt(), 1);
     receive("Technic/upgradeTechnicImmediatelyByGoldWhenLacRes",

@@ -240,12 +240,24 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isTouchEnabled()) << "none owned";
     EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isEnabled()) << "Use and Buy share a place";
 
-    // The government window goes while the rename is on its way.
+    // A charter bought, by a double tap that buys one, is counted again: Use takes the place of Buy.
+    forget();
+    tapOn(goods, "btn_buy");
+    tapOn(goods, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
+    receive("Shop/buyGoods", R"({"goods": {"gid": 73, "count": 1}})");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoods", "Goods/getSingleGoods"));
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 73, "count": 1, "name": "City Charter"}})");
+
+    // The government window goes while the rename is on its way.
     auto* typed = goods->find<EditText>("panel_input/panel_content/txt_name");
     typed->setText("Greyhold");
     advance(0.6f);
+    EXPECT_TRUE(goods->find<engine::Widget>("btn_confirm")->isEnabled()) << "one owned";
+    EXPECT_FALSE(goods->find<engine::Widget>("btn_buy")->isEnabled()) << "one owned";
+    forget();
     tapOn(goods, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("City/changeCityName"));
     view().getDialog<FeatureTabsDialog>()->hideDialog();
     advance(1);
     EXPECT_EQ(CityInfoPanel::shown(), nullptr);

@@ -8,6 +8,7 @@
 #include "features/crossbattle/standing/CrossServerRewardPanel.h"
 #include "features/crossbattle/tactics/CrossServerTacticDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/rewards/EventRewardCells.h"
 #include "ui/tactic/SoldierTacticDialog.h"
 #include "ui/tactic/TacticSoldierItem.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -254,6 +255,26 @@ TEST_F(CrossStandingTest, TheRewardsShowTheFirstBandsAndTheServersListOnlyWhenLo
         fmt::format(R"({{"personRewardList": [{0}], "unionRewardList": [{0}], "serverRewardList": [{0}]}})", bands));
     ASSERT_NE(tab->current(), nullptr);
     EXPECT_EQ(tab->current()->rows().size(), 4u);
+    // Each row's cells stand on its back, counts and all, and the last row stays above the button under them.
+    const auto area = [](const engine::Node& node) { return node.toWorld().bounds(node.localBounds()); };
+    const engine::Rect button = area(*tab->current()->find<engine::Widget>("btn_more_reward"));
+    for (GameWidget* row : tab->current()->rows()) {
+        // A row holds the form that its band takes.
+        ASSERT_FALSE(row->children().empty());
+        auto* form = dynamic_cast<GameWidget*>(row->children().front().get());
+        const auto* back = form ? form->find<engine::Widget>("img_back") : nullptr;
+        ASSERT_NE(back, nullptr);
+        const engine::Rect backArea = area(*back);
+        EXPECT_GE(backArea.y, button.maxY());
+        for (const auto& child : back->children()) {
+            if (!dynamic_cast<const EventRewardCell*>(child.get())) continue;
+            const engine::Rect cell = area(*child);
+            EXPECT_TRUE(backArea.contains(cell.origin()) && backArea.contains({cell.maxX(), cell.maxY()}))
+                << "a cell at (" << cell.x << ", " << cell.y << ", " << cell.width << ", " << cell.height
+                << ") leaves its row at (" << backArea.x << ", " << backArea.y << ", " << backArea.width << ", "
+                << backArea.height << ")";
+        }
+    }
     tab->selectButton(CrossServerRewardType::Alliance);
     EXPECT_EQ(tab->current()->rows().size(), 3u);
     // The alliance's gold is written in the shop's lettering.

@@ -12,6 +12,8 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/heroes/RecruitHeroBufInfo.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 #include "util/json/Parse.h"
@@ -212,6 +214,23 @@ TEST_F(HeroBufferPanelTest, TheGiftsBoxOpensOnSkillsOnlyWhenThereAreSomeAndThePo
     tapOn(popup, "img_back/btn_close");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<RecruitHeroBufInfoDialog>(), nullptr);
+}
+
+TEST_F(HeroBufferPanelTest, ASkillInTheGiftsBoxOpensItsCardAtItsPresentLevel) {
+    auto* box = addWidget<RecruitHeroBufInfo>();
+    box->prepareShow(hero(kHid, 1));
+    auto* list = box->find<DynamicVListView>("pnl_skill_info/list_skill");
+    ASSERT_NE(list, nullptr);
+    advance(0.1f);
+    Widget* row = list->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    forget();
+    tapOn(row, "pnl_icon");
+    advance(0.6f);
+    auto* card = view().getDialog<HeroSkillInfoDialog>();
+    ASSERT_NE(card, nullptr) << "the skill's card";
+    EXPECT_THAT(requests, ElementsAre("Hero/getTalentLevelInfoList"));
+    EXPECT_EQ(text(*card, "img_back/lbl_next"), tr("recruithall_hero_skil_info_effect_title")) << "its present level";
 }
 
 }  // namespace

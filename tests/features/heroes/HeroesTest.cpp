@@ -3,17 +3,22 @@
 #include "app/events/Heroes.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
+#include "features/heroes/HeroDetail.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Recall.h"
 #include "features/heroes/RecruitHall.h"
 #include "features/heroes/TakeIn.h"
+#include "features/heroes/stable/HorseDetail.h"
 #include "features/player/cards/HeroRankInfoDialog.h"
 #include "routes/City.h"
+#include "routes/CityAdmin.h"
 #include "routes/Heroes.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/types/CityAdmin.h"
 #include "ui/goods/GoodsCountDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -193,6 +198,59 @@ TEST_F(HeroesTest, TheSummaryOpensTheHallOnItsInformationOrOnItsHeroes) {
     }
 }
 
+TEST_F(HeroesTest, ManagingAHeroFromTheSummaryClosesTheSummaryAndOpensTheHeroInTheHall) {
+    routes::showCitySummary();
+    advance(0.6f);
+    ASSERT_NE(view().getDialog(DialogType::CitySummaryInfoDialog), nullptr);
+    receive("City/getMilitaryOfCity", R"({"soldierList": []})");
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": []})");
+    auto* detail = openDialog<HeroDetailDialog>(hero(4, heroRules::Free, 9));
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    tapOn(detail, "img_back/btn_manage");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<HeroDetailDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog(DialogType::CitySummaryInfoDialog), nullptr) << "the summary gives way to the hall";
+    EXPECT_NE(view().getDialog<RecruitHallDialog>(), nullptr);
+}
+
+TEST_F(HeroesTest, AHorseShownFromAHerosPageIsTakenOffByThePage) {
+    auto* page = openDialog<ManageHeroDetailPanel>(hero(4, heroRules::Free, 9));
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4}})");
+    receive("Armor/getUserArmorList", R"({"armorList": []})");
+    MemUserArmorInfo horse;
+    horse.aid = 77;
+    horse.hid = 4;
+    horse.part = 6;
+    horse.name = "Dun";
+    horse.equipHeroName = "Hero4";
+    auto* detail = openDialog<StableHorseDetailDialog>(horse, true, false);
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    forget();
+    tapOn(detail, "pnl_takeoff/btn_takeoff");
+    EXPECT_THAT(requests, ElementsAre("Armor/takeOff")) << "the page's own request";
+    EXPECT_EQ(lastRequest["aid"].asInt(), 77);
+    EXPECT_EQ(lastRequest["hid"].asInt64(), 4);
+    receive("Armor/takeOff", R"({"aid": 77, "hid": 4})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<StableHorseDetailDialog>(), nullptr) << "the page closes the horse's detail";
+}
+
+TEST_F(HeroesTest, APageAsksForTheEquipmentOnceAndForTheBuffsEachTimeItShowsTheHero) {
+    auto* page = openDialog<ManageHeroDetailPanel>(hero(4, heroRules::Free, 9));
+    ASSERT_NE(page, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Armor/getUserArmorList", "Buffer/getHeroBuffer"));
+    forget();
+    trigger<LogicTriggerEvent::HeroRenamed>(hero(4, heroRules::Free, 9));
+    EXPECT_THAT(requests, ElementsAre("Buffer/getHeroBuffer")) << "while the list is still on its way";
+    receive("Armor/getUserArmorList", R"({"armorList": []})");
+    forget();
+    trigger<LogicTriggerEvent::HeroExpAdded>(hero(4, heroRules::Free, 9));
+    EXPECT_THAT(requests, ElementsAre("Buffer/getHeroBuffer"));
+}
+
 TEST_F(HeroesTest, PointsArePlannedUpToWhatIsLeftAndSentAsTotals) {
     auto* page = openDialog<ManageHeroDetailPanel>(hero(4, heroRules::Free, 9));
     ASSERT_NE(page, nullptr);
@@ -230,6 +288,29 @@ TEST_F(HeroesTest, PointsArePlannedUpToWhatIsLeftAndSentAsTotals) {
     EXPECT_TRUE(at(*panel, "panel_attributes/lbl_hero_out").isEnabled());
     EXPECT_FALSE(at(*panel, "panel_attributes/btn_reset").isEnabled()) << "a hero away takes no reset either";
     EXPECT_FALSE(at(*panel, "panel_attributes/btn_confirm").isEnabled());
+}
+
+TEST_F(HeroesTest, AnEmptyRecallListSaysSoInTheLightLookAndTheHeroListInTheDarkOne) {
+    RecruitHallDialog* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    struct Case {
+        int tab;
+        const char* reply;
+        const char* answer;
+        engine::Color3 colour;
+    };
+    for (const Case& one :
+         {Case{RecruitHallDialog::Recall, "Office/getCallbackHeroList", R"({"callbackHeroList": []})", {224, 200, 153}},
+          Case{RecruitHallDialog::Heroes, "Office/getHeroListWithLargessTime", R"({"heroList": []})", {71, 50, 55}}}) {
+        hall->switchToTab(one.tab);
+        receive(one.reply, one.answer);
+        auto* list = hall->currentPanel()->find<DynamicVListView>(
+            one.tab == RecruitHallDialog::Recall ? "pnl_heros/list_heros" : "panel_heros/list_heros");
+        ASSERT_NE(list, nullptr) << one.tab;
+        const auto* content = list->getEmptyPanel()->find<Label>("text_content");
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->color(), one.colour) << one.tab;
+    }
 }
 
 TEST_F(HeroesTest, AnExileLeavesTheRecallListWhenItsTimeRunsOutWithoutAskingAgain) {

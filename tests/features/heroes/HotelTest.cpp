@@ -10,9 +10,11 @@
 #include "support/game/HandlerTest.h"
 #include "ui/AskAgain.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -94,6 +96,40 @@ TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
     EXPECT_EQ(infoRequests(requests), 1);
 }
 
+TEST_F(HotelTest, AGuestsRowWritesItsPricePlainAndTheDetailWithSeparators) {
+    MemHotelHero guest;
+    guest.goldNeed = 12'500;
+    guest.id = 1;
+    guest.level = 5;
+    guest.name = "Guest1";
+    auto* row = addWidget<RecruitHeroItem>();
+    ASSERT_NE(row, nullptr);
+    row->prepareShow(guest);
+    EXPECT_EQ(row->find<Label>("btn_recruit/img_cost/txt_recruit_cost")->text(), "12500");
+    auto* detail = openDialog<RecruitHeroDetailDialog>(guest);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->find<Label>("img_back/btn_recruit/img_cost_back/lbl_cost")->text(), "12,500");
+}
+
+TEST_F(HotelTest, TheHeroWhoCannotBeCapturedSaysSoOnHisCard) {
+    struct Case {
+        int npcid;
+        bool line;
+    };
+    for (const Case& one : {Case{9999, true}, Case{12, false}}) {
+        MemHotelHero guest;
+        guest.id = 1;
+        guest.npcid = one.npcid;
+        auto* card = addWidget<RecruitHeroInfo>();
+        ASSERT_NE(card, nullptr);
+        card->prepareShow(guest);
+        const auto* title = card->find<Label>("img_head_back/pnl_info/lbl_leave_time_title");
+        EXPECT_EQ(title->isEnabled(), one.line) << one.npcid;
+        if (one.line) EXPECT_EQ(title->text(), tr("buy_hero_detail_not_captured"));
+        EXPECT_FALSE(card->find<Label>("img_head_back/pnl_info/lbl_leave_time")->isEnabled()) << "no time to count";
+    }
+}
+
 TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     HotelDialog* hotel = openHotel();
     ASSERT_NE(hotel, nullptr);
@@ -118,6 +154,23 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
 }
 
+TEST_F(HotelTest, ARefreshBoughtWithoutTheHotelOpenIsBoughtOnceByADoubleTap) {
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    ASSERT_NE(bell, nullptr);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 23, "count": 0, "name": "Bell"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 523, "gid": 23, "oriPrice": 20}]})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 23, "count": 0}})");
+    advance(0.6f);
+    forget();
+    tapOn(bell, "btn_buy");
+    EXPECT_THAT(requests, Contains("Shop/buyGoodsAndUse")) << "answered, it buys again";
+}
+
 TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEitherGoods) {
     HotelDialog* hotel = openHotel();
     ASSERT_NE(hotel, nullptr);
@@ -133,7 +186,9 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
         advance(0.6f);
         forget();
         tapOn(dialog, "btn_buy");
-        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "not a purchase and then a use";
+        tapOn(dialog, "btn_buy");
+        EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"))
+            << "not a purchase and then a use, and a double tap buys once";
         EXPECT_EQ(lastRequest["id"].asInt(), gid + 500);
         EXPECT_EQ(lastRequest["hid"].asInt(), 0);
         EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId) << "the hotel's own city";

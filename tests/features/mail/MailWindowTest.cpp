@@ -183,16 +183,38 @@ TEST_F(MailWindowTest, OnlyFavouritesSelectedStillAsksAndSaysTheyStay) {
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_mail_favourtie_cannot_delete")));
 }
 
-TEST_F(MailWindowTest, AnInboxDeleteOfMailsThatNoBoxTakesStillEndsWithTheToastOfSuccess) {
-    MainMailDialog* dialog = open(MailTabIndex::Inbox);
-    receivePage("Mail/getInboxMail", 1, 0, R"([{"mid": 2, "type": 2}])");
-    select(*dialog, {0});
-    tapOn(dialog, "btn_delete");
-    EXPECT_EQ(lastRequest["sysboxMids"].asString(), "");
-    EXPECT_EQ(lastRequest["inboxMids"].asString(), "");
-    receive("Mail/deleteInboxMail", R"({"sysboxMids": "", "inboxMids": "", "unDeleteIds": "", "totalCount": 1})");
-    EXPECT_EQ(dialog->list().getDataCount(), 1);
-    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_mail_delete_success")));
+TEST_F(MailWindowTest, ADeleteThatRemovedNothingStillEndsWithTheToastOfSuccess) {
+    const struct {
+        MailTabIndex tab;
+        std::string_view list, page, action, reply, toast;
+    } cases[] = {
+        // A mail of a type that no box takes is sent in neither list.
+        {MailTabIndex::Inbox, "Mail/getInboxMail",
+         R"({"totalCount": 1, "lastItemIndex": 0, "mailList": [{"mid": 2, "type": 2}]})", "Mail/deleteInboxMail",
+         R"({"sysboxMids": "", "inboxMids": "", "unDeleteIds": "", "totalCount": 1})",
+         "toast_message_mail_delete_success"},
+        // The server had no such sent mail any more.
+        {MailTabIndex::Outbox, "Mail/getOutboxMail",
+         R"({"totalCount": 1, "lastItemIndex": 0, "mailList": [{"mid": 2, "type": 0}]})", "Mail/deleteOutboxMail",
+         R"({"mids": "", "totalCount": 1})", "toast_message_mail_delete_success"},
+        {MailTabIndex::Report, "Report/getReport",
+         R"({"totalCount": 1, "lastItemIndex": 0, "reports": [{"id": 4, "title": 9}]})", "Report/delReport",
+         R"({"delIds": "4", "unDeleteIds": "4", "totalCount": 1})", "toast_message_report_delete_success"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        MainMailDialog* dialog = open(c.tab);
+        receive(c.list, std::string(c.page));
+        select(*dialog, {0});
+        tapOn(dialog, "btn_delete");
+        forget();
+        receive(c.action, std::string(c.reply));
+        EXPECT_EQ(dialog->list().getDataCount(), 1);
+        EXPECT_THAT(toasts(), ElementsAre(tr(c.toast)));
+        EXPECT_TRUE(dialog->find<engine::Widget>("btn_delete")->isEnabled());
+        dialog->hideDialog();
+        advance(0.6f);
+    }
 }
 
 TEST_F(MailWindowTest, TheCollectionMergesByTimeAndDeletesByIdAndType) {

@@ -3,10 +3,12 @@
 
 #include "data/NationalWarDataManager.h"
 #include "engine/widgets/Label.h"
+#include "features/events/boss/BossRankDialogs.h"
 #include "features/nationalwar/ConveneDialogs.h"
 #include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/EntryDialogs.h"
 #include "features/nationalwar/RankDialogs.h"
+#include "features/nationalwar/capital/WarTroopPanels.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -103,6 +105,36 @@ TEST_F(NationalWarDialogsTest, TheCampShowsAtLeastFiveRowsAndOneFreeAndOnlyFreeH
     EXPECT_THAT(requests, ElementsAre("NationalWar/setCommandHero"));
     receive("NationalWar/setCommandHero", R"({"ret": 1, "msg": "No."})");
     EXPECT_EQ(textAt(*camp, "img_choose_back/lbl_choose_hero"), "Cadoc Lv.12") << "a refusal puts the choice back";
+}
+
+TEST_F(NationalWarDialogsTest, TheStripedRankRowsWriteLightOnTheirDarkRowsAndDarkOnTheirPaleOnes) {
+    const auto luminance = [](engine::Color3 colour) {
+        return (0.2126 * colour.r + 0.7152 * colour.g + 0.0722 * colour.b) / 255;
+    };
+    const auto rows = [&](int row) {
+        auto* alliance = engine::create<UnionRankRow>();
+        alliance->prepareShow({.unionId = 3, .unionName = "Steel Lances", .unionTag = "SLV", .score = 9'000}, row,
+                              false);
+        auto* member = engine::create<PlayerReinforcePanel>();
+        member->prepareShow({.name = "Edmund", .force = 9'000}, row);
+        auto* lord = engine::create<BossEventRankItem>();
+        lord->prepareShow({.userName = "Aldric", .rank = row}, RankItemType::Count);
+        return std::vector<std::pair<GameWidget*, std::vector<const char*>>>{
+            {alliance, {"img_union_back/lbl_union", "img_score_back/lbl_score"}},
+            {member, {"img_back_name/lbl_name", "img_back_force/lbl_force"}},
+            {lord, {"img_union_back/lbl_name", "img_score_back/lbl_score"}}};
+    };
+    for (const int row : {1, 2}) {
+        for (const auto& [widget, texts] : rows(row)) {
+            for (const char* text : texts) {
+                const double shade = luminance(at<Label>(*widget, text).color());
+                if (row % 2 == 1)
+                    EXPECT_GT(shade, 0.7) << text << " on dark row " << row;
+                else
+                    EXPECT_LT(shade, 0.3) << text << " on pale row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(NationalWarDialogsTest, OnlyANinthAllianceOpensTheFullListWhichScrollsThroughEveryOne) {

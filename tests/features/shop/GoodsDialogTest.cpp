@@ -3,6 +3,7 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
+#include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
 #include "features/shop/goods/GoodsRows.h"
@@ -91,6 +92,20 @@ TEST_F(GoodsDialogTest, TheShopListsLiveVipOffersFirstThenTheOffersInTheirOrderW
     receive("Shop/buyGoods", R"({"moneyCost": 300, "buyCount": 3, "goods": {"gid": 56, "name": "Guild", "count": 3}})");
     EXPECT_EQ(dialog->shopRows()[1].ownedCount, 7);
     EXPECT_EQ(data().user.money, kMoney - 300);
+}
+
+TEST_F(GoodsDialogTest, AVipMaterialOfferOpensTheMaterialsDetail) {
+    MainGoodsDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    const auto now = serverSeconds();
+    receive("Shop/getShopInfoByType",
+            fmt::format(R"({{"goodsList": [], "vipShopList": [{{"sid": 3, "type": 2, "price": 40, "needVip": 1,
+                "buycnt": -1, "starttime": {}, "endtime": {}, "extra": {{"cfgId": 5, "name": "Iron ore"}}}}]}})",
+                        now - 10, now + 3600));
+    Widget* row = rowAt(*dialog, 0);
+    row->fireTouchEvent(TouchEvent::Ended);
+    advance(0.6f);
+    EXPECT_NE(view().getDialog<GoodsIntroductionDialog>(), nullptr) << "the material's own detail";
 }
 
 TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {

@@ -15,6 +15,7 @@
 #include "features/troops/DraftArmyDialog.h"
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/VipDraftDialog.h"
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -169,7 +170,8 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
 
     data().user.money = price;
     tapOn(dialog, "img_back/btn_build_now");
-    EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes"));
+    tapOn(dialog, "img_back/btn_build_now");
+    EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["moneyCost"].asInt(), price);
     EXPECT_EQ(lastRequest["soldierCount"].asInt(), 400);
 }
@@ -193,7 +195,8 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
     EXPECT_FALSE(drum->find<Widget>("btn_buy")->isEnabled()) << "an offer without an id would buy nothing";
     forget();
     tapOn(charter, "btn_buy");
-    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    tapOn(charter, "btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["id"].asInt(), 41);
 
     receive("Shop/buyGoodsAndUse", R"({"gid": 57, "count": 1, "addPeople": 500})");
@@ -233,6 +236,26 @@ TEST_F(BarracksTest, CountsOfSoldiersAndPeopleAreWrittenAsPlainNumbers) {
     ASSERT_EQ(draft->count(), 10);
     EXPECT_EQ(label(draft, "img_back/lbl_max"), "4000");
     EXPECT_EQ(label(draft, "img_back/img_need_back/lbl_idle"), "2000 / <font color='#ff0000'>1000</font>");
+}
+
+TEST_F(BarracksTest, TheBatchDraftPutsEachFigureJustAfterItsTitle) {
+    MemBarrackArmy militia{.draftTime = 10, .peopleNeed = 1, .sid = 2, .sname = "Militia"};
+    militia.armyBuildings = {{.level = 1, .usedQueue = 0, .xy = 123}, {.level = 1, .usedQueue = 2, .xy = 145}};
+    auto* batch = openDialog<VipDraftDialog>(kBarracks, militia, 0, false);
+    ASSERT_NE(batch, nullptr);
+    ASSERT_EQ(batch->count(), 10);
+    const std::string info = "img_back/img_queue_info/";
+    const auto left = [](const Label& label) {
+        return label.position().x - label.anchorPoint().x * label.size().width;
+    };
+    for (const char* name : {"lbl_barrack_count", "lbl_queue", "lbl_total_time", "lbl_real_time"}) {
+        const auto& title = *batch->find<Label>(info + name + "_title");
+        const auto& value = *batch->find<Label>(info + name);
+        EXPECT_FLOAT_EQ(left(value), left(title) + title.textSize().width + 5) << name;
+        EXPECT_FLOAT_EQ(value.position().y, title.position().y) << name;
+    }
+    EXPECT_EQ(batch->find<Label>(info + "lbl_barrack_count")->text(), "1/2") << "the full barracks takes none";
+    EXPECT_EQ(batch->find<Label>(info + "lbl_queue")->text(), "1/2");
 }
 
 TEST_F(BarracksTest, TheDetailListsEqualConditionsOnceInTheirColoursAndPutsAWideValueUnderItsTitle) {

@@ -7,6 +7,7 @@
 #include "features/troops/school/TacticDialog.h"
 #include "features/troops/school/TacticPanel.h"
 #include "routes/City.h"
+#include "ui/GameWidget.h"
 #include "ui/tactic/SoldierTacticDialog.h"
 #include "util/json/Parse.h"
 
@@ -169,6 +170,40 @@ TEST_F(TacticsTest, TheButtonsWaitForAllThreeRepliesAndTilesStandAtTheirKindsPla
         if (tile->battleType() == BattleType::Defence) defences.push_back(tile->position());
     }
     EXPECT_THAT(defences, ElementsAre(Vec2{18, 770}, Vec2{253, 770}));
+}
+
+TEST_F(TacticsTest, TheSwitchesHangUnderTheHeadingOfADefenceAndUnderThemselvesOfAnAttack) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    struct Case {
+        const char* button;
+        std::size_t rows;
+        bool underHeading;
+    };
+    for (const Case& one : {Case{"pnl_back/btn_resist_rob", 1, true}, Case{"pnl_back/btn_resist_city", 1, true},
+                            Case{"pnl_back/btn_troop_rob", 2, false}, Case{"pnl_back/btn_troop_wild", 1, false}}) {
+        tapOn(tab, one.button);
+        TacticDialog* dialog = overview(tab);
+        ASSERT_NE(dialog, nullptr) << one.button;
+        const Widget* place = dialog->find<Widget>("pnl_back/pnl_set");
+        std::vector<const Widget*> rows;
+        const Widget* heading = nullptr;
+        for (const Node* child : dialog->find<Widget>("pnl_back")->children()) {
+            if (const auto* row = dynamic_cast<const SetBattleOperationItem*>(child)) {
+                rows.push_back(row);
+            } else if (const auto* widget = dynamic_cast<const GameWidget*>(child);
+                       widget && widget->position() == place->position()) {
+                heading = widget;
+            }
+        }
+        ASSERT_EQ(rows.size(), one.rows) << one.button;
+        ASSERT_NE(heading, nullptr) << one.button;
+        const float drop = one.underHeading ? heading->size().height : rows[0]->size().height;
+        EXPECT_FLOAT_EQ(rows[0]->position().y, place->position().y - drop) << one.button;
+        if (one.rows == 2) EXPECT_FLOAT_EQ(rows[1]->position().y, rows[0]->position().y - rows[1]->size().height);
+        dialog->slideOut();
+        advance(0.6f);
+    }
 }
 
 TEST_F(TacticsTest, ASwitchSendsAllSevenAndTheEditorStoresOnlyAChange) {

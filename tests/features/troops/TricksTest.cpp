@@ -1,12 +1,17 @@
 #include "app/events/Shop.h"
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/troops/overview/TroopDetailDialog.h"
 #include "features/troops/tricks/TrickDialog.h"
 #include "features/troops/tricks/TrickRules.h"
 #include "routes/Troops.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/goods/GoodsCountDialog.h"
+#include "util/ServerClock.h"
+#include "util/json/Parse.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -98,12 +103,13 @@ TEST_F(TricksTest, TheGridFollowsTheListAndTheOrderNamesTheTroop) {
     EXPECT_THAT(requests,
                 ElementsAre("Trick/getTrickList", "Office/getHeroListWithLargessTime", "Shop/getShopInfoByGids"));
     receive("Trick/getTrickList", kTricks);
-    ASSERT_EQ(dialog->items().size(), 2u) << "only the stratagems on an enemy troop, before any offer of paper";
+    EXPECT_TRUE(dialog->items().empty()) << "the grid waits for the offer of paper";
     receive("Office/getHeroListWithLargessTime", R"({"heroList": [
         {"hid": 4, "name": "Ada", "wisdomBase": 50, "state": 0}, {"hid": 9, "name": "Bo", "wisdomBase": 80, "state": 1}]})");
     ASSERT_TRUE(dialog->hero());
     EXPECT_EQ(dialog->hero()->hid, 9) << "the wisest hero at home";
     receive("Shop/getShopInfoByGids", kOffer);
+    ASSERT_EQ(dialog->items().size(), 2u) << "only the stratagems on an enemy troop";
     EXPECT_EQ(separators(*dialog), 0u);
     EXPECT_EQ(dialog->find<Label>("pnl_hero_back/lbl_paper_count")->text(), "1,200");
 
@@ -130,6 +136,7 @@ TEST_F(TricksTest, OnlyBoughtPaperAddsAndPaperIsSoldOnlyWithAnOffer) {
     receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 4, "state": 3}]})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
     EXPECT_TRUE(dialog->find<Widget>("pnl_hero_back/lbl_no_hero")->isEnabled());
+    EXPECT_EQ(dialog->items().size(), 5u) << "paper not on sale still shows the stratagems";
     advance(0.6f);
     tapOn(dialog, "pnl_hero_back/btn_add_paper");
     advance(0.6f);
@@ -146,6 +153,43 @@ TEST_F(TricksTest, OnlyBoughtPaperAddsAndPaperIsSoldOnlyWithAnOffer) {
     tapOn(dialog->items()[0], "img_back/btn_use");
     EXPECT_THAT(requests, IsEmpty()) << "no hero, no order";
     EXPECT_THAT(toasts(), ElementsAre("Choose a hero to give the order first."));
+}
+
+TEST_F(TricksTest, AStratagemOnATroopShowsWhatRunsOnItOrWhatItDoes) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgHeroLevel": [], "cfgTrick": [
+        {"id": 13, "name": "Swift Feet", "cost": 2, "usetype": 2, "description": "Marches faster."}]})"));
+    MemReportTroop troop{};
+    troop.id = 40;
+    troop.trickList = {{.trickId = 13, .endTime = serverSeconds() + 600}};
+    DataManager::getInstance().troopQueues.assign({troop});
+    TrickDialog* dialog = open(true, 40);
+    ASSERT_NE(dialog, nullptr);
+    receive("Trick/getTrickList", R"({"trickList": [
+        {"id": 13, "name": "Swift Feet", "description": "Marches faster.", "cost": 2, "usetype": 2},
+        {"id": 10, "name": "Retreat", "description": "Comes home at once.", "cost": 3, "usetype": 2}],
+        "trickPoint": {"count": 4}})");
+    receive("Shop/getShopInfoByGids", kOffer);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": []})");
+    ASSERT_EQ(dialog->items().size(), 2u);
+    struct Case {
+        int item;
+        const char* description;
+        bool timeLeft;
+    };
+    for (const Case& one : {Case{0, "Marches faster.", true}, Case{1, "Comes home at once.", false}}) {
+        forget();
+        advance(0.6f);
+        tapOn(dialog->items()[one.item]);
+        advance(0.6f);
+        EXPECT_THAT(requests, IsEmpty()) << "a troop's stratagem asks the server nothing";
+        auto* detail = view().getDialog<TroopTrickDetailDialog>();
+        ASSERT_NE(detail, nullptr) << one.item;
+        EXPECT_EQ(detail->find<Label>("img_back/text_description")->text(), one.description);
+        EXPECT_EQ(detail->find<Widget>("img_back/text_left_time")->isEnabled(), one.timeLeft)
+            << "only the running one counts its time down";
+        detail->hideDialog();
+        advance(0.6f);
+    }
 }
 
 }  // namespace

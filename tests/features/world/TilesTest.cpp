@@ -186,6 +186,12 @@ TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
     auto* dialog = show<CityTileInfoDialog>(grid(0, 1, city.cid), &city);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(*dialog, "text_union_name"), "[&lt;b&gt;] Oath &amp; Co") << "markup is escaped";
+    const auto* title = dialog->find<Label>("text_union_name_title");
+    const auto* name = dialog->find<Label>("text_union_name");
+    const auto left = [](const Label& label) {
+        return label.position().x - label.anchorPoint().x * label.size().width;
+    };
+    EXPECT_FLOAT_EQ(left(*name), left(*title) + title->textSize().width + 6) << "the name follows its title";
     EXPECT_TRUE(shown(*dialog, "pnl_commands/btn_war"));
     EXPECT_TRUE(shown(*dialog, "btn_mail")) << "a player's city";
 

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
@@ -182,6 +185,27 @@ TEST_F(GuideTest, EveryScriptLoadsWithStepsThatLeadSomewhere) {
         }
         EXPECT_EQ(steps.back().nextId, 0) << script;
     }
+}
+
+TEST_F(GuideTest, EveryStepThatSaysToCollectARewardLeadsToTheTaskListItsCollectAndBack) {
+    // The player is told to collect in the task list: the step opens it, collects and closes it, touch by touch.
+    const std::vector<std::string> touches{"touch_top_task_button", "touch_get_reward_button",
+                                           "touch_close_task_button"};
+    int rewardSteps = 0;
+    for (const MemGuideConfig& step : readScript("Guide/guideconfig.json")) {
+        const bool asksToCollect = std::ranges::any_of(step.optionList, [](const MemGuideSubStep& option) {
+            return option.content.find("reward") != std::string::npos;
+        });
+        if (!asksToCollect) continue;
+        ++rewardSteps;
+        std::vector<std::string> triggers;
+        for (const MemGuideSubStep& option : step.optionList) {
+            triggers.push_back(option.endTrigger);
+            EXPECT_TRUE(option.showArrow) << "step " << step.id << "." << option.id << " points at nothing";
+        }
+        EXPECT_EQ(triggers, touches) << "step " << step.id;
+    }
+    EXPECT_EQ(rewardSteps, 6) << "the first reward, the second house's and the four fields'";
 }
 
 TEST_F(GuideTest, TheTaskGuideNamesTasksAndFreeSlotsOfBothGrounds) {

@@ -68,3 +68,16 @@ class LayoutTest(ProjectTest):
         })  # fmt: skip
         self.assertEqual(self.json("atlas/index.json")["KarthaneUI/bars/band.png"], "Images/bands.plist")
         self.assertEqual(self.json("KarthaneUI/x.json")["widgetTree"]["options"]["image"], "bars/band.png")
+
+    def test_a_title_in_the_middle_of_a_ribbon_has_the_ribbons_style(self):
+        theme = {"styles": {"ribbon": {"w": 400}, "ribbon_title": {"size": 28}, "body": {"size": 24}}}
+
+        def ribbon(*labels):
+            children = [{"classname": "Label", "options": options} for options in labels]
+            return {"classname": "ImageView", "options": {"style": "ribbon"}, "children": children}
+
+        titled = ribbon({"style": "ribbon_title", "cx": 0, "cy": 0}, {"style": "body", "x": 10, "y": -40})
+        self.build({"layouts/theme.json": theme, "layouts/city/x.json": titled})
+        message = self.failure({"layouts/city/x.json": ribbon({"style": "body", "cx": 0, "cy": 0})})
+        self.assertIn('a title on a ribbon has the style "ribbon_title"', message)
+        self.assertIn("x.json", message)

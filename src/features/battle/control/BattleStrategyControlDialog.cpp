@@ -220,9 +220,15 @@ void BattleStrategyControlDialog::onReplaySoldierTouched(BaseReplaySoldier* atta
     const auto found = std::ranges::find_if(list, [sid](const auto& group) { return group.soldier.sid == sid; });
     if (found == list.end() || !found->controllable) return;
     const int index = static_cast<int>(found - list.begin());
-    soldierView(mine)->jumpToPercentVertical(
-        static_cast<float>((index + 1) * static_cast<int>(kPercent) / static_cast<int>(list.size())));
-    if (auto* row = soldierRow(mine, index)) onSoldierItemClick(*row, mine, sid);
+    // A row out of sight is brought into the list's view first; one in sight is pressed where it stands.
+    ListView* view = soldierView(mine);
+    BattleStrategyBaseSoldierItem* row = soldierRow(mine, index);
+    const Rect place = row ? row->boundingBox() : Rect{};
+    const float top = place.maxY() + view->innerOffset().y, bottom = place.minY() + view->innerOffset().y;
+    if (!row || top <= 0 || bottom >= view->size().height)
+        view->jumpToPercentVertical(
+            static_cast<float>((index + 1) * static_cast<int>(kPercent) / static_cast<int>(list.size())));
+    if (row) onSoldierItemClick(*row, mine, sid);
 }
 
 // The round cycle.

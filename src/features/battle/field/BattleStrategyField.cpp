@@ -450,8 +450,8 @@ void BattleStrategyField::moveStep(const BattleReplayStepInfo& step, BaseReplayS
     const bool attack = actor.getSide() == BattleReplaySide::Attack;
     const float forwardFlat = attack ? flat : -flat;
     const float lineOffset = step.direction == kForward ? forwardFlat : step.direction == kBackward ? -forwardFlat : 0;
-    if (step.direction == kForward || step.direction == kBackward)
-        moveFrontLine(actor.getSide(), frontOf(actor.getSide(), &actor, lineOffset, false), duration);
+    // A group that holds still draws its line back to its side's front (a death may have left it short).
+    moveFrontLine(actor.getSide(), frontOf(actor.getSide(), &actor, lineOffset, false), duration);
 
     auto next = [this, step, &actor] {
         if (step.attacks)

@@ -18,7 +18,15 @@ constexpr int kSoldierTarget = 1;
 constexpr int kDefenceTarget = 2;
 constexpr int kForward = 1;
 constexpr int kHold = 2;
-constexpr int kTower = 3;
+constexpr int kTrap = 1;
+constexpr int kBarricade = 2;
+constexpr int kRollingLog = 4;
+constexpr int kStone = 5;
+
+/// Traps, barricades, logs and stones are used up on their target; every other defence shoots like the tower.
+bool isSpentDefence(int type) {
+    return type == kTrap || type == kBarricade || type == kRollingLog || type == kStone;
+}
 
 std::string word(std::string_view key) {
     return LocalizationManager::getInstance().getString(key);
@@ -67,7 +75,7 @@ void logDefenceStep(const BattleReplayStepInfo& step, std::ostream& out) {
     const std::string defence = StringUtil::getDefenceTypeString(step.actorId);
     const std::string target = StringUtil::getSoldierTypeString(step.targetId);
     const std::string targetTally = tally(step.targetBefore, step.targetLost, step.targetLeft);
-    if (step.actorId != kTower) {
+    if (isSpentDefence(step.actorId)) {
         if (step.attacks)
             out << own << defence << word("battlereplay_log_keyword_lost") << step.actorLost << "," << attackers
                 << target << targetTally << "\n";

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/GroupChatManager.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
 #include "protocol/GroupChat.h"
 #include "routes/Chat.h"
 #include "routes/Player.h"
@@ -130,6 +131,20 @@ void GroupChatManageDialog::refreshLayout() {
 void GroupChatManageDialog::refreshInviteLabel() {
     setText("btn_add/lbl_add", fmt::format("{} ({}/{})", tr("chat_ui_group_invite_member"), members_.size(),
                                            GroupChatManager::getInstance().maxMemberCount));
+    // The icon stands 10 before the words, the two together about the button's middle.
+    auto* label = find<engine::Label>("btn_add/lbl_add");
+    auto* icon = find<engine::Widget>("btn_add/img_add");
+    auto* button = label ? dynamic_cast<engine::Widget*>(label->parent()) : nullptr;
+    if (!button || !icon) return;
+    constexpr float kGap = 10;
+    // A child stands from its parent's anchor point.
+    const float middle = (0.5f - button->anchorPoint().x) * button->size().width;
+    const float words = label->textSize().width, iconWidth = icon->size().width;
+    const float wordsLeft = middle + kGap - words / 2 + iconWidth / 2;
+    const float iconMiddle = wordsLeft - kGap - iconWidth / 2;
+    // The words are centred in their box.
+    label->setPositionX(wordsLeft + words / 2 + (label->anchorPoint().x - 0.5f) * label->size().width);
+    icon->setPositionX(iconMiddle + (icon->anchorPoint().x - 0.5f) * iconWidth);
 }
 
 void GroupChatManageDialog::changeSettings() {

@@ -62,6 +62,8 @@ void GroupChatItem::bind() {
     setTapListener(open);
     onTap("btn_check", open);
     onTap("btn_delete", [this] { confirmLeave(); });
+    // The margin around the button asks as the button does.
+    onTap("pnl_delete", [this] { confirmLeave(); });
     schedule("update", kRowSeconds, [this](float) { refreshLast(); });
 }
 

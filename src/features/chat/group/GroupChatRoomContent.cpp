@@ -49,10 +49,10 @@ void GroupChatRoomContent::addMessage(const MemChatMessageItem& message, bool se
     GroupChatManager::getInstance().setRead(roomId_);
 }
 
-void GroupChatRoomContent::send(const std::string& text) {
+void GroupChatRoomContent::send(const std::string& text, const std::string& typed) {
     // The room's row tells its last message by its id, which the server gives only to what others hear.
     static int sent = 0;
-    MemChatMessageItem mine = chat::createMyMessage(text, ChatChannelType::GroupInput, "");
+    MemChatMessageItem mine = chat::createMyMessage(typed, ChatChannelType::GroupInput, "");
     mine.sendSuccess = true;
     mine.id = "own-" + std::to_string(++sent);
     GroupChatManager::getInstance().newMessage(roomId_, mine);

@@ -25,8 +25,9 @@ public:
 
 protected:
     void bind() override;
-    void send(const std::string& text) override;
+    void send(const std::string& text, const std::string& typed) override;
     bool awaitsEcho() const override { return false; }
+    bool showsTyped() const override { return true; }
     void onExit() override;
 
 private:

@@ -34,7 +34,7 @@ void PrivateChatDialog::addMessage(const MemChatMessageItem& message, bool sent)
     data().readMessage(partner_);
 }
 
-void PrivateChatDialog::send(const std::string& text) {
+void PrivateChatDialog::send(const std::string& text, const std::string&) {
     sendRequest(VTProtocol::Chat::PrivateChatRequest{.targetName = partner_, .message = text});
 }
 

@@ -18,7 +18,7 @@ public:
 
 protected:
     void bind() override;
-    void send(const std::string& text) override;
+    void send(const std::string& text, const std::string& typed) override;
     void onExit() override;
 
 private:

@@ -1,8 +1,10 @@
 #include "features/chat/private/PrivateChatSendDialog.h"
 
+#include "app/events/Chat.h"
 #include "data/DataManager.h"
 #include "features/chat/ChatRules.h"
 #include "protocol/Chat.h"
+#include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/input/EditText.h"
@@ -31,6 +33,10 @@ void PrivateChatSendDialog::bind() {
     closeOn("img_back/img_title_back/btn_back");
     onTap("img_back/img_name_back/btn_clear", [this] { name_->setText(""); });
     onTap(kSend, [this] { send(); });
+    onTap("img_back/btn_choose", [] { routes::pickRelation(tr("mail_select_target_title")); });
+    listen<LogicTriggerEvent::RecipientsChosen>([this](const std::vector<std::string>& names) {
+        if (!names.empty()) name_->setText(names.front());
+    });
 }
 
 void PrivateChatSendDialog::prepareShow(const std::string& name) {

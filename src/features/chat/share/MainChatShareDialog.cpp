@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/share/ChatSharePrivateDialog.h"
 #include "protocol/Chat.h"
@@ -13,11 +14,24 @@
 
 using namespace VTProtocol::Chat;
 
+namespace {
+
+constexpr float kOrnamentGap = 10;
+
+}  // namespace
+
 MainChatShareDialog::MainChatShareDialog()
     : PopupDialog(DialogType::MainChatShareDialog, "KarthaneUI/game_main_ui_share_dialog.json") {}
 
 void MainChatShareDialog::bind() {
     closeOn("img_back/btn_close");
+    // The two ornaments flank the title, 10 from either end of its words.
+    auto* title = child<engine::Label>("img_back/lbl_title_share");
+    const float middle = title->boundingBox().center().x, half = title->textSize().width / 2;
+    auto* left = child<engine::Widget>("img_back/img_left");
+    auto* right = child<engine::Widget>("img_back/img_right");
+    left->setPositionX(middle - half - kOrnamentGap - (1 - left->anchorPoint().x) * left->size().width);
+    right->setPositionX(middle + half + kOrnamentGap + right->anchorPoint().x * right->size().width);
     onTap("img_back/btn_send", [this] { send(); });
     comment_ = child<EditText>("img_back/img_extra_back/pnl_extra_size/edit");
     comment_->setMaxLength(chat::kLongestText);

@@ -311,7 +311,7 @@ void BuildingInfoPanel::sendUpgrade(const MemBuilding& building) {
 void BuildingInfoPanel::sendUpgradeAtOnce(const MemBuilding& building) {
     auto request = windows::requestFor<Building::UpgradeImmediatelyLackResRequest>(building);
     request.clientMoneyCost = goldPrice_;
-    this->request(request, [] {});
+    this->request(request, [] {}, {.hold = &buying_});
 }
 
 void BuildingInfoPanel::cancel(const MemBuilding& building) {

@@ -100,4 +100,6 @@ private:
     bool helpAsked_ = false;
     bool helpAskable_ = false;
     std::optional<int> shownPrice_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

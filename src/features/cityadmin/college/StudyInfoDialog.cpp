@@ -158,8 +158,10 @@ void StudyInfoDialog::start() {
 
 void StudyInfoDialog::finishNow() {
     CollegeUtil::upgradeNowTid = tech_.tid;
-    panel_->order(Technic::UpgradeImmediatelyLackResRequest{
-        .cid = data().getCurrentCityId(), .tid = tech_.tid, .clientMoneyCost = price_});
+    panel_->order(
+        Technic::UpgradeImmediatelyLackResRequest{
+            .cid = data().getCurrentCityId(), .tid = tech_.tid, .clientMoneyCost = price_},
+        &buying_);
 }
 
 void StudyInfoDialog::confirmStop() {

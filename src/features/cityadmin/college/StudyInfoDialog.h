@@ -43,6 +43,8 @@ private:
     KTNeedPanel* needs_ = nullptr;
     ResearchBoostButton boost_;
     bool hiding_ = false;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The research that already runs in the city, shown when another is asked to start: its countdown, stop and speed-up.

@@ -83,8 +83,8 @@ public:
 
     /// Sends a research order; its reply brings the new list.
     template <class Request>
-    void order(const Request& message) {
-        request(message, [this](const auto& reply) { applyTechList(reply.data); });
+    void order(const Request& message, SpendHold* hold = nullptr) {
+        request(message, [this](const auto& reply) { applyTechList(reply.data); }, {.hold = hold});
     }
     void stop(int tid);
     /// Asks for the list again, at most once every few seconds.

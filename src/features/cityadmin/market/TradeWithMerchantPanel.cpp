@@ -207,7 +207,7 @@ void TradeWithMerchantPanel::send() {
         message.wood = countOf(ResourceType::Wood);
         message.rock = countOf(ResourceType::Stone);
         message.iron = countOf(ResourceType::Iron);
-        request(message, [this](const auto&) { switchToMode(mode_); });
+        request(message, [this](const auto&) { switchToMode(mode_); }, {.hold = &buying_});
     };
     if (mode_ == MarketTradeMode::Buy) {
         order(Market::BuyFromMerchantRequest{});

@@ -72,4 +72,6 @@ private:
     market::MarketTradeMode mode_ = market::MarketTradeMode::Buy;
     bool overLimit_ = false;
     engine::ListView* rows_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

@@ -27,7 +27,7 @@ constexpr const char* kLayouts[] = {"KarthaneUI/crossserver_ui_reward_person_pnl
 /// How many bands each reward shows as rows, and the top of the first row: near the top of their panel, so that the
 /// last row stays above the button under it.
 constexpr int kRowsShown[] = {4, 3, 0};
-constexpr float kRowsTop[] = {410, 409, 0};
+constexpr float kRowsTop[] = {428, 409, 0};
 /// The server's reward offers its whole list only when it has more bands than this.
 constexpr std::size_t kServerBandsShown = 4;
 constexpr int kTopBands = 3;

@@ -9,6 +9,7 @@
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventComponentRankReward.h"
 #include "protocol/Boss.h"
+#include "ui/RankRowGrounds.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kMedalPlaces = 3;
 constexpr auto kMedal = "KarthaneUI/event_ui/event_ui_user_rank_{}.png";
 constexpr auto kNumberedPlace = "KarthaneUI/crossserver_ui/crossserver_ui_rank_number_back.png";
-constexpr auto kOddBack = "KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png";
-constexpr auto kEvenBack = "KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png";
 constexpr const char* kRowBacks[] = {"img_rank_back", "img_union_back", "img_score_back"};
 
 constexpr float kFinalBlowSpacing = 55;
@@ -57,7 +56,9 @@ void BossEventRankItem::prepareShow(const MemUserRank& rank, RankItemType type) 
     const bool medal = rank.rank >= 1 && rank.rank <= kMedalPlaces;
     setImage("img_rank_back/img_rank", medal ? fmt::format(kMedal, rank.rank) : std::string(kNumberedPlace));
     setText("img_rank_back/img_rank/lbl_rank", medal ? std::string() : std::to_string(rank.rank));
-    for (const char* back : kRowBacks) setImage(back, rank.rank % 2 != 0 ? kOddBack : kEvenBack);
+    for (const char* back : kRowBacks) setImage(back, rankRows::groundOf(rank.rank));
+    for (const char* text : {"img_union_back/lbl_name", "img_score_back/lbl_score"})
+        setTextColor(text, rankRows::textColourOf(rank.rank));
     setText("img_union_back/lbl_name", rank.userName);
     switch (type) {
         case RankItemType::Count:

@@ -111,7 +111,7 @@ void DonationLowRefreshDialog::bind() {
         if (anyLeft()) DonationTaskPanel::sendFor(useOne(GoodsIds::kDonationRefresh));
     });
     onTap("panel/btn_buy", [this] {
-        if (anyLeft() && writ_.offer()) DonationTaskPanel::sendFor(buyOneAndUse(*writ_.offer()));
+        if (anyLeft() && writ_.offer()) DonationTaskPanel::sendFor(buyOneAndUse(*writ_.offer()), &buying_);
     });
     // Usable once the count owned is known.
     for (const char* button : {"panel/btn_confirm", "panel/btn_buy"}) setUsable(button, false);

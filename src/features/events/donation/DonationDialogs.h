@@ -54,6 +54,8 @@ private:
 
     int remaining_ = 0;
     GoodsOffer writ_;
+    /// A second tap on Buy before the answer buys nothing.
+    SpendHold buying_;
 };
 
 /// Offers the box that holds the jewel a donation lacks.

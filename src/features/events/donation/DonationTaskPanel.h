@@ -75,12 +75,18 @@ public:
 
     /// The panel of the open task dialog's donation tab, or null.
     static DonationTaskPanel* open();
-    /// Sends a request whose reply this panel takes, if it is on show; otherwise the reply goes to nobody.
+    /// Sends a request whose reply this panel takes, if it is on show; otherwise the reply goes to nobody. A purchase
+    /// names the hold of its button.
     template <class Request>
-    static void sendFor(const Request& message) {
+    static void sendFor(const Request& message, SpendHold* hold = nullptr) {
         DonationTaskPanel* panel = open();
-        if (!panel) return sendRequest(message);
-        panel->request(message, [panel](const VTProtocol::ReplyOf<Request>& reply) { panel->take(reply); });
+        if (panel) {
+            return panel->request(message, [panel](const VTProtocol::ReplyOf<Request>& reply) { panel->take(reply); },
+                                  {.hold = hold});
+        }
+        if (hold && !hold->take()) return;
+        sendRequest(message);
+        if (hold) hold->release();
     }
 
     const std::vector<MemDonation>& tasks() const { return tasks_; }

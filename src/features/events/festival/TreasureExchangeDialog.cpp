@@ -124,7 +124,7 @@ void EventComponentTreasureExchangeDialog::refreshView() {
 
 void EventComponentTreasureExchangeDialog::buy() {
     request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_.id, .count = quantity_, .buyType = kBuyType},
-            [this] { hideDialog(); });
+            [this] { hideDialog(); }, {.hold = &buying_});
 }
 
 void EventComponentTreasureExchangeDialog::exchange() {

@@ -49,4 +49,6 @@ private:
     MemShopInfo offer_;
     int each_ = 0;
     int quantity_ = 1;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

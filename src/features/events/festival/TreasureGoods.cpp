@@ -182,7 +182,8 @@ void EventComponentTreasureGoodItem::showCost(std::string_view icon, int amount,
 }
 
 void EventComponentTreasureGoodItem::buy() {
-    request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_.id, .count = kBuyOne, .buyType = kBuyType}, [] {});
+    request(VTProtocol::Shop::BuyGoodsRequest{.id = offer_.id, .count = kBuyOne, .buyType = kBuyType}, [] {},
+            {.hold = &buying_});
 }
 
 void EventComponentTreasureGoodItem::onButtonClicked() {

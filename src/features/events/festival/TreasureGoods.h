@@ -29,6 +29,8 @@ private:
     MemGood cost_;
     MemGood target_;
     MemShopInfo offer_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The goods rows of the treasure and beer events, the first on top.

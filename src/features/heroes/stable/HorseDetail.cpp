@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/HeroPage.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseRules.h"
 #include "features/heroes/stable/StableHorseItem.h"
@@ -178,7 +179,12 @@ void StableHorseDetailDialog::setReleaseEnabled(bool enabled) {
 }
 
 void StableHorseDetailDialog::takeOff() {
-    if (!takeOffSelf_) return;
+    // Opened from a hero's page, the page takes the horse off and closes this when it is done.
+    if (!takeOffSelf_) {
+        if (auto* page = ViewController::getInstance().getDialog<ManageHeroDetailPanel>())
+            page->takeOffArmor(horse_.aid, horse_.hid);
+        return;
+    }
     request(Armor::takeOffArmorRequest{.aid = horse_.aid, .hid = horse_.hid},
             [this](const Armor::takeOffArmorResponse& reply) {
                 if (reply.aid != horse_.aid) return;

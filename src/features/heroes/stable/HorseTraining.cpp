@@ -349,5 +349,6 @@ void StableDialogTrainPanel::trainAtOnce() {
                     }
                 }
                 refreshAll();
-            });
+            },
+            {.hold = &buying_});
 }

@@ -90,4 +90,6 @@ private:
     std::vector<MemHorseQueue> queues_;
     std::vector<int> trainable_;
     AskAgain askAgain_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

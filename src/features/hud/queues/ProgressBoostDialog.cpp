@@ -206,7 +206,7 @@ void ProgressBoostDialog::fillList() {
 
 void ProgressBoostDialog::onBuyGood(const MemShopInfo& offer) {
     // The bought good comes back through the goods-bought event.
-    request(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = kBuyFromShop}, [] {});
+    request(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = kBuyFromShop}, [] {}, {.hold = &buying_});
 }
 
 void ProgressBoostDialog::onBought(const MemGood& bought) {

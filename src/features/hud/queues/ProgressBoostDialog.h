@@ -90,4 +90,6 @@ private:
     engine::LoadingBar* bar_ = nullptr;
     engine::Label* timeLeft_ = nullptr;
     engine::Label* gold_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

@@ -15,6 +15,7 @@
 #include "routes/Player.h"
 #include "routes/Toast.h"
 #include "routes/Troops.h"
+#include "ui/RankRowGrounds.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -38,8 +39,6 @@ constexpr float kMemberWidth = 582;
 constexpr float kMemberRow = 43;
 constexpr int kLastSoldier = 12;
 constexpr auto kTroop = "pnl_have_troop";
-constexpr auto kOddBack = "KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png";
-constexpr auto kEvenBack = "KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png";
 
 /// The panel of each phase, and what it shows.
 struct PhasePanel {
@@ -204,9 +203,10 @@ void WarTroopDetailPanel::fight() {
 void PlayerReinforcePanel::prepareShow(const MemNationalUserReinforce& member, int index) {
     setText("img_back_name/lbl_name", member.name);
     setText("img_back_force/lbl_force", StringUtil::intToFormatString(member.force, 1));
-    const char* back = index % 2 == 1 ? kOddBack : kEvenBack;
-    setImage("img_back_name", back);
-    setImage("img_back_force", back);
+    setImage("img_back_name", rankRows::groundOf(index));
+    setImage("img_back_force", rankRows::groundOf(index));
+    setTextColor("img_back_name/lbl_name", rankRows::textColourOf(index));
+    setTextColor("img_back_force/lbl_force", rankRows::textColourOf(index));
 }
 
 void WarTroopReinforcePanel::bind() {

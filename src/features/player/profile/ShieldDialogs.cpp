@@ -120,7 +120,7 @@ void UseNoWarDialog::buy() {
 
 void UseNoWarDialog::buyAndUse() {
     if (!offer_ || !offer_->offer()) return;
-    request(buyOneAndUse(*offer_->offer()), [this] { hideDialog(); });
+    request(buyOneAndUse(*offer_->offer()), [this] { hideDialog(); }, {.hold = &buying_});
 }
 
 // ---- The choice of two

@@ -29,6 +29,8 @@ private:
     int gid_ = 0;
     std::int64_t cooldownEnd_ = 0;
     std::optional<GoodsOffer> offer_;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The two peace shields side by side, each used while owned, else bought.

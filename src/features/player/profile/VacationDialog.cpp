@@ -88,7 +88,8 @@ void UseVacationDialog::buy() {
             [this](const Shop::BuyGoodsResponse& reply) {
                 item_.count += reply.buyCount;
                 start();
-            });
+            },
+            {.hold = &buying_});
 }
 
 // The reply takes the game back to the logon screen.

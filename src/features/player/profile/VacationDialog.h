@@ -31,4 +31,6 @@ private:
     std::optional<MemShopInfo> offer_;
     int passes_ = 1;
     EditText* count_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

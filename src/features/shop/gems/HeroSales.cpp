@@ -278,5 +278,6 @@ void OneYearHeroDetailDialog::buy() {
                 showToast(ToastType::Success, tr("toast_message_hero_recruit_success", hero_.name));
                 hideDialog();
                 if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->prepareShow();
-            });
+            },
+            {.hold = &buying_});
 }

@@ -110,6 +110,8 @@ private:
 
     MemOneYearHero hero_;
     bool discount_ = false;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// Where a legend's medal stands: four a row from the top of a container `innerHeight` high.

@@ -1,5 +1,7 @@
 #include "features/shop/gems/PackCards.h"
 
+#include <algorithm>
+
 #include "app/settings/Settings.h"
 #include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
@@ -177,11 +179,24 @@ void MoneyNormalPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
     startCountdown(seconds);
     fillCommon(true);
 
-    const int rows = goodsRows();
-    for (int i = 0; i < rows && i < static_cast<int>(pack_.extraGoodsList.size()); ++i) {
-        addRow(static_cast<float>(rows - i))->prepareShow(pack_.extraGoodsList[static_cast<std::size_t>(i)], true);
+    // The goods from the top, the alliance gift under the last of them, and the well as tall as the rows it holds.
+    const int goods = std::min(goodsRows(), static_cast<int>(pack_.extraGoodsList.size()));
+    fitRewardsTo(goods + 1);
+    for (int i = 0; i < goods; ++i) {
+        addRow(static_cast<float>(goods - i))->prepareShow(pack_.extraGoodsList[static_cast<std::size_t>(i)], true);
     }
     addRow(0)->showGold(pack_.unionGiftType);
+}
+
+void MoneyNormalPurchaseItem::fitRewardsTo(int rows) {
+    auto* well = child("img_reward");
+    const float height = static_cast<float>(rows) * MoneyRewardGoodsItem::kRowHeight;
+    const float margin = well->size().height - rewards_->size().height;
+    const float top = well->position().y + (1 - well->anchorPoint().y) * well->size().height;
+    well->setSize({well->size().width, height + margin});
+    well->setPositionY(top - (1 - well->anchorPoint().y) * (height + margin));
+    rewards_->setSize({rewards_->size().width, height});
+    rewards_->setPositionY(well->localBounds().origin().y + margin / 2 + rewards_->anchorPoint().y * height);
 }
 
 void MoneyNormalPurchaseItem::onCountdownEnd() {

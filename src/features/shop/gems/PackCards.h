@@ -83,6 +83,8 @@ protected:
 
 private:
     void onCountdownEnd() override;
+    /// Makes the rewards' well as tall as `rows` rows, its top where the layout puts it.
+    void fitRewardsTo(int rows);
 };
 
 class MoneyThreeNormalPurchaseItem : public MoneyNormalPurchaseItem {

@@ -7,6 +7,7 @@
 #include "engine/widgets/ImageView.h"
 #include "routes/Events.h"
 #include "routes/Goods.h"
+#include "routes/Heroes.h"
 #include "ui/widgets/faces/GoodsFace.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -25,6 +26,8 @@ constexpr auto kLimitPicture = "KarthaneUI/goods_ui/goods_ui_label_limit.png";
 constexpr auto kVipPicture = "KarthaneUI/goods_ui/goods_ui_label_vip.png";
 constexpr Color3 kDiscountCost = kYellow;
 constexpr float kCountdownSeconds = 0.5f;
+/// The part of the body that a horse takes.
+constexpr int kHorsePart = 6;
 
 void introduce(const GoodsIntroduction& goods, Vec2 origin) {
     playEffect(kRowSound);
@@ -217,8 +220,18 @@ void MainShopGoodsItem::onRowTapped() {
     if (!isVip()) {
         return introduce({offer_.name, offer_.description, offer_.special, ownedCount_, offer_.gid}, iconCentre());
     }
-    if (vipOffer_.type == MemVipShopInfo::Type::Goods) {
-        const MemGood& good = vipOffer_.extraGoods;
-        introduce({good.name, good.description, good.special, good.ownCount, good.gid}, iconCentre());
+    switch (vipOffer_.type) {
+        case MemVipShopInfo::Type::Goods: {
+            const MemGood& good = vipOffer_.extraGoods;
+            return introduce({good.name, good.description, good.special, good.ownCount, good.gid}, iconCentre());
+        }
+        // An armour piece or a material opens its own detail, as its reward cell would.
+        case MemVipShopInfo::Type::Armor:
+            playEffect(kRowSound);
+            if (vipOffer_.extraArmor.part == kHorsePart) return routes::showHorseDetail(vipOffer_.extraArmor);
+            return routes::showEquipmentDetail(vipOffer_.extraArmor);
+        case MemVipShopInfo::Type::Stuff:
+            playEffect(kRowSound);
+            return routes::showStuffIntroduction(vipOffer_.extraStuff, iconCentre());
     }
 }

@@ -62,10 +62,12 @@ void ChooseHonorMedalDialog::use(int gid) {
 void ChooseHonorMedalDialog::buyAndUse(int gid) {
     const auto& offer = medals_.offer(gid);
     if (!offer) return;
-    request(buyOneAndUse(*offer), [this](const Shop::BuyGoodsAndUseResponse& reply) {
-        shop::announceNobility(reply.data, reply.goods, false);
-        hideDialog();
-    });
+    request(buyOneAndUse(*offer),
+            [this](const Shop::BuyGoodsAndUseResponse& reply) {
+                shop::announceNobility(reply.data, reply.goods, false);
+                hideDialog();
+            },
+            {.hold = &buying_});
 }
 
 /// The first medal's rank would be cut short, so the server's word on its end comes first.

@@ -22,4 +22,6 @@ private:
     void buySecondUnlessFirstRuns();
 
     GoodsOffer medals_{GoodsIds::kFirstMedal, GoodsIds::kSecondMedal, [this](const GoodsOffer& offer) { show(offer); }};
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

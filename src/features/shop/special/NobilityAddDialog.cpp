@@ -54,8 +54,10 @@ void NobilityAddDialog::use() {
 void NobilityAddDialog::buyAndUse() {
     const auto& offer = medal_.offer();
     if (!offer) return;
-    request(buyOneAndUse(*offer), [this](const Shop::BuyGoodsAndUseResponse& reply) {
-        shop::announceNobility(reply.data, reply.goods, true);
-        hideDialog();
-    });
+    request(buyOneAndUse(*offer),
+            [this](const Shop::BuyGoodsAndUseResponse& reply) {
+                shop::announceNobility(reply.data, reply.goods, true);
+                hideDialog();
+            },
+            {.hold = &buying_});
 }

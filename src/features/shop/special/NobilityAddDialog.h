@@ -20,4 +20,6 @@ private:
     void buyAndUse();
 
     GoodsOffer medal_{GoodsIds::kFirstMedal, [this](const GoodsOffer& offer) { show(offer); }};
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };

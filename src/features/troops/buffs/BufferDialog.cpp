@@ -208,7 +208,8 @@ void BufferGoodItem::buyAndUse() {
     request(Shop::BuyGoodsAndUseRequest{.id = offer_.id, .count = 1, .buyType = kBuyWithMoney, .cityId = 0, .hid = 0},
             [this, gid](const Shop::BuyGoodsAndUseResponse& reply) {
                 if (reply.goods.gid == gid) onUsed(reply.goods, true);
-            });
+            },
+            {.hold = &buying_});
 }
 
 void BufferGoodItem::onUsed(const MemGood& used, bool bought) {

@@ -69,6 +69,8 @@ private:
     std::size_t goods_ = 0;
     MemShopInfo offer_;
     bool firstFill_ = true;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The goods of one kind, which slides in over the list.

@@ -324,14 +324,16 @@ void StartTroopAddBufferPanel::use(const MemGood& good) {
 
 void StartTroopAddBufferPanel::buy(const MemShopInfo& offer) {
     if (offer.id <= 0) return;
-    request(buyOneAndUse(offer), [this, offer](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
-        MemGood bought = reply.goods;
-        if (bought.gid == 0) bought.gid = offer.gid;
-        // The good that was bought was used at once, so the count owned stays.
-        const auto owned = std::ranges::find(goods_, bought.gid, &MemGood::gid);
-        if (owned != goods_.end()) ++owned->count;
-        applied(owned != goods_.end() ? *owned : bought, bought);
-    });
+    request(buyOneAndUse(offer),
+            [this, offer](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+                MemGood bought = reply.goods;
+                if (bought.gid == 0) bought.gid = offer.gid;
+                // The good that was bought was used at once, so the count owned stays.
+                const auto owned = std::ranges::find(goods_, bought.gid, &MemGood::gid);
+                if (owned != goods_.end()) ++owned->count;
+                applied(owned != goods_.end() ? *owned : bought, bought);
+            },
+            {.hold = &buying_});
 }
 
 void StartTroopAddBufferPanel::applied(const MemGood& used, const MemGood& reply) {
@@ -403,9 +405,11 @@ void StartTroopAddFoodDialog::refreshResourcePackItems() {
                       [this](const MemShopInfo& offer) {
                           VTProtocol::Shop::BuyGoodsAndUseRequest order = buyOneAndUse(offer);
                           order.cityId = cityId_;
-                          request(order, [this](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
-                              refreshFoodCount(reply.goods.value);
-                          });
+                          request(order,
+                                  [this](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+                                      refreshFoodCount(reply.goods.value);
+                                  },
+                                  {.hold = &buying_});
                       }});
     });
 }

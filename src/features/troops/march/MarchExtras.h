@@ -131,6 +131,8 @@ private:
     DynamicVListView* list_ = nullptr;
     TroopBufferInfoPanel* info_ = nullptr;
     TroopBufferDetailPanel* detail_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// Food packs for a march that lacks food: use one owned, or buy one and use it; each adds its thousands to the city.
@@ -157,6 +159,8 @@ private:
     std::vector<MemShopInfo> offers_;
     std::vector<MemGood> packs_;
     DynamicVListView* list_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// Tips on marching, with a box that switches them, and the march dialog's info button, off for good.

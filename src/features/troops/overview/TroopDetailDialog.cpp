@@ -361,7 +361,8 @@ TroopDetailDialog::TroopDetailDialog()
     : SlideDialog(DialogType::TroopDetailDialog, "KarthaneUI/game_main_ui_troopinfo_dlg_troopdetail_dlg.json") {}
 
 void TroopDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
+    // In from the left, where the overview it is opened from comes in from the right.
+    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     panel_ = require<TroopDetailPanel>();
     child("img_back/panel_content")->addChild(panel_);

@@ -110,19 +110,20 @@ void TacticDialog::addSwitches(TacticPanel& tab, TacticType type) {
     if (!container || !place || !heading) return;
     heading->setPosition(place->position());
     container->addChild(heading);
-    // A row's place is its top edge.
-    const auto addRow = [&](bool npc, float top) -> float {
+    const auto addRow = [&](bool npc, float top, float drop) -> float {
         auto* row = engine::create<SetBattleOperationItem>();
         if (!row) return 0;
         row->prepareShow(records_, type, npc, [&tab] { tab.sendBattleOperation(); });
-        row->setPosition({place->position().x, top - row->size().height});
+        row->setPosition({place->position().x, top - (drop > 0 ? drop : row->size().height)});
         container->addChild(row);
         return row->size().height;
     };
-    // The heading stands on the place, and the rows hang below it.
-    const float height = addRow(false, place->position().y);
+    // The heading stands on the place, and the rows hang below it: the defences' first row by the heading's height,
+    // the attacks' by its own.
+    const bool resist = type == TacticType::ResistPlunder || type == TacticType::ResistCity;
+    const float height = addRow(false, place->position().y, resist ? heading->size().height : 0);
     if (!hasNpcRow(type)) return;
-    const float second = addRow(true, place->position().y - height);
+    const float second = addRow(true, place->position().y - height, 0);
     if (auto* top = find<Widget>("pnl_back/img_topback")) {
         // It grows downwards: its top edge stays.
         const float edge = top->position().y + (1 - top->anchorPoint().y) * top->size().height;

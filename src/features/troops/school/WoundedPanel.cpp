@@ -205,7 +205,8 @@ void WoundedSoldierTabPage::bind() {
                 [this](const School::CureWoundedSoldierByGoldRespons& reply) {
                     takeOff(wounded_, reply.soldiers);
                     refresh();
-                });
+                },
+                {.hold = &buying_});
     });
     onTap("pnl_btns/btn_dismiss", [this] { dismiss(); });
     setShown("pnl_queen", false);
@@ -268,13 +269,14 @@ void EscapedSoldierTabPage::bind() {
                 [this](const School::CallbackEscapeSoldierByGoldRespons& reply) {
                     takeOff(escaped_, reply.soldiers);
                     refresh();
-                });
+                },
+                {.hold = &buying_});
     });
     onTap("pnl_btns/btn_dismiss", [this] { dismiss(); });
     onTap("pnl_queen/btn_stop", [this] { stop(); });
     onTap("pnl_queen/btn_cure_gold", [this] {
         request(School::CallBackEscapeSoldierImmediatelyRequest{.qid = queue_.qid, .money = gold_},
-                [this](const School::CallBackEscapeSoldierImmediatelyRespons&) { requestList(); });
+                [this](const School::CallBackEscapeSoldierImmediatelyRespons&) { requestList(); }, {.hold = &buying_});
     });
     empty_ = addEmptyPanel(*this, *place_, 358, "army_escaped_none_content");
     setButtonsUsable(*this, false);

@@ -105,6 +105,8 @@ private:
     EmptyListViewPanel* empty_ = nullptr;
     engine::Widget* place_ = nullptr;
     int gold_ = 0;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 /// The fled page: choose, then call them back (a recall queue runs), at once for gold, or dismiss; while a recall
@@ -142,6 +144,8 @@ private:
     std::vector<WoundedStateSoldierItem*> recallItems_;
     EmptyListViewPanel* empty_ = nullptr;
     engine::Widget* place_ = nullptr;
+    /// A second tap before the purchase is answered buys nothing.
+    SpendHold buying_;
 };
 
 enum class WoundedPanelPageIndex { Wounded = 0, Escaped = 1 };

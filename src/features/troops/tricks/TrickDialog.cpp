@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/troops/overview/TroopDetailDialog.h"
 #include "protocol/Buffer.h"
 #include "protocol/Office.h"
 #include "protocol/Shop.h"
@@ -123,8 +124,10 @@ void TrickItem::doUseTrick() {
 }
 
 void TrickItem::showDetail() {
-    // What a stratagem on a troop does while it runs is the march's to show.
-    if (trick_.id > kLastCityTrick) return;
+    if (trick_.id > kLastCityTrick) {
+        showTroopTrick();
+        return;
+    }
     const int cityId = DataManager::getInstance().getCurrentCityId();
     request(VTProtocol::Buffer::GetCityBufferByTypeRequest{.cityId = cityId, .bufferType = trick_.id},
             [trick = trick_](const VTProtocol::Buffer::GetCityBufferByTypeResponse& reply) {
@@ -134,6 +137,22 @@ void TrickItem::showDetail() {
                     routes::showCityTrickDetail(trick);
                 }
             });
+}
+
+void TrickItem::showTroopTrick() {
+    // The stratagem already running on the troop shows its time; any other shows what it would do.
+    auto* detail = engine::create<TroopTrickDetailDialog>();
+    if (!detail) return;
+    const MemTroopTrick* running = nullptr;
+    if (const MemReportTroop* troop = DataManager::getInstance().getTroopQueue(troopId_)) {
+        for (const MemTroopTrick& trick : troop->trickList) {
+            if (trick.trickId == trick_.id) running = &trick;
+        }
+    }
+    if (!running || !detail->prepareShow(*running)) detail->prepareShow(trick_);
+    detail->setEnterAnimateOriginPosition(
+        face_->convertToWorldSpace({face_->size().width / 2, face_->size().height / 2}));
+    ViewController::getInstance().showDialog(detail);
 }
 
 // The dialog.
@@ -169,11 +188,14 @@ void TrickDialog::bind() {
 void TrickDialog::prepareShow(bool own, int targetCityId, int troopId, std::int64_t heroId) {
     target_ = {.own = own, .cityId = targetCityId, .troopId = troopId, .heroId = heroId};
     offer_.reset();
+    tricksArrived_ = false;
+    offerArrived_ = false;
     requestTricks();
     request(Office::GetHeroListWithLargessResquest{.cityId = DataManager::getInstance().getCurrentCityId()},
             [this](const Office::GetHeroListWithLargessRespons& reply) { onHeroes(reply.heroList); });
     request(Shop::GetShopInfoByGidsRequest{.gids = {kPaperGoods}},
-            [this](const Shop::GetShopInfoByGidsResponse& reply) { onOffers(reply.goodsList); });
+            [this](const Shop::GetShopInfoByGidsResponse& reply) { onOffers(reply.goodsList); },
+            {.onError = [this](const VTProtocol::ErrorResponse&) { onOffers({}); }});
     if (heroId > 0) {
         request(Office::GetHeroDetailRequest{.hid = static_cast<int>(heroId)},
                 [this](const Office::GetHeroDetailResponse& reply) { setHero(reply.hero); });
@@ -189,12 +211,11 @@ void TrickDialog::requestTricks() {
 void TrickDialog::onTricks(const std::vector<MemTrickInfo>& tricks, int paper) {
     tricks_ = fittingTricks(tricks, target_);
     paper_ = paper;
-    // The grid needs only the list: without an offer of paper the stratagems are still there, only paper cannot be
-    // bought.
+    tricksArrived_ = true;
     if (onlyPaper_) {
         onlyPaper_ = false;
         showPaper();
-    } else {
+    } else if (offerArrived_) {
         refresh();
     }
 }
@@ -221,7 +242,11 @@ void TrickDialog::onHeroes(const std::vector<MemHero>& heroes) {
 }
 
 void TrickDialog::onOffers(const std::vector<MemShopInfo>& offers) {
+    // The grid waits for the shop's answer. Where paper is not sold the stratagems are still shown; only paper
+    // cannot be bought.
     if (!offers.empty()) offer_ = offers.front();
+    offerArrived_ = true;
+    if (tricksArrived_) refresh();
 }
 
 void TrickDialog::setHero(const MemHero& hero) {

@@ -31,6 +31,7 @@ private:
     void tapUse();
     void doUseTrick();
     void showDetail();
+    void showTroopTrick();
 
     MemTrickInfo trick_;
     int paper_ = 0;
@@ -73,6 +74,8 @@ private:
     std::vector<MemHero> eligible_;
     std::optional<MemShopInfo> offer_;
     bool onlyPaper_ = false;
+    bool tricksArrived_ = false;
+    bool offerArrived_ = false;
 
     engine::Widget* grid_ = nullptr;
     HeroFace* face_ = nullptr;

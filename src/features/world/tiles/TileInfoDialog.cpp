@@ -17,6 +17,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "features/world/tiles/TileRules.h"
@@ -217,6 +218,7 @@ void CityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorl
     TileInfoDialog::prepareShow(grid, city);
     const MemWorldCityInfo shown = city_.value_or(MemWorldCityInfo{});
     setText("text_union_name_title", tr("world_city_txt_alliance"));
+    placeAfterTitle("text_union_name_title", "text_union_name");
     setText("text_hero_name", withTitle("world_city_txt_user", shown.userName));
     if (isSystemOwner(shown.uid)) {
         setText("text_prestige", withTitle("world_city_txt_prestige", kNone));
@@ -240,6 +242,17 @@ void CityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorl
     setText("text_tile_location", location());
     showCityPicture(shown);
     prepareShowButtons();
+}
+
+void CityTileInfoDialog::placeAfterTitle(std::string_view titlePath, std::string_view valuePath) {
+    // The alliance's name follows its title, whatever the title's length in the player's language.
+    constexpr float kGap = 6;
+    auto* title = find<Label>(titlePath);
+    auto* value = find<Label>(valuePath);
+    if (!title || !value) return;
+    const float titleLeft = title->position().x - title->anchorPoint().x * title->size().width;
+    const float left = titleLeft + title->textSize().width + kGap;
+    value->setPositionX(left + value->anchorPoint().x * value->size().width);
 }
 
 void CityTileInfoDialog::showCityPicture(const MemWorldCityInfo& city) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/records/World.h"
 #include "ui/dialog/PopupDialog.h"
@@ -65,6 +66,7 @@ protected:
 private:
     void declareWar();
     void showCityPicture(const MemWorldCityInfo& city);
+    void placeAfterTitle(std::string_view titlePath, std::string_view valuePath);
 
     engine::ParticleEmitter* glow_ = nullptr;
     engine::SkeletonNode* ring_ = nullptr;

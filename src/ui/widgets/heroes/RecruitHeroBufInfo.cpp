@@ -5,6 +5,7 @@
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "routes/Heroes.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/lists/DynamicVListView.h"
@@ -73,7 +74,14 @@ void enableMarkup(GameWidget& root) {
 
 // ---- A skill
 
+void RecruitHeroBufInfoSkillItem::bind() {
+    // The skill's picture opens its card, told at its present level.
+    child("pnl_icon")->setTouchEnabled(true);
+    onTap("pnl_icon", [this] { routes::showSkillInfo(talent_, true); });
+}
+
 void RecruitHeroBufInfoSkillItem::prepareShow(const MemHeroTalent& talent) {
+    talent_ = talent;
     const std::string icon = RecruitUtil::getSkillIconById(talent.talentId);
     if (!icon.empty()) setImage("pnl_icon/img_icon", icon);
     if (const MemCfgTalentInfo* skill = ConfigManager::getInstance().getCfgHeroSkill(talent.talentId))

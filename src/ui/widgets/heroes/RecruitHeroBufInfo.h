@@ -15,6 +15,12 @@ public:
     RecruitHeroBufInfoSkillItem() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_skill_item.json") {}
 
     void prepareShow(const MemHeroTalent& talent);
+
+protected:
+    void bind() override;
+
+private:
+    MemHeroTalent talent_;
 };
 
 /// What a hero would give: six buffs to the city and its troops from its bravery, affairs and wisdom, and, when it

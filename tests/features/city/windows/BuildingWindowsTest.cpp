@@ -102,7 +102,8 @@ TEST_F(BuildingWindowsTest, TheNeedRowsSayWhatIsShortAndPriceItInGold) {
 
     forget();
     tapOn(&atOnce);
-    EXPECT_THAT(requests, ElementsAre("Building/upgradeImmediatelyByGoldWhenLackRes"));
+    tapOn(&atOnce);
+    EXPECT_THAT(requests, ElementsAre("Building/upgradeImmediatelyByGoldWhenLackRes")) << "a double tap buys once";
     EXPECT_EQ(lastRequest["clientMoneyCost"].asInt(), panel.goldPrice());
     EXPECT_EQ(lastRequest["x"].asInt(), 3);
     EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::House));

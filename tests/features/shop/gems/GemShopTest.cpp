@@ -122,16 +122,34 @@ TEST_F(GemShopTest, CountdownsAreWrittenByTheirSecondsTickFromTheTimeLeftWhenFil
     EXPECT_EQ(textAt(*promoted, kLargePackTime), gems::cardCountdown(100));
 }
 
-TEST_F(GemShopTest, ANormalCardGivesItsThirdGoodsAndItsGiftEachARow) {
-    CfgMoneyShop pack{.id = 9, .price = 999, .count = 1200, .googleKey = "gold_2", .uiType = 9};
-    pack.extraGoodsList.assign(3, MemGood{.name = "Gem box", .gid = 41, .count = 1});
-    MoneyPurchaseItem* card = createPackCard(pack);
-    ASSERT_NE(dynamic_cast<MoneyThreeNormalPurchaseItem*>(card), nullptr);
-    std::vector<float> tops;
-    for (const engine::Widget* row : card->find<engine::Widget>("img_reward/pnl_reward")->widgetChildren()) {
-        tops.push_back(row->position().y);
+TEST_F(GemShopTest, ANormalCardGivesEachGoodsAndItsGiftARowWithNoneEmptyAndAllAboveItsButton) {
+    const struct {
+        int goods;
+        std::vector<float> tops;
+    } cases[] = {{3, {264, 176, 88, 0}}, {2, {176, 88, 0}}, {1, {88, 0}}};
+    const auto area = [](const engine::Node& node) { return node.toWorld().bounds(node.localBounds()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        CfgMoneyShop pack{.id = 9, .price = 999, .count = 1200, .googleKey = "gold_2", .uiType = 9};
+        for (int i = 0; i < c.goods; ++i) pack.extraGoodsList.push_back({.name = "Gem box", .gid = 41 + i, .count = 1});
+        MoneyPurchaseItem* card = createPackCard(pack);
+        ASSERT_NE(card, nullptr);
+        view().getCurrentSubScene()->getUILayer()->addChild(card);
+        std::vector<float> tops;
+        for (const engine::Widget* row : card->find<engine::Widget>("img_reward/pnl_reward")->widgetChildren()) {
+            tops.push_back(row->position().y);
+        }
+        EXPECT_EQ(tops, c.tops);
+        // The well holds its rows, and the price button lies under it.
+        const engine::Rect well = area(*card->find<engine::Widget>("img_reward"));
+        const engine::Rect rows = area(*card->find<engine::Widget>("img_reward/pnl_reward"));
+        EXPECT_TRUE(well.contains(rows.origin()) && well.contains({rows.maxX(), rows.maxY()}))
+            << "rows (" << rows.x << ", " << rows.y << ", " << rows.width << ", " << rows.height
+            << ") outside the well (" << well.x << ", " << well.y << ", " << well.width << ", " << well.height << ")";
+        EXPECT_NEAR(rows.height, static_cast<float>(c.goods + 1) * MoneyRewardGoodsItem::kRowHeight, 0.5f);
+        EXPECT_FALSE(area(*card->find<engine::Widget>("btn_buy")).intersects(well));
+        card->removeFromParent();
     }
-    EXPECT_THAT(tops, ElementsAre(264, 176, 88, 0));
 }
 
 TEST_F(GemShopTest, LargeCardsTakeABuiltInLookOrOneOfTheTable) {

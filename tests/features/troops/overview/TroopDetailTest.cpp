@@ -107,6 +107,16 @@ TEST_F(TroopDetailTest, APlaceNamesItsLevelOnlyWhenItHasOneAndEscapesItsName) {
               tr("common_text_city") + " <font color='#4762a7'>(12, 34)</font>");
 }
 
+TEST_F(TroopDetailTest, TheDetailComesInFromTheLeft) {
+    routes::showTroopDetail(troop());
+    advance(0.1f);
+    auto* dialog = view().getDialog<TroopDetailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_LT(dialog->position().x, 0) << "still on its way in from the left edge";
+    advance(0.6f);
+    EXPECT_EQ(dialog->position().x, 0);
+}
+
 TEST_F(TroopDetailTest, AMarchListsWhatItCarriesAndCallsBackOnlyWhenConfirmed) {
     TroopDetailDialog* dialog = open(troop());
     ASSERT_NE(dialog, nullptr);
