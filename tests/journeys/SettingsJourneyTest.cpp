@@ -86,21 +86,44 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     game.tap("CommonWarningDialog/btn_ok");
     game.waitGone("CommonWarningDialog");
 
-    // The language: only one whose words are all there is offered; the choice is kept, and a new login speaks it.
+    // The language: only one whose words are all there is offered, French among them; choosing it logs in anew in
+    // French, the settings name it, and a relaunch keeps it.
     const std::size_t logins = game.sandbox().requests("User.doLogin").size();
     game.tap(std::string(kSettings) + "btn_change_language");
     game.wait("SettingLanguageDialog/btn_confirm");
     game.sleep(0.6);
-    EXPECT_FALSE(game.isShown(std::string("SettingLanguageDialog/text=") + tr("setting_language_fr")));
-    game.tap(std::string("SettingLanguageDialog/text=") + tr("setting_language_en"));
+    EXPECT_FALSE(game.isShown(std::string("SettingLanguageDialog/text=") + tr("setting_language_de")));
+    game.tap(std::string("SettingLanguageDialog/text=") + tr("setting_language_fr"));
     game.tap("SettingLanguageDialog/btn_confirm");
     game.waitUntil("a new login", [&] { return game.sandbox().requests("User.doLogin").size() > logins; });
-    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "en");
-    EXPECT_EQ(Settings::kLanguage.get(), "en");
+    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "fr");
+    EXPECT_EQ(Settings::kLanguage.get(), "fr");
     game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
     game.sleep(1);
     while (game.isShown("SettingLanguageDialog")) game.back();
     while (game.isShown("MainSettingDialog")) game.back();
+    EXPECT_EQ(tr("bottom_btn_mail"), "Courrier");
+    openSettings();
+    EXPECT_EQ(game.text(std::string(kSettings) + "text_current_language"), "Français");
+    game.back();
+    game.waitGone("MainSettingDialog");
+
+    game.launchAndLogIn();
+    EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "fr");
+    openSettings();
+    EXPECT_EQ(game.text(std::string(kSettings) + "text_current_language"), "Français") << "a relaunch keeps French";
+    // And back to English, which the rest of the journey reads.
+    game.tap(std::string(kSettings) + "btn_change_language");
+    game.wait("SettingLanguageDialog/btn_confirm");
+    game.sleep(0.6);
+    game.tap(std::string("SettingLanguageDialog/text=") + tr("setting_language_en"));
+    game.tap("SettingLanguageDialog/btn_confirm");
+    game.waitUntil("English again", [&] { return Settings::kLanguage.get() == "en"; });
+    game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
+    game.sleep(1);
+    while (game.isShown("SettingLanguageDialog")) game.back();
+    while (game.isShown("MainSettingDialog")) game.back();
+    EXPECT_EQ(tr("bottom_btn_mail"), "Mail");
 
     // Lower down, the web pages and the servers.
     openSettings();

@@ -1,9 +1,29 @@
 #include "tour/Tour.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "util/LocalizationManager.h"
 
 namespace tour {
 namespace {
+
+/// The query with its "{key}" or "{key[3]}" replaced by the text in the language that the game speaks.
+std::string inTheGamesLanguage(std::string_view query) {
+    const std::size_t open = query.find('{');
+    const std::size_t close = query.find('}', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::string(query);
+    std::string_view key = query.substr(open + 1, close - open - 1);
+    std::string text;
+    if (const std::size_t bracket = key.find('['); bracket != std::string_view::npos && key.ends_with(']')) {
+        int index = 0;
+        std::from_chars(key.data() + bracket + 1, key.data() + key.size() - 1, index);
+        text = trAt(key.substr(0, bracket), index);
+    } else {
+        text = tr(key);
+    }
+    return std::string(query.substr(0, open)) + text + std::string(query.substr(close + 1));
+}
 
 std::vector<const Feature*>& features() {
     static std::vector<const Feature*> joined;
@@ -45,7 +65,7 @@ void open(GameDriver& game, const Stop& stop) {
         // What play has done to the city may have taken away what the way there stands on.
         game.fail(std::string("The way to the screen could not be set up: ") + error.what());
     }
-    for (const std::string& query : stop.taps) game.tap(query);
+    for (const std::string& query : stop.taps) game.tap(inTheGamesLanguage(query));
     game.sleep(stop.seconds);
 }
 

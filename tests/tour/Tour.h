@@ -40,7 +40,8 @@ private:
 struct Stop {
     std::string name;
     Opener open;
-    /// Tapped in turn once it is open: a tab, or the button that leads on.
+    /// Tapped in turn once it is open: a tab, or the button that leads on. "{key}" in a query is that key's text, and
+    /// "{key[2]}" an element of its array, in the language that the game speaks.
     std::vector<std::string> taps{};
     From from = From::City;
     /// The game time between the last of that and the picture.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -126,13 +127,16 @@ Glossary Glossary::parse(std::string_view text) {
     return glossary;
 }
 
-const Glossary& Glossary::game() {
-    static const Glossary glossary = [] {
-        std::ifstream file(VALTORRE_GLOSSARY);
-        if (!file) throw std::runtime_error("cannot read " VALTORRE_GLOSSARY);
-        return parse(std::string(std::istreambuf_iterator<char>(file), {}));
-    }();
-    return glossary;
+const Glossary& Glossary::game(std::string_view language) {
+    static std::map<std::string, Glossary, std::less<>> glossaries;
+    if (const auto found = glossaries.find(language); found != glossaries.end()) return found->second;
+    // English stands in glossary.txt, and every other language in glossary.<code>.txt beside it.
+    std::string path = VALTORRE_GLOSSARY;
+    if (language != "en") path.insert(path.size() - std::string_view(".txt").size(), fmt::format(".{}", language));
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    return glossaries.emplace(std::string(language), parse(std::string(std::istreambuf_iterator<char>(file), {})))
+        .first->second;
 }
 
 std::optional<Glossary::Found> Glossary::find(std::string_view text) const {

@@ -10,9 +10,9 @@
 /// The tour's check of what a player reads: numbers with separators and one name for each thing.
 namespace tour {
 
-/// Words that the game no longer uses, and what it says in their place (assets/glossary.txt, which the content tool
-/// reads too). A retired word in lower case counts in any case, one with a capital letter only as it stands, and
-/// either only as a whole word.
+/// Words that the game no longer uses, and what it says in their place (assets/glossary.txt, and glossary.<code>.txt
+/// for another language, which the content tool reads too). A retired word in lower case counts in any case, one with a
+/// capital letter only as it stands, and either only as a whole word.
 class Glossary {
 public:
     struct Entry {
@@ -28,8 +28,8 @@ public:
 
     /// Lines "retired = in its place"; blank lines and those that begin with "#" are skipped.
     static Glossary parse(std::string_view text);
-    /// The game's own.
-    static const Glossary& game();
+    /// The game's own, for its texts in a language ("en", "fr").
+    static const Glossary& game(std::string_view language = "en");
 
     std::optional<Found> find(std::string_view text) const;
 

@@ -133,6 +133,11 @@ void showHorseDetail(GameDriver& game, int colour, bool ridden) {
     openDialog<StableHorseDetailDialog>(stableHorse(game, colour, ridden), true, true);
 }
 
+// The blacksmith's lists, by their names in the language that the game speaks.
+constexpr auto kMyEquipment = "text={blacksmith_tab_equip_list_item_name[0]}";
+constexpr auto kSuits = "text={blacksmith_tab_equip_list_item_name[1]}";
+constexpr auto kHelmets = "text={blacksmith_tab_equip_list_item_name[3]}";
+
 const tour::Feature feature(
     "heroes",
     {
@@ -193,16 +198,16 @@ const tour::Feature feature(
         {"blacksmith-stuff", showBlacksmith, {"BlackSmithStuffItemPanel"}},
         {"blacksmith-combine", showBlacksmith, {"BlackSmithStuffItemPanel", "btn_combine"}},
         {"blacksmith-equipment", showBlacksmith, {"btn_tab_3"}},
-        {"blacksmith-bag", showBlacksmith, {"btn_tab_3", "text=My equipment"}},
-        {"blacksmith-piece", showBlacksmith, {"btn_tab_3", "text=My equipment", "BlackSmithMyEquipItem"}},
-        {"blacksmith-forge", showBlacksmith, {"btn_tab_3", "text=Helmets"}},
-        {"blacksmith-choose", showBlacksmith, {"btn_tab_3", "text=Helmets", "EquipmentSynthNeedStuffItem"}},
+        {"blacksmith-bag", showBlacksmith, {"btn_tab_3", kMyEquipment}},
+        {"blacksmith-piece", showBlacksmith, {"btn_tab_3", kMyEquipment, "BlackSmithMyEquipItem"}},
+        {"blacksmith-forge", showBlacksmith, {"btn_tab_3", kHelmets}},
+        {"blacksmith-choose", showBlacksmith, {"btn_tab_3", kHelmets, "EquipmentSynthNeedStuffItem"}},
         {"blacksmith-forged", showForged, {}, tour::From::City, 3.5},
-        {"blacksmith-shop", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_add_stuff"}},
-        {"blacksmith-tips", showBlacksmith, {"btn_tab_3", "text=Helmets", "btn_info"}},
-        {"blacksmith-suits", showBlacksmith, {"btn_tab_3", "text=Suits"}},
-        {"blacksmith-suit", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem"}},
-        {"blacksmith-suit-info", showBlacksmith, {"btn_tab_3", "text=Suits", "EquipmentSuitListItem", "pnl_suit_info"}},
+        {"blacksmith-shop", showBlacksmith, {"btn_tab_3", kHelmets, "btn_add_stuff"}},
+        {"blacksmith-tips", showBlacksmith, {"btn_tab_3", kHelmets, "btn_info"}},
+        {"blacksmith-suits", showBlacksmith, {"btn_tab_3", kSuits}},
+        {"blacksmith-suit", showBlacksmith, {"btn_tab_3", kSuits, "EquipmentSuitListItem"}},
+        {"blacksmith-suit-info", showBlacksmith, {"btn_tab_3", kSuits, "EquipmentSuitListItem", "pnl_suit_info"}},
         {"hero-armor", showHall, {"text=Rowan(Lv.24)", "pnl_equip_4"}},
         {"hero-piece", showHall, {"text=Rowan(Lv.24)", "pnl_equip_1"}},
         {"hero-horse", showHall, {"text=Rowan(Lv.24)", "pnl_equip_6"}},

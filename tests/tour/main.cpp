@@ -15,11 +15,13 @@
 #include <unistd.h>
 
 #include "app/GameController.h"
+#include "app/settings/Settings.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "routes/City.h"
 #include "shell/desktop/DesktopShell.h"
+#include "shell/desktop/FilePreferences.h"
 #include "support/Sample.h"
 #include "support/game/Overlaps.h"
 #include "tour/OpenClose.h"
@@ -28,6 +30,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/scene/BaseSubScene.h"
+#include "util/LocalizationManager.h"
 
 namespace fs = std::filesystem;
 using namespace tour;
@@ -58,17 +61,29 @@ void arrive(GameDriver& game, From from) {
     }
 }
 
+/// The language that every game of the run speaks, by its code ("en", "fr").
+std::string language = "en";
+
+/// Stored before the launch, as a player's last choice is, so that the game speaks it from its first frame.
+void speakTheLanguage(GameDriver& game) {
+    FilePreferences(game.options().dataDir).setString(std::string(Settings::kLanguage.key), language);
+}
+
 /// Takes the picture and returns what is wrong with the screen.
 std::vector<std::string> visit(const Stop& stop, const fs::path& picture) {
     GameDriver game({.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+    speakTheLanguage(game);
     std::vector<std::string> faults;
     try {
         arrive(game, stop.from);
         open(game, stop);
         const Screen screen;
-        faults = screen.textFaults();
+        if (LocalizationManager::getInstance().getCurrentLocaleString() != language) {
+            faults.push_back("the game speaks " + LocalizationManager::getInstance().getCurrentLocaleString());
+        }
+        for (std::string& fault : screen.textFaults()) faults.push_back(std::move(fault));
         for (std::string& fault : screen.coverFaults()) faults.push_back(std::move(fault));
-        for (std::string& fault : wordingFaults(screen)) faults.push_back(std::move(fault));
+        for (std::string& fault : wordingFaults(screen, Glossary::game(language))) faults.push_back(std::move(fault));
         for (std::string& fault : overlapFaults(screen)) faults.push_back(std::move(fault));
     } catch (const DriverError& error) {
         faults.emplace_back(error.what());
@@ -95,6 +110,7 @@ public:
         if (!game_) {
             fmt::print("  in a freshly launched city\n");
             game_ = std::make_unique<GameDriver>(DesktopOptions{.start = sandbox::Start::Developed});
+            speakTheLanguage(*game_);
             game_->launchAndLogIn();
             pages_ = pages();
         }
@@ -141,6 +157,7 @@ std::vector<std::string> openAndCloseAgain(const Stop& stop, int rounds, SharedC
         city.drop();
         own.emplace(
             DesktopOptions{.start = stop.from == From::NewPlayer ? sandbox::Start::New : sandbox::Start::Developed});
+        speakTheLanguage(*own);
     }
     try {
         GameDriver& game = shared ? city.take() : *own;
@@ -200,7 +217,12 @@ struct Selection {
     int dialogsOneIn = 1;
     Sample sample = Sample::fromEnvironment();
 
-    bool skips(const std::string& id) const { return openClose > 0 && !sample.takes(id, dialogsOneIn); }
+    /// In a sample, only about one screen in this many is visited at all.
+    int screensOneIn = 1;
+
+    bool skips(const std::string& id) const {
+        return openClose > 0 ? !sample.takes(id, dialogsOneIn) : !sample.takes(id, screensOneIn);
+    }
 
     int roundsFor(const std::string& id) const {
         return sample.takes(id, kWholeRoundsOneIn) ? openClose : std::min(openClose, kSampledRounds);
@@ -264,6 +286,12 @@ int main(int argc, char** argv) {
     program
         .add_option("--dialogs-one-in", selection.dialogsOneIn,
                     "With a sample, open and close only about one dialog in this many")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--language", language, "The language that the game speaks, by its code")
+        ->check(CLI::IsMember({"en", "fr"}));
+    program
+        .add_option("--screens-one-in", selection.screensOneIn,
+                    "With a sample, visit only about one screen in this many")
         ->check(CLI::PositiveNumber);
     program.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI11_PARSE(program, argc, argv);

@@ -18,6 +18,8 @@ void openSoldiers(GameDriver& game) {
     game.launchAndLogIn();
     const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
     routes::showBuildingWindow(building ? building->id : 0);
+    // A school with wounded opens on them.
+    game.tap("FeatureTabsDialog/btn_tab_2");
     game.wait("ArmyPanel/scr_back/SchoolFliedArmyItem");
 }
 

@@ -1,6 +1,7 @@
 """The one name of each thing: words that the game no longer uses, and what it says in their place.
 
-`assets/glossary.txt` holds a line "retired = in its place" for each. A retired word in lower case is refused in any case,
+`assets/glossary.txt` holds a line "retired = in its place" for each, and `glossary.<code>.txt` those of the texts of
+another language. A retired word in lower case is refused in any case,
 one with a capital letter only as it stands, and only as a whole word, so that a name that merely holds it passes.
 """
 
@@ -14,7 +15,8 @@ _LINE = re.compile(r"(?P<retired>[^=]+?)\s*=\s*(?P<instead>.+)")
 
 
 class Glossary:
-    def __init__(self, entries=()):
+    def __init__(self, entries=(), name=FILE):
+        self.name = name
         self.entries = []
         for retired, instead in entries:
             flags = 0 if retired != retired.lower() else re.IGNORECASE
@@ -22,8 +24,9 @@ class Glossary:
             self.entries.append((pattern, retired, instead))
 
     @classmethod
-    def read(cls, assets):
-        file = assets / FILE
+    def read(cls, assets, name=FILE):
+        """The glossary of English texts, or the one of another language that `name` gives."""
+        file = assets / name
         if not file.is_file():
             return cls()
         entries = []
@@ -32,11 +35,11 @@ class Glossary:
             if not entry:
                 raise ContentError('a glossary line is written "retired = in its place"', origin)
             entries.append((entry["retired"], entry["instead"]))
-        return cls(entries)
+        return cls(entries, name)
 
     def check(self, text, origin):
         """Raises on the first retired word of `text`."""
         for pattern, retired, instead in self.entries:
             found = pattern.search(text)
             if found:
-                raise ContentError(f'"{found[0]}" is a retired word: write "{instead}" (assets/{FILE})', origin)
+                raise ContentError(f'"{found[0]}" is a retired word: write "{instead}" (assets/{self.name})', origin)

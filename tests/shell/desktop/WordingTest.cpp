@@ -41,6 +41,8 @@ TEST(WordingTest, LongNumbersWithoutSeparatorsAndRetiredWordsAreFound) {
 
 TEST(WordingTest, TheGamesGlossaryIsRead) {
     EXPECT_THAT(tour::faultsOfText("5 quests", tour::Glossary::game()), ElementsAre(HasSubstr("retired")));
+    EXPECT_THAT(tour::faultsOfText("5 quêtes", tour::Glossary::game("fr")), ElementsAre(HasSubstr("tâches")));
+    EXPECT_THAT(tour::faultsOfText("5 quests", tour::Glossary::game("fr")), IsEmpty());
 }
 
 TEST(WordingTest, AScreenIsCheckedTextByText) {

@@ -54,6 +54,35 @@ class BuildTest(ProjectTest):
         self.assertEqual(self.json("Strings/en_us/net.json"), {"sum": "far"})
         self.assertEqual(self.json("Config/levels.json"), [1, 2])
 
+    def test_another_language_has_every_english_key_with_its_holes_and_markup(self):
+        english = "a = <0> of <1>\nb = <b>Gold</b>\nday[] = Mon\nday[] = Tue\n[net]\nn = far"
+        french = "a = <0> sur <1>\nb = <b>Or</b>\nday[] = lun.\nday[] = mar.\n[net]\nn = loin"
+        self.build({"strings/x/a.txt": english, "strings.fr/x/a.txt": french})
+        self.assertEqual(self.json("Strings/fr/local.json"), {"a": "<0> sur <1>", "b": "<b>Or</b>", "day": ["lun.", "mar."]})
+        self.assertEqual(self.json("Strings/fr/net.json"), {"n": "loin"})
+        self.assertEqual(self.json("Strings/allkeys.json"), {"allKeys": ["a", "b", "day"]})
+
+        glossary = {"glossary.fr.txt": "diamant = gemme", "glossary.txt": "pour = for"}
+        cases = [
+            (french.replace("b = <b>Or</b>\n", ""), 'strings/x/a.txt:2: error: "b" has no text in assets/strings.fr/x/a.txt'),
+            (french.replace("n = loin", ""), '"n" has no text in assets/strings.fr/x/a.txt'),
+            (french + "\nc = de trop", 'strings.fr/x/a.txt:7: error: "c" is no English key'),
+            (french.replace("<0> sur <1>", "<0> sur <0>"), 'strings.fr/x/a.txt:1: error: "a" has other holes than the English text (<0> <1>)'),
+            (french.replace("<0> sur <1>", "<0> sur <1> <2>"), '"a" has other holes'),
+            (french.replace("<b>Or</b>", "Or"), '"b" has other markup'),
+            (french.replace("day[] = mar.\n", ""), '"day" is an array of 2 in English'),
+            (french + "\nz = un diamant", '"diamant" is a retired word: write "gemme" (assets/glossary.fr.txt)'),
+        ]
+        for text, expected in cases:
+            with self.subTest(expected):
+                self.start_afresh()
+                self.assertIn(expected, self.failure({"strings/x/a.txt": english, "strings.fr/x/a.txt": text} | glossary))
+        self.start_afresh()
+        moved = {"strings/x/a.txt": english, "strings.fr/x/b.txt": french}
+        self.assertIn('strings.fr/x/b.txt:1: error: "a" belongs in assets/strings.fr/x/a.txt', self.failure(moved))
+        self.start_afresh()
+        self.build({"strings/x/a.txt": "a = for you", "strings.fr/x/a.txt": "a = pour vous"} | glossary)
+
     def test_a_text_with_a_retired_word_is_refused(self):
         glossary = "# retired = in its place\nsilver = gold\nrecruit hall = Hall of Heroes\nVip = VIP\n"
         passing = "a = Silverbrook, quicksilver and 500 gold\nb = VIP 3, a vip\nc = Build the Hall of Heroes"
