@@ -77,11 +77,11 @@ TEST(CrossMapGeometryTest, IdsBordersAndPlayersAcrossServersComeApartAgain) {
 }
 
 TEST(CrossMapGeometryTest, TilesShowTheirKindAndLevel) {
-    EXPECT_EQ(map::tileFrame(2, 3), "crossbattle_ground_tile_type_hill_3.png");
-    EXPECT_EQ(map::tileFrame(6, 1), "crossbattle_ground_tile_base_lake_1.png");
-    EXPECT_EQ(map::tileFrame(14, 9), "world_little_city_capital.png");
-    EXPECT_EQ(map::tileFrame(60, 2), "world_tile_city_babarian.png");
-    EXPECT_EQ(map::tileFrame(99, 1), "");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Hill, 3), "crossbattle_ground_tile_type_hill_3.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Sea, 1), "crossbattle_ground_tile_base_lake_1.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Capital, 9), "world_little_city_capital.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Camp, 2), "world_tile_city_babarian.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType{99}, 1), "");
     EXPECT_FALSE(map::isTileShown(1));
     EXPECT_TRUE(map::isTileShown(99));
     EXPECT_TRUE(map::isStrongPoint(11) && map::isStrongPoint(14));
