@@ -6,11 +6,7 @@ using namespace alliance;
 
 namespace {
 
-using UnionPosition::Elder;
-using UnionPosition::Leader;
-using UnionPosition::Member;
-using UnionPosition::Officer;
-using UnionPosition::ViceLeader;
+using enum UnionPosition;
 
 std::vector<int> numbers(const std::vector<UnionRight>& rights) {
     std::vector<int> result;
@@ -60,9 +56,9 @@ TEST(AllianceRulesTest, FiveEldersTakeThreeRowsOfTwoFromTheTop) {
 
 TEST(AllianceRulesTest, PositionChangesDependOnTheMemberAndOnWhoAsks) {
     const struct {
-        int position;
-        int mine;
-        std::array<int, 3> targets;
+        UnionPosition position;
+        UnionPosition mine;
+        std::array<UnionPosition, 3> targets;
         std::array<bool, 3> usable;
         bool mayRemove;
     } cases[] = {
@@ -74,12 +70,15 @@ TEST(AllianceRulesTest, PositionChangesDependOnTheMemberAndOnWhoAsks) {
     };
     for (const auto& c : cases) {
         const auto changes = positionChanges(c.position, c.mine);
-        ASSERT_TRUE(changes.has_value()) << c.position;
+        ASSERT_TRUE(changes.has_value()) << static_cast<int>(c.position);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ((*changes)[i].target, c.targets[i]) << c.position << " by " << c.mine;
-            EXPECT_EQ((*changes)[i].usable, c.usable[i]) << c.position << " by " << c.mine << " button " << i;
+            EXPECT_EQ((*changes)[i].target, c.targets[i])
+                << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine);
+            EXPECT_EQ((*changes)[i].usable, c.usable[i])
+                << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine) << " button " << i;
         }
-        EXPECT_EQ(mayActOn(c.position, c.mine), c.mayRemove) << c.position << " by " << c.mine;
+        EXPECT_EQ(mayActOn(c.position, c.mine), c.mayRemove)
+            << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine);
     }
     EXPECT_FALSE(positionChanges(Leader, ViceLeader).has_value());
     EXPECT_FALSE(positionChanges(9, Leader).has_value());

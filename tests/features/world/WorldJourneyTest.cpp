@@ -84,8 +84,8 @@ TEST_F(WorldJourney, OtherLordsCitiesShowTheirRelationInTheColourOfTheirName) {
         trigger<LogicTriggerEvent::WorldMovedToTile>(cid);
         game.waitUntil("the rival's plate", [&] { return world.cityLabelOf(shown) != nullptr; });
         const MemWorldCityInfo& city = world.cityLabelOf(cid)->city();
-        EXPECT_EQ(city.flag, code) << cid;
-        codes.insert(city.flag);
+        EXPECT_EQ(static_cast<int>(city.flag), code) << cid;
+        codes.insert(static_cast<int>(city.flag));
     }
     EXPECT_GE(codes.size(), 3u);
 }
