@@ -67,7 +67,7 @@ void showShireTile() {
     showWorld();
     const MemWorldCityInfo shire{.cid = TilePosition{300, 300}.tileId(),
                                  .cityName = "Shire of Emberfield",
-                                 .flag = 5,
+                                 .flag = CityRelation::System,
                                  .type = CityType::Shire,
                                  .uid = 895,
                                  .cityLevel = 1};

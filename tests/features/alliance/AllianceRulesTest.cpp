@@ -18,7 +18,7 @@ TEST(AllianceRulesTest, EachPositionHasTheEntriesOfItsRightsInOrder) {
     EXPECT_EQ(numbers(entriesOf(Leader)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}));
     EXPECT_EQ(numbers(entriesOf(Officer)), (std::vector<int>{2, 3, 4, 7, 10, 12}));
     EXPECT_EQ(numbers(entriesOf(Member)), (std::vector<int>{2, 3, 4, 7, 12}));
-    EXPECT_TRUE(entriesOf(7).empty());
+    EXPECT_TRUE(entriesOf(UnionPosition{7}).empty());
     EXPECT_EQ(entriesHeight(6, 100), 600);
     EXPECT_EQ(entriesHeight(2, 100), 300);
     EXPECT_EQ(helpBadgeCount(15), 10);
@@ -27,8 +27,14 @@ TEST(AllianceRulesTest, EachPositionHasTheEntriesOfItsRightsInOrder) {
 
 TEST(AllianceRulesTest, MembersFallIntoFourGroupsInTheServersOrder) {
     std::vector<MemUnionMemberInfo> list;
-    for (const auto& [uid, position] : std::vector<std::pair<int, int>>{
-             {1, Elder}, {2, Leader}, {3, Member}, {4, 7}, {5, Elder}, {6, Leader}, {7, ViceLeader}, {8, Officer}}) {
+    for (const auto& [uid, position] : std::vector<std::pair<int, UnionPosition>>{{1, Elder},
+                                                                                  {2, Leader},
+                                                                                  {3, Member},
+                                                                                  {4, UnionPosition{7}},
+                                                                                  {5, Elder},
+                                                                                  {6, Leader},
+                                                                                  {7, ViceLeader},
+                                                                                  {8, Officer}}) {
         list.push_back({.uid = uid, .union_pos = position});
     }
     const MemberGroups groups = groupMembers(list);
@@ -81,7 +87,7 @@ TEST(AllianceRulesTest, PositionChangesDependOnTheMemberAndOnWhoAsks) {
             << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine);
     }
     EXPECT_FALSE(positionChanges(Leader, ViceLeader).has_value());
-    EXPECT_FALSE(positionChanges(9, Leader).has_value());
+    EXPECT_FALSE(positionChanges(UnionPosition{9}, Leader).has_value());
 }
 
 TEST(AllianceRulesTest, TheFirstFailingTestOfANewAllianceGivesItsWarning) {

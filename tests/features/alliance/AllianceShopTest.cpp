@@ -59,7 +59,7 @@ TEST_F(AllianceShopTest, EachPositionSeesTheButtonsItsRightsAllow) {
                        {UnionPosition::Officer, false, true, false},
                        {UnionPosition::Elder, true, true, true}};
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.position);
+        SCOPED_TRACE(static_cast<int>(each.position));
         if (view().getDialogCount() > 0) {
             view().removeAllDialogs();
             advance(0.6f);

@@ -82,10 +82,10 @@ TEST(CrossMapGeometryTest, TilesShowTheirKindAndLevel) {
     EXPECT_EQ(map::tileFrame(CrossTileType::Capital, 9), "world_little_city_capital.png");
     EXPECT_EQ(map::tileFrame(CrossTileType::Camp, 2), "world_tile_city_babarian.png");
     EXPECT_EQ(map::tileFrame(CrossTileType{99}, 1), "");
-    EXPECT_FALSE(map::isTileShown(1));
-    EXPECT_TRUE(map::isTileShown(99));
-    EXPECT_TRUE(map::isStrongPoint(11) && map::isStrongPoint(14));
-    EXPECT_FALSE(map::isStrongPoint(10) || map::isStrongPoint(15));
+    EXPECT_FALSE(map::isTileShown(CrossTileType::Plain));
+    EXPECT_TRUE(map::isTileShown(CrossTileType{99}));
+    EXPECT_TRUE(map::isStrongPoint(CrossTileType::County) && map::isStrongPoint(CrossTileType::Capital));
+    EXPECT_FALSE(map::isStrongPoint(CrossTileType{10}) || map::isStrongPoint(CrossTileType{15}));
 }
 
 TEST(CrossBattleUtilTest, ReportsShowTheBannerAndResultOfTheirKind) {
@@ -132,7 +132,7 @@ std::string blockReply(int block, int type = 2, const std::map<int, int>& others
         const auto other = others.find(tile.tileId());
         const int kind = other == others.end() ? type : other->second;
         grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 2}})", grids.empty() ? "" : ",",
-                             wid, kind, map::isStrongPoint(kind) ? tile.tileId() : 0);
+                             wid, kind, map::isStrongPoint(static_cast<CrossTileType>(kind)) ? tile.tileId() : 0);
     }
     return fmt::format(R"({{"blocks": [{}]}})", grids);
 }

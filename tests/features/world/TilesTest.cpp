@@ -194,7 +194,7 @@ TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
     EXPECT_TRUE(shown(*dialog, "btn_mail")) << "a player's city";
 
     trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1300, 0);
-    EXPECT_EQ(dialog->city()->flag, 3) << "a war with another lord";
+    EXPECT_EQ(dialog->city()->flag, CityRelation::Neutral) << "a war with another lord";
     trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1200, 0);
     EXPECT_EQ(dialog->city()->flag, CityRelation::WarDeclared);
     EXPECT_FALSE(shown(*dialog, "pnl_commands/btn_war"));

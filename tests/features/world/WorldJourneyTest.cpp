@@ -52,7 +52,7 @@ TEST_F(WorldJourney, TheMapOpensOnTheCityStreamsWhatIsInViewAndFollowsTheFinger)
             const GroundTile* other = world.getLoadedTile(id);
             ASSERT_NE(other, nullptr) << id;
             const sandbox::TileInfo info = sandbox::tileInfo(realm, id);
-            EXPECT_EQ(other->getTileType(), static_cast<int>(info.kind)) << id;
+            EXPECT_EQ(static_cast<int>(other->getTileType()), static_cast<int>(info.kind)) << id;
             EXPECT_EQ(other->grid().ownercid, info.ownercid) << id;
         }
     });
