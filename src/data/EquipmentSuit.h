@@ -14,7 +14,7 @@ namespace equipment {
 /// Helmet, armour, shoes, accessory, weapon and horse.
 inline constexpr int kParts = 6;
 inline bool isHorse(const MemUserArmorInfo& piece) {
-    return piece.part == static_cast<int>(EquipmentPartType::Horse);
+    return static_cast<EquipmentPartType>(piece.part) == EquipmentPartType::Horse;
 }
 /// Parts that can belong to a suit.
 inline constexpr int kSuitParts = 5;

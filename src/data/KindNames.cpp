@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/Kinds.h"
+#include "data/kinds/World.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -58,8 +59,8 @@ std::string StringUtil::getTileStateString(int state) {
     return trAtOrUnknown("wild_tile_state", state);
 }
 
-std::string StringUtil::getTileTypeString(int type) {
-    return trAtOrUnknown("wild_tile_type_name", type);
+std::string StringUtil::getTileTypeString(TileKind type) {
+    return trAtOrUnknown("wild_tile_type_name", static_cast<int>(type));
 }
 
 std::string StringUtil::getTroopTaskString(StartTroopOrder order) {

@@ -55,10 +55,8 @@ War currentWar() {
     return {war.startTime, war.endTime, war.showInfo, DataManager::getInstance().user.unionPos};
 }
 
-bool leadsAlliance(int unionPos) {
-    constexpr int kLeader = 1;
-    constexpr int kViceLeader = 2;
-    return unionPos == kLeader || unionPos == kViceLeader;
+bool leadsAlliance(UnionPosition unionPos) {
+    return unionPos == UnionPosition::Leader || unionPos == UnionPosition::ViceLeader;
 }
 
 CanJoin canJoinState(const War& war, std::int64_t now) {
@@ -153,7 +151,7 @@ std::string officerSmallIcon(int officialType) {
 }
 
 int officerClass(int officialType) {
-    if (officialType == static_cast<int>(NationalOfficialType::King)) return 1;
+    if (static_cast<NationalOfficialType>(officialType) == NationalOfficialType::King) return 1;
     if (officialType >= kFirstBenefit && officialType <= kLastBenefit) return 2;
     if (officialType >= kFirstPenalty && officialType <= kLastPenalty) return 3;
     return 0;

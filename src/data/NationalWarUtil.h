@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "data/kinds/Alliance.h"
 #include "data/records/NationalWar.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -40,7 +41,7 @@ struct War {
     std::int64_t startTime = 0;
     std::int64_t endTime = 0;
     MemNationalWarShowInfo show;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
 };
 War currentWar();
 
@@ -54,7 +55,7 @@ std::set<NationalWarMainButton> mainShowButtons();
 std::optional<NationalWarMainButton> functionButton(const std::set<NationalWarMainButton>& buttons);
 
 /// The leader and the vice leader act for the alliance.
-bool leadsAlliance(int unionPos);
+bool leadsAlliance(UnionPosition unionPos);
 
 /// The phase as the player reads it; empty for "before convening" and anything unknown.
 std::string stateString(NationalWarState state);

@@ -9,12 +9,6 @@ namespace {
 
 using Error = StartTroopErrorType;
 
-// A city's `flag`: what it is to the player.
-constexpr int kOwnCity = 0;
-constexpr int kAlliedCity = 1;
-constexpr IdRange kAttackableCities{4, 6};
-constexpr int kWarPendingCity = 8;
-
 constexpr std::pair<Error, const char*> kMessageKeys[] = {
     {Error::TargetIsStart, "start_troop_error_magtargetisstarterror"},
     {Error::TransportTarget, "start_troop_error_magtransporttargeterror"},
@@ -46,16 +40,18 @@ constexpr std::pair<StartTroopOrder, Error> kWrongTarget[] = {
     {StartTroopOrder::Occupy, Error::OccupyTarget},
 };
 
-Error checkPeaceful(int flag, bool shielded, Error wrongTarget) {
-    if (shielded) return flag == kOwnCity ? Error::None : Error::NewcomerToFriend;
-    return flag > kAlliedCity ? wrongTarget : Error::None;
+Error checkPeaceful(CityRelation flag, bool shielded, Error wrongTarget) {
+    if (shielded) return flag == CityRelation::Own ? Error::None : Error::NewcomerToFriend;
+    return flag > CityRelation::Allied ? wrongTarget : Error::None;
 }
 
-Error checkHostile(int flag, bool shielded, Error wrongTarget) {
+Error checkHostile(CityRelation flag, bool shielded, Error wrongTarget) {
     if (shielded) return Error::UnderNewcomerShield;
-    if (flag == kWarPendingCity) return Error::WarNotStarted;
-    if (flag == kOwnCity || flag == kAlliedCity) return Error::ScoutTarget;
-    return kAttackableCities.contains(flag) ? Error::None : wrongTarget;
+    if (flag == CityRelation::WarDeclared) return Error::WarNotStarted;
+    if (flag == CityRelation::Own || flag == CityRelation::Allied) return Error::ScoutTarget;
+    // An enemy's city, a town of the system and a city at war may be attacked.
+    const bool attackable = flag >= CityRelation::Enemy && flag <= CityRelation::WarEntered;
+    return attackable ? Error::None : wrongTarget;
 }
 
 }  // namespace

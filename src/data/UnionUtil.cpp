@@ -66,8 +66,9 @@ Right rowOf(UnionRight right) {
     return index < 0 ? Right{} : UNION_POSITION_PROVICY[index];
 }
 
-int knownPosition(int position) {
-    return indexOr(position, kPositionCount, UnionPosition::Member);
+/// The position's row in the tables; an unknown position is a member's.
+int knownPosition(UnionPosition position) {
+    return indexOr(static_cast<int>(position), kPositionCount, static_cast<int>(UnionPosition::Member));
 }
 
 int knownRelation(int relation) {
@@ -76,8 +77,9 @@ int knownRelation(int relation) {
 
 }  // namespace
 
-bool UnionUtil::isMeetRight(int position, UnionRight right) {
-    return position == knownPosition(position) && rowOf(right).heldBy[position];
+bool UnionUtil::isMeetRight(UnionPosition position, UnionRight right) {
+    const int row = knownPosition(position);
+    return row == static_cast<int>(position) && rowOf(right).heldBy[row];
 }
 
 int UnionUtil::waitingCount(const UnionWaiting& waiting) {
@@ -97,18 +99,18 @@ std::string UnionUtil::getUnionRightTitle(UnionRight right) {
     return key ? tr(key) : "";
 }
 
-int UnionUtil::compareUnionPosition(int a, int b) {
+int UnionUtil::compareUnionPosition(UnionPosition a, UnionPosition b) {
     if (a == b) return 0;
     if (a == UnionPosition::Member) return -1;
     if (b == UnionPosition::Member) return 1;
     return a > b ? -1 : 1;
 }
 
-std::string UnionUtil::getUnionPositionIcon(int position) {
+std::string UnionUtil::getUnionPositionIcon(UnionPosition position) {
     return fmt::format("KarthaneUI/union_ui/union_ui_position_icon_{}.png", knownPosition(position));
 }
 
-std::string UnionUtil::getUnionPositionName(int position) {
+std::string UnionUtil::getUnionPositionName(UnionPosition position) {
     return trAt("union_info_txt_position", knownPosition(position));
 }
 

@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/kinds/Alliance.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-
-/// The values of a player's `unionPos`.
-namespace UnionPosition {
-enum { Member = 0, Leader = 1, ViceLeader = 2, Elder = 3, Officer = 4 };
-}  // namespace UnionPosition
 
 /// What a position in an alliance may allow. 14 and 15 concern the server alone.
 enum class UnionRight {
@@ -41,7 +37,7 @@ enum class UnionRight {
 /// invitations.
 struct UnionWaiting {
     bool inUnion = false;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     int applyMemberCount = 0;
     int applyRelationCount = 0;
     int unionInvitedCount = 0;
@@ -63,7 +59,7 @@ public:
         {{1, 0.5f}, {0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}}};
 
     /// False for an unknown position or right.
-    static bool isMeetRight(int position, UnionRight right);
+    static bool isMeetRight(UnionPosition position, UnionRight right);
     /// What the alliance's badges count.
     static int waitingCount(const UnionWaiting& waiting);
     // Empty for a right that has none.
@@ -71,10 +67,10 @@ public:
     static std::string getUnionRightTitle(UnionRight right);
 
     /// -1, 0 or 1 as `a` ranks below, with or above `b`.
-    static int compareUnionPosition(int a, int b);
+    static int compareUnionPosition(UnionPosition a, UnionPosition b);
     // An unknown position is shown as a member.
-    static std::string getUnionPositionIcon(int position);
-    static std::string getUnionPositionName(int position);
+    static std::string getUnionPositionIcon(UnionPosition position);
+    static std::string getUnionPositionName(UnionPosition position);
 
     // An unknown number gives the first.
     static std::string getUnionFlagIcon(int icon);

@@ -65,7 +65,7 @@ void addCityHeroes(int count) {
 
 void forgetUnion() {
     data().user.unionId = 0;
-    data().user.unionPos = 0;
+    data().user.unionPos = UnionPosition::Member;
     data().unionInfo.id = 0;
     data().unionInfo.name.clear();
     data().unionInfo.tag.clear();

@@ -28,7 +28,7 @@ struct ExitBattleRespons : Response<"CrossBattle", "exitBattle"> {};
 struct ExitBattleRequest : RequestFor<ExitBattleRespons> {};
 
 struct GetMapRawBlockDataResponse : Response<"CrossBattle", "getMapRawBlockData"> {
-    std::vector<MemWorldGridInfo> blocks;
+    std::vector<MemCrossGridInfo> blocks;
     VT_FIELDS(blocks);
 };
 struct GetMapRawBlockDataRequest : RequestFor<GetMapRawBlockDataResponse> {

@@ -343,7 +343,7 @@ struct TargetFinishRespons : Push<2062> {};
 struct ReceiveNewUnionGiftRespons : Push<2063> {};
 
 struct UnionPositionChangeRespons : Push<2064> {
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     VT_FIELDS(unionPos);
 };
 

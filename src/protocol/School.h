@@ -167,7 +167,7 @@ struct GetStartTroopInfoRequest : RequestFor<GetStartTroopInfoRespons> {
 
 struct GetStartTroopIndoByXYRespons : Response<"Ground", "getStartTroopInfoByXY"> {
     std::optional<MemWorldCityInfo> gridInfo;
-    int gridType = 0;
+    TileKind gridType = TileKind::City;
     int gridLevel = 0;
     bool hasMonster = false;
     VT_FIELDS(gridInfo, gridType, gridLevel, hasMonster);

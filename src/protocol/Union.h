@@ -15,7 +15,7 @@ namespace VTProtocol::Union {
 // Belonging
 
 struct LoadUnionInfoRespons : Response<"Union", "loadUnionInfo"> {
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     MemLoadUnionInfo unionInfo;
     int minGiftTime = 0;
     int relationApplyListCount = 0;

@@ -8,7 +8,7 @@ enum class ChatShareType;
 struct MemCrossMapStrongPointInfo;
 struct MemPvpCampInfo;
 struct MemReport;
-struct MemWorldGridInfo;
+struct MemCrossGridInfo;
 
 /// The ways into the cross-server battle: its map, the screens of its bottom bar and its event window, the dialogs of
 /// the player's troops and of the map's tiles, and the players met there.
@@ -18,7 +18,7 @@ namespace routes {
 /// other tile.
 void showCrossStrongPoint(const MemCrossMapStrongPointInfo& point);
 void showCrossCamp(const MemPvpCampInfo& camp);
-void showCrossWildTile(const MemWorldGridInfo& grid);
+void showCrossWildTile(const MemCrossGridInfo& grid);
 /// Sends a new troop from the player's city `cityId` to the cross-server battle.
 void stationCrossTroop(int cityId, const std::string& cityName);
 /// The rows of the player's troops on the cross-server map, which follow the troop store; null while it cannot be

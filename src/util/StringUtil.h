@@ -9,6 +9,7 @@
 enum class BuildingKind;
 enum class ResourceType;
 enum class StartTroopOrder;
+enum class TileKind;
 enum class TroopState;
 
 /// Counts by id, such as soldiers by kind. In messages it is the text "count,key,value,key,value...".
@@ -66,7 +67,7 @@ public:
     static std::string getRankTypeString(int type);
     static std::string getHeroStateString(int state);
     static std::string getTileStateString(int state);
-    static std::string getTileTypeString(int type);
+    static std::string getTileTypeString(TileKind type);
     /// The number of an unknown order.
     static std::string getTroopTaskString(StartTroopOrder order);
     /// The number of an unknown state.

@@ -89,7 +89,7 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
     };
     for (const auto& c : cases) {
         data.user.state = UserState{c.userState};
-        const MemWorldCityInfo target{.cid = 2, .flag = c.flag};
+        const MemWorldCityInfo target{.cid = 2, .flag = static_cast<CityRelation>(c.flag)};
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 1, &target), c.expected) << &c - cases;
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 2, &target), Error::TargetIsStart);
     }
@@ -171,15 +171,17 @@ TEST_F(RulesTest, AllianceTablesSurviveAnyNumberFromTheServer) {
     EXPECT_TRUE(UnionUtil::isMeetRight(UnionPosition::Leader, UnionRight::ChangeLeader));
     EXPECT_FALSE(UnionUtil::isMeetRight(UnionPosition::ViceLeader, UnionRight::ChangeLeader));
     for (int wild : {-1, 23, std::numeric_limits<int>::max()}) {
-        EXPECT_FALSE(UnionUtil::isMeetRight(wild, UnionRight::Gifts));
+        EXPECT_FALSE(UnionUtil::isMeetRight(UnionPosition{wild}, UnionRight::Gifts));
         EXPECT_FALSE(UnionUtil::isMeetRight(UnionPosition::Leader, UnionRight{wild}));
         EXPECT_EQ(UnionUtil::getUnionFlagColor(wild), UnionUtil::UNION_FLAG_COLORS[0]);
-        EXPECT_EQ(UnionUtil::getUnionPositionName(wild), "Member");
+        EXPECT_EQ(UnionUtil::getUnionPositionName(UnionPosition{wild}), "Member");
         EXPECT_EQ(UnionUtil::getUnionRelationName(wild), "Neutral");
     }
-    std::vector positions{0, 1, 2, 3, 4};
-    std::ranges::sort(positions, [](int a, int b) { return UnionUtil::compareUnionPosition(a, b) < 0; });
-    EXPECT_THAT(positions, ElementsAre(0, 4, 3, 2, 1));
+    using enum UnionPosition;
+    std::vector positions{Member, Leader, ViceLeader, Elder, Officer};
+    std::ranges::sort(positions,
+                      [](UnionPosition a, UnionPosition b) { return UnionUtil::compareUnionPosition(a, b) < 0; });
+    EXPECT_THAT(positions, ElementsAre(Member, Officer, Elder, ViceLeader, Leader));
 
     engine::setRandomSource([] { return 1 << 28; });  // An eighth: 1250.
     EXPECT_EQ(UnionUtil::randomFlagId(), 2'10'10'32'10);

@@ -74,7 +74,7 @@ TEST_F(AllianceAndHeroesTest, LoadingTheAllianceSetsItsBadgesAndKeepsTheLatestGi
 
 TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     data().user.unionId = 3;
-    data().user.unionPos = 2;
+    data().user.unionPos = UnionPosition::ViceLeader;
     data().unionChat.messages.push_back({.chatMessage = "bye"});
     data().applyMemberCount = 3;
     data().applyRelationCount = 2;
@@ -83,7 +83,7 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
     EXPECT_EQ(data().user.unionId, 0);
-    EXPECT_EQ(data().user.unionPos, 0);
+    EXPECT_EQ(data().user.unionPos, UnionPosition::Member);
     EXPECT_TRUE(data().unionChat.messages.empty());
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_leave_union_success")));
     // The alliance's badges go with it.

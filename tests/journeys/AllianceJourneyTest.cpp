@@ -80,7 +80,7 @@ TEST_F(AllianceJourneyTest, APlayerWhoLeftFoundsAnAllianceAndLeadsIt) {
     game.sleep(1);
     EXPECT_EQ(game.text("UnionInfoPanel/scr_back/pnl_info/img_name_back/lbl_union_name"), "[WLF] Wolves of Fenwick");
     EXPECT_EQ(player().user.unionPos, 1);
-    EXPECT_EQ(DataManager::getInstance().user.unionPos, 1);
+    EXPECT_EQ(DataManager::getInstance().user.unionPos, UnionPosition::Leader);
 }
 
 TEST_F(AllianceJourneyTest, AViceLeaderPromotesAMemberAndRemovesAnother) {
@@ -226,7 +226,7 @@ TEST_F(AllianceJourneyTest, AnApplicationIsKeptWithdrawnAndAcceptedAndTheEntered
     });
     game.wait("UnionDialog/UnionInfoPanel");
     game.sleep(1);
-    EXPECT_EQ(DataManager::getInstance().user.unionPos, 0);
+    EXPECT_EQ(DataManager::getInstance().user.unionPos, UnionPosition::Member);
     EXPECT_NE(player().user.unionId, 0);
 }
 

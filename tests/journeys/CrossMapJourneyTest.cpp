@@ -59,7 +59,7 @@ TEST_F(CrossMapJourneyTest, EnterSeeTheBlocksAndDetailsPanNoFurtherThanTheEdgeSh
         const CrossBattleTile* province = ground.tileOf(20'020);
         return province && province->isInfoLoaded();
     });
-    EXPECT_EQ(ground.tileOf(20'020)->getCityInfo().type, static_cast<int>(CrossTileType::Province));
+    EXPECT_EQ(ground.tileOf(20'020)->getCityInfo().type, CrossTileType::Province);
     game.sleep(0.3);
     EXPECT_NE(ground.nameOf(20'020), nullptr);
     EXPECT_EQ(game.text(kLocation), "(20, 20)");

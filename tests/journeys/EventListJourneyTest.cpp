@@ -96,8 +96,9 @@ TEST_F(EventListJourneyTest, TheFestivalsButtonOpensItsOwnEventsWithThePlayersTi
     game.waitUntil("the festival's events",
                    [] { return !ViewController::getInstance().getDialog<OneYearEventDialog>()->events().empty(); });
     const auto& events = ViewController::getInstance().getDialog<OneYearEventDialog>()->events();
-    EXPECT_TRUE(std::ranges::all_of(events, [](const MemEventItem& event) { return event.type > 1100; }))
-        << "the festival's own events only";
+    EXPECT_TRUE(std::ranges::all_of(events, [](const MemEventItem& event) {
+        return static_cast<int>(event.type) > 1100;
+    })) << "the festival's own events only";
     EXPECT_EQ(game.text("OneYearEventDialog/img_title_back/img_ticket_back/lbl_ticket"), "1250");
     EXPECT_THAT(game.text("OneYearEventDialog/img_count_back/lbl_processing_title"),
                 testing::EndsWith("/" + std::to_string(events.size())));

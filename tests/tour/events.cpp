@@ -61,7 +61,7 @@ void showDetail(int type, const char* name) {
                              .eventName = name,
                              .id = type,
                              .starttime = now - 3600,
-                             .type = type,
+                             .type = static_cast<EventType>(type),
                              .rules = sandbox::eventRules(type)},
                             EventEntranceType::EventList);
 }
@@ -82,7 +82,7 @@ std::vector<MemSoldierKillUnionMemberItem> members() {
     for (int place = 1; place <= 14; ++place)
         members.push_back({.battleScore = 4'000'000'000 - place * 210'000'000LL,
                            .name = place == 3 ? data().user.name : "Lord " + std::to_string(place),
-                           .unionPos = place == 1 ? 1 : 4});
+                           .unionPos = place == 1 ? UnionPosition::Leader : UnionPosition::Officer});
     return members;
 }
 

@@ -9,8 +9,6 @@ using tour::From;
 
 namespace {
 
-constexpr int kForest = 3;
-
 void showWorld() {
     routes::loadGround(CitySceneType::World);
 }
@@ -56,7 +54,8 @@ const tour::Feature feature("world_places",
                                      showWorld();
                                      const TilePosition place{home().x + 4, home().y};
                                      routes::showFavoriteEdit(
-                                         {.wid = place.gridId(), .type = kForest, .level = 6, .province = 8}, nullptr);
+                                         {.wid = place.gridId(), .type = TileKind::Forest, .level = 6, .province = 8},
+                                         nullptr);
                                  },
                                  {},
                                  From::City,

@@ -22,13 +22,17 @@ void showWorld() {
 }
 
 MemWorldGridInfo tile(int x, int y, int type, int level, int ownercid = 0) {
-    return {.wid = TilePosition{x, y}.gridId(), .type = type, .ownercid = ownercid, .level = level, .province = 8};
+    return {.wid = TilePosition{x, y}.gridId(),
+            .type = static_cast<TileKind>(type),
+            .ownercid = ownercid,
+            .level = level,
+            .province = 8};
 }
 
 MemWorldCityInfo rival() {
     return {.cid = TilePosition{262, 248}.tileId(),
             .cityName = "Wyndhold",
-            .flag = 3,
+            .flag = CityRelation::Neutral,
             .prestige = 31'400,
             .uid = 1200,
             .unionName = "Iron Wolves",
@@ -43,7 +47,7 @@ MemWorldCityInfo ownHolder() {
     const DataManager& data = DataManager::getInstance();
     return {.cid = data.getCurrentCityId(),
             .cityName = data.city.name,
-            .flag = 0,
+            .flag = CityRelation::Own,
             .prestige = data.user.prestige,
             .uid = data.user.uid,
             .unionName = data.unionInfo.name,
@@ -63,8 +67,8 @@ void showShireTile() {
     showWorld();
     const MemWorldCityInfo shire{.cid = TilePosition{300, 300}.tileId(),
                                  .cityName = "Shire of Emberfield",
-                                 .flag = 5,
-                                 .type = 2,
+                                 .flag = CityRelation::System,
+                                 .type = CityType::Shire,
                                  .uid = 895,
                                  .cityLevel = 1};
     routes::showTileInfo(tile(300, 300, 0, 1, shire.cid), &shire, kScreenMiddle);

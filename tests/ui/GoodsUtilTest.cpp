@@ -94,7 +94,7 @@ TEST_F(GoodsUtilTest, EveryCodeGivesAPictureThatExistsOrNone) {
             EventUtil::getItemEventIcon(EventType{code}, EventEntranceType::AnniversaryList),
             EventUtil::getEventScoreRewardIcon(code),
             UnionUtil::getUnionRightIcon(UnionRight{code}),
-            UnionUtil::getUnionPositionIcon(code),
+            UnionUtil::getUnionPositionIcon(UnionPosition{code}),
             UnionUtil::getUnionFlagIcon(code),
             UnionUtil::getUnionRelationIcon(code),
             VipUtil::getBigVipLevelImage(code),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/events/BusEvent.h"
+#include "data/kinds/World.h"
 
 struct MemCityField;
 struct MemGatherInfo;
@@ -21,7 +22,7 @@ using WorldLocationsToggled = BusEvent<33>;
 using WorldTroopsChanged = BusEvent<34>;
 using WorldBlocksRequested = BusEvent<63>;
 using WorldBlocksReceived = BusEvent<64>;
-using GovernedRegionShown = BusEvent<103, void(int cityId, int cityType)>;
+using GovernedRegionShown = BusEvent<103, void(int cityId, CityType cityType)>;
 using GovernedRegionHidden = BusEvent<104>;
 using FavoriteTargetChosen = BusEvent<128, void(int tileId)>;
 using FieldDiscarded = BusEvent<130, void(const MemCityField&)>;

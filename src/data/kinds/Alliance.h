@@ -9,3 +9,6 @@ enum class UnionHelpType { Building = 1, Demolition = 2, Research = 3 };
 constexpr bool isBuildingHelp(UnionHelpType type) {
     return type == UnionHelpType::Building || type == UnionHelpType::Demolition;
 }
+
+/// A member's position in the alliance (`unionPos`). Above the member, a smaller number ranks higher.
+enum class UnionPosition { Member = 0, Leader = 1, ViceLeader = 2, Elder = 3, Officer = 4 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Kinds.h"
+#include "data/kinds/Alliance.h"
 #include "data/kinds/Chat.h"
 #include "data/records/Battle.h"
 #include "data/records/Equipment.h"
@@ -76,7 +77,7 @@ struct MemChatMessageItem {
     int unionFlag = 0;
     ChatShareType shareType{};
     ChatChannelType channel{};
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     int serverId = 0;
     int vipLevel = 0;
     int officepos = 0;

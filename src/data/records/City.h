@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/kinds/World.h"
 #include "util/json/Fields.h"
 
 /// The current city.
@@ -14,7 +15,7 @@ struct MemCity {
     std::string name;
     int province = 0;
     int state = 0;
-    int type = 0;
+    CityType type = CityType::Player;
     int uid = 0;
     int currentCityHeroCount = 0;
     int currentCityCaptiveHeroCount = 0;
@@ -72,7 +73,7 @@ struct MemCityShortInfo {
     int peopleMax = 0;
     int province = 0;
     int state = 0;
-    int type = 0;
+    CityType type = CityType::Player;
     int moveCityType = 0;
     int govermentLevel = 0;
     VT_FIELDS(chiefname, cid, morale, moveCityEndTime, complaint, name, people, peopleMax, province, state, type,
@@ -88,7 +89,7 @@ struct CityListInfo {
     std::string name;
     int province = 0;
     int state = 0;
-    int type = 0;
+    CityType type = CityType::Player;
     int uid = 0;
     VT_FIELDS(chiefhid, cid, name, province, state, type, uid);
 

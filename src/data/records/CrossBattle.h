@@ -6,7 +6,9 @@
 #include <string>
 
 #include "data/Kinds.h"
+#include "data/kinds/World.h"
 #include "data/records/Hero.h"
+#include "data/records/World.h"
 #include "util/json/Fields.h"
 
 /// The player's own standing.
@@ -108,11 +110,25 @@ struct MemCrossBattleStrongPointTroopInfo {
     void onDecode(const Json::Value& object);
 };
 
+/// The state of one tile of the map, as its blocks send it; the world map's tile record with the map's own kinds.
+struct MemCrossGridInfo {
+    int wid = 0;
+    CrossTileType type = CrossTileType::City;
+    int ownercid = 0;
+    int state = 0;
+    int level = 0;
+    int maxLevel = 0;
+    std::int64_t updatetime = 0;
+    int province = 0;
+    MemWorldGridMonsters monsters;
+    VT_FIELDS(wid, type, ownercid, state, level, maxLevel, json::as<int>(updatetime), province, monsters);
+};
+
 /// A strong point of the map.
 struct MemCrossMapStrongPointInfo {
     std::string name;
     int cid = 0;
-    int type = 0;
+    CrossTileType type = CrossTileType::City;
     int troopCount = 0;
     int serverId = 0;
     VT_FIELDS(name, cid, type, troopCount, serverId);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Events.h"
 #include "data/records/Equipment.h"
 #include "data/records/Goods.h"
 #include "data/records/Hero.h"
@@ -20,7 +21,7 @@ struct MemEventItem {
     int everyDay = 0;
     int id = 0;
     int starttime = 0;
-    int type = 0;
+    EventType type = EventType{};
     int valid = 0;
     std::string rules;
     VT_FIELDS(dayOfWeek, description, endtime, eventName, everyDay, id, starttime, type, valid, rules);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/kinds/Alliance.h"
 #include "util/json/Fields.h"
 
 /// A player row of the ranking windows.
@@ -113,7 +114,7 @@ struct MemPvpUnionRankItemInfo {
 struct MemSoldierKillUnionMemberItem {
     std::int64_t battleScore = 0;
     std::string name;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     VT_FIELDS(battleScore, name, unionPos);
 };
 

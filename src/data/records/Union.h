@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/kinds/Alliance.h"
 #include "data/records/Goods.h"
 #include "data/records/Rank.h"
 #include "util/json/Fields.h"
@@ -171,7 +172,7 @@ struct MemUnionMemberInfo {
     int state = 0;
     int uid = 0;
     int union_id = 0;
-    int union_pos = 0;
+    UnionPosition union_pos = UnionPosition::Member;
     int warprestige = 0;
     VT_FIELDS(cityCount, face, flagchar, group, lastcid, lastupdate, money, name, nobility, officepos, passport,
               passtype, peopleCount, prestige, rank, regtime, sex, state, uid, union_id, union_pos, warprestige);
@@ -213,7 +214,7 @@ struct MemUnionHelpListItem {
     std::string helpName;
     int level = 0;
     std::string userName;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     int face = 0;
     int maxHelpCount = 0;
     VT_FIELDS(id, uid, type, helpCount, helpName, level, userName, unionPos, face, maxHelpCount);
@@ -264,7 +265,7 @@ struct MemUnionReportListItem {
     std::string happencity;
     int id = 0;
     std::string memberName;
-    int memberPos = 0;
+    UnionPosition memberPos = UnionPosition::Member;
     int origincid = 0;
     std::string origincity;
     int time = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/Alliance.h"
 #include "data/kinds/UserState.h"
 #include "data/records/Goods.h"
 #include "util/json/Fields.h"
@@ -31,7 +32,7 @@ struct MemUser {
     UserState state = UserState::Normal;
     int uid = 0;
     int unionId = 0;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     int warprestige = 0;
     VT_FIELDS(face, flagchar, group, lastcid, locale, money, paymoney, name, nobility, officepos, passport, passtype,
               prestige, rank, regtime, gender, state, uid, unionId, unionPos, warprestige);
@@ -50,7 +51,7 @@ struct MemUserDetail {
     int face = 0;
     std::string unionTag;
     std::string unionName;
-    int unionPos = 0;
+    UnionPosition unionPos = UnionPosition::Member;
     int unionRank = 0;
     int unionId = 0;
     int uid = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/kinds/World.h"
 #include "util/json/Fields.h"
 
 /// The monster on a tile.
@@ -18,7 +19,7 @@ struct MemWorldGridMonsters {
 /// The state of one tile.
 struct MemWorldGridInfo {
     int wid = 0;
-    int type = 0;
+    TileKind type = TileKind::City;
     int ownercid = 0;
     int state = 0;
     int level = 0;
@@ -33,11 +34,11 @@ struct MemWorldGridInfo {
 struct MemWorldCityInfo {
     int cid = 0;
     std::string cityName;
-    int flag = 0;
+    CityRelation flag = CityRelation::Own;
     std::string flagchar;
     int unionFlag = 0;
     int prestige = 0;
-    int type = 0;
+    CityType type = CityType::Player;
     int uid = 0;
     std::string unionName;
     int unionId = 0;
@@ -76,7 +77,7 @@ struct MemProvinceInfo {
 struct MemMyCityFavour {
     int cid = 0;
     std::string name;
-    int cityType = 0;
+    CityType cityType = CityType::Player;
     int level = 0;
     VT_FIELDS(cid, name, cityType, level);
 };
@@ -87,9 +88,9 @@ struct MemWildFavour {
     int uid = 0;
     int cid = 0;
     std::string name;
-    int type = 0;
+    TileKind type = TileKind::City;
     int level = 0;
-    int cityType = 0;
+    CityType cityType = CityType::Player;
     VT_FIELDS(id, uid, cid, name, type, level, cityType);
 
     /// 1 to 3, or 0 for a place without a mark.
@@ -105,7 +106,7 @@ struct MemCityField {
     int ownercid = 0;
     int province = 0;
     int state = 0;
-    int type = 0;
+    TileKind type = TileKind::City;
     int updatetime = 0;
     int wid = 0;
     int gatherStarttime = 0;

@@ -21,16 +21,12 @@ constexpr int kMostBadge = 99;
 /// The information tab's entries are the rights up to the leaving, in this order.
 constexpr int kLastEntry = static_cast<int>(UnionRight::Leave);
 
-using UnionPosition::Elder;
-using UnionPosition::Leader;
-using UnionPosition::Member;
-using UnionPosition::Officer;
-using UnionPosition::ViceLeader;
+using enum UnionPosition;
 
 /// The three changes offered for each position, by target; positive is a promotion.
 struct Offer {
-    int position;
-    std::array<int, 3> targets;
+    UnionPosition position;
+    std::array<UnionPosition, 3> targets;
     std::array<bool, 3> promotions;
 };
 constexpr std::array<Offer, 4> kOffers{{
@@ -42,7 +38,7 @@ constexpr std::array<Offer, 4> kOffers{{
 
 }  // namespace
 
-std::vector<UnionRight> entriesOf(int position) {
+std::vector<UnionRight> entriesOf(UnionPosition position) {
     std::vector<UnionRight> entries;
     for (int right = 0; right <= kLastEntry; ++right) {
         if (UnionUtil::isMeetRight(position, static_cast<UnionRight>(right)))
@@ -84,7 +80,7 @@ MemberGroups groupMembers(const std::vector<MemUnionMemberInfo>& list) {
     return groups;
 }
 
-int positionOf(UnionMemberPanelType type) {
+UnionPosition positionOf(UnionMemberPanelType type) {
     switch (type) {
         case UnionMemberPanelType::Leaders: return ViceLeader;
         case UnionMemberPanelType::Elders: return Elder;
@@ -102,20 +98,20 @@ float gridHeight(int count, float rowHeight, float viewHeight) {
     return std::max(static_cast<float>((std::max(count, 0) + 1) / 2) * rowHeight, viewHeight);
 }
 
-std::optional<std::array<PositionChange, 3>> positionChanges(int position, int mine) {
+std::optional<std::array<PositionChange, 3>> positionChanges(UnionPosition position, UnionPosition mine) {
     const auto offer = std::find_if(kOffers.begin(), kOffers.end(),
                                     [position](const Offer& each) { return each.position == position; });
     if (offer == kOffers.end()) return std::nullopt;
     const bool above = mayActOn(position, mine);
     std::array<PositionChange, 3> changes;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const int target = offer->targets[i];
+        const UnionPosition target = offer->targets[i];
         changes[i] = {target, offer->promotions[i], above && UnionUtil::compareUnionPosition(mine, target) > 0};
     }
     return changes;
 }
 
-bool mayActOn(int position, int mine) {
+bool mayActOn(UnionPosition position, UnionPosition mine) {
     return UnionUtil::compareUnionPosition(mine, position) > 0;
 }
 
@@ -272,7 +268,7 @@ MemReport reportOfLine(const MemUnionReportListItem& line) {
             .battleid = 0};
 }
 
-std::optional<std::string_view> buyRefusal(int position, int stock, long long myScore, int price) {
+std::optional<std::string_view> buyRefusal(UnionPosition position, int stock, long long myScore, int price) {
     if (!UnionUtil::isMeetRight(position, UnionRight::BuyGoods)) return "union_ui_shop_buy_right_limit";
     if (stock <= 0) return "union_ui_shop_stocks_limit";
     if (myScore < price) return "union_ui_shop_my_score_limit";

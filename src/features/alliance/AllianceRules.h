@@ -22,7 +22,7 @@ inline constexpr int kUnionTabCount = 4;
 enum class UnionMemberPanelType { Leaders = 0, Elders = 1, Officers = 2, Members = 3 };
 
 /// The information tab's entries that `position` holds, in their order.
-std::vector<UnionRight> entriesOf(int position);
+std::vector<UnionRight> entriesOf(UnionPosition position);
 /// The rights that the rights sheet lists.
 inline constexpr std::array<UnionRight, 12> kSheetRights{
     UnionRight::Applications, UnionRight::Invitations, UnionRight::SetPositions,       UnionRight::Share,
@@ -47,7 +47,7 @@ struct MemberGroups {
 /// With two leaders the last one counts; an unknown position is in no group.
 MemberGroups groupMembers(const std::vector<MemUnionMemberInfo>& list);
 /// The position whose members a list group shows.
-int positionOf(UnionMemberPanelType type);
+UnionPosition positionOf(UnionMemberPanelType type);
 
 /// Row `index` of a two-column grid whose top is at `top`: its lower left corner.
 engine::Vec2 gridCell(int index, engine::Size cell, float left, float top);
@@ -56,16 +56,16 @@ float gridHeight(int count, float rowHeight, float viewHeight);
 
 /// One of the member card's position changes.
 struct PositionChange {
-    int target = 0;
+    UnionPosition target = UnionPosition::Member;
     bool promotion = false;
     /// Whether the player's own position may make it.
     bool usable = false;
 };
 /// The three changes for a member at `position`, as the player at `mine` may make them; none for the leader or an
 /// unknown position.
-std::optional<std::array<PositionChange, 3>> positionChanges(int position, int mine);
+std::optional<std::array<PositionChange, 3>> positionChanges(UnionPosition position, UnionPosition mine);
 /// Whether the player may remove at all: only one who ranks above the member.
-bool mayActOn(int position, int mine);
+bool mayActOn(UnionPosition position, UnionPosition mine);
 
 /// "Online", or how long ago the member was last about.
 std::string lastSeenText(int lastUpdate, long long now);
@@ -140,7 +140,7 @@ MemReport reportOfLine(const MemUnionReportListItem& line);
 /// The shop's goods tabs; 0 is none chosen yet.
 enum class UnionShopGoodType { None = 0, Speedups = 1, Resources = 2, War = 3, Treasures = 4, Heroes = 5 };
 /// Why a buy may not be sent, as a text key, or none.
-std::optional<std::string_view> buyRefusal(int position, int stock, long long myScore, int price);
+std::optional<std::string_view> buyRefusal(UnionPosition position, int stock, long long myScore, int price);
 /// What stocking `count` pieces costs the alliance.
 long long stockCost(int count, int price);
 

@@ -289,7 +289,8 @@ void ChooseFlagDialog::setPart(FlagPart part, int value) {
 }
 
 int ChooseFlagDialog::getFlagSubId(int part) const {
-    return part >= 0 && part <= static_cast<int>(FlagPart::IconColor) ? partOf(parts_, static_cast<FlagPart>(part)) : 0;
+    const auto flagPart = static_cast<FlagPart>(part);
+    return part >= 0 && flagPart <= FlagPart::IconColor ? partOf(parts_, flagPart) : 0;
 }
 
 void ChooseFlagDialog::randomFlag() {

@@ -119,7 +119,7 @@ void ManageUnionApplyDialog::bind() {
 }
 
 void ManageUnionApplyDialog::prepareShow(int prestigeLimitOn, int leastPrestige, int freeJoin) {
-    const int position = data().user.unionPos;
+    const UnionPosition position = data().user.unionPos;
     const bool setsPrestige = UnionUtil::isMeetRight(position, UnionRight::SetMinimumPrestige);
     limit_->setTouchEnabled(setsPrestige);
     input_->setEditEnable(setsPrestige);

@@ -183,7 +183,7 @@ void UnionInfoPanel::prepareShow() {
     });
 }
 
-void UnionInfoPanel::refresh(const MemLoadUnionInfo& info, int position) {
+void UnionInfoPanel::refresh(const MemLoadUnionInfo& info, UnionPosition position) {
     info_ = info;
     position_ = position;
     const std::string at = "scr_back/pnl_info/";
@@ -194,7 +194,7 @@ void UnionInfoPanel::refresh(const MemLoadUnionInfo& info, int position) {
     setText(at + "img_info_back/lbl_rank", StringUtil::formatIntWithComma(info.rank));
     setText(at + "img_info_back/lbl_prestige", StringUtil::formatIntWithComma(info.prestige));
     setImage(at + "pnl_right_back/img_pos_icon", UnionUtil::getUnionPositionIcon(position));
-    setText(at + "pnl_right_back/lbl_pos_name", trAtOrUnknown("union_position", position));
+    setText(at + "pnl_right_back/lbl_pos_name", trAtOrUnknown("union_position", static_cast<int>(position)));
     if (flag_) {
         flag_->setFlagId(info.flag);
         flag_->setVisible(true);
@@ -294,7 +294,7 @@ void UnionRightDetailDialog::bind() {
     closeOn("img_back/btn_close");
 }
 
-void UnionRightDetailDialog::prepareShow(int position) {
+void UnionRightDetailDialog::prepareShow(UnionPosition position) {
     setText("img_back/lbl_position", UnionUtil::getUnionPositionName(position));
     Widget* rows = find<Widget>("img_back/pnl_back");
     if (!rows) return;

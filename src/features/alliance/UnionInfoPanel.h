@@ -50,20 +50,20 @@ public:
     void onClick(UnionRight right);
 
     const MemLoadUnionInfo& shown() const { return info_; }
-    int position() const { return position_; }
+    UnionPosition position() const { return position_; }
     const std::vector<UnionInfoRightItem*>& entries() const { return entries_; }
 
 protected:
     void bind() override;
 
 private:
-    void refresh(const MemLoadUnionInfo& info, int position);
+    void refresh(const MemLoadUnionInfo& info, UnionPosition position);
     void showAnnouncement();
     void refreshPositionRight();
     long long valueOf(UnionRight right) const;
 
     MemLoadUnionInfo info_;
-    int position_ = 0;
+    UnionPosition position_ = UnionPosition::Member;
     int relationQueueCount_ = 0;
     int relationApplyCount_ = 0;
     int giftCount_ = 0;
@@ -82,7 +82,7 @@ private:
 class UnionRightDetailDialog : public SlideDialog {
 public:
     UnionRightDetailDialog();
-    void prepareShow(int position);
+    void prepareShow(UnionPosition position);
 
 protected:
     void bind() override;

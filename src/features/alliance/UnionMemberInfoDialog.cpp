@@ -93,12 +93,12 @@ void UnionMemberInfoDialog::refresh() {
     const int nobility = user.nobilityId >= 0 && user.nobilityId < kNobilityIcons ? user.nobilityId : 0;
     setImage("img_back/img_nobility",
              fmt::format("KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_{}.png", nobility));
-    setText("img_back/lbl_position", trAtOrUnknown("union_position", user.unionPos));
+    setText("img_back/lbl_position", trAtOrUnknown("union_position", static_cast<int>(user.unionPos)));
     setUsable("img_back/btn_whisper", user.name != data().user.name);
     dealChangePositionOption(user.name, user.unionPos);
 }
 
-void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, int position) {
+void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, UnionPosition position) {
     for (const char* button : kChangeButtons) setShown(button, true), setUsable(button, true);
     setShown(kFire, true);
     setUsable(kFire, true);
@@ -113,7 +113,7 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, in
         }
         return;
     }
-    const int mine = data().user.unionPos;
+    const UnionPosition mine = data().user.unionPos;
     const auto changes = positionChanges(position, mine);
     if (!changes) return;
     for (std::size_t i = 0; i < changes->size(); ++i) {
@@ -128,8 +128,8 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, in
 }
 
 void UnionMemberInfoDialog::changePosition(int button) {
-    const int target = targets_[static_cast<std::size_t>(button)];
-    request(VTProtocol::Union::SetUnionProvicyRequest{.targetUid = uid_, .position = target},
+    const UnionPosition target = targets_[static_cast<std::size_t>(button)];
+    request(VTProtocol::Union::SetUnionProvicyRequest{.targetUid = uid_, .position = static_cast<int>(target)},
             [this](const VTProtocol::Union::SetUnionProvicyRespons&) {
                 if (UnionMemberPanel* members = memberTab()) members->changePosition();
                 hideDialog();

@@ -14,10 +14,10 @@ public:
 
     void prepareShow(int uid);
     /// Sets the buttons for a member of that name and position; the row calls it before the details come.
-    void dealChangePositionOption(const std::string& name, int position);
+    void dealChangePositionOption(const std::string& name, UnionPosition position);
 
     const MemUserDetail& details() const { return details_; }
-    const std::array<int, 3>& targets() const { return targets_; }
+    const std::array<UnionPosition, 3>& targets() const { return targets_; }
 
 protected:
     void bind() override;
@@ -30,5 +30,5 @@ private:
 
     int uid_ = 0;
     MemUserDetail details_;
-    std::array<int, 3> targets_{};
+    std::array<UnionPosition, 3> targets_{};
 };

@@ -44,20 +44,20 @@ EmptyListViewPanel* makeEmpty(GameWidget& owner, Vec2 centre, int z) {
     return empty;
 }
 
-void showEmptyGroup(EmptyListViewPanel& empty, bool shown, int position) {
+void showEmptyGroup(EmptyListViewPanel& empty, bool shown, UnionPosition position) {
     empty.setEnabled(shown);
     if (shown) empty.setContentOnly(tr("union_ui_member_empty", UnionUtil::getUnionPositionName(position)));
 }
 
 }  // namespace
 
-void showRightsOf(int position) {
+void showRightsOf(UnionPosition position) {
     openDialog<UnionRightDetailDialog>(position);
 }
 
 // ---- A row
 
-UnionMemberItem::UnionMemberItem(int position)
+UnionMemberItem::UnionMemberItem(UnionPosition position)
     : GameWidget("KarthaneUI/game_main_ui_union_dlg_member_pnl_leader_item.json"), position_(position) {}
 
 void UnionMemberItem::bind() {
@@ -79,15 +79,15 @@ void UnionMemberItem::bind() {
 
 void UnionMemberItem::prepareShow(const MemUnionMemberInfo& member) {
     member_ = member;
-    const int position = member.union_pos;
+    const UnionPosition position = member.union_pos;
     const bool ranked = position >= UnionPosition::Leader && position <= UnionPosition::Officer;
     setShown("img_leader_icon", ranked);
     setShown("img_position_top", ranked);
     setContentSize({size().width, position == UnionPosition::Member ? kMemberRowHeight : kRankedRowHeight});
     if (ranked) {
         setImage("img_leader_icon", UnionUtil::getUnionPositionIcon(position));
-        setImage("img_position_top",
-                 fmt::format("KarthaneUI/union_ui/union_ui_member_item_back_{}.png", kRowBacks[position - 1]));
+        setImage("img_position_top", fmt::format("KarthaneUI/union_ui/union_ui_member_item_back_{}.png",
+                                                 kRowBacks[static_cast<int>(position) - 1]));
     }
     setText("lbl_name", member.name);
     if (auto* face = find<UserFace>("pnl_face")) face->refresh(member.face);
@@ -154,7 +154,7 @@ void UnionMemberNormalPanel::bind() {
     scheduleUpdate();
 }
 
-void UnionMemberNormalPanel::prepareShow(const std::vector<MemUnionMemberInfo>& members, int position) {
+void UnionMemberNormalPanel::prepareShow(const std::vector<MemUnionMemberInfo>& members, UnionPosition position) {
     members_ = members;
     position_ = position;
     scroll_->jumpToTop();

@@ -12,7 +12,7 @@ class EmptyListViewPanel;
 /// One member: position marks, avatar, name, cities, prestige and when last about. A tap opens his card.
 class UnionMemberItem : public GameWidget {
 public:
-    explicit UnionMemberItem(int position = 0);
+    explicit UnionMemberItem(UnionPosition position = UnionPosition::Member);
     void prepareShow(const MemUnionMemberInfo& member);
     const MemUnionMemberInfo& member() const { return member_; }
 
@@ -20,7 +20,7 @@ protected:
     void bind() override;
 
 private:
-    int position_;
+    UnionPosition position_;
     MemUnionMemberInfo member_;
 };
 
@@ -45,7 +45,7 @@ private:
 class UnionMemberNormalPanel : public GameWidget {
 public:
     UnionMemberNormalPanel() : GameWidget("KarthaneUI/game_main_ui_union_dlg_member_pnl_member.json") {}
-    void prepareShow(const std::vector<MemUnionMemberInfo>& members, int position);
+    void prepareShow(const std::vector<MemUnionMemberInfo>& members, UnionPosition position);
     const std::vector<UnionMemberItem*>& rows() const { return rows_; }
 
     void update(float dt) override;
@@ -58,7 +58,7 @@ private:
     void showVisible();
 
     std::vector<MemUnionMemberInfo> members_;
-    int position_ = 0;
+    UnionPosition position_ = UnionPosition::Member;
     std::vector<UnionMemberItem*> rows_;
     std::deque<std::size_t> waiting_;
     engine::ScrollView* scroll_ = nullptr;
@@ -96,4 +96,4 @@ private:
 };
 
 /// Opens the rights sheet of a position.
-void showRightsOf(int position);
+void showRightsOf(UnionPosition position);

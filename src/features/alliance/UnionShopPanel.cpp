@@ -37,7 +37,7 @@ constexpr int kLogPage = 10;
 constexpr int kBuyLogType = 1;
 constexpr int kMostPieces = 3;
 
-int myPosition() {
+UnionPosition myPosition() {
     return DataManager::getInstance().user.unionPos;
 }
 

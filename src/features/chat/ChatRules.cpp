@@ -50,8 +50,8 @@ std::string escaped(std::string_view text) {
 ResourceType requestedType(int code) {
     constexpr int kRequestedGold = 5;
     if (code == kRequestedGold) return ResourceType::Gold;
-    const bool known = code >= static_cast<int>(ResourceType::Food) && code <= static_cast<int>(ResourceType::Iron);
-    return known ? static_cast<ResourceType>(code) : ResourceType::None;
+    const auto kind = static_cast<ResourceType>(code);
+    return kind >= ResourceType::Food && kind <= ResourceType::Iron ? kind : ResourceType::None;
 }
 
 std::string packetGoodsOf(const MemGood& goods) {

@@ -145,8 +145,8 @@ public:
         }
         setShown("imageview_city_icon", true);
         setShown("img_number_back", true);
-        const std::string icon =
-            cityPlaces::cityIcon(entry.type, entry.govermentLevel, DataManager::getInstance().user.uid);
+        const std::string icon = cityPlaces::cityIcon(static_cast<int>(entry.type), entry.govermentLevel,
+                                                      DataManager::getInstance().user.uid);
         if (!icon.empty()) setImage("imageview_city_icon", icon);
         setText("imageview_city_icon/lbl_cityname", entry.cityName);
         setText("img_number_back/lbl_use_count",

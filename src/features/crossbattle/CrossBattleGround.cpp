@@ -56,8 +56,8 @@ constexpr const char* kSheets[] = {"Images/world_tilemap.plist", "Images/common_
 
 enum Z { BackdropZ = 0, TilesZ = 1, TroopsZ = 2, LocationsZ = 3, NamesZ = 4, EdgesZ = 5, MoverZ = 100 };
 
-bool isType(const MemWorldGridInfo& grid, CrossTileType type) {
-    return grid.type == static_cast<int>(type);
+bool isType(const MemCrossGridInfo& grid, CrossTileType type) {
+    return grid.type == type;
 }
 
 /// The four tiles of a capital, its main tile first.
@@ -318,8 +318,8 @@ void CrossBattleGround::prepareShowKnownSea() {
     }
 }
 
-void CrossBattleGround::refreshGridInfos(const std::vector<MemWorldGridInfo>& grids) {
-    for (const MemWorldGridInfo& grid : grids) {
+void CrossBattleGround::refreshGridInfos(const std::vector<MemCrossGridInfo>& grids) {
+    for (const MemCrossGridInfo& grid : grids) {
         const TilePosition tile = TilePosition::fromGridId(grid.wid);
         // A record of a place off the map has no tile to stand on.
         if (grid.wid == 0 || !map::isOnMap(tile)) continue;
@@ -421,7 +421,7 @@ void CrossBattleGround::drawQueued() {
     bool added = false;
     for (int pick = 0; pick < kRecordsPerFrame && !grids_.empty(); ++pick) {
         const auto at = grids_.begin() + static_cast<std::ptrdiff_t>(pickIndex(grids_.size(), 0));
-        const MemWorldGridInfo grid = *at;
+        const MemCrossGridInfo grid = *at;
         grids_.erase(at);
         if (CrossBattleTile* tile = tileOf(widToTileId(grid.wid))) {
             tile->prepareShow(grid);
@@ -469,7 +469,7 @@ CrossBattleTile* CrossBattleGround::tileOf(int tileId) const {
     return found == tiles_.end() ? nullptr : found->second;
 }
 
-void CrossBattleGround::addTile(const MemWorldGridInfo& grid) {
+void CrossBattleGround::addTile(const MemCrossGridInfo& grid) {
     const TilePosition position = TilePosition::fromGridId(grid.wid);
     CrossBattleTile* tile =
         CrossBattleTile::createWithSpriteFrameName(kFirstFrames[(position.x + position.y) % 2 == 0 ? 0 : 1]);

@@ -106,7 +106,7 @@ private:
     void handleMove();
     void sendNextBlocksRequest();
     void prepareShowKnownSea();
-    void refreshGridInfos(const std::vector<MemWorldGridInfo>& grids);
+    void refreshGridInfos(const std::vector<MemCrossGridInfo>& grids);
     void sendNextStrongPointInfoRequest();
     void sendNextCampInfoRequest();
     void forceRefreshAllBlocks();
@@ -118,7 +118,7 @@ private:
     void attachQueued(std::deque<Record>& queue);
 
     // Tiles
-    void addTile(const MemWorldGridInfo& grid);
+    void addTile(const MemCrossGridInfo& grid);
     void removeTileByWid(int wid);
     void removeBlock(int blockId);
     void insertBigCity(int mainTileId);
@@ -155,11 +155,11 @@ private:
     std::set<int> requestedPoints_;
     std::set<int> pendingCamps_;
     std::set<int> requestedCamps_;
-    std::deque<MemWorldGridInfo> grids_;
+    std::deque<MemCrossGridInfo> grids_;
     std::deque<MemCrossMapStrongPointInfo> points_;
     std::deque<MemPvpCampInfo> camps_;
     std::unordered_map<int, int> bigCities_;
-    std::map<int, MemWorldGridInfo> sea_;
+    std::map<int, MemCrossGridInfo> sea_;
 
     std::unordered_map<int, engine::BitmapTextNode*> names_;
     std::unordered_map<int, std::vector<CrossBattleAdgeItem*>> edges_;

@@ -74,7 +74,7 @@ void CrossBattleGround::refreshAllName() {
 
 void CrossBattleGround::addName(const CrossBattleTile& tile) {
     const int id = tile.tileId();
-    const bool camp = tile.type() == static_cast<int>(CrossTileType::Camp);
+    const bool camp = tile.type() == CrossTileType::Camp;
     if (!camp && !cross_map::isStrongPoint(tile.type())) return removeName(id);
     BitmapTextNode*& label = names_[id];
     if (!label) {

@@ -59,9 +59,9 @@ constexpr std::array<Side, 4> kSides{{
 
 namespace cross_map {
 
-std::string tileFrame(int type, int level) {
+std::string tileFrame(CrossTileType type, int level) {
     for (const Look& look : kLooks) {
-        if (static_cast<int>(look.type) != type) continue;
+        if (look.type != type) continue;
         return look.levelled ? fmt::format(fmt::runtime(look.frame), level) : std::string(look.frame);
     }
     return {};
@@ -77,7 +77,7 @@ CrossBattleTile* CrossBattleTile::createWithSpriteFrameName(const std::string& f
     return tile;
 }
 
-void CrossBattleTile::prepareShow(const MemWorldGridInfo& grid) {
+void CrossBattleTile::prepareShow(const MemCrossGridInfo& grid) {
     grid_ = grid;
     refresh(grid.type, grid.level);
 }
@@ -92,7 +92,7 @@ void CrossBattleTile::prepareShow(const MemPvpCampInfo& camp) {
     camp_ = camp;
 }
 
-void CrossBattleTile::refresh(int type, int level) {
+void CrossBattleTile::refresh(CrossTileType type, int level) {
     const std::string name = cross_map::tileFrame(type, level);
     if (SpriteFrame* frame = name.empty() ? nullptr : Director::get().spriteFrames().frame(name)) setFrame(frame);
     setVisible(cross_map::isTileShown(type));
@@ -106,7 +106,7 @@ void CrossBattleTile::onClickShow(bool openDialog) {
 void CrossBattleTile::onClickOption() const {
     if (cross_map::isStrongPoint(grid_.type)) {
         if (infoLoaded_) routes::showCrossStrongPoint(point_);
-    } else if (grid_.type == static_cast<int>(CrossTileType::Camp)) {
+    } else if (grid_.type == CrossTileType::Camp) {
         if (infoLoaded_) routes::showCrossCamp(camp_);
     } else {
         routes::showCrossWildTile(grid_);

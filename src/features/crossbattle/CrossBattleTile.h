@@ -9,34 +9,17 @@
 #include "engine/render/Sprite.h"
 #include "ui/widgets/world/MapTap.h"
 
-/// The kinds of tile of the cross-server map, as its grid records name them.
-enum class CrossTileType {
-    City = 0,
-    Plain = 1,
-    Hill = 2,
-    Hillside = 3,
-    Lake = 4,
-    Stone = 5,
-    Sea = 6,
-    Forest = 7,
-    County = 11,
-    Shire = 12,
-    Province = 13,
-    Capital = 14,
-    Camp = 60
-};
-
 namespace cross_map {
 
 /// Strong points are the county, shire, province and capital; a capital spreads over four tiles.
-constexpr bool isStrongPoint(int type) {
-    return type >= static_cast<int>(CrossTileType::County) && type <= static_cast<int>(CrossTileType::Capital);
+constexpr bool isStrongPoint(CrossTileType type) {
+    return type >= CrossTileType::County && type <= CrossTileType::Capital;
 }
 /// The picture of a tile by its type and level; empty for a type that has none.
-std::string tileFrame(int type, int level);
+std::string tileFrame(CrossTileType type, int level);
 /// Plain ground is not drawn: the backdrop shows through.
-constexpr bool isTileShown(int type) {
-    return type != static_cast<int>(CrossTileType::Plain);
+constexpr bool isTileShown(CrossTileType type) {
+    return type != CrossTileType::Plain;
 }
 
 }  // namespace cross_map
@@ -48,18 +31,18 @@ public:
     /// Null when no loaded sheet has the frame.
     static CrossBattleTile* createWithSpriteFrameName(const std::string& frameName);
 
-    void prepareShow(const MemWorldGridInfo& grid);
+    void prepareShow(const MemCrossGridInfo& grid);
     void prepareShow(const MemCrossMapStrongPointInfo& point);
     void prepareShow(const MemPvpCampInfo& camp);
     /// Picture and visibility by kind; a kind without a picture keeps the one it has.
-    void refresh(int type, int level);
+    void refresh(CrossTileType type, int level);
 
-    const MemWorldGridInfo& getTileInfo() const { return grid_; }
+    const MemCrossGridInfo& getTileInfo() const { return grid_; }
     const MemCrossMapStrongPointInfo& getCityInfo() const { return point_; }
     const MemPvpCampInfo& getCampInfo() const { return camp_; }
     bool isInfoLoaded() const { return infoLoaded_; }
     int tileId() const { return widToTileId(grid_.wid); }
-    int type() const { return grid_.type; }
+    CrossTileType type() const { return grid_.type; }
 
     /// The flash, and the tile's dialog after it when `openDialog`.
     void onClickShow(bool openDialog);
@@ -67,7 +50,7 @@ public:
     void onExit() override;
 
 private:
-    MemWorldGridInfo grid_;
+    MemCrossGridInfo grid_;
     MemCrossMapStrongPointInfo point_;
     MemPvpCampInfo camp_;
     bool infoLoaded_ = false;

@@ -51,7 +51,7 @@ std::string reportBanner(int kind, int result) {
 }
 
 std::string reportResultText(int kind, int result) {
-    if (kind == static_cast<int>(CrossBattleReportType::Scout)) {
+    if (static_cast<CrossBattleReportType>(kind) == CrossBattleReportType::Scout) {
         return tr(result == 0 ? "mail_report_txt_result_scout_success" : "mail_report_txt_result_scout_fail");
     }
     if (!isBattle(kind)) return {};

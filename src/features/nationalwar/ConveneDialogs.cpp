@@ -32,7 +32,6 @@ constexpr auto kSoldierCell = "KarthaneUI/national_war_soldier_cell.json";
 constexpr float kCandidatesHeight = 300;
 constexpr float kHeroRowScale = 0.667f;
 constexpr int kLeastRows = 5;
-constexpr int kLastOffice = 4;
 constexpr std::int64_t kReloadAfter = 5;
 constexpr float kCommanderGap = 30;
 constexpr float kCountGap = 20;
@@ -104,7 +103,8 @@ void NationalWarStartConveneDialog::onShowDidEnd() {
                 candidates_.clear();
                 std::copy_if(reply.memberList.begin(), reply.memberList.end(), std::back_inserter(candidates_),
                              [](const MemUnionMemberInfo& member) {
-                                 return member.union_pos >= 1 && member.union_pos <= kLastOffice;
+                                 return member.union_pos >= UnionPosition::Leader &&
+                                        member.union_pos <= UnionPosition::Officer;
                              });
                 refresh();
             });

@@ -16,7 +16,7 @@ MainWindow mainWindowFor(const War& war, std::int64_t now, int unionId);
 
 enum class FunctionWindow { None, StartConvene, ConveneDetail, DispatchOrReinforce };
 /// The function button's window, by the phase alone.
-FunctionWindow functionWindowFor(NationalWarState state, int unionPos);
+FunctionWindow functionWindowFor(NationalWarState state, UnionPosition unionPos);
 
 void showMainDialog();
 void showFunctionalDialog();

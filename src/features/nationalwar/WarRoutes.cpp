@@ -28,7 +28,7 @@ MainWindow mainWindowFor(const War& war, std::int64_t now, int unionId) {
     return MainWindow::MainDetail;
 }
 
-FunctionWindow functionWindowFor(NationalWarState state, int unionPos) {
+FunctionWindow functionWindowFor(NationalWarState state, UnionPosition unionPos) {
     using enum NationalWarState;
     if (state == BeforeConvene && leadsAlliance(unionPos)) return FunctionWindow::StartConvene;
     if (state == Convene || state == Wait) return FunctionWindow::ConveneDetail;

@@ -34,7 +34,7 @@ bool GroundTile::init() {
     SpriteFrame* frame = Director::get().spriteFrames().frame(firstImageName(grid_, hasMonster_));
     if (!frame) return false;
     setFrame(frame);
-    clickable_ = grid_.type != static_cast<int>(TileKind::City) && grid_.ownercid == 0;
+    clickable_ = grid_.type != TileKind::City && grid_.ownercid == 0;
     return true;
 }
 
@@ -56,8 +56,8 @@ void GroundTile::refreshWithWorldCityInfo(const MemWorldCityInfo& city, bool war
     if (!isMainTileOfCity()) return;
     setFrameName(cityImageName(city.uid, city.type, city.cityLevel));
     if (isBigCity(city.type)) setAnchorPoint(kBigCityAnchor);
-    if (city.type == static_cast<int>(CityType::Province)) setVisible(true);
-    if (city.type == static_cast<int>(CityType::Capital)) setVisible(!warOpen);
+    if (city.type == CityType::Province) setVisible(true);
+    if (city.type == CityType::Capital) setVisible(!warOpen);
 }
 
 void GroundTile::refreshWithFieldState(const MemFieldState* state, int currentCityId) {
@@ -89,7 +89,7 @@ void GroundTile::trueOnClick() {
     if (!clickable_) return;
     const Size size = contentSize();
     const Vec2 origin = convertToWorldSpace({size.width * kDialogOrigin.x, size.height * kDialogOrigin.y});
-    if (nationalWarOpen() && city_ && city_->type == static_cast<int>(CityType::Capital)) {
+    if (nationalWarOpen() && city_ && city_->type == CityType::Capital) {
         routes::showNationalWarRomaInfo(origin);
         return;
     }

@@ -27,7 +27,7 @@ public:
     const MemWorldGridInfo& grid() const { return grid_; }
     const std::optional<MemWorldCityInfo>& city() const { return city_; }
     int getTileId() const { return widToTileId(grid_.wid); }
-    int getTileType() const { return grid_.type; }
+    TileKind getTileType() const { return grid_.type; }
     TilePosition getTilePosition() const { return TilePosition::fromGridId(grid_.wid); }
     bool isMainTileOfCity() const { return city_ && city_->cid == getTileId(); }
     bool isClickable() const { return clickable_; }

@@ -57,7 +57,7 @@ std::span<const Entry> byLevel(int level, const std::array<Entry, A>& low, const
     return high;
 }
 
-bool isBig(int cityType) {
+bool isBig(CityType cityType) {
     return world_pictures::isBigCity(cityType);
 }
 
@@ -75,7 +75,7 @@ std::size_t GroundTileEffect::decorationCount() const {
     return decoration_ ? decoration_->children().size() : 0;
 }
 
-void GroundTileEffect::showAttackedEffect(int cityType) {
+void GroundTileEffect::showAttackedEffect(CityType cityType) {
     if (fire_) return;
     fire_ = create<Sprite>();
     const bool big = isBig(cityType);
@@ -90,7 +90,7 @@ void GroundTileEffect::hideAttackedEffect() {
     fire_ = nullptr;
 }
 
-void GroundTileEffect::showProtectEffect(int cityType, int cityState) {
+void GroundTileEffect::showProtectEffect(CityType cityType, int cityState) {
     if (shield_) return;
     shield_ = Sprite::withFrameName(cityState == kSuperShieldState ? "tile_shelter_super.png" : "tile_shelter.png");
     if (!shield_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/World.h"
 #include "engine/render/BatchNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -8,9 +9,9 @@
 /// lake and the bubbles of a swamp. Each part is made once; the node lives while any part does.
 class GroundTileEffect : public engine::Node {
 public:
-    void showAttackedEffect(int cityType);
+    void showAttackedEffect(CityType cityType);
     void hideAttackedEffect();
-    void showProtectEffect(int cityType, int cityState);
+    void showProtectEffect(CityType cityType, int cityState);
     void showLakeShineEffect(int level);
     void showSwampBubbleEffect(int level);
 

@@ -32,9 +32,8 @@ struct FlagPlace {
 };
 
 FlagPlace flagPlaceOf(const MemWorldCityInfo& city) {
-    using world_pictures::CityType;
     if (city.uid == world_pictures::kBarbarianUid) return {{0, 0}, 1};
-    switch (static_cast<CityType>(city.type)) {
+    switch (city.type) {
         case CityType::Player: return {{-125, 43}, 1};
         case CityType::County: return {{-112, 33}, 1};
         case CityType::Shire: return {{-118, 55}, 1};
@@ -98,11 +97,11 @@ std::string CityLabel::plateText(const MemWorldCityInfo& city) {
 Color3 CityLabel::nameColor(const MemWorldCityInfo& city) {
     if (city.uid <= world_pictures::kLastSystemUid) return {236, 210, 108};
     switch (city.flag) {
-        case 0: return {106, 198, 225};
-        case 1: return {120, 130, 255};
-        case 2: return {76, 187, 61};
-        case 4:
-        case 6: return {255, 0, 0};
+        case CityRelation::Own: return {106, 198, 225};
+        case CityRelation::Allied: return {120, 130, 255};
+        case CityRelation::FriendlyAlliance: return {76, 187, 61};
+        case CityRelation::Enemy:
+        case CityRelation::WarEntered: return {255, 0, 0};
         default: return {232, 208, 203};
     }
 }
@@ -147,13 +146,12 @@ void CityLabel::hideUnionFlag(bool hidden) {
 
 // WildLevelLabel
 
-WildLevelLabel::WildLevelLabel(int gridKind, int level, bool monster)
+WildLevelLabel::WildLevelLabel(TileKind gridKind, int level, bool monster)
     : gridKind_(gridKind), level_(level), monster_(monster) {}
 
-std::string WildLevelLabel::badgeImageName(int gridKind, bool monster) {
+std::string WildLevelLabel::badgeImageName(TileKind gridKind, bool monster) {
     if (monster) return "common_badge_monster_red.png";
-    return gridKind == static_cast<int>(world_pictures::TileKind::City) ? "common_badge_red.png"
-                                                                        : "common_badge_blue.png";
+    return gridKind == TileKind::City ? "common_badge_red.png" : "common_badge_blue.png";
 }
 
 bool WildLevelLabel::init() {

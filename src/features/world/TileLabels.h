@@ -44,14 +44,14 @@ private:
 /// The level badge over a wild field, a barbarian city or a monster.
 class WildLevelLabel : public engine::Sprite {
 public:
-    WildLevelLabel(int gridKind, int level, bool monster);
+    WildLevelLabel(TileKind gridKind, int level, bool monster);
     bool init() override;
 
-    static std::string badgeImageName(int gridKind, bool monster);
+    static std::string badgeImageName(TileKind gridKind, bool monster);
     int level() const { return level_; }
 
 private:
-    int gridKind_;
+    TileKind gridKind_;
     int level_;
     bool monster_;
 };

@@ -42,7 +42,6 @@
 using namespace engine;
 using namespace LogicTriggerEvent;
 using namespace VTProtocol;
-using world_pictures::TileKind;
 namespace geometry = tile_geometry;
 
 namespace {
@@ -202,7 +201,7 @@ void WorldGround::listenToEvents() {
         constexpr int kTroopPaths = 5;
         if (setting == kTroopPaths) troopsDirty_ = true;
     });
-    listen<GovernedRegionShown>([this](int cityId, int cityType) { showCityGovernRegion(cityId, cityType); });
+    listen<GovernedRegionShown>([this](int cityId, CityType cityType) { showCityGovernRegion(cityId, cityType); });
     listen<GovernedRegionHidden>([this] { hideCityGovernRegion(); });
     listen<WorldTroopChanged>([this](const MemTroopInWorld& troop) {
         constexpr float kNear = 5;
@@ -570,12 +569,12 @@ void WorldGround::buildTile(const MemWorldGridInfo& grid) {
     if (tiles_.contains(tileId)) removeTile(tileId);
     addTile(tile);
     tiles_[tileId] = tile;
-    if (grid.type == static_cast<int>(TileKind::Boss)) {
+    if (grid.type == TileKind::Boss) {
         showBoss(grid.wid, *tile);
         refreshBossRegionCids(tileId);
     }
     if (grid.ownercid == -1) return;
-    if (grid.type == static_cast<int>(TileKind::City)) {
+    if (grid.type == TileKind::City) {
         countCityId(tileId);
     } else if (grid.ownercid > 0 && grid.ownercid != tileId) {
         countCityId(grid.ownercid);
@@ -587,7 +586,7 @@ void WorldGround::addTile(GroundTile* tile) {
     const TilePosition position = tile->getTilePosition();
     layers_.tiles->addChild(tile, tileDepth(position));
     tile->setPosition(picturePoint(position));
-    if ((tile->getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(*tile)) {
+    if ((tile->getTileType() == TileKind::City || showInfo_) && isTileCanBeSeen(*tile)) {
         showTileInfo(*tile);
     }
     if (showLocation_ && isTileCanBeSeen(*tile)) showTileLocation(*tile);
@@ -640,7 +639,7 @@ void WorldGround::onCities(const World::GetMapGridCityInfoResponse& reply) {
     for (const MemWorldCityInfo& city : reply.blocks) {
         if (GroundTile* tile = getLoadedTile(city.cid)) {
             onCity(*tile, city);
-            if (city.type == static_cast<int>(world_pictures::CityType::Capital)) showRomaCity(*tile);
+            if (city.type == CityType::Capital) showRomaCity(*tile);
         }
         std::erase_if(bigCityTiles_, [&](const auto& entry) {
             if (entry.second != city.cid) return false;
@@ -655,7 +654,7 @@ void WorldGround::onCities(const World::GetMapGridCityInfoResponse& reply) {
 void WorldGround::onCity(GroundTile& tile, const MemWorldCityInfo& city) {
     tile.refreshWithWorldCityInfo(city, warOpen());
     removeTileInfo(tile.getTileId());
-    if ((tile.getTileType() == static_cast<int>(TileKind::City) || showInfo_) && isTileCanBeSeen(tile)) {
+    if ((tile.getTileType() == TileKind::City || showInfo_) && isTileCanBeSeen(tile)) {
         showTileInfo(tile);
     }
     if (isTileCanBeSeen(tile)) showTileEffect(tile);
@@ -678,17 +677,17 @@ void WorldGround::showTileEffect(const GroundTile& tile) {
     }
     const MemWorldGridInfo& grid = tile.grid();
     if (fresh && !isMonsterWid(grid.wid)) {
-        if (grid.type == static_cast<int>(TileKind::Lake)) effect->showLakeShineEffect(grid.level);
-        if (grid.type == static_cast<int>(TileKind::Swamp)) effect->showSwampBubbleEffect(grid.level);
+        if (grid.type == TileKind::Lake) effect->showLakeShineEffect(grid.level);
+        if (grid.type == TileKind::Swamp) effect->showSwampBubbleEffect(grid.level);
     }
-    if (const auto& city = tile.city(); city && grid.type == static_cast<int>(TileKind::City)) {
+    if (const auto& city = tile.city(); city && grid.type == TileKind::City) {
         const double now = ServerClock::getInstance().getCurrentTimeSeconds();
         if (static_cast<double>(city->attackedShowEndTime) >= now) effect->showAttackedEffect(city->type);
         const auto holds = [&](const auto& states) {
             return std::ranges::find(states, city->state) != std::end(states);
         };
-        const bool shielded =
-            (holds(kPlayerShieldStates) && city->type == 0) || (holds(kTownShieldStates) && city->type <= 2);
+        const bool shielded = (holds(kPlayerShieldStates) && city->type == CityType::Player) ||
+                              (holds(kTownShieldStates) && city->type <= CityType::Shire);
         if (tile.isMainTileOfCity() && shielded) effect->showProtectEffect(city->type, city->state);
     }
     if (!effect->isEffectShown()) removeTileEffect(id);
@@ -764,8 +763,7 @@ bool WorldGround::isTileCanBeSeen(const GroundTile& tile) const {
 }
 
 bool WorldGround::judgeBigCity(const GroundTile& tile) const {
-    return tile.getTileType() == static_cast<int>(TileKind::City) && tile.city() &&
-           world_pictures::isBigCity(tile.city()->type);
+    return tile.getTileType() == TileKind::City && tile.city() && world_pictures::isBigCity(tile.city()->type);
 }
 
 // Labels
@@ -774,7 +772,7 @@ void WorldGround::refreshInfoLabels() {
     infoDirty_ = false;
     for (const auto& [id, tile] : tiles_) {
         const bool seen = isTileCanBeSeen(*tile);
-        if (seen && (showInfo_ || tile->getTileType() == static_cast<int>(TileKind::City))) {
+        if (seen && (showInfo_ || tile->getTileType() == TileKind::City)) {
             showTileInfo(*tile);
         } else if (!seen) {
             removeTileInfo(id);
@@ -809,7 +807,7 @@ void WorldGround::showInfoComingIntoView() {
         for (int x = std::max(left, 1); x <= std::min(right, TilePosition::kWorldSize); ++x) {
             GroundTile* tile = getLoadedTile(TilePosition{x, y}.tileId());
             if (!tile || !isTileCanBeSeen(*tile)) continue;
-            if (showInfo_ || tile->getTileType() == static_cast<int>(TileKind::City)) showTileInfo(*tile);
+            if (showInfo_ || tile->getTileType() == TileKind::City) showTileInfo(*tile);
         }
     }
 }
@@ -825,9 +823,9 @@ void WorldGround::showTileInfo(GroundTile& tile) {
         layers_.wildLabels->addChild(label, depth);
         wildLabels_[id] = label;
     };
-    if (tile.getTileType() == static_cast<int>(TileKind::City)) {
+    if (tile.getTileType() == TileKind::City) {
         const auto& city = tile.city();
-        if (!city || (city->type == static_cast<int>(world_pictures::CityType::Capital) && warOpen())) return;
+        if (!city || (city->type == CityType::Capital && warOpen())) return;
         if (city->uid == world_pictures::kBarbarianUid) {
             badge(create<WildLevelLabel>(tile.getTileType(), city->cityLevel, false), at);
             return;
@@ -850,7 +848,7 @@ void WorldGround::showTileInfo(GroundTile& tile) {
     }
     // Plain land and the tiles under a city's picture are no fields, and carry no level.
     const int owner = tile.grid().ownercid;
-    if (tile.getTileType() == static_cast<int>(TileKind::Boss) || owner == -1 || (owner > 0 && owner != id)) return;
+    if (tile.getTileType() == TileKind::Boss || owner == -1 || (owner > 0 && owner != id)) return;
     badge(create<WildLevelLabel>(tile.getTileType(), tile.grid().level, false), at);
 }
 
@@ -903,7 +901,7 @@ void WorldGround::toggleShowInfo() {
         std::vector<int> dropped;
         for (const auto& [id, label] : wildLabels_) {
             const GroundTile* tile = getLoadedTile(id);
-            if (!tile || tile->getTileType() != static_cast<int>(TileKind::City)) dropped.push_back(id);
+            if (!tile || tile->getTileType() != TileKind::City) dropped.push_back(id);
         }
         for (const int id : dropped) removeTileInfo(id);
         showInfo_ = false;
@@ -1097,11 +1095,11 @@ bool WorldGround::isCidInRomaRegionCids(int tileId) const {
     return warOpen() && romaRegion_.contains(tileId);
 }
 
-void WorldGround::showCityGovernRegion(int tileId, int cityType) {
+void WorldGround::showCityGovernRegion(int tileId, CityType cityType) {
     // A county governs the ten tiles about it each way, a shire the fifty.
     int reach = 0;
-    if (cityType == static_cast<int>(world_pictures::CityType::County)) reach = 5;
-    if (cityType == static_cast<int>(world_pictures::CityType::Shire)) reach = 25;
+    if (cityType == CityType::County) reach = 5;
+    if (cityType == CityType::Shire) reach = 25;
     if (reach == 0) return;
     if (!governMask_) {
         governMask_ = Sprite::withFrameName("world_tile_govern_region_mask.png");

@@ -140,7 +140,7 @@ private:
     void removeTileEffect(int tileId);
     void updateTileEffects();
     void showRomaCity(const GroundTile& tile);
-    void showCityGovernRegion(int tileId, int cityType);
+    void showCityGovernRegion(int tileId, CityType cityType);
     void hideCityGovernRegion();
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.

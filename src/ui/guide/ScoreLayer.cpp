@@ -105,8 +105,8 @@ void ScoreConfirmLayer::onEnter() {
 
 void ScoreConfirmLayer::prepareShow(int kind) {
     kind_ = kind;
-    if (kind == static_cast<int>(Kind::Ask)) setText("img_word_back/lbl_word", tr("score_ui_second_step_1"));
-    if (kind == static_cast<int>(Kind::AskForGold)) setText("img_word_back/lbl_word", tr("score_ui_second_step_2"));
+    if (static_cast<Kind>(kind) == Kind::Ask) setText("img_word_back/lbl_word", tr("score_ui_second_step_1"));
+    if (static_cast<Kind>(kind) == Kind::AskForGold) setText("img_word_back/lbl_word", tr("score_ui_second_step_2"));
 }
 
 void ScoreConfirmLayer::answer(bool yes) {

@@ -34,7 +34,7 @@ std::optional<Quad> dashGroup(const SpriteFrame& group, const Quad& dash) {
 }
 
 bool isShownState(TroopState state) {
-    return static_cast<int>(state) < static_cast<int>(TroopState::WaitBattle);
+    return state < TroopState::WaitBattle;
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST_F(AllianceEventsTest, AReportRowTellsWhatHappenedWhereAndPagesOnWithTheLast
     EXPECT_EQ(text(*first, "lbl_happen_position"), "A(45, 123)");
     EXPECT_EQ(text(*first, "lbl_type"), tr("union_event_report_type_plunder"));
     EXPECT_EQ(text(*first, "lbl_enemy_union"), "[RVN] Ravens");
-    EXPECT_EQ(text(*first, "lbl_position"), UnionUtil::getUnionPositionName(2));
+    EXPECT_EQ(text(*first, "lbl_position"), UnionUtil::getUnionPositionName(UnionPosition::ViceLeader));
     EXPECT_FALSE(shown(*second, "lbl_enemy_union"));
     EXPECT_FALSE(shown(*second, "lbl_enemy_union_title"));
     EXPECT_EQ(text(*second, "lbl_type"), tr("union_event_report_type_occipied"));

@@ -6,11 +6,7 @@ using namespace alliance;
 
 namespace {
 
-using UnionPosition::Elder;
-using UnionPosition::Leader;
-using UnionPosition::Member;
-using UnionPosition::Officer;
-using UnionPosition::ViceLeader;
+using enum UnionPosition;
 
 std::vector<int> numbers(const std::vector<UnionRight>& rights) {
     std::vector<int> result;
@@ -22,7 +18,7 @@ TEST(AllianceRulesTest, EachPositionHasTheEntriesOfItsRightsInOrder) {
     EXPECT_EQ(numbers(entriesOf(Leader)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}));
     EXPECT_EQ(numbers(entriesOf(Officer)), (std::vector<int>{2, 3, 4, 7, 10, 12}));
     EXPECT_EQ(numbers(entriesOf(Member)), (std::vector<int>{2, 3, 4, 7, 12}));
-    EXPECT_TRUE(entriesOf(7).empty());
+    EXPECT_TRUE(entriesOf(UnionPosition{7}).empty());
     EXPECT_EQ(entriesHeight(6, 100), 600);
     EXPECT_EQ(entriesHeight(2, 100), 300);
     EXPECT_EQ(helpBadgeCount(15), 10);
@@ -31,8 +27,14 @@ TEST(AllianceRulesTest, EachPositionHasTheEntriesOfItsRightsInOrder) {
 
 TEST(AllianceRulesTest, MembersFallIntoFourGroupsInTheServersOrder) {
     std::vector<MemUnionMemberInfo> list;
-    for (const auto& [uid, position] : std::vector<std::pair<int, int>>{
-             {1, Elder}, {2, Leader}, {3, Member}, {4, 7}, {5, Elder}, {6, Leader}, {7, ViceLeader}, {8, Officer}}) {
+    for (const auto& [uid, position] : std::vector<std::pair<int, UnionPosition>>{{1, Elder},
+                                                                                  {2, Leader},
+                                                                                  {3, Member},
+                                                                                  {4, UnionPosition{7}},
+                                                                                  {5, Elder},
+                                                                                  {6, Leader},
+                                                                                  {7, ViceLeader},
+                                                                                  {8, Officer}}) {
         list.push_back({.uid = uid, .union_pos = position});
     }
     const MemberGroups groups = groupMembers(list);
@@ -60,9 +62,9 @@ TEST(AllianceRulesTest, FiveEldersTakeThreeRowsOfTwoFromTheTop) {
 
 TEST(AllianceRulesTest, PositionChangesDependOnTheMemberAndOnWhoAsks) {
     const struct {
-        int position;
-        int mine;
-        std::array<int, 3> targets;
+        UnionPosition position;
+        UnionPosition mine;
+        std::array<UnionPosition, 3> targets;
         std::array<bool, 3> usable;
         bool mayRemove;
     } cases[] = {
@@ -74,15 +76,18 @@ TEST(AllianceRulesTest, PositionChangesDependOnTheMemberAndOnWhoAsks) {
     };
     for (const auto& c : cases) {
         const auto changes = positionChanges(c.position, c.mine);
-        ASSERT_TRUE(changes.has_value()) << c.position;
+        ASSERT_TRUE(changes.has_value()) << static_cast<int>(c.position);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ((*changes)[i].target, c.targets[i]) << c.position << " by " << c.mine;
-            EXPECT_EQ((*changes)[i].usable, c.usable[i]) << c.position << " by " << c.mine << " button " << i;
+            EXPECT_EQ((*changes)[i].target, c.targets[i])
+                << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine);
+            EXPECT_EQ((*changes)[i].usable, c.usable[i])
+                << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine) << " button " << i;
         }
-        EXPECT_EQ(mayActOn(c.position, c.mine), c.mayRemove) << c.position << " by " << c.mine;
+        EXPECT_EQ(mayActOn(c.position, c.mine), c.mayRemove)
+            << static_cast<int>(c.position) << " by " << static_cast<int>(c.mine);
     }
     EXPECT_FALSE(positionChanges(Leader, ViceLeader).has_value());
-    EXPECT_FALSE(positionChanges(9, Leader).has_value());
+    EXPECT_FALSE(positionChanges(UnionPosition{9}, Leader).has_value());
 }
 
 TEST(AllianceRulesTest, TheFirstFailingTestOfANewAllianceGivesItsWarning) {

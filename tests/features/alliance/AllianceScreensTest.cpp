@@ -31,14 +31,14 @@ namespace {
 
 class AllianceScreensTest : public AllianceTest {
 protected:
-    UnionDialog* openWindow(int position, std::string_view extra = "") {
+    UnionDialog* openWindow(UnionPosition position, std::string_view extra = "") {
         data().user.unionPos = position;
         routes::showUnion();
         receive("Union/loadUnionInfo",
                 fmt::format(R"({{"union": {{"id": 3, "name": "Wolves", "tag": "WLF", "leader": "Isolde", "member": 12,
                                 "maxMember": 50, "rank": 3, "prestige": 1840000, "applyCount": 2 {}}},
                                 "unionPos": {}}})",
-                            extra, position));
+                            extra, static_cast<int>(position)));
         advance(0.6f);
         return view().getDialog<UnionDialog>();
     }
@@ -75,7 +75,7 @@ TEST_F(AllianceScreensTest, TheWindowOpensOnItsHallAndMakesATabOnlyWhenAnotherIs
 
 TEST_F(AllianceScreensTest, EachPositionSeesTheEntriesItsRightsAllow) {
     const struct {
-        int position;
+        UnionPosition position;
         std::size_t entries;
         bool editsAnnouncement;
     } cases[] = {
@@ -84,7 +84,7 @@ TEST_F(AllianceScreensTest, EachPositionSeesTheEntriesItsRightsAllow) {
         UnionDialog* window = openWindow(c.position);
         auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel());
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->entries().size(), c.entries) << c.position;
+        EXPECT_EQ(info->entries().size(), c.entries) << static_cast<int>(c.position);
         EXPECT_EQ(shown(*info, "scr_back/pnl_info/pnl_announce_back/btn_modify_announce"), c.editsAnnouncement);
         // The column is never lower than 300, and its entries stand from its top down.
         const float height = info->entries().front()->size().height;

@@ -23,11 +23,11 @@ namespace {
 class AllianceShopTest : public AllianceTest {
 protected:
     /// The shop tab of the alliance window, for a player at `position`, with these goods and scores.
-    UnionShopPanel* openShop(int position, std::string_view goods, int myScore = 100, int unionScore = 150) {
+    UnionShopPanel* openShop(UnionPosition position, std::string_view goods, int myScore = 100, int unionScore = 150) {
         data().user.unionPos = position;
         routes::showUnion();
-        receive("Union/loadUnionInfo",
-                fmt::format(R"({{"union": {{"id": 3, "name": "Wolves"}}, "unionPos": {}}})", position));
+        receive("Union/loadUnionInfo", fmt::format(R"({{"union": {{"id": 3, "name": "Wolves"}}, "unionPos": {}}})",
+                                                   static_cast<int>(position)));
         advance(0.6f);
         auto* window = view().getDialog<UnionDialog>();
         if (!window) return nullptr;
@@ -53,13 +53,13 @@ protected:
 TEST_F(AllianceShopTest, EachPositionSeesTheButtonsItsRightsAllow) {
     const std::string goods = item(201, 1, 50, 2, 1) + "," + item(202, 1, 50, 2, 5) + "," + item(301, 2, 20, 0, 0);
     struct Case {
-        int position;
+        UnionPosition position;
         bool stocks, buys, clears;
     } const cases[] = {{UnionPosition::Member, false, false, false},
                        {UnionPosition::Officer, false, true, false},
                        {UnionPosition::Elder, true, true, true}};
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.position);
+        SCOPED_TRACE(static_cast<int>(each.position));
         if (view().getDialogCount() > 0) {
             view().removeAllDialogs();
             advance(0.6f);

@@ -33,11 +33,11 @@ TEST(GovernmentRulesTest, TheTaxGoldTheTypedTaxAndTheCooldowns) {
     for (const auto& [text, tax] : typed) EXPECT_EQ(typedTax(text), tax) << text;
 
     // Relief and prayer wait longer in a shire or a province.
-    EXPECT_EQ(pacifyCooldownMinutes(1, 3), 45);
-    EXPECT_EQ(pacifyCooldownMinutes(0, 2), 45);
-    EXPECT_EQ(pacifyCooldownMinutes(1, 1), 15);
-    EXPECT_EQ(pacifyCooldownMinutes(2, 3), 15);
-    EXPECT_EQ(pacifyCooldownMinutes(-1, 3), 15);
+    EXPECT_EQ(pacifyCooldownMinutes(1, CityType::Province), 45);
+    EXPECT_EQ(pacifyCooldownMinutes(0, CityType::Shire), 45);
+    EXPECT_EQ(pacifyCooldownMinutes(1, CityType::County), 15);
+    EXPECT_EQ(pacifyCooldownMinutes(2, CityType::Province), 15);
+    EXPECT_EQ(pacifyCooldownMinutes(-1, CityType::Province), 15);
 
     EXPECT_EQ(cooldownLeft(10'000, 10'000 - 600, 900), 300);
     EXPECT_EQ(static_cast<int>(cooldownPercent(300, 900)), 66);

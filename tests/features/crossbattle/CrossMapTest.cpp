@@ -77,15 +77,15 @@ TEST(CrossMapGeometryTest, IdsBordersAndPlayersAcrossServersComeApartAgain) {
 }
 
 TEST(CrossMapGeometryTest, TilesShowTheirKindAndLevel) {
-    EXPECT_EQ(map::tileFrame(2, 3), "crossbattle_ground_tile_type_hill_3.png");
-    EXPECT_EQ(map::tileFrame(6, 1), "crossbattle_ground_tile_base_lake_1.png");
-    EXPECT_EQ(map::tileFrame(14, 9), "world_little_city_capital.png");
-    EXPECT_EQ(map::tileFrame(60, 2), "world_tile_city_babarian.png");
-    EXPECT_EQ(map::tileFrame(99, 1), "");
-    EXPECT_FALSE(map::isTileShown(1));
-    EXPECT_TRUE(map::isTileShown(99));
-    EXPECT_TRUE(map::isStrongPoint(11) && map::isStrongPoint(14));
-    EXPECT_FALSE(map::isStrongPoint(10) || map::isStrongPoint(15));
+    EXPECT_EQ(map::tileFrame(CrossTileType::Hill, 3), "crossbattle_ground_tile_type_hill_3.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Sea, 1), "crossbattle_ground_tile_base_lake_1.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Capital, 9), "world_little_city_capital.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType::Camp, 2), "world_tile_city_babarian.png");
+    EXPECT_EQ(map::tileFrame(CrossTileType{99}, 1), "");
+    EXPECT_FALSE(map::isTileShown(CrossTileType::Plain));
+    EXPECT_TRUE(map::isTileShown(CrossTileType{99}));
+    EXPECT_TRUE(map::isStrongPoint(CrossTileType::County) && map::isStrongPoint(CrossTileType::Capital));
+    EXPECT_FALSE(map::isStrongPoint(CrossTileType{10}) || map::isStrongPoint(CrossTileType{15}));
 }
 
 TEST(CrossBattleUtilTest, ReportsShowTheBannerAndResultOfTheirKind) {
@@ -132,7 +132,7 @@ std::string blockReply(int block, int type = 2, const std::map<int, int>& others
         const auto other = others.find(tile.tileId());
         const int kind = other == others.end() ? type : other->second;
         grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": 2}})", grids.empty() ? "" : ",",
-                             wid, kind, map::isStrongPoint(kind) ? tile.tileId() : 0);
+                             wid, kind, map::isStrongPoint(static_cast<CrossTileType>(kind)) ? tile.tileId() : 0);
     }
     return fmt::format(R"({{"blocks": [{}]}})", grids);
 }

@@ -148,7 +148,7 @@ TEST_F(CrossTroopsTest, ADueRowAsksTheServerAtOnceAndThenOnlyAfterTwoSeconds) {
 
 TEST_F(CrossTroopsTest, ThePickerShowsTwoTroopsAndSendsTheOrderOfItsTile) {
     auto* picker =
-        openDialog<CrossServerStartTroopDialog>(CrossBattleTroopOrderType::Move, MemWorldGridInfo{.wid = 20315});
+        openDialog<CrossServerStartTroopDialog>(CrossBattleTroopOrderType::Move, MemCrossGridInfo{.wid = 20315});
     advance(0.6f);
     forget();
     const std::string troops =

@@ -113,7 +113,7 @@ protected:
                 .eventName = "An event",
                 .id = 1,
                 .starttime = 0,
-                .type = type,
+                .type = static_cast<EventType>(type),
                 .rules = "Fight."};
     }
     template <class Detail>

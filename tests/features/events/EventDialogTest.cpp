@@ -25,7 +25,11 @@ using namespace testing;
 namespace {
 
 MemEventItem event(int id, int starttime, int endtime) {
-    return {.endtime = endtime, .eventName = fmt::format("Event {}", id), .id = id, .starttime = starttime, .type = 3};
+    return {.endtime = endtime,
+            .eventName = fmt::format("Event {}", id),
+            .id = id,
+            .starttime = starttime,
+            .type = EventType::SoldierKill};
 }
 
 std::vector<int> idsOf(const std::vector<MemEventItem>& events) {

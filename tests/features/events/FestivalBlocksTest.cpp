@@ -21,9 +21,12 @@ protected:
     template <class Detail>
     Detail* open(int type) {
         forget();
-        EventDialog::showDetail(
-            {.endtime = 2'000'000'000, .eventName = "The festival", .id = 1, .starttime = 0, .type = type},
-            EventEntranceType::EventList);
+        EventDialog::showDetail({.endtime = 2'000'000'000,
+                                 .eventName = "The festival",
+                                 .id = 1,
+                                 .starttime = 0,
+                                 .type = static_cast<EventType>(type)},
+                                EventEntranceType::EventList);
         advance(0.6f);
         return ViewController::getInstance().getDialog<Detail>();
     }

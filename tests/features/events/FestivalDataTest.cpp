@@ -72,8 +72,9 @@ TEST_F(FestivalDataTest, WhatTheFestivalKeepsShowsOnTheBeerRowsAndTheLetterTrade
 }
 
 TEST_F(FestivalDataTest, TheFestivalPagesKeepTheTicketsTheTreasuresPriceAndWhatEachExchangeTakes) {
-    EventDialog::showDetail({.endtime = 2'000'000'000, .eventName = "Treasure", .id = 1, .starttime = 0, .type = 1103},
-                            EventEntranceType::EventList);
+    EventDialog::showDetail(
+        {.endtime = 2'000'000'000, .eventName = "Treasure", .id = 1, .starttime = 0, .type = EventType::Treasure},
+        EventEntranceType::EventList);
     advance(0.6f);
     receive("Goods/getGoodsByGids", R"({"goodsList": [{"gid": 507, "count": 1}, {"gid": 506, "count": 9}]})");
     receive("Event/getEventTreasure", R"({"needTicket": 40})");

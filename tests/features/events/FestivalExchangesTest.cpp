@@ -185,8 +185,9 @@ TEST_F(FestivalExchangesTest, TheMidAutumnRowsStandAboveTheKeyCounterWhichOpensA
 }
 
 TEST_F(FestivalExchangesTest, ThePayPageListsItsStepsFromTheLowestUpUnderItsOwnTitle) {
-    EventDialog::showDetail({.endtime = 2'000'000'000, .eventName = "Top-up", .id = 1, .starttime = 0, .type = 1101},
-                            EventEntranceType::EventList);
+    EventDialog::showDetail(
+        {.endtime = 2'000'000'000, .eventName = "Top-up", .id = 1, .starttime = 0, .type = EventType::Pay},
+        EventEntranceType::EventList);
     advance(0.6f);
     receive("Event/getKingdomRoadInfo", R"({"myScore": 350, "rewardList": [
         {"score": 100, "goodsList": [{"gid": 43, "count": 1}]}, {"score": 300}, {"score": 600}]})");
@@ -270,8 +271,9 @@ TEST_F(FestivalExchangesTest, TheFirstRewardOfAnAchievementStandsRightmostAndACo
     EXPECT_EQ(text(rewards->cells()[0], "lbl_count"), "x2");
     EXPECT_EQ(text(rewards->cells()[2], "lbl_count"), "x1");
 
-    EventDialog::showDetail({.endtime = 2'000'000'000, .eventName = "Deeds", .id = 1, .starttime = 0, .type = 1108},
-                            EventEntranceType::EventList);
+    EventDialog::showDetail(
+        {.endtime = 2'000'000'000, .eventName = "Deeds", .id = 1, .starttime = 0, .type = EventType::AchieveWorld},
+        EventEntranceType::EventList);
     advance(0.6f);
     receive("Event/getTargetList", R"({"targetList": [{"tid": 7, "name": "A", "finishCount": 2, "count": 2},
                                                        {"tid": 8, "name": "B", "finishCount": 1, "count": 2}]})");

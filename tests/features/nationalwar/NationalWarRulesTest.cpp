@@ -14,12 +14,12 @@ using testing::ElementsAreArray;
 
 namespace {
 
-constexpr int kLeader = 1;
-constexpr int kElder = 3;
+constexpr UnionPosition kLeader = UnionPosition::Leader;
+constexpr UnionPosition kElder = UnionPosition::Elder;
 constexpr std::int64_t kStart = 100'000;
 constexpr std::int64_t kEnd = 110'000;
 
-War warIn(NationalWarState state, int unionPos = kLeader) {
+War warIn(NationalWarState state, UnionPosition unionPos = kLeader) {
     return {.startTime = kStart, .endTime = kEnd, .show = {.state = state}, .unionPos = unionPos};
 }
 
@@ -37,7 +37,7 @@ TEST(NationalWarRulesTest, TheMainScreenOffersWhatThePhaseAndThePositionAllow) {
     using B = std::set<NationalWarMainButton>;
     const struct {
         NationalWarState state;
-        int unionPos;
+        UnionPosition unionPos;
         std::int64_t now;
         B buttons;
     } cases[] = {

@@ -217,7 +217,8 @@ TEST_F(PlacesTest, DeletingAFavouriteReloadsTheList) {
 }
 
 TEST_F(PlacesTest, AddingKeepsTheCitysNameAndLabelAndOpensTheFavourites) {
-    const MemWorldGridInfo grid{.wid = TilePosition{262, 248}.gridId(), .type = 0, .ownercid = 248'262, .level = 1};
+    const MemWorldGridInfo grid{
+        .wid = TilePosition{262, 248}.gridId(), .type = TileKind::City, .ownercid = 248'262, .level = 1};
     const MemWorldCityInfo city{.cid = 248'262, .cityName = "Wyndhold", .uid = 1200};
     auto* dialog = openDialog<FavoriteEditDialog>(grid, &city);
     ASSERT_NE(dialog, nullptr);
@@ -242,7 +243,8 @@ TEST_F(PlacesTest, AddingKeepsTheCitysNameAndLabelAndOpensTheFavourites) {
 }
 
 TEST_F(PlacesTest, RenamingSendsTheNameAndLabelEvenUnchanged) {
-    const MemWildFavour favourite{.id = 12, .cid = 208'200, .name = "Iron hills", .type = 5, .favourType = 2};
+    const MemWildFavour favourite{
+        .id = 12, .cid = 208'200, .name = "Iron hills", .type = TileKind::IronPeak, .favourType = 2};
     auto* dialog = openDialog<FavoriteEditDialog>(favourite);
     advance(0.6f);
     forget();

@@ -68,7 +68,8 @@ TEST(TileRules, EachRelationShowsItsCommandsInTheirSlots) {
          {{Tactic, true, 0}, {War, true, 1}, {Scout, false, 0}, {Pillage, false, 1}, {Occupy, false, 2}}},
     };
     for (const CommandCase& c : cases) {
-        const CityCommands commands = cityCommands(c.relation, c.governs, c.current, c.ownerUid);
+        const CityCommands commands =
+            cityCommands(static_cast<CityRelation>(c.relation), c.governs, c.current, c.ownerUid);
         EXPECT_EQ(commands.shown, c.shown) << "relation " << c.relation << (c.governs ? " governing" : "");
         EXPECT_EQ(commands.friendNotice, c.notice) << "relation " << c.relation;
     }
@@ -81,8 +82,8 @@ TEST(TileRules, AWarPushConcernsOnlyTheWarBetweenThePlayerAndTheOwner) {
     EXPECT_TRUE(warConcerns(kOwner, kMe, kMe, kOwner));
     EXPECT_FALSE(warConcerns(kMe, 1300, kMe, kOwner)) << "the player's war on someone else";
     EXPECT_FALSE(warConcerns(kMe, kMe, kMe, kMe)) << "the player's own city";
-    EXPECT_EQ(relationAfterWar(0), kWarDeclared);
-    EXPECT_EQ(relationAfterWar(1), kWarEntered);
+    EXPECT_EQ(relationAfterWar(0), CityRelation::WarDeclared);
+    EXPECT_EQ(relationAfterWar(1), CityRelation::WarEntered);
     EXPECT_EQ(relationAfterWar(2), std::nullopt);
 }
 
@@ -94,9 +95,9 @@ TEST(TileRules, FieldsAreFriendlyToTheirHolderAndHisAllianceOnly) {
 }
 
 TEST(TileRules, FiguresOfYieldsBloodAndStamina) {
-    EXPECT_EQ(fieldYield(6, 4), (std::vector<int>{17, 4}));
-    EXPECT_EQ(fieldYield(4, 4), (std::vector<int>{6}));
-    EXPECT_EQ(fieldYield(2, 4), (std::vector<int>{11}));
+    EXPECT_EQ(fieldYield(TileKind::Lake, 4), (std::vector<int>{17, 4}));
+    EXPECT_EQ(fieldYield(TileKind::Grass, 4), (std::vector<int>{6}));
+    EXPECT_EQ(fieldYield(TileKind::Hill, 4), (std::vector<int>{11}));
     EXPECT_EQ(bossBloodPercent(5'000'000'000, 5'000'000'000), 100);
     EXPECT_EQ(bossBloodPercent(2'500'000'000, 5'000'000'000), 50);
     EXPECT_EQ(bossBloodPercent(1, 5'000'000'000), 1);
@@ -144,13 +145,16 @@ protected:
     }
 
     static MemWorldGridInfo grid(int type, int level = 4, int ownercid = 0) {
-        return {
-            .wid = TilePosition{254, 251}.gridId(), .type = type, .ownercid = ownercid, .level = level, .province = 3};
+        return {.wid = TilePosition{254, 251}.gridId(),
+                .type = static_cast<TileKind>(type),
+                .ownercid = ownercid,
+                .level = level,
+                .province = 3};
     }
     static MemWorldCityInfo rival(int flag = 3) {
         return {.cid = 248'262,
                 .cityName = "Wynd<hold>",
-                .flag = flag,
+                .flag = static_cast<CityRelation>(flag),
                 .uid = 1200,
                 .unionName = "Oath & Co",
                 .unionId = 12,
@@ -172,7 +176,7 @@ protected:
 TEST_F(TilesTest, TheFactoryPicksThePopUpByTheTileAndTheCity) {
     const MemWorldCityInfo city = rival();
     MemWorldCityInfo shire = rival(5);
-    shire.type = 2;
+    shire.type = CityType::Shire;
     EXPECT_NE(dynamic_cast<WildTileInfoDialog*>(TileInfoDialog::create(grid(3), &city)), nullptr)
         << "a field with a holder is a wild tile";
     EXPECT_NE(dynamic_cast<AdvanceCityTileInfoDialog*>(TileInfoDialog::create(grid(0), &shire)), nullptr);
@@ -196,9 +200,9 @@ TEST_F(TilesTest, ACityShowsItsOwnerEscapedAndFollowsOnlyItsOwnersWars) {
     EXPECT_TRUE(shown(*dialog, "btn_mail")) << "a player's city";
 
     trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1300, 0);
-    EXPECT_EQ(dialog->city()->flag, 3) << "a war with another lord";
+    EXPECT_EQ(dialog->city()->flag, CityRelation::Neutral) << "a war with another lord";
     trigger<LogicTriggerEvent::WarDeclared>(kUserId, 1200, 0);
-    EXPECT_EQ(dialog->city()->flag, kWarDeclared);
+    EXPECT_EQ(dialog->city()->flag, CityRelation::WarDeclared);
     EXPECT_FALSE(shown(*dialog, "pnl_commands/btn_war"));
     EXPECT_TRUE(shown(*dialog, "pnl_commands/btn_pillage"));
 
@@ -216,7 +220,7 @@ TEST_F(TilesTest, OnlyACountyOrAShireShowsTheRegionItGoverns) {
     };
     for (const Case& c : std::vector<Case>{{3, false, "Wynd<hold>"}, {2, true, "50*50"}}) {
         MemWorldCityInfo city = rival(5);
-        city.type = c.type;
+        city.type = static_cast<CityType>(c.type);
         auto* dialog = show<AdvanceCityTileInfoDialog>(grid(0, 1, city.cid), &city);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(text(*dialog, "pnl_description/text_region"), c.region);

@@ -307,7 +307,7 @@ TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
     ASSERT_NE(ground->levelBadgeOf(tileId), nullptr);
     EXPECT_EQ(ground->levelBadgeOf(tileId)->level(), 3);
     // The tile under a monster shows plain ground.
-    EXPECT_EQ(ground->getLoadedTile(tileId)->grid().type, 4);
+    EXPECT_EQ(ground->getLoadedTile(tileId)->grid().type, TileKind::Grass);
 
     // The block again: one monster has grown, the other has gone.
     ground->forceUpdate(block);
@@ -348,13 +348,13 @@ TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
 }
 
 TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
-    trigger<GovernedRegionShown>(kMiddle, 0);
+    trigger<GovernedRegionShown>(kMiddle, CityType::Player);
     EXPECT_EQ(ground->governRegion(), nullptr);
-    trigger<GovernedRegionShown>(kMiddle, 1);
+    trigger<GovernedRegionShown>(kMiddle, CityType::County);
     ASSERT_NE(ground->governRegion(), nullptr);
     EXPECT_TRUE(ground->governRegion()->isVisible());
     const float county = ground->governRegion()->scaleX();
-    trigger<GovernedRegionShown>(kMiddle, 2);
+    trigger<GovernedRegionShown>(kMiddle, CityType::Shire);
     EXPECT_FLOAT_EQ(ground->governRegion()->scaleX(), county * 5);
     trigger<GovernedRegionHidden>();
     EXPECT_FALSE(ground->governRegion()->isVisible());
@@ -504,20 +504,20 @@ TEST_F(WorldGroundTest, AMonsterFaceThatTheTableLacksTakesTheDefault) {
 TEST(WorldPictures, TilesAndCitiesArePicturedByKindAndLevel) {
     using world_pictures::cityImageName;
     using world_pictures::tileImageName;
-    EXPECT_EQ(tileImageName(2, 5), "world_tile_hill_lv2.png");
-    EXPECT_EQ(tileImageName(7, 9), "world_tile_swamp_lv3.png");
-    EXPECT_EQ(tileImageName(99, 7), "world_tile_ground_lv1.png");
-    EXPECT_EQ(tileImageName(42, 1), "world_tile_city_npc.png");
-    EXPECT_EQ(cityImageName(950, 0, 4), "world_tile_city_player_lv2.png");
-    EXPECT_EQ(cityImageName(950, 0, 9), "world_tile_city_player_lv5.png");
-    EXPECT_EQ(cityImageName(894, 3, 9), "world_tile_city_babarian.png");
-    EXPECT_EQ(cityImageName(895, 4, 10), "world_tile_city_capital.png");
+    EXPECT_EQ(tileImageName(TileKind::Hill, 5), "world_tile_hill_lv2.png");
+    EXPECT_EQ(tileImageName(TileKind::Swamp, 9), "world_tile_swamp_lv3.png");
+    EXPECT_EQ(tileImageName(TileKind::Boss, 7), "world_tile_ground_lv1.png");
+    EXPECT_EQ(tileImageName(TileKind{42}, 1), "world_tile_city_npc.png");
+    EXPECT_EQ(cityImageName(950, CityType::Player, 4), "world_tile_city_player_lv2.png");
+    EXPECT_EQ(cityImageName(950, CityType::Player, 9), "world_tile_city_player_lv5.png");
+    EXPECT_EQ(cityImageName(894, CityType::Province, 9), "world_tile_city_babarian.png");
+    EXPECT_EQ(cityImageName(895, CityType::Capital, 10), "world_tile_city_capital.png");
 
-    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = 2, .ownercid = -1}, false),
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = TileKind::Hill, .ownercid = -1}, false),
               "world_tile_grass_lv1.png");
-    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = 2, .ownercid = 0, .level = 5}, false),
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 222239, .type = TileKind::Hill, .ownercid = 0, .level = 5}, false),
               "world_tile_hill_lv2.png");
-    EXPECT_EQ(GroundTile::firstImageName({.wid = 1234, .type = 2, .ownercid = 0, .level = 5}, true),
+    EXPECT_EQ(GroundTile::firstImageName({.wid = 1234, .type = TileKind::Hill, .ownercid = 0, .level = 5}, true),
               "world_tile_ground_lv1.png");
     EXPECT_EQ(GroundTile::borderImageName({.battleState = 1}, 5), "field_tile_border_red.png");
     EXPECT_EQ(GroundTile::borderImageName({.ownerState = 1, .ownerCid = 5}, 5), "");
@@ -531,7 +531,8 @@ TEST(CityLabel, NamesAreColouredByTheirRelation) {
     };
     for (const Case& c : {Case{894, 4, {236, 210, 108}}, Case{950, 0, {106, 198, 225}}, Case{950, 1, {120, 130, 255}},
                           Case{950, 2, {76, 187, 61}}, Case{950, 6, {255, 0, 0}}, Case{950, 3, {232, 208, 203}}}) {
-        EXPECT_EQ(CityLabel::nameColor({.flag = c.flag, .uid = c.uid}), c.colour) << c.uid << " " << c.flag;
+        EXPECT_EQ(CityLabel::nameColor({.flag = static_cast<CityRelation>(c.flag), .uid = c.uid}), c.colour)
+            << c.uid << " " << c.flag;
     }
     EXPECT_EQ(CityLabel::plateText({.cityName = "Ford", .unionId = 2, .unionTag = "AB"}), "[AB] Ford");
     EXPECT_EQ(CityLabel::plateText({.cityName = "Ford"}), "Ford");

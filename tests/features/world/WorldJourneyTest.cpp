@@ -52,7 +52,7 @@ TEST_F(WorldJourney, TheMapOpensOnTheCityStreamsWhatIsInViewAndFollowsTheFinger)
             const GroundTile* other = world.getLoadedTile(id);
             ASSERT_NE(other, nullptr) << id;
             const sandbox::TileInfo info = sandbox::tileInfo(realm, id);
-            EXPECT_EQ(other->getTileType(), static_cast<int>(info.kind)) << id;
+            EXPECT_EQ(static_cast<int>(other->getTileType()), static_cast<int>(info.kind)) << id;
             EXPECT_EQ(other->grid().ownercid, info.ownercid) << id;
         }
     });
@@ -84,8 +84,8 @@ TEST_F(WorldJourney, OtherLordsCitiesShowTheirRelationInTheColourOfTheirName) {
         trigger<LogicTriggerEvent::WorldMovedToTile>(cid);
         game.waitUntil("the rival's plate", [&] { return world.cityLabelOf(shown) != nullptr; });
         const MemWorldCityInfo& city = world.cityLabelOf(cid)->city();
-        EXPECT_EQ(city.flag, code) << cid;
-        codes.insert(city.flag);
+        EXPECT_EQ(static_cast<int>(city.flag), code) << cid;
+        codes.insert(static_cast<int>(city.flag));
     }
     EXPECT_GE(codes.size(), 3u);
 }

@@ -19,7 +19,7 @@ inline MemCrossMapStrongPointInfo held(GameDriver& game) {
             const Json::Value described = *sandbox::cross::describeStrongPoint(realm, cid);
             point = {.name = described["name"].asString(),
                      .cid = cid,
-                     .type = described["type"].asInt(),
+                     .type = static_cast<CrossTileType>(described["type"].asInt()),
                      .troopCount = described["troopCount"].asInt()};
         }
     });

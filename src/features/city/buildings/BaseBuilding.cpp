@@ -88,8 +88,9 @@ BaseBuilding* BaseBuilding::create(int kind, IsometryNode* isometryNode, CityGro
     BaseBuilding* building = createBuildingOfKind(static_cast<BuildingKind>(kind), isometryNode, labelLayer);
     if (!building) return nullptr;
     building->setSettingShowName(!Settings::kHideBuildingNames.get());
-    building->setVisibleSize(building->getType() == static_cast<int>(BuildingKind::Government) ? kGovernmentVisibleSize
-                                                                                               : kVisibleSize);
+    building->setVisibleSize(static_cast<BuildingKind>(building->getType()) == BuildingKind::Government
+                                 ? kGovernmentVisibleSize
+                                 : kVisibleSize);
     building->afterScaleBuilding();
     building->initQueueState();
     return building;
@@ -104,7 +105,7 @@ std::string BaseBuilding::getImage(int kind, int level) {
 }
 
 std::string BaseBuilding::constructionFrame(int kind) {
-    return std::string(kind == static_cast<int>(BuildingKind::Government) ? kGovernmentSiteFrame : kSiteFrame);
+    return std::string(static_cast<BuildingKind>(kind) == BuildingKind::Government ? kGovernmentSiteFrame : kSiteFrame);
 }
 
 BaseBuilding::BaseBuilding(IsometryNode* isometryNode, CityGroundOtherNode* labelLayer)
@@ -352,7 +353,7 @@ void BaseBuilding::hideConstructSmoke() {
 
 void BaseBuilding::placeSatellites() {
     const Vec2 at = position();
-    if (getType() == static_cast<int>(BuildingKind::Wall)) {
+    if (static_cast<BuildingKind>(getType()) == BuildingKind::Wall) {
         const Vec2 label = at + kWallLabelOffset;
         countdown_->setPosition(label);
         levelLabel_->setPosition(label);

@@ -77,7 +77,7 @@ void CityGround::bind() {
     listen<BuildingKindChanged>([this](const MemBuilding& building) { onBuildingTypeSwitch(building); });
     listen<GroundTapped>([this] { setShowLevel(!isShowLevel()); });
     listen<DisplaySettingSwitched>([this](int setting, bool on) {
-        if (setting == static_cast<int>(DisplaySetting::BuildingNames)) setSettingShowName(!on);
+        if (static_cast<DisplaySetting>(setting) == DisplaySetting::BuildingNames) setSettingShowName(!on);
     });
 }
 

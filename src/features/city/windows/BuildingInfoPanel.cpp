@@ -170,7 +170,7 @@ void BuildingInfoPanel::refresh(const BuildingInfo& current, const BuildingInfo&
     nextTitle_->setText(tr("common_building_level_up_title", next.name, next.level));
     nextTitle_->setVisible(true);
 
-    maxLevel_ = maxLevel(current.bid, data().city.type);
+    maxLevel_ = maxLevel(current.bid, static_cast<int>(data().city.type));
     setDescription(current.level < maxLevel_ ? next.description : current.description);
     upgradeTime_->setText(TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(next.upgradeTime)));
     nextSeconds_ = next.upgradeTime;

@@ -63,8 +63,8 @@ std::string rankName(int rank) {
 }
 
 bool namesALevel(int conditionType) {
-    return conditionType == static_cast<int>(ConditionType::Building) ||
-           conditionType == static_cast<int>(ConditionType::Technology);
+    return static_cast<ConditionType>(conditionType) == ConditionType::Building ||
+           static_cast<ConditionType>(conditionType) == ConditionType::Technology;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ NeedKind needKindOfCondition(int conditionType) {
 
 MemKTNeedItem2 conditionRow(const UpgradeCondition& condition) {
     MemKTNeedItem2 row{.met = condition.canUpgrade, .kind = needKindOfCondition(condition.type)};
-    if (condition.type == static_cast<int>(ConditionType::Nobility)) {
+    if (static_cast<ConditionType>(condition.type) == ConditionType::Nobility) {
         row.name = tr("task_resource_item_type_nobility");
         row.needText = rankName(condition.upgradeNeedLevel);
         row.ownText = rankName(condition.currentOwn);
@@ -167,7 +167,7 @@ std::vector<ConditionLine> conditionLines(const std::vector<UpgradeCondition>& c
     std::vector<ConditionLine> lines;
     for (const UpgradeCondition& condition : conditions) {
         std::string text = tr("army_tab_need") + " ";
-        if (condition.type == static_cast<int>(ConditionType::Nobility)) {
+        if (static_cast<ConditionType>(condition.type) == ConditionType::Nobility) {
             text += tr("task_resource_item_type_nobility") + " " + condition.upgradeNeedName;
         } else {
             text += condition.upgradeNeedName + " Lv." + std::to_string(condition.upgradeNeedLevel);

@@ -57,8 +57,8 @@ void BuildItem::prepareShow(const BuildingInfo& info, const MemBuildingPos& plac
     setText("text_building_name", info.name);
     setText("text_description", info.summary);
     find<BuildingFace>("pnl_face")->refresh(info.bid, 0);
-    setShown("lbl_notmet", info.canUpgrade == static_cast<int>(Standing::ConditionsNotMet));
-    setShown("pnl_gray", info.canUpgrade == static_cast<int>(Standing::Unavailable));
+    setShown("lbl_notmet", static_cast<Standing>(info.canUpgrade) == Standing::ConditionsNotMet);
+    setShown("pnl_gray", static_cast<Standing>(info.canUpgrade) == Standing::Unavailable);
 }
 
 void BuildItem::open() const {

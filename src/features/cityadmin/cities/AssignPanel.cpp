@@ -42,7 +42,7 @@ constexpr std::array<std::pair<ResourceType, float MemCityResource::*>, 5> kReso
 }};
 
 std::string iconOf(const MemCityShortInfo& city) {
-    return cityPlaces::cityIcon(city.type, city.govermentLevel, DataManager::getInstance().user.uid);
+    return cityPlaces::cityIcon(static_cast<int>(city.type), city.govermentLevel, DataManager::getInstance().user.uid);
 }
 
 int soldierCount(const std::vector<MemSoldierOwned>& soldiers, int sid) {

@@ -115,7 +115,8 @@ void SwitchCityItem::showOwn() {
     for (const char* path : {"img_lock", "img_emptycity", "btn_emptycity", "lbl_emptycity", "btn_aftermove"})
         setShown(path, false);
     setImage("img_back", "KarthaneUI/world_ui/world_ui_light_bg.png");
-    setImage("imageview_city_icon", cityPlaces::cityIcon(entry_.type, entry_.govermentLevel, playerData().user.uid));
+    setImage("imageview_city_icon",
+             cityPlaces::cityIcon(static_cast<int>(entry_.type), entry_.govermentLevel, playerData().user.uid));
     const std::string name = entry_.name.empty() ? tr("common_text_city") : escapeMarkup(entry_.name);
     setText("text_city_name", name + " <font color='#4762a7'>" + positionText(entry_.cid) + "</font>");
     setText("text_morale", std::to_string(entry_.morale) + "/" + std::to_string(entry_.complaint));
@@ -195,7 +196,7 @@ void SwitchPanel::showHeader() {
     const MemCity& city = playerData().city;
     setText("panel_curr_city/imageview_name_bg/text_city_name", nameWithPosition(city.name, city.cid));
     setImage("panel_curr_city/imageview_city_icon",
-             cityPlaces::cityIcon(city.type, governmentLevel(), playerData().user.uid));
+             cityPlaces::cityIcon(static_cast<int>(city.type), governmentLevel(), playerData().user.uid));
 }
 
 void SwitchPanel::prepareShow() {

@@ -133,7 +133,7 @@ void CityInfoPanel::prepareShow(int buildingId) {
     const MemCity& city = playerData().city;
     refreshName(city.name);
     editTax(playerData().cityResource.tax);
-    setShown("img_name_back/btn_modify_cityname", city.type <= 0);
+    setShown("img_name_back/btn_modify_cityname", city.type <= CityType::Player);
     showPeople();
     const MemBuilding* government = playerData().getBuilding(buildingId_);
     const bool grand = government && government->level >= kGrandGovernment;

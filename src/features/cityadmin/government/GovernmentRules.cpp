@@ -13,8 +13,6 @@ constexpr int kShortCooldown = 15;
 constexpr int kLongCooldown = 45;
 constexpr int kRelief = 0;
 constexpr int kPrayer = 1;
-constexpr int kShire = 2;
-constexpr int kProvince = 3;
 constexpr float kFillFloor = 4;
 constexpr float kFillLeast = 5;
 
@@ -40,9 +38,9 @@ int typedTax(std::string_view typed) {
     return static_cast<int>(std::clamp<long long>(value, 0, kHighestTax));
 }
 
-int pacifyCooldownMinutes(int lastAction, int cityType) {
+int pacifyCooldownMinutes(int lastAction, CityType cityType) {
     const bool favour = lastAction == kRelief || lastAction == kPrayer;
-    const bool seat = cityType == kShire || cityType == kProvince;
+    const bool seat = cityType == CityType::Shire || cityType == CityType::Province;
     return favour && seat ? kLongCooldown : kShortCooldown;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/kinds/World.h"
+
 /// The sums of the government window: the gold that a tax brings, the cool-downs of levies and pacifying, and the
 /// bars of a field's gathering.
 namespace governmentRules {
@@ -20,7 +22,7 @@ int taxGold(int goldRate, int tax, int people);
 int typedTax(std::string_view typed);
 
 /// How long the people wait after a pacifying: longer after relief or prayer in a shire or a province.
-int pacifyCooldownMinutes(int lastAction, int cityType);
+int pacifyCooldownMinutes(int lastAction, CityType cityType);
 /// The seconds still to wait of a cool-down that began at `last`; 0 once it has passed.
 float cooldownLeft(std::int64_t now, std::int64_t last, int lengthSeconds);
 /// The part of a cool-down that has passed, in percent, never below 1.

@@ -81,7 +81,7 @@ void WildInfoItem::bind() {
 void WildInfoItem::prepareShow(const MemCityField& field) {
     field_ = field;
     const TilePosition place = TilePosition::fromGridId(field.wid);
-    setText("txt_wild_item_name", trAtOrUnknown("wild_tile_type_name", field.type));
+    setText("txt_wild_item_name", StringUtil::getTileTypeString(field.type));
     setText("lbl_position",
             "<font color='#4762a7'>(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")</font>");
     setText("txt_wild_item_level", std::to_string(field.level));

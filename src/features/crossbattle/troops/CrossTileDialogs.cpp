@@ -47,7 +47,7 @@ void CrossBattleWildInfoDialog::bind() {
     onTap("img_back/btn_share", [this] { share(tileOfGrid(grid_.wid)); });
 }
 
-void CrossBattleWildInfoDialog::prepareShow(const MemWorldGridInfo& grid) {
+void CrossBattleWildInfoDialog::prepareShow(const MemCrossGridInfo& grid) {
     grid_ = grid;
     setText("img_back/lbl_position", positionText(tileOfGrid(grid.wid)));
 }

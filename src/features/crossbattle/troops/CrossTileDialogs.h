@@ -18,13 +18,13 @@ class CrossBattleWildInfoDialog : public PopupDialog {
 public:
     CrossBattleWildInfoDialog();
 
-    void prepareShow(const MemWorldGridInfo& grid);
+    void prepareShow(const MemCrossGridInfo& grid);
 
 protected:
     void bind() override;
 
 private:
-    MemWorldGridInfo grid_;
+    MemCrossGridInfo grid_;
 };
 
 /// A player's camp: its place, a troop sent to plunder it, and sharing it.

@@ -232,7 +232,7 @@ void CrossServerStartTroopDialog::startTroop(int troopId) {
     const auto accepted = [] { ViewController::getInstance().removeAllDialogs(); };
     switch (order_) {
         case CrossBattleTroopOrderType::Move:
-            if (const auto* grid = std::get_if<MemWorldGridInfo>(&target_)) {
+            if (const auto* grid = std::get_if<MemCrossGridInfo>(&target_)) {
                 request(CrossBattle::MoveTroopRequest{.troopId = troopId, .targetCid = tileOfGrid(grid->wid)},
                         accepted);
             }

@@ -79,11 +79,11 @@ private:
 /// The player's troops, at most two, each with a button that sends it on the order of the tile dialog it came from.
 class CrossServerStartTroopDialog : public SlideDialog {
 public:
-    using Target = std::variant<MemWorldGridInfo, MemPvpCampInfo, MemCrossBattleStrongPointTroopInfo>;
+    using Target = std::variant<MemCrossGridInfo, MemPvpCampInfo, MemCrossBattleStrongPointTroopInfo>;
 
     CrossServerStartTroopDialog();
 
-    void prepareShow(CrossBattleTroopOrderType order, const MemWorldGridInfo& grid) { prepaerShow(order, grid); }
+    void prepareShow(CrossBattleTroopOrderType order, const MemCrossGridInfo& grid) { prepaerShow(order, grid); }
     void prepareShow(CrossBattleTroopOrderType order, const MemPvpCampInfo& camp) { prepaerShow(order, camp); }
     void prepareShow(CrossBattleTroopOrderType order, const MemCrossBattleStrongPointTroopInfo& slot) {
         prepaerShow(order, slot);

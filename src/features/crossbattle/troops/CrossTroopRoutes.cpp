@@ -16,7 +16,7 @@ void routes::showCrossCamp(const MemPvpCampInfo& camp) {
     openDialog<CrossBattleCampInfoDialog>(camp);
 }
 
-void routes::showCrossWildTile(const MemWorldGridInfo& grid) {
+void routes::showCrossWildTile(const MemCrossGridInfo& grid) {
     openDialog<CrossBattleWildInfoDialog>(grid);
 }
 

@@ -48,7 +48,7 @@ void EventComponentItemIntro::prepareShow(const MemEventItem& event) {
     event_ = event;
     const EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
     const EventEntranceType entrance = detail ? detail->getEntranceType() : EventEntranceType::EventList;
-    const auto type = static_cast<EventType>(event.type);
+    const EventType type = event.type;
     setImage("img_back/img_icon", EventUtil::getItemEventIcon(type, entrance));
     setText("img_back/img_title_back/lbl_title", event.eventName);
     setImage("img_back/img_title_back", EventUtil::getItemTopImage(type));

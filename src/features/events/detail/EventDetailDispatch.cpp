@@ -52,8 +52,9 @@ constexpr Opening kOpenings[] = {
 }  // namespace
 
 void EventDialog::showDetail(const MemEventItem& event, EventEntranceType entrance) {
+    const int type = static_cast<int>(event.type);
     const auto* opening = std::ranges::find_if(
-        kOpenings, [&](const Opening& row) { return event.type >= row.firstType && event.type <= row.lastType; });
+        kOpenings, [&](const Opening& row) { return type >= row.firstType && type <= row.lastType; });
     if (opening == std::end(kOpenings)) return;
     EventBaseDetailDialog* dialog = opening->make();
     if (!dialog) return;

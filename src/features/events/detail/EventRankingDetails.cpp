@@ -63,7 +63,7 @@ void EventDetailSoldierKill::onShowDidEnd() {
 
 void EventDetailSoldierKill::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == static_cast<int>(EventDetailSoldierKillPanelIndex::Info)) {
+    if (static_cast<EventDetailSoldierKillPanelIndex>(index) == EventDetailSoldierKillPanelIndex::Info) {
         addRule();
         addComponent(rankRewards(reply_.personalRewardList, "event_ui_kill_des"));
         addComponent(ownRank("event_ui_kill_my_rank", "event_ui_kill_my_rank", reply_.myRank,
@@ -97,7 +97,7 @@ void EventDetailPvpUnionRank::onShowDidEnd() {
 
 void EventDetailPvpUnionRank::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == static_cast<int>(EventDetailPvpUnionRankPanelIndex::Info)) {
+    if (static_cast<EventDetailPvpUnionRankPanelIndex>(index) == EventDetailPvpUnionRankPanelIndex::Info) {
         addRule();
         addComponent(rankRewards(reply_.unionRewardList, ""));
         addComponent(ownRank("event_ui_pvp_my_rank", "event_ui_pvp_my_rank", reply_.myRank, "event_ui_pvp_my_score",
@@ -129,7 +129,7 @@ void EventDetailBoss::onShowDidEnd() {
 
 void EventDetailBoss::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == static_cast<int>(EventDetailBossPanelIndex::Info)) {
+    if (static_cast<EventDetailBossPanelIndex>(index) == EventDetailBossPanelIndex::Info) {
         addRule();
         addComponent(rankRewards(BossEventDataManager::getInstance().eventRewardList, "boss_event_ui_union_rank_des"));
         addComponent(ownRank("boss_event_ui_union_rank_title", "boss_event_ui_union_rank_title", reply_.myUnionRank,
@@ -155,7 +155,7 @@ void EventDetailWarPrestigeRank::onShowDidEnd() {
 
 void EventDetailWarPrestigeRank::buildPanel(int index) {
     Widget* header = addIntro();
-    if (index == static_cast<int>(EventDetailWarPrestigePanelIndex::Info)) {
+    if (static_cast<EventDetailWarPrestigePanelIndex>(index) == EventDetailWarPrestigePanelIndex::Info) {
         addRule();
         addComponent(rankRewards(reply_.rewardList, "event_ui_new_king_des"));
         addComponent(ownRank("event_ui_new_my_rank", "event_ui_new_my_rank", reply_.rank,
@@ -188,7 +188,8 @@ void EventDetailShareAndReceive::buildPanel(int index) {
     addPageBack();
     addIntro();
     addRule();
-    const bool sharers = index == static_cast<int>(EventDetailShareAndReceivePnlIndex::Share);
+    const bool sharers =
+        static_cast<EventDetailShareAndReceivePnlIndex>(index) == EventDetailShareAndReceivePnlIndex::Share;
     addComponent(festivalBlocks::shareAndReceiveRank(sharers ? RankType::Share : RankType::Receive));
 }
 
@@ -254,7 +255,7 @@ void EventDetailGift::buildPanel(int) {
 
 void EventDetailKingdomRoadPanel::onShowDidEnd() {
     EventBaseDetailDialog::onShowDidEnd();
-    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = event().type});
+    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = static_cast<int>(event().type)});
 }
 
 void EventDetailKingdomRoadPanel::buildPanel(int) {
@@ -269,7 +270,7 @@ void EventDetailKingdomRoadPanel::buildPanel(int) {
 
 void EventDetailPayDialog::onShowDidEnd() {
     EventBaseDetailDialog::onShowDidEnd();
-    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = event().type});
+    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = static_cast<int>(event().type)});
 }
 
 void EventDetailPayDialog::buildPanel(int) {
@@ -280,7 +281,7 @@ void EventDetailPayDialog::buildPanel(int) {
 
 void EventDetailNobility::onShowDidEnd() {
     EventBaseDetailDialog::onShowDidEnd();
-    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = event().type});
+    ask(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = static_cast<int>(event().type)});
 }
 
 void EventDetailNobility::buildPanel(int) {
@@ -318,7 +319,7 @@ void EventDetailCaptureHero::onShowDidEnd() {
         heroes_ = reply;
         refresh();
     };
-    if (event().type == static_cast<int>(EventType::CaptureHero)) {
+    if (event().type == EventType::CaptureHero) {
         request(VTProtocol::Event::GetCapture34HeroInfoRequest{},
                 [keep](const VTProtocol::Event::GetCapture34HeroInfoRespons& reply) { keep(reply); });
     } else {

@@ -85,7 +85,7 @@ void EventItem::bind() {
 void EventItem::prepareShow(const MemEventItem& event, EventEntranceType entrance) {
     event_ = event;
     entrance_ = entrance;
-    setImage("img_back/img_icon", EventUtil::getItemEventIcon(static_cast<EventType>(event.type), entrance));
+    setImage("img_back/img_icon", EventUtil::getItemEventIcon(event.type, entrance));
     setText("img_back/lbl_title", event.eventName);
     refresh();
 }

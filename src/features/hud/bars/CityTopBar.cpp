@@ -68,7 +68,7 @@ constexpr Varied kSnowSize{13, 5};
 
 /// The capital has tasks; another city has its government instead.
 bool isCapital() {
-    return data().city.type < 1;
+    return data().city.type < CityType::County;
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void NationalWarRomaOfficerPanel::refreshItem(const MemNationalWarOfficeInfo& of
 
 void NationalWarRomaOfficerPanel::tapped(const NationalWarRomaOfficerItem& item) {
     const MemNationalWarOfficeInfo& office = item.getOfficeInfo();
-    const bool king = info_.myOfficepos == static_cast<int>(NationalOfficialType::King);
+    const bool king = static_cast<NationalOfficialType>(info_.myOfficepos) == NationalOfficialType::King;
     if (office.uid < 1) {
         if (king) openDialog<NationalWarAppointOfficerDialog>(office);
         return;

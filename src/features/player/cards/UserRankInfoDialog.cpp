@@ -96,7 +96,8 @@ void UserRankInfoDialog::refresh() {
         alliance->setMarkupEnabled(inAlliance);
         alliance->setText(inAlliance ? UnionUtil::getTaggedNameMarkup(user.unionTag, user.unionName) : "--");
     }
-    setText("img_back/lbl_position", inAlliance ? trAtOrUnknown("union_position", user.unionPos) : "--");
+    setText("img_back/lbl_position",
+            inAlliance ? trAtOrUnknown("union_position", static_cast<int>(user.unionPos)) : "--");
     setUsable("img_back/btn_invite", !inAlliance);
     setText("img_back/lbl_rank", user.rank == 0 ? "--" : withComma(user.rank));
     setText("img_back/lbl_prestige", withComma(user.prestige));

@@ -241,8 +241,9 @@ int PersonalizeListItem::getSettingState() const {
 }
 
 void PersonalizeListItem::setSettingState(int state) {
-    if (state < 0 || state > static_cast<int>(SettingBarState::Right)) return;
-    bar_->setSettingBarState(static_cast<SettingBarState>(state));
+    const auto position = static_cast<SettingBarState>(state);
+    if (state < 0 || position > SettingBarState::Right) return;
+    bar_->setSettingBarState(position);
 }
 
 PersonalizeDialog::PersonalizeDialog()

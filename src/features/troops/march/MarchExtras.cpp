@@ -143,7 +143,7 @@ void TroopBufferInfoPanel::setLines(std::vector<TroopBufferInfoItem*>& lines,
     }
 }
 
-void TroopBufferInfoPanel::prepareShow(const std::vector<MemBuffer>& buffs, int cityType) {
+void TroopBufferInfoPanel::prepareShow(const std::vector<MemBuffer>& buffs, CityType cityType) {
     const std::int64_t now = nowSeconds();
     std::vector<std::pair<std::string, std::string>> goods;
     for (const MemBuffer& buff : buffs) {
@@ -156,8 +156,8 @@ void TroopBufferInfoPanel::prepareShow(const std::vector<MemBuffer>& buffs, int 
     if (VipUtil::isVipActivated()) {
         std::vector<int> kinds{VipPrivilege::Attack, VipPrivilege::Defence, VipPrivilege::Wounded,
                                VipPrivilege::TroopSize};
-        if (cityType == 1) kinds.push_back(VipPrivilege::CountyAttack);
-        if (cityType == 2) kinds.push_back(VipPrivilege::ProvinceAttack);
+        if (cityType == CityType::County) kinds.push_back(VipPrivilege::CountyAttack);
+        if (cityType == CityType::Shire) kinds.push_back(VipPrivilege::ProvinceAttack);
         for (const int kind : kinds) {
             const int value = VipUtil::getVipValueByType(kind);
             if (value > 0) vip.emplace_back(trAtOrUnknown("vip_item_detail_content", kind), fmt::format("+{}%", value));
@@ -270,7 +270,8 @@ void StartTroopAddBufferPanel::takeCount(const MemGood& bought) {
     }
 }
 
-void StartTroopAddBufferPanel::prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods, int cityType) {
+void StartTroopAddBufferPanel::prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods,
+                                           CityType cityType) {
     buffs_ = std::move(buffs);
     goods_ = std::move(goods);
     cityType_ = cityType;

@@ -65,7 +65,7 @@ class TroopBufferInfoPanel : public GameWidget {
 public:
     TroopBufferInfoPanel() : GameWidget("KarthaneUI/city_ground_dlg_army_pnl_add_buffer_item_pnl.json") {}
 
-    void prepareShow(const std::vector<MemBuffer>& buffs, int cityType);
+    void prepareShow(const std::vector<MemBuffer>& buffs, CityType cityType);
     int lineCount() const { return static_cast<int>(goodsLines_.size() + vipLines_.size()); }
 
 private:
@@ -105,7 +105,7 @@ class StartTroopAddBufferPanel : public SlideDialog {
 public:
     StartTroopAddBufferPanel();
 
-    void prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods, int cityType);
+    void prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods, CityType cityType);
     void showDetail(const MemBuffer& buff);
     void hideDetail();
     /// A good was used: the buffs of its kind or good last until the new end time.
@@ -127,7 +127,7 @@ private:
 
     std::vector<MemBuffer> buffs_;
     std::vector<MemGood> goods_;
-    int cityType_ = 0;
+    CityType cityType_ = CityType::Player;
     DynamicVListView* list_ = nullptr;
     TroopBufferInfoPanel* info_ = nullptr;
     TroopBufferDetailPanel* detail_ = nullptr;

@@ -272,10 +272,10 @@ bool isRunning(const MemBuffer& buff, std::int64_t now) {
     return buff.endtime > now;
 }
 
-BuffSummary buffSummary(const std::vector<MemBuffer>& buffs, std::int64_t now, const Vip& vip, int targetType) {
+BuffSummary buffSummary(const std::vector<MemBuffer>& buffs, std::int64_t now, const Vip& vip, CityType targetType) {
     BuffSummary summary{.attack = vip.attack, .defence = vip.defence, .wounded = vip.wounded};
-    if (targetType == 1) summary.attack += vip.attackCity;
-    if (targetType == 2) summary.attack += vip.attackField;
+    if (targetType == CityType::County) summary.attack += vip.attackCity;
+    if (targetType == CityType::Shire) summary.attack += vip.attackField;
     for (const MemBuffer& buff : buffs) {
         if (!isRunning(buff, now)) continue;
         switch (static_cast<BuffKind>(buff.buftype)) {

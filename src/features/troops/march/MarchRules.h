@@ -123,6 +123,6 @@ struct Vip {
     int attack = 0, defence = 0, wounded = 0, attackCity = 0, attackField = 0;
 };
 bool isRunning(const MemBuffer& buff, std::int64_t now);
-BuffSummary buffSummary(const std::vector<MemBuffer>& buffs, std::int64_t now, const Vip& vip, int targetType);
+BuffSummary buffSummary(const std::vector<MemBuffer>& buffs, std::int64_t now, const Vip& vip, CityType targetType);
 
 }  // namespace marchRules

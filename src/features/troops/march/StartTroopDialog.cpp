@@ -42,8 +42,6 @@ constexpr Color3 kShort{255, 0, 0};
 constexpr Color3 kBonus{54, 255, 0};
 /// Refusals after which the target no longer holds its monster.
 constexpr int kMonsterGone[] = {1047, 1050};
-/// A player's "state" while a protection good shields him, and while he is new.
-constexpr int kPlayerCity = 0;
 
 const char* const kTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img.jpg";
 const char* const kScoutTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img_partrol.jpg";
@@ -350,9 +348,9 @@ void StartTroopDialog::tapStart() {
         return;
     }
     const MemUser& user = DataManager::getInstance().user;
-    const bool attacks = static_cast<int>(order_) >= static_cast<int>(StartTroopOrder::Scout);
-    if (underShield(user.state) &&
-        ((gridType_ == kPlayerCity && attacks) || (target_.flag != 0 && order_ == StartTroopOrder::Dispatch))) {
+    const bool attacks = order_ >= StartTroopOrder::Scout;
+    if (underShield(user.state) && ((gridType_ == TileKind::City && attacks) ||
+                                    (target_.flag != CityRelation::Own && order_ == StartTroopOrder::Dispatch))) {
         showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                             .content = tr("start_troop_under_protect_good_content"),
                             .plainText = true,
@@ -360,7 +358,7 @@ void StartTroopDialog::tapStart() {
         return;
     }
     const bool fieldAttack = order_ == StartTroopOrder::Plunder || order_ == StartTroopOrder::Occupy;
-    if (fieldAttack && user.state == UserState::NewcomerProtection && gridType_ != kPlayerCity &&
+    if (fieldAttack && user.state == UserState::NewcomerProtection && gridType_ != TileKind::City &&
         marchRules::isTooStrong(marchRules::troopPower(soldiers_->choice()), gridLevel_)) {
         showWarning(*this, {.title = tr("starttroop_wild_strong_title"),
                             .content = tr("starttroop_wild_strong_content"),

@@ -95,7 +95,7 @@ private:
     int schoolLevel_ = 0;
     int postLevel_ = 0;
     MemWorldCityInfo target_;
-    int gridType_ = 0;
+    TileKind gridType_ = TileKind::City;
     int gridLevel_ = 0;
     bool infoReceived_ = false;
     bool targetReceived_ = false;

@@ -269,7 +269,8 @@ void TroopInfoDialog::bind() {
     closeOn("img_back/btn_close");
     tabs_ = child<TabGroup>("img_back/panel_header/tabs");
     tabs_->addSwitchTabEventLisntener([this](int, int tab) {
-        if (tab >= 0 && tab < static_cast<int>(TroopInfoTabIndex::None)) switchTo(static_cast<TroopInfoTabIndex>(tab));
+        const auto index = static_cast<TroopInfoTabIndex>(tab);
+        if (tab >= 0 && index < TroopInfoTabIndex::None) switchTo(index);
     });
     onTap("img_back/panel_header/btn_intro", [] { openDialog<TroopInfoIntroductionDialog>(); });
 }

@@ -73,7 +73,7 @@ void FavoriteEditDialog::show(int tileId, const std::string& name, int label) {
 
 void FavoriteEditDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) {
     mode_ = Mode::Add;
-    const bool playerCity = grid.type == static_cast<int>(world_pictures::TileKind::City) && city;
+    const bool playerCity = grid.type == TileKind::City && city;
     show(widToTileId(grid.wid), playerCity ? city->cityName : StringUtil::getTileTypeString(grid.type), 1);
 }
 

@@ -64,15 +64,14 @@ int labelTab(int label) {
 }
 
 std::string favoritePicture(const MemWildFavour& favourite) {
-    if (favourite.type != static_cast<int>(world_pictures::TileKind::City)) {
+    if (favourite.type != TileKind::City) {
         return world_pictures::tileImageName(favourite.type, favourite.level);
     }
     return world_pictures::cityImageName(favourite.uid, favourite.cityType, favourite.level);
 }
 
 bool showsLevel(const MemWildFavour& favourite) {
-    return favourite.type != static_cast<int>(world_pictures::TileKind::City) ||
-           favourite.uid == world_pictures::kBarbarianUid;
+    return favourite.type != TileKind::City || favourite.uid == world_pictures::kBarbarianUid;
 }
 
 Vec2 pictureOfTile(int tileId, Size size) {

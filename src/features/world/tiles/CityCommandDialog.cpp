@@ -201,8 +201,9 @@ void CityCommandDialog::showLogs(std::vector<MemGovernLog> logs) {
 
 void CityCommandDialog::choose(GovernCityType method) {
     if (remaining_ <= 0) return command(method);
-    if (auto* sure = prepareDialog<MakeCommandSureDialog>(nextNumber_, DataManager::getInstance().city.type,
-                                                          realNobility(), dailyMaximum_, method, target())) {
+    if (auto* sure =
+            prepareDialog<MakeCommandSureDialog>(nextNumber_, static_cast<int>(DataManager::getInstance().city.type),
+                                                 realNobility(), dailyMaximum_, method, target())) {
         ViewController::getInstance().showDialog(sure);
     }
 }

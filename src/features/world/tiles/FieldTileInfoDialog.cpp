@@ -108,7 +108,7 @@ void FieldOverallInfoPanel::bind() {
 }
 
 bool FieldOverallInfoPanel::isGround() const {
-    return grid_.type == static_cast<int>(world_pictures::TileKind::Ground);
+    return grid_.type == TileKind::Ground;
 }
 
 bool FieldOverallInfoPanel::playerHoldsField() const {
@@ -238,7 +238,7 @@ void FieldTileInfoDialog::bind() {
     listen<TroopQueueChanged>([this](const MemReportTroop& troop) {
         if (detail_->getReportTroop().id == troop.id) detail_->prepareShow(overall_->playerHoldsField(), troop);
         if (!overall_->refreshTroopView(troop)) return;
-        if (static_cast<int>(troop.state) <= static_cast<int>(TroopState::Back)) {
+        if (troop.state <= TroopState::Back) {
             scrollToOverallInfo(0);
             overall_->removeTroopFromView(troop.id);
         }

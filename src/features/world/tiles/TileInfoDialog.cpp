@@ -39,8 +39,6 @@
 
 using namespace engine;
 using tile_rules::CityCommand;
-using world_pictures::CityType;
-using world_pictures::TileKind;
 
 namespace {
 
@@ -100,7 +98,7 @@ constexpr engine::Vec2 kGlowAt{85, 55};
 constexpr engine::Vec2 kRingAt{110, 50};
 
 bool playerGoverns() {
-    return DataManager::getInstance().city.type >= 1;
+    return DataManager::getInstance().city.type >= CityType::County;
 }
 
 }  // namespace
@@ -111,8 +109,8 @@ TileInfoDialog::TileInfoDialog(std::string layoutFile)
     : PopupDialog(DialogType::TileInfoDialog, std::move(layoutFile)) {}
 
 TileInfoDialog* TileInfoDialog::create(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) {
-    if (grid.type != static_cast<int>(TileKind::City)) return engine::create<WildTileInfoDialog>();
-    if (city && city->type != static_cast<int>(CityType::Player)) return engine::create<AdvanceCityTileInfoDialog>();
+    if (grid.type != TileKind::City) return engine::create<WildTileInfoDialog>();
+    if (city && city->type != CityType::Player) return engine::create<AdvanceCityTileInfoDialog>();
     return engine::create<CityTileInfoDialog>();
 }
 
@@ -257,13 +255,13 @@ void CityTileInfoDialog::placeAfterTitle(std::string_view titlePath, std::string
 
 void CityTileInfoDialog::showCityPicture(const MemWorldCityInfo& city) {
     setShown("pnl_city", city.uid != world_pictures::kBarbarianUid);
-    const bool great = city.type >= static_cast<int>(CityType::Shire);
-    ring_->setSkin(city.type == static_cast<int>(CityType::Player) ? "rank1" : "rank2");
+    const bool great = city.type >= CityType::Shire;
+    ring_->setSkin(city.type == CityType::Player ? "rank1" : "rank2");
     ring_->setAnimation(0, great ? "rank3" : "rank1", true);
     // Only a province and the capital glow.
-    glow_->setVisible(great && city.type != static_cast<int>(CityType::Shire));
+    glow_->setVisible(great && city.type != CityType::Shire);
     setImage("pnl_city/img_city", world_pictures::cityImageName(city.uid, city.type, city.cityLevel));
-    const CityTypeLook* look = cityTypeLook(city.type);
+    const CityTypeLook* look = cityTypeLook(static_cast<int>(city.type));
     setShown("pnl_city/img_city_back", look != nullptr);
     setShown("img_type_back", look != nullptr);
     if (!look) return;
@@ -326,7 +324,7 @@ void AdvanceCityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const 
     const MemWorldCityInfo shown = city_.value_or(MemWorldCityInfo{});
     std::string description;
     std::string region;
-    switch (static_cast<CityType>(shown.type)) {
+    switch (shown.type) {
         case CityType::County:
             description = tr("world_city_txt_county_description");
             region = "10*10";
@@ -347,8 +345,7 @@ void AdvanceCityTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const 
     }
     setText("pnl_description/text_description", description);
     setText("pnl_description/text_region", region);
-    const bool regional =
-        shown.type == static_cast<int>(CityType::County) || shown.type == static_cast<int>(CityType::Shire);
+    const bool regional = shown.type == CityType::County || shown.type == CityType::Shire;
     region_->setBright(regional);
     region_->setTouchEnabled(regional);
 }
@@ -388,9 +385,8 @@ void WildTileInfoDialog::bind() {
     });
     onTap("btn_share", [this] {
         const TilePosition tile = TilePosition::fromGridId(grid_.wid);
-        routes::sharePlace(
-            widToTileId(grid_.wid),
-            tr("share_dialog_des_city", trAtOrUnknown("wild_tile_type_name", grid_.type), tile.x, tile.y));
+        routes::sharePlace(widToTileId(grid_.wid),
+                           tr("share_dialog_des_city", StringUtil::getTileTypeString(grid_.type), tile.x, tile.y));
     });
     listen<LogicTriggerEvent::WarDeclared>([this](int declarer, int target, int state) {
         if (!followWar(declarer, target, state)) return;
@@ -402,7 +398,7 @@ void WildTileInfoDialog::bind() {
 void WildTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) {
     TileInfoDialog::prepareShow(grid, city);
     showHolder(city);
-    const bool movable = !city && grid.ownercid == 0 && grid.type == static_cast<int>(TileKind::Ground);
+    const bool movable = !city && grid.ownercid == 0 && grid.type == TileKind::Ground;
     setShown("btn_change_city_pos", movable);
     setText("text_province", provinceText());
     setText("text_tile_location", location());
@@ -453,9 +449,10 @@ void WildTileInfoDialog::showPicture() {
 void WildTileInfoDialog::showYield() {
     const auto* descriptions = LocalizationManager::getInstance().getStringArray("wild_tile_description");
     // An array no longer than the kind has nothing to say of it.
-    if (!descriptions || grid_.type < 0 || grid_.type >= static_cast<int>(descriptions->size())) return;
-    const std::string& description = (*descriptions)[static_cast<std::size_t>(grid_.type)];
-    if (grid_.type <= static_cast<int>(TileKind::Ground)) {
+    const int kind = static_cast<int>(grid_.type);
+    if (!descriptions || kind < 0 || kind >= static_cast<int>(descriptions->size())) return;
+    const std::string& description = (*descriptions)[static_cast<std::size_t>(kind)];
+    if (grid_.type <= TileKind::Ground) {
         setText("lbl_resource_add", "");
         setText("lbl_plunder_get", "");
         setText("lbl_gather_add", description);
@@ -466,9 +463,10 @@ void WildTileInfoDialog::showYield() {
     const bool productive = grid_.level > 0;
     const std::string resource =
         figures.size() > 1 && productive
-            ? tr(fmt::format("wild_tile_description_item_{}", grid_.type), figures[0], figures[1])
-            : tr(fmt::format("wild_tile_description_item_{}", grid_.type), productive ? figures[0] : 0, 0);
+            ? tr(fmt::format("wild_tile_description_item_{}", static_cast<int>(grid_.type)), figures[0], figures[1])
+            : tr(fmt::format("wild_tile_description_item_{}", static_cast<int>(grid_.type)),
+                 productive ? figures[0] : 0, 0);
     setText("lbl_resource_add", resource);
     setText("lbl_gather_add", tr("wild_gather_item", productive ? description : tr("rank_unioninfo_txt_nocondition")));
-    setText("lbl_plunder_get", trAtOrUnknown("wild_plunder_item", grid_.type));
+    setText("lbl_plunder_get", trAtOrUnknown("wild_plunder_item", static_cast<int>(grid_.type)));
 }

@@ -10,11 +10,6 @@ namespace {
 
 using enum CityCommand;
 
-constexpr int kOwnCity = 0;
-constexpr int kAllied = 1;
-constexpr int kFriendlyAlliance = 2;
-constexpr int kNeutral = 3;
-constexpr int kSystemCity = 5;
 /// The decree always takes the right slot of the upper row.
 constexpr CommandPlace kDecree{Decree, true, 2};
 
@@ -32,36 +27,37 @@ void addLower(std::vector<CommandPlace>& places, std::initializer_list<CityComma
 
 }  // namespace
 
-CityCommands cityCommands(int relation, bool governs, bool isCurrentCity, int ownerUid) {
+CityCommands cityCommands(CityRelation relation, bool governs, bool isCurrentCity, int ownerUid) {
     CityCommands result;
     auto& shown = result.shown;
     switch (relation) {
-        case kOwnCity:
+        case CityRelation::Own:
             shown = upper({Tactic, Enter});
             if (!isCurrentCity) addLower(shown, {Transfer, Dispatch});
             return result;
-        case kAllied: shown = upper({Dispatch, Transfer}); break;
-        case kFriendlyAlliance: result.friendNotice = !governs; break;
-        case kNeutral:
+        case CityRelation::Allied: shown = upper({Dispatch, Transfer}); break;
+        case CityRelation::FriendlyAlliance: result.friendNotice = !governs; break;
+        case CityRelation::Neutral:
             shown = upper({Tactic, War});
             addLower(shown, {Scout});
             break;
         default:
             // Enemies, wars and the system's cities; only an unknown code also offers a war.
             shown = upper({Tactic});
-            if (relation != 4 && relation != kSystemCity && relation != kWarEntered && relation != kWarDeclared)
+            if (relation != CityRelation::Enemy && relation != CityRelation::System &&
+                relation != CityRelation::WarEntered && relation != CityRelation::WarDeclared)
                 shown.push_back({War, true, 1});
             addLower(shown, {Scout, Pillage, Occupy});
-            if (relation == kSystemCity && ownerUid == world_pictures::kBarbarianUid) governs = false;
+            if (relation == CityRelation::System && ownerUid == world_pictures::kBarbarianUid) governs = false;
             break;
     }
     if (governs) shown.push_back(kDecree);
     return result;
 }
 
-std::optional<int> relationAfterWar(int state) {
-    if (state == 0) return kWarDeclared;
-    if (state == 1) return kWarEntered;
+std::optional<CityRelation> relationAfterWar(int state) {
+    if (state == 0) return CityRelation::WarDeclared;
+    if (state == 1) return CityRelation::WarEntered;
     return std::nullopt;
 }
 
@@ -75,9 +71,8 @@ bool isFriendlyField(int ownercid, int holderUid, int holderUnionId, int playerU
     return holderUid == playerUid || (playerUnionId > 0 && playerUnionId == holderUnionId);
 }
 
-std::vector<int> fieldYield(int kind, int level) {
-    using world_pictures::TileKind;
-    switch (static_cast<TileKind>(kind)) {
+std::vector<int> fieldYield(TileKind kind, int level) {
+    switch (kind) {
         case TileKind::Grass: return {level + 2};
         case TileKind::Lake: return {3 * level + 5, level};
         default: return {2 * level + 3};

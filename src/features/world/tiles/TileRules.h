@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "data/kinds/World.h"
+
 /// What the tile dialogs, the monster dialogs and the stamina decide, as plain values, so that tests reach them
 /// without a screen.
 namespace tile_rules {
@@ -29,13 +31,10 @@ struct CityCommands {
 
 /// What the player may do to a city of that relation code. `governs` when the player's current city is one that
 /// governs others; `isCurrentCity` when the tile is that city.
-CityCommands cityCommands(int relation, bool governs, bool isCurrentCity, int ownerUid);
+CityCommands cityCommands(CityRelation relation, bool governs, bool isCurrentCity, int ownerUid);
 
-/// The relation codes that a war between the player and an owner sets.
-inline constexpr int kWarDeclared = 8;
-inline constexpr int kWarEntered = 6;
-/// The new code after a war push of `state`, or nothing for a state that changes nothing.
-std::optional<int> relationAfterWar(int state);
+/// The new relation after a war push of `state`, or nothing for a state that changes nothing.
+std::optional<CityRelation> relationAfterWar(int state);
 /// Whether a war push between `declarer` and `target` is about the war between the player and `owner`.
 bool warConcerns(int declarer, int target, int playerUid, int ownerUid);
 
@@ -43,7 +42,7 @@ bool warConcerns(int declarer, int target, int playerUid, int ownerUid);
 bool isFriendlyField(int ownercid, int holderUid, int holderUnionId, int playerUid, int playerUnionId);
 
 /// What one level of a wild field yields, as its text shows it: one figure, or two for a lake.
-std::vector<int> fieldYield(int kind, int level);
+std::vector<int> fieldYield(TileKind kind, int level);
 
 // ---- Monsters and the boss
 

@@ -21,16 +21,17 @@ int stepOf(int level, int perStep, int steps) {
 
 }  // namespace
 
-std::string tileImageName(int kind, int level) {
-    if (kind == static_cast<int>(TileKind::Boss)) return "world_tile_ground_lv1.png";
-    if (kind == static_cast<int>(TileKind::City)) return "world_tile_city_player_lv1.png";
-    if (kind < 1 || kind >= static_cast<int>(kTerrainNames.size())) return "world_tile_city_npc.png";
-    return fmt::format("world_tile_{}_lv{}.png", kTerrainNames[kind], stepOf(level, kLevelsPerStep, kSteps));
+std::string tileImageName(TileKind kind, int level) {
+    if (kind == TileKind::Boss) return "world_tile_ground_lv1.png";
+    if (kind == TileKind::City) return "world_tile_city_player_lv1.png";
+    const auto terrain = static_cast<std::size_t>(kind);
+    if (terrain < 1 || terrain >= kTerrainNames.size()) return "world_tile_city_npc.png";
+    return fmt::format("world_tile_{}_lv{}.png", kTerrainNames[terrain], stepOf(level, kLevelsPerStep, kSteps));
 }
 
-std::string cityImageName(int uid, int cityType, int cityLevel) {
+std::string cityImageName(int uid, CityType cityType, int cityLevel) {
     if (uid == kBarbarianUid) return "world_tile_city_babarian.png";
-    switch (static_cast<CityType>(cityType)) {
+    switch (cityType) {
         case CityType::Player:
             return fmt::format("world_tile_city_player_lv{}.png",
                                stepOf(cityLevel, kLevelsPerCityPicture, kCityPictures));
@@ -42,8 +43,8 @@ std::string cityImageName(int uid, int cityType, int cityLevel) {
     return "world_tile_city_npc.png";
 }
 
-bool isBigCity(int cityType) {
-    return cityType == static_cast<int>(CityType::Province) || cityType == static_cast<int>(CityType::Capital);
+bool isBigCity(CityType cityType) {
+    return cityType == CityType::Province || cityType == CityType::Capital;
 }
 
 }  // namespace world_pictures

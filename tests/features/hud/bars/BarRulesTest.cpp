@@ -43,8 +43,8 @@ TEST(BarRulesTest, BadgesCapAtNinetyNine) {
 }
 
 TEST(BarRulesTest, OnlyAPositionWithTheRightSeesTheAllianceApplications) {
-    constexpr int kLeader = 1;
-    constexpr int kPlainMember = 5;
+    constexpr UnionPosition kLeader = UnionPosition::Leader;
+    constexpr UnionPosition kPlainMember{5};
     const UnionWaiting waiting{.inUnion = true, .applyMemberCount = 4, .applyRelationCount = 2, .unionInvitedCount = 7};
     EXPECT_EQ(
         UnionUtil::waitingCount({.inUnion = true, .unionPos = kLeader, .applyMemberCount = 4, .applyRelationCount = 2}),
@@ -187,8 +187,8 @@ TEST(BarRulesTest, EventEntriesCloseUpUnderAHiddenWarEntry) {
 }
 
 TEST(BarRulesTest, TheWarEntrysClipFollowsTheAlliancesStage) {
-    constexpr int kLeader = 1;
-    constexpr int kMember = 4;
+    constexpr UnionPosition kLeader = UnionPosition::Leader;
+    constexpr UnionPosition kMember = UnionPosition::Officer;
     nationalWar::War war{.startTime = 10'000,
                          .endTime = 20'000,
                          .show = {.state = NationalWarState::BeforeConvene},

@@ -121,13 +121,14 @@ TEST(MarchRulesTest, OnlyBuffsThatHaveNotRunOutCount) {
     const std::vector<MemBuffer> buffs{{.buftype = 5, .endtime = kNow + 100}, {.buftype = 5, .endtime = kNow - 1},
                                        {.buftype = 6, .endtime = kNow},       {.buftype = 9, .endtime = 0},
                                        {.buftype = 24, .endtime = kNow + 50}, {.buftype = 77, .endtime = kNow + 9}};
-    const BuffSummary summary = buffSummary(buffs, kNow, {.attack = 3, .attackCity = 4, .attackField = 8}, 1);
+    const BuffSummary summary =
+        buffSummary(buffs, kNow, {.attack = 3, .attackCity = 4, .attackField = 8}, CityType::County);
     EXPECT_EQ(summary.attack, 3 + 4 + 10);
     EXPECT_EQ(summary.defence, 0);
     EXPECT_EQ(summary.wounded, 0);
     EXPECT_EQ(summary.capacity, 20);
     EXPECT_EQ(summary.capacitySeconds, 50);
-    EXPECT_EQ(buffSummary({}, kNow, {.attack = 3, .attackCity = 4, .attackField = 8}, 2).attack, 11);
+    EXPECT_EQ(buffSummary({}, kNow, {.attack = 3, .attackCity = 4, .attackField = 8}, CityType::Shire).attack, 11);
 }
 
 TEST(MarchRulesTest, TheHerosTalentsNeedABookAndTheEquipmentSumsItsPieces) {

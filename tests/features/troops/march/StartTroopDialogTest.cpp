@@ -228,7 +228,7 @@ TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLim
     auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
         dialog,
         std::vector<MemBuffer>{{.buftype = 24, .endtime = 0, .gid = 534}, {.buftype = 77, .endtime = 0, .gid = 999}},
-        std::vector<MemGood>{{.gid = 534, .count = 2, .subType = 24}}, 0);
+        std::vector<MemGood>{{.gid = 534, .count = 2, .subType = 24}}, CityType::Player);
     advance(0.6f);
     EXPECT_EQ(buffs->info()->lineCount(), 0);
     buffs->showDetail(buffs->buffers().front());
