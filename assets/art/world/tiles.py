@@ -22,10 +22,10 @@ GROWN = 3
 ABOVE = [(0, 0), (WIDTH, 0), (WIDTH, HEIGHT - HALF), (WIDTH / 2, HEIGHT - 2 * HALF), (0, HEIGHT - HALF)]
 
 
-def _scene(draw, seed, meadow):
+def _scene(draw, seed, meadow, grown=GROWN):
     s = Scene()
     if meadow:
-        s.add(polygon([project(*point) for point in corners(around(0, 0, HALF + GROWN))], MEADOW))
+        s.add(polygon([project(*point) for point in corners(around(0, 0, HALF + grown))], MEADOW))
     dice = random.Random(seed)
     for _ in range(26):
         x, y = dice.uniform(-HALF + 8, HALF - 8), dice.uniform(-HALF + 8, HALF - 8)
@@ -37,9 +37,10 @@ def _scene(draw, seed, meadow):
     return s
 
 
-def tile(draw, seed):
-    """A picture of the tile's size with its diamond at the bottom; `draw(scene, dice)` adds what stands on it."""
-    return canvas(WIDTH, HEIGHT, _scene(draw, seed, True), origin=(WIDTH / 2, HALF))
+def tile(draw, seed, whole=False):
+    """A picture of the tile's size with its diamond at the bottom; `draw(scene, dice)` adds what stands on it. One
+    that a map draws `whole`, never split, keeps its meadow to the diamond."""
+    return canvas(WIDTH, HEIGHT, _scene(draw, seed, True, 0 if whole else GROWN), origin=(WIDTH / 2, HALF))
 
 
 def rising(draw, seed):

@@ -6,16 +6,13 @@
 #include "data/TilePosition.h"
 #include "data/records/World.h"
 #include "engine/render/Sprite.h"
-#include "ui/map/CulledLayer.h"
+#include "ui/map/TileLayer.h"
 #include "ui/widgets/world/MapTap.h"
 
 /// The picture of one world tile: its terrain by kind and level, then the city that stands on it once that is known,
 /// and the border of one of the player's fields. A tap flashes it and opens what the tile holds.
-///
-/// Where a picture has a "_rising" frame beside it, the tile's diamond is drawn solid from the picture by its layer,
-/// without blending, and the sprite shows only what rises above the diamond's back edges; so that the tiles, which
-/// overlap each other four times over as squares, cost each pixel of the map about once.
-class GroundTile : public engine::Sprite {
+/// Its diamond is drawn by its `TileLayer`, as `TileGround` tells.
+class GroundTile : public engine::Sprite, public GroundedTile {
 public:
     GroundTile(const MemWorldGridInfo& grid, bool hasMonster);
     bool init() override;
@@ -39,12 +36,11 @@ public:
     bool hasBorder() const { return border_ != nullptr; }
     std::string borderFrame() const { return borderFrame_; }
 
-    /// The frame that shows what of `picture` rises above its diamond.
-    static std::string risingName(std::string_view picture);
     /// The picture whose diamond the layer draws beneath the tiles, or null where the sprite shows it whole.
-    engine::SpriteFrame* groundFrame() const { return ground_; }
-    /// The diamond at the foot of the tile's picture, without blending while the tile is opaque.
-    void drawGround(engine::Renderer& renderer, const engine::Transform& layerToWorld) const;
+    engine::SpriteFrame* groundFrame() const { return ground_.frame(); }
+    void drawGround(engine::Renderer& renderer, const engine::Transform& layerToWorld) const override {
+        ground_.draw(*this, renderer, layerToWorld);
+    }
 
     /// Flashes, then opens the tile's dialog.
     void onClick();
@@ -54,8 +50,6 @@ public:
 
 private:
     void trueOnClick();
-    /// Shows the picture of that name, split into its diamond and what rises above it where it can be.
-    bool showPicture(const std::string& name);
 
     MemWorldGridInfo grid_;
     bool hasMonster_ = false;
@@ -64,13 +58,5 @@ private:
     MapTap tap_;
     engine::Sprite* border_ = nullptr;
     std::string borderFrame_;
-    engine::Ref<engine::SpriteFrame> ground_;
-};
-
-/// The world's tiles: it draws the solid diamonds of the tiles in view first, each pixel once and none blended, and
-/// then the tiles themselves, with what rises above each.
-class TileLayer : public CulledLayer {
-public:
-    using CulledLayer::CulledLayer;
-    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+    TileGround ground_;
 };

@@ -214,7 +214,7 @@ TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItCl
     const SpriteFrameCache& frames = director.spriteFrames();
     for (const std::string& name : names) {
         const SpriteFrame* whole = frames.frame(name);
-        const SpriteFrame* rising = frames.frame(GroundTile::risingName(name));
+        const SpriteFrame* rising = frames.frame(TileGround::risingName(name));
         ASSERT_TRUE(whole && rising) << name;
         const Size size = whole->size();
         const float half = size.width / 2;
