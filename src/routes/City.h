@@ -22,6 +22,8 @@ namespace routes {
 /// The sub-scenes of the city, and what each wants loaded before it is made.
 BaseSubScene* createCityScene();
 ResourceSetting citySceneResources();
+/// The pictures of the inner and the outer city's grounds, of those that the city scene loads.
+ResourceSetting cityGroundPictures();
 BaseSubScene* createCreateRoleScene();
 BaseSubScene* createCityLostScene();
 ResourceSetting cityLostSceneResources();

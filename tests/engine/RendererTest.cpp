@@ -87,6 +87,45 @@ TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialCostsADrawCall) {
     EXPECT_EQ(draw(), 2);
 }
 
+/// The diamond inscribed in its picture, as the world map lays its ground.
+struct Diamond : Node {
+    Texture* picture = nullptr;
+    BlendFunc blend;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        const Size size = picture->size();
+        const Color4 white(kWhite);
+        const std::array corners{
+            Vertex{{size.width / 2, 0}, white, {0.5f, 1}}, Vertex{{size.width, size.height / 2}, white, {1, 0.5f}},
+            Vertex{{size.width / 2, size.height}, white, {0.5f, 0}}, Vertex{{0, size.height / 2}, white, {0, 0.5f}}};
+        Material shown = material(picture);
+        shown.blend = blend;
+        renderer.drawPolygon(shown, corners, toWorld);
+    }
+};
+
+TEST_F(RendererTest, ASolidPartOfAPictureWithClearPixelsIsWrittenWithoutBlendingAndCountsItsOwnArea) {
+    // Blue with one clear corner pixel, which the diamond leaves out: the texture as a whole needs blending.
+    Texture* cornered = addPicture("cornered.png", 40, 40, kBlue);
+    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+    for (const BlendFunc blend : {kNormalBlend, kReplaceBlend}) {
+        scene->removeAllChildren();
+        auto* diamond = add<Diamond>();
+        diamond->picture = cornered;
+        diamond->blend = blend;
+        diamond->setPosition({100, 100});
+        EXPECT_EQ(draw(), 1);
+        const RenderStats& stats = director.renderer().stats();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        const double area = 40.0 * 40 / 2 * scale.x * scale.y;
+        EXPECT_NEAR(blend == kReplaceBlend ? stats.writtenPixels : stats.blendedPixels, area, 1);
+        EXPECT_EQ(blend == kReplaceBlend ? stats.blendedPixels : stats.writtenPixels, 0);
+        EXPECT_EQ(pixel({120, 120}), kBlue);
+        // The corners of its box are not the diamond's.
+        EXPECT_EQ(pixel({102, 102}), kBlack);
+    }
+}
+
 TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOverlap) {
     // A label over one picture and between two pictures of one sheet: the second picture joins the first where it
     // does not touch the label, and stays after it where it covers the label.

@@ -9,7 +9,7 @@ import random
 from content.art import WHITE, Drawing, bitmap_font, picture, sheet
 from content.iso import *
 from art.world.tiles import (SHEET, HALF, HEIGHT, LAKE, MEADOW, MEADOW_DARK, WIDTH, forest, grass, hill, iron_peak,
-                             lake, seat, tile, water)
+                             lake, seat, tile, tiles, water)
 
 SEA = "#2f6fa6"
 SEA_DEEP = "#245a8a"
@@ -38,13 +38,16 @@ def stones(level):
 
 KINDS = {"hill": hill, "hillside": grass, "lake": lake, "stone": stones, "tree": forest}
 
-sheet(SHEET, {f"crossbattle_ground_tile_type_{name}_{level}.png": tile(draw(level), 700 + index * 10 + level)
-              for index, (name, draw) in enumerate(KINDS.items()) for level in (1, 2, 3)} |
-      {f"crossbattle_ground_tile_base_lake_{level}.png": tile(sea(level), 760 + level) for level in (1, 2, 3)} |
-      {"crossbattle_ground_tile_base.png": tile(lambda s, dice: None, 770),
-       "world_little_city_province.png": tile(seat(BLUE_TILES, 16, ((-50, -50), (50, 50), (50, -50))), 771),
-       "world_little_city_capital.png": tile(seat(RED_TILES, 20, ((-52, -52), (52, -52), (-52, 52), (52, 52))), 772)},
-      trim=False)
+tiles({f"crossbattle_ground_tile_type_{name}_{level}.png": (draw(level), 700 + index * 10 + level)
+       for index, (name, draw) in enumerate(KINDS.items()) for level in (1, 2, 3)} |
+      {f"crossbattle_ground_tile_base_lake_{level}.png": (sea(level), 760 + level) for level in (1, 2, 3)} |
+      {"crossbattle_ground_tile_base.png": (lambda s, dice: None, 770)})
+# The strong points stand among plain tiles, which the map leaves out, so that their shadows fall on the backdrop:
+# they are drawn whole.
+sheet(SHEET, {"world_little_city_province.png": tile(seat(BLUE_TILES, 16, ((-50, -50), (50, 50), (50, -50))), 771,
+                                                     whole=True),
+              "world_little_city_capital.png": tile(seat(RED_TILES, 20, ((-52, -52), (52, -52), (-52, 52), (52, 52))),
+                                                    772, whole=True)}, trim=False)
 
 
 # The backdrop: a meadow that repeats every 512 points without a seam, a little darker than the tiles.

@@ -16,18 +16,42 @@ LAKE = "#3f8fc4"
 MARSH = "#5f7a45"
 
 
-def tile(draw, seed):
-    """A picture of the tile's size with its diamond at the bottom; `draw(scene, dice)` adds what stands on it."""
+# The map draws a tile's diamond solid, without blending, and then only what rises above its two back edges, which
+# falls on the tiles behind it. So the meadow reaches a little past the diamond, that every pixel within it is solid.
+GROWN = 3
+ABOVE = [(0, 0), (WIDTH, 0), (WIDTH, HEIGHT - HALF), (WIDTH / 2, HEIGHT - 2 * HALF), (0, HEIGHT - HALF)]
+
+
+def _scene(draw, seed, meadow, grown=GROWN):
     s = Scene()
-    outline = [project(*point) for point in corners(around(0, 0, HALF))]
-    s.add(polygon(outline, MEADOW))
+    if meadow:
+        s.add(polygon([project(*point) for point in corners(around(0, 0, HALF + grown))], MEADOW))
     dice = random.Random(seed)
     for _ in range(26):
         x, y = dice.uniform(-HALF + 8, HALF - 8), dice.uniform(-HALF + 8, HALF - 8)
         across, down = project(x, y)
-        s.add(ellipse(across, down, dice.uniform(8, 18), dice.uniform(3, 7), MEADOW_DARK, opacity=0.45))
+        width, height = dice.uniform(8, 18), dice.uniform(3, 7)
+        if meadow:
+            s.add(ellipse(across, down, width, height, MEADOW_DARK, opacity=0.45))
     draw(s, dice)
-    return canvas(WIDTH, HEIGHT, s, origin=(WIDTH / 2, HALF))
+    return s
+
+
+def tile(draw, seed, whole=False):
+    """A picture of the tile's size with its diamond at the bottom; `draw(scene, dice)` adds what stands on it. One
+    that a map draws `whole`, never split, keeps its meadow to the diamond."""
+    return canvas(WIDTH, HEIGHT, _scene(draw, seed, True, 0 if whole else GROWN), origin=(WIDTH / 2, HALF))
+
+
+def rising(draw, seed):
+    """What of the tile's picture rises above the back edges of its diamond, without the meadow."""
+    return canvas(WIDTH, HEIGHT, _scene(draw, seed, False), origin=(WIDTH / 2, HALF), within=ABOVE)
+
+
+def tiles(draws):
+    """The pictures of tiles by name, and beside each what rises above it, each trimmed to what it holds."""
+    sheet(SHEET, {name: tile(draw, seed) for name, (draw, seed) in draws.items()})
+    sheet(SHEET, {name.replace(".png", "_rising.png"): rising(draw, seed) for name, (draw, seed) in draws.items()})
 
 
 def spots(dice, count, reach=52):
@@ -106,8 +130,8 @@ def swamp(level):
 TERRAIN = {"ground": ground, "grass": grass, "forest": forest, "hill": hill, "ironpeak": iron_peak, "lake": lake,
            "swamp": swamp}
 
-sheet(SHEET, {f"world_tile_{name}_lv{level}.png": tile(draw(level), index * 10 + level)
-              for index, (name, draw) in enumerate(TERRAIN.items()) for level in (1, 2, 3)}, trim=False)
+tiles({f"world_tile_{name}_lv{level}.png": (draw(level), index * 10 + level)
+       for index, (name, draw) in enumerate(TERRAIN.items()) for level in (1, 2, 3)})
 
 
 # Cities: a palisade at first, then stone, towers and a keep as the level grows.
@@ -173,7 +197,7 @@ CITIES = {f"world_tile_city_player_lv{level}.png": player_city(level) for level 
     "world_tile_city_npc.png": seat(SLATE, 12, ()),
     "world_tile_city_babarian.png": barbarians,
 }
-sheet(SHEET, {name: tile(draw, index) for index, (name, draw) in enumerate(CITIES.items())}, trim=False)
+tiles({name: (draw, index) for index, (name, draw) in enumerate(CITIES.items())})
 
 
 def big_seat(roof, height):

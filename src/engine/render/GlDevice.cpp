@@ -91,7 +91,7 @@ GLuint linkProgram(const std::string& fragmentShader) {
 void applyBlend(const Batch& batch) {
     const Material& material = batch.material;
     const bool opaque = !batch.translucent && (!material.texture || material.texture->isOpaque());
-    if (opaque && material.blend == kNormalBlend) {
+    if ((opaque && material.blend == kNormalBlend) || material.blend == kReplaceBlend) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);

@@ -38,6 +38,9 @@ struct BlendFunc {
 
 inline constexpr BlendFunc kNormalBlend{};
 inline constexpr BlendFunc kAdditiveBlend{BlendFactor::One, BlendFactor::One};
+/// Writes the source over what is there, which needs no blending at all: for the solid parts of a picture whose
+/// texture has transparent parts elsewhere.
+inline constexpr BlendFunc kReplaceBlend{BlendFactor::One, BlendFactor::Zero};
 
 /// How triangles are painted. Consecutive triangles of equal material share a draw call.
 struct Material {

@@ -108,6 +108,7 @@ double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& 
 bool blends(const Batch& batch) {
     const Material& material = batch.material;
     const bool opaque = !batch.translucent && (!material.texture || material.texture->isOpaque());
+    if (material.blend == kReplaceBlend) return false;
     return !opaque || material.blend != kNormalBlend;
 }
 
@@ -163,6 +164,14 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
         const auto corner = [&](std::size_t n) { return placed(vertices[indices[i + n]], toWorld); };
         addPolygon(material, std::array{corner(0), corner(1), corner(2)});
     }
+}
+
+void Renderer::drawPolygon(const Material& material, std::span<const Vertex> corners, const Transform& toWorld) {
+    constexpr std::size_t kMostCorners = 16;
+    if (corners.size() < 3 || corners.size() > kMostCorners) return;
+    std::array<Vertex, kMostCorners> placedCorners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) placedCorners[i] = placed(corners[i], toWorld);
+    addPolygon(material, std::span(placedCorners).first(corners.size()));
 }
 
 void Renderer::fillRect(const Rect& rect, Color4 color, const Transform& toWorld) {

@@ -52,6 +52,8 @@ public:
     /// Three indices into `vertices` for each triangle.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices,
                        std::span<const std::uint16_t> indices, const Transform& toWorld = {});
+    /// A convex polygon of up to 16 corners, in order either way round.
+    void drawPolygon(const Material& material, std::span<const Vertex> corners, const Transform& toWorld = {});
     /// These two take a colour that is not premultiplied.
     void fillRect(const Rect& rect, Color4 color, const Transform& toWorld = {});
     void drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Transform& toWorld = {});

@@ -15,6 +15,7 @@
 #include "features/crossbattle/CrossBattleTroopNode.h"
 #include "protocol/CrossBattle.h"
 #include "ui/map/CulledLayer.h"
+#include "ui/map/TileLayer.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -132,7 +133,7 @@ void CrossBattleGround::createLayers() {
     tapMarker_->setColor(kMarkerColour);
     tapMarker_->setOpacity(0);
     addChild(tapMarker_, BackdropZ);
-    tileLayer_ = create<CulledLayer>(kTileSheet);
+    tileLayer_ = create<TileLayer>(kTileSheet);
     addChild(tileLayer_, TilesZ);
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);

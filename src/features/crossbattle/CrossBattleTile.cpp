@@ -70,10 +70,9 @@ std::string tileFrame(CrossTileType type, int level) {
 }  // namespace cross_map
 
 CrossBattleTile* CrossBattleTile::createWithSpriteFrameName(const std::string& frameName) {
-    SpriteFrame* frame = Director::get().spriteFrames().frame(frameName);
-    if (!frame) return nullptr;
+    if (!Director::get().spriteFrames().frame(frameName)) return nullptr;
     auto* tile = create<CrossBattleTile>();
-    if (tile) tile->setFrame(frame);
+    if (tile) tile->ground_.show(*tile, frameName);
     return tile;
 }
 
@@ -94,7 +93,7 @@ void CrossBattleTile::prepareShow(const MemPvpCampInfo& camp) {
 
 void CrossBattleTile::refresh(CrossTileType type, int level) {
     const std::string name = cross_map::tileFrame(type, level);
-    if (SpriteFrame* frame = name.empty() ? nullptr : Director::get().spriteFrames().frame(name)) setFrame(frame);
+    if (!name.empty()) ground_.show(*this, name);
     setVisible(cross_map::isTileShown(type));
 }
 

@@ -7,6 +7,7 @@
 #include "data/records/CrossBattle.h"
 #include "data/records/World.h"
 #include "engine/render/Sprite.h"
+#include "ui/map/TileLayer.h"
 #include "ui/widgets/world/MapTap.h"
 
 namespace cross_map {
@@ -25,9 +26,14 @@ constexpr bool isTileShown(CrossTileType type) {
 }  // namespace cross_map
 
 /// One tile of the cross-server map: its picture by its grid record, and once they have come the details of the strong
-/// point or camp on it. A tap flashes it and opens the dialog of what it holds.
-class CrossBattleTile : public engine::Sprite {
+/// point or camp on it. A tap flashes it and opens the dialog of what it holds. Its diamond is drawn by its
+/// `TileLayer`, as `TileGround` tells.
+class CrossBattleTile : public engine::Sprite, public GroundedTile {
 public:
+    void drawGround(engine::Renderer& renderer, const engine::Transform& layerToWorld) const override {
+        ground_.draw(*this, renderer, layerToWorld);
+    }
+
     /// Null when no loaded sheet has the frame.
     static CrossBattleTile* createWithSpriteFrameName(const std::string& frameName);
 
@@ -55,6 +61,7 @@ private:
     MemPvpCampInfo camp_;
     bool infoLoaded_ = false;
     MapTap tap_;
+    TileGround ground_;
 };
 
 /// A marker along the map's border: the outer edge's is animated, the inner ring's still.

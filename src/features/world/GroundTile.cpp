@@ -30,10 +30,7 @@ bool nationalWarOpen() {
 GroundTile::GroundTile(const MemWorldGridInfo& grid, bool hasMonster) : grid_(grid), hasMonster_(hasMonster) {}
 
 bool GroundTile::init() {
-    if (!Sprite::init()) return false;
-    SpriteFrame* frame = Director::get().spriteFrames().frame(firstImageName(grid_, hasMonster_));
-    if (!frame) return false;
-    setFrame(frame);
+    if (!Sprite::init() || !ground_.show(*this, firstImageName(grid_, hasMonster_))) return false;
     clickable_ = grid_.type != TileKind::City && grid_.ownercid == 0;
     return true;
 }
@@ -54,7 +51,7 @@ void GroundTile::refreshWithWorldCityInfo(const MemWorldCityInfo& city, bool war
     city_ = city;
     clickable_ = true;
     if (!isMainTileOfCity()) return;
-    setFrameName(cityImageName(city.uid, city.type, city.cityLevel));
+    ground_.show(*this, cityImageName(city.uid, city.type, city.cityLevel));
     if (isBigCity(city.type)) setAnchorPoint(kBigCityAnchor);
     if (city.type == CityType::Province) setVisible(true);
     if (city.type == CityType::Capital) setVisible(!warOpen);

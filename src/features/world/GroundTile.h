@@ -6,11 +6,13 @@
 #include "data/TilePosition.h"
 #include "data/records/World.h"
 #include "engine/render/Sprite.h"
+#include "ui/map/TileLayer.h"
 #include "ui/widgets/world/MapTap.h"
 
 /// The picture of one world tile: its terrain by kind and level, then the city that stands on it once that is known,
 /// and the border of one of the player's fields. A tap flashes it and opens what the tile holds.
-class GroundTile : public engine::Sprite {
+/// Its diamond is drawn by its `TileLayer`, as `TileGround` tells.
+class GroundTile : public engine::Sprite, public GroundedTile {
 public:
     GroundTile(const MemWorldGridInfo& grid, bool hasMonster);
     bool init() override;
@@ -34,6 +36,12 @@ public:
     bool hasBorder() const { return border_ != nullptr; }
     std::string borderFrame() const { return borderFrame_; }
 
+    /// The picture whose diamond the layer draws beneath the tiles, or null where the sprite shows it whole.
+    engine::SpriteFrame* groundFrame() const { return ground_.frame(); }
+    void drawGround(engine::Renderer& renderer, const engine::Transform& layerToWorld) const override {
+        ground_.draw(*this, renderer, layerToWorld);
+    }
+
     /// Flashes, then opens the tile's dialog.
     void onClick();
     /// The flash alone.
@@ -50,4 +58,5 @@ private:
     MapTap tap_;
     engine::Sprite* border_ = nullptr;
     std::string borderFrame_;
+    TileGround ground_;
 };

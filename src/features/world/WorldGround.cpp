@@ -130,7 +130,8 @@ void WorldGround::createLayers() {
         content_->addChild(layer);
         return layer;
     };
-    layers_.tiles = batch("Images/world_tilemap.png");
+    layers_.tiles = create<TileLayer>("Images/world_tilemap.png");
+    content_->addChild(layers_.tiles);
     roma_ = create<RomaMarker>();
     content_->addChild(roma_);
     layers_.monsters = batch("Images/world_monsters.png");

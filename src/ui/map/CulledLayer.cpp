@@ -12,6 +12,11 @@ std::size_t CulledLayer::shownCount() {
     return shown_.size();
 }
 
+const std::vector<Node*>& CulledLayer::shownChildren() {
+    if (stale_) cull();
+    return shown_;
+}
+
 void CulledLayer::addChild(Node* child, std::optional<int> z, std::optional<int> tag) {
     BatchNode::addChild(child, z, tag);
     stale_ = true;

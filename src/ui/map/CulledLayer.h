@@ -15,6 +15,8 @@ public:
     /// From now on only the children that reach into `area`, in the layer's own points, are drawn.
     void cullTo(const engine::Rect& area);
     std::size_t shownCount();
+    /// The children that reach into the area, in drawing order.
+    const std::vector<engine::Node*>& shownChildren();
 
     void addChild(engine::Node* child, std::optional<int> z = {}, std::optional<int> tag = {}) override;
     void removeChild(engine::Node* child, bool cleanup = true) override;

@@ -3,6 +3,7 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/DataManager.h"
+#include "engine/render/Renderer.h"
 #include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/GroundMonster.h"
@@ -173,6 +174,69 @@ TEST_F(WorldGroundTest, TheTilesAtTheViewCentreAreBuiltBeforeThoseAboutIt) {
     EXPECT_EQ(ground->getLoadedTile(TilePosition{259, 240}.tileId()), nullptr);
     step(6);
     EXPECT_EQ(ground->loadedTileCount(), 200u);
+}
+
+TEST_F(WorldGroundTest, TheTilesLayTheirDiamondsSolidAndBlendOnlyWhatRisesAboveThem) {
+    constexpr int kForest = 3;
+    rest();
+    receive(kBlock, blockReply(blockOfTileId(kMiddle), 0, kForest));
+    step(6);
+    const GroundTile* tile = ground->getLoadedTile(kMiddle);
+    ASSERT_NE(tile, nullptr);
+    const SpriteFrameCache& frames = director.spriteFrames();
+    EXPECT_EQ(tile->groundFrame(), frames.frame("world_tile_forest_lv2.png"));
+    EXPECT_EQ(tile->frame(), frames.frame("world_tile_forest_lv2_rising.png"));
+
+    Renderer& renderer = director.renderer();
+    renderer.setCountingLayers(true);
+    draw();
+    const auto sheet = std::ranges::find_if(
+        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
+    ASSERT_NE(sheet, renderer.layerPixels().end());
+    // The diamonds cover the block's part of the view once, and the trees that rise above them less than that; as
+    // squares, the pictures covered it four times over, all blended.
+    const double view = renderer.viewport().width * renderer.viewport().height;
+    EXPECT_GT(sheet->written, view * 0.3);
+    EXPECT_LT(sheet->blended, sheet->written * 2);
+    renderer.setCountingLayers(false);
+}
+
+TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItClearBelowItsBackEdges) {
+    // The map draws the diamond without blending, so a clear pixel there would show as a dark seam; and what rises is
+    // drawn after every diamond, so that nothing of it may fall on the tiles in front.
+    std::vector<std::string> names;
+    for (int kind = 1; kind <= 7; ++kind) {
+        for (const int level : {1, 4, 7}) names.push_back(world_pictures::tileImageName(kind, level));
+    }
+    for (int level = 1; level <= 5; ++level) names.push_back(fmt::format("world_tile_city_player_lv{}.png", level));
+    for (const char* city : {"county", "shire", "npc", "babarian"})
+        names.push_back(fmt::format("world_tile_city_{}.png", city));
+    const SpriteFrameCache& frames = director.spriteFrames();
+    for (const std::string& name : names) {
+        const SpriteFrame* whole = frames.frame(name);
+        const SpriteFrame* rising = frames.frame(TileGround::risingName(name));
+        ASSERT_TRUE(whole && rising) << name;
+        const Size size = whole->size();
+        const float half = size.width / 2;
+        int solid = 0;
+        int clear = 0;
+        for (float y = 0.5f; y < size.height; y += 2) {
+            for (float x = 0.5f; x < size.width; x += 2) {
+                // From the diamond's middle, in halves of its width and height.
+                const float across = std::abs(x - half) / half;
+                const float down = (y - (size.height - half / 2)) / (half / 2);
+                const bool within = across + std::abs(down) < 1;
+                const bool belowTheBackEdges = across - down < 0.97f;
+                if (within && whole->alphaAt({x, y}) == 255) ++solid;
+                if (within && whole->alphaAt({x, y}) != 255) ADD_FAILURE() << name << " is clear at " << x << ", " << y;
+                if (belowTheBackEdges && rising->alphaAt({x, y}) == 0) ++clear;
+                if (belowTheBackEdges && rising->alphaAt({x, y}) > 8)
+                    ADD_FAILURE() << name << " rises at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(solid, 0) << name;
+        EXPECT_GT(clear, solid) << name;
+    }
 }
 
 TEST_F(WorldGroundTest, ABadgeComesIntoSightWithItsTileUnderAMovingFinger) {

@@ -70,11 +70,17 @@ def group(content, x=0, y=0, scale=1, turn=0, mirrored=False):
     return f'<g transform="translate({x:.1f} {y:.1f}) scale({across:.3f} {scale:.3f}) rotate({turn:.1f})">{content}</g>'
 
 
-def canvas(width, height, content, origin=None, scale=1):
-    """A drawing with the content's origin at a pixel counted from the lower left corner; by default the middle."""
+def canvas(width, height, content, origin=None, scale=1, within=None):
+    """A drawing with the content's origin at a pixel counted from the lower left corner; by default the middle.
+    `within`, an outline in the picture's own pixels from the top left, leaves out what lies beyond it."""
     x, y = origin or (width / 2, height / 2)
-    rounded = f'<g stroke-linejoin="round" stroke-linecap="round">{group(content, x, height - y, scale)}</g>'
-    return Drawing(width, height, f"<defs>{_DEFINITIONS}</defs>", rounded)
+    outline = ""
+    if within:
+        points = " ".join(f"{px:g},{py:g}" for px, py in within)
+        outline = f'<clipPath id="within"><polygon points="{points}"/></clipPath>'
+    cut = ' clip-path="url(#within)"' if within else ""
+    rounded = f'<g stroke-linejoin="round" stroke-linecap="round"{cut}>{group(content, x, height - y, scale)}</g>'
+    return Drawing(width, height, f"<defs>{_DEFINITIONS}{outline}</defs>", rounded)
 
 
 def _side(a, b, point):

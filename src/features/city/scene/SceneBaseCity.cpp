@@ -4,6 +4,7 @@
 
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "app/assets/ResourceManager.h"
 #include "app/events/City.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
@@ -155,9 +156,16 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
     ground_ = nullptr;
 }
 
+void SceneBaseCity::enterMap(Color3 colour) {
+    clearGameLayer(colour);
+    // The grounds of the city are its largest pictures, and no map shows them: they come back with the city.
+    ResourceManager::getInstance().unloadResource(routes::cityGroundPictures());
+}
+
 bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
+    ResourceManager::getInstance().loadResource(routes::cityGroundPictures());
     CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
                                                        : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;
@@ -234,7 +242,7 @@ void SceneBaseCity::guideInnerCity() {
 void SceneBaseCity::loadWorld() {
     loadBottomBar(CitySceneType::World);
     if (current_ == CitySceneType::World) return trigger<WorldTroopsChanged>();
-    clearGameLayer(kMapBackground);
+    enterMap(kMapBackground);
     const TilePosition tile = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
     replaceTopBar(routes::createWorldTopBar(tile.x, tile.y));
     ground_ = routes::createWorldGround(tile.tileId(), [this](int x, int y) {
@@ -250,7 +258,7 @@ void SceneBaseCity::loadWorld() {
 void SceneBaseCity::loadCrossBattle() {
     loadBottomBar(CitySceneType::CrossBattle);
     if (current_ != CitySceneType::CrossBattle) {
-        clearGameLayer(kMapBackground);
+        enterMap(kMapBackground);
         replaceTopBar(routes::createCrossBattleTopBar());
         ground_ = routes::createCrossBattleGround(kCrossBattleFirstTile, [this](int x, int y) {
             if (topBar_) routes::setCrossBattleTopBarLocation(*topBar_, x, y);
@@ -409,18 +417,22 @@ BaseSubScene* routes::createCityScene() {
     return create<SceneBaseCity>();
 }
 
-ResourceSetting routes::citySceneResources() {
+ResourceSetting routes::cityGroundPictures() {
     namespace Plist = ResourceName::Plist;
     const bool festive = ground_table::isFestive("scenebasecity");
-    ResourceSetting resources =
-        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
-                                                "Images/city_background_special.jpg"),
-                                  PlistImageRes("Images/city_out_background_special.plist",
-                                                "Images/city_out_background_special.jpg")}
-                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
-                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
-                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
-                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    return festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                   "Images/city_background_special.jpg"),
+                                     PlistImageRes("Images/city_out_background_special.plist",
+                                                   "Images/city_out_background_special.jpg")}
+                   : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                   std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                     PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                   std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+}
+
+ResourceSetting routes::citySceneResources() {
+    namespace Plist = ResourceName::Plist;
+    ResourceSetting resources = cityGroundPictures();
     for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR,
                                          Plist::COMMON_MISC, Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER,
                                          Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT, Plist::CHAT_EMOTION}) {

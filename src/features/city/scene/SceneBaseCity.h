@@ -76,6 +76,8 @@ private:
     void guideInnerCity();
     void afterCityGroundLoaded(CitySceneType ground, bool changed);
     void clearGameLayer(engine::Color3 background);
+    /// Clears the game layer for the world or the cross-server map, and lets go of what only the city shows.
+    void enterMap(engine::Color3 background);
 
     void listenToCity();
     void onCitySwitch(const CitySwitch& city);

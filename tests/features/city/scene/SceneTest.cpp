@@ -5,6 +5,7 @@
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Layout.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
@@ -100,6 +101,36 @@ TEST_F(SceneTest, AGroundThatIsShownStays) {
     EXPECT_THAT(events, ElementsAre(InCityLoaded::kNumber, WorldLoaded::kNumber, WorldTroopsChanged::kNumber));
     scene->loadOuter();
     EXPECT_NE(dynamic_cast<OutCityGround*>(scene->cityGround()), nullptr);
+}
+
+TEST_F(SceneTest, TheMapsLetGoOfTheCitysGroundPicturesAndTheCityBringsThemBack) {
+    SceneBaseCity* scene = enter(1);
+    const auto loaded = [this] {
+        return std::ranges::count_if(routes::cityGroundPictures(), [this](const BaseResource& picture) {
+            return director.spriteFrames().isSheetLoaded(picture.path);
+        });
+    };
+    EXPECT_EQ(loaded(), 2);
+    for (const CitySceneType map : {CitySceneType::World, CitySceneType::CrossBattle}) {
+        routes::loadGround(map);
+        step();
+        EXPECT_EQ(loaded(), 0);
+        EXPECT_THAT(ResourceManager::getInstance().getLoadedResourceSetting(),
+                    Not(Contains(routes::cityGroundPictures().front())));
+        scene->loadOuter();
+        step();
+        EXPECT_EQ(loaded(), 2);
+        Renderer& renderer = director.renderer();
+        renderer.setCountingLayers(true);
+        draw();
+        EXPECT_TRUE(std::ranges::any_of(renderer.layerPixels(), [](const LayerPixels& layer) {
+            return layer.name.find("city_out_background") != std::string::npos && layer.written > 0;
+        }));
+        renderer.setCountingLayers(false);
+    }
+    EXPECT_FALSE(std::ranges::any_of(engine::missingThings(), [](const std::string& missing) {
+        return missing.find("background") != std::string::npos;
+    }));
 }
 
 TEST_F(SceneTest, EachSwitchNamesItsGroundAndANewOneTakesThePlaceOfTheLast) {
