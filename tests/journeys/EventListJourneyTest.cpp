@@ -21,7 +21,7 @@
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 

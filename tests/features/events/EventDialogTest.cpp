@@ -14,7 +14,7 @@
 #include "features/events/list/OneYearEventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

@@ -7,7 +7,7 @@
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "util/json/Fields.h"
 #include "util/json/Parse.h"
 

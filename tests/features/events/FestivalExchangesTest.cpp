@@ -12,7 +12,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/input/EditText.h"
 
 using namespace testing;

@@ -9,7 +9,7 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Toast.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include "protocol/Event.h"
 #include "ui/GoodsUtil.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

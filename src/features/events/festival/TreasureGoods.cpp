@@ -12,7 +12,7 @@
 #include "routes/Chat.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -21,6 +21,16 @@ void OneYearEventDialog::bind() {
     child("img_title_back/img_ticket_back")->setTouchEnabled(false);
 }
 
+void OneYearEventDialog::onEnter() {
+    EventListDialog::onEnter();
+    OneYearEventDataManager::getInstance().setTicketView(this);
+}
+
+void OneYearEventDialog::onExit() {
+    if (OneYearEventDataManager::exists()) OneYearEventDataManager::getInstance().forgetTicketView(this);
+    EventListDialog::onExit();
+}
+
 void OneYearEventDialog::onShowDidEnd() {
     request(VTProtocol::Event::GetOneYearEventListRequest{},
             [this](const VTProtocol::Event::GetOneYearEventListRespons& reply) { onList(reply); });

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/OneYearEventDataManager.h"
 #include "features/events/list/EventDialog.h"
-#include "ui/festival/OneYearEventDataManager.h"
 
 namespace VTProtocol::Event {
 struct GetOneYearEventListRespons;
@@ -20,6 +20,8 @@ public:
     OneYearEventDialog();
 
     void refreshTicketCount(int tickets) override;
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     void bind() override;

@@ -20,7 +20,7 @@
 #include "routes/Player.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/PromoteSpineManager.h"
 #include "ui/widgets/Tweens.h"
 #include "util/ServerClock.h"

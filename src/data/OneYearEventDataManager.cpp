@@ -1,11 +1,9 @@
-#include "ui/festival/OneYearEventDataManager.h"
+#include "data/OneYearEventDataManager.h"
 
 #include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
-#include "ui/ViewController.h"
-#include "ui/dialog/types/Events.h"
 #include "util/json/TryRead.h"
 
 namespace {
@@ -42,10 +40,11 @@ void OneYearEventDataManager::setTotalScore(int score) {
 }
 
 void OneYearEventDataManager::showOnList(int tickets) const {
-    if (auto* list = dynamic_cast<FestivalTicketView*>(
-            ViewController::getInstance().getDialog(DialogType::OneYearEventDialog))) {
-        list->refreshTicketCount(tickets);
-    }
+    if (ticketView_) ticketView_->refreshTicketCount(tickets);
+}
+
+void OneYearEventDataManager::forgetTicketView(const FestivalTicketView* view) {
+    if (ticketView_ == view) ticketView_ = nullptr;
 }
 
 int OneYearEventDataManager::countOf(const std::unordered_map<int, int>& counts, int gid) {

@@ -20,7 +20,7 @@ struct MemOneYearEventConfig {
     VT_FIELDS(type, name, titleKey, positionX, positionY, scale);
 };
 
-/// The festival's list, which shows the ticket count and is told when it changes.
+/// The festival's list, which shows the ticket count and is told when it changes while it is on stage.
 class FestivalTicketView {
 public:
     virtual void refreshTicketCount(int tickets) = 0;
@@ -43,6 +43,9 @@ public:
     void setTotalScore(int score);
     /// Shows a count on the festival's list, when it is open, and keeps nothing.
     void showOnList(int tickets) const;
+    /// The list that is open, from its entering the stage to its leaving; a list that leaves forgets only itself.
+    void setTicketView(FestivalTicketView* view) { ticketView_ = view; }
+    void forgetTicketView(const FestivalTicketView* view);
     int getTreasureNeedScore() const { return treasureNeedScore_; }
     void setTreasureNeedScore(int score) { treasureNeedScore_ = score; }
     int getLetterNeedBeer() const { return letterNeedBeer_; }
@@ -68,6 +71,7 @@ private:
     static int countOf(const std::unordered_map<int, int>& counts, int gid);
     void loadConfigs();
 
+    FestivalTicketView* ticketView_ = nullptr;
     bool loaded_ = false;
     std::unordered_map<int, MemOneYearEventConfig> configsByType_;
     int totalScore_ = 0;
