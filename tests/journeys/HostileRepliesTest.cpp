@@ -441,6 +441,8 @@ protected:
             game.sleep(1);
             for (const ReplyExample* entry : asked) answerNextWithHarm(*entry);
             if (openScreen(screen)) pushWhileOpen();
+            // A harmful answer that the screen did not ask for this time must not reach a later screen or login.
+            game.sandbox().forgetMishaps();
             checkTheGameAnswers(screen.id);
         }
         ViewController::getInstance().removeAllDialogs();

@@ -206,7 +206,7 @@ TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItCl
     // drawn after every diamond, so that nothing of it may fall on the tiles in front.
     std::vector<std::string> names;
     for (int kind = 1; kind <= 7; ++kind) {
-        for (const int level : {1, 4, 7}) names.push_back(world_pictures::tileImageName(kind, level));
+        for (const int level : {1, 4, 7}) names.push_back(world_pictures::tileImageName(TileKind{kind}, level));
     }
     for (int level = 1; level <= 5; ++level) names.push_back(fmt::format("world_tile_city_player_lv{}.png", level));
     for (const char* city : {"county", "shire", "npc", "babarian"})
