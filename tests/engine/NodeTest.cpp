@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -63,6 +67,48 @@ TEST_F(NodeTest, OrdersByZAndThenByArrival) {
     EXPECT_THAT(scene->children(), ElementsAre(c, b, a));
     EXPECT_TRUE(scene->isInFrontOf(*c));
     EXPECT_TRUE(b->isInFrontOf(*scene));
+}
+
+TEST_F(NodeTest, ChildrenAddedRemovedAndReorderedBetweenLooksStandByZThenArrival) {
+    // Each step changes the layer a few times and then looks at it, as frames do; the order looked at is always the
+    // one that sorting the whole layer by z, then by arrival, gives.
+    auto* layer = add<Node>();
+    std::vector<std::pair<Node*, int>> model;  // in arrival order, with z
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 300; ++step) {
+        for (int change = 0, changes = static_cast<int>(next(4)); change < changes; ++change) {
+            const std::uint32_t what = next(10);
+            if (what < 6 || model.empty()) {
+                const int z = static_cast<int>(next(20)) - 5;
+                auto* child = create<Node>();
+                layer->addChild(child, z);
+                model.emplace_back(child, z);
+            } else if (what < 9) {
+                const auto gone = model.begin() + next(static_cast<std::uint32_t>(model.size()));
+                layer->removeChild(gone->first);
+                model.erase(gone);
+            } else {
+                // A new z order counts as a new arrival.
+                const auto moved = model.begin() + next(static_cast<std::uint32_t>(model.size()));
+                const auto entry = std::pair{moved->first, static_cast<int>(next(20)) - 5};
+                if (entry.second == moved->second) continue;
+                moved->first->setZOrder(entry.second);
+                model.erase(moved);
+                model.push_back(entry);
+            }
+        }
+        auto expected = model;
+        std::ranges::stable_sort(expected, {}, &std::pair<Node*, int>::second);
+        std::vector<Node*> shown;
+        for (const Ref<Node>& child : layer->children()) shown.push_back(&*child);
+        std::vector<Node*> wanted;
+        for (const auto& [child, z] : expected) wanted.push_back(child);
+        ASSERT_EQ(shown, wanted) << "at step " << step;
+    }
 }
 
 TEST_F(NodeTest, UnownedNodesLiveToTheEndOfTheFrame) {

@@ -70,9 +70,14 @@ void Node::removeFromParent(bool cleanup) {
 
 const std::vector<Ref<Node>>& Node::children() const {
     if (std::exchange(childrenUnsorted_, false)) {
-        std::sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+        const auto before = [](const Ref<Node>& a, const Ref<Node>& b) {
             return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-        });
+        };
+        // What stands in order at the front stays; the rest is sorted and merged in. A layer of thousands that
+        // streams a few children a frame then does not sort them all again each frame.
+        const auto rest = std::is_sorted_until(children_.begin(), children_.end(), before);
+        std::sort(rest, children_.end(), before);
+        std::inplace_merge(children_.begin(), rest, children_.end(), before);
     }
     return children_;
 }

@@ -55,6 +55,17 @@ TEST(BattleReplayInfoTest, AStepReadsItsSeventeenIntegersLenientlyAndOnlyOneSets
     EXPECT_EQ(step.actorLeft, 2147483647) << "a number beyond an int stops at its end";
 }
 
+TEST(BattleReplayInfoTest, AStepFieldReadsAsTheGameReadsAnyNumber) {
+    for (const std::string field :
+         {"0", "-0", "17", "+17", "+-17", "++17", "-", "+", " \t\r\n\v\f9", " 9 ", "3x4", "x3", "-2147483648",
+          "-2147483649", "2147483647", "2147483648", "-99999999999999999999", "000000000000000000000012", "1.5"}) {
+        BattleReplayStepInfo step;
+        ASSERT_TRUE(step.init(field + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0," + field)) << field;
+        EXPECT_EQ(step.side, StringUtil::toInt(field)) << "'" << field << "'";
+        EXPECT_EQ(step.actorLeft, StringUtil::toInt(field)) << "'" << field << "' at the end";
+    }
+}
+
 TEST(BattleReplayInfoTest, ARoundKeepsItsReadableStepsAndSkipsShortOnes) {
     const std::string step = kSpearmanStrikesArchers;
     struct Case {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -96,6 +98,29 @@ void logDefenceStep(const BattleReplayStepInfo& step, std::ostream& out) {
     }
 }
 
+/// What `StringUtil::toInt` reads from a field of a step, without its general look-ups: a battle has thousands of
+/// steps of seventeen fields each. Leading blanks and one plus sign are passed over, the digits after an optional
+/// minus read until anything else, a field without digits is 0 and one beyond an int's range its nearest end.
+int stepNumber(std::string_view text) {
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (at < size && blank(text[at])) ++at;
+    if (at < size && text[at] == '+' && !(at + 1 < size && text[at + 1] == '-')) ++at;
+    const bool negative = at < size && text[at] == '-';
+    if (negative) ++at;
+    const std::size_t digits = at;
+    constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
+    std::int64_t value = 0;
+    for (; at < size && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = std::min(value * 10 + (text[at] - '0'), kBeyond);
+    if (at == digits) return 0;
+    if (negative)
+        return value > -std::int64_t{std::numeric_limits<int>::min()} ? std::numeric_limits<int>::min()
+                                                                      : static_cast<int>(-value);
+    return value > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitReplayText(std::string_view text, char separator) {
@@ -113,13 +138,15 @@ bool BattleReplayStepInfo::init(std::string_view text) {
     // The same cuts as `splitReplayText`, without keeping the pieces: a step is read for every step of a battle.
     std::array<int, kFieldCount> v{};
     std::size_t count = 0, start = 0;
+    const std::size_t size = text.size();
     while (count < v.size()) {
-        const std::size_t end = text.find(',', start);
-        if (end == std::string_view::npos) {
-            if (start < text.size()) v[count++] = StringUtil::toInt(text.substr(start));
+        std::size_t end = start;
+        while (end < size && text[end] != ',') ++end;
+        if (end == size) {
+            if (start < size) v[count++] = stepNumber(text.substr(start));
             break;
         }
-        v[count++] = StringUtil::toInt(text.substr(start, end - start));
+        v[count++] = stepNumber(text.substr(start, end - start));
         start = end + 1;
     }
     if (count < v.size()) return false;
@@ -146,9 +173,13 @@ bool BattleReplayStepInfo::init(std::string_view text) {
 void BattleReplayRoundInfo::init(int round, std::string_view text) {
     round_ = round;
     steps_.reserve(steps_.size() + static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
-    for (std::string_view piece : splitReplayText(text, ';')) {
+    // The pieces of `splitReplayText(text, ';')`, read where they stand: an empty piece holds no step.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
         BattleReplayStepInfo step;
-        if (step.init(piece)) steps_.push_back(step);
+        if (step.init(text.substr(start, end - start))) steps_.push_back(step);
+        start = end + 1;
     }
 }
 
