@@ -310,7 +310,10 @@ private:
 
 class MonkeyTest : public MonkeyJourneyTest {
 protected:
-    MonkeyTest() : MonkeyJourneyTest(sandbox::Start::Developed) {}
+    explicit MonkeyTest(sandbox::Start start = sandbox::Start::Developed) : MonkeyJourneyTest(start) {
+        // A request that a cut meets is the same in every run of a seed.
+        game.answerAtFrameEnds(true);
+    }
 
     void SetUp() override { game.launchAndLogIn(); }
 
@@ -349,9 +352,6 @@ protected:
         return {journal, screensOpened};
     }
 
-    /// A connection cut under a request in flight leaves it to the socket's thread whether the request is lost or
-    /// goes out again on the next connection, which no seed decides: a replay does without those mishaps.
-    bool cutsConnections = true;
     int returns = 0;
     int mishaps = 0;
     std::set<std::string> screensOpened;
@@ -364,8 +364,7 @@ protected:
 protected:
     void act() {
         learnPairs();
-        Action action = pickAction(kWeights);
-        if (!cutsConnections && (action == Action::DropAtNext || action == Action::DropAll)) action = Action::Wait;
+        const Action action = pickAction(kWeights);
         if (MonkeyJourneyTest::act(action)) return;
         switch (action) {
             case Action::Refuse:
@@ -388,7 +387,7 @@ protected:
             case Action::DropAll:
                 ++mishaps;
                 note("drop the connections");
-                return game.sandbox().dropConnections();
+                return game.cutConnections();
             default: return;
         }
     }
@@ -646,7 +645,6 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    cutsConnections = false;
     const Played played = replay(kActions);
     // The screens that the game opened, in its order, then its journal.
     std::vector<std::string> record;
