@@ -632,6 +632,41 @@ TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAn
     }
 }
 
+/// Rounds that the monkey plays in a new player's city.
+constexpr int kNewCityRounds = 3;
+
+/// A new player's city a moment after its founding, with the tutorial put away: the few buildings, the short lists
+/// and the empty ones of a newcomer, whose screens the developed city never shows. (The tutorial itself takes every
+/// touch by design, and has a monkey of its own.)
+class NewCityMonkeyTest : public MonkeyTest {
+protected:
+    NewCityMonkeyTest() : MonkeyTest(sandbox::Start::New) {}
+
+    void SetUp() override {
+        game.launchAndLogIn();
+        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
+        game.tap(kConfirmRole);
+        game.waitUntil("the new city", [] { return SceneBaseCity::running() && guide().isGuideState(); });
+        guide().forceHideNewerGuide();
+        game.sleep(2);
+    }
+};
+
+TEST_F(NewCityMonkeyTest, PlaysAtRandomInANewPlayersCityAndAlwaysFindsTheWayBackToIt) {
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    seedAll();
+    ASSERT_TRUE(isBareCity()) << whatIsInTheWay();
+    for (int round = 0; round < kNewCityRounds; ++round) {
+        note(fmt::format("round {} in the new city", round + 1));
+        learnPairs();
+        for (int done = 0; done < kActionsBetweenReturns; ++done) act();
+        returnToTheCity((round + 1) * kActionsBetweenReturns);
+    }
+    std::printf("The monkey played %d rounds in a new player's city from seed %llu: %d mishaps, %d relaunches\n",
+                kNewCityRounds, static_cast<unsigned long long>(seed), mishaps, relaunches);
+    for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
 /// Set in the second process of the replay: the file that its journal goes to.
 constexpr const char* kReplayJournal = "MONKEY_REPLAY_JOURNAL";
 
