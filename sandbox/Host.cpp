@@ -1,6 +1,7 @@
 #include "sandbox/Host.h"
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -71,6 +72,11 @@ std::int64_t Host::nowMillis() const {
 
 void Host::run() {
     while (!stopping_) {
+        // What waits unread would wake the poll at once, again and again.
+        if (servesOnlyWhenAsked) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kTickMillis));
+            continue;
+        }
         std::vector<pollfd> sockets{{listener_.descriptor(), POLLIN, 0}};
         {
             const std::lock_guard lock(mutex);

@@ -64,6 +64,9 @@ public:
     void displace(Client& client);
 
     std::mutex mutex;
+    /// While set, the server's own thread serves nothing: only `Server::settle` and the changes made through the
+    /// server do, at moments that its caller chooses.
+    std::atomic<bool> servesOnlyWhenAsked = false;
     const Options options;
     Switches switches;
     std::int64_t clockOffsetMillis = 0;

@@ -162,6 +162,10 @@ std::unique_lock<std::mutex> Server::hold() {
     return std::unique_lock(host_->mutex);
 }
 
+void Server::serveOnlyWhenAsked(bool only) {
+    host_->servesOnlyWhenAsked = only;
+}
+
 Json::Value Server::playerState() {
     Json::Value state;
     change(*host_, [&] {

@@ -91,6 +91,10 @@ public:
     /// Held while a client runs a frame, it keeps the answers to that frame's requests for the next one, however fast
     /// the machine.
     [[nodiscard]] std::unique_lock<std::mutex> hold();
+    /// While set, the server serves nothing of its own accord, between a client's frames either: what arrives is
+    /// answered by the next `settle` or change made here, so that when a connection is cut under a request is a
+    /// matter of the client's frames alone.
+    void serveOnlyWhenAsked(bool only);
     /// From now on `settle` leaves out the frames of every connection that logs in to this account, from its first,
     /// so that the traffic of a client in another process does not stand in the way of the one in this process.
     void leaveOutOfTraffic(int uid);

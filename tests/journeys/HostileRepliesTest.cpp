@@ -51,6 +51,7 @@
 #include "support/protocol/ReplyExamples.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
+#include "ui/guide/GuideManager.h"
 #include "util/json/Convert.h"
 
 namespace {
@@ -276,8 +277,9 @@ struct Figures {
 
 class HostileRepliesTest : public CityJourneyTest {
 protected:
-    HostileRepliesTest()
-        : variants_(fromEnvironment("HOSTILE_VARIANTS", kDefaultVariants)),
+    explicit HostileRepliesTest(sandbox::Start start = sandbox::Start::Developed)
+        : CityJourneyTest(start),
+          variants_(fromEnvironment("HOSTILE_VARIANTS", kDefaultVariants)),
           screenRounds_(fromEnvironment("HOSTILE_SCREEN_ROUNDS", kDefaultScreenRounds)),
           drops_(fromEnvironment("HOSTILE_DROPS", kDefaultDrops)),
           random_(static_cast<std::uint64_t>(fromEnvironment("HOSTILE_SEED", kDefaultSeed))) {}
@@ -569,6 +571,38 @@ TEST_F(HostileRepliesTest, EachPlaceBeyondTheCityWithHostileAnswersAndPushesLeav
 
     EXPECT_EQ(figures_.screens, static_cast<int>(std::size(kPlaces)));
     expectStillInTheCity();
+}
+
+/// A new player's city a moment after its founding, with the tutorial put away: launched again, its logins are
+/// answered truly and all else that it asks with hostile bodies, and hostile pushes come while it stands.
+class NewCityHostileRepliesTest : public HostileRepliesTest {
+protected:
+    NewCityHostileRepliesTest() : HostileRepliesTest(sandbox::Start::New) {}
+
+    void SetUp() override {
+        game.launchAndLogIn();
+        game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
+        game.fill("SceneCreateRole/TextFieldFlagName", "AL");
+        game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+        game.tap("SceneCreateRole/TextButtonConfirm");
+        game.waitUntil("the new city",
+                       [] { return SceneBaseCity::running() && GuideManager::getInstance().isGuideState(); });
+        GuideManager::getInstance().forceHideNewerGuide();
+        game.sleep(2);
+    }
+};
+
+TEST_F(NewCityHostileRepliesTest, ANewPlayersCityWithHostileAnswersAndPushesLeavesTheGamePlaying) {
+    const auto started = std::chrono::steady_clock::now();
+    captureBodies();
+    const tour::Stop city{.name = "a new player's city", .open = [](GameDriver& game) { game.launchAndLogIn(); }};
+    attackScreen({city.name, &city});
+    report(std::chrono::steady_clock::now() - started);
+
+    EXPECT_EQ(figures_.screens, 1);
+    EXPECT_GT(figures_.screenAnswers, 0) << "the city asks the server for nothing that can be answered with harm";
+    expectStillInTheCity();
+    EXPECT_FALSE(GuideManager::getInstance().isGuideState()) << "the tutorial that was put away came back";
 }
 
 /// One share of the tour's screens from the city.

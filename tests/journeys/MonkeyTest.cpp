@@ -310,7 +310,10 @@ private:
 
 class MonkeyTest : public MonkeyJourneyTest {
 protected:
-    MonkeyTest() : MonkeyJourneyTest(sandbox::Start::Developed) {}
+    explicit MonkeyTest(sandbox::Start start = sandbox::Start::Developed) : MonkeyJourneyTest(start) {
+        // A request that a cut meets is the same in every run of a seed.
+        game.answerAtFrameEnds(true);
+    }
 
     void SetUp() override { game.launchAndLogIn(); }
 
@@ -349,9 +352,6 @@ protected:
         return {journal, screensOpened};
     }
 
-    /// A connection cut under a request in flight leaves it to the socket's thread whether the request is lost or
-    /// goes out again on the next connection, which no seed decides: a replay does without those mishaps.
-    bool cutsConnections = true;
     int returns = 0;
     int mishaps = 0;
     std::set<std::string> screensOpened;
@@ -364,8 +364,7 @@ protected:
 protected:
     void act() {
         learnPairs();
-        Action action = pickAction(kWeights);
-        if (!cutsConnections && (action == Action::DropAtNext || action == Action::DropAll)) action = Action::Wait;
+        const Action action = pickAction(kWeights);
         if (MonkeyJourneyTest::act(action)) return;
         switch (action) {
             case Action::Refuse:
@@ -388,7 +387,7 @@ protected:
             case Action::DropAll:
                 ++mishaps;
                 note("drop the connections");
-                return game.sandbox().dropConnections();
+                return game.cutConnections();
             default: return;
         }
     }
@@ -633,6 +632,41 @@ TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAn
     }
 }
 
+/// Rounds that the monkey plays in a new player's city.
+constexpr int kNewCityRounds = 3;
+
+/// A new player's city a moment after its founding, with the tutorial put away: the few buildings, the short lists
+/// and the empty ones of a newcomer, whose screens the developed city never shows. (The tutorial itself takes every
+/// touch by design, and has a monkey of its own.)
+class NewCityMonkeyTest : public MonkeyTest {
+protected:
+    NewCityMonkeyTest() : MonkeyTest(sandbox::Start::New) {}
+
+    void SetUp() override {
+        game.launchAndLogIn();
+        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
+        game.tap(kConfirmRole);
+        game.waitUntil("the new city", [] { return SceneBaseCity::running() && guide().isGuideState(); });
+        guide().forceHideNewerGuide();
+        game.sleep(2);
+    }
+};
+
+TEST_F(NewCityMonkeyTest, PlaysAtRandomInANewPlayersCityAndAlwaysFindsTheWayBackToIt) {
+    seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
+    seedAll();
+    ASSERT_TRUE(isBareCity()) << whatIsInTheWay();
+    for (int round = 0; round < kNewCityRounds; ++round) {
+        note(fmt::format("round {} in the new city", round + 1));
+        learnPairs();
+        for (int done = 0; done < kActionsBetweenReturns; ++done) act();
+        returnToTheCity((round + 1) * kActionsBetweenReturns);
+    }
+    std::printf("The monkey played %d rounds in a new player's city from seed %llu: %d mishaps, %d relaunches\n",
+                kNewCityRounds, static_cast<unsigned long long>(seed), mishaps, relaunches);
+    for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
 /// Set in the second process of the replay: the file that its journal goes to.
 constexpr const char* kReplayJournal = "MONKEY_REPLAY_JOURNAL";
 
@@ -646,7 +680,6 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 TEST_F(MonkeyTest, ASeedPlaysTheSameGameAgain) {
     constexpr int kActions = 8 * kActionsBetweenReturns;
     seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED", kDefaultSeed));
-    cutsConnections = false;
     const Played played = replay(kActions);
     // The screens that the game opened, in its order, then its journal.
     std::vector<std::string> record;

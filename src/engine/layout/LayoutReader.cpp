@@ -1,10 +1,14 @@
 #include "engine/layout/LayoutReader.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include "engine/base/Missing.h"
+#include "engine/files/Files.h"
 #include "engine/layout/LayoutOptions.h"
 #include "engine/layout/PropertyReaders.h"
 #include "engine/scene/Director.h"
@@ -63,6 +67,24 @@ void attach(Widget& parent, Widget* child) {
 
 }  // namespace
 
+/// A file's parsed content, and what the file was like when it was read.
+struct LayoutReader::Parsed {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    rapidjson::Document document;
+};
+
+namespace {
+
+void parseJson(rapidjson::Document& document, std::string_view json) {
+    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError()) {
+        throw LayoutError(fmt::format("at byte {}: {}", document.GetErrorOffset(),
+                                      rapidjson::GetParseError_En(document.GetParseError())));
+    }
+}
+
+}  // namespace
+
 /// The reading of one file.
 class LayoutReader::Builder {
 public:
@@ -71,10 +93,11 @@ public:
 
     Widget* build(std::string_view json, Widget* root) {
         rapidjson::Document document;
-        if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError()) {
-            throw LayoutError(fmt::format("at byte {}: {}", document.GetErrorOffset(),
-                                          rapidjson::GetParseError_En(document.GetParseError())));
-        }
+        parseJson(document, json);
+        return build(document, root);
+    }
+
+    Widget* build(const JsonValue& document, Widget* root) {
         stringOf(memberOf(document, "version"), "version");
         const JsonValue* tree = memberOf(document, "widgetTree");
         if (!tree) throw LayoutError("there is no \"widgetTree\"");
@@ -153,14 +176,53 @@ LayoutReader::LayoutReader() {
     registerClass<PageView>("PageView");
 }
 
+LayoutReader::~LayoutReader() = default;
+
 Widget* LayoutReader::read(std::string_view path) {
-    const auto json = Director::get().files().read(path);
-    return json ? parse(*json, path) : nullptr;
+    return buildFile(path, nullptr);
 }
 
 bool LayoutReader::readInto(Widget& root, std::string_view path) {
-    const auto json = Director::get().files().read(path);
-    return json && parseInto(root, *json, path);
+    return buildFile(path, &root) != nullptr;
+}
+
+Widget* LayoutReader::buildFile(std::string_view path, Widget* root) {
+    const std::shared_ptr<const Parsed> parsed = parsedFile(path);
+    if (!parsed) return nullptr;
+    Builder builder(*this, path);
+    try {
+        return builder.build(parsed->document, root);
+    } catch (const LayoutError& error) {
+        reportMissing("layout", fmt::format("{} [{}]: {}", path, builder.place(), error.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parsedFile(std::string_view path) {
+    const Files& files = Director::get().files();
+    const std::string fullPath = files.fullPath(path);
+    std::error_code failed;
+    const auto written = std::filesystem::last_write_time(fullPath, failed);
+    const auto size = failed ? 0 : std::filesystem::file_size(fullPath, failed);
+    const auto known = parsed_.find(fullPath);
+    if (!failed && known != parsed_.end() && known->second->written == written && known->second->size == size) {
+        return known->second;
+    }
+    const auto json = files.read(path);
+    if (!json) return nullptr;
+    ++filesParsed_;
+    auto parsed = std::make_shared<Parsed>();
+    try {
+        parseJson(parsed->document, *json);
+    } catch (const LayoutError& error) {
+        reportMissing("layout", fmt::format("{} []: {}", path, error.what()));
+        return nullptr;
+    }
+    if (failed) return parsed;
+    parsed->written = written;
+    parsed->size = size;
+    parsed_.insert_or_assign(fullPath, parsed);
+    return parsed;
 }
 
 Widget* LayoutReader::build(std::string_view json, std::string_view path, Widget* root) {

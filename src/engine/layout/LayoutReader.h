@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,7 @@ class LayoutReader {
 public:
     /// Knows the engine's own widget classes.
     LayoutReader();
-    virtual ~LayoutReader() = default;
+    virtual ~LayoutReader();
 
     /// Makes `className` build a `T`, whose options are read as those of the engine widget that it derives from.
     template <std::derived_from<Widget> T>
@@ -23,13 +25,16 @@ public:
         makers_[std::move(className)] = []() -> Widget* { return create<T>(); };
     }
 
-    /// A new tree, or null.
+    /// A new tree, or null. A file is read and parsed once for as long as it stays as it is, however many screens
+    /// are built from it.
     Widget* read(std::string_view path);
     /// Applies the root's options to `root` and gives it the root's children.
     bool readInto(Widget& root, std::string_view path);
     /// The same two for a layout that is at hand as text; `path` names it in the log and places its pictures.
     Widget* parse(std::string_view json, std::string_view path) { return build(json, path, nullptr); }
     bool parseInto(Widget& root, std::string_view json, std::string_view path) { return build(json, path, &root); }
+    /// How many times a layout file has been read and parsed.
+    std::size_t filesParsed() const { return filesParsed_; }
 
 protected:
     /// Every text that a player will read passes through here.
@@ -39,10 +44,17 @@ protected:
 
 private:
     class Builder;
+    struct Parsed;
 
     Widget* build(std::string_view json, std::string_view path, Widget* root);
+    Widget* buildFile(std::string_view path, Widget* root);
+    /// The file's parsed content, from the last reading while the file has not changed since; null when it is
+    /// missing or no JSON, which is reported.
+    std::shared_ptr<const Parsed> parsedFile(std::string_view path);
 
     StringMap<Widget* (*)()> makers_;
+    StringMap<std::shared_ptr<const Parsed>> parsed_;
+    std::size_t filesParsed_ = 0;
 };
 
 }  // namespace engine

@@ -72,6 +72,35 @@ TEST_F(LayoutReaderTest, ASubclassChoosesClassesTranslatesAndFillsAGivenRoot) {
     EXPECT_EQ(reader.attached, "bl");
 }
 
+TEST_F(LayoutReaderTest, AFileIsReadOnceWhileItStaysAsItIsAndAgainOnceItChanges) {
+    LayoutReader reader;
+    writeFile("screen.json", layout(node("Panel", R"("name": "a")")));
+    Widget* first = reader.read("screen.json");
+    Widget* second = reader.read("screen.json");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->childByPath("a"), second->childByPath("a")) << "each screen has widgets of its own";
+    auto* filled = create<Layout>();
+    ASSERT_TRUE(reader.readInto(*filled, "screen.json"));
+    EXPECT_NE(filled->childByPath("a"), nullptr);
+    EXPECT_EQ(reader.filesParsed(), 1);
+
+    writeFile("screen.json", layout(node("Panel", R"("name": "bb")")));
+    Widget* changed = reader.read("screen.json");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed->childByPath("bb"), nullptr);
+    EXPECT_EQ(changed->childByPath("a"), nullptr);
+    EXPECT_EQ(reader.filesParsed(), 2);
+
+    // A broken file is told of each time that a screen asks for it.
+    writeFile("broken.json", "{");
+    for (int time = 0; time < 2; ++time) {
+        clearMissingThings();
+        EXPECT_EQ(reader.read("broken.json"), nullptr);
+        EXPECT_THAT(missingThings(), testing::ElementsAre(testing::HasSubstr("broken.json")));
+    }
+    clearMissingThings();
+}
+
 TEST_F(LayoutReaderTest, ABrokenLayoutGivesOneReportAndNoWidgets) {
     const auto after = [](const std::string& broken) { return layout(node("Panel", "") + "," + broken); };
     std::string deep;

@@ -158,9 +158,23 @@ void GameDriver::runFrame(milliseconds time) {
     const std::chrono::duration<float> dt = network_ ? time : std::chrono::steady_clock::now() - started;
     ++frames_;
     // A request that the frame sends is answered before the next frame, never during this one.
-    std::unique_lock<std::mutex> held;
-    if (server_) held = server_->hold();
-    director.step(dt.count());
+    {
+        std::unique_lock<std::mutex> held;
+        if (server_) held = server_->hold();
+        director.step(dt.count());
+    }
+    if (answerAtFrameEnds_ && network_) network_->settle();
+}
+
+void GameDriver::answerAtFrameEnds(bool exact) {
+    answerAtFrameEnds_ = exact;
+    sandbox().serveOnlyWhenAsked(exact);
+}
+
+void GameDriver::cutConnections() {
+    if (network_) network_->settle();
+    sandbox().dropConnections();
+    if (network_) network_->settle();
 }
 
 void GameDriver::step(int frames) {

@@ -61,6 +61,13 @@ public:
     /// While set, `launchAndLogIn` on a game that is playing in its city puts its dialogs away and goes on with it, as
     /// rounds that open one screen again and again do, to watch what it leaves behind in one game.
     void keepPlayingOnLaunch(bool keep) { keepPlaying_ = keep; }
+    /// While set, the sandbox serves nothing of its own accord: each frame's requests are answered as the frame ends,
+    /// and nothing is in flight between two frames, so that a mishap armed or a cut made there meets the same requests
+    /// in every run.
+    void answerAtFrameEnds(bool exact);
+    /// Cuts every connection between two frames, once all that was sent is answered, and returns when the game's
+    /// socket has seen the cut.
+    void cutConnections();
     /// Goes to the background, lets the time pass without frames, and comes back.
     void background(double seconds);
 
@@ -129,6 +136,7 @@ private:
     std::atomic<std::int64_t> nowMillis_;
     std::int64_t frames_ = 0;
     bool keepPlaying_ = false;
+    bool answerAtFrameEnds_ = false;
     std::optional<sandbox::Server> server_;
     std::optional<NetworkSettler> network_;
     std::vector<std::string> openedLinks_;

@@ -20,5 +20,6 @@ protected:
 /// A journey that begins in the developed city.
 class CityJourneyTest : public JourneyTest {
 protected:
+    using JourneyTest::JourneyTest;
     void SetUp() override { game.launchAndLogIn(); }
 };

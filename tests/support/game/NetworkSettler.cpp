@@ -45,6 +45,12 @@ void NetworkSettler::settleAssetWorkers() {
 }
 
 void NetworkSettler::settleSocket() {
+    // What the game has handed to its socket is written before the server reads: a request is never half on its way
+    // when the server answers, or cuts, the one before it.
+    becomesTrue([] {
+        const SocketTraffic client = NetSocketManager::getInstance().traffic();
+        return !(client.connected && client.busy);
+    });
     Balance balance;
     becomesTrue([&] {
         const sandbox::Server::Traffic server = server_.settle();
