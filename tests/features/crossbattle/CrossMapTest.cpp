@@ -239,6 +239,7 @@ TEST_F(CrossGroundTest, StrongPointsAttachToTheirTilesAndStaleDetailsAreDropped)
                                               {"name": "Fen", "cid": 15015, "type": 11}]})");
     receive("CrossBattle/getMapGridCampInfo", R"({"campList": [{"userName": "Ysolde", "cid": 22022}]})");
     drawAll();
+    // Every detail has found its tile, and the one of no block in view was let go.
     EXPECT_EQ(ground->queuedDetailCount(), 0U);
     ASSERT_NE(ground->tileOf(21'021), nullptr);
     EXPECT_TRUE(ground->tileOf(21'021)->isInfoLoaded());
