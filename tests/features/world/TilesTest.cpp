@@ -162,8 +162,8 @@ protected:
     Dialog* show(const MemWorldGridInfo& tile, const MemWorldCityInfo* city) {
         auto* dialog = dynamic_cast<Dialog*>(TileInfoDialog::create(tile, city));
         if (!dialog) return nullptr;
-        view().showDialog(dialog);
         dialog->prepareShow(tile, city);
+        view().showDialog(dialog);
         advance(0.6f);
         return dialog;
     }
