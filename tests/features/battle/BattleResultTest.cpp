@@ -85,10 +85,6 @@ protected:
     static BattleStrategyResultDialog* openLive(const MemBattleResult& result) {
         return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle");
     }
-    static std::string text(BattleStrategyResultDialog& dialog, std::string_view path) {
-        auto* label = dialog.find<engine::Label>(path);
-        return label ? label->text() : "(none)";
-    }
     static BattleStrategyResultCaptiveHeroDialog* captive() {
         return ViewController::getInstance().getDialog<BattleStrategyResultCaptiveHeroDialog>();
     }

@@ -38,10 +38,14 @@ TEST_F(ReinforceTest, TheLimitFollowsTheGovernmentAndTheNeedsAreWrittenInFull) {
 TEST_F(ReinforceTest, TheChatsCallForHelpListsEachCityOnce) {
     data().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
     data().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
-    tapOn(addWidget<ChatEmotionPanel>(), "pnl_option/btn_requirement");
+    data().user.unionId = 7;
+    auto* picker = addWidget<ChatEmotionPanel>();
+    picker->prepareShow(ChatChannelType::Union);
+    picker->show();
+    tapOn(picker, "pnl_option/btn_requirement");
     const auto* dialog = view().getDialog<RequestReinforceDialog>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->destinations().itemCount(), 2);
+    EXPECT_EQ(dialog->destinations().itemCount(), static_cast<int>(data().cityList.size()));
     EXPECT_EQ(dialog->selectedIndex(), 0);
 }
 

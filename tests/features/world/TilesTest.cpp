@@ -129,20 +129,6 @@ TEST(TileRules, CountsOfUnknownRanksAndCityTypesAreLeftOut) {
 
 class TilesTest : public HandlerTest {
 protected:
-    static std::string text(Widget& root, std::string_view path) {
-        if (auto* label = root.find<Label>(path)) return label->text();
-        if (auto* button = root.find<Button>(path)) return button->titleText();
-        return "<nothing at " + std::string(path) + ">";
-    }
-    static bool shown(Widget& root, std::string_view path) {
-        const Widget* widget = root.childByPath(path);
-        return widget && widget->isEnabled();
-    }
-    static bool usable(Widget& root, std::string_view path) {
-        const Widget* widget = root.childByPath(path);
-        return widget && widget->isEnabled() && widget->isBright() && widget->isTouchEnabled();
-    }
-
     static MemWorldGridInfo grid(int type, int level = 4, int ownercid = 0) {
         return {
             .wid = TilePosition{254, 251}.gridId(), .type = type, .ownercid = ownercid, .level = level, .province = 3};
