@@ -211,20 +211,10 @@ const tour::Feature feature(
          [] {
              if (ChatEmotionPanel* picker = showPicker(ChatTabIndex::World)) picker->showPacketOnly();
          }},
-        {"ask-help",
-         [] {
-             if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
-                 ViewController::getInstance().showDialog(dialog);
-                 dialog->prepareShow();
-             }
-         }},
+        {"ask-help", [] { openDialog<RequestReinforceDialog>(); }},
         {"ask-help-troops",
          [] {
-             if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
-                 ViewController::getInstance().showDialog(dialog);
-                 dialog->prepareShow();
-                 dialog->switchTo(RequestReinforceType::Troop);
-             }
+             if (auto* dialog = openDialog<RequestReinforceDialog>()) dialog->switchTo(RequestReinforceType::Troop);
          }},
         {"flowers",
          [] {

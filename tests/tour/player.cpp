@@ -44,10 +44,7 @@ MemOneYearHero offeredHero() {
 }
 
 void openCity(int people, const char* owner, const char* name, int type) {
-    auto* card = prepareDialog<CityRankInfoDialog>();
-    if (!card) return;
-    ViewController::getInstance().showDialog(card);
-    card->prepareShow(people, owner, name, type);
+    openDialog<CityRankInfoDialog>(people, owner, name, type);
 }
 
 const tour::Feature feature("player",

@@ -88,9 +88,7 @@ void showHeldField() {
 void showField() {
     showWorld();
     const MemWorldCityInfo holder = ownHolder();
-    auto* field = engine::create<FieldTileInfoDialog>();
-    ViewController::getInstance().showDialog(field);
-    if (field) field->prepareShow(tile(251, 252, kForest, 5, holder.cid), &holder);
+    openDialog<FieldTileInfoDialog>(tile(251, 252, kForest, 5, holder.cid), &holder);
 }
 
 /// The field's second page, with a gathering troop of the player's own.

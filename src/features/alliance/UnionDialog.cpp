@@ -10,6 +10,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 
 using namespace alliance;
@@ -32,7 +33,10 @@ void UnionDialog::bind() {
     tabs_->setText({tr("union_tab_txt_information"), tr("union_tab_txt_member"), tr("union_tab_txt_relation"),
                     tr("union_tab_txt_shop")});
     tabs_->selectButton(0);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToPanel(static_cast<UnionTabIndex>(index)); });
+    pages_ = TabbedPages::placeIn(*this, kPanelZ);
+    if (!pages_) return;
+    pages_->setPages(tabs_, {pages_->filledInPlace<UnionInfoPanel>(), pages_->filledInPlace<UnionMemberPanel>(),
+                             pages_->filledInPlace<UnionRelationPanel>(), pages_->filledInPlace<UnionShopPanel>()});
 }
 
 void UnionDialog::prepareShow() {
@@ -40,26 +44,11 @@ void UnionDialog::prepareShow() {
 }
 
 void UnionDialog::switchToPanel(UnionTabIndex index) {
-    if (panel_ && index == shown_) return;
-    if (static_cast<int>(index) < 0 || static_cast<int>(index) >= kUnionTabCount) return;
-    if (panel_) panel_->removeFromParent();
-    shown_ = index;
-    tabs_->selectButton(static_cast<int>(index));
-    switch (index) {
-        case UnionTabIndex::Information: panel_ = showPanel<UnionInfoPanel>(); break;
-        case UnionTabIndex::Members: panel_ = showPanel<UnionMemberPanel>(); break;
-        case UnionTabIndex::Relations: panel_ = showPanel<UnionRelationPanel>(); break;
-        case UnionTabIndex::Shop: panel_ = showPanel<UnionShopPanel>(); break;
-    }
+    if (pages_) pages_->showPage(static_cast<int>(index));
 }
 
-template <class Panel>
-Widget* UnionDialog::showPanel() {
-    auto* panel = create<Panel>();
-    if (!panel) return nullptr;
-    addChild(panel, kPanelZ);
-    panel->prepareShow();
-    return panel;
+Widget* UnionDialog::getCurrentPanel() const {
+    return pages_ ? pages_->current() : nullptr;
 }
 
 // ---- The benefits

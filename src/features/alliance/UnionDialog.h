@@ -4,6 +4,7 @@
 #include "ui/dialog/SlideDialog.h"
 
 class TabGroup;
+class TabbedPages;
 
 /// The home of a player who belongs to an alliance: a title, four tabs, and the panel of the tab chosen, which loads
 /// what it shows as it is made and goes when another tab is chosen.
@@ -14,20 +15,15 @@ public:
     void prepareShow();
     /// Choosing the tab that is shown does not make it again.
     void switchToPanel(alliance::UnionTabIndex index);
-    engine::Widget* getCurrentPanel() const { return panel_; }
+    engine::Widget* getCurrentPanel() const;
     TabGroup* tabs() const { return tabs_; }
 
 protected:
     void bind() override;
 
 private:
-    /// Makes a tab's panel, which loads what it shows.
-    template <class Panel>
-    engine::Widget* showPanel();
-
     TabGroup* tabs_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    alliance::UnionTabIndex shown_ = alliance::UnionTabIndex::Information;
+    TabbedPages* pages_ = nullptr;
 };
 
 /// What an alliance gives, for a player who has never been in one: whether the city's embassy lets him join, and

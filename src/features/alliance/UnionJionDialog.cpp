@@ -22,6 +22,7 @@
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -44,10 +45,7 @@ constexpr int kRowsBeforeEnd = 2;
 }  // namespace
 
 void showJoinDialog(UnionJoinTab tab) {
-    auto* dialog = engine::create<UnionJionDialog>();
-    if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->switchToPanel(tab);
+    openDialog<UnionJionDialog>(tab);
 }
 
 // ---- The dialog
@@ -61,14 +59,18 @@ void UnionJionDialog::bind() {
     tabs_ = require<General3TabGroup>();
     addChild(tabs_, 0);
     tabs_->setText({tr("union_nounion_btn_create"), tr("union_nounion_btn_join"), tr("union_nounion_txt_received")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToPanel(static_cast<UnionJoinTab>(index)); });
+    pages_ = TabbedPages::placeIn(*this, kPanelZ);
+    if (pages_) {
+        pages_->setPages(tabs_, {pages_->filledInPlace<CreateUnionPanel>(), pages_->filledInPlace<AddUnionPanel>(),
+                                 pages_->filledInPlace<InviteUnionPanel>()});
+    }
     child("img_invite_count")->setEnabled(false);
     child("img_invite_count/lbl_invite_count");
     schedule("badge", kBadgeInterval, [this](float dt) { update(dt); });
 }
 
-void UnionJionDialog::prepareShow() {
-    switchToPanel(UnionJoinTab::Create);
+void UnionJionDialog::prepareShow(UnionJoinTab tab) {
+    switchToPanel(tab);
 }
 
 void UnionJionDialog::switchToJoin() {
@@ -76,23 +78,11 @@ void UnionJionDialog::switchToJoin() {
 }
 
 void UnionJionDialog::switchToPanel(UnionJoinTab tab) {
-    if (panel_ && tab == shown_) return;
-    GameWidget* panel = nullptr;
-    switch (tab) {
-        case UnionJoinTab::Create: panel = create<CreateUnionPanel>(); break;
-        case UnionJoinTab::Find: panel = create<AddUnionPanel>(); break;
-        case UnionJoinTab::Invitations: panel = create<InviteUnionPanel>(); break;
-        default: return;
-    }
-    if (!panel) return;
-    if (panel_) panel_->removeFromParent();
-    panel_ = panel;
-    shown_ = tab;
-    tabs_->selectButton(static_cast<int>(tab));
-    addChild(panel, kPanelZ);
-    if (auto* founding = dynamic_cast<CreateUnionPanel*>(panel)) founding->prepareShow();
-    if (auto* finding = dynamic_cast<AddUnionPanel*>(panel)) finding->prepareShow();
-    if (auto* invitations = dynamic_cast<InviteUnionPanel*>(panel)) invitations->prepareShow();
+    if (pages_) pages_->showPage(static_cast<int>(tab));
+}
+
+engine::Widget* UnionJionDialog::getCurrentPanel() const {
+    return pages_ ? pages_->current() : nullptr;
 }
 
 void UnionJionDialog::update(float) {

@@ -12,6 +12,7 @@
 class DynamicVListView;
 class EditText;
 class TabGroup;
+class TabbedPages;
 class UnionFlagNode;
 
 /// The tabs of the join dialog.
@@ -97,12 +98,12 @@ class UnionJionDialog : public SlideDialog {
 public:
     UnionJionDialog();
 
-    /// On the founding tab.
-    void prepareShow();
+    /// On the founding tab unless told another.
+    void prepareShow(UnionJoinTab tab = UnionJoinTab::Create);
     /// On the list of alliances.
     void switchToJoin();
     void switchToPanel(UnionJoinTab tab);
-    engine::Widget* getCurrentPanel() const { return panel_; }
+    engine::Widget* getCurrentPanel() const;
 
     void update(float dt) override;
 
@@ -111,8 +112,7 @@ protected:
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    UnionJoinTab shown_ = UnionJoinTab::Create;
+    TabbedPages* pages_ = nullptr;
 };
 
 /// The language of the alliance being founded; the game's own stays as it is.

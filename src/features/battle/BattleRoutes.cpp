@@ -12,60 +12,50 @@
 #include "ui/ViewController.h"
 
 void routes::showBattleReplay(int reportId, int battleId, int ownerUid, int reportResult, bool hidePositions) {
-    auto* dialog = engine::create<BattleStrategyReplayDialog>();
+    auto* dialog = prepareDialog<BattleStrategyReplayDialog>(false, reportId, battleId, hidePositions,
+                                                             BattleStrategyReplayDialog::kBattle);
     if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(false, reportId, battleId, hidePositions, BattleStrategyReplayDialog::kBattle);
     dialog->setBattleReportResult(ownerUid, reportResult);
+    ViewController::getInstance().showDialog(dialog);
 }
 
 void routes::showCrossBattleReplay(int reportId, int battleId, int ownerUid, int reportResult, bool viewOnly,
                                    bool hidePositions) {
     auto* dialog = engine::create<BattleStrategyReplayDialog>();
     if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
     dialog->setCrossServerBattleTrue();
     dialog->prepareShow(viewOnly, reportId, battleId, hidePositions, BattleStrategyReplayDialog::kBattle);
     dialog->setBattleReportResult(ownerUid, reportResult);
+    ViewController::getInstance().showDialog(dialog);
 }
 
 void routes::showBattleReplayOfLiveResult(int reportId, int battleId, int result) {
-    auto* dialog = engine::create<BattleStrategyReplayDialog>();
+    auto* dialog =
+        prepareDialog<BattleStrategyReplayDialog>(true, reportId, battleId, false, BattleStrategyReplayDialog::kBattle);
     if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(true, reportId, battleId, false, BattleStrategyReplayDialog::kBattle);
     dialog->setBattleControlResult(result);
+    ViewController::getInstance().showDialog(dialog);
 }
 
 void routes::showBattleLog() {
-    auto& view = ViewController::getInstance();
-    auto* screen = view.getDialog<BattleStrategyBaseDialog>();
+    auto* screen = ViewController::getInstance().getDialog<BattleStrategyBaseDialog>();
     if (!screen) return;
-    auto* log = engine::create<BattleStrategyLogDialog>();
-    if (!log) return;
-    view.showDialog(log);
     const BattleStrategyField& field = *screen->field();
-    log->prepareShow(field.getCurrentRound(), field.getCurrentStep(), field.getReplayInfo());
+    openDialog<BattleStrategyLogDialog>(field.getCurrentRound(), field.getCurrentStep(), field.getReplayInfo());
 }
 
 void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMainInfo& header,
                                const std::vector<MemBattleResultSoldier>& attack,
                                const std::vector<MemBattleResultSoldier>& resist,
                                const std::vector<MemBattleResultSoldier>& defences) {
-    auto* dialog = engine::create<BattleStrategyResultDialog>();
-    if (!dialog) return;
-    dialog->prepareShow(info.viewOnly, info.reportId, info.attackUid, info.resistUid, info.result, header, attack,
-                        resist, defences, info.protocolType);
-    ViewController::getInstance().showDialog(dialog);
+    openDialog<BattleStrategyResultDialog>(info.viewOnly, info.reportId, info.attackUid, info.resistUid, info.result,
+                                           header, attack, resist, defences, info.protocolType);
 }
 
 namespace {
 
 void showControl(int battleId, std::string_view protocol) {
-    auto* dialog = engine::create<BattleStrategyControlDialog>();
-    if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(battleId, std::string(protocol));
+    openDialog<BattleStrategyControlDialog>(battleId, std::string(protocol));
 }
 
 }  // namespace
@@ -81,6 +71,6 @@ void routes::showCrossBattleControl(int battleId) {
 void routes::showBattleGuide() {
     auto* dialog = engine::create<BattleStrategyGuideDialog>();
     if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
     dialog->prepareShowGuide(DataManager::getInstance().getCurrentCityId());
+    ViewController::getInstance().showDialog(dialog);
 }

@@ -66,10 +66,7 @@ void ChatEmotionPanel::bind() {
     optionPage_ = child("pnl_option");
     onTap(kRequirement, [this] {
         hide();
-        if (auto* dialog = prepareDialog<RequestReinforceDialog>()) {
-            ViewController::getInstance().showDialog(dialog);
-            dialog->prepareShow();
-        }
+        openDialog<RequestReinforceDialog>();
     });
     onTap("pnl_option/btn_emotion", [this] { showEmojiOnly(); });
     onTap(kPacketButton, [this] { showPacketOnly(); });

@@ -17,11 +17,7 @@
 namespace {
 
 CityInfoDialog* showCityInfoDialog(CityInfoShowType type) {
-    auto* dialog = engine::create<CityInfoDialog>();
-    if (!dialog) return nullptr;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(type);
-    return dialog;
+    return openDialog<CityInfoDialog>(type);
 }
 
 void showLevels(int id, int level, LevelDetailDialog::Of of, engine::Vec2 origin) {

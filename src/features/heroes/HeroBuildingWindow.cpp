@@ -8,6 +8,7 @@
 #include "protocol/Building.h"
 #include "routes/City.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/json/TryRead.h"
 
@@ -44,7 +45,7 @@ void HeroBuildingWindow::bind() {
     setSlideDirection(DialogSlideDirection::Top);
     setPositionY(kWindowY);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
-    tabPlace_ = child("pnl_tab");
+    Widget* place = child("pnl_tab");
     titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
     tabs_ = tabsFor(static_cast<int>(titles_.size()));
     if (!tabs_) return;
@@ -53,7 +54,21 @@ void HeroBuildingWindow::bind() {
     for (const std::string& key : titles_) titles.push_back(tr(key));
     tabs_->setText(titles);
     tabs_->selectButton(kInformationTab);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(index); });
+    pages_ = TabbedPages::placeIn(*place);
+    std::vector<TabbedPages::PageMaker> makers{[this]() -> Widget* {
+        GameWidget* info = routes::createBuildingInfoTab(buildingId_);
+        if (info && !info_.isNull()) routes::refreshBuildingInfoTab(*info, info_);
+        return info;
+    }};
+    for (int tab = kNextTab; tab < static_cast<int>(titles_.size()); ++tab) {
+        makers.emplace_back([this, tab]() -> Widget* {
+            HeroTabPanel* panel = makeTab_(tab);
+            if (panel) panel->prepareShow(buildingId_);
+            return panel;
+        });
+    }
+    pages_->setPages(tabs_, std::move(makers));
+    pages_->setPageListener([this](int tab) { onTabShown(tab); });
 
     listen<LogicTriggerEvent::BuildingWorkFinished>([this](BuildingOperation operation, const MemBuilding& building) {
         if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
@@ -77,20 +92,15 @@ void HeroBuildingWindow::switchToNext() {
 }
 
 void HeroBuildingWindow::switchToTab(int tab) {
-    if (tab < 0 || tab >= static_cast<int>(titles_.size()) || tab == currentTab_) return;
-    tabPlace_->removeAllChildren();
-    panel_ = nullptr;
-    currentTab_ = tab;
-    if (tab == kInformationTab) {
-        panel_ = routes::createBuildingInfoTab(buildingId_);
-        if (panel_ && !info_.isNull()) routes::refreshBuildingInfoTab(*panel_, info_);
-    } else if (HeroTabPanel* panel = makeTab_(tab)) {
-        panel_ = panel;
-        panel->prepareShow(buildingId_);
-    }
-    if (panel_) tabPlace_->addChild(panel_);
-    if (tabs_) tabs_->selectButton(tab);
-    onTabShown(tab);
+    if (pages_) pages_->showPage(tab);
+}
+
+int HeroBuildingWindow::currentTab() const {
+    return pages_ ? pages_->currentIndex() : -1;
+}
+
+GameWidget* HeroBuildingWindow::currentPanel() const {
+    return pages_ ? pages_->current<GameWidget>() : nullptr;
 }
 
 void HeroBuildingWindow::lockTabsFrom(int first) {
@@ -121,7 +131,8 @@ void HeroBuildingWindow::onInfo(const Json::Value& reply) {
     // The reply of another building's window, in the same city: this one's is yet to come.
     if (!building || building->id != buildingId_) return awaitInfo();
     info_ = reply;
-    if (panel_ && currentTab_ == kInformationTab) routes::refreshBuildingInfoTab(*panel_, info_);
+    GameWidget* shown = currentPanel();
+    if (shown && currentTab() == kInformationTab) routes::refreshBuildingInfoTab(*shown, info_);
     extraBuildingInfo(reply);
     if (std::exchange(nextTabOnInfo_, false)) switchToTab(kNextTab);
 }

@@ -11,6 +11,8 @@
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
+class TabbedPages;
+
 /// A tab of a hero building's window, told which building it is about.
 class HeroTabPanel : public GameWidget {
 public:
@@ -32,10 +34,10 @@ public:
     void switchToNext();
     /// Shows tab `tab`, counted from 0, unless it is shown already.
     void switchToTab(int tab);
-    int currentTab() const { return currentTab_; }
+    int currentTab() const;
     int buildingId() const { return buildingId_; }
     TabGroup* tabGroup() const { return tabs_; }
-    GameWidget* currentPanel() const { return panel_; }
+    GameWidget* currentPanel() const;
     /// Locks the tabs from `first` on, and unlocks those before it but the first.
     void lockTabsFrom(int first);
     /// Asks for the building's levels, and what the kind's tabs read beside them, again.
@@ -61,11 +63,9 @@ private:
     std::vector<std::string> titles_;
     TabMaker makeTab_;
     GeneralTitleBar* titleBar_ = nullptr;
-    engine::Widget* tabPlace_ = nullptr;
     TabGroup* tabs_ = nullptr;
-    GameWidget* panel_ = nullptr;
+    TabbedPages* pages_ = nullptr;
     Json::Value info_;
-    int currentTab_ = -1;
     int buildingId_ = 0;
     bool nextTabOnInfo_ = false;
 };

@@ -92,11 +92,7 @@ void HeroDetailDialog::manage() {
         return hideDialog();
     }
     if (!view.getDialog<RecruitHallDialog>()) {
-        if (auto* window = engine::create<RecruitHallDialog>()) {
-            window->prepareShow(hall->id, true);
-            view.showDialog(window);
-            window->setManagePanel(hero_);
-        }
+        if (auto* window = openDialog<RecruitHallDialog>(hall->id, true)) window->setManagePanel(hero_);
     }
     // The summary that led here gives way to the hall as well.
     view.hideDialog(DialogType::CitySummaryInfoDialog);

@@ -26,10 +26,7 @@ BattleReplayInfo twoRounds() {
 class BattleLogDialogTest : public HandlerTest {
 protected:
     static BattleStrategyLogDialog* open(int round, int step, const BattleReplayInfo& info) {
-        auto* dialog = engine::create<BattleStrategyLogDialog>();
-        ViewController::getInstance().showDialog(dialog);
-        dialog->prepareShow(round, step, info);
-        return dialog;
+        return openDialog<BattleStrategyLogDialog>(round, step, info);
     }
 };
 

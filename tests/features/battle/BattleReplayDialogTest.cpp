@@ -73,10 +73,6 @@ protected:
         return *dialog.find<engine::ImageView>(std::string(panel) +
                                                "/imageview_username_bg/imageview_bar/imageview_glow");
     }
-
-    static std::string text(BattleStrategyReplayDialog& dialog, const char* path) {
-        return dialog.find<engine::Label>(path)->text();
-    }
 };
 
 TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsLogLine) {

@@ -83,14 +83,7 @@ protected:
     BattleResultDialogTest() { data().user.uid = kMe; }
 
     static BattleStrategyResultDialog* openLive(const MemBattleResult& result) {
-        auto* dialog = engine::create<BattleStrategyResultDialog>();
-        ViewController::getInstance().showDialog(dialog);
-        dialog->prepareShow(false, 31, result, "Battle");
-        return dialog;
-    }
-    static std::string text(BattleStrategyResultDialog& dialog, std::string_view path) {
-        auto* label = dialog.find<engine::Label>(path);
-        return label ? label->text() : "(none)";
+        return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle");
     }
     static BattleStrategyResultCaptiveHeroDialog* captive() {
         return ViewController::getInstance().getDialog<BattleStrategyResultCaptiveHeroDialog>();

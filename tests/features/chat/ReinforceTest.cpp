@@ -1,7 +1,9 @@
 #include "data/DataManager.h"
+#include "features/chat/ChatEmotionPanel.h"
 #include "features/chat/reinforce/ReinforceRules.h"
 #include "features/chat/reinforce/RequestReinforceDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/widgets/input/ComboBoxView.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 
@@ -13,9 +15,7 @@ namespace {
 class ReinforceTest : public HandlerTest {
 protected:
     RequestReinforceDialog* open() {
-        auto* dialog = prepareDialog<RequestReinforceDialog>();
-        view().showDialog(dialog);
-        dialog->prepareShow();
+        auto* dialog = openDialog<RequestReinforceDialog>();
         advance(0.6f);
         forget();
         return dialog;
@@ -33,6 +33,20 @@ TEST_F(ReinforceTest, TheLimitFollowsTheGovernmentAndTheNeedsAreWrittenInFull) {
     EXPECT_FALSE(isResourceStrAllZero("5,1,0,2,0,3,0,4,0,5,7"));
     EXPECT_EQ(destinationName(123 * 1000 + 45, "Ashford"), "Ashford (45, 123)");
     EXPECT_EQ(destinationName(45, ""), tr("common_text_city") + " (45, 0)");
+}
+
+TEST_F(ReinforceTest, TheChatsCallForHelpListsEachCityOnce) {
+    data().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
+    data().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
+    data().user.unionId = 7;
+    auto* picker = addWidget<ChatEmotionPanel>();
+    picker->prepareShow(ChatChannelType::Union);
+    picker->show();
+    tapOn(picker, "pnl_option/btn_requirement");
+    const auto* dialog = view().getDialog<RequestReinforceDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->destinations().itemCount(), static_cast<int>(data().cityList.size()));
+    EXPECT_EQ(dialog->selectedIndex(), 0);
 }
 
 TEST_F(ReinforceTest, ResourcesNeedAnAmountThatSurvivesTheTroopTabAndTroopsNone) {

@@ -85,10 +85,6 @@ protected:
     static engine::Label* countOf(engine::Node& cell) {
         return dynamic_cast<CityCarryItem&>(cell).find<engine::Label>("text_count");
     }
-
-    static bool shown(engine::Widget& root, std::string_view path) {
-        return root.find<engine::Widget>(path)->isEnabled();
-    }
 };
 
 TEST_F(CitiesTest, TheListAsksOnceInPlaceAndOnlyAnotherCityIsEnteredSeenOrGivenUp) {

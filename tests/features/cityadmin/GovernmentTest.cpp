@@ -77,10 +77,6 @@ protected:
                             kGovernment, kCityId));
     }
 
-    static std::string text(engine::Widget& root, std::string_view path) {
-        return root.find<engine::Label>(path)->text();
-    }
-
     /// The three answers that the city tab waits for, behind the busy overlay.
     static void receiveInfos(std::int64_t levyAgo, std::int64_t pacifyAgo) {
         receive("City/getCityProduct", R"({"productInfo": {"people": 1234, "goldRate": 80}})");

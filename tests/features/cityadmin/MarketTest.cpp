@@ -57,10 +57,6 @@ protected:
         return *tab;
     }
 
-    static std::string text(engine::Widget& widget, std::string_view path) {
-        return widget.find<engine::Label>(path)->text();
-    }
-
     /// The buying page of the trade with players, shown and asked for its first offers.
     TradeUserBuyPage& buyPage() {
         auto& panel = tabOf<TradeWithUserPanel>(open(kMarketTab));

@@ -83,13 +83,6 @@ protected:
         advance(0.6f);
         return view().getDialog<BattleReportDetailDialog>();
     }
-
-    static std::string text(GameWidget& widget, std::string_view path) {
-        return widget.find<engine::Label>(path)->text();
-    }
-    static bool usable(GameWidget& widget, std::string_view path) {
-        return widget.find<engine::Widget>(path)->isTouchEnabled();
-    }
 };
 
 TEST_F(CrossReportsTest, ARowShowsItsPlacesAndAFailedPageLeavesLoadMoreToAskAgain) {

@@ -42,10 +42,6 @@ protected:
         forget();
         return dialog;
     }
-
-    static std::string text(GameWidget& widget, std::string_view path) {
-        return widget.find<engine::Label>(path)->text();
-    }
 };
 
 TEST_F(CrossStandingTest, TheTacticsAreBuiltOnceBothHaveComeWithEachCellAtItsKindsPlace) {

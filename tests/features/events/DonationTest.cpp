@@ -55,10 +55,6 @@ protected:
         advance(0.6f);
         return DonationTaskPanel::open();
     }
-    static std::string labelText(DonationTaskPanel* panel, std::string_view path) {
-        auto* label = panel->find<engine::Label>(path);
-        return label ? label->text() : "";
-    }
 };
 
 TEST_F(DonationTest, TheListShowsUndoneTasksByKindThenIdAndCountsDown) {
@@ -71,12 +67,12 @@ TEST_F(DonationTest, TheListShowsUndoneTasksByKindThenIdAndCountsDown) {
     EXPECT_EQ(panel->remaining(), 8);
     EXPECT_EQ(data().donationTaskCount, 4);
     EXPECT_THAT(events, Are<LogicTriggerEvent::DonationTasksRefreshed>());
-    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), HasSubstr("00:01:0"));
-    EXPECT_THAT(labelText(panel, "img_title/lbl_remain_time"), HasSubstr(" 8"));
+    EXPECT_THAT(text(panel, "img_title/lbl_refresh_time"), HasSubstr("00:01:0"));
+    EXPECT_THAT(text(panel, "img_title/lbl_remain_time"), HasSubstr(" 8"));
 
     forget();
     advance(66.0f);
-    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), HasSubstr("00:00:00"));
+    EXPECT_THAT(text(panel, "img_title/lbl_refresh_time"), HasSubstr("00:00:00"));
     EXPECT_THAT(requests, ElementsAre("Donation/getUserDonationList")) << "once, at the first tick past the time";
     // A server that leaves the time in the past is not asked again every second.
     receive("Donation/getUserDonationList", listReply(2, kNow + 65));
@@ -90,7 +86,7 @@ TEST_F(DonationTest, WithNoDonationLeftTheListEndsForTheDay) {
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(10, kNow + 600));
     EXPECT_THAT(panel->tasks(), IsEmpty()) << "a task of the lowest level empties the list";
-    EXPECT_THAT(labelText(panel, "img_title/lbl_refresh_time"), EndsWith(" --"));
+    EXPECT_THAT(text(panel, "img_title/lbl_refresh_time"), EndsWith(" --"));
     EXPECT_EQ(data().donationRefreshTime, -1);
     forget();
     advance(700.0f);

@@ -141,10 +141,6 @@ protected:
         page->setInnerOffset({0, page->innerOffset().y + 600 - y});
         advance(0.1f);
     }
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget->find<engine::Label>(path);
-        return label ? label->text() : "(missing)";
-    }
 };
 
 TEST_F(EventDetailTest, EachKindOpensItsDetailWhichAsksForItsOwnData) {

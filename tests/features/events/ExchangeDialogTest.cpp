@@ -24,10 +24,6 @@ constexpr auto kOffers = R"({"exchangeList": [
 
 class ExchangeDialogTest : public HandlerTest {
 protected:
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget ? widget->find<engine::Label>(path) : nullptr;
-        return label ? label->text() : "(missing)";
-    }
     MainExchangeDialog* open() {
         auto* dialog = openDialog<MainExchangeDialog>();
         advance(0.6f);

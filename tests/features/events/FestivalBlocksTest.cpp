@@ -37,14 +37,6 @@ protected:
         }
         return nullptr;
     }
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget->find<engine::Label>(path);
-        return label ? label->text() : "(missing)";
-    }
-    static bool usable(engine::Widget* row, std::string_view path) {
-        auto* widget = row->find<engine::Widget>(path);
-        return widget && widget->isTouchEnabled() && widget->isBright();
-    }
 };
 
 // ---- The black market

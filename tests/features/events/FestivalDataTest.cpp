@@ -18,10 +18,6 @@ namespace {
 class FestivalDataTest : public HandlerTest {
 protected:
     static OneYearEventDataManager& festival() { return OneYearEventDataManager::getInstance(); }
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget->find<engine::Label>(path);
-        return label ? label->text() : "(missing)";
-    }
 };
 
 TEST_F(FestivalDataTest, TheFestivalsLooksComeFromTheTableTheFirstOfAKindWinningAndTheNewYearStandsInForTheRest) {

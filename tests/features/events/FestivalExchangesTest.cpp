@@ -21,14 +21,6 @@ namespace {
 
 class FestivalExchangesTest : public HandlerTest {
 protected:
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget->find<engine::Label>(path);
-        return label ? label->text() : "(missing)";
-    }
-    static bool usable(engine::Widget* widget, std::string_view path) {
-        auto* found = widget->find<engine::Widget>(path);
-        return found && found->isTouchEnabled() && found->isBright();
-    }
     static MemGood goods(int gid, int count) {
         MemGood made;
         made.gid = gid;

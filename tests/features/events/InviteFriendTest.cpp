@@ -27,9 +27,6 @@ protected:
         forget();
         return dialog;
     }
-    static bool shown(InviteFriendDialog* dialog, std::string_view path) {
-        return dialog->find<engine::Widget>(path)->isEnabled();
-    }
     static engine::Button& useButton(InviteFriendDialog* dialog) {
         return *dialog->find<engine::Button>("img_metal_border/btn_use");
     }

@@ -91,9 +91,6 @@ protected:
         forget();
         return dialog;
     }
-    static std::string text(LotterySpinDialog* dialog, std::string_view path) {
-        return dialog->find<engine::Label>(path)->text();
-    }
     static bool locked(LotterySpinDialog* dialog) {
         return !dialog->isBackable() && dialog->find<engine::Widget>("pnl_back")->isEnabled() &&
                !dialog->find<engine::Widget>("btn_try")->isTouchEnabled();

@@ -43,10 +43,6 @@ protected:
         for (const SignDayItem* mark : item->marks()) shown.push_back(mark->getState());
         return shown;
     }
-    static std::string text(engine::Widget* widget, std::string_view path) {
-        auto* label = widget->find<engine::Label>(path);
-        return label ? label->text() : "(missing)";
-    }
     static engine::Button* claimButton(EventComponentMidAutumnAccumulateItem* item) {
         return item->find<engine::Button>("img_bottom/img_gift_list/btn_get");
     }

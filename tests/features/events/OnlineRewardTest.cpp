@@ -28,9 +28,6 @@ protected:
     static bool usable(OnlineRewardDialog* dialog) {
         return dialog->find<engine::Widget>("img_back/pnl_gift/btn_getgift")->isTouchEnabled();
     }
-    static bool shown(OnlineRewardDialog* dialog, std::string_view path) {
-        return dialog->find<engine::Widget>(path)->isEnabled();
-    }
 };
 
 TEST_F(OnlineRewardTest, TheBoxOpensWhenItsWaitEndsAndIsToastedOnTheReply) {

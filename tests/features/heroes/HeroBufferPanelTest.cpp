@@ -36,15 +36,6 @@ protected:
             {"id": 101002, "name": "Iron Wall", "description": "Holds the gate."}]})"));
     }
 
-    static bool shown(Widget& root, std::string_view path) {
-        auto* widget = root.find<Widget>(path);
-        return widget && widget->isEnabled();
-    }
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-
     static std::vector<MemHeroTalent> talents(int count) {
         std::vector<MemHeroTalent> list;
         for (int i = 0; i < count; ++i) list.push_back({.activeBookIdList = {40101}, .talentId = 101001 + i % 2});

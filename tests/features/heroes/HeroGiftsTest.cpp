@@ -26,14 +26,6 @@ protected:
             {"level": 5, "totalExp": 700, "upgradeExp": 400}, {"level": 6, "totalExp": 1200, "upgradeExp": 500}]})"));
     }
 
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(Widget& root, std::string_view path) {
-        auto* widget = root.find<Widget>(path);
-        return widget && widget->isEnabled();
-    }
     /// The rows that the dialog's list holds now, in order.
     template <class Row>
     static std::vector<Row*> rows(Widget& dialog) {

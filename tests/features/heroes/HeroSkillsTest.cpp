@@ -29,13 +29,6 @@ protected:
             {"id": 101001, "name": "Battle Order", "description": "Strikes first.", "active_info": "Fit Tactics."}]})"));
     }
 
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-
-    static bool shown(Widget& root, std::string_view path) { return root.find<Widget>(path)->isEnabled(); }
-
     MemHeroTalent emptySlot() { return {.activeBookIdList = {40101}, .sysBookId = 0, .talentId = kSkill}; }
 
     MemUserSkillBook held_{.id = 9, .hid = 4, .bookId = 40105, .level = 5, .name = "Book9"};

@@ -118,11 +118,6 @@ protected:
         if (!found) throw std::runtime_error("no " + std::string(path));
         return *found;
     }
-
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
 };
 
 TEST_F(HeroesTest, TheHallListsCaptivesFirstCountsTheRestAndFollowsTheNews) {

@@ -230,11 +230,6 @@ protected:
                                "affairsBase": 60, "braveryBase": 70, "wisdomBase": 50, "commandBase": 80}})",
                            id, id, money);
     }
-
-    static bool usable(Widget& root, std::string_view path) {
-        auto* widget = root.find<Widget>(path);
-        return widget && widget->isTouchEnabled();
-    }
 };
 
 TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNamesHim) {

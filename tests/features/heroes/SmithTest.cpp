@@ -51,18 +51,10 @@ class SmithTest : public HandlerTest {
 protected:
     SmithTest() { EquipmentSynthStuffDataManager::getInstance().setData({}); }
 
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
     static Widget& at(Widget& root, std::string_view path) {
         Widget* found = root.childByPath(path);
         if (!found) throw std::runtime_error("no " + std::string(path));
         return *found;
-    }
-    static bool shown(Widget& root, std::string_view path) {
-        Widget* widget = root.childByPath(path);
-        return widget && widget->isEnabled() && widget->isVisible();
     }
 };
 

@@ -91,16 +91,6 @@ protected:
         return !stable.tabGroup()->getButtonAt(tab)->isPressEffectEnabled();
     }
 
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-
-    static bool shown(Widget& root, std::string_view path) {
-        auto* widget = root.find<Widget>(path);
-        return widget && widget->isEnabled();
-    }
-
     static std::string horseJson(int aid, int colour, int growth, std::int64_t hid = 0, int state = 0,
                                  std::string_view name = "Bay") {
         return fmt::format(R"({{"aid": {}, "cfgId": {}, "name": "{}", "part": 6, "type": {}, "quality": 1,

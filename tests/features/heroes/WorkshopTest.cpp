@@ -15,11 +15,6 @@ namespace {
 
 class WorkshopTest : public HandlerTest {
 protected:
-    static std::string text(Widget& root, std::string_view path) {
-        auto* label = root.find<Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-
     static std::string book(int id, std::int64_t hid, int bookId) {
         return fmt::format(
             R"({{"id": {}, "hid": {}, "bookId": {}, "level": {}, "name": "Book{}", "heroName": "Rowan"}})", id, hid,

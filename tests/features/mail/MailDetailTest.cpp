@@ -148,12 +148,6 @@ protected:
     /// The answer to a mail shown being read, which the busy overlay waits for.
     static void read() { receive("Mail/readInboxMail", "{}"); }
 
-    static std::string text(GameWidget& dialog, std::string_view path) {
-        if (auto* button = dialog.find<engine::Button>(path)) return button->titleText();
-        auto* label = dialog.find<engine::Label>(path);
-        return label ? label->text() : "(none)";
-    }
-
     static constexpr auto kThreeLetters = R"([{"mid": 1, "type": 1, "title": "Grain", "fromname": "Bo", "fromUid": 9,
                                               "content": "Grain for iron?"},
                                              {"mid": 2, "type": 1, "title": "Iron", "fromUid": 9, "content": "Iron"},

@@ -69,13 +69,6 @@ protected:
         advance(0.6f);
         return view().getDialog<ReportDetailDialog>();
     }
-
-    static bool usable(GameWidget& dialog, std::string_view path) {
-        return dialog.find<engine::Widget>(path)->isTouchEnabled();
-    }
-    static std::string text(GameWidget& dialog, std::string_view path) {
-        return dialog.find<engine::Label>(path)->text();
-    }
 };
 
 TEST_F(ReportDetailTest, AMonsterReportAwaitsItsBodyToReplayAndPagesOn) {

@@ -49,14 +49,6 @@ protected:
         war.openState = 0;
     }
 
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled() && widget->isVisible();
-    }
     static void warRuns(int start, int end) {
         NationalWarDataManager::getInstance().startTime = start;
         NationalWarDataManager::getInstance().endTime = end;

@@ -48,14 +48,6 @@ protected:
         if (buffEnd) body += fmt::format(R"(, "nobilityBuffer": {{"gid": 124, "endtime": {}}})", *buffEnd);
         return body + "}";
     }
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled() && widget->isVisible();
-    }
     static std::int64_t now() { return static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds()); }
 };
 

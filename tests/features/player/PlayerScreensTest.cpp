@@ -30,19 +30,6 @@ namespace {
 
 class PlayerScreensTest : public HandlerTest {
 protected:
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled() && widget->isVisible();
-    }
-    static bool usable(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isTouchEnabled() && widget->isBright();
-    }
-
     /// Rows of lords named by their places, as a page of `type` says.
     static std::string lordPage(std::string_view type, int page, int total, std::vector<int> places, int myRank = 0,
                                 std::int64_t nextReset = 0) {

@@ -24,14 +24,6 @@ namespace {
 
 class ProfileTest : public HandlerTest {
 protected:
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
-    static bool usable(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled() && widget->isTouchEnabled() && widget->isBright();
-    }
     static std::int64_t now() { return static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds()); }
 };
 

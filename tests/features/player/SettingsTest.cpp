@@ -120,10 +120,6 @@ TEST(VipRules, ReachingALevelsTotalIsThatLevelAndTheBarIsAlwaysAShare) {
 
 class SettingsTest : public HandlerTest {
 protected:
-    static std::string text(engine::Widget& root, std::string_view path) {
-        auto* label = root.find<engine::Label>(path);
-        return label ? std::string(label->text()) : "(none)";
-    }
     static bool touchable(engine::Widget& root, std::string_view path) {
         auto* widget = root.find<engine::Widget>(path);
         return widget && widget->isEnabled() && widget->isTouchEnabled() && widget->isBright();

@@ -65,11 +65,6 @@ protected:
         FeatureTabsDialog* window = openSchool();
         return window ? dynamic_cast<WoundedPanel*>(window->featureTab()) : nullptr;
     }
-
-    static std::string text(Widget* page, std::string_view path) {
-        auto* label = page->find<Label>(path);
-        return label ? label->text() : "(none)";
-    }
 };
 
 TEST_F(SchoolTest, TheWoundedAreHealedForGoldByWhatTheServerConfirmsAndDismissedOnlyWithTheWord) {

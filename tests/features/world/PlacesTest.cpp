@@ -96,11 +96,6 @@ protected:
         listener.listen<LogicTriggerEvent::FavoriteTargetChosen>([this](int tile) { chosen.push_back(tile); });
     }
 
-    static std::string text(Widget& root, std::string_view path) {
-        if (auto* label = root.find<Label>(path)) return label->text();
-        return "<nothing at " + std::string(path) + ">";
-    }
-
     static constexpr const char* kList = R"({"maxCount": 30,
         "cityList": [{"cid": %CURRENT%, "name": "Highgarth", "cityType": 0, "level": 20},
                      {"cid": 90080, "name": "Lowmoor", "cityType": 0, "level": 7}],

@@ -130,20 +130,6 @@ TEST(TileRules, CountsOfUnknownRanksAndCityTypesAreLeftOut) {
 
 class TilesTest : public HandlerTest {
 protected:
-    static std::string text(Widget& root, std::string_view path) {
-        if (auto* label = root.find<Label>(path)) return label->text();
-        if (auto* button = root.find<Button>(path)) return button->titleText();
-        return "<nothing at " + std::string(path) + ">";
-    }
-    static bool shown(Widget& root, std::string_view path) {
-        const Widget* widget = root.childByPath(path);
-        return widget && widget->isEnabled();
-    }
-    static bool usable(Widget& root, std::string_view path) {
-        const Widget* widget = root.childByPath(path);
-        return widget && widget->isEnabled() && widget->isBright() && widget->isTouchEnabled();
-    }
-
     static MemWorldGridInfo grid(int type, int level = 4, int ownercid = 0) {
         return {.wid = TilePosition{254, 251}.gridId(),
                 .type = static_cast<TileKind>(type),
@@ -166,8 +152,8 @@ protected:
     Dialog* show(const MemWorldGridInfo& tile, const MemWorldCityInfo* city) {
         auto* dialog = dynamic_cast<Dialog*>(TileInfoDialog::create(tile, city));
         if (!dialog) return nullptr;
-        view().showDialog(dialog);
         dialog->prepareShow(tile, city);
+        view().showDialog(dialog);
         advance(0.6f);
         return dialog;
     }

@@ -1,6 +1,8 @@
 #include "support/game/UiTest.h"
 
 #include "app/GameController.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "ui/overlay/Toast.h"
 #include "util/LocalizationManager.h"
 
@@ -35,4 +37,44 @@ std::vector<std::string> UiTest::toasts() {
     std::vector<std::string> texts;
     for (const Toast* toast : view().toastManager().toasts()) texts.push_back(toast->text());
     return texts;
+}
+
+namespace {
+
+engine::Widget* reach(engine::Widget* root, std::string_view path) {
+    engine::Widget* found = root ? root->childByPath(path) : nullptr;
+    if (!found) ADD_FAILURE() << "nothing at \"" << path << "\"";
+    return found;
+}
+
+}  // namespace
+
+std::string UiTest::text(engine::Widget& root, std::string_view path) {
+    return text(&root, path);
+}
+
+std::string UiTest::text(engine::Widget* root, std::string_view path) {
+    engine::Widget* found = reach(root, path);
+    if (const auto* label = dynamic_cast<const engine::Label*>(found)) return std::string(label->text());
+    if (const auto* button = dynamic_cast<const engine::Button*>(found)) return std::string(button->titleText());
+    if (found) ADD_FAILURE() << "no label or button at \"" << path << "\"";
+    return {};
+}
+
+bool UiTest::shown(engine::Widget& root, std::string_view path) {
+    return shown(&root, path);
+}
+
+bool UiTest::shown(engine::Widget* root, std::string_view path) {
+    const engine::Widget* found = reach(root, path);
+    return found && found->isEnabled();
+}
+
+bool UiTest::usable(engine::Widget& root, std::string_view path) {
+    return usable(&root, path);
+}
+
+bool UiTest::usable(engine::Widget* root, std::string_view path) {
+    const engine::Widget* found = reach(root, path);
+    return found && found->isEnabled() && found->isBright() && found->isTouchEnabled();
 }

@@ -28,5 +28,17 @@ protected:
     /// The texts of the toasts on screen, oldest first.
     static std::vector<std::string> toasts();
 
+    // What the children of `root` show, by their paths. A child that is not there fails the test, naming its path,
+    // and reads as empty, hidden and unusable.
+    /// A label's text, or a button's title.
+    static std::string text(engine::Widget& root, std::string_view path);
+    static std::string text(engine::Widget* root, std::string_view path);
+    /// Shown as `setShown` leaves it.
+    static bool shown(engine::Widget& root, std::string_view path);
+    static bool shown(engine::Widget* root, std::string_view path);
+    /// Shown, and usable as `setUsable` leaves it: bright and taking touches.
+    static bool usable(engine::Widget& root, std::string_view path);
+    static bool usable(engine::Widget* root, std::string_view path);
+
     FakeShell shell;
 };

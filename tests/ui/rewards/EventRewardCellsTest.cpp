@@ -26,9 +26,6 @@ protected:
     static std::string textOf(engine::Widget* cell, std::string_view path) {
         return cell->find<engine::Label>(path)->text();
     }
-    static bool shown(engine::Widget* cell, std::string_view path) {
-        return cell->find<engine::Widget>(path)->isEnabled();
-    }
 };
 
 TEST_F(EventRewardCellsTest, EachFillReplacesWhatTheCellHeldSoATapOpensTheLatest) {

@@ -49,4 +49,28 @@ TEST_F(TabGroupTest, PagesAndTabsKeepInStep) {
     EXPECT_THAT(pages->widgetChildren(), ElementsAre(pages->current<Label>()));
 }
 
+/// A page that reads where it stands while it fills.
+struct PlacedPage : Widget {
+    void prepareShow() { placedWhenFilled = parent() != nullptr; }
+    bool placedWhenFilled = false;
+};
+
+TEST_F(TabGroupTest, APageIsFilledInPlaceAndAMakerThatGivesNothingLeavesThePlaceEmpty) {
+    auto* tabs = addWidget<General2TabGroup>();
+    auto* place = addWidget<Widget>();
+    place->setSize({300, 200});
+    TabbedPages* pages = TabbedPages::placeIn(*place);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->size(), place->size());
+    pages->setPages(tabs, {pages->filledInPlace<PlacedPage>(), [] { return nullptr; }});
+    pages->showPage(0);
+    ASSERT_TRUE(pages->current<PlacedPage>());
+    EXPECT_TRUE(pages->current<PlacedPage>()->placedWhenFilled);
+    EXPECT_EQ(pages->widgetChildren().size(), 1u);
+
+    tapOn(tabs->getButtonAt(1));
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_TRUE(pages->widgetChildren().empty());
+}
+
 }  // namespace

@@ -429,10 +429,7 @@ void BattleStrategyControlDialog::showResult() {
 }
 
 void BattleStrategyControlDialog::trueShowResultDialog() {
-    auto* dialog = engine::create<BattleStrategyResultDialog>();
-    if (!dialog) return;
-    ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(false, reportId_, result_, protocolType_);
+    openDialog<BattleStrategyResultDialog>(false, reportId_, result_, protocolType_);
 }
 
 void BattleStrategyControlDialog::refreshObserverView() {

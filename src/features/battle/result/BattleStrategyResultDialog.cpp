@@ -359,10 +359,8 @@ void BattleStrategyResultDialog::showGotResource() {
 void BattleStrategyResultDialog::showCaptiveHero() {
     const Watcher who = watcher();
     if (who == Watcher::Spectator || result_.captiveHeroList.empty()) return;
-    auto* popup = create<BattleStrategyResultCaptiveHeroDialog>();
-    if (!popup) return;
-    ViewController::getInstance().showDialog(popup);
-    popup->prepareShow(who == Watcher::Defender, result_.captiveHeroList.front());
+    if (!openDialog<BattleStrategyResultCaptiveHeroDialog>(who == Watcher::Defender, result_.captiveHeroList.front()))
+        return;
     result_.captiveHeroList.erase(result_.captiveHeroList.begin());
 }
 
@@ -383,11 +381,11 @@ void BattleStrategyResultDialog::replay() {
     if (auto* live = view.getDialog(DialogType::BattleStrategyControlDialog)) {
         const int battleId = static_cast<BattleStrategyBaseDialog*>(live)->getBattleMainInfo().battleid;
         live->instantHideDialog();
-        auto* replayDialog = create<BattleStrategyReplayDialog>();
+        auto* replayDialog = prepareDialog<BattleStrategyReplayDialog>(viewOnly_, reportId_, battleId, false,
+                                                                       std::string(kBattleProtocol));
         if (!replayDialog) return;
-        view.showDialog(replayDialog);
-        replayDialog->prepareShow(viewOnly_, reportId_, battleId, false, std::string(kBattleProtocol));
         replayDialog->setBattleControlResult(result_.result);
+        view.showDialog(replayDialog);
         return;
     }
     if (auto* replayDialog = view.getDialog<BattleStrategyReplayDialog>()) replayDialog->resetReplay();

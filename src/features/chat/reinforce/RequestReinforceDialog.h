@@ -79,6 +79,7 @@ public:
 
     RequestReinforceResourcePanel* resourcePage() const { return resources_; }
     int selectedIndex() const { return selected_; }
+    const ComboBoxView& destinations() const { return *destinations_; }
 
 protected:
     void bind() override;

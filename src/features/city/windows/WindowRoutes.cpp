@@ -140,11 +140,7 @@ void routes::showBuildingWindow(int buildingId) {
             return openTabbedWindow<FeatureTabsDialog>(*building, DialogType::WarehouseDialog,
                                                        tr("warehouse_tab_storage"), routes::createStorageTab);
         case BuildingKind::SchoolField: return openSchool(*building);
-        default: {
-            auto* window = engine::create<BuildingFunctionDialog>();
-            ViewController::getInstance().showDialog(window);
-            if (window) window->prepareShow(buildingId, true);
-        }
+        default: openDialog<BuildingFunctionDialog>(buildingId, true);
     }
 }
 

@@ -18,8 +18,6 @@ struct Opening {
     int firstType;
     int lastType;
     EventBaseDetailDialog* (*make)();
-    /// Filled before it slides in, rather than right after.
-    bool preparedFirst = false;
     /// Told it came from the event list, whichever list opened it.
     bool asFromList = false;
 };
@@ -33,20 +31,20 @@ constexpr Opening kOpenings[] = {
     {7, 7, make<EventDetailSoldierKillUnion>},
     {8, 17, make<EventDetailKingdomRoadPanel>},
     {21, 26, make<EventDetailKingdomRoadPanel>},
-    {31, 31, make<EventDetailNobility>, true, true},
-    {32, 32, make<EventDetailForceRank>, true, true},
-    {33, 33, make<EventDetailWarPrestigeRank>, true, true},
+    {31, 31, make<EventDetailNobility>, true},
+    {32, 32, make<EventDetailForceRank>, true},
+    {33, 33, make<EventDetailWarPrestigeRank>, true},
     {100, 101, make<EventDetailCaptureHero>},
     {1001, 1001, make<EventDetailPvpUnionRank>},
-    {1101, 1101, make<EventDetailPayDialog>, true},
-    {1102, 1102, make<EventDetailColletLetterDialog>, true},
-    {1103, 1103, make<EventDetailTreasureDialog>, true},
-    {1104, 1104, make<EventDetailBeerDialog>, true},
-    {1105, 1105, make<EventDetailBlackExchangeDialog>, true, true},
-    {1106, 1106, make<EventDetailMidAutumnExchange>, true, true},
-    {1107, 1107, make<EventDetailHalloweenAchieveDaily>, true, true},
-    {1108, 1108, make<EventDetailHalloweenAchieveWorld>, true, true},
-    {1110, 1110, make<EventDetailShareAndReceive>, true, true},
+    {1101, 1101, make<EventDetailPayDialog>},
+    {1102, 1102, make<EventDetailColletLetterDialog>},
+    {1103, 1103, make<EventDetailTreasureDialog>},
+    {1104, 1104, make<EventDetailBeerDialog>},
+    {1105, 1105, make<EventDetailBlackExchangeDialog>, true},
+    {1106, 1106, make<EventDetailMidAutumnExchange>, true},
+    {1107, 1107, make<EventDetailHalloweenAchieveDaily>, true},
+    {1108, 1108, make<EventDetailHalloweenAchieveWorld>, true},
+    {1110, 1110, make<EventDetailShareAndReceive>, true},
 };
 
 }  // namespace
@@ -59,7 +57,6 @@ void EventDialog::showDetail(const MemEventItem& event, EventEntranceType entran
     EventBaseDetailDialog* dialog = opening->make();
     if (!dialog) return;
     const EventEntranceType given = opening->asFromList ? EventEntranceType::EventList : entrance;
-    if (opening->preparedFirst) dialog->prepareShow(event, given);
+    dialog->prepareShow(event, given);
     ViewController::getInstance().showDialog(dialog);
-    if (!opening->preparedFirst) dialog->prepareShow(event, given);
 }

@@ -405,9 +405,8 @@ void LotterySpinDialog::originalState(int counter) {
 }
 
 void LotterySpinDialog::buyChips() {
-    auto* dialog = create<BuySpinDialog>();
+    auto* dialog = prepareDialog<BuySpinDialog>(chipPack_, 1);
     if (!dialog) return;
     dialog->setEnterAnimateOriginPosition(chipBack_->convertToWorldSpace(chipAdd_->position()));
     ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(chipPack_, 1);
 }

@@ -17,6 +17,7 @@
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/TabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Convert.h"
@@ -153,11 +154,19 @@ void TaskDialog::bind() {
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("task_txt_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });
-    content_ = child("pnl_content");
+    pages_ = TabbedPages::placeIn(*child("pnl_content"));
     child("img_task_count/lbl_task_count");
     tabs_ = child<TabGroup>("tabs");
     tabs_->setText({tr("taks_ui_tab_main_task"), tr("taks_ui_tab_donation_task")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToPanel(static_cast<TaskPanelIndex>(index)); });
+    if (pages_) {
+        pages_->setPages(tabs_, {pages_->filledInPlace<TaskMajorLinePanel>(), [this]() -> Widget* {
+                                     auto* panel = create<DonationTaskPanel>();
+                                     if (!panel) return nullptr;
+                                     pages_->addChild(panel);
+                                     panel->prepareShow(std::exchange(showLowRefresh_, false));
+                                     return panel;
+                                 }});
+    }
     tabs_->addSwitchLockTabEventLisntener([](int index) {
         if (static_cast<TaskPanelIndex>(index) == TaskPanelIndex::Donation)
             showToast(ToastType::Fail, tr("toast_donation_need_level_three"));
@@ -179,24 +188,17 @@ void TaskDialog::onShowDidEnd() {
 }
 
 void TaskDialog::switchToPanel(TaskPanelIndex index) {
-    if (index == index_ || index == TaskPanelIndex::None) return;
     if (index == TaskPanelIndex::Donation && donationsLocked_) return;
-    index_ = index;
-    if (panel_) panel_->removeFromParent();
-    panel_ = nullptr;
-    if (index == TaskPanelIndex::Donation) {
-        auto* panel = create<DonationTaskPanel>();
-        if (!panel) return;
-        panel_ = panel;
-        content_->addChild(panel);
-        panel->prepareShow(std::exchange(showLowRefresh_, false));
-        return;
-    }
-    auto* panel = create<TaskMajorLinePanel>();
-    if (!panel) return;
-    panel_ = panel;
-    content_->addChild(panel);
-    panel->prepareShow();
+    if (pages_) pages_->showPage(static_cast<int>(index));
+}
+
+Widget* TaskDialog::getCurrentPanel() const {
+    return pages_ ? pages_->current() : nullptr;
+}
+
+TaskPanelIndex TaskDialog::getCurrentIndex() const {
+    const int shown = pages_ ? pages_->currentIndex() : -1;
+    return shown < 0 ? TaskPanelIndex::None : static_cast<TaskPanelIndex>(shown);
 }
 
 TaskMajorLinePanel* TaskDialog::openMajorLinePanel() {

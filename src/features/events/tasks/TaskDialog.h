@@ -10,6 +10,7 @@
 
 class RecommendTaskGroup;
 class TabGroup;
+class TabbedPages;
 class TaskGroup;
 namespace engine {
 class ScrollView;
@@ -59,8 +60,8 @@ public:
     void setShowLowRefresh(bool shown) { showLowRefresh_ = shown; }
     void switchToPanel(TaskPanelIndex index);
 
-    engine::Widget* getCurrentPanel() const { return panel_; }
-    TaskPanelIndex getCurrentIndex() const { return index_; }
+    engine::Widget* getCurrentPanel() const;
+    TaskPanelIndex getCurrentIndex() const;
     /// The main-line panel of the open task dialog, or null.
     static TaskMajorLinePanel* openMajorLinePanel();
 
@@ -75,9 +76,7 @@ private:
     void showBadge(int count);
 
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    TaskPanelIndex index_ = TaskPanelIndex::None;
+    TabbedPages* pages_ = nullptr;
     TaskPanelIndex prefer_ = TaskPanelIndex::MajorLine;
     bool showLowRefresh_ = false;
     bool donationsLocked_ = false;

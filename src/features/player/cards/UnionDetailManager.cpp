@@ -33,12 +33,8 @@ UnionDetailManager& UnionDetailManager::getInstance() {
 }
 
 void UnionDetailManager::showUnion(int unionId) {
-    request(Union::LoadUnionDetailResquest{.unionId = unionId}, [](const Union::LoadUnionDetailRespons& reply) {
-        auto* card = engine::create<UnionRankInfoDialog>();
-        if (!card) return;
-        ViewController::getInstance().showDialog(card);
-        card->prepareShow(reply.unionInfo);
-    });
+    request(Union::LoadUnionDetailResquest{.unionId = unionId},
+            [](const Union::LoadUnionDetailRespons& reply) { openDialog<UnionRankInfoDialog>(reply.unionInfo); });
 }
 
 UnionRankInfoDialog::UnionRankInfoDialog()

@@ -180,12 +180,7 @@ void CityRankItem::bind() {
     child("ImageViewBack/img_city_icon");
     child<Label>("ImageViewBack/lbl_type_title");
     setTouchEnabled(true);
-    setTapListener([this] {
-        auto* card = prepareDialog<CityRankInfoDialog>();
-        if (!card) return;
-        ViewController::getInstance().showDialog(card);
-        card->prepareShow(row_.people, row_.user, row_.name, row_.type);
-    });
+    setTapListener([this] { openDialog<CityRankInfoDialog>(row_.people, row_.user, row_.name, row_.type); });
 }
 
 void CityRankItem::prepareShow(const MemRankCityItem& row, int) {

@@ -350,9 +350,9 @@ void TroopDetailPanel::showGatherEstimate() {
     if (auto* button = find<Widget>("panel_gather/btn_gather_goods")) {
         estimate->setEnterAnimateOriginPosition(centreOf(*button));
     }
-    ViewController::getInstance().showDialog(estimate);
     estimate->prepareShow(troop_.cityType, troop_.gatherLevel, troop_.heroLevel, troop_.gatherFoodStore,
                           troop_.gatherStartTime, troop_.gatherSecondTime, troop_.fooduse);
+    ViewController::getInstance().showDialog(estimate);
 }
 
 // ---- The window

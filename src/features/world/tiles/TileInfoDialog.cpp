@@ -368,10 +368,7 @@ void WildTileInfoDialog::bind() {
     onTap("btn_pillage", [this] { startTroop(static_cast<int>(StartTroopOrder::Plunder)); });
     onTap("btn_occupy", [this] { startTroop(static_cast<int>(StartTroopOrder::Occupy)); });
     onTap("btn_enter", [this] {
-        auto* field = engine::create<FieldTileInfoDialog>();
-        if (!field) return;
-        ViewController::getInstance().showDialog(field);
-        field->prepareShow(grid_, city_ ? &*city_ : nullptr);
+        if (!openDialog<FieldTileInfoDialog>(grid_, city_ ? &*city_ : nullptr)) return;
         instantHideDialog();
     });
     onTap("btn_change_city_pos", [this] {

@@ -11,9 +11,9 @@
 void routes::showTileInfo(const MemWorldGridInfo& grid, const MemWorldCityInfo* city, engine::Vec2 origin) {
     TileInfoDialog* dialog = TileInfoDialog::create(grid, city);
     if (!dialog) return;
+    dialog->prepareShow(grid, city);
     dialog->setEnterAnimateOriginPosition(origin);
     ViewController::getInstance().showDialog(dialog);
-    dialog->prepareShow(grid, city);
 }
 
 void routes::showMonsterInfo(int monsterId, int level, int gridId) {

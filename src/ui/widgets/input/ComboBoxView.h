@@ -15,6 +15,7 @@ public:
     void addComboItemSelectEvebtListener(std::function<void(int index)> listener) { onSelect_ = std::move(listener); }
     /// -1 until an entry has been tapped.
     int selectedIndex() const { return selected_; }
+    int itemCount() const { return list_->itemCount(); }
     engine::Widget* getCurrentSelectItem() const { return list_->itemAt(selected_); }
 
     /// The view takes the place of the one before it.

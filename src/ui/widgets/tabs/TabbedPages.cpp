@@ -2,6 +2,14 @@
 
 #include "ui/widgets/tabs/TabGroup.h"
 
+TabbedPages* TabbedPages::placeIn(engine::Widget& place, std::optional<int> z) {
+    auto* pages = engine::create<TabbedPages>();
+    if (!pages) return nullptr;
+    pages->setSize(place.size());
+    place.addChild(pages, z);
+    return pages;
+}
+
 void TabbedPages::setPages(TabGroup* tabs, std::vector<PageMaker> makers) {
     makers_ = std::move(makers);
     selectTab_ = tabs->lifetime().guard([tabs](int index) { tabs->selectButton(index); });
@@ -14,6 +22,6 @@ void TabbedPages::showPage(int index) {
     selectTab_(index);
     removeChild(std::exchange(page_, nullptr));
     page_ = makers_[index]();
-    addChild(page_);
+    if (page_ && page_->parent() != this) addChild(page_);
     if (const auto listener = onPage_) listener(index);
 }

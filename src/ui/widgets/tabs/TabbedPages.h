@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/Layout.h"
@@ -17,9 +18,25 @@ class TabbedPages : public engine::Layout {
 public:
     using PageMaker = std::function<engine::Widget*()>;
 
+    /// Pages that cover `place`, in front of what it holds. Null when it cannot be made.
+    static TabbedPages* placeIn(engine::Widget& place, std::optional<int> z = {});
+
+    /// Makes a `Page` and fills it through its `prepareShow` once it is in place, for a page that reads where it
+    /// stands while it fills.
+    template <class Page>
+    PageMaker filledInPlace() {
+        return [this]() -> engine::Widget* {
+            auto* page = engine::create<Page>();
+            if (!page) return nullptr;
+            addChild(page);
+            page->prepareShow();
+            return page;
+        };
+    }
+
     /// Takes over the group's switch listener. No page shows yet.
     void setPages(TabGroup* tabs, std::vector<PageMaker> makers);
-    /// Selects the tab too. The page that is showing stays as it is.
+    /// Selects the tab too. The page that is showing stays as it is. A maker that gives nothing leaves the place empty.
     void showPage(int index);
     /// Called after each change of page, by a tap or from code.
     void setPageListener(std::function<void(int index)> listener) { onPage_ = std::move(listener); }

@@ -36,15 +36,6 @@ class BarsTest : public HandlerTest {
 protected:
     BarsTest() { ScrollNewsManager::getInstance().clear(); }
     ~BarsTest() override { ScrollNewsManager::getInstance().clear(); }
-
-    static std::string text(engine::Widget* bar, std::string_view path) {
-        const auto* label = bar->find<engine::Label>(path);
-        return label ? label->text() : "<no label " + std::string(path) + ">";
-    }
-    static bool shown(engine::Widget* bar, std::string_view path) {
-        const engine::Widget* widget = bar->childByPath(path);
-        return widget && widget->isEnabled();
-    }
 };
 
 TEST_F(BarsTest, AnEnemyMarchLightsTheAlarmAndItsReturnPutsItOut) {

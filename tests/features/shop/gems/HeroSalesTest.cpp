@@ -24,10 +24,6 @@ constexpr std::string_view kLegends = R"({"firstBuyInTime": 1, "heroList": [
 
 class HeroSalesTest : public HandlerTest {
 protected:
-    static bool shown(engine::Widget& root, std::string_view path) {
-        auto* widget = root.find<engine::Widget>(path);
-        return widget && widget->isEnabled();
-    }
     static std::string textAt(engine::Widget& root, std::string_view path) {
         auto* label = root.find<engine::Label>(path);
         return label ? label->text() : "<none>";
