@@ -3,6 +3,7 @@
 #include <boost/core/demangle.hpp>
 
 #include "data/DataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -21,7 +22,6 @@
 #include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "ui/ViewController.h"
-#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 

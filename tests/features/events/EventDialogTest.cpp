@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/OneYearEventDataManager.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -14,7 +15,6 @@
 #include "features/events/list/OneYearEventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

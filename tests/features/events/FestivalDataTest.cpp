@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/LetterCollection.h"
@@ -7,7 +8,6 @@
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "data/OneYearEventDataManager.h"
 #include "util/json/Fields.h"
 #include "util/json/Parse.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Label.h"
 #include "features/events/components/EventScoreBlocks.h"
 #include "features/events/detail/EventBaseDetailDialog.h"
@@ -12,7 +13,6 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
-#include "data/OneYearEventDataManager.h"
 #include "ui/widgets/input/EditText.h"
 
 using namespace testing;

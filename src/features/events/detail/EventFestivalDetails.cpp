@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "app/events/Shop.h"
+#include "data/OneYearEventDataManager.h"
 #include "features/events/detail/FestivalBlocks.h"
 #include "protocol/Event.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Toast.h"
-#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

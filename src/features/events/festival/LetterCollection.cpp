@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/detail/DetailRequest.h"
@@ -10,7 +11,6 @@
 #include "protocol/Event.h"
 #include "ui/GoodsUtil.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -1,5 +1,6 @@
 #include "features/events/festival/TreasureGoods.h"
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/events/components/EventBlockBack.h"
@@ -12,7 +13,6 @@
 #include "routes/Chat.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
-#include "data/OneYearEventDataManager.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
