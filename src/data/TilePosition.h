@@ -27,6 +27,8 @@ struct TilePosition {
     /// The block id followed by two digits for the place within the block.
     constexpr int gridId() const { return blockId() * 100 + y % kBlockSize * 10 + x % kBlockSize; }
     constexpr bool isInWorld() const { return x >= 1 && x <= kWorldSize && y >= 1 && y <= kWorldSize; }
+    /// The tile `dx` columns and `dy` rows away, on the world or beyond it.
+    constexpr TilePosition offset(int dx, int dy) const { return {x + dx, y + dy}; }
 
     friend constexpr bool operator==(TilePosition, TilePosition) = default;
 };
