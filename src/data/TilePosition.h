@@ -103,6 +103,10 @@ constexpr engine::Vec2 tilePointOfLayerPoint(engine::Vec2 point) {
     return {kWorldCentre.x + (point.x / kHalfWidth - (point.y / kHalfHeight)) / 2,
             kWorldCentre.y + (-point.x / kHalfWidth - (point.y / kHalfHeight)) / 2};
 }
+/// Where on the layer a tile's picture stands.
+constexpr engine::Vec2 picturePoint(TilePosition tile) {
+    return layerPoint(tile) + engine::Vec2{0, kPictureRise};
+}
 /// The tile that a point of the layer lies on.
 inline TilePosition tileAtLayerPoint(engine::Vec2 point) {
     const engine::Vec2 tile = tilePointOfLayerPoint(point) + engine::Vec2{0.5f, 0.5f};
