@@ -125,15 +125,16 @@ void WorldGround::createGestures() {
                          .relaxStep = world_view::relaxStep,
                          .restrain = world_view::restrainViewPosition,
                          .throwVelocity = world_view::throwVelocity};
-    gestures_ = std::make_unique<PanZoomGestures>(*content_, std::move(limits),
-                                                  PanZoomListener{.moved = [this] { markMoved(); },
-                                                                  .glideEnded =
-                                                                      [this] {
-                                                                          tellMoved();
-                                                                          markMoved();
-                                                                      },
-                                                                  .zoomReturned = [this] { tellMoved(); },
-                                                                  .tapped = [this](Vec2 point) { handleClick(point); }});
+    gestures_ =
+        std::make_unique<PanZoomGestures>(*content_, std::move(limits),
+                                          PanZoomListener{.moved = [this] { markMoved(); },
+                                                          .glideEnded =
+                                                              [this] {
+                                                                  tellMoved();
+                                                                  markMoved();
+                                                              },
+                                                          .zoomReturned = [this] { tellMoved(); },
+                                                          .tapped = [this](Vec2 point) { handleClick(point); }});
 }
 
 void WorldGround::listenToEvents() {
@@ -393,7 +394,6 @@ void WorldGround::counted(const Request& message, OnReply onReply) {
             {.busy = false, .onFailure = [this] { responseReceived(); }});
     requestSent();
 }
-
 
 // Blocks
 

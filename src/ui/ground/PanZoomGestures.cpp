@@ -105,8 +105,7 @@ void PanZoomGestures::throwAfterDrag() {
     const Vec2 velocity = limits_.throwVelocity(xHistory_, yHistory_);
     const Vec2 target = limits_.restrain(ground_.position() + velocity, velocity, ground_.scale());
     ground_.runAction(
-        sequence(easeExponentialOut(moveTo(limits_.throwSeconds, target)), call([this] { glideEnded(); })),
-        kGlideTag);
+        sequence(easeExponentialOut(moveTo(limits_.throwSeconds, target)), call([this] { glideEnded(); })), kGlideTag);
 }
 
 void PanZoomGestures::glideEnded() {

@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <set>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "data/TilePosition.h"
 #include "features/world/WorldStreamer.h"
@@ -71,14 +71,7 @@ TEST(WorldStreamerTest, AsksForWhatComesIntoViewAndLetsGoOfWhatLeavesIt) {
         {Step::Reply, {kRight}, {monster(rightMonster)}, {}, {}, 0, {}, {kLeft, kRight}},
         {Step::Rest, {kLeft, kRight}, {}, {}, {}, 0, {}, {kLeft, kRight}},
         // The view moves right: the left block goes with its tiles and its monster.
-        {Step::Rest,
-         {kRight, kFar},
-         {},
-         {kFar},
-         {kLeft},
-         100,
-         {widToTileId(leftMonster)},
-         {kRight}},
+        {Step::Rest, {kRight, kFar}, {}, {kFar}, {kLeft}, 100, {widToTileId(leftMonster)}, {kRight}},
         {Step::Reply, {kFar}, {}, {}, {}, 0, {}, {kRight, kFar}},
         // A forced block is asked for again, and its monster waits for the answer, which no longer lists it.
         {Step::Force, {kRight}, {}, {}, {}, 0, {}, {kFar}},
@@ -145,7 +138,8 @@ TEST(WorldStreamerTest, BuildsTheRecordsNearestTheViewFirstAFewAFrame) {
     EXPECT_EQ(streamer.pendingRecordCount(), 100u - WorldStreamer::kMaxTilesPerFrame);
     std::set<int> taken;
     for (const MemWorldGridInfo& grid : first) taken.insert(grid.wid);
-    for (const TilePosition next : {middle.offset(1, 0), middle.offset(-1, 0), middle.offset(0, 1), middle.offset(0, -1)}) {
+    for (const TilePosition next :
+         {middle.offset(1, 0), middle.offset(-1, 0), middle.offset(0, 1), middle.offset(0, -1)}) {
         EXPECT_TRUE(taken.contains(next.gridId()));
     }
 }

@@ -30,9 +30,10 @@ protected:
                                        .restrain = [](Vec2 proposed, Vec2, float) -> Vec2 {
                                            return {std::max(proposed.x, 0.f), proposed.y};
                                        },
-                                       .throwVelocity = [](const std::deque<float>& xs, const std::deque<float>&) {
-                                           return xs.size() < 2 ? Vec2{} : Vec2{(xs[0] - xs[1]) * 10, 0};
-                                       }},
+                                       .throwVelocity =
+                                           [](const std::deque<float>& xs, const std::deque<float>&) {
+                                               return xs.size() < 2 ? Vec2{} : Vec2{(xs[0] - xs[1]) * 10, 0};
+                                           }},
                          PanZoomListener{.moved = [this] { heard.push_back("moved"); },
                                          .glideEnded = [this] { heard.push_back("glided"); },
                                          .zoomReturned = [this] { heard.push_back("returned"); },
@@ -48,7 +49,8 @@ protected:
         gestures->touchesBegan(touches);
         for (int i = 1; i <= frames; ++i) {
             for (std::size_t f = 0; f < fingers.size(); ++f) {
-                fingers[f].location = ways[f].first + (ways[f].second - ways[f].first) * (static_cast<float>(i) / frames);
+                fingers[f].location =
+                    ways[f].first + (ways[f].second - ways[f].first) * (static_cast<float>(i) / frames);
             }
             frames_.push_back(gestures->step());
         }
@@ -84,10 +86,10 @@ TEST_F(PanZoomGesturesTest, AFingerThatStaysIsATapAndOneThatWandersOrFallsOutsid
         Vec2 to;
         bool tap;
     };
-    for (const Case& test : {Case{"still", {300, 500}, {300, 500}, true},
-                             Case{"within its reach", {300, 500}, {303, 502}, true},
-                             Case{"beyond its reach", {300, 500}, {306, 500}, false},
-                             Case{"outside the view", {300, 1100}, {300, 1100}, false}}) {
+    for (const Case& test :
+         {Case{"still", {300, 500}, {300, 500}, true}, Case{"within its reach", {300, 500}, {303, 502}, true},
+          Case{"beyond its reach", {300, 500}, {306, 500}, false},
+          Case{"outside the view", {300, 1100}, {300, 1100}, false}}) {
         SCOPED_TRACE(test.what);
         taps.clear();
         gesture({{test.from, test.to}}, 2);
