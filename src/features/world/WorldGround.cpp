@@ -125,16 +125,14 @@ void WorldGround::createGestures() {
                          .relaxStep = world_view::relaxStep,
                          .restrain = world_view::restrainViewPosition,
                          .throwVelocity = world_view::throwVelocity};
-    gestures_ =
-        std::make_unique<PanZoomGestures>(*content_, std::move(limits),
-                                          PanZoomListener{.moved = [this] { markMoved(); },
-                                                          .glideEnded =
-                                                              [this] {
-                                                                  tellMoved();
-                                                                  markMoved();
-                                                              },
-                                                          .zoomReturned = [this] { tellMoved(); },
-                                                          .tapped = [this](Vec2 point) { handleClick(point); }});
+    PanZoomListener listener{.moved = [this] { markMoved(); },
+                             .zoomReturned = [this] { tellMoved(); },
+                             .tapped = [this](Vec2 point) { handleClick(point); }};
+    listener.glideEnded = [this] {
+        tellMoved();
+        markMoved();
+    };
+    gestures_ = std::make_unique<PanZoomGestures>(*content_, std::move(limits), std::move(listener));
 }
 
 void WorldGround::listenToEvents() {
