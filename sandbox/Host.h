@@ -77,6 +77,9 @@ public:
     std::deque<Json::Value> requests;
     /// The replies and pushes that the game sent, oldest first; not what a test sent.
     std::deque<Json::Value> replies;
+    /// The length of the text of each of `replies`, and their sum.
+    std::deque<std::size_t> replySizes;
+    std::size_t repliesSize = 0;
     Server::Traffic traffic;
     std::set<int> leftOutUids;
     /// The traffic of the connections that have been left out and have closed.

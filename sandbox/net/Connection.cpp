@@ -68,8 +68,11 @@ bool Connection::readMore() {
     return count > 0;
 }
 
-void Connection::send(const Json::Value& message, std::int64_t dueMillis) {
-    waiting_.push_back({encodeFrame(writeJson(message), transportKey_), dueMillis});
+std::size_t Connection::send(const Json::Value& message, std::int64_t dueMillis) {
+    std::string text = writeJson(message);
+    const std::size_t length = text.size();
+    waiting_.push_back({encodeFrame(std::move(text), transportKey_), dueMillis});
+    return length;
 }
 
 int Connection::flush(std::int64_t nowMillis) {
