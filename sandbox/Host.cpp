@@ -30,8 +30,8 @@ namespace {
 constexpr int kTickMillis = 25;
 constexpr std::size_t kRecordedRequests = 4096;
 constexpr std::size_t kRecordedReplies = 4096;
-/// The length of text that the replies kept add up to at most, beside the last. A parsed reply takes several times
-/// its text, and a long journey over the map sends big replies by the hundred, which would otherwise all be kept.
+/// The length of text that the replies kept add up to at most, beside the last: a long journey over the map sends big
+/// replies by the hundred, which would otherwise all be kept.
 constexpr std::size_t kRecordedReplyBytes = 1 << 20;
 
 }  // namespace
@@ -206,14 +206,10 @@ void Host::sendPushes(Client& client) {
 }
 
 void Host::send(Client& client, const Json::Value& message, std::int64_t dueMillis) {
-    const std::size_t size = client.connection.send(message, dueMillis);
-    replies.push_back(message);
-    replySizes.push_back(size);
-    repliesSize += size;
+    repliesSize += replies.emplace_back(client.connection.send(message, dueMillis)).size();
     while (replies.size() > 1 && (replies.size() > kRecordedReplies || repliesSize > kRecordedReplyBytes)) {
-        repliesSize -= replySizes.front();
+        repliesSize -= replies.front().size();
         replies.pop_front();
-        replySizes.pop_front();
     }
 }
 

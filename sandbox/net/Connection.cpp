@@ -68,11 +68,10 @@ bool Connection::readMore() {
     return count > 0;
 }
 
-std::size_t Connection::send(const Json::Value& message, std::int64_t dueMillis) {
+std::string Connection::send(const Json::Value& message, std::int64_t dueMillis) {
     std::string text = writeJson(message);
-    const std::size_t length = text.size();
-    waiting_.push_back({encodeFrame(std::move(text), transportKey_), dueMillis});
-    return length;
+    waiting_.push_back({encodeFrame(text, transportKey_), dueMillis});
+    return text;
 }
 
 int Connection::flush(std::int64_t nowMillis) {
