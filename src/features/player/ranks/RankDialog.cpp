@@ -1,7 +1,6 @@
 #include "features/player/ranks/RankDialog.h"
 
 #include "features/player/ranks/RankPanels.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -63,8 +62,4 @@ void RankDialog::switchToTab(RankTabIndex tab) {
     addChild(panel_, kPanelZ);
     panel_->prepareShow();
     tabs_->selectButton(index - 1);
-}
-
-void routes::showRank() {
-    openDialog<RankDialog>();
 }

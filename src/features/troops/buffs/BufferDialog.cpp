@@ -11,7 +11,6 @@
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
 #include "routes/Toast.h"
-#include "routes/Troops.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -383,8 +382,4 @@ void BufferDialog::switchToPanel(BufferDialogTabIndex index, bool force) {
     panel->setPosition({0, 0});
     place_->addChild(panel);
     current_ = panel;
-}
-
-void routes::showBuffs(bool alarmed) {
-    openDialog<BufferDialog>(alarmed ? BufferDialogTabIndex::Tricks : BufferDialogTabIndex::Buffers);
 }
