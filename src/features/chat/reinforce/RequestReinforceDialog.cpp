@@ -125,7 +125,7 @@ void RequestReinforceDialog::bind() {
                                      resources->prepareShow(savedNeeds_);
                                      return resources;
                                  },
-                                 [this] { return require<RequestReinforceTroopPanel>(); }});
+                                 [] { return require<RequestReinforceTroopPanel>(); }});
         pages_->setTabTapListener([this](int) { keepNeeds(); });
     }
     auto* place = child("pnl_destination");

@@ -1,9 +1,11 @@
 // The ways into the queues' bar and their speeding up.
 
+#include "data/DataManager.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "routes/Hud.h"
+#include "ui/OnStage.h"
 #include "ui/ViewController.h"
 
 void routes::openBuildingQueues() {
