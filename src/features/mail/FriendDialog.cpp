@@ -297,13 +297,3 @@ void BlackListDialog::deleteItem(int relationId) {
             list_->removeItemAt(row);
         });
 }
-
-// ---- The ways in
-
-void routes::showFriends() {
-    openDialog<FriendDialog>();
-}
-
-void routes::showBlackList() {
-    openDialog<BlackListDialog>();
-}

@@ -5,7 +5,6 @@
 #include "features/mail/MainMailDialog.h"
 #include "protocol/Friend.h"
 #include "protocol/Mail.h"
-#include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
@@ -172,18 +171,4 @@ void SelectMailTargetsDialog::onMailTargetSelectEvent(const MemFriendInfo& relat
     const std::vector<std::string> names{relation.tname};
     trigger<RecipientsChosen>(names);
     hideDialog();
-}
-
-// ---- The ways in
-
-void routes::pickRelation(const std::string& title) {
-    if (auto* picker = openDialog<SelectMailTargetsDialog>()) picker->setTitle(title);
-}
-
-void routes::writeMail(const std::string& to) {
-    openDialog<WriteMailDialog>(to, std::string(), std::string());
-}
-
-void routes::writeMailToAlliance(const std::string& allianceName) {
-    openDialog<WriteMailDialog>(true, allianceName);
 }

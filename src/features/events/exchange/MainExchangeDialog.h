@@ -13,6 +13,7 @@
 class DynamicAnimateVListView;
 class ExchangeItemsPanel;
 class TabGroup;
+class TabbedPages;
 namespace engine {
 class ImageView;
 class ListView;
@@ -181,14 +182,13 @@ public:
     void prepareShow() { switchTo(PanelKind::Collect); }
     void switchTo(PanelKind kind);
 
-    PanelKind shownKind() const { return kind_; }
-    engine::Widget* shownPanel() const { return panel_; }
+    PanelKind shownKind() const;
+    engine::Widget* shownPanel() const;
 
 protected:
     void bind() override;
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    PanelKind kind_ = PanelKind::None;
+    TabbedPages* pages_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/User.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
@@ -301,8 +300,4 @@ void UnlockDynamicAvatarDialog::setNeedGoodItem(const std::vector<MemDynamicFace
         panel->addChild(item);
         ++row;
     }
-}
-
-void routes::showChangeAvatar(int face) {
-    openDialog<ChangUserAvatarDialog>(face);
 }

@@ -10,8 +10,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Event.h"
-#include "routes/Events.h"
-#include "routes/Shop.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
@@ -131,10 +129,6 @@ void SaleSuperHeroDialog::onPayment(bool confirmed) {
     hideDialog();
 }
 
-void routes::showSaleHero(const MemSaleHero& sale) {
-    openDialog<SaleSuperHeroDialog>(sale);
-}
-
 // ---- The old legends for gems
 
 void OneYearHeroItem::bind() {
@@ -219,14 +213,6 @@ void OneYearSaleHeroDialog::openDetail(const OneYearHeroItem& medal) {
     if (!detail) return;
     detail->setEnterAnimateOriginPosition(medal.convertToWorldSpace({medal.size().width / 2, medal.size().height / 2}));
     ViewController::getInstance().showDialog(detail);
-}
-
-void routes::showOneYearSaleHero() {
-    openDialog<OneYearSaleHeroDialog>();
-}
-
-void routes::refreshOneYearSaleHero(std::int64_t heroId) {
-    if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->refreshUIById(heroId);
 }
 
 OneYearHeroDetailDialog::OneYearHeroDetailDialog()

@@ -16,7 +16,6 @@
 #include "platform/HelpShiftUtil.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/User.h"
-#include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "ui/layout/ScrollViewSider.h"
@@ -166,8 +165,4 @@ void PaymentTipsDialog::bind() {
 void PaymentTipsDialog::onHideDidEnd() {
     Settings::kHidePaymentTips.set(neverAgain_->isSelected());
     SlideDialog::onHideDidEnd();
-}
-
-void routes::showMoneyShop() {
-    openDialog<MoneyShopDialog>();
 }
