@@ -303,10 +303,8 @@ void ExchangeCollectInfoPanel::bind() {
     empty->setStyle(EmptyListViewPanelStyle::Dark);
     empty->setContentOnly(tr("exchange_ui_txt_no_event"));
     empty->setBannerVisible(false);
-    onTap("btn_goexchange", [] {
-        if (auto* dialog = ViewController::getInstance().getDialog<MainExchangeDialog>()) {
-            dialog->switchTo(MainExchangeDialog::PanelKind::Exchange);
-        }
+    onTap("btn_goexchange", [this] {
+        if (goExchange_) goExchange_();
     });
 }
 
@@ -391,14 +389,18 @@ void MainExchangeDialog::switchTo(PanelKind kind) {
     if (panel_) panel_->removeFromParent();
     panel_ = nullptr;
     kind_ = kind;
-    const auto open = [this]<class Panel>(int tab) {
+    const auto open = [this]<class Panel>(int tab) -> Panel* {
         tabs_->selectButton(tab);
         auto* panel = create<Panel>();
-        if (!panel) return;
+        if (!panel) return nullptr;
         addChild(panel);
         panel->prepareShow();
         panel_ = panel;
+        return panel;
     };
-    if (kind == PanelKind::Collect) open.template operator()<ExchangeCollectInfoPanel>(0);
+    if (kind == PanelKind::Collect) {
+        if (auto* collect = open.template operator()<ExchangeCollectInfoPanel>(0))
+            collect->setGoExchange([this] { switchTo(PanelKind::Exchange); });
+    }
     if (kind == PanelKind::Exchange) open.template operator()<ExchangeItemsPanel>(1);
 }
