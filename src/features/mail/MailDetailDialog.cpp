@@ -142,12 +142,16 @@ void MailDetailDialog::bindButtons() {
 void MailDetailDialog::prepareShow(MainMailDialog& window, int row, int rowCount, const MemMail& mail,
                                    bool inCollection) {
     window_ = &window;
+    window.setItemRead(row);
+    prepareShow(row, rowCount, mail, inCollection);
+}
+
+void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, bool inCollection) {
     row_ = row;
     rowCount_ = rowCount;
     mail_ = mail;
     inCollection_ = inCollection;
     setUsable(kCheck, mail.fromUid > 0);
-    window.setItemRead(row);
     setText("panel/text_title", mail.title);
     setText("panel/text_time", TimeUtil::formatTimeSecondsToDataTime(mail.posttime));
     setText("panel/text_sender", mail.fromname);

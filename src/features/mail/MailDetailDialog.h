@@ -42,7 +42,9 @@ class MailDetailDialog : public SlideDialog {
 public:
     MailDetailDialog();
 
+    /// A mail of the mail window's list, which the dialog pages through, deletes from and collects through.
     void prepareShow(MainMailDialog& window, int row, int rowCount, const MemMail& mail, bool inCollection);
+    void prepareShow(int row, int rowCount, const MemMail& mail, bool inCollection);
 
     const MemMail& mail() const { return mail_; }
     bool showsTranslation() const { return showingTranslation_; }
