@@ -41,6 +41,10 @@ void NationalWarRomaKingPanel::bind() {
     schedule("clock", kClockSeconds, [this](float) { updateClock(); });
 }
 
+void NationalWarRomaKingPanel::setCapital(NationalWarRomaInfoDialog* capital) {
+    capital_ = capital;
+}
+
 void NationalWarRomaKingPanel::prepareShow(const MemNationalWarRomaInfo& info) {
     info_ = info;
     const std::string none = tr("national_war_roma_appoint_king_none");

@@ -17,7 +17,7 @@ public:
 
     void prepareShow(const MemNationalWarRomaInfo& info);
     /// The capital's dialog, which shows the battle once the war begins and the king once he is named.
-    void setCapital(NationalWarRomaInfoDialog* capital) { capital_ = capital; }
+    void setCapital(NationalWarRomaInfoDialog* capital);
     void updateClock();
 
 protected:

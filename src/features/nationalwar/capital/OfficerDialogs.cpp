@@ -92,6 +92,10 @@ void NationalWarAppointOfficerDialog::prepareShow(const MemNationalWarOfficeInfo
                                          : std::string());
 }
 
+void NationalWarAppointOfficerDialog::setPanel(NationalWarRomaOfficerPanel* panel) {
+    panel_ = panel;
+}
+
 void NationalWarAppointOfficerDialog::setUserInfo(const MemUserDetail& player) {
     chosen_ = player;
     const bool chosen = player.uid >= 1;
@@ -229,6 +233,10 @@ void NationalWarFireOfficerDialog::bind() {
                     hideDialog();
                 });
     });
+}
+
+void NationalWarFireOfficerDialog::setPanel(NationalWarRomaOfficerPanel* panel) {
+    panel_ = panel;
 }
 
 void NationalWarFireOfficerDialog::prepareShow(const MemNationalWarOfficeInfo& office, bool canFire) {

@@ -23,7 +23,7 @@ public:
 
     void prepareShow(const MemNationalWarOfficeInfo& office);
     /// The officers' panel that shows the office once it is filled.
-    void setPanel(NationalWarRomaOfficerPanel* panel) { panel_ = panel; }
+    void setPanel(NationalWarRomaOfficerPanel* panel);
     void setUserInfo(const MemUserDetail& player);
     const MemUserDetail& chosen() const { return chosen_; }
 
@@ -89,7 +89,7 @@ public:
 
     void prepareShow(const MemNationalWarOfficeInfo& office, bool canFire);
     /// The officers' panel that shows the office once it is vacant.
-    void setPanel(NationalWarRomaOfficerPanel* panel) { panel_ = panel; }
+    void setPanel(NationalWarRomaOfficerPanel* panel);
 
 protected:
     void bind() override;
