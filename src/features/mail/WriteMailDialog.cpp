@@ -2,7 +2,6 @@
 
 #include "app/events/Chat.h"
 #include "engine/widgets/CheckBox.h"
-#include "features/mail/MainMailDialog.h"
 #include "protocol/Friend.h"
 #include "protocol/Mail.h"
 #include "routes/Toast.h"
@@ -100,11 +99,7 @@ void WriteMailDialog::send() {
     }
     request(
         Mail::SendPersonMailRequest{.toname = receiver, .title = subject, .content = content},
-        [this](const Mail::SendPersonMailResponse& reply) {
-            if (auto* window = ViewController::getInstance().getDialog<MainMailDialog>()) window->showSent(reply.mail);
-            hideDialog();
-        },
-        options);
+        [this](const Mail::SendPersonMailResponse&) { hideDialog(); }, options);
 }
 
 // ---- The picker

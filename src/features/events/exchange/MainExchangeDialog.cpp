@@ -304,10 +304,8 @@ void ExchangeCollectInfoPanel::bind() {
     empty->setStyle(EmptyListViewPanelStyle::Dark);
     empty->setContentOnly(tr("exchange_ui_txt_no_event"));
     empty->setBannerVisible(false);
-    onTap("btn_goexchange", [] {
-        if (auto* dialog = ViewController::getInstance().getDialog<MainExchangeDialog>()) {
-            dialog->switchTo(MainExchangeDialog::PanelKind::Exchange);
-        }
+    onTap("btn_goexchange", [this] {
+        if (goExchange_) goExchange_();
     });
 }
 
@@ -383,8 +381,13 @@ void MainExchangeDialog::bind() {
     tabs_->setButtonLockAt(kLockedTab);
     pages_ = TabbedPages::placeIn(*this);
     if (pages_) {
-        pages_->setPages(
-            tabs_, {pages_->filledInPlace<ExchangeCollectInfoPanel>(), pages_->filledInPlace<ExchangeItemsPanel>()});
+        // The collection's button leads to the exchange's page.
+        auto collect = [this, fill = pages_->filledInPlace<ExchangeCollectInfoPanel>()]() -> engine::Widget* {
+            auto* page = dynamic_cast<ExchangeCollectInfoPanel*>(fill());
+            if (page) page->setGoExchange([this] { switchTo(PanelKind::Exchange); });
+            return page;
+        };
+        pages_->setPages(tabs_, {std::move(collect), pages_->filledInPlace<ExchangeItemsPanel>()});
     }
     tabs_->addSwitchLockTabEventLisntener(
         [](int) { showToast(ToastType::Fail, tr("toast_message_goal_not_functional")); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "data/records/Equipment.h"
@@ -153,6 +154,8 @@ public:
 
     /// Asks for the running collection.
     void prepareShow();
+    /// What the button that leads to the exchange does.
+    void setGoExchange(std::function<void()> goExchange) { goExchange_ = std::move(goExchange); }
 
     const std::vector<MemThing>& things() const { return things_; }
     DynamicAnimateVListView* thingList() const { return list_; }
@@ -169,6 +172,7 @@ private:
     DynamicAnimateVListView* list_ = nullptr;
     engine::ListView* rewards_ = nullptr;
     std::vector<MemThing> things_;
+    std::function<void()> goExchange_;
 };
 
 /// The exchange screen: the running collection, the standing offers, and a locked tab of legends.

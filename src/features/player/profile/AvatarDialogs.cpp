@@ -201,7 +201,7 @@ void ChangUserAvatarDialog::clickOnDynamic(UserAvatorItem* item) {
         return showToast(ToastType::Fail, tr("toast_message_unlock_by_final_blow") +
                                               fmt::format(" ({}/{})", finalBlows_, kFinalBlowsNeeded));
     }
-    if (auto* unlock = openDialog<UnlockDynamicAvatarDialog>(selected_))
+    if (auto* unlock = openDialog<UnlockDynamicAvatarDialog>(selected_, *this))
         unlock->setNeedGoodItem(faces_, goods_, things_);
 }
 
@@ -264,15 +264,16 @@ void UnlockDynamicAvatarDialog::bind() {
     onTap("img_back/btn_no_gold", [this] {
         request(User::UnlockUserDynamicFaceRequest{.face = face_},
                 [this](const User::UnlockUserDynamicFaceResponse& reply) {
-                    if (auto* chooser = ViewController::getInstance().getDialog<ChangUserAvatarDialog>())
+                    if (ChangUserAvatarDialog* chooser = chooser_.get())
                         chooser->unlockFace(face_, reply.userGoodsList, reply.userThingsList);
                     hideDialog();
                 });
     });
 }
 
-void UnlockDynamicAvatarDialog::prepareShow(int face) {
+void UnlockDynamicAvatarDialog::prepareShow(int face, ChangUserAvatarDialog& chooser) {
     face_ = face;
+    chooser_ = &chooser;
     ResourceUtil::setUserFacePanel(find<Widget>("img_back/pnl_avator"), face);
 }
 

@@ -40,10 +40,6 @@ void routes::showOneYearSaleHero() {
     openDialog<OneYearSaleHeroDialog>();
 }
 
-void routes::refreshOneYearSaleHero(std::int64_t heroId) {
-    if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->refreshUIById(heroId);
-}
-
 void routes::showMoneyShop() {
     openDialog<MoneyShopDialog>();
 }

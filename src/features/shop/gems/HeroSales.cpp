@@ -158,6 +158,10 @@ void OneYearSaleHeroDialog::bind() {
     closeOn("img_back/btn_close");
     child("img_back/lbl_name");
     child<ScrollView>("img_back/panel_scroll_view");
+    listen<LogicTriggerEvent::OldLegendHeroBought>([this](std::int64_t heroId) {
+        refreshUIById(heroId);
+        prepareShow();
+    });
 }
 
 void OneYearSaleHeroDialog::prepareShow() {
@@ -263,7 +267,6 @@ void OneYearHeroDetailDialog::buy() {
             [this](const VTProtocol::Event::BuyOldLegendHeroRespons&) {
                 showToast(ToastType::Success, tr("toast_message_hero_recruit_success", hero_.name));
                 hideDialog();
-                if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->prepareShow();
             },
             {.hold = &buying_});
 }

@@ -102,7 +102,7 @@ void MoneyShopDialog::rebuild(const VTProtocol::User::GetPayInfoResponse& reply)
     // Each card is tagged with its pack's place in the display order; a pack without a card keeps its place.
     for (int place = 0; place < static_cast<int>(shown_.size()); ++place) {
         const CfgMoneyShop& pack = shown_[static_cast<std::size_t>(place)];
-        MoneyPurchaseItem* card = createPackCard(pack);
+        MoneyPurchaseItem* card = createPackCard(pack, [this] { refreshAllItems(); });
         if (!card) continue;
         cards_->addChild(card, kCardZ, place);
         items_.push_back(card);
