@@ -83,6 +83,18 @@ bool isCityOnTheMap() {
     return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
 }
 
+/// What the inner or the outer city draws of `routes::cityGroundPictures()`: its own ground and the sheets, but for
+/// the outer city's buildings, which the inner one never shows.
+ResourceSetting groundPictures(CitySceneType ground) {
+    ResourceSetting all = routes::cityGroundPictures();
+    const bool inner = ground == CitySceneType::InCity;
+    const std::string_view otherGround = all[inner ? 1 : 0].path;
+    std::erase_if(all, [&](const BaseResource& picture) {
+        return picture.path == otherGround || (inner && picture.path == ResourceName::Plist::CITY_BUILDINGS_OUT);
+    });
+    return all;
+}
+
 }  // namespace
 
 SceneBaseCity::SceneBaseCity() : BaseSubScene(SubSceneType::City) {}
@@ -158,14 +170,18 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
 
 void SceneBaseCity::enterMap(Color3 colour) {
     clearGameLayer(colour);
-    // The grounds of the city are its largest pictures, and no map shows them: they come back with the city.
+    // The grounds of the city and the sheets of what stands on them are its largest pictures, and no map shows them:
+    // they come back with the city.
     ResourceManager::getInstance().unloadResource(routes::cityGroundPictures());
 }
 
 bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
-    ResourceManager::getInstance().loadResource(routes::cityGroundPictures());
+    // A picture that no one draws keeps its decoded pixels: the other ground's go until it shows again.
+    const ResourceSetting shown = groundPictures(ground);
+    ResourceManager::getInstance().unloadResource(getMoreItems(routes::cityGroundPictures(), shown));
+    ResourceManager::getInstance().loadResource(shown);
     CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
                                                        : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;
@@ -420,24 +436,28 @@ BaseSubScene* routes::createCityScene() {
 ResourceSetting routes::cityGroundPictures() {
     namespace Plist = ResourceName::Plist;
     const bool festive = ground_table::isFestive("scenebasecity");
-    return festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
-                                                   "Images/city_background_special.jpg"),
-                                     PlistImageRes("Images/city_out_background_special.plist",
-                                                   "Images/city_out_background_special.jpg")}
-                   : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_BACKGROUND)),
-                                     PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    ResourceSetting pictures =
+        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                "Images/city_background_special.jpg"),
+                                  PlistImageRes("Images/city_out_background_special.plist",
+                                                "Images/city_out_background_special.jpg")}
+                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    // What stands on the grounds: buildings, figures, water and sky. A window that shows a building loads its sheet
+    // by itself.
+    for (const std::string_view sheet :
+         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::CITY_WALL_CONSTRUCT})
+        pictures.push_back(PlistImageRes(std::string(sheet)));
+    return pictures;
 }
 
 ResourceSetting routes::citySceneResources() {
     namespace Plist = ResourceName::Plist;
     ResourceSetting resources = cityGroundPictures();
-    for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR,
-                                         Plist::COMMON_MISC, Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER,
-                                         Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT, Plist::CHAT_EMOTION}) {
+    for (const std::string_view sheet : {Plist::COMMON_MISC, Plist::CHAT_EMOTION})
         resources.push_back(PlistImageRes(std::string(sheet)));
-    }
     for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
     return resources;
 }
