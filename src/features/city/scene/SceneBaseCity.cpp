@@ -455,7 +455,8 @@ ResourceSetting routes::cityGroundPictures() {
 
 ResourceSetting routes::citySceneResources() {
     namespace Plist = ResourceName::Plist;
-    ResourceSetting resources = cityGroundPictures();
+    // The inner city is the one that comes first; the outer city decodes what only it draws as it shows.
+    ResourceSetting resources = groundPictures(CitySceneType::InCity);
     for (const std::string_view sheet : {Plist::COMMON_MISC, Plist::CHAT_EMOTION})
         resources.push_back(PlistImageRes(std::string(sheet)));
     for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
