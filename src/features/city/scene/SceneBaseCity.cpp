@@ -84,6 +84,16 @@ bool isCityOnTheMap() {
 
 SceneBaseCity::SceneBaseCity() : BaseSubScene(SubSceneType::City) {}
 
+ResourceSetting SceneBaseCity::groundPictures(CitySceneType ground) {
+    ResourceSetting all = routes::cityGroundPictures();
+    const bool inner = ground == CitySceneType::InCity;
+    const std::string_view otherGround = all[inner ? 1 : 0].path;
+    std::erase_if(all, [&](const BaseResource& picture) {
+        return picture.path == otherGround || (inner && picture.path == ResourceName::Plist::CITY_BUILDINGS_OUT);
+    });
+    return all;
+}
+
 SceneBaseCity* SceneBaseCity::running() {
     return dynamic_cast<SceneBaseCity*>(ViewController::getInstance().getCurrentSubScene());
 }
@@ -155,14 +165,18 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
 
 void SceneBaseCity::enterMap(Color3 colour) {
     clearGameLayer(colour);
-    // The grounds of the city are its largest pictures, and no map shows them: they come back with the city.
+    // The grounds of the city and the sheets of what stands on them are its largest pictures, and no map shows them:
+    // they come back with the city.
     ResourceManager::getInstance().unloadResource(routes::cityGroundPictures());
 }
 
 bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
-    ResourceManager::getInstance().loadResource(routes::cityGroundPictures());
+    // A picture that no one draws keeps its decoded pixels: the other ground's go until it shows again.
+    const ResourceSetting shown = groundPictures(ground);
+    ResourceManager::getInstance().unloadResource(getMoreItems(routes::cityGroundPictures(), shown));
+    ResourceManager::getInstance().loadResource(shown);
     CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
                                                        : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;

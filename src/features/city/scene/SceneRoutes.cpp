@@ -17,24 +17,29 @@ BaseSubScene* routes::createCityScene() {
 ResourceSetting routes::cityGroundPictures() {
     namespace Plist = ResourceName::Plist;
     const bool festive = ground_table::isFestive("scenebasecity");
-    return festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
-                                                   "Images/city_background_special.jpg"),
-                                     PlistImageRes("Images/city_out_background_special.plist",
-                                                   "Images/city_out_background_special.jpg")}
-                   : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_BACKGROUND)),
-                                     PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    ResourceSetting pictures =
+        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                "Images/city_background_special.jpg"),
+                                  PlistImageRes("Images/city_out_background_special.plist",
+                                                "Images/city_out_background_special.jpg")}
+                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    // What stands on the grounds: buildings, figures, water and sky. A window that shows a building loads its sheet
+    // by itself.
+    for (const std::string_view sheet :
+         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::CITY_WALL_CONSTRUCT})
+        pictures.push_back(PlistImageRes(std::string(sheet)));
+    return pictures;
 }
 
 ResourceSetting routes::citySceneResources() {
     namespace Plist = ResourceName::Plist;
-    ResourceSetting resources = cityGroundPictures();
-    for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR,
-                                         Plist::COMMON_MISC, Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER,
-                                         Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT, Plist::CHAT_EMOTION}) {
+    // The inner city is the one that comes first; the outer city decodes what only it draws as it shows.
+    ResourceSetting resources = SceneBaseCity::groundPictures(CitySceneType::InCity);
+    for (const std::string_view sheet : {Plist::COMMON_MISC, Plist::CHAT_EMOTION})
         resources.push_back(PlistImageRes(std::string(sheet)));
-    }
     for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
     return resources;
 }
