@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/mail/MailRules.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class GeneralTitleBar;
 class HasMoreItemWidget;
@@ -16,7 +16,7 @@ struct MailItemDataHolder;
 
 /// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
 /// buttons to delete, mark read, select all and write.
-class MainMailDialog : public SlideDialog {
+class MainMailDialog : public BaseDialog {
 public:
     /// Whether a list request is out.
     enum class LoadState { None, Loading, Shown };

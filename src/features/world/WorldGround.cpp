@@ -34,7 +34,6 @@
 #include "protocol/Union.h"
 #include "protocol/World.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/UnvisitableWidget.h"
 #include "ui/map/CulledLayer.h"
 #include "ui/widgets/world/WorldPictures.h"
 #include "util/ServerClock.h"
@@ -377,7 +376,7 @@ void WorldGround::updateTroops() {
 }
 
 void WorldGround::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (UnvisitableWidgetManager::getInstance().isContain(kBelowTopBar)) return;
+    if (ViewController::getInstance().isHidden(GraphicsUtil::cornersOf(kBelowTopBar))) return;
     GameNode::visit(renderer, parentToWorld);
 }
 

@@ -5,7 +5,7 @@
 #include "data/records/Goods.h"
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 
@@ -34,7 +34,7 @@ private:
 };
 
 /// The growth goals of the current group and their common box, which opens once every goal is reached.
-class TargetDialog : public SlideDialog {
+class TargetDialog : public BaseDialog {
 public:
     TargetDialog();
 

@@ -33,10 +33,10 @@ RankPanel* createPanel(RankTabIndex tab) {
 }  // namespace
 
 RankDialog::RankDialog()
-    : SlideDialog(DialogType::RankDialog, "KarthaneUI/game_main_ui_rank_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::RankDialog, "KarthaneUI/game_main_ui_rank_dialog.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void RankDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     addChild(CommonDialogBack::createWithImgAndHeight(kBack, kHeight), -1);
     auto* title = child<GeneralTitleBar>("pnl_title");

@@ -261,10 +261,10 @@ void TroopInfoUnionPanel::prepareShow() {
 // ---- The window
 
 TroopInfoDialog::TroopInfoDialog()
-    : SlideDialog(DialogType::TroopInfoDialog, "KarthaneUI/game_main_ui_troopinfo_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::TroopInfoDialog, "KarthaneUI/game_main_ui_troopinfo_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void TroopInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     content_ = child("img_back/panel_content");
     closeOn("img_back/btn_close");
     tabs_ = child<TabGroup>("img_back/panel_header/tabs");
@@ -298,19 +298,19 @@ void TroopInfoDialog::switchTo(TroopInfoTabIndex tab) {
 }
 
 void TroopInfoDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
 }
 
 void TroopInfoDialog::onExit() {
     sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }
 
 TroopInfoIntroductionDialog::TroopInfoIntroductionDialog()
-    : SlideDialog(DialogType::TroopInfoIntroductionDialog, "KarthaneUI/game_main_ui_troopinfo_detail_dlg.json") {}
+    : BaseDialog(DialogType::TroopInfoIntroductionDialog, "KarthaneUI/game_main_ui_troopinfo_detail_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void TroopInfoIntroductionDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     closeOn("img_back/btn_close");
 }
