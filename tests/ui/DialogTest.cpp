@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
@@ -166,9 +165,13 @@ TEST_F(DialogTest, EachMotionStartsWhereItSaysComesHomeAndGoesBackTheWayItCame) 
     };
     const auto worldBox = [](const Node& node) {
         const auto corners = GraphicsUtil::worldCorners(node);
-        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
-        const auto [low, high] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
-        return Rect{left, low, right - left, high - low};
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
