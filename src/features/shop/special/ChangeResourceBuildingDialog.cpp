@@ -5,7 +5,6 @@
 #include "engine/widgets/ImageView.h"
 #include "features/shop/special/SpecialRules.h"
 #include "protocol/Goods.h"
-#include "routes/Goods.h"
 #include "ui/GoodsUtil.h"
 #include "ui/OfferBlock.h"
 #include "ui/ViewController.h"
@@ -105,8 +104,4 @@ void ChangeResourceBuildingDialog::confirm() {
                 hideDialog();
                 ViewController::getInstance().hideDialog(DialogType::BuildingFunctionDialog);
             });
-}
-
-void routes::showChangeResourceBuilding(int buildingId, BuildingKind kind, int level) {
-    openDialog<ChangeResourceBuildingDialog>(buildingId, kind, level);
 }

@@ -11,6 +11,7 @@
 class DynamicAnimateVListView;
 class EditText;
 class TabGroup;
+class TabbedPages;
 
 enum class EnemyInfoTabIndex { Wars = 0, Troops = 1 };
 
@@ -163,8 +164,8 @@ public:
 
     void prepareShow(EnemyInfoTabIndex tab) { switchTo(tab); }
     void switchTo(EnemyInfoTabIndex tab);
-    EnemyInfoTroopsPanel* troopsPanel() const { return troops_; }
-    EnemyInfoWarsPanel* warsPanel() const { return wars_; }
+    EnemyInfoTroopsPanel* troopsPanel() const;
+    EnemyInfoWarsPanel* warsPanel() const;
 
     void onEnter() override;
 
@@ -173,7 +174,5 @@ protected:
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
-    EnemyInfoTroopsPanel* troops_ = nullptr;
-    EnemyInfoWarsPanel* wars_ = nullptr;
+    TabbedPages* pages_ = nullptr;
 };
