@@ -1,3 +1,4 @@
+#include "features/city/scene/ResourceName.h"
 #include "features/city/scene/SceneBaseCity.h"
 
 #include <limits>
