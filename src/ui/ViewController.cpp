@@ -86,7 +86,7 @@ void ViewController::showDialog(BaseDialog* dialog, const BaseDialog* parent) {
     if (dialog && dialogs()) dialogs()->show(dialog, parent);
 }
 
-void ViewController::showPopupDialogWithOrigin(PopupDialog* dialog, const Node& origin, const BaseDialog* parent) {
+void ViewController::showPopupDialogWithOrigin(BaseDialog* dialog, const Node& origin, const BaseDialog* parent) {
     if (dialog) dialog->setEnterAnimateOriginPosition(origin.convertToWorldSpace(origin.localBounds().origin()));
     showDialog(dialog, parent);
 }
@@ -115,6 +115,11 @@ BaseDialog* ViewController::getDialog(DialogKind type) const {
     const auto open = dialogsTopFirst();
     const auto found = std::ranges::find(open, type, &BaseDialog::getDialogType);
     return found == open.end() ? nullptr : *found;
+}
+
+bool ViewController::isHidden(const GraphicsUtil::Corners& points, const Node* viewer) const {
+    const GlobalMaskLayer* mask = globalMask();
+    return (mask && mask->hides(points)) || (dialogs() && dialogs()->hides(points, viewer));
 }
 
 GlobalMaskLayer* ViewController::globalMask() const {

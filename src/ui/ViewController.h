@@ -1,7 +1,8 @@
 #pragma once
 
 #include "data/Kinds.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/GraphicsUtil.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/overlay/ToastManager.h"
 #include "ui/scene/GameScene.h"
 #include "util/Singleton.h"
@@ -33,7 +34,7 @@ public:
     /// Null, as from a `create` that failed, is ignored. A dialog goes when its `parent` does.
     void showDialog(BaseDialog* dialog, const BaseDialog* parent = nullptr);
     /// The pop-up grows out of the lower left corner of `origin`, and shrinks back into it.
-    void showPopupDialogWithOrigin(PopupDialog* dialog, const engine::Node& origin, const BaseDialog* parent = nullptr);
+    void showPopupDialogWithOrigin(BaseDialog* dialog, const engine::Node& origin, const BaseDialog* parent = nullptr);
     /// All of that type, with their animations.
     void hideDialog(DialogKind type);
     void removeDialog(DialogKind type);
@@ -51,6 +52,12 @@ public:
     }
     BaseDialog* getTopDialog() const { return dialogs() ? dialogs()->top() : nullptr; }
     int getDialogCount() const { return dialogs() ? dialogs()->count() : 0; }
+
+    /// Whether four world points are out of sight: under an opaque dialog above `viewer` (above every dialog, if it is
+    /// none), or under the black veil of a lost connection. What may lie under them asks before it draws.
+    bool isHidden(const GraphicsUtil::Corners& points, const engine::Node* viewer = nullptr) const;
+    /// Whether all of the node is, under what lies above it.
+    bool isHidden(const engine::Node& node) const { return isHidden(GraphicsUtil::worldCorners(node), &node); }
 
     // Overlays: see GlobalMaskLayer, GameScene and BaseSubScene.
 

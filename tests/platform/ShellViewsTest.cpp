@@ -97,7 +97,7 @@ TEST_F(ShellViewsTest, TheBackKeyAsksToQuitOnlyOnceTheMaskHasGone) {
 
 TEST_F(ShellViewsTest, TheWebViewGivesWayToWhatOpensAboveIt) {
     view().showDialog(create<BaseDialog>(DialogType::ServerInMaintenanceDialog, "KarthaneUI/game_toast_pnl.json",
-                                         DialogTraits{.containsWebView = true}));
+                                         DialogMotion::none(), DialogTraits{.containsWebView = true}));
     WebView::showData("<p>", {0, 300, 720, 600}, false);
 
     SupportPlatform::sendReportEMail();

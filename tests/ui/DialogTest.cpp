@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/base/Missing.h"
+#include "engine/scene/Director.h"
 #include "support/game/UiTest.h"
 #include "ui/Owner.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/SlideDialog.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/dialog/types/Common.h"
 #include "ui/dialog/types/Heroes.h"
@@ -19,11 +23,11 @@ namespace {
 
 constexpr auto kPage = "KarthaneUI/showcase.json";
 
-class Page : public SlideDialog {
+class Page : public BaseDialog {
 public:
     explicit Page(DialogTraits traits = {}, std::string layout = kPage, std::string closeButton = "img_back/btn_close",
                   DialogKind kind = DialogType::HelpDialog)
-        : SlideDialog(kind, std::move(layout), traits), closeButton_(std::move(closeButton)) {}
+        : BaseDialog(kind, std::move(layout), DialogMotion::slide(), traits), closeButton_(std::move(closeButton)) {}
 
 private:
     void bind() override {
@@ -33,10 +37,16 @@ private:
     std::string closeButton_;
 };
 
-/// Looks for a child that is not there only when its close button is tapped.
-class CarelessPage : public SlideDialog {
+/// A page that comes and goes as it is told.
+class MovingPage : public BaseDialog {
 public:
-    CarelessPage() : SlideDialog(DialogType::HelpDialog, kPage) {}
+    explicit MovingPage(DialogMotion motion) : BaseDialog(DialogType::HelpDialog, kPage, motion) {}
+};
+
+/// Looks for a child that is not there only when its close button is tapped.
+class CarelessPage : public BaseDialog {
+public:
+    CarelessPage() : BaseDialog(DialogType::HelpDialog, kPage, DialogMotion::slide()) {}
 
 private:
     void bind() override {
@@ -52,7 +62,7 @@ protected:
         return page;
     }
     void settle() { advance(0.6f); }
-    static bool groundsAreHidden() { return UnvisitableWidgetManager::getInstance().isContain({0, 220, 720, 1060}); }
+    static bool groundsAreHidden() { return view().isHidden(GraphicsUtil::cornersOf({0, 220, 720, 1060})); }
 };
 
 }  // namespace
@@ -156,6 +166,78 @@ TEST_F(DialogTest, APageHidesWhatIsBehindItButAPopUpDoesNot) {
     EXPECT_FALSE(groundsAreHidden());
     settle();
     EXPECT_TRUE(groundsAreHidden());
+}
+
+TEST_F(DialogTest, EachMotionStartsWhereItSaysComesHomeAndGoesBackTheWayItCame) {
+    using enum DialogSlideDirection;
+    const Size screen = Director::get().designSize();
+    struct Case {
+        const char* name;
+        DialogMotion motion;
+        /// Of the dialog's bounds in world points, as it starts to come and once it has gone.
+        std::function<bool(const Rect&)> away;
+    };
+    const Case cases[] = {
+        {"none", DialogMotion::none(), nullptr},
+        {"from the right", DialogMotion::slide(Right), [&](const Rect& box) { return box.minX() >= screen.width; }},
+        {"from the left", DialogMotion::slide(Left), [](const Rect& box) { return box.maxX() <= 0; }},
+        {"from the top", DialogMotion::slide(Top), [&](const Rect& box) { return box.minY() >= screen.height; }},
+        {"from the bottom", DialogMotion::slide(), [](const Rect& box) { return box.maxY() <= 0; }},
+        {"popping up", DialogMotion::popUp(), [](const Rect& box) { return box.width == 0; }},
+    };
+    const auto worldBox = [](const Node& node) {
+        const auto corners = GraphicsUtil::worldCorners(node);
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<MovingPage> page = create<MovingPage>(c.motion);
+        const Vec2 home = page->position();
+        view().showDialog(page.get());
+        if (!c.away) {
+            EXPECT_EQ(page->getDialogShowState(), DialogShowState::Shown);
+        } else {
+            EXPECT_TRUE(c.away(worldBox(*page))) << "it starts away";
+            EXPECT_EQ(page->getDialogShowState(), DialogShowState::Entering);
+        }
+        settle();
+        EXPECT_EQ(page->position(), home);
+        EXPECT_EQ(page->scale(), 1);
+
+        page->hideDialog();
+        if (c.away) {
+            advance(0.1f);
+            EXPECT_EQ(view().getDialogCount(), 1) << "it goes with its motion";
+            settle();
+            EXPECT_TRUE(c.away(worldBox(*page))) << "it goes back where it came from";
+        }
+        EXPECT_EQ(view().getDialogCount(), 0);
+    }
+}
+
+TEST_F(DialogTest, APageHidesTheDialogsAndWidgetsBelowItButNotThoseAbove) {
+    auto* widget = addWidget<Widget>();
+    widget->setSize({100, 100});
+    widget->setPosition({300, 600});
+    const Page* lower = open();
+    settle();
+    EXPECT_TRUE(view().isHidden(*widget));
+    const Page* upper = open();
+    settle();
+    EXPECT_TRUE(view().isHidden(*lower));
+    EXPECT_FALSE(view().isHidden(*upper));
+
+    const BaseDialog* warning = showWarning(*scene, {.content = "Sure?"});
+    settle();
+    EXPECT_FALSE(warning->isOpaque());
+    EXPECT_FALSE(view().isHidden(*upper)) << "a pop-up is mostly air";
+    EXPECT_FALSE(view().isHidden(*warning));
 }
 
 TEST_F(DialogTest, ABrokenLayoutOrAMissingChildShowsNothingAndIsNamed) {

@@ -31,7 +31,7 @@ constexpr auto kDarkGround = "KarthaneUI/common_ui/common_ui_back_black.jpg";
 
 }  // namespace
 
-void dressPage(SlideDialog& page, Ground ground, std::string_view title) {
+void dressPage(BaseDialog& page, Ground ground, std::string_view title) {
     page.setPositionY(kAboveBottomBar);
     page.addChild(
         CommonDialogBack::createWithImgAndHeight(ground == Ground::Light ? kLightGround : kDarkGround, kPageHeight),

@@ -7,7 +7,7 @@
 #include "data/records/Union.h"
 #include "engine/widgets/Label.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class InviteUnionPanel;
 class RecyclingListView;
@@ -19,7 +19,7 @@ namespace alliance {
 enum class Ground { Light, Dark };
 /// A page of the alliance, above the bottom bar: its ground, under a title bar whose back button closes it. For use
 /// while binding.
-void dressPage(SlideDialog& page, Ground ground, std::string_view title);
+void dressPage(BaseDialog& page, Ground ground, std::string_view title);
 /// A tab's panel, below the tabs, on the dark ground.
 void darkenPanel(GameWidget& panel);
 /// Puts a value on its title's line, `offset` after the title's left edge.

@@ -212,11 +212,10 @@ void ChangeUnionRelationItem::answer(int answer) {
 // ---- The editor
 
 ChangeUnionRelationDialog::ChangeUnionRelationDialog()
-    : SlideDialog(DialogType::ChangeUnionRelationDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_relation_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::ChangeUnionRelationDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_relation_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void ChangeUnionRelationDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Dark, "");
     list_ = child<DynamicVListView>("pnl_list_pos/list_relation");
     search_ = child<EditText>("img_input_back/pnl_input_size");

@@ -8,7 +8,7 @@
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRows.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 class EditText;
@@ -56,7 +56,7 @@ private:
 
 /// Where the alliance's leaders set its relations: the requests waiting on either side, a search, and the friendly
 /// and hostile alliances. The server says whether a change holds at once or waits for the other side.
-class ChangeUnionRelationDialog : public SlideDialog {
+class ChangeUnionRelationDialog : public BaseDialog {
 public:
     ChangeUnionRelationDialog();
 

@@ -224,10 +224,10 @@ DynamicCycleListView* ChooseFlagPanel::strip(FlagPart part) const {
     return nullptr;
 }
 
-ChooseFlagDialog::ChooseFlagDialog() : SlideDialog(DialogType::ChooseFlagDialog, kLayout) {}
+ChooseFlagDialog::ChooseFlagDialog()
+    : BaseDialog(DialogType::ChooseFlagDialog, kLayout, DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void ChooseFlagDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     alliance::dressPage(*this, alliance::Ground::Dark, tr("union_info_txt_change_flag"));
     for (int step = 0; step < static_cast<int>(kTabButtons.size()); ++step) {
         onTap(kTabButtons[step], [this, step] { switchToPanel(static_cast<ChooseFlagStep>(step)); });

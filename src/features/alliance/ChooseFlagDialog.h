@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/flags/UnionFlagParts.h"
 
 class DynamicCycleListView;
@@ -54,7 +54,7 @@ private:
 
 /// Composes an alliance's flag part by part, or at random. Founding an alliance takes the flag back for nothing; the
 /// alliance's own flag costs gold and changes only once the server agrees.
-class ChooseFlagDialog : public SlideDialog {
+class ChooseFlagDialog : public BaseDialog {
 public:
     static constexpr int kPrice = 1000;
     /// Who takes the flag: the founding panel, or the alliance's hall after the server has agreed.

@@ -28,10 +28,9 @@ void reloadUnionInfo() {
 }
 
 UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout, bool masked)
-    : SlideDialog(kind, std::move(layout), {.needsMask = masked}) {}
+    : BaseDialog(kind, std::move(layout), DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = masked}) {}
 
 void UnionPageDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     alliance::dressPage(*this, alliance::Ground::Light, "");
 }
 

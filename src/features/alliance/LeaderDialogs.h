@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The pages that end or change the player's own place in the alliance. Each slides in from the right over the
 /// window, with a back bar.
-class UnionPageDialog : public SlideDialog {
+class UnionPageDialog : public BaseDialog {
 public:
     UnionPageDialog(DialogKind kind, std::string layout, bool masked = false);
 

@@ -99,11 +99,10 @@ void UnionPlayerRow::showInvited(const MemUnionInviteListItem& player, bool invi
 // ---- Applications
 
 ManageUnionApplyDialog::ManageUnionApplyDialog()
-    : SlideDialog(DialogType::ManageUnionApplyDialog,
-                  "KarthaneUI/game_main_ui_union_dlg_info_pnl_manage_apply_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::ManageUnionApplyDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_manage_apply_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void ManageUnionApplyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Dark, tr("union_info_txt_dealapply"));
     list_ = child<DynamicVListView>("pnl_list_back/list_apply");
     input_ = child<EditText>("img_input_back/pnl_input_size");
@@ -221,10 +220,10 @@ void ManageUnionApplyDialog::sendLeastPrestige(int value) {
 // ---- Invitations
 
 UnionInviteDialog::UnionInviteDialog()
-    : SlideDialog(DialogType::UnionInviteDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_invite_dlg.json") {}
+    : BaseDialog(DialogType::UnionInviteDialog, "KarthaneUI/game_main_ui_union_dlg_info_pnl_invite_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void UnionInviteDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Dark, tr("union_info_txt_dealinvitation"));
     list_ = child<DynamicVListView>("pnl_list_back/list_invite");
     input_ = child<EditText>("img_input_back/pnl_input_size");

@@ -6,7 +6,7 @@
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 class EditText;
@@ -43,7 +43,7 @@ private:
 
 /// The players who asked to join, page by page, with the alliance's two settings of who may: a least prestige, and
 /// joining without approval.
-class ManageUnionApplyDialog : public SlideDialog {
+class ManageUnionApplyDialog : public BaseDialog {
 public:
     ManageUnionApplyDialog();
 
@@ -82,7 +82,7 @@ private:
 };
 
 /// The players the alliance has invited, with a search to invite more.
-class UnionInviteDialog : public SlideDialog {
+class UnionInviteDialog : public BaseDialog {
 public:
     UnionInviteDialog();
 

@@ -23,10 +23,10 @@ constexpr int kPanelZ = 3;
 }  // namespace
 
 UnionDialog::UnionDialog()
-    : SlideDialog(DialogType::UnionDialog, "KarthaneUI/game_main_ui_union_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::UnionDialog, "KarthaneUI/game_main_ui_union_dlg.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void UnionDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     dressPage(*this, Ground::Light, tr("union_txt_title"));
     tabs_ = require<General4TabGroup>();
     addChild(tabs_);
@@ -54,10 +54,10 @@ Widget* UnionDialog::getCurrentPanel() const {
 // ---- The benefits
 
 UnionBenefitDialog::UnionBenefitDialog()
-    : SlideDialog(DialogType::UnionBenefitDialog, "KarthaneUI/game_main_ui_union_benefit_dialog.json") {}
+    : BaseDialog(DialogType::UnionBenefitDialog, "KarthaneUI/game_main_ui_union_benefit_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void UnionBenefitDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     child<Label>("img_back/Label_17476")->setMarkupEnabled(true);
     onTap("img_back/btn_union_list", [this] {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "features/alliance/AllianceRules.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class TabGroup;
 class TabbedPages;
 
 /// The home of a player who belongs to an alliance: a title, four tabs, and the panel of the tab chosen, which loads
 /// what it shows as it is made and goes when another tab is chosen.
-class UnionDialog : public SlideDialog {
+class UnionDialog : public BaseDialog {
 public:
     UnionDialog();
 
@@ -28,7 +28,7 @@ private:
 
 /// What an alliance gives, for a player who has never been in one: whether the city's embassy lets him join, and
 /// the way to the list of alliances.
-class UnionBenefitDialog : public SlideDialog {
+class UnionBenefitDialog : public BaseDialog {
 public:
     UnionBenefitDialog();
     void prepareShow();

@@ -161,11 +161,10 @@ void UnionEventReportPanel::getPage(int page) {
 // ---- The window
 
 UnionEventDialog::UnionEventDialog()
-    : SlideDialog(DialogType::UnionEventDialog, "KarthaneUI/game_main_ui_union_dlg_event_pnl.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::UnionEventDialog, "KarthaneUI/game_main_ui_union_dlg_event_pnl.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void UnionEventDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Dark, tr("union_tab_txt_event"));
     onTap("btn_event", [this] { switchToPanel(UnionEventPanelIndex::Events); });
     onTap("btn_report", [this] { switchToPanel(UnionEventPanelIndex::Reports); });

@@ -6,7 +6,7 @@
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 
@@ -77,7 +77,7 @@ private:
 };
 
 /// The alliance's log and its battle reports, a tab each.
-class UnionEventDialog : public SlideDialog {
+class UnionEventDialog : public BaseDialog {
 public:
     UnionEventDialog();
 

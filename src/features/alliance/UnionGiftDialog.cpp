@@ -108,11 +108,10 @@ void UnionGiftItem::updatePerSecond() {
 // ---- The window
 
 UnionGiftDialog::UnionGiftDialog()
-    : SlideDialog(DialogType::UnionGiftDialog, "KarthaneUI/game_main_ui_union_dlg_union_gift_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::UnionGiftDialog, "KarthaneUI/game_main_ui_union_dlg_union_gift_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void UnionGiftDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Dark, tr("union_gift_title"));
     child<Label>("img_back/lbl_gift_level");
     child<LoadingBar>("loadingbar_back/loading_bar");
@@ -129,7 +128,7 @@ void UnionGiftDialog::prepareShow() {
 void UnionGiftDialog::onHideWillBegin() {
     // The alliance's handler counts the gifts that are left again.
     sendRequest(LoadUnionInfoRequest{});
-    SlideDialog::onHideWillBegin();
+    BaseDialog::onHideWillBegin();
 }
 
 void UnionGiftDialog::askPage(int first, int last, bool sorted) {

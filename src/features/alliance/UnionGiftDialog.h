@@ -6,7 +6,7 @@
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class UnionGiftDialog;
@@ -42,7 +42,7 @@ private:
 
 /// The player's alliance gifts, ten at a time as the list scrolls, with the alliance's gift level; open and delete
 /// one or all.
-class UnionGiftDialog : public SlideDialog {
+class UnionGiftDialog : public BaseDialog {
 public:
     UnionGiftDialog();
 

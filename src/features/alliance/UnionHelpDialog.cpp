@@ -53,11 +53,10 @@ void UnionHelpItem::prepareShow(const MemUnionHelpListItem& call) {
 // ---- The window
 
 UnionHelpDialog::UnionHelpDialog()
-    : SlideDialog(DialogType::UnionHelpDialog, "KarthaneUI/game_main_ui_union_help_dialog.json", {.needsMask = false}) {
-}
+    : BaseDialog(DialogType::UnionHelpDialog, "KarthaneUI/game_main_ui_union_help_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void UnionHelpDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     dressPage(*this, Ground::Light, tr("union_ui_help_title"));
     scroll_ = child<ScrollView>("scr_back");
     child<Label>(fmt::format("{}img_union_score_title/lbl_union_score_title", kScore));
@@ -76,7 +75,7 @@ void UnionHelpDialog::bind() {
 
 void UnionHelpDialog::onShowDidEnd() {
     load();
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
 }
 
 void UnionHelpDialog::load() {

@@ -4,7 +4,7 @@
 
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class ScrollView;
@@ -29,7 +29,7 @@ public:
 
 /// The alliance's open calls for help: the player's scores, his own calls, and the others', which one button answers
 /// all together. Each opening asks the server again.
-class UnionHelpDialog : public SlideDialog {
+class UnionHelpDialog : public BaseDialog {
 public:
     UnionHelpDialog();
 

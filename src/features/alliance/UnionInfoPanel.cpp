@@ -287,11 +287,10 @@ void UnionInfoPanel::onClick(UnionRight right) {
 // ---- The rights sheet
 
 UnionRightDetailDialog::UnionRightDetailDialog()
-    : SlideDialog(DialogType::UnionRightDetailDialog,
-                  "KarthaneUI/game_main_ui_union_dlg_member_pnl_position_right_dlg.json") {}
+    : BaseDialog(DialogType::UnionRightDetailDialog,
+                 "KarthaneUI/game_main_ui_union_dlg_member_pnl_position_right_dlg.json", DialogMotion::slide()) {}
 
 void UnionRightDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/btn_close");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class UnionFlagNode;
 class UnionInfoPanel;
@@ -79,7 +79,7 @@ private:
 };
 
 /// What one position may do, right by right.
-class UnionRightDetailDialog : public SlideDialog {
+class UnionRightDetailDialog : public BaseDialog {
 public:
     UnionRightDetailDialog();
     void prepareShow(UnionPosition position);

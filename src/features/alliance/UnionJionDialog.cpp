@@ -50,10 +50,10 @@ void showJoinDialog(UnionJoinTab tab) {
 // ---- The dialog
 
 UnionJionDialog::UnionJionDialog()
-    : SlideDialog(DialogType::UnionJionDialog, "KarthaneUI/game_main_ui_union_jion_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::UnionJionDialog, "KarthaneUI/game_main_ui_union_jion_dlg.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void UnionJionDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     dressPage(*this, Ground::Dark, tr("union_txt_title"));
     tabs_ = require<General3TabGroup>();
     addChild(tabs_, 0);

@@ -6,7 +6,7 @@
 #include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/language/SelectLanguageDialog.h"
 
 class DynamicVListView;
@@ -94,7 +94,7 @@ private:
 };
 
 /// The way into an alliance for a player without one: found one, find one, or take an invitation.
-class UnionJionDialog : public SlideDialog {
+class UnionJionDialog : public BaseDialog {
 public:
     UnionJionDialog();
 

@@ -46,10 +46,10 @@ std::string withComma(int value) {
 }  // namespace
 
 UnionMemberInfoDialog::UnionMemberInfoDialog()
-    : SlideDialog(DialogType::UnionMemberInfoDialog, "KarthaneUI/game_main_ui_union_dlg_user_info_dlg.json") {}
+    : BaseDialog(DialogType::UnionMemberInfoDialog, "KarthaneUI/game_main_ui_union_dlg_user_info_dlg.json",
+                 DialogMotion::slide()) {}
 
 void UnionMemberInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/img_close_bg/btn_close");
     onTap("img_back/btn_email", [this] { routes::writeMail(details_.name); });
     onTap("img_back/btn_whisper", [this] { routes::showPrivateChatSend(details_.name); });

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/records/User.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A member's card: his details, and what the player may do about him (mail, whisper, befriend, promote or demote,
 /// remove).
-class UnionMemberInfoDialog : public SlideDialog {
+class UnionMemberInfoDialog : public BaseDialog {
 public:
     UnionMemberInfoDialog();
 

@@ -154,11 +154,10 @@ void UnionRelationPanel::fillRow(UnionRelationItem& row, int index) {
 // ---- What the relations mean
 
 UnionRelationDetailDialog::UnionRelationDetailDialog()
-    : SlideDialog(DialogType::UnionRelationDetailDialog,
-                  "KarthaneUI/game_main_ui_union_dlg_relation_detail_dialog.json") {}
+    : BaseDialog(DialogType::UnionRelationDetailDialog, "KarthaneUI/game_main_ui_union_dlg_relation_detail_dialog.json",
+                 DialogMotion::slide()) {}
 
 void UnionRelationDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     constexpr const char* kTitles[] = {"img_back/lbl_title_friendly", "img_back/lbl_title_neutral",
                                        "img_back/lbl_title_hostile"};
     for (int relation = 0; relation < static_cast<int>(std::size(kTitles)); ++relation)

@@ -7,7 +7,7 @@
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRows.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 class EditText;
@@ -60,7 +60,7 @@ private:
 };
 
 /// What the three relations mean.
-class UnionRelationDetailDialog : public SlideDialog {
+class UnionRelationDetailDialog : public BaseDialog {
 public:
     UnionRelationDetailDialog();
 

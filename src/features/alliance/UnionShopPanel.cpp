@@ -228,7 +228,8 @@ void UnionShopPanel::cleared(int gid) {
 // ---- Stocking
 
 StockMultiGoodsDialog::StockMultiGoodsDialog()
-    : PopupDialog(DialogType::StockMultiGoodsDialog, "KarthaneUI/game_main_ui_union_shop_stock_dialog.json") {}
+    : BaseDialog(DialogType::StockMultiGoodsDialog, "KarthaneUI/game_main_ui_union_shop_stock_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void StockMultiGoodsDialog::bind() {
     closeOn("btn_close");
@@ -289,7 +290,8 @@ void UnionShopLogItem::prepareShow(const MemUnionShopLogItem& line) {
 }
 
 UnionShopLogDialog::UnionShopLogDialog()
-    : PopupDialog(DialogType::UnionShopLogDialog, "KarthaneUI/game_main_ui_union_shop_log.json") {}
+    : BaseDialog(DialogType::UnionShopLogDialog, "KarthaneUI/game_main_ui_union_shop_log.json", DialogMotion::popUp()) {
+}
 
 void UnionShopLogDialog::bind() {
     closeOn("btn_close");

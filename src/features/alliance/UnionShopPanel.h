@@ -6,7 +6,7 @@
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class EditText;
@@ -75,7 +75,7 @@ private:
 };
 
 /// How many pieces of a goods item the alliance stocks, and what they cost its score.
-class StockMultiGoodsDialog : public PopupDialog {
+class StockMultiGoodsDialog : public BaseDialog {
 public:
     StockMultiGoodsDialog();
 
@@ -105,7 +105,7 @@ protected:
 };
 
 /// The shop's log, ten lines at a time as it scrolls.
-class UnionShopLogDialog : public PopupDialog {
+class UnionShopLogDialog : public BaseDialog {
 public:
     UnionShopLogDialog();
 

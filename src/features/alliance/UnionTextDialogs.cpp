@@ -26,10 +26,9 @@ constexpr float kFontSize = 22;
 }  // namespace
 
 InfoUnionEditDialog::InfoUnionEditDialog(DialogKind kind, Look look)
-    : SlideDialog(kind, kLayout, {.needsMask = false}), look_(look) {}
+    : BaseDialog(kind, kLayout, DialogMotion::slide(), {.needsMask = false}), look_(look) {}
 
 void InfoUnionEditDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     alliance::dressPage(*this, alliance::Ground::Dark, UnionUtil::getUnionRightTitle(look_.right));
     setImage("img_title_back/img_icon", UnionUtil::getUnionRightIcon(look_.right));
     setText("img_title_back/lbl_title", UnionUtil::getUnionRightTitle(look_.right));

@@ -4,12 +4,12 @@
 
 #include "data/UnionUtil.h"
 #include "data/records/Union.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// One of the alliance's texts, read first and typed into after Edit, with a count of its characters.
-class InfoUnionEditDialog : public SlideDialog {
+class InfoUnionEditDialog : public BaseDialog {
 public:
     static constexpr int kMaxLength = 200;
 

@@ -44,10 +44,10 @@ constexpr Badge kBadges[] = {
 }  // namespace
 
 MainChatDialog::MainChatDialog()
-    : SlideDialog(DialogType::MainChatDialog, "KarthaneUI/game_main_ui_chat_dlg_tab.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::MainChatDialog, "KarthaneUI/game_main_ui_chat_dlg_tab.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void MainChatDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("chat_tab_txt_chat"));

@@ -2,7 +2,7 @@
 
 #include "data/Kinds.h"
 #include "data/records/Chat.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class ChannelPanel;
 class GroupChatPanel;
@@ -18,7 +18,7 @@ enum class ChatDialogType { MainScreen = 0, CrossBattle = 1 };
 
 /// The chat window, above the bottom bar: one channel under each tab, with the unread counts of the others. It asks
 /// for the player's bans as it opens, and hands each new message to the panel on show.
-class MainChatDialog : public SlideDialog {
+class MainChatDialog : public BaseDialog {
 public:
     MainChatDialog();
 

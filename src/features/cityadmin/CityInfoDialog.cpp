@@ -21,10 +21,11 @@ constexpr int kDescriptions = 8;
 
 }  // namespace
 
-CityInfoDialog::CityInfoDialog() : SlideDialog(DialogType::CityInfoDialog, {}, {.needsMask = false}) {}
+CityInfoDialog::CityInfoDialog()
+    : BaseDialog(DialogType::CityInfoDialog, {}, DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {
+}
 
 void CityInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     setContentSize(kScreen);
     setPosition({0, 0});
     addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back.jpg", kScreen.height), -1);
@@ -71,7 +72,8 @@ void CityInfoDialog::onHideDidEnd() {
 }
 
 IntroductionDialog::IntroductionDialog()
-    : SlideDialog(DialogType::IntroductionDialog, "KarthaneUI/game_cityinfo_ui_resource_detail.json") {}
+    : BaseDialog(DialogType::IntroductionDialog, "KarthaneUI/game_cityinfo_ui_resource_detail.json",
+                 DialogMotion::slide()) {}
 
 void IntroductionDialog::bind() {
     closeOn("img_back/btn_close");

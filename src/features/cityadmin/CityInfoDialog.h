@@ -2,7 +2,7 @@
 
 #include "data/Kinds.h"
 #include "features/cityadmin/ResourcePanel.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 enum class CityInfoShowType { Inspect = 0, TopUp = 1 };
 /// The dialog's tabs: the resources are its only one.
@@ -10,7 +10,7 @@ enum class CityInfoTabIndex { Resources = 0 };
 
 /// The city's resources on the whole screen: opened from the top bar to see what the city makes, or from a need that
 /// is short, on that resource's tab with its packs alone.
-class CityInfoDialog : public SlideDialog {
+class CityInfoDialog : public BaseDialog {
 public:
     CityInfoDialog();
 
@@ -32,7 +32,7 @@ private:
 };
 
 /// A page that explains the figures of the city's people.
-class IntroductionDialog : public SlideDialog {
+class IntroductionDialog : public BaseDialog {
 public:
     IntroductionDialog();
 

@@ -332,10 +332,10 @@ void CitySummaryInfoSoldierPanel::prepareShow(const CityTroops& troops) {
 // ---- The dialog
 
 CitySummaryInfoDialog::CitySummaryInfoDialog()
-    : SlideDialog(DialogType::CitySummaryInfoDialog, "KarthaneUI/game_city_summary_info_dialog.json") {}
+    : BaseDialog(DialogType::CitySummaryInfoDialog, "KarthaneUI/game_city_summary_info_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CitySummaryInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     pages_ = child("img_back/pnl_back");
     onTap("img_back/btn_close", [this] {
         guideSignal("touch_close_city_summary_button");
@@ -416,7 +416,7 @@ void CitySummaryInfoDialog::refresh() {
 }
 
 void CitySummaryInfoDialog::checkChildInfo(TouchEvent event, Widget* sender, const Touch& touch) {
-    SlideDialog::checkChildInfo(event, sender, touch);
+    BaseDialog::checkChildInfo(event, sender, touch);
     if (event != TouchEvent::Ended && event != TouchEvent::Cancelled) return;
     if (!page_) return;
     if (const auto next = swipedTo(*page_, touch.startLocation.x, touch.location.x)) switchToPanel(*next);

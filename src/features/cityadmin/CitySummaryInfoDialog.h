@@ -7,7 +7,7 @@
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
 #include "features/cityadmin/SummaryRules.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The troops of a city, as the summary's army page groups them.
 struct CityTroops {
@@ -64,7 +64,7 @@ public:
 };
 
 /// The current city in three pages that the player swipes or picks by their dots: its people, its heroes, its army.
-class CitySummaryInfoDialog : public SlideDialog {
+class CitySummaryInfoDialog : public BaseDialog {
 public:
     using CitySummaryInfoPanelIndex = summaryRules::CitySummaryInfoPanelIndex;
 

@@ -35,8 +35,8 @@ constexpr std::array<Effect, 7> kEffects{{
 }  // namespace
 
 CityTrickDetailDialog::CityTrickDetailDialog()
-    : PopupDialog(DialogType::CityTrickDetailDialog,
-                  "KarthaneUI/game_main_ui_trick_dialog_city_trick_detail_dialog.json") {}
+    : BaseDialog(DialogType::CityTrickDetailDialog,
+                 "KarthaneUI/game_main_ui_trick_dialog_city_trick_detail_dialog.json", DialogMotion::popUp()) {}
 
 void CityTrickDetailDialog::bind() {
     closeOn("btn_close");

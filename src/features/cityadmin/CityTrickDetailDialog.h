@@ -4,11 +4,11 @@
 
 #include "data/records/City.h"
 #include "data/records/Troop.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A stratagem that acts on a city: what it is and the parchment it costs, and for one in effect, what it does and how
 /// long it lasts.
-class CityTrickDetailDialog : public PopupDialog {
+class CityTrickDetailDialog : public BaseDialog {
 public:
     CityTrickDetailDialog();
 

@@ -190,10 +190,10 @@ std::vector<FoodUseCityItem*> rowsOf(Widget& list) {
 // ---- The cities
 
 FoodUseDetailDialog::FoodUseDetailDialog()
-    : SlideDialog(DialogType::FoodUseDetailDialog, "KarthaneUI/game_food_use_total_dialog.json") {}
+    : BaseDialog(DialogType::FoodUseDetailDialog, "KarthaneUI/game_food_use_total_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void FoodUseDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back.jpg", 1280), -1);
     closeOn("img_title_back/btn_close");
     onTap("img_title_back/btn_change_icon", [] { openDialog<FoodUseChangeTaskIconDialog>(); });
@@ -264,10 +264,10 @@ void FoodUseDetailDialog::removeDetailPanel() {
 // ---- The task button's setting
 
 FoodUseChangeTaskIconDialog::FoodUseChangeTaskIconDialog()
-    : SlideDialog(DialogType::FoodUseChangeTaskIconDialog, "KarthaneUI/game_food_use_change_task_icon_dialog.json") {}
+    : BaseDialog(DialogType::FoodUseChangeTaskIconDialog, "KarthaneUI/game_food_use_change_task_icon_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void FoodUseChangeTaskIconDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("panel_header/btn_close");
     child("img_back/btn_change/lbl_change");
     show(DataManager::getInstance().taskIcon);

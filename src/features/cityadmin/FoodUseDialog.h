@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "data/records/Troop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The food balance of the player's cities in an hour, and for a chosen city what its army, its marches and its allies
 /// eat, one row for each march.
-class FoodUseDetailDialog : public SlideDialog {
+class FoodUseDetailDialog : public BaseDialog {
 public:
     /// The rows that are no city: a place for one more, and one that the nobility has yet to open.
     static constexpr int kEmptyCity = -1;
@@ -35,7 +35,7 @@ private:
 };
 
 /// Whether the task button of the top bar shows the food use instead.
-class FoodUseChangeTaskIconDialog : public SlideDialog {
+class FoodUseChangeTaskIconDialog : public BaseDialog {
 public:
     FoodUseChangeTaskIconDialog();
 

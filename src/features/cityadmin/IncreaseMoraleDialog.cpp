@@ -14,10 +14,10 @@ namespace Goods = VTProtocol::Goods;
 namespace Shop = VTProtocol::Shop;
 
 IncreaseMoraleDialog::IncreaseMoraleDialog()
-    : SlideDialog(DialogType::IncreaseMoraleDialog, "KarthaneUI/game_cityinfo_ui_increase_morale.json") {}
+    : BaseDialog(DialogType::IncreaseMoraleDialog, "KarthaneUI/game_cityinfo_ui_increase_morale.json",
+                 DialogMotion::slide()) {}
 
 void IncreaseMoraleDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     child("panel/btn_buy/imageview_cost/text_cost");
     setShown("panel/btn_buy", false);
     setShown("panel/btn_use", false);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Raises the city's morale with its goods: used when owned, else bought and used at once, which waits for the goods'
 /// cool-down in this city.
-class IncreaseMoraleDialog : public SlideDialog {
+class IncreaseMoraleDialog : public BaseDialog {
 public:
     static constexpr int kMoraleGoods = 58;
 

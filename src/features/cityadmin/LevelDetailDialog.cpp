@@ -53,7 +53,7 @@ void LevelDetailItem::prepareShow(int background, int row, const std::string& te
 // ---- The table
 
 LevelDetailDialog::LevelDetailDialog()
-    : PopupDialog(DialogType::LevelDetailDialog, "KarthaneUI/building_level_detail_dlg.json") {}
+    : BaseDialog(DialogType::LevelDetailDialog, "KarthaneUI/building_level_detail_dlg.json", DialogMotion::popUp()) {}
 
 void LevelDetailDialog::bind() {
     closeOn("img_back/btn_close");

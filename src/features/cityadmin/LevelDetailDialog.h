@@ -5,7 +5,7 @@
 
 #include "data/records/Building.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// One level of the table: its number and what it gives, on its stripe.
 class LevelDetailItem : public GameWidget {
@@ -18,7 +18,7 @@ public:
 
 /// What each level of a building kind or a technology gives, with the current level marked. The tower's table has a
 /// title of its own and the short texts.
-class LevelDetailDialog : public PopupDialog {
+class LevelDetailDialog : public BaseDialog {
 public:
     enum class Of { Building, Technology, Tower };
 

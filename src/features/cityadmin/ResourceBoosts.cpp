@@ -71,8 +71,8 @@ void ResourceBufferItem::refreshLeftTime() {
 // ---- The breakdown
 
 NewResourceBuffDetailDialog::NewResourceBuffDetailDialog()
-    : PopupDialog(DialogType::NewResourceBuffDetailDialog,
-                  "KarthaneUI/game_cityinfo_ui_resource_pnl_buff_detail_dlg.json") {}
+    : BaseDialog(DialogType::NewResourceBuffDetailDialog,
+                 "KarthaneUI/game_cityinfo_ui_resource_pnl_buff_detail_dlg.json", DialogMotion::popUp()) {}
 
 void NewResourceBuffDetailDialog::bind() {
     closeOn("btn_close");
@@ -95,10 +95,10 @@ void NewResourceBuffDetailDialog::prepareShow(NewResourceTabIndex tab, const Pro
 // ---- The boosts
 
 ResourceBoostDialog::ResourceBoostDialog()
-    : SlideDialog(DialogType::ResourceBoostDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json") {}
+    : BaseDialog(DialogType::ResourceBoostDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void ResourceBoostDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     onTap("imageview_detail/btn_shop", routes::showMoneyShop);
     gold_ = child<Label>("imageview_detail/imageview_money_count_bg/text_gold_count");

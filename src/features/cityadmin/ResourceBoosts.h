@@ -8,8 +8,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/ResourceRules.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
@@ -43,7 +42,7 @@ private:
 };
 
 /// Where a resource's total bonus comes from, and its running buff.
-class NewResourceBuffDetailDialog : public PopupDialog {
+class NewResourceBuffDetailDialog : public BaseDialog {
 public:
     NewResourceBuffDetailDialog();
 
@@ -68,7 +67,7 @@ public:
 };
 
 /// The goods that boost one resource: used when owned, bought and used at once otherwise.
-class ResourceBoostDialog : public SlideDialog {
+class ResourceBoostDialog : public BaseDialog {
 public:
     ResourceBoostDialog();
 

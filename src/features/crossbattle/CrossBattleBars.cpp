@@ -43,7 +43,7 @@ void leaveToOuterCity() {
 
 // The top bar
 
-CrossBattleTopBar::CrossBattleTopBar() : UnvisitableWidget("KarthaneUI/game_cross_battle_top_bar.json") {}
+CrossBattleTopBar::CrossBattleTopBar() : GameWidget("KarthaneUI/game_cross_battle_top_bar.json") {}
 
 void CrossBattleTopBar::bind() {
     setZOrder(kBarZ);
@@ -63,7 +63,7 @@ void CrossBattleTopBar::setDestLocation(int x, int y) {
 
 // The bottom bar
 
-CrossBattleBottomBar::CrossBattleBottomBar() : UnvisitableWidget("KarthaneUI/game_cross_battle_buttom_bar.json") {}
+CrossBattleBottomBar::CrossBattleBottomBar() : GameWidget("KarthaneUI/game_cross_battle_buttom_bar.json") {}
 
 void CrossBattleBottomBar::bind() {
     setZOrder(kBarZ);
@@ -99,4 +99,12 @@ void CrossBattleBottomBar::updatePerSecond() {
     const std::string badge = cross_battle::unreadBadge(DataManager::getInstance().unreadCrossBattleCount);
     setShown("imageview_bg/btn_report/img_new_back", !badge.empty());
     setText("imageview_bg/btn_report/img_new_back/lbl_new", badge);
+}
+
+void CrossBattleTopBar::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!ViewController::getInstance().isHidden(*this)) GameWidget::visit(renderer, parentToWorld);
+}
+
+void CrossBattleBottomBar::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!ViewController::getInstance().isHidden(*this)) GameWidget::visit(renderer, parentToWorld);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialog/UnvisitableWidget.h"
+#include "ui/GameWidget.h"
 
 namespace engine {
 class Button;
@@ -10,10 +10,11 @@ class Button;
 
 /// The head of the cross-server map: the tile at the screen's centre, the way back to the city, and the switch of the
 /// map's coordinates.
-class CrossBattleTopBar : public UnvisitableWidget {
+class CrossBattleTopBar : public GameWidget {
 public:
     CrossBattleTopBar();
-    bool isOpaque() const override { return false; }
+    /// Not drawn while a dialog covers it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     void setDestLocation(int x, int y);
 
 protected:
@@ -27,10 +28,11 @@ private:
 
 /// The foot of the cross-server map: the player's standing, the reports with their unread count, the tactics, a new
 /// troop, the troops' refresh and rows, the chat line, and leaving the battle.
-class CrossBattleBottomBar : public UnvisitableWidget {
+class CrossBattleBottomBar : public GameWidget {
 public:
     CrossBattleBottomBar();
-    bool isOpaque() const override { return false; }
+    /// Not drawn while a dialog covers it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     void prepareShow();
     void updatePerSecond();
 

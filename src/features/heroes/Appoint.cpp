@@ -48,11 +48,10 @@ void AppointHeroItem::appoint(int64_t hid) {
 // ---- The dialog
 
 AppointHeroDialog::AppointHeroDialog()
-    : SlideDialog(DialogType::AppointHeroDialog, "KarthaneUI/city_recruithall_dlg_manage_pnl_assign_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::AppointHeroDialog, "KarthaneUI/city_recruithall_dlg_manage_pnl_assign_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void AppointHeroDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     setPositionY(kDialogY);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("recruithall_assign_txt_title"));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/records/Hero.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 class ChiefBuffPanel;
@@ -27,7 +27,7 @@ private:
 };
 
 /// The city's chief and what it adds, and the free heroes who could take its seat. It follows every change of chief.
-class AppointHeroDialog : public SlideDialog {
+class AppointHeroDialog : public BaseDialog {
 public:
     AppointHeroDialog();
 

@@ -31,12 +31,11 @@ constexpr float kNameCheckSeconds = 0.5f;
 }  // namespace
 
 GoodsUseDialog::GoodsUseDialog(DialogKind kind, std::string layout, int gid, std::string requirement)
-    : SlideDialog(kind, std::move(layout)),
+    : BaseDialog(kind, std::move(layout), DialogMotion::slide()),
       offer_(gid, [this](const GoodsOffer& offer) { show(offer); }),
       requirement_(std::move(requirement)) {}
 
 void GoodsUseDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     if (auto* icon = find<ImageView>("imageview_content_bg/imageview_goods_icon"))
         GoodsUtil::loadGoodsIcon(icon, offer_.gid(), true);

@@ -4,13 +4,13 @@
 
 #include "data/records/Hero.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Uses some pieces of one good for something, or buys them while too few are owned: the good, how many are owned
 /// and needed, and the shop's price. Buying is offered only once the shop has an offer for the good.
-class GoodsUseDialog : public SlideDialog {
+class GoodsUseDialog : public BaseDialog {
 protected:
     /// `requirement` is the label that says how many pieces it takes.
     GoodsUseDialog(DialogKind kind, std::string layout, int gid, std::string requirement);

@@ -3,12 +3,12 @@
 #include "data/records/Hero.h"
 #include "engine/widgets/Widget.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A pop-up of fixed text that explains a rule of the heroes, and closes with its button.
-class HeroHelpDialog : public PopupDialog {
+class HeroHelpDialog : public BaseDialog {
 protected:
-    using PopupDialog::PopupDialog;
+    HeroHelpDialog(DialogKind kind, std::string layout) : BaseDialog(kind, std::move(layout), DialogMotion::popUp()) {}
 
     void bind() override { closeOn("img_back/btn_close"); }
 };

@@ -39,10 +39,11 @@ std::string kindName(BuildingKind kind) {
 }  // namespace
 
 HeroBuildingWindow::HeroBuildingWindow(DialogKind kind, std::vector<std::string> tabTitles, TabMaker makeTab)
-    : SlideDialog(kind, kLayout, {.needsMask = false}), titles_(std::move(tabTitles)), makeTab_(std::move(makeTab)) {}
+    : BaseDialog(kind, kLayout, DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}),
+      titles_(std::move(tabTitles)),
+      makeTab_(std::move(makeTab)) {}
 
 void HeroBuildingWindow::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     setPositionY(kWindowY);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     Widget* place = child("pnl_tab");

@@ -7,7 +7,7 @@
 #include <json/value.h>
 
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
@@ -24,7 +24,7 @@ public:
 /// The window of the hotel or the recruit hall: a title bar, a bar of tabs whose first is the building's information,
 /// and the tab chosen. It asks for the building's levels, and again when its building finishes some work; once the
 /// building stands its tabs unlock, and a window whose building is gone closes.
-class HeroBuildingWindow : public SlideDialog {
+class HeroBuildingWindow : public BaseDialog {
 public:
     /// Makes the panel of a tab after the first.
     using TabMaker = std::function<HeroTabPanel*(int tab)>;

@@ -39,7 +39,8 @@ std::string info(const char* path) {
 }  // namespace
 
 HeroDetailDialog::HeroDetailDialog()
-    : PopupDialog(DialogType::HeroDetailDialog, "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_detail_dlg.json") {}
+    : BaseDialog(DialogType::HeroDetailDialog, "KarthaneUI/city_recruithall_dlg_manage_pnl_hero_detail_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void HeroDetailDialog::bind() {
     face_ = placeFace(*this, info("pnl_face"));

@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "data/records/Hero.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 class RecruitHeroBufInfo;
 
 /// One of the player's heroes at a glance: face, name and level, attributes, salary, introduction, the points it has
 /// to give, and its buffs and skills. Its manage button leads to the hero's page in the recruit hall.
-class HeroDetailDialog : public PopupDialog {
+class HeroDetailDialog : public BaseDialog {
 public:
     HeroDetailDialog();
 

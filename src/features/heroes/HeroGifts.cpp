@@ -35,10 +35,10 @@ MemGood asGood(const MemLargessInfo& gift) {
 
 // ---- Goods given to a hero
 
-HeroGoodsDialog::HeroGoodsDialog(DialogKind kind, std::string layout) : SlideDialog(kind, std::move(layout)) {}
+HeroGoodsDialog::HeroGoodsDialog(DialogKind kind, std::string layout)
+    : BaseDialog(kind, std::move(layout), DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void HeroGoodsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("btn_close");
     onTap("imageview_detail/btn_shop", routes::showMoneyShop);
     gold_ = child<Label>("imageview_detail/imageview_money_count_bg/text_gold_count");

@@ -8,13 +8,13 @@
 #include "data/records/Hero.h"
 #include "data/records/Shop.h"
 #include "engine/widgets/Label.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 /// A dialog of goods given to one hero: the player's gems and the way to the gem shop over a list of rows, each used
 /// when owned or bought and used at once when not. The shop is asked only for the goods that want an offer.
-class HeroGoodsDialog : public SlideDialog {
+class HeroGoodsDialog : public BaseDialog {
 public:
     void update(float dt) override;
     const std::vector<MemShopInfo>& offers() const { return offers_; }

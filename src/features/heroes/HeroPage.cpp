@@ -149,10 +149,10 @@ void HeroAttributesPanel::refresh() {
 
 // ---- The page
 
-ManageHeroDetailPanel::ManageHeroDetailPanel() : SlideDialog(DialogType::ManageHeroDetailPanel, kPage) {}
+ManageHeroDetailPanel::ManageHeroDetailPanel()
+    : BaseDialog(DialogType::ManageHeroDetailPanel, kPage, DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void ManageHeroDetailPanel::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     face_ = placeFace(*this, "panel_hero_info/panel_hero_icon");
     attributes_ = require<HeroAttributesPanel>();
     buffers_ = require<HeroBufferPanel>();

@@ -6,7 +6,7 @@
 
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/equipment/HeroEquipmentSlots.h"
 
 class HeroBufferPanel;
@@ -42,7 +42,7 @@ private:
 
 /// The page of one hero of the city: name and level, experience, loyalty, salary, face, attributes and points, skills
 /// and buffs, the six equipment slots, and dismissal or, for a captive, release.
-class ManageHeroDetailPanel : public SlideDialog {
+class ManageHeroDetailPanel : public BaseDialog {
 public:
     ManageHeroDetailPanel();
 

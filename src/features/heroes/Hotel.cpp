@@ -174,8 +174,8 @@ void RecruitHeroItem::prepareShow(const MemHotelHero& hero) {
 // ---- The detail
 
 RecruitHeroDetailDialog::RecruitHeroDetailDialog()
-    : SlideDialog(DialogType::RecruitHeroDetailDialog,
-                  "KarthaneUI/city_hotel_dlg_recruit_pnl_hero_item_check_dlg.json") {}
+    : BaseDialog(DialogType::RecruitHeroDetailDialog, "KarthaneUI/city_hotel_dlg_recruit_pnl_hero_item_check_dlg.json",
+                 DialogMotion::slide()) {}
 
 void RecruitHeroDetailDialog::bind() {
     card_ = require<RecruitHeroInfo>();

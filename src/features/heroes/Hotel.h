@@ -8,7 +8,7 @@
 #include "features/heroes/HeroBuildingWindow.h"
 #include "protocol/Shop.h"
 #include "ui/AskAgain.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 class HeroFace;
@@ -61,7 +61,7 @@ private:
 };
 
 /// A hero for hire at length: the card, its buffs and skills, and what hiring it needs.
-class RecruitHeroDetailDialog : public SlideDialog {
+class RecruitHeroDetailDialog : public BaseDialog {
 public:
     RecruitHeroDetailDialog();
 

@@ -17,10 +17,10 @@ namespace Office = VTProtocol::Office;
 
 namespace {}  // namespace
 
-TakeInHeroDialog::TakeInHeroDialog(DialogKind kind, std::string layout) : SlideDialog(kind, std::move(layout)) {}
+TakeInHeroDialog::TakeInHeroDialog(DialogKind kind, std::string layout)
+    : BaseDialog(kind, std::move(layout), DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void TakeInHeroDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     card_ = require<RecruitHeroInfo>();
     child("panel_info")->addChild(card_);
     buffs_ = require<RecruitHeroBufInfo>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/Hero.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class KTNeedPanel;
 class RecruitHeroBufInfo;
@@ -9,7 +9,7 @@ class RecruitHeroInfo;
 
 /// Asks the server what it takes to bring a hero into service, shows it beside the hero's card, buffs and skills, and
 /// confirms. The server decides; the confirm button stays usable whatever the rows say.
-class TakeInHeroDialog : public SlideDialog {
+class TakeInHeroDialog : public BaseDialog {
 public:
     void prepareShow(const MemHero& hero);
 

@@ -182,7 +182,8 @@ void HeroBookIcon::refreshView() {
 // ---- A book's card
 
 HeroBookInfoDialog::HeroBookInfoDialog()
-    : PopupDialog(DialogType::HeroBookInfoDialog, "KarthaneUI/city_recruithall_skill_book_upgrade_dialog.json") {}
+    : BaseDialog(DialogType::HeroBookInfoDialog, "KarthaneUI/city_recruithall_skill_book_upgrade_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void HeroBookInfoDialog::bind() {
     icon_ = engine::create<HeroBookIcon>();
@@ -233,10 +234,10 @@ void HeroBookInfoDialog::upgrade() {
 // ---- Raising a book
 
 WorkShopHeroBookUpgradeDialog::WorkShopHeroBookUpgradeDialog()
-    : SlideDialog(DialogType::WorkShopHeroBookUpgradeDialog, "KarthaneUI/workshop_hero_book_upgrade_dialog.json") {}
+    : BaseDialog(DialogType::WorkShopHeroBookUpgradeDialog, "KarthaneUI/workshop_hero_book_upgrade_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void WorkShopHeroBookUpgradeDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     auto* bar = child<GeneralTitleBar>("pnl_title");
     bar->setText(tr("workshop_book_upgrade_title"));
     bar->getButtonBack()->setTapListener([this] { hideDialog(); });
@@ -416,10 +417,10 @@ void HeroBookLevelLabel::layoutView() {
 // ---- Material goods
 
 WorkShopAddGoodDialog::WorkShopAddGoodDialog()
-    : SlideDialog(DialogType::WorkShopAddGoodDialog, "KarthaneUI/workshop_hero_add_good_dialog.json") {}
+    : BaseDialog(DialogType::WorkShopAddGoodDialog, "KarthaneUI/workshop_hero_add_good_dialog.json",
+                 DialogMotion::slide()) {}
 
 void WorkShopAddGoodDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("btn_close");
     list_ = child<DynamicVListView>("img_back/list_back");
 }

@@ -7,8 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 namespace engine {
@@ -64,7 +63,7 @@ private:
 };
 
 /// A book's card: its name, what it does and who holds it, with the ways to take it off and to raise it.
-class HeroBookInfoDialog : public PopupDialog {
+class HeroBookInfoDialog : public BaseDialog {
 public:
     HeroBookInfoDialog();
 
@@ -115,7 +114,7 @@ private:
 };
 
 /// Raises a book one level with material: the levels before and after, the material needed against that owned.
-class WorkShopHeroBookUpgradeDialog : public SlideDialog {
+class WorkShopHeroBookUpgradeDialog : public BaseDialog {
 public:
     static constexpr int kTopLevel = 10;
 
@@ -155,7 +154,7 @@ public:
 };
 
 /// The goods that turn into book material, for the book being raised.
-class WorkShopAddGoodDialog : public SlideDialog {
+class WorkShopAddGoodDialog : public BaseDialog {
 public:
     /// The goods of book material.
     static constexpr int kGoods[] = {999800, 999801, 999802};

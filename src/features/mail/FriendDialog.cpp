@@ -116,10 +116,10 @@ void SearchItem::bind() {
 // ---- Friends
 
 FriendDialog::FriendDialog()
-    : SlideDialog(DialogType::FriendDialog, "KarthaneUI/game_main_ui_friend_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::FriendDialog, "KarthaneUI/game_main_ui_friend_dlg.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void FriendDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("friend_txt_title"));
     title->setPositionY(kTitleBarY);
@@ -255,10 +255,10 @@ void BlackListItem::prepareShow(const MemFriendInfo& relation, std::function<voi
 }
 
 BlackListDialog::BlackListDialog()
-    : SlideDialog(DialogType::BlackListDialog, "KarthaneUI/game_main_ui_chat_dlg_blacklist_dlg.json") {}
+    : BaseDialog(DialogType::BlackListDialog, "KarthaneUI/game_main_ui_chat_dlg_blacklist_dlg.json",
+                 DialogMotion::slide()) {}
 
 void BlackListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_title_bg/btn_close");
     list_ = addList(*this, "pnl_back");
     list_->setEmptyPanelEnabled(false);

@@ -7,7 +7,7 @@
 #include "data/records/Chat.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 class FriendDialog;
@@ -62,7 +62,7 @@ protected:
 
 /// The player's friends, and a search by name for players to befriend. The friends are asked once; adding and
 /// removing keep the list in step from their replies.
-class FriendDialog : public SlideDialog {
+class FriendDialog : public BaseDialog {
 public:
     FriendDialog();
 
@@ -112,7 +112,7 @@ private:
 };
 
 /// The players on the black list.
-class BlackListDialog : public SlideDialog {
+class BlackListDialog : public BaseDialog {
 public:
     BlackListDialog();
 

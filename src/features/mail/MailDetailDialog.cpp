@@ -96,11 +96,10 @@ void MailAttachGoodsItem::prepareShow(const MemOneYearHero& hero) {
 // ---- The dialog
 
 MailDetailDialog::MailDetailDialog()
-    : SlideDialog(DialogType::MailDetailDialog, "KarthaneUI/game_main_ui_mail_dlg_mail_content_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::MailDetailDialog, "KarthaneUI/game_main_ui_mail_dlg_mail_content_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void MailDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     setPositionY(kAboveBottomBar);
     setShown(kTranslate, false);
     content_ = child<Label>("panel/scrollview_content/text_content");

@@ -6,7 +6,7 @@
 #include "data/records/Mail.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Button;
@@ -38,7 +38,7 @@ private:
 /// One mail of the mail window's list: its text and attachments, paging through the list, and what may be done with
 /// it (delete, reply or collect, forward, look at the sender, translate). Deleting and collecting go through the mail
 /// window when it is open, which keeps its list and this dialog in step.
-class MailDetailDialog : public SlideDialog {
+class MailDetailDialog : public BaseDialog {
 public:
     MailDetailDialog();
 

@@ -151,7 +151,8 @@ void MailIntroductionPanel::prepareShow(int count) {
 }
 
 MailIntroductionDialog::MailIntroductionDialog()
-    : PopupDialog(DialogType::MailIntroductionDialog, "KarthaneUI/game_main_ui_mail_introduction_dlg.json") {}
+    : BaseDialog(DialogType::MailIntroductionDialog, "KarthaneUI/game_main_ui_mail_introduction_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void MailIntroductionDialog::bind() {
     closeOn("img_back/btn_close");

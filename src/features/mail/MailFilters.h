@@ -4,7 +4,7 @@
 
 #include "features/mail/MailRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class CheckBox;
@@ -54,7 +54,7 @@ private:
     int count_ = 0;
 };
 
-class MailIntroductionDialog : public PopupDialog {
+class MailIntroductionDialog : public BaseDialog {
 public:
     MailIntroductionDialog();
 

@@ -59,10 +59,10 @@ void showBadge(GameWidget& dialog, const char* badge, int count) {
 }  // namespace
 
 MainMailDialog::MainMailDialog()
-    : SlideDialog(DialogType::MainMailDialog, "KarthaneUI/game_main_ui_mail_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::MainMailDialog, "KarthaneUI/game_main_ui_mail_dlg.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void MainMailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     titleBar_->setText(tr("mail_txt_title"));
@@ -113,7 +113,7 @@ void MainMailDialog::onShowDidEnd() {
 }
 
 void MainMailDialog::onExit() {
-    SlideDialog::onExit();
+    BaseDialog::onExit();
     if (list_) list_->removeFooterView();
 }
 

@@ -5,7 +5,7 @@
 
 #include "features/mail/MailRules.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class GeneralTitleBar;
 class HasMoreItemWidget;
@@ -19,7 +19,7 @@ struct MailItemDataHolder;
 
 /// The player's mail: one paged list under four tabs (received, reports, sent, collection), a box on every row, and
 /// buttons to delete, mark read, select all and write.
-class MainMailDialog : public SlideDialog {
+class MainMailDialog : public BaseDialog {
 public:
     /// Whether a list request is out.
     enum class LoadState { None, Loading, Shown };

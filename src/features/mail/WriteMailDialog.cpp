@@ -38,10 +38,10 @@ void setUp(EditText& field, bool multiLine, int maxLength, EditTextIMEOption opt
 // ---- The form
 
 WriteMailDialog::WriteMailDialog()
-    : SlideDialog(DialogType::WriteMailDialog, "KarthaneUI/game_main_ui_mail_dlg_write_mail_dlg.json") {}
+    : BaseDialog(DialogType::WriteMailDialog, "KarthaneUI/game_main_ui_mail_dlg_write_mail_dlg.json",
+                 DialogMotion::slide()) {}
 
 void WriteMailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("mail_write_txt_title"));
     title->toggleInAppPurchaseBtn(false);
@@ -126,11 +126,10 @@ void SelectMailTargetItem::prepareShow(const MemFriendInfo& relation, std::funct
 }
 
 SelectMailTargetsDialog::SelectMailTargetsDialog()
-    : SlideDialog(DialogType::SelectMailTargetsDialog,
-                  "KarthaneUI/game_main_ui_mail_dlg_select_mail_targets_dlg.json") {}
+    : BaseDialog(DialogType::SelectMailTargetsDialog, "KarthaneUI/game_main_ui_mail_dlg_select_mail_targets_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void SelectMailTargetsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     titleBar_->setText(tr("mail_select_target_title"));
     titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });

@@ -5,7 +5,7 @@
 
 #include "data/records/Chat.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 class GeneralTitleBar;
@@ -13,7 +13,7 @@ class RecyclingListView;
 
 /// A new mail to one player by name or, in its alliance form, to every member of the player's alliance. It slides out
 /// once the server has taken the mail, which toasts tell; after a refusal it stays, with what was typed.
-class WriteMailDialog : public SlideDialog {
+class WriteMailDialog : public BaseDialog {
 public:
     WriteMailDialog();
 
@@ -52,7 +52,7 @@ private:
 
 /// The player's relations, friends and black-listed alike; the one touched is announced to every listener of the pick
 /// (the mail form, the chat's dialogs) and the picker goes.
-class SelectMailTargetsDialog : public SlideDialog {
+class SelectMailTargetsDialog : public BaseDialog {
 public:
     SelectMailTargetsDialog();
 

@@ -78,11 +78,10 @@ std::string heroText(const MemHero& hero) {
 // ---- Naming the commander
 
 NationalWarStartConveneDialog::NationalWarStartConveneDialog()
-    : SlideDialog(DialogType::NationalWarStartConveneDialog, "KarthaneUI/national_war_send_start_convene_dialog.json") {
-}
+    : BaseDialog(DialogType::NationalWarStartConveneDialog, "KarthaneUI/national_war_send_start_convene_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarStartConveneDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     onTap("btn_convene", [this] { convene(); });
     dropDown_.setUp({.chooser = child("img_choose_back"),
@@ -98,7 +97,7 @@ void NationalWarStartConveneDialog::bind() {
 }
 
 void NationalWarStartConveneDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(VTProtocol::Union::LoadUnionMemberListRequest{},
             [this](const VTProtocol::Union::LoadUnionMemberListRespons& reply) {
                 candidates_.clear();
@@ -189,10 +188,10 @@ void NationalWarConveneDetailItem::open() {
 // ---- The camp
 
 NationalWarConveneDetailDialog::NationalWarConveneDetailDialog()
-    : SlideDialog(DialogType::NationalWarConveneDetailDialog, "KarthaneUI/national_war_convene_detail_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarConveneDetailDialog, "KarthaneUI/national_war_convene_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarConveneDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     list_ = child<DynamicVListView>("pnl_list_back/list");
     closeOn("btn_back");
     listen<LogicTriggerEvent::ConveningOutdated>([this] { getInfo(); });
@@ -216,7 +215,7 @@ void NationalWarConveneDetailDialog::bind() {
 }
 
 void NationalWarConveneDetailDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     getInfo();
 }
 
@@ -348,11 +347,11 @@ void NationalWarConveneDetailDialog::askToStop() {
 // ---- A member's soldiers
 
 NationalWarConveneDetailItemDetailDialog::NationalWarConveneDetailItemDetailDialog()
-    : SlideDialog(DialogType::NationalWarConveneDetailItemDetailDialog,
-                  "KarthaneUI/national_war_convene_detail_item_detail_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarConveneDetailItemDetailDialog,
+                 "KarthaneUI/national_war_convene_detail_item_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarConveneDetailItemDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_close_back/btn_close");
     onTap("btn_send_back", [this] { sendBack(); });
 }

@@ -9,12 +9,12 @@
 #include "data/records/Troop.h"
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/DropDown.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 /// The leader or a vice leader names the commander among the alliance's office holders.
-class NationalWarStartConveneDialog : public SlideDialog {
+class NationalWarStartConveneDialog : public BaseDialog {
 public:
     NationalWarStartConveneDialog();
 
@@ -54,7 +54,7 @@ private:
 };
 
 /// The camp as the alliance convenes and waits.
-class NationalWarConveneDetailDialog : public SlideDialog {
+class NationalWarConveneDetailDialog : public BaseDialog {
 public:
     NationalWarConveneDetailDialog();
 
@@ -85,7 +85,7 @@ private:
 };
 
 /// One member's soldiers in the camp; the commander sends them back, the member himself sends more.
-class NationalWarConveneDetailItemDetailDialog : public SlideDialog {
+class NationalWarConveneDetailItemDetailDialog : public BaseDialog {
 public:
     NationalWarConveneDetailItemDetailDialog();
 

@@ -81,11 +81,11 @@ void NationalWarStartConveneSoldierItem::prepareShow(const MemSoldierOwned& sold
 // ---- The dialog
 
 NationalWarStartConveneDispatchDialog::NationalWarStartConveneDispatchDialog()
-    : SlideDialog(DialogType::NationalWarStartConveneDispatchDialog,
-                  "KarthaneUI/national_war_send_start_convene_dispatch_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarStartConveneDispatchDialog,
+                 "KarthaneUI/national_war_send_start_convene_dispatch_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarStartConveneDispatchDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     list_ = child<DynamicVListView>("pnl_soldier/list");
     closeOn("btn_back");
     onTap("btn_start_troop", [this] { startTroop(); });
@@ -123,7 +123,7 @@ void NationalWarStartConveneDispatchDialog::prepareShow(NationalWarStartTroopTyp
 }
 
 void NationalWarStartConveneDispatchDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(War::getNationalWarInfoRequest{}, [this](const War::getNationalWarInfoResponse& reply) {
         cityId_ = reply.supportCid;
         status_ = reply.nationalWarInfo;

@@ -8,7 +8,7 @@
 #include "data/records/Troop.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 namespace nationalWar {
@@ -38,7 +38,7 @@ private:
 
 /// Sends soldiers of the supported city to the war: to the convening camp while the alliance convenes, or as
 /// reinforcements of its army later.
-class NationalWarStartConveneDispatchDialog : public SlideDialog {
+class NationalWarStartConveneDispatchDialog : public BaseDialog {
 public:
     NationalWarStartConveneDispatchDialog();
 

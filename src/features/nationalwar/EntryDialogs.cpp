@@ -52,10 +52,10 @@ void nationalWar::showRules(GameWidget& dialog, std::string_view scroll, const s
 // ---- The coming war
 
 NationalWarWillStartDialog::NationalWarWillStartDialog()
-    : SlideDialog(DialogType::NationalWarWillStartDialog, "KarthaneUI/national_war_will_start_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarWillStartDialog, "KarthaneUI/national_war_will_start_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarWillStartDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     join_ = child<Button>("btn_jion");
     closeOn("btn_close");
     onTap("btn_jion", [this] { join(); });
@@ -69,7 +69,7 @@ void NationalWarWillStartDialog::bind() {
 }
 
 void NationalWarWillStartDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(War::getNationalWarInfoRequest{}, [this](const War::getNationalWarInfoResponse& reply) {
         status_ = reply.nationalWarInfo;
         loaded_ = true;
@@ -101,10 +101,10 @@ void NationalWarWillStartDialog::join() {
 // ---- The supported city
 
 NationalWarChooseCityDialog::NationalWarChooseCityDialog()
-    : SlideDialog(DialogType::NationalWarChooseCityDialog, "KarthaneUI/national_war_choose_city_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarChooseCityDialog, "KarthaneUI/national_war_choose_city_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarChooseCityDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     onTap("btn_jion", [this] { confirm(); });
     dropDown_.setUp({.chooser = child("img_choose_back"),
@@ -123,7 +123,7 @@ void NationalWarChooseCityDialog::bind() {
 }
 
 void NationalWarChooseCityDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(War::getNationalWarInfoRequest{}, [this](const War::getNationalWarInfoResponse& reply) {
         status_ = reply.nationalWarInfo;
         loaded_ = true;
@@ -188,7 +188,8 @@ void NationalWarSupportCityTipDialog::updateTime() {
 // ---- The score rules
 
 NationalWarScoreIntroDialog::NationalWarScoreIntroDialog()
-    : PopupDialog(DialogType::NationalWarScoreIntroDialog, "KarthaneUI/nationalwar_ui_roma_score_intro_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarScoreIntroDialog, "KarthaneUI/nationalwar_ui_roma_score_intro_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NationalWarScoreIntroDialog::bind() {
     closeOn("img_back/btn_close");

@@ -8,9 +8,8 @@
 #include "data/NationalWarUtil.h"
 #include "data/records/City.h"
 #include "engine/widgets/Button.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/input/DropDown.h"
 
 namespace nationalWar {
@@ -21,7 +20,7 @@ void showRules(GameWidget& dialog, std::string_view scroll, const std::string& t
 }  // namespace nationalWar
 
 /// The coming war: its time, the rules, the king and his alliance; the leader or a vice leader joins here.
-class NationalWarWillStartDialog : public SlideDialog {
+class NationalWarWillStartDialog : public BaseDialog {
 public:
     NationalWarWillStartDialog();
 
@@ -41,7 +40,7 @@ private:
 };
 
 /// The member picks the city that supports the war from a drop-down of his cities.
-class NationalWarChooseCityDialog : public SlideDialog {
+class NationalWarChooseCityDialog : public BaseDialog {
 public:
     NationalWarChooseCityDialog();
 
@@ -80,7 +79,7 @@ private:
 };
 
 /// How the war's score is earned.
-class NationalWarScoreIntroDialog : public PopupDialog {
+class NationalWarScoreIntroDialog : public BaseDialog {
 public:
     NationalWarScoreIntroDialog();
 

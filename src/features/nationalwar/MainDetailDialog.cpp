@@ -25,10 +25,10 @@ constexpr const char* kTabs[] = {"pnl_buttons/btn_detail", "pnl_buttons/btn_rein
 }  // namespace
 
 NationalWarMainDetailDialog::NationalWarMainDetailDialog()
-    : SlideDialog(DialogType::NationalWarMainDetailDialog, "KarthaneUI/nationalwar_ui_main_detail_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarMainDetailDialog, "KarthaneUI/nationalwar_ui_main_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void NationalWarMainDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     pages_ = TabbedPages::placeIn(*child("pnl_content"));
     tabs_ = child<TabGroup>("pnl_buttons");
     for (const char* tab : kTabs) tabs_->addButton(child<Button>(tab));
@@ -55,7 +55,7 @@ void NationalWarMainDetailDialog::bind() {
 }
 
 void NationalWarMainDetailDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     updatePerSecond();
     request(War::getNationalWarInfoRequest{},
             [this](const War::getNationalWarInfoResponse& reply) { takeStatus(reply.nationalWarInfo); });

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "data/records/NationalWar.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
 class TabbedPages;
 
 /// The war's home for a player who has joined it and chosen his city: the countdown, the alliance's score with the
 /// rules and the ranking, and the tabs of the army, its reinforcements and the war log.
-class NationalWarMainDetailDialog : public SlideDialog {
+class NationalWarMainDetailDialog : public BaseDialog {
 public:
     NationalWarMainDetailDialog();
 

@@ -74,7 +74,8 @@ void UnionRankRow::prepareShow(const MemNationalRank& rank, int place, bool more
 // ---- The final ranking
 
 NationalWarFinalRankDialog::NationalWarFinalRankDialog()
-    : PopupDialog(DialogType::NationalWarFinalRankDialog, "KarthaneUI/nationalwar_ui_final_rank_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarFinalRankDialog, "KarthaneUI/nationalwar_ui_final_rank_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NationalWarFinalRankDialog::bind() {
     closeOn("btn_close");
@@ -152,7 +153,8 @@ void NationalWarFinalRankDialog::showLog() {
 // ---- All alliances
 
 NationalWarAllUnionRankDialog::NationalWarAllUnionRankDialog()
-    : PopupDialog(DialogType::NationalWarAllUnionRankDialog, "KarthaneUI/nationalwar_ui_all_player_rank_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarAllUnionRankDialog, "KarthaneUI/nationalwar_ui_all_player_rank_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NationalWarAllUnionRankDialog::bind() {
     closeOn("img_back/panel_header/btn_close");

@@ -6,7 +6,7 @@
 
 #include "data/records/NationalWar.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 /// One alliance's row of either ranking: its place, its name and its score. A placeholder shows its ground only.
@@ -25,7 +25,7 @@ private:
 };
 
 /// The final ranking: its countdown or the king, the champion, eight rows and the way to the full list.
-class NationalWarFinalRankDialog : public PopupDialog {
+class NationalWarFinalRankDialog : public BaseDialog {
 public:
     NationalWarFinalRankDialog();
 
@@ -47,7 +47,7 @@ private:
 };
 
 /// Every alliance of the war, in a list that scrolls and reuses its rows.
-class NationalWarAllUnionRankDialog : public PopupDialog {
+class NationalWarAllUnionRankDialog : public BaseDialog {
 public:
     NationalWarAllUnionRankDialog();
 

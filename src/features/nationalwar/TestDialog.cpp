@@ -27,10 +27,10 @@ constexpr std::pair<NationalWarMainButton, const char*> kButtons[] = {
 }  // namespace
 
 NationalWarTestDialog::NationalWarTestDialog()
-    : SlideDialog(DialogType::NationalWarTestDialog, "KarthaneUI/national_war_test_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarTestDialog, "KarthaneUI/national_war_test_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarTestDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     onTap("btn_main", nationalWar::showMainDialog);
     onTap("btn_choose_commander", nationalWar::showStartConvene);

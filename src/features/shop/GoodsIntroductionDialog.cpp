@@ -20,7 +20,8 @@ constexpr const char* kParts[] = {"img_icon",    "img_border",      "lbl_name", 
 }  // namespace
 
 GoodsIntroductionDialog::GoodsIntroductionDialog()
-    : PopupDialog(DialogType::GoodsIntroductionDialog, "KarthaneUI/goods_main_ui_goods_introduction.json") {}
+    : BaseDialog(DialogType::GoodsIntroductionDialog, "KarthaneUI/goods_main_ui_goods_introduction.json",
+                 DialogMotion::popUp()) {}
 
 void GoodsIntroductionDialog::bind() {
     closeOn("btn_close");

@@ -29,10 +29,9 @@ AddDraftPopulationDialog::AddDraftPopulationDialog()
     : AddDraftPopulationDialog("KarthaneUI/barrack_dlg_draft_dlg_add_people_dlg.json") {}
 
 AddDraftPopulationDialog::AddDraftPopulationDialog(std::string layout)
-    : SlideDialog(DialogType::AddDraftPopulationDialog, std::move(layout)) {}
+    : BaseDialog(DialogType::AddDraftPopulationDialog, std::move(layout), DialogMotion::slide()) {}
 
 void AddDraftPopulationDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     list_ = child<DynamicVListView>("img_back/list_back");
     closeOn("img_back/btn_close");
 }
@@ -43,7 +42,7 @@ void AddDraftPopulationDialog::prepareShow() {
 }
 
 void AddDraftPopulationDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(Goods::GetGoodsByGidsRequest{.gids = kPeopleGoods}, [this](const Goods::GetGoodsByGidsRespons& reply) {
         goods_ = reply.goodsList;
         offers_.clear();

@@ -5,7 +5,7 @@
 
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
@@ -16,7 +16,7 @@ public:
 };
 
 /// The goods that bring people to the city, for a draft that lacks them. It closes after the first use or purchase.
-class AddDraftPopulationDialog : public SlideDialog {
+class AddDraftPopulationDialog : public BaseDialog {
 public:
     AddDraftPopulationDialog();
 

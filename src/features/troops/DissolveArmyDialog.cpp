@@ -29,10 +29,9 @@ constexpr float kFull = 100;
 }  // namespace
 
 DissolveArmyDialog::DissolveArmyDialog()
-    : SlideDialog(DialogType::DissolveArmyDialog, "KarthaneUI/barrack_dlg_dissolve_dlg.json") {}
+    : BaseDialog(DialogType::DissolveArmyDialog, "KarthaneUI/barrack_dlg_dissolve_dlg.json", DialogMotion::slide()) {}
 
 void DissolveArmyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     input_ = addCountInput(*child("img_back/img_count_ipt_back/pnl_count_pos"), [this](const std::string& text) {
         std::string digits;
         std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });

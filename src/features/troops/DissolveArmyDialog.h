@@ -6,12 +6,12 @@
 #include "data/records/Soldier.h"
 #include "engine/widgets/Slider.h"
 #include "features/troops/DraftArmyDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// Dismisses soldiers of one kind, or destroys defences, and shows what they give back. The window that it was opened
 /// from applies the reply.
-class DissolveArmyDialog : public SlideDialog {
+class DissolveArmyDialog : public BaseDialog {
 public:
     DissolveArmyDialog();
 

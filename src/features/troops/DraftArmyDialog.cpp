@@ -134,10 +134,9 @@ void ArmyDraftNeedItem::refresh(int needed, int held) {
 // ---- The dialog
 
 DraftArmyDialog::DraftArmyDialog(std::string layoutFile)
-    : SlideDialog(DialogType::DraftArmyDialog, std::move(layoutFile)) {}
+    : BaseDialog(DialogType::DraftArmyDialog, std::move(layoutFile), DialogMotion::slide()) {}
 
 void DraftArmyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     back_ = child("img_back");
     input_ = addCountInput(*child("img_back/img_count_ipt_back/pnl_count_pos"),
                            [this](const std::string& text) { setCount(draftRules::typedCount(text, maximum_), true); });

@@ -7,8 +7,8 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// One cost of a draft: what the chosen count needs against what the city holds, short in red with a way to get more.
@@ -49,7 +49,7 @@ int heldOf(NeedKind kind);
 /// How many soldiers a barracks trains, or how many defences the wall raises: the count by slider, steps or typing,
 /// what it costs against what the city holds, and three orders: train, finish at once, or finish at once buying what
 /// is missing. The window that it was opened from applies their replies.
-class DraftArmyDialog : public SlideDialog {
+class DraftArmyDialog : public BaseDialog {
 public:
     explicit DraftArmyDialog(std::string layoutFile = "KarthaneUI/barrack_dlg_draft_dlg.json");
 

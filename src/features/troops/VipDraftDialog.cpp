@@ -82,4 +82,5 @@ void VipDraftDialog::train() {
 }
 
 VipDraftInfoDialog::VipDraftInfoDialog()
-    : PopupDialog(DialogType::VipDraftInfoDialog, "KarthaneUI/barrack_dlg_vip_draft__info_dlg.json") {}
+    : BaseDialog(DialogType::VipDraftInfoDialog, "KarthaneUI/barrack_dlg_vip_draft__info_dlg.json",
+                 DialogMotion::popUp()) {}

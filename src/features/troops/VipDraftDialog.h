@@ -4,7 +4,7 @@
 
 #include "features/troops/DraftArmyDialog.h"
 #include "features/troops/DraftRules.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The barracks' draft over all the city's barracks at once, a VIP's right: the count is spread so that they finish
 /// as evenly as they can, and sent as one order.
@@ -28,7 +28,7 @@ private:
 };
 
 /// What the batch draft does.
-class VipDraftInfoDialog : public PopupDialog {
+class VipDraftInfoDialog : public BaseDialog {
 public:
     VipDraftInfoDialog();
 

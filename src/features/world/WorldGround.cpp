@@ -27,7 +27,6 @@
 #include "protocol/Union.h"
 #include "protocol/World.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/UnvisitableWidget.h"
 #include "ui/map/CulledLayer.h"
 #include "ui/map/TileLayer.h"
 #include "ui/widgets/world/WorldPictures.h"
@@ -368,7 +367,7 @@ void WorldGround::updateTroops() {
 }
 
 void WorldGround::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (UnvisitableWidgetManager::getInstance().isContain(kBelowTopBar)) return;
+    if (ViewController::getInstance().isHidden(GraphicsUtil::cornersOf(kBelowTopBar))) return;
     GameNode::visit(renderer, parentToWorld);
 }
 

@@ -32,23 +32,23 @@ UITexMemoryManager* textureMemory() {
 
 }  // namespace
 
-BaseDialog::BaseDialog(DialogKind type, std::string layoutFile, DialogTraits traits)
-    : UnvisitableWidget(std::move(layoutFile)), type_(type), traits_(traits) {}
+BaseDialog::BaseDialog(DialogKind type, std::string layoutFile, DialogMotion motion, DialogTraits traits)
+    : GameWidget(std::move(layoutFile)), type_(type), motion_(motion), traits_(traits) {}
 
 bool BaseDialog::init() {
     if (auto* memory = textureMemory()) memory->onDialogBeforeInit();
-    if (!UnvisitableWidget::init()) return false;
+    if (!GameWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
     return true;
 }
 
 void BaseDialog::onEnter() {
-    UnvisitableWidget::onEnter();
+    GameWidget::onEnter();
     if (auto* memory = textureMemory()) memory->onDialogEnter();
 }
 
 void BaseDialog::onExit() {
-    UnvisitableWidget::onExit();
+    GameWidget::onExit();
     if (auto* memory = textureMemory()) memory->onDialogExit();
 }
 
@@ -58,7 +58,7 @@ void BaseDialog::closeOn(std::string_view path) {
 
 void BaseDialog::onShowAnimate() {
     state_ = DialogShowState::Entering;
-    play(showAnimation(), [this] {
+    play(motion_.enter(*this), [this] {
         state_ = DialogShowState::Shown;
         if (!isNeedMask()) ViewController::getInstance().dialogs()->removeMaskOf(this);
         onShowDidEnd();
@@ -89,6 +89,11 @@ void BaseDialog::play(Action* animation, std::function<void()> then) {
     stopActionByTag(kAnimationTag);
     if (!animation) return then();
     runAction(sequence(animation, call(std::move(then))), kAnimationTag);
+}
+
+void BaseDialog::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (ViewController::getInstance().isHidden(*this)) return;
+    GameWidget::visit(renderer, parentToWorld);
 }
 
 void BaseDialog::checkChildInfo(TouchEvent, Widget* sender, const Touch&) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/GameWidget.h"
+#include "ui/dialog/DialogMotion.h"
 #include "ui/dialog/DialogType.h"
-#include "ui/dialog/UnvisitableWidget.h"
 
 enum class DialogShowState { Entering, Shown, Hiding, Hidden };
 
@@ -17,18 +18,21 @@ struct DialogTraits {
     bool containsWebView = false;
 };
 
-/// A window on the current scene's dialog stack, which appears and goes at once; `PopupDialog` and `SlideDialog` add
-/// motion. Open one with `openDialog` (ViewController.h).
-class BaseDialog : public UnvisitableWidget {
+/// A window on the current scene's dialog stack, which comes and goes with the motion that its constructor gives. It is
+/// not drawn while an opaque dialog above covers it. Open one with `openDialog` (ViewController.h).
+class BaseDialog : public GameWidget {
 public:
-    BaseDialog(DialogKind type, std::string layoutFile, DialogTraits traits = {});
+    BaseDialog(DialogKind type, std::string layoutFile, DialogMotion motion = {}, DialogTraits traits = {});
 
     DialogKind getDialogType() const { return type_; }
     DialogShowState getDialogShowState() const { return state_; }
     virtual bool isBackable() const { return traits_.backable; }
     bool isNeedMask() const { return traits_.needsMask; }
     bool isContainWebView() const { return traits_.containsWebView; }
-    bool isOpaque() const override { return opaque_; }
+    /// Whether nothing shows through it, so that what it covers need not be drawn.
+    bool isOpaque() const { return opaque_; }
+    /// The point, in world points, that a pop-up grows out of and shrinks back into. To be set before it is shown.
+    void setEnterAnimateOriginPosition(engine::Vec2 origin) { motion_.setOrigin(origin); }
 
     /// Plays the hide animation and then goes. Asking again meanwhile changes nothing.
     void hideDialog();
@@ -38,6 +42,7 @@ public:
     void checkChildInfo(engine::TouchEvent event, engine::Widget* sender, const engine::Touch& touch) override;
     void onEnter() override;
     void onExit() override;
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
 protected:
     bool init() override;
@@ -53,9 +58,8 @@ protected:
 
     bool closeForMissingPart() override;
 
-    /// Each puts the dialog where its motion starts and gives that motion, or null for none.
-    virtual engine::Action* showAnimation() { return nullptr; }
-    virtual engine::Action* hideAnimation() { return nullptr; }
+    /// The dialog's motion, unless it goes in a way of its own.
+    virtual engine::Action* hideAnimation() { return motion_.leave(*this); }
 
 private:
     friend class DialogStack;
@@ -64,6 +68,7 @@ private:
     void play(engine::Action* animation, std::function<void()> then);
 
     DialogKind type_;
+    DialogMotion motion_;
     DialogTraits traits_;
     DialogShowState state_ = DialogShowState::Hidden;
     bool opaque_ = false;

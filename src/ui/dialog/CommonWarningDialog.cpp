@@ -21,7 +21,7 @@ constexpr int kWarningSigns = 4;
 }  // namespace
 
 CommonWarningDialog::CommonWarningDialog(std::string layoutFile)
-    : PopupDialog(DialogType::CommonWarningDialog, std::move(layoutFile)) {}
+    : BaseDialog(DialogType::CommonWarningDialog, std::move(layoutFile), DialogMotion::popUp()) {}
 
 void CommonWarningDialog::bind() {
     ok_ = child<Button>("img_back/btn_ok");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/widgets/Button.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A question or a notice, and what to do with the answer.
 struct Warning {
@@ -24,7 +24,7 @@ struct Warning {
 };
 
 /// The game's confirm box. It answers at most once, and goes without answering when its owner leaves the stage.
-class CommonWarningDialog : public PopupDialog {
+class CommonWarningDialog : public BaseDialog {
 public:
     /// Another layout must have the same children; it may lack the cancel button.
     explicit CommonWarningDialog(

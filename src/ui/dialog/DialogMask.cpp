@@ -36,6 +36,6 @@ void DialogMask::visit(Renderer& renderer, const Transform& parentToWorld) {
     // Blending the whole screen is the dearest thing a frame does, and under a full page nobody sees it.
     const auto screen = GraphicsUtil::cornersOf({Vec2{}, Director::get().designSize()});
     const bool unseen = opacity() == 0 || (dialog_.isOpaque() && GraphicsUtil::covers(dialog_, screen)) ||
-                        ViewController::getInstance().dialogs()->hides(screen, &dialog_);
+                        ViewController::getInstance().isHidden(screen, &dialog_);
     if (!unseen) Layout::visit(renderer, parentToWorld);
 }

@@ -5,10 +5,9 @@
 #include "util/LocalizationManager.h"
 
 SettingPage::SettingPage(DialogKind kind, std::string layout, SettingPageFrame frame, DialogTraits traits)
-    : SlideDialog(kind, std::move(layout), traits), frame_(frame) {}
+    : BaseDialog(kind, std::move(layout), DialogMotion::slide(frame.edge), traits), frame_(frame) {}
 
 void SettingPage::bind() {
-    setSlideDirection(frame_.edge);
     setPositionY(frame_.offset);
     addChild(CommonDialogBack::createWithImgAndHeight(frame_.background, kScreenHeight - frame_.offset), -1);
     auto* title = child<GeneralTitleBar>("pnl_title");

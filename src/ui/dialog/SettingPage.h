@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// What sets one page of the settings apart from the others.
 struct SettingPageFrame {
@@ -15,7 +15,7 @@ struct SettingPageFrame {
 
 /// A page of the settings: it slides in above the bottom bar (or over the whole screen) on a background of its own,
 /// under a title bar, "pnl_title" of its layout, whose back button closes it. A deriving page calls `bind()` first.
-class SettingPage : public SlideDialog {
+class SettingPage : public BaseDialog {
 public:
     static constexpr float kScreenHeight = 1280;
 

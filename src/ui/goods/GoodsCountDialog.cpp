@@ -53,7 +53,7 @@ int buyTypeOf(const MemShopInfo& offer) {
 // ---- What the three share
 
 GoodsCountDialog::GoodsCountDialog(DialogKind type, std::string layoutFile, CountPurpose purpose)
-    : PopupDialog(type, std::move(layoutFile)), purpose_(purpose) {}
+    : BaseDialog(type, std::move(layoutFile), DialogMotion::popUp()), purpose_(purpose) {}
 
 void GoodsCountDialog::bind() {
     closeOn("btn_close");

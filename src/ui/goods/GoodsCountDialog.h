@@ -10,7 +10,7 @@
 #include "app/Subscriber.h"
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
@@ -31,7 +31,7 @@ int buyTypeOf(const MemShopInfo& offer);
 
 }  // namespace goodsCount
 
-class GoodsCountDialog : public PopupDialog {
+class GoodsCountDialog : public BaseDialog {
 public:
     int number() const { return number_; }
     /// Whether the confirm button may send: a purchase whose price does not fit is refused here.

@@ -32,10 +32,10 @@ constexpr std::array kBottom{kReplay, kDelete, kShare};
 
 }  // namespace
 
-ReportBodyDialog::ReportBodyDialog(DialogKind kind) : SlideDialog(kind, kLayout, {.containsWebView = true}) {}
+ReportBodyDialog::ReportBodyDialog(DialogKind kind)
+    : BaseDialog(kind, kLayout, DialogMotion::slide(DialogSlideDirection::Right), {.containsWebView = true}) {}
 
 void ReportBodyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText("");
     title->getButtonBack()->setTapListener([this] { back(); });
@@ -131,5 +131,5 @@ void ReportBodyDialog::onHideDidEnd() {
 
 void ReportBodyDialog::onExit() {
     WebView::remove();
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }

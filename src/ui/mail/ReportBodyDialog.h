@@ -8,14 +8,14 @@
 #include "engine/base/Geometry.h"
 #include "platform/WebView.h"
 #include "protocol/Message.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "util/LocalizationManager.h"
 
 /// The frame of a report's detail, which the mail's reports and the cross-server map's share: the header that pages
 /// through the list, the banner and result, the two places beside their labels, the bottom buttons, and the body that
 /// the server writes in HTML, shown in the platform's web view while the dialog is up. What a button does is the
 /// report's own.
-class ReportBodyDialog : public SlideDialog {
+class ReportBodyDialog : public BaseDialog {
 public:
     /// A report whose body came with it, such as a battle shared in chat: its page is never asked.
     void prepareShowBySharedBattleId(bool given) { bodyGiven_ = given; }

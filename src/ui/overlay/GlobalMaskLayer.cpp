@@ -11,7 +11,6 @@
 #include "routes/Toast.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/overlay/GlobalUnvisitableMask.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -114,12 +113,12 @@ void GlobalMaskLayer::showNetworkDialog() {
     requesting_ = false;
     veil_->stopAllActions();
     veil_->setOpacity(255);
-    if (!unvisitableMask_) {
-        unvisitableMask_ = create<GlobalUnvisitableMask>();
-        addChild(unvisitableMask_);
-    }
     scheduleOnce("abort", 0, [this] { trueShowConnectAbortDlg(); });
     refresh();
+}
+
+bool GlobalMaskLayer::hides(const GraphicsUtil::Corners& points) const {
+    return connectionLost_ && GraphicsUtil::covers(*veil_, points);
 }
 
 void GlobalMaskLayer::trueShowConnectAbortDlg() {
@@ -149,9 +148,7 @@ void GlobalMaskLayer::reconnect() {
 void GlobalMaskLayer::hideNetworkDialog() {
     if (!std::exchange(connectionLost_, false)) return;
     unschedule("abort");
-    for (Widget** part : {&abortPanel_, &unvisitableMask_}) {
-        if (*part) std::exchange(*part, nullptr)->removeFromParent();
-    }
+    if (abortPanel_) std::exchange(abortPanel_, nullptr)->removeFromParent();
     veil_->setOpacity(kDimmedOpacity);
     refresh();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/widgets/ImageView.h"
 #include "ui/GameWidget.h"
+#include "ui/GraphicsUtil.h"
 
 /// What covers the game while it waits for the network: the busy spinner, the "connecting" text and the panel of a
 /// lost connection. They are independent, and the screen is blocked while any of them is up.
@@ -25,6 +26,8 @@ public:
     void showNetworkDialog();
     void hideNetworkDialog();
     bool isNetworkDialogShown() const { return connectionLost_; }
+    /// Whether the black veil of a lost connection covers four world points.
+    bool hides(const GraphicsUtil::Corners& points) const;
 
 protected:
     void bind() override;
@@ -41,8 +44,6 @@ private:
     engine::ImageView* spinner_ = nullptr;
     engine::Widget* connectingText_ = nullptr;
     engine::Widget* abortPanel_ = nullptr;
-    /// Tells the grounds that they need not draw under the black veil.
-    engine::Widget* unvisitableMask_ = nullptr;
     bool requesting_ = false;
     bool connecting_ = false;
     bool connectionLost_ = false;

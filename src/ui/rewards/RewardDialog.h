@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "engine/widgets/ScrollView.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/rewards/Rewards.h"
 
 /// What the reward dialogs share: a panel that lists the rewards, and that cannot be closed until it has popped out.
-class RewardDialog : public PopupDialog {
+class RewardDialog : public BaseDialog {
 public:
-    using PopupDialog::PopupDialog;
+    RewardDialog(DialogKind kind, std::string layout) : BaseDialog(kind, std::move(layout), DialogMotion::popUp()) {}
 
     void setTitle(std::string_view title) { setText("panel/lbl_title", title); }
     bool isBackable() const override { return poppedOut_; }

@@ -241,11 +241,10 @@ void TacticCombo::applyTouchable() {
 // The editor.
 
 SoldierTacticDialog::SoldierTacticDialog()
-    : SlideDialog(DialogType::SoldierTacticDialog,
-                  "KarthaneUI/city_ground_dlg_tactic_pnl_tactic_dlg_item_set_dlg.json") {}
+    : BaseDialog(DialogType::SoldierTacticDialog, "KarthaneUI/city_ground_dlg_tactic_pnl_tactic_dlg_item_set_dlg.json",
+                 DialogMotion::slide()) {}
 
 void SoldierTacticDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     // Each list unrolls over the rows below it and the confirm button.
     for (int i = 0; i < 3; ++i) {
         combos_[i] = require<TacticCombo>();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/tactic/TacticRules.h"
 
 class TacticSoldierItem;
@@ -81,7 +81,7 @@ private:
 
 /// Edits one kind's setting in one kind of battle. Confirming writes it into the tab's records and, when something
 /// changed, stores the whole tactic on the server.
-class SoldierTacticDialog : public SlideDialog {
+class SoldierTacticDialog : public BaseDialog {
 public:
     SoldierTacticDialog();
 

@@ -70,11 +70,11 @@ bool BattleStrategyLogItem::isCurrent() const {
 }
 
 BattleStrategyLogDialog::BattleStrategyLogDialog()
-    : SlideDialog(DialogType::BattleStrategyLogDialog,
-                  "KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog_battlelog_dialog.json") {}
+    : BaseDialog(DialogType::BattleStrategyLogDialog,
+                 "KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog_battlelog_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void BattleStrategyLogDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("btn_close");
     list_ = child<DynamicAnimateVListView>("panel_logs/list_logs");
     turnBattleScreenSideways(*this);
@@ -112,11 +112,11 @@ void BattleStrategyLogDialog::setCurrentRoundStep(int round, int step) {
 }
 
 void BattleStrategyLogDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     if (auto* replay = openReplay()) replay->pauseReplay();
 }
 
 void BattleStrategyLogDialog::onExit() {
     if (auto* replay = openReplay()) replay->resumeReplay();
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class BattleReplayInfo;
 
@@ -52,7 +52,7 @@ private:
 
 /// The whole battle log, sliding in from the side of the battle screen; it follows the step that the field plays,
 /// and holds a running replay while it is open.
-class BattleStrategyLogDialog : public SlideDialog {
+class BattleStrategyLogDialog : public BaseDialog {
 public:
     BattleStrategyLogDialog();
 

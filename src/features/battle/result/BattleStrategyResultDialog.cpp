@@ -167,11 +167,11 @@ void BattleStrategyResultSoldierItem::prepareShow(int index, const MemBattleResu
 // The captive hero
 
 BattleStrategyResultCaptiveHeroDialog::BattleStrategyResultCaptiveHeroDialog()
-    : PopupDialog(DialogType::BattleStrategyResultCaptiveHeroDialog,
-                  "KarthaneUI/game_battlecontrol_ui_battleresult_dialog_captive_hero_dialog.json") {}
+    : BaseDialog(DialogType::BattleStrategyResultCaptiveHeroDialog,
+                 "KarthaneUI/game_battlecontrol_ui_battleresult_dialog_captive_hero_dialog.json",
+                 DialogMotion::popUp(0.25f)) {}
 
 void BattleStrategyResultCaptiveHeroDialog::bind() {
-    setAnimationSeconds(0.25f);
     closeOn("btn_close");
     auto* panel = child<Widget>("panel_hero_icon");
     auto* face = create<HeroFace>();
@@ -192,15 +192,15 @@ void BattleStrategyResultCaptiveHeroDialog::prepareShow(bool lost, const MemHero
 }
 
 void BattleStrategyResultCaptiveHeroDialog::onHideDidEnd() {
-    PopupDialog::onHideDidEnd();
+    BaseDialog::onHideDidEnd();
     if (auto* result = ViewController::getInstance().getDialog<BattleStrategyResultDialog>()) result->showCaptiveHero();
 }
 
 // The result
 
 BattleStrategyResultDialog::BattleStrategyResultDialog()
-    : PopupDialog(DialogType::BattleStrategyResultDialog, "KarthaneUI/game_battlecontrol_ui_battleresult_dialog.json",
-                  {.backable = false}) {}
+    : BaseDialog(DialogType::BattleStrategyResultDialog, "KarthaneUI/game_battlecontrol_ui_battleresult_dialog.json",
+                 DialogMotion::popUp(), {.backable = false}) {}
 
 void BattleStrategyResultDialog::bind() {
     child<Widget>("btn_quit")->setTapListener([this] { quit(); });
@@ -299,7 +299,7 @@ void BattleStrategyResultDialog::refreshView() {
 
 void BattleStrategyResultDialog::onShowDidEnd() {
     GuideManager::getInstance().triggerSignal("battle_result_dialog_show");
-    PopupDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     playTopAnimation();
 }
 

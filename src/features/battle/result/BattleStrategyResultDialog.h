@@ -8,7 +8,7 @@
 #include "features/battle/BattleStrategyHeroClippingFace.h"
 #include "features/battle/result/BattleResultRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class ListView;
@@ -54,7 +54,7 @@ public:
 };
 
 /// A hero won or lost in the battle.
-class BattleStrategyResultCaptiveHeroDialog : public PopupDialog {
+class BattleStrategyResultCaptiveHeroDialog : public BaseDialog {
 public:
     BattleStrategyResultCaptiveHeroDialog();
 
@@ -67,7 +67,7 @@ protected:
 
 /// The end of a battle over the battle screen: who won, both players and their heroes' experience, the soldiers and
 /// defences lost, the gains rising, the captured heroes one by one; then the replay or leaving.
-class BattleStrategyResultDialog : public PopupDialog {
+class BattleStrategyResultDialog : public BaseDialog {
 public:
     BattleStrategyResultDialog();
 

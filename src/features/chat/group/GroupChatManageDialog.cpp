@@ -50,10 +50,10 @@ void GroupChatMemberItem::prepareShow(const MemGroupMemberInfo& member, bool may
 }
 
 GroupChatManageDialog::GroupChatManageDialog()
-    : SlideDialog(DialogType::GroupChatManageDialog, "KarthaneUI/game_main_ui_chat_group_member_manage_dialog.json") {}
+    : BaseDialog(DialogType::GroupChatManageDialog, "KarthaneUI/game_main_ui_chat_group_member_manage_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void GroupChatManageDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_title_back/btn_back");
     child("img_title_back/lbl_id_title");
     child("btn_add/lbl_add");

@@ -6,7 +6,7 @@
 #include "data/records/Chat.h"
 #include "features/chat/group/GroupChatRoomContent.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 class GroupChatManageDialog;
@@ -28,7 +28,7 @@ private:
 
 /// A room's members and its two settings: its maker changes them and puts members out; a member invites when the
 /// room lets him. It keeps the room's id and looks the room up.
-class GroupChatManageDialog : public SlideDialog {
+class GroupChatManageDialog : public BaseDialog {
 public:
     GroupChatManageDialog();
 

@@ -21,10 +21,10 @@ constexpr auto kJoin = "img_back/chk_free_jion";
 }  // namespace
 
 GroupCreateDialog::GroupCreateDialog()
-    : SlideDialog(DialogType::GroupCreateDialog, "KarthaneUI/game_main_ui_chat_group_create_dialog.json") {}
+    : BaseDialog(DialogType::GroupCreateDialog, "KarthaneUI/game_main_ui_chat_group_create_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void GroupCreateDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/img_title_back/btn_back");
     onTap("img_back/btn_send", [this] { create(); });
     name_ = child<EditText>("img_back/img_name_back/pnl_name/edit");

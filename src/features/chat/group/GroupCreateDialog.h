@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Makes a room of three letters or more, whose members may invite and which anyone may join unless unticked.
-class GroupCreateDialog : public SlideDialog {
+class GroupCreateDialog : public BaseDialog {
 public:
     GroupCreateDialog();
 

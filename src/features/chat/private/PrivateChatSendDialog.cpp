@@ -22,10 +22,10 @@ constexpr float kPatienceSeconds = 20;
 }  // namespace
 
 PrivateChatSendDialog::PrivateChatSendDialog()
-    : SlideDialog(DialogType::PrivateChatSendDialog, "KarthaneUI/game_main_ui_chat_dlg_send_dialog.json") {}
+    : BaseDialog(DialogType::PrivateChatSendDialog, "KarthaneUI/game_main_ui_chat_dlg_send_dialog.json",
+                 DialogMotion::slide()) {}
 
 void PrivateChatSendDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     name_ = child<EditText>("img_back/img_name_back/pnl_name/edit");
     name_->setMaxLength(kLongestName);
     message_ = child<EditText>("img_back/img_message_back/pnl_msg_size/edit");

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Writes a private message to a player named by hand. It closes when the server's echo of the message comes, and
 /// stays open with its button usable again when the server refuses or says nothing.
-class PrivateChatSendDialog : public SlideDialog {
+class PrivateChatSendDialog : public BaseDialog {
 public:
     PrivateChatSendDialog();
 

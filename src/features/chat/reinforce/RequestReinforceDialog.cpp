@@ -105,7 +105,8 @@ void ReinforceDestinationItem::prepareShow(int cityId, const std::string& name) 
 }
 
 RequestReinforceDialog::RequestReinforceDialog()
-    : PopupDialog(DialogType::RequestReinforceDialog, "KarthaneUI/reinforce_ui_request_reinforce_dlg.json") {}
+    : BaseDialog(DialogType::RequestReinforceDialog, "KarthaneUI/reinforce_ui_request_reinforce_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void RequestReinforceDialog::bind() {
     closeOn("btn_close");

@@ -7,7 +7,7 @@
 #include "features/chat/reinforce/ReinforceRules.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class ComboBoxView;
 class TabGroup;
@@ -71,7 +71,7 @@ enum class RequestReinforceType { Resource = 0, Troop = 1 };
 
 /// Asks the alliance, in its chat, for resources or troops for one of the player's cities. The amounts typed stay while
 /// the troop tab is on show.
-class RequestReinforceDialog : public PopupDialog {
+class RequestReinforceDialog : public BaseDialog {
 public:
     RequestReinforceDialog();
 

@@ -19,10 +19,10 @@ constexpr auto kMailTitle = "panel_header/pnl_mail_back";
 }  // namespace
 
 ChatSharePrivateDialog::ChatSharePrivateDialog()
-    : SlideDialog(DialogType::ChatSharePrivateDialog, "KarthaneUI/game_main_ui_chat_dlg_send_share_dialog.json") {}
+    : BaseDialog(DialogType::ChatSharePrivateDialog, "KarthaneUI/game_main_ui_chat_dlg_send_share_dialog.json",
+                 DialogMotion::slide()) {}
 
 void ChatSharePrivateDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("chat_share_private_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });

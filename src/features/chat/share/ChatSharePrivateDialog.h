@@ -5,13 +5,13 @@
 
 #include "data/records/Chat.h"
 #include "features/chat/share/MainChatShareDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Shares something with one player, named by hand or picked among the relations: in a private line, or by mail with
 /// a title of its own.
-class ChatSharePrivateDialog : public SlideDialog {
+class ChatSharePrivateDialog : public BaseDialog {
 public:
     ChatSharePrivateDialog();
 

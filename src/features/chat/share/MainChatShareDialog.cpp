@@ -21,7 +21,7 @@ constexpr float kOrnamentGap = 10;
 }  // namespace
 
 MainChatShareDialog::MainChatShareDialog()
-    : PopupDialog(DialogType::MainChatShareDialog, "KarthaneUI/game_main_ui_share_dialog.json") {}
+    : BaseDialog(DialogType::MainChatShareDialog, "KarthaneUI/game_main_ui_share_dialog.json", DialogMotion::popUp()) {}
 
 void MainChatShareDialog::bind() {
     closeOn("img_back/btn_close");

@@ -5,7 +5,7 @@
 
 #include "data/records/Chat.h"
 #include "features/chat/share/ShareChoice.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
@@ -15,7 +15,7 @@ enum class ShareTarget { World = 0, Union = 1, Person = 2, Mail = 3 };
 
 /// The common share pop-up of the report, the equipment and the world's tiles: what is shared, a comment, and the
 /// world, the alliance or one player. The world and the alliance are sent from here; one player has a form of his own.
-class MainChatShareDialog : public PopupDialog {
+class MainChatShareDialog : public BaseDialog {
 public:
     MainChatShareDialog();
 

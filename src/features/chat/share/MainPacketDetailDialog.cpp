@@ -40,7 +40,8 @@ void MainPacketDetailUserItem::prepareShow(const MemPacketReceivedUser& user, in
 }
 
 MainPacketDetailDialog::MainPacketDetailDialog()
-    : PopupDialog(DialogType::MainPacketDetailDialog, "KarthaneUI/game_main_ui_chat_packet_detail_dialog.json") {}
+    : BaseDialog(DialogType::MainPacketDetailDialog, "KarthaneUI/game_main_ui_chat_packet_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void MainPacketDetailDialog::bind() {
     closeOn("img_back/btn_close");

@@ -4,7 +4,7 @@
 
 #include "data/records/Chat.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 
@@ -20,7 +20,7 @@ protected:
 };
 
 /// Who shared a red packet, what it holds, how long it lasts, and who opened it for how much.
-class MainPacketDetailDialog : public PopupDialog {
+class MainPacketDetailDialog : public BaseDialog {
 public:
     MainPacketDetailDialog();
 

@@ -20,10 +20,10 @@ constexpr int kLongestMessage = 200;
 }  // namespace
 
 MainSendFlowerToFriendDialog::MainSendFlowerToFriendDialog()
-    : SlideDialog(DialogType::MainSendFlowerToFriendDialog, "KarthaneUI/game_main_send_flower_dialog.json") {}
+    : BaseDialog(DialogType::MainSendFlowerToFriendDialog, "KarthaneUI/game_main_send_flower_dialog.json",
+                 DialogMotion::slide()) {}
 
 void MainSendFlowerToFriendDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_send", [this] { send(); });
     onTap("img_back/btn_add", [] { routes::pickRelation(tr("main_ui_send_flower_pick")); });

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/records/Goods.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Sends some of the player's flowers to a lord, named by hand or picked among the relations, with a few words.
-class MainSendFlowerToFriendDialog : public SlideDialog {
+class MainSendFlowerToFriendDialog : public BaseDialog {
 public:
     MainSendFlowerToFriendDialog();
 

@@ -21,10 +21,10 @@ constexpr int kUnion = 1;
 }  // namespace
 
 MainSharePacketDialog::MainSharePacketDialog()
-    : SlideDialog(DialogType::MainSharePacketDialog, "KarthaneUI/game_main_ui_chat_share_packet_dialog.json") {}
+    : BaseDialog(DialogType::MainSharePacketDialog, "KarthaneUI/game_main_ui_chat_share_packet_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void MainSharePacketDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_send", [this] { send(); });
     comment_ = child<EditText>("img_back/img_input/pnl_input/edit");

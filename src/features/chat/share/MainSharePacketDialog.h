@@ -3,12 +3,12 @@
 #include "data/Kinds.h"
 #include "data/records/Goods.h"
 #include "features/chat/share/ShareChoice.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Shares one red packet in the world's channel or the alliance's, with a few words or the usual ones.
-class MainSharePacketDialog : public SlideDialog {
+class MainSharePacketDialog : public BaseDialog {
 public:
     MainSharePacketDialog();
 

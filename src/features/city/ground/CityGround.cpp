@@ -16,7 +16,6 @@
 #include "features/city/scene/ResourceName.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/UnvisitableWidget.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/NewcomerRules.h"
 #include "ui/guide/TaskGuideManager.h"
@@ -392,6 +391,6 @@ void CityGround::update(float dt) {
 }
 
 void CityGround::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (UnvisitableWidgetManager::getInstance().isContain(kGroundOnScreen)) return;
+    if (ViewController::getInstance().isHidden(GraphicsUtil::cornersOf(kGroundOnScreen))) return;
     GameNode::visit(renderer, parentToWorld);
 }

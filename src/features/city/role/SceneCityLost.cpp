@@ -20,7 +20,8 @@ LostTraits traitsOf(CityLostDialog::Kind kind) {
 }  // namespace
 
 CityLostDialog::CityLostDialog(Kind kind)
-    : PopupDialog(traitsOf(kind).type, traitsOf(kind).layout, {.backable = false, .needsMask = false}) {}
+    : BaseDialog(traitsOf(kind).type, traitsOf(kind).layout, DialogMotion::popUp(),
+                 {.backable = false, .needsMask = false}) {}
 
 void CityLostDialog::bind() {
     onTap("img_back/btn_confirm", routes::logOnAgain);

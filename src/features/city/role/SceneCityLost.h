@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/scene/BaseSubScene.h"
 
 /// Says that a city has been lost to another lord; its only button closes the connection and returns to the logon, so
 /// that the next login finds the player's new situation. It cannot be closed otherwise.
-class CityLostDialog : public PopupDialog {
+class CityLostDialog : public BaseDialog {
 public:
     enum class Kind { Current, Last };
 

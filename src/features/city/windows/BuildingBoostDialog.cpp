@@ -28,10 +28,10 @@ constexpr int kExtraBuildingQueueGoods = 56;
 }  // namespace
 
 BuildingBoostDialog::BuildingBoostDialog()
-    : SlideDialog(DialogType::BuildingBoostDialog, "KarthaneUI/city_common_upgrade_boost_dlg.json") {}
+    : BaseDialog(DialogType::BuildingBoostDialog, "KarthaneUI/city_common_upgrade_boost_dlg.json",
+                 DialogMotion::slide()) {}
 
 void BuildingBoostDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     boost_ = child<Button>("img_back/btn_boost");
     boostTitle_ = child<Label>("img_back/btn_boost/lbl_boost_title");
     bar_ = child<LoadingBar>("img_back/img_bar_back/bar_bar");

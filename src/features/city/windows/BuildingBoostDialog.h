@@ -6,12 +6,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/faces/BuildingFace.h"
 
 /// One running building queue with its countdown: it can be stopped, sped up or helped by the alliance, and a further
 /// building queue can be bought. It follows its queue and goes when the queue ends.
-class BuildingBoostDialog : public SlideDialog {
+class BuildingBoostDialog : public BaseDialog {
 public:
     BuildingBoostDialog();
 

@@ -21,10 +21,10 @@ constexpr int kNextTab = 1;
 
 }  // namespace
 
-BuildingFunctionDialog::BuildingFunctionDialog(DialogKind type) : SlideDialog(type, kLayout, {.needsMask = false}) {}
+BuildingFunctionDialog::BuildingFunctionDialog(DialogKind type)
+    : BaseDialog(type, kLayout, DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void BuildingFunctionDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     setPositionY(windows::kWindowY);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     tabPlace_ = child("pnl_tab");

@@ -8,7 +8,7 @@
 
 #include "app/events/City.h"
 #include "features/city/windows/BuildingInfoPanel.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/types/City.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/TabGroup.h"
@@ -16,7 +16,7 @@
 /// The window of a building: a title bar over the information tab. Kinds with tabs of their own derive from it, and
 /// put their tab bar above the information tab with `addTabs`. It asks the server for the current and the next level,
 /// and again whenever its own building finishes an upgrade.
-class BuildingFunctionDialog : public SlideDialog {
+class BuildingFunctionDialog : public BaseDialog {
 public:
     BuildingFunctionDialog() : BuildingFunctionDialog(DialogType::BuildingFunctionDialog) {}
 

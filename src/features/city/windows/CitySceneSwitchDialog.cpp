@@ -26,7 +26,7 @@ constexpr GroundTexts kTexts[] = {
 }  // namespace
 
 CitySceneSwitchDialog::CitySceneSwitchDialog()
-    : BaseDialog(DialogType::CitySceneSwitchDialog, "KarthaneUI/game_cityscene_switch_dlg.json",
+    : BaseDialog(DialogType::CitySceneSwitchDialog, "KarthaneUI/game_cityscene_switch_dlg.json", DialogMotion::none(),
                  {.backable = false, .needsMask = false}) {}
 
 void CitySceneSwitchDialog::bind() {

@@ -150,11 +150,10 @@ void ConstructDetailPanel::buildAtOnce() {
 }
 
 ConstructDetailDialog::ConstructDetailDialog()
-    : SlideDialog(DialogType::ConstructDetailDialog, "KarthaneUI/city_construct_detail_page.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::ConstructDetailDialog, "KarthaneUI/city_construct_detail_page.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void ConstructDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     setPositionY(windows::kWindowY);
     panel_ = require<ConstructDetailPanel>();
     child("pnl_tab")->addChild(panel_);

@@ -5,7 +5,7 @@
 #include "data/MemBuildingPos.h"
 #include "engine/widgets/ListView.h"
 #include "features/city/windows/BuildingInfoPanel.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/GeneralTitleBar.h"
 
 /// The information tab turned to building a kind on an empty place: its needs, its conditions in words when some are
@@ -43,7 +43,7 @@ private:
 };
 
 /// The page on which a kind is built; the wall's place opens it at once, for the wall.
-class ConstructDetailDialog : public SlideDialog {
+class ConstructDetailDialog : public BaseDialog {
 public:
     ConstructDetailDialog();
 

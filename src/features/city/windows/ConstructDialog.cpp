@@ -70,10 +70,10 @@ void BuildItem::open() const {
 }
 
 ConstructDialog::ConstructDialog()
-    : SlideDialog(DialogType::ConstructDialog, "KarthaneUI/city_construct_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::ConstructDialog, "KarthaneUI/city_construct_dlg.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void ConstructDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(windows::kWindowY);
     list_ = child<ListView>("listview_buildings");
     auto* title = child<GeneralTitleBar>("pnl_title");

@@ -3,7 +3,7 @@
 #include "data/MemBuildingPos.h"
 #include "engine/widgets/ListView.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/GeneralTitleBar.h"
 
 /// One kind in the list of what can be built on a place.
@@ -26,7 +26,7 @@ private:
 };
 
 /// What can be built on an empty place of the city, as the server lists it: what can be built first.
-class ConstructDialog : public SlideDialog {
+class ConstructDialog : public BaseDialog {
 public:
     ConstructDialog();
 

@@ -23,10 +23,10 @@ constexpr Vec2 kCountBesideBuy{0, -40};
 
 }  // namespace
 
-DestroyDialog::DestroyDialog() : SlideDialog(DialogType::DestroyDialog, "KarthaneUI/city_common_destroy_dlg.json") {}
+DestroyDialog::DestroyDialog()
+    : BaseDialog(DialogType::DestroyDialog, "KarthaneUI/city_common_destroy_dlg.json", DialogMotion::slide()) {}
 
 void DestroyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     number_ = child<Label>("img_back/img_right/lbl_number");
     destroy_ = child<Button>("img_back/img_right/btn_destroy");
     buy_ = child<Button>("btn_buy");

@@ -6,10 +6,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Takes a building down one level over time, or razes it at once with a Fire Barrel, which can be bought here.
-class DestroyDialog : public SlideDialog {
+class DestroyDialog : public BaseDialog {
 public:
     static constexpr int kFireBarrel = 83;
 

@@ -93,10 +93,10 @@ void AssignChooseCityItem::prepareShow(const MemCityShortInfo& city,
 }
 
 AssignChooseCityDialog::AssignChooseCityDialog()
-    : SlideDialog(DialogType::AssignChooseCityDialog, "KarthaneUI/switchcity_choose_city_dialog.json") {}
+    : BaseDialog(DialogType::AssignChooseCityDialog, "KarthaneUI/switchcity_choose_city_dialog.json",
+                 DialogMotion::slide()) {}
 
 void AssignChooseCityDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("btn_close");
     list_ = child<RecyclingListView>("panel_items/list");
 }

@@ -7,7 +7,7 @@
 #include "data/records/Soldier.h"
 #include "engine/widgets/ListView.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 
 /// A city of the list, with its picture; the one whose troops and resources are shown is marked.
@@ -56,7 +56,7 @@ private:
 };
 
 /// The player's other cities, one of which becomes the source or the target of a march.
-class AssignChooseCityDialog : public SlideDialog {
+class AssignChooseCityDialog : public BaseDialog {
 public:
     AssignChooseCityDialog();
 

@@ -19,7 +19,8 @@ constexpr std::array<const char*, 5> kStates{"movecity", "nowar", "protect", "no
 }  // namespace
 
 SwitchCityWarningDialog::SwitchCityWarningDialog()
-    : PopupDialog(DialogType::SwitchCityWarningDialog, "KarthaneUI/switchcity_dialog_warning.json") {}
+    : BaseDialog(DialogType::SwitchCityWarningDialog, "KarthaneUI/switchcity_dialog_warning.json",
+                 DialogMotion::popUp()) {}
 
 void SwitchCityWarningDialog::bind() {
     closeOn("img_back/btn_close");
@@ -39,7 +40,8 @@ void SwitchCityWarningDialog::prepareShow(Kind kind) {
 }
 
 EmptyCityIntroductionDialog::EmptyCityIntroductionDialog()
-    : PopupDialog(DialogType::EmptyCityIntroductionDialog, "KarthaneUI/switchcity_dialog_build_new_city.json") {}
+    : BaseDialog(DialogType::EmptyCityIntroductionDialog, "KarthaneUI/switchcity_dialog_build_new_city.json",
+                 DialogMotion::popUp()) {}
 
 void EmptyCityIntroductionDialog::bind() {
     closeOn("img_back/btn_close");

@@ -220,10 +220,10 @@ void SwitchPanel::showList() {
 // ---- The dialog
 
 SwitchCityDialog::SwitchCityDialog()
-    : SlideDialog(DialogType::SwitchCityDialog, "KarthaneUI/switchcity_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::SwitchCityDialog, "KarthaneUI/switchcity_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void SwitchCityDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     setPositionY(kDialogY);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("switchcity_title"));

@@ -6,7 +6,7 @@
 #include "data/records/City.h"
 #include "features/cityadmin/cities/CityListRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
@@ -56,7 +56,7 @@ private:
 };
 
 /// The player's cities, in two tabs: switching between them, and moving soldiers and resources from one to another.
-class SwitchCityDialog : public SlideDialog {
+class SwitchCityDialog : public BaseDialog {
 public:
     /// Its tabs, and none before the first is shown.
     enum class SwitchCityTabIndex { Switch = 0, Assign = 1, None = 2 };

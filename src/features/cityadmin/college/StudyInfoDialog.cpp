@@ -206,10 +206,10 @@ void StudyInfoDialog::onHide() {
 // ---- The research that runs already
 
 CurrentStudyItemDialog::CurrentStudyItemDialog()
-    : SlideDialog(DialogType::CurrentStudyItemDialog, "KarthaneUI/city_common_upgrade_boost_dlg.json") {}
+    : BaseDialog(DialogType::CurrentStudyItemDialog, "KarthaneUI/city_common_upgrade_boost_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Bottom, kSlideSeconds)) {}
 
 void CurrentStudyItemDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom, kSlideSeconds);
     setShown("img_back/pnl_add_queue", false);
     // The technology's picture takes the place of the building's face.
     Widget* face = child("img_back/pnl_face");

@@ -4,7 +4,7 @@
 
 #include "data/records/Technic.h"
 #include "features/cityadmin/college/StudyPanel.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/KTNeedPanel.h"
 
 /// The detail of one technology, sliding in over the study tab: what its next level does and needs, and its start,
@@ -49,7 +49,7 @@ private:
 
 /// The research that already runs in the city, shown when another is asked to start: its countdown, stop and speed-up.
 /// It holds a copy of the queue and closes when the queue goes.
-class CurrentStudyItemDialog : public SlideDialog {
+class CurrentStudyItemDialog : public BaseDialog {
 public:
     CurrentStudyItemDialog();
 

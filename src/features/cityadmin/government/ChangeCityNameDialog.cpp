@@ -31,14 +31,14 @@ ChangeCityNameDialog::ChangeCityNameDialog()
                            "panel_content/panel_confirm/btn_confirm") {}
 
 ChangeCityNameDialog::ChangeCityNameDialog(std::string layout, const char* confirmPath)
-    : SlideDialog(DialogType::ChangeCityNameDialog, std::move(layout)), confirmPath_(confirmPath) {}
+    : BaseDialog(DialogType::ChangeCityNameDialog, std::move(layout), DialogMotion::slide()),
+      confirmPath_(confirmPath) {}
 
 bool ChangeCityNameDialog::isAcceptableName(const std::string& typed, const std::string& current) {
     return typed != current && StringUtil::countUTF8(typed) >= kShortestName;
 }
 
 void ChangeCityNameDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     setShown("panel_content/panel_input/text_notification", false);
     input_ = require<EditText>();
@@ -77,7 +77,6 @@ ChangeCityNameUseGoodDialog::ChangeCityNameUseGoodDialog()
     : ChangeCityNameDialog("KarthaneUI/game_main_ui_info_dlg_user_change_name_dialog.json", "btn_confirm") {}
 
 void ChangeCityNameUseGoodDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     setText("label_change_username", tr("goods_special_changename_city_txt_title"));
     setText("label_message", tr("goods_special_changename_city_txt_condition"));

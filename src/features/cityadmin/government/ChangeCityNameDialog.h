@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// Renames the current city. A name is sent once it has three characters or more and differs from the city's; the
 /// server checks the rest.
-class ChangeCityNameDialog : public SlideDialog {
+class ChangeCityNameDialog : public BaseDialog {
 public:
     ChangeCityNameDialog();
 

@@ -99,10 +99,10 @@ constexpr std::array<const char*, 3> kRowNumbers{"img_back/txt_changenum_a", "im
 // ---- A levy
 
 LevyResourceDialog::LevyResourceDialog()
-    : SlideDialog(DialogType::LevyResourceDialog, "KarthaneUI/city_goverment_dlg_cityinfo_pnl_resource_dlg.json") {}
+    : BaseDialog(DialogType::LevyResourceDialog, "KarthaneUI/city_goverment_dlg_cityinfo_pnl_resource_dlg.json",
+                 DialogMotion::slide()) {}
 
 void LevyResourceDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     for (const char* path :
          {"img_back/lbl_title", "img_back/img_icon", "img_back/txt_pacify_dlg_intro", "img_back/txt_pacify_dlg_detail",
           "img_back/changetrend_up_b", "img_back/changetrend_down_b"})
@@ -152,10 +152,10 @@ void LevyResourceDialog::confirm() {
 // ---- A pacifying
 
 PacifyDialog::PacifyDialog()
-    : SlideDialog(DialogType::PacifyDialog, "KarthaneUI/city_goverment_dlg_cityinfo_pnl_pacify_dlg.json") {}
+    : BaseDialog(DialogType::PacifyDialog, "KarthaneUI/city_goverment_dlg_cityinfo_pnl_pacify_dlg.json",
+                 DialogMotion::slide()) {}
 
 void PacifyDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     for (const char* path : {"img_back/lbl_title", "img_back/lbl_name", "img_back/img_icon",
                              "img_back/txt_pacify_dlg_intro", "img_back/changetrend_up_b",
                              "img_back/changetrend_down_b", "img_back/changetrend_up_c", "img_back/changetrend_down_c"})

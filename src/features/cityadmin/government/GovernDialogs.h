@@ -4,10 +4,10 @@
 
 #include "data/records/City.h"
 #include "features/cityadmin/government/CityInfoPanel.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A levy of one resource: what it brings and the morale it costs, sent when confirmed.
-class LevyResourceDialog : public SlideDialog {
+class LevyResourceDialog : public BaseDialog {
 public:
     LevyResourceDialog();
 
@@ -34,7 +34,7 @@ enum class PacifyType {
 };
 
 /// One way of pacifying the people: what it costs and brings, sent when confirmed.
-class PacifyDialog : public SlideDialog {
+class PacifyDialog : public BaseDialog {
 public:
     PacifyDialog();
 

@@ -18,12 +18,12 @@ constexpr int kCaravanSpeedUp = 11;
 }  // namespace
 
 MarketAccelerateDialog::MarketAccelerateDialog()
-    : SlideDialog(DialogType::MarketAccelerateDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json"),
+    : BaseDialog(DialogType::MarketAccelerateDialog, "KarthaneUI/game_cityinfo_ui_resource_boost_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)),
       goods_(
           kCaravanSpeedUp, [this](const GoodsOffer&) { refresh(); }, GoodsOffer::Asking::OfferAfterCount) {}
 
 void MarketAccelerateDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     setText("lbl_title", tr("market_speedup_title"));
     onTap("imageview_detail/btn_shop", routes::showMoneyShop);

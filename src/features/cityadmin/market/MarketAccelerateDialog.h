@@ -3,7 +3,7 @@
 #include "data/records/Market.h"
 #include "engine/widgets/Label.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
@@ -14,7 +14,7 @@ public:
 };
 
 /// Speeds a travelling caravan up with its goods: used when owned, bought at the shop's price when none are.
-class MarketAccelerateDialog : public SlideDialog {
+class MarketAccelerateDialog : public BaseDialog {
 public:
     MarketAccelerateDialog();
 

@@ -228,11 +228,10 @@ void BattleReportSelectBar::fire(BattleReportCatalog catalog, int subType) {
 // ---- The dialog
 
 BattleReportMainDialog::BattleReportMainDialog()
-    : SlideDialog(DialogType::BattleReportMainDialog, "KarthaneUI/crossserver_ui_battle_report_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::BattleReportMainDialog, "KarthaneUI/crossserver_ui_battle_report_dlg.json",
+                 DialogMotion::slide(), {.needsMask = false}) {}
 
 void BattleReportMainDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kBackImage, kBackHeight)) addChild(back, -1);
     closeOn("img_title_back/btn_back");
     onTap("btn_delete", [this] { deleteSelected(); });
@@ -263,7 +262,7 @@ void BattleReportMainDialog::onShowDidEnd() {
 }
 
 void BattleReportMainDialog::onExit() {
-    SlideDialog::onExit();
+    BaseDialog::onExit();
     if (list_) list_->removeFooterView();
 }
 

@@ -9,7 +9,7 @@
 #include "features/crossbattle/reports/ReportListRules.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/mail/InfoRows.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
@@ -102,7 +102,7 @@ private:
 
 /// The cross-server battle's own reports, ten to a page: filtered, selected, marked read, deleted, and opened one at a
 /// time in the report's detail, which steps through what is loaded here.
-class BattleReportMainDialog : public SlideDialog {
+class BattleReportMainDialog : public BaseDialog {
 public:
     BattleReportMainDialog();
 

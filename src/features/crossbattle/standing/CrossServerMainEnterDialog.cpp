@@ -120,10 +120,10 @@ void CrossServerDetailPanel::enter() {
 // ---- The window
 
 CrossServerMainEnterDialog::CrossServerMainEnterDialog()
-    : SlideDialog(DialogType::CrossServerMainEnterDialog, "KarthaneUI/crossserver_ui_main_enter_dialog.json") {}
+    : BaseDialog(DialogType::CrossServerMainEnterDialog, "KarthaneUI/crossserver_ui_main_enter_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void CrossServerMainEnterDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_top_window/btn_close");
     for (int tab = 0; tab < 3; ++tab) {
         onTap(kTabs[tab].button, [this, tab] { selectButton(static_cast<CrossServerPanelType>(tab)); });

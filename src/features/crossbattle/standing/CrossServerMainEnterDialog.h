@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Label;
@@ -41,7 +41,7 @@ private:
 
 /// The cross-server battle event's window, in three tabs: its details, its rewards by place and its rankings. Only
 /// one tab's panel exists at a time, and each asks the server afresh.
-class CrossServerMainEnterDialog : public SlideDialog {
+class CrossServerMainEnterDialog : public BaseDialog {
 public:
     CrossServerMainEnterDialog();
 

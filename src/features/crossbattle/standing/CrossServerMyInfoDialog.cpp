@@ -79,11 +79,10 @@ void CrossServerMyInfoTroopPanel::prepareShow(const MemCrossBattleMyTroopInfo& t
 // ---- The dialog
 
 CrossServerMyInfoDialog::CrossServerMyInfoDialog()
-    : SlideDialog(DialogType::CrossServerMyInfoDialog, "KarthaneUI/crossserver_ui_person_info_dialog.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::CrossServerMyInfoDialog, "KarthaneUI/crossserver_ui_person_info_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left), {.needsMask = false}) {}
 
 void CrossServerMyInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kBackImage, kBackHeight)) addChild(back, -1);
     closeOn("img_title_back/btn_back");
     for (const char* path :

@@ -7,7 +7,7 @@
 #include "data/records/CrossBattle.h"
 #include "engine/base/Color.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 namespace VTProtocol::CrossBattle {
@@ -46,7 +46,7 @@ private:
 
 /// The player's standing in the cross-server battle: his rank and score, his alliance's, and up to two of his
 /// troops there.
-class CrossServerMyInfoDialog : public SlideDialog {
+class CrossServerMyInfoDialog : public BaseDialog {
 public:
     CrossServerMyInfoDialog();
 

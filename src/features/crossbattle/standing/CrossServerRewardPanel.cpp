@@ -323,11 +323,10 @@ void CrossServerRewardDetailItem::prepareShow(const MemRankRewardItem& band, int
 }
 
 CrossServerRewardDetailDialog::CrossServerRewardDetailDialog()
-    : SlideDialog(DialogType::CrossServerRewardDetailDialog,
-                  "KarthaneUI/game_main_ui_event_detail_group_rank_reward_detail.json") {}
+    : BaseDialog(DialogType::CrossServerRewardDetailDialog,
+                 "KarthaneUI/game_main_ui_event_detail_group_rank_reward_detail.json", DialogMotion::slide()) {}
 
 void CrossServerRewardDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/btn_close");
     child<DynamicAnimateVListView>("img_back/pnl_list_back/list")
         ->setRows<CrossServerRewardDetailItem>(0, [this](CrossServerRewardDetailItem& row, int index) {

@@ -5,7 +5,7 @@
 
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The three rewards of the event, by final place.
 enum class CrossServerRewardType { Personal = 0, Alliance = 1, Server = 2 };
@@ -87,7 +87,7 @@ private:
 };
 
 /// Every band of one of the rewards, a row each.
-class CrossServerRewardDetailDialog : public SlideDialog {
+class CrossServerRewardDetailDialog : public BaseDialog {
 public:
     CrossServerRewardDetailDialog();
 

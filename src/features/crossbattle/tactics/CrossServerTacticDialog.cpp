@@ -51,8 +51,8 @@ void BattleSetBattleOperationItem::setTicked(bool ticked) {
 // The dialog.
 
 CrossServerTacticDialog::CrossServerTacticDialog()
-    : SlideDialog(DialogType::CrossServerTacticDialog, "KarthaneUI/crossserver_ui_battle_tactic_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::CrossServerTacticDialog, "KarthaneUI/crossserver_ui_battle_tactic_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 CrossServerTacticDialog::~CrossServerTacticDialog() {
     // An editor left open keeps the records: it must not reach a dialog that has gone.
@@ -60,7 +60,6 @@ CrossServerTacticDialog::~CrossServerTacticDialog() {
 }
 
 void CrossServerTacticDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     setTouchEnabled(true);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kBackImage, kBackHeight)) addChild(back, -1);
     closeOn("img_title_back/btn_back");

@@ -6,7 +6,7 @@
 
 #include "data/records/CrossBattle.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/tactic/TacticRules.h"
 
 class TacticSoldierItem;
@@ -31,7 +31,7 @@ private:
 /// The cross-server battle's tactics, one for all of the player's troops there: the two switches of live command
 /// and the default action and target of each kind of soldier. Each change is stored on the server at once, and a
 /// change that the server refuses is put back.
-class CrossServerTacticDialog : public SlideDialog {
+class CrossServerTacticDialog : public BaseDialog {
 public:
     CrossServerTacticDialog();
     ~CrossServerTacticDialog() override;

@@ -28,10 +28,10 @@ void placeAfter(Widget* caption, Widget* value) {
 // ---- A player's card
 
 CrossBattleUserInfoDialog::CrossBattleUserInfoDialog()
-    : SlideDialog(DialogType::CrossBattleUserInfoDialog, "KarthaneUI/game_cross_battle_userinfo_dialog.json") {}
+    : BaseDialog(DialogType::CrossBattleUserInfoDialog, "KarthaneUI/game_cross_battle_userinfo_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CrossBattleUserInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     closeOn("img_back/btn_close_big");
     child("img_back/lbl_name");
@@ -57,10 +57,10 @@ void CrossBattleUserInfoDialog::refresh() {
 // ---- Sharing
 
 CrossBattleShareDialog::CrossBattleShareDialog()
-    : SlideDialog(DialogType::CrossBattleShareDialog, "KarthaneUI/game_cross_battle_share_dialog.json") {}
+    : BaseDialog(DialogType::CrossBattleShareDialog, "KarthaneUI/game_cross_battle_share_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CrossBattleShareDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     child("img_back/lbl_des");
     input_ = require<EditText>();

@@ -5,12 +5,12 @@
 
 #include "data/records/Chat.h"
 #include "data/records/CrossBattle.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// The card of a player met in the cross-server battle: his server and name, battle score and rank.
-class CrossBattleUserInfoDialog : public SlideDialog {
+class CrossBattleUserInfoDialog : public BaseDialog {
 public:
     CrossBattleUserInfoDialog();
 
@@ -26,7 +26,7 @@ private:
 };
 
 /// Shares a place or a report into the cross-server chat, with a comment that the player types.
-class CrossBattleShareDialog : public SlideDialog {
+class CrossBattleShareDialog : public BaseDialog {
 public:
     CrossBattleShareDialog();
 

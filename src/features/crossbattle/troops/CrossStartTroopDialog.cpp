@@ -176,10 +176,10 @@ int CrossBattleStartTroopChooseSoldierPanel::getChoseSoldierCountBySid(int sid) 
 // ---- The dialog
 
 CrossBattleStartTroopDialog::CrossBattleStartTroopDialog()
-    : SlideDialog(DialogType::CrossBattleStartTroopDialog, "KarthaneUI/game_cross_battle_start_troop_dlg.json") {}
+    : BaseDialog(DialogType::CrossBattleStartTroopDialog, "KarthaneUI/game_cross_battle_start_troop_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CrossBattleStartTroopDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kCommonBack, kBackHeight)) addChild(back, -1);
     closeOn("btn_close");
     onTap("btn_change_city", [this] { openDialog<CrossBattleStartTroopChooseCityDialog>(cityId_, *this); });
@@ -316,11 +316,11 @@ void CrossBattleStartTroopChooseCityItem::choose() {
 }
 
 CrossBattleStartTroopChooseCityDialog::CrossBattleStartTroopChooseCityDialog()
-    : SlideDialog(DialogType::CrossBattleStartTroopChooseCityDialog,
-                  "KarthaneUI/game_cross_battle_start_troop_choose_city_dlg.json") {}
+    : BaseDialog(DialogType::CrossBattleStartTroopChooseCityDialog,
+                 "KarthaneUI/game_cross_battle_start_troop_choose_city_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CrossBattleStartTroopChooseCityDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     list_ = child<ListView>("img_back/lsit_city");
 }

@@ -10,7 +10,7 @@
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
 #include "ui/SoldierChoiceItem.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "util/StringUtil.h"
 
 class DynamicVListView;
@@ -96,7 +96,7 @@ private:
 
 /// Sends a new troop from one of the player's cities to the cross-server battle, a hero first and then its soldiers,
 /// or adds soldiers to a troop that is there.
-class CrossBattleStartTroopDialog : public SlideDialog {
+class CrossBattleStartTroopDialog : public BaseDialog {
 public:
     CrossBattleStartTroopDialog();
 
@@ -153,7 +153,7 @@ private:
 };
 
 /// The player's cities, to send the troop from another.
-class CrossBattleStartTroopChooseCityDialog : public SlideDialog {
+class CrossBattleStartTroopChooseCityDialog : public BaseDialog {
 public:
     CrossBattleStartTroopChooseCityDialog();
 

@@ -37,7 +37,8 @@ void share(int tileId) {
 // ---- A wild tile
 
 CrossBattleWildInfoDialog::CrossBattleWildInfoDialog()
-    : PopupDialog(DialogType::CrossBattleWildInfoDialog, "KarthaneUI/game_cross_battle_wild_info_dialog.json") {}
+    : BaseDialog(DialogType::CrossBattleWildInfoDialog, "KarthaneUI/game_cross_battle_wild_info_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void CrossBattleWildInfoDialog::bind() {
     closeOn("img_back/btn_close");
@@ -55,7 +56,8 @@ void CrossBattleWildInfoDialog::prepareShow(const MemCrossGridInfo& grid) {
 // ---- A camp
 
 CrossBattleCampInfoDialog::CrossBattleCampInfoDialog()
-    : PopupDialog(DialogType::CrossBattleCampInfoDialog, "KarthaneUI/game_cross_battle_camp_info_dialog.json") {}
+    : BaseDialog(DialogType::CrossBattleCampInfoDialog, "KarthaneUI/game_cross_battle_camp_info_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void CrossBattleCampInfoDialog::bind() {
     closeOn("img_back/btn_close");
@@ -127,11 +129,10 @@ void StrongPointTroopItem::tellTroop() {
 // ---- A strong point
 
 CrossBattleStrongPointInfoDialog::CrossBattleStrongPointInfoDialog()
-    : SlideDialog(DialogType::CrossBattleStrongPointInfoDialog, "KarthaneUI/game_cross_battle_strong_info_dialog.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::CrossBattleStrongPointInfoDialog, "KarthaneUI/game_cross_battle_strong_info_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void CrossBattleStrongPointInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     auto* back = CommonDialogBack::createWithImgAndHeight(kCommonBack, kStrongPointBackHeight);
     if (back) addChild(back, -1);
     auto* title = child<GeneralTitleBar>("pnl_title");

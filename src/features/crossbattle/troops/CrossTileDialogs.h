@@ -5,8 +5,7 @@
 #include "data/records/CrossBattle.h"
 #include "data/records/World.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 namespace engine {
@@ -14,7 +13,7 @@ class ListView;
 }
 
 /// A tile of the cross-server map that holds nothing: its place, a troop moved there, and sharing it.
-class CrossBattleWildInfoDialog : public PopupDialog {
+class CrossBattleWildInfoDialog : public BaseDialog {
 public:
     CrossBattleWildInfoDialog();
 
@@ -28,7 +27,7 @@ private:
 };
 
 /// A player's camp: its place, a troop sent to plunder it, and sharing it.
-class CrossBattleCampInfoDialog : public PopupDialog {
+class CrossBattleCampInfoDialog : public BaseDialog {
 public:
     CrossBattleCampInfoDialog();
 
@@ -64,7 +63,7 @@ private:
 };
 
 /// A strong point: its place, its score, what an attack needs, and its slots one a row.
-class CrossBattleStrongPointInfoDialog : public SlideDialog {
+class CrossBattleStrongPointInfoDialog : public BaseDialog {
 public:
     CrossBattleStrongPointInfoDialog();
 

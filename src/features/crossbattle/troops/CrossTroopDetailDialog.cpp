@@ -43,10 +43,10 @@ void CrossBattleTroopDetailArmyItem::prepareShow(int soldierType, int count) {
 // ---- The dialog
 
 CrossBattleTroopDetailDialog::CrossBattleTroopDetailDialog()
-    : SlideDialog(DialogType::CrossBattleTroopDetailDialog, "KarthaneUI/cross_battle_troop_detail_dialog.json") {}
+    : BaseDialog(DialogType::CrossBattleTroopDetailDialog, "KarthaneUI/cross_battle_troop_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void CrossBattleTroopDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     for (const char* path : {"lbl_title", "pnl_hero/lbl_name", "pnl_hero/lbl_loyal", "pnl_hero/lbl_affiar",
                              "pnl_hero/lbl_bravery", "pnl_hero/lbl_wisdom", "pnl_hero/lbl_leadership", "lbl_from",
@@ -133,7 +133,7 @@ void CrossBattleTroopDetailDialog::setProgressBarPercent(int percent) {
 }
 
 void CrossBattleTroopDetailDialog::update(float dt) {
-    SlideDialog::update(dt);
+    BaseDialog::update(dt);
     const MemCrossBattleTroopInfo* troop = CrossBattleMyTroopManager::getInstance().getTroopInfoMyTroopId(troopId_);
     if (!troop) return;
     setProgressBarPercent(

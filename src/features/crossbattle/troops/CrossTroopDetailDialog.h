@@ -4,7 +4,7 @@
 
 #include "data/records/CrossBattle.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 namespace engine {
@@ -21,7 +21,7 @@ public:
 
 /// One of the player's cross-server troops: its hero, its twelve soldier kinds and the progress of its leg, with its
 /// call-back and more soldiers; opened without a troop, it stations a new one.
-class CrossBattleTroopDetailDialog : public SlideDialog {
+class CrossBattleTroopDetailDialog : public BaseDialog {
 public:
     CrossBattleTroopDetailDialog();
 

@@ -186,10 +186,10 @@ void CrossServerStartTroopItemPanel::prepareShow(const MemCrossBattleMyTroopInfo
 // ---- The picker
 
 CrossServerStartTroopDialog::CrossServerStartTroopDialog()
-    : SlideDialog(DialogType::CrossServerStartTroopDialog, "KarthaneUI/cross_battle_start_troop_dialog.json") {}
+    : BaseDialog(DialogType::CrossServerStartTroopDialog, "KarthaneUI/cross_battle_start_troop_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void CrossServerStartTroopDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kBlackBack, kPickerBackHeight)) addChild(back, -1);
     closeOn("img_title_back/btn_back");
     content_ = child<ScrollView>("pnl_content");
@@ -283,11 +283,10 @@ void CallBackCrossServerTroopItemPanel::prepareShow(const MemCrossBattleCallBack
 // ---- The recall
 
 CallBackCrossServerTroopDialog::CallBackCrossServerTroopDialog()
-    : SlideDialog(DialogType::CallBackCrossServerTroopDialog,
-                  "KarthaneUI/cross_battle_call_back_troop_main_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::CallBackCrossServerTroopDialog, "KarthaneUI/cross_battle_call_back_troop_main_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void CallBackCrossServerTroopDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kBlackBack, kRecallBackHeight)) {
         back->setPositionY(size().height - kRecallBackHeight);
         addChild(back, -1);

@@ -8,7 +8,7 @@
 #include "data/records/CrossBattle.h"
 #include "data/records/World.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 namespace engine {
@@ -77,7 +77,7 @@ private:
 };
 
 /// The player's troops, at most two, each with a button that sends it on the order of the tile dialog it came from.
-class CrossServerStartTroopDialog : public SlideDialog {
+class CrossServerStartTroopDialog : public BaseDialog {
 public:
     using Target = std::variant<MemCrossGridInfo, MemPvpCampInfo, MemCrossBattleStrongPointTroopInfo>;
 
@@ -122,7 +122,7 @@ private:
 
 /// The player's troops still on the cross-server map, at most two, each of which can be called home to the current
 /// city.
-class CallBackCrossServerTroopDialog : public SlideDialog {
+class CallBackCrossServerTroopDialog : public BaseDialog {
 public:
     CallBackCrossServerTroopDialog();
 

@@ -50,7 +50,8 @@ bool artifact::summons(int gid) {
 }
 
 ArtifactDetailDialog::ArtifactDetailDialog()
-    : PopupDialog(DialogType::ArtifactDetailDialog, "KarthaneUI/artifact_war_artifact_detail_dialog.json") {}
+    : BaseDialog(DialogType::ArtifactDetailDialog, "KarthaneUI/artifact_war_artifact_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void ArtifactDetailDialog::bind() {
     child<ImageView>("img_icon");

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/records/Goods.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// One artifact, fetched afresh: what it is, and for the player's own its lock cycle with the ways to open or discard
 /// it.
-class ArtifactDetailDialog : public PopupDialog {
+class ArtifactDetailDialog : public BaseDialog {
 public:
     ArtifactDetailDialog();
 

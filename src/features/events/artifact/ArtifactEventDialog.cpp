@@ -198,7 +198,7 @@ void ArtifactEventDialogFusePanel::prepareShow(std::vector<MemArtifactMerge> rec
 // ---- The dialog
 
 ArtifactEventDialog::ArtifactEventDialog()
-    : PopupDialog(DialogType::ArtifactEventDialog, "KarthaneUI/artifact_war_dialog.json") {}
+    : BaseDialog(DialogType::ArtifactEventDialog, "KarthaneUI/artifact_war_dialog.json", DialogMotion::popUp()) {}
 
 void ArtifactEventDialog::bind() {
     child("pnl_content");

@@ -7,7 +7,7 @@
 #include "data/records/Exchange.h"
 #include "data/records/Goods.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class GoodsFace;
@@ -89,7 +89,7 @@ private:
     DynamicAnimateVListView* list_ = nullptr;
 };
 
-class ArtifactEventDialog : public PopupDialog {
+class ArtifactEventDialog : public BaseDialog {
 public:
     ArtifactEventDialog();
 

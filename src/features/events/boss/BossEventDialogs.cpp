@@ -83,7 +83,7 @@ void boss_event::goToBoss(const MemBoss& boss) {
 // ---- The entry
 
 BossEventDialog::BossEventDialog()
-    : PopupDialog(DialogType::BossEventDialog, "KarthaneUI/boss_event_ui_entry_dialog.json") {}
+    : BaseDialog(DialogType::BossEventDialog, "KarthaneUI/boss_event_ui_entry_dialog.json", DialogMotion::popUp()) {}
 
 void BossEventDialog::bind() {
     for (const char* path : {kRunning, kWaitForStart, kStatus, "img_event_des_back/lbl_description"}) child(path);
@@ -179,7 +179,8 @@ void BossSmallDetailItem::showTimeLeft() {
 }
 
 BossProgressDetailDialog::BossProgressDetailDialog()
-    : PopupDialog(DialogType::BossProgressDetailDialog, "KarthaneUI/boss_event_ui_progress_detail_dialog.json") {}
+    : BaseDialog(DialogType::BossProgressDetailDialog, "KarthaneUI/boss_event_ui_progress_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BossProgressDetailDialog::bind() {
     for (const char* path : {"img_boss_detail_back/lbl_boss_name", "img_boss_detail_back/lbl_boss_state",

@@ -8,9 +8,9 @@
 
 #include "data/records/World.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
-class BossEventDialog : public PopupDialog {
+class BossEventDialog : public BaseDialog {
 public:
     BossEventDialog();
 
@@ -44,7 +44,7 @@ private:
 };
 
 /// The bosses of the current wave: the big one on top and a row for each small one.
-class BossProgressDetailDialog : public PopupDialog {
+class BossProgressDetailDialog : public BaseDialog {
 public:
     BossProgressDetailDialog();
 

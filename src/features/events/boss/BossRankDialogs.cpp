@@ -74,7 +74,8 @@ void BossEventRankItem::prepareShow(const MemUserRank& rank, RankItemType type) 
 // ---- The final blows
 
 BossFinalBlowRankDialog::BossFinalBlowRankDialog()
-    : PopupDialog(DialogType::BossFinalBlowRankDialog, "KarthaneUI/boss_event_ui_final_blow_rank_dialog.json") {}
+    : BaseDialog(DialogType::BossFinalBlowRankDialog, "KarthaneUI/boss_event_ui_final_blow_rank_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BossFinalBlowRankDialog::bind() {
     child<ScrollView>("pnl_rank");
@@ -119,7 +120,8 @@ void BossFinalBlowRankDialog::refresh() {
 // ---- The round's damage and the event's detail
 
 BossDetailRankDialog::BossDetailRankDialog()
-    : PopupDialog(DialogType::BossDetailRankDialog, "KarthaneUI/boss_event_ui_detail_rank_dialog.json") {}
+    : BaseDialog(DialogType::BossDetailRankDialog, "KarthaneUI/boss_event_ui_detail_rank_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BossDetailRankDialog::bind() {
     closeOn("button_back");

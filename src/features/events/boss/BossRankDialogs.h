@@ -9,7 +9,7 @@
 #include "data/records/Rank.h"
 #include "features/events/components/RankPages.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 namespace VTProtocol::Boss {
@@ -30,7 +30,7 @@ private:
     MemUserRank rank_;
 };
 
-class BossFinalBlowRankDialog : public PopupDialog {
+class BossFinalBlowRankDialog : public BaseDialog {
 public:
     BossFinalBlowRankDialog();
 
@@ -48,7 +48,7 @@ private:
 
 enum class BossDetailRankDialogPage { None = 0, UserRank = 1, EventDetail = 2 };
 
-class BossDetailRankDialog : public PopupDialog {
+class BossDetailRankDialog : public BaseDialog {
 public:
     static constexpr int kPageSize = RankPages::kPageSize;
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
 /// A dialog that slides up from the bottom with every row of a block that shows only its first few: one recycling
 /// list over the records, each row filled with its record and its index.
 template <class Record, class Row>
-class EventFullListDialog : public SlideDialog {
+class EventFullListDialog : public BaseDialog {
 public:
     void prepareShow(const std::vector<Record>& records) {
         records_ = records;
@@ -18,10 +18,10 @@ public:
     }
 
 protected:
-    EventFullListDialog(DialogKind kind, std::string layout) : SlideDialog(kind, std::move(layout)) {}
+    EventFullListDialog(DialogKind kind, std::string layout)
+        : BaseDialog(kind, std::move(layout), DialogMotion::slide()) {}
 
     void bind() override {
-        setSlideDirection(DialogSlideDirection::Bottom);
         closeOn("img_back/btn_close");
         engine::Widget* area = child("img_back/pnl_list_back");
         // The list of the layout, or one as large as its area.

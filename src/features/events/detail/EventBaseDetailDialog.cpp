@@ -30,10 +30,10 @@ constexpr const char* kTabButtons[] = {"btn_info", "btn_rank"};
 }  // namespace
 
 EventBaseDetailDialog::EventBaseDetailDialog()
-    : SlideDialog(DialogType::EventBaseDetailDialog, "KarthaneUI/game_main_ui_event_detail_dialog.json") {}
+    : BaseDialog(DialogType::EventBaseDetailDialog, "KarthaneUI/game_main_ui_event_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void EventBaseDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     addChild(CommonDialogBack::createWithImgAndHeight("KarthaneUI/common_ui/common_ui_back.jpg", kScreenHeight), -2);
     scrollView_ = child<ScrollView>("scr_back");
     child("lbl_title");
@@ -143,7 +143,7 @@ void EventBaseDetailDialog::layoutComponent() {
 }
 
 void EventBaseDetailDialog::update(float dt) {
-    SlideDialog::update(dt);
+    BaseDialog::update(dt);
     updateVisible();
 }
 

@@ -5,7 +5,7 @@
 
 #include "data/EventUtil.h"
 #include "data/records/Event.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class ScrollView;
@@ -26,7 +26,7 @@ class ScrollView;
 /// A detail builds its pages in `buildPanel(index)`: one page, or two behind the tab bar that `addTabs` puts above
 /// the scroll area (the information tab 0 and the ranking tab 1). `refresh()` builds the first page anew, whatever
 /// was shown, so that a reply always reaches the screen.
-class EventBaseDetailDialog : public SlideDialog {
+class EventBaseDetailDialog : public BaseDialog {
 public:
     void prepareShow(const MemEventItem& event, EventEntranceType entrance);
 

@@ -31,7 +31,7 @@ Donation::GetDonationOwnerRequest ownerRequest(int typeId, MemDonation::Type kin
 }
 
 /// Use while one is owned, buy otherwise.
-void offerUseOrBuy(SlideDialog& dialog, const char* use, const char* buy, const GoodsOffer& offer) {
+void offerUseOrBuy(BaseDialog& dialog, const char* use, const char* buy, const GoodsOffer& offer) {
     dialog.setUsable(use, offer.isOwned());
     dialog.setUsable(buy, !offer.isOwned());
 }
@@ -41,10 +41,10 @@ void offerUseOrBuy(SlideDialog& dialog, const char* use, const char* buy, const 
 // ---- Confirmation
 
 DonationConfirmDialog::DonationConfirmDialog()
-    : SlideDialog(DialogType::DonationConfirmDialog, "KarthaneUI/donation_ui_confirm_donation_dialog.json") {}
+    : BaseDialog(DialogType::DonationConfirmDialog, "KarthaneUI/donation_ui_confirm_donation_dialog.json",
+                 DialogMotion::slide()) {}
 
 void DonationConfirmDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("btn_close");
     onTap("btn_buy", [this] { donate(); });
     child("pnl_need");
@@ -83,10 +83,10 @@ void DonationConfirmDialog::donate() {
 // ---- Refresh for gold
 
 DonationHighRefreshDialog::DonationHighRefreshDialog()
-    : SlideDialog(DialogType::DonationHighRefreshDialog, "KarthaneUI/donation_ui_high_refresh_dialog.json") {}
+    : BaseDialog(DialogType::DonationHighRefreshDialog, "KarthaneUI/donation_ui_high_refresh_dialog.json",
+                 DialogMotion::slide()) {}
 
 void DonationHighRefreshDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel/btn_close");
     onTap("panel/btn_refresh",
           [] { DonationTaskPanel::sendFor(Donation::RefreshDonationRequest{.refreshType = kAdvancedRefresh}); });
@@ -99,11 +99,11 @@ void DonationHighRefreshDialog::prepareShow(int price) {
 // ---- Refresh for goods
 
 DonationLowRefreshDialog::DonationLowRefreshDialog()
-    : SlideDialog(DialogType::DonationLowRefreshDialog, "KarthaneUI/doantion_ui_refresh_dialog.json"),
+    : BaseDialog(DialogType::DonationLowRefreshDialog, "KarthaneUI/doantion_ui_refresh_dialog.json",
+                 DialogMotion::slide()),
       writ_(GoodsIds::kDonationRefresh, [this](const GoodsOffer& writ) { show(writ); }) {}
 
 void DonationLowRefreshDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel/panel_header/btn_close");
     GoodsUtil::loadGoodsIcon(child<ImageView>("panel/imageview_content_bg/imageview_goods_icon"),
                              GoodsIds::kDonationRefresh, true);
@@ -140,10 +140,10 @@ void DonationLowRefreshDialog::show(const GoodsOffer& writ) {
 // ---- Lacking a jewel
 
 DonationNoJeweDialog::DonationNoJeweDialog()
-    : SlideDialog(DialogType::DonationNoJeweDialog, "KarthaneUI/doantion_ui_no_jewellery_dialog.json") {}
+    : BaseDialog(DialogType::DonationNoJeweDialog, "KarthaneUI/doantion_ui_no_jewellery_dialog.json",
+                 DialogMotion::slide()) {}
 
 void DonationNoJeweDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_back/btn_close");
     onTap("panel_back/panel/btn_use", [this] {
         if (!box_) return;

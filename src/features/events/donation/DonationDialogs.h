@@ -4,10 +4,10 @@
 
 #include "data/records/Exchange.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Asks whether to hand in what a donation asks for, and what the player owns of it.
-class DonationConfirmDialog : public SlideDialog {
+class DonationConfirmDialog : public BaseDialog {
 public:
     DonationConfirmDialog();
 
@@ -27,7 +27,7 @@ private:
 };
 
 /// Deals new donations for gold.
-class DonationHighRefreshDialog : public SlideDialog {
+class DonationHighRefreshDialog : public BaseDialog {
 public:
     DonationHighRefreshDialog();
 
@@ -38,7 +38,7 @@ protected:
 };
 
 /// Deals new donations for the courier's goods, used or bought and used.
-class DonationLowRefreshDialog : public SlideDialog {
+class DonationLowRefreshDialog : public BaseDialog {
 public:
     DonationLowRefreshDialog();
 
@@ -59,7 +59,7 @@ private:
 };
 
 /// Offers the box that holds the jewel a donation lacks.
-class DonationNoJeweDialog : public SlideDialog {
+class DonationNoJeweDialog : public BaseDialog {
 public:
     DonationNoJeweDialog();
 

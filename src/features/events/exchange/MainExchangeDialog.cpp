@@ -368,10 +368,10 @@ void ExchangeCollectInfoPanel::showRewards(const MemCollectEventsInfo* event) {
 // ---- The dialog
 
 MainExchangeDialog::MainExchangeDialog()
-    : SlideDialog(DialogType::MainExchangeDialog, "KarthaneUI/exchange_ui_exchange_dialog.json") {}
+    : BaseDialog(DialogType::MainExchangeDialog, "KarthaneUI/exchange_ui_exchange_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Bottom, kSlideSeconds)) {}
 
 void MainExchangeDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom, kSlideSeconds);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("exchange_ui_txt_dialog_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });

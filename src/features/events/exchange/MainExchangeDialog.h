@@ -9,7 +9,7 @@
 #include "data/records/Exchange.h"
 #include "features/events/exchange/ExchangeRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class ExchangeItemsPanel;
@@ -176,7 +176,7 @@ private:
 };
 
 /// The exchange screen: the running collection, the standing offers, and a locked tab of legends.
-class MainExchangeDialog : public SlideDialog {
+class MainExchangeDialog : public BaseDialog {
 public:
     enum class PanelKind { None = 0, Collect = 1, Exchange = 2 };
 

@@ -70,8 +70,8 @@ std::optional<TargetLook> lookOf(int gid) {
 }  // namespace
 
 EventComponentTreasureExchangeDialog::EventComponentTreasureExchangeDialog()
-    : PopupDialog(DialogType::EventComponentTreasureExchangeDialog,
-                  "KarthaneUI/game_main_ui_oneyear_event_exchange_treasure_map_dialog.json") {}
+    : BaseDialog(DialogType::EventComponentTreasureExchangeDialog,
+                 "KarthaneUI/game_main_ui_oneyear_event_exchange_treasure_map_dialog.json", DialogMotion::popUp()) {}
 
 void EventComponentTreasureExchangeDialog::bind() {
     for (const char* part : {kExchangeCost, kExchangeIcon, kGoldCost, "lbl_score", "lbl_own", "lbl_title",

@@ -6,7 +6,7 @@
 
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
@@ -25,7 +25,7 @@ std::optional<int> tradeCount(int quantity, int each);
 }  // namespace treasureExchange
 
 /// Gets a number of treasure maps or mooncake keys at once, traded for the goods they take or bought with gold.
-class EventComponentTreasureExchangeDialog : public PopupDialog {
+class EventComponentTreasureExchangeDialog : public BaseDialog {
 public:
     EventComponentTreasureExchangeDialog();
 

@@ -20,10 +20,10 @@ constexpr float kFontSize = 22;
 }  // namespace
 
 ExchangeGiftCodeDialog::ExchangeGiftCodeDialog()
-    : SlideDialog(DialogType::ExchangeGiftCodeDialog, "KarthaneUI/game_main_ui_exchange_gift_code_dialog.json") {}
+    : BaseDialog(DialogType::ExchangeGiftCodeDialog, "KarthaneUI/game_main_ui_exchange_gift_code_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left, kSlideSeconds)) {}
 
 void ExchangeGiftCodeDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left, kSlideSeconds);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("exchange_gift_code_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });

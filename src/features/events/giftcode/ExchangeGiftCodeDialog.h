@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Takes a gift code handed out outside the game and sends it; the server's own messages bring what it gives.
-class ExchangeGiftCodeDialog : public SlideDialog {
+class ExchangeGiftCodeDialog : public BaseDialog {
 public:
     static constexpr int kMaxCharacters = 30;
 

@@ -51,7 +51,8 @@ void InviteRewardItem::prepareShow(const MemInviteReward& reward) {
 // ---- The rules
 
 InviteIntroductionDialog::InviteIntroductionDialog()
-    : PopupDialog(DialogType::InviteIntroductionDialog, "KarthaneUI/game_main_ui_invite_introduction_dialog.json") {}
+    : BaseDialog(DialogType::InviteIntroductionDialog, "KarthaneUI/game_main_ui_invite_introduction_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void InviteIntroductionDialog::bind() {
     closeOn("btn_close");
@@ -61,10 +62,10 @@ void InviteIntroductionDialog::bind() {
 // ---- The invitations
 
 InviteFriendDialog::InviteFriendDialog()
-    : SlideDialog(DialogType::InviteFriendDialog, "KarthaneUI/game_main_ui_invite_dialog_domestic.json") {}
+    : BaseDialog(DialogType::InviteFriendDialog, "KarthaneUI/game_main_ui_invite_dialog_domestic.json",
+                 DialogMotion::slide(DialogSlideDirection::Left, kSlideSeconds)) {}
 
 void InviteFriendDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left, kSlideSeconds);
     auto* title = require<GeneralTitleBar>();
     title->setText(tr("setting_header_invitation"));
     title->setPosition({0, kTitleY});

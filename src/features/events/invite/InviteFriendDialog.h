@@ -5,8 +5,7 @@
 #include "data/records/User.h"
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Button;
@@ -22,7 +21,7 @@ public:
 };
 
 /// The rules of the invitation, in a few words.
-class InviteIntroductionDialog : public PopupDialog {
+class InviteIntroductionDialog : public BaseDialog {
 public:
     InviteIntroductionDialog();
 
@@ -32,7 +31,7 @@ protected:
 
 /// Friends invited with the player's own code: the code to hand out (from the government's fifth level), the code of
 /// the friend who invited the player (entered once), the friends who came, and the gold that they bring each day.
-class InviteFriendDialog : public SlideDialog {
+class InviteFriendDialog : public BaseDialog {
 public:
     InviteFriendDialog();
 

@@ -127,10 +127,10 @@ void EventItem::openDetail() {
 
 // ---- The list
 
-EventListDialog::EventListDialog(Look look) : SlideDialog(look.kind, look.layout), look_(std::move(look)) {}
+EventListDialog::EventListDialog(Look look)
+    : BaseDialog(look.kind, look.layout, DialogMotion::slide(DialogSlideDirection::Left)), look_(std::move(look)) {}
 
 void EventListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     addChild(CommonDialogBack::createWithImgAndHeight(look_.back, kScreenHeight), -2);
     for (const bool mirrored : {false, true}) {
         auto* side = CommonDialogBack::createWithImgAndSize("KarthaneUI/event_ui/event_ui_dialog_side.png",
@@ -187,7 +187,7 @@ std::vector<EventItem*> EventListDialog::rows() const {
 }
 
 void EventListDialog::update(float dt) {
-    SlideDialog::update(dt);
+    BaseDialog::update(dt);
     lightTimer_ += dt;
     if (lightTimer_ >= kSweepStep) {
         ++lightIndex_;

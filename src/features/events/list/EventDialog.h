@@ -6,7 +6,7 @@
 #include "data/EventUtil.h"
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Label;
@@ -46,7 +46,7 @@ private:
 
 /// A list of events with the count of those running: the running ones first, then those to come, then those over.
 /// It slides in from the left, and sweeps a light down its rows. The event centre and the festival's list are two.
-class EventListDialog : public SlideDialog {
+class EventListDialog : public BaseDialog {
 public:
     void prepareShow() {}
 

@@ -156,13 +156,12 @@ int LotterySpinPossibleRewardItem::light() const {
 // ---- The wheel
 
 LotterySpinDialog::LotterySpinDialog()
-    : SlideDialog(DialogType::LotterySpinDialog,
-                  special() ? "KarthaneUI/game_main_ui_special_lottery_dialog.json"
-                            : "KarthaneUI/game_main_ui_lottery_dialog.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::LotterySpinDialog,
+                 special() ? "KarthaneUI/game_main_ui_special_lottery_dialog.json"
+                           : "KarthaneUI/game_main_ui_lottery_dialog.json",
+                 DialogMotion::slide(), {.needsMask = false}) {}
 
 void LotterySpinDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     chipGoods_ = chipGoods();
     title_ = require<GeneralTitleBar>();
     title_->setText(tr("lottery_txt_title"));

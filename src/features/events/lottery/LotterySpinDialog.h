@@ -9,7 +9,7 @@
 #include "features/events/lottery/LotteryRules.h"
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/effects/LightSweep.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ private:
 /// The lottery wheel: a ring of sixteen prizes around the spin button. The first spin of a period is free, the others
 /// cost chips. The server draws the prize; a light runs the ring, slows down and stops on it, and the ring is filled
 /// again for the next spin.
-class LotterySpinDialog : public SlideDialog {
+class LotterySpinDialog : public BaseDialog {
 public:
     enum class Mode { Idle = 0, Spinning = 1, Prize = 2 };
 

@@ -91,10 +91,10 @@ void EventLogItem::refreshView() {
 // ---- The schedule
 
 EventLogDialog::EventLogDialog()
-    : SlideDialog(DialogType::EventLogDialog, "KarthaneUI/game_maun_ui_event_log_dialog.json") {}
+    : BaseDialog(DialogType::EventLogDialog, "KarthaneUI/game_maun_ui_event_log_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right, kSlideSeconds)) {}
 
 void EventLogDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right, kSlideSeconds);
     list_ = child<ListView>("img_back/list_back");
     closeOn("img_back/btn_close");
 }

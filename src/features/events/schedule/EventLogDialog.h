@@ -8,7 +8,7 @@
 
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class ListView;
@@ -33,7 +33,7 @@ private:
     std::vector<EventLogEventTitle*> titles_;
 };
 
-class EventLogDialog : public SlideDialog {
+class EventLogDialog : public BaseDialog {
 public:
     EventLogDialog();
 

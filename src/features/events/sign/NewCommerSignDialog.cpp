@@ -116,7 +116,8 @@ void NewCommerSignItem::setCollected(bool collected) {
 // ---- The dialog
 
 NewCommerSignDialog::NewCommerSignDialog()
-    : PopupDialog(DialogType::NewCommerSignDialog, "KarthaneUI/game_main_ui_newcommer_sign_dialog.json") {}
+    : BaseDialog(DialogType::NewCommerSignDialog, "KarthaneUI/game_main_ui_newcommer_sign_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NewCommerSignDialog::bind() {
     closeOn("img_back/btn_close");

@@ -9,7 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "protocol/Sign.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EventComoinentGiftRewardItemBig;
 class SpineButton;
@@ -58,7 +58,7 @@ private:
 };
 
 /// The newcomer's seven days: six cards, the seventh day's hero, and the button to collect today's reward.
-class NewCommerSignDialog : public PopupDialog {
+class NewCommerSignDialog : public BaseDialog {
 public:
     NewCommerSignDialog();
 

@@ -39,10 +39,10 @@ float online::stripWidth(int cells) {
 }
 
 OnlineRewardDialog::OnlineRewardDialog()
-    : SlideDialog(DialogType::OnlineRewardDialog, "KarthaneUI/game_online_reward_dlg.json") {}
+    : BaseDialog(DialogType::OnlineRewardDialog, "KarthaneUI/game_online_reward_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void OnlineRewardDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     collect_ = child<Button>("img_back/pnl_gift/btn_getgift");
     items_ = child<ScrollView>("img_back/pnl_item");

@@ -6,7 +6,7 @@
 
 #include "data/records/Sign.h"
 #include "protocol/Event.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/effects/LightSweep.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ float stripWidth(int cells);
 }  // namespace online
 
 /// The boxes that open for time spent online: the wait for the next, its rewards, and the button to collect them.
-class OnlineRewardDialog : public SlideDialog {
+class OnlineRewardDialog : public BaseDialog {
 public:
     OnlineRewardDialog();
 

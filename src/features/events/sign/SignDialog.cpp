@@ -132,10 +132,11 @@ void RewardItem::showCount(int count) {
 
 // ---- The dialog
 
-SignDialog::SignDialog() : SlideDialog(DialogType::SignDialog, "KarthaneUI/game_main_ui_sign_dialog.json") {}
+SignDialog::SignDialog()
+    : BaseDialog(DialogType::SignDialog, "KarthaneUI/game_main_ui_sign_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void SignDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     signButton_ = child<Button>("img_back/img_bottom/btn_sign");
     getButton_ = child<Button>("img_back/img_bottom/img_signgift_list/btn_get");

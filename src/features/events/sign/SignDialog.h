@@ -10,7 +10,7 @@
 #include "features/events/sign/SignRules.h"
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/effects/LightSweep.h"
 
 namespace engine {
@@ -60,7 +60,7 @@ private:
 };
 
 /// The daily sign-in: a calendar of the cycle's 25 days, and the stage rewards due at counts of days signed.
-class SignDialog : public SlideDialog {
+class SignDialog : public BaseDialog {
 public:
     SignDialog();
 

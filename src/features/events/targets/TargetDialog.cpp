@@ -84,10 +84,11 @@ void TargetItem::fold(bool unfolded) {
 
 // ---- The dialog
 
-TargetDialog::TargetDialog() : SlideDialog(DialogType::TargetDialog, "KarthaneUI/game_main_ui_target_dialog.json") {}
+TargetDialog::TargetDialog()
+    : BaseDialog(DialogType::TargetDialog, "KarthaneUI/game_main_ui_target_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left, kSlideSeconds)) {}
 
 void TargetDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left, kSlideSeconds);
     closeOn("img_back/btn_close");
     child<Label>("img_back/img_box_back/lbl_reward");
     child(kBox)->setBright(false);

@@ -6,7 +6,7 @@
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class TargetDialog;
@@ -37,7 +37,7 @@ private:
 };
 
 /// The growth goals of the current group and their common box, which opens once every goal is reached.
-class TargetDialog : public SlideDialog {
+class TargetDialog : public BaseDialog {
 public:
     TargetDialog();
 

@@ -40,10 +40,10 @@ void TaskNeedItem::prepareShow(const MemTaskDetailGoalInfo& goal) {
 // ---- The detail
 
 TaskDetailDialog::TaskDetailDialog()
-    : SlideDialog(DialogType::TaskDetailDialog, "KarthaneUI/task_dialog_task_detail_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::TaskDetailDialog, "KarthaneUI/task_dialog_task_detail_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void TaskDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     setPositionY(kAboveBottomBar);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("task_detail_txt_title"));
@@ -156,10 +156,10 @@ void TaskRewardWorningItem::prepareShow(int kind, int id, int count) {
 }
 
 TaskRewardWorningDialog::TaskRewardWorningDialog()
-    : SlideDialog(DialogType::TaskRewardWorningDialog, "KarthaneUI/task_dialog_task_detail_dlg_confirm_dlg.json") {}
+    : BaseDialog(DialogType::TaskRewardWorningDialog, "KarthaneUI/task_dialog_task_detail_dlg_confirm_dlg.json",
+                 DialogMotion::slide()) {}
 
 void TaskRewardWorningDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_reward", [this] { collect(); });
     items_ = child("img_back/img_take_back/pnl_centre");

@@ -4,7 +4,7 @@
 
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class TaskFace;
 namespace engine {
@@ -23,7 +23,7 @@ public:
 };
 
 /// One task in full: what it is about, its goals, its rewards and the button that collects them.
-class TaskDetailDialog : public SlideDialog {
+class TaskDetailDialog : public BaseDialog {
 public:
     TaskDetailDialog();
 
@@ -61,7 +61,7 @@ public:
 };
 
 /// Before a reward that takes goods or resources away: what goes, and a second press to collect.
-class TaskRewardWorningDialog : public SlideDialog {
+class TaskRewardWorningDialog : public BaseDialog {
 public:
     TaskRewardWorningDialog();
     void prepareShow(const MemTaskDetail& detail);

@@ -146,10 +146,10 @@ void TaskMajorLinePanel::onReward(const Json::Value& reply, const std::vector<Me
 
 // ---- The dialog
 
-TaskDialog::TaskDialog() : SlideDialog(DialogType::TaskDialog, "KarthaneUI/task_dialog.json", {.needsMask = false}) {}
+TaskDialog::TaskDialog()
+    : BaseDialog(DialogType::TaskDialog, "KarthaneUI/task_dialog.json", DialogMotion::slide(), {.needsMask = false}) {}
 
 void TaskDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("task_txt_title"));
@@ -211,6 +211,6 @@ void TaskDialog::onHideWillBegin() {
 }
 
 void TaskDialog::onExit() {
-    SlideDialog::onExit();
+    BaseDialog::onExit();
     guideSignal("close_task_dialog");
 }

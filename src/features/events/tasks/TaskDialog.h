@@ -6,7 +6,7 @@
 #include "data/records/Task.h"
 #include "features/events/tasks/TaskRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class RecommendTaskGroup;
 class TabGroup;
@@ -51,7 +51,7 @@ private:
 };
 
 /// The task dialog above the bottom bar: the main tasks, and the donations' tab with its badge.
-class TaskDialog : public SlideDialog {
+class TaskDialog : public BaseDialog {
 public:
     TaskDialog();
 

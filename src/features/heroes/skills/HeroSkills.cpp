@@ -163,7 +163,7 @@ void HeroSkillItem::onBookTapped() {
 
 HeroPutOnSkillDialog::HeroPutOnSkillDialog()
     : BaseDialog(DialogType::HeroPutOnSkillDialog, "KarthaneUI/city_recruithall_skill_equip_dialog.json",
-                 {.needsMask = false}) {}
+                 DialogMotion::none(), {.needsMask = false}) {}
 
 void HeroPutOnSkillDialog::bind() {
     list_ = child<ListView>("pnl_content/img_back/list_book");
@@ -233,7 +233,8 @@ void HeroPutOnSkillDialog::onExit() {
 // ---- A skill's card
 
 HeroSkillInfoDialog::HeroSkillInfoDialog()
-    : PopupDialog(DialogType::HeroSkillInfoDialog, "KarthaneUI/city_recruithall_skill_detail_dialog.json") {}
+    : BaseDialog(DialogType::HeroSkillInfoDialog, "KarthaneUI/city_recruithall_skill_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void HeroSkillInfoDialog::bind() {
     icon_ = require<HeroSkillIcon>();
@@ -271,7 +272,8 @@ void HeroSkillLevelInfoItem::prepareShow(const MemTalentLevelInfo& level) {
 }
 
 HeroSkillLevelInfoDialog::HeroSkillLevelInfoDialog()
-    : PopupDialog(DialogType::HeroSkillLevelInfoDialog, "KarthaneUI/city_recruithall_skill_level_detail_dialog.json") {}
+    : BaseDialog(DialogType::HeroSkillLevelInfoDialog, "KarthaneUI/city_recruithall_skill_level_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void HeroSkillLevelInfoDialog::bind() {
     list_ = child<ListView>("img_back/list_detail");

@@ -9,7 +9,6 @@
 #include "engine/widgets/ListView.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/dialog/PopupDialog.h"
 
 class HeroBookIcon;
 
@@ -109,7 +108,7 @@ private:
 };
 
 /// A skill's card: what it is, how it comes into play and what its current or next level does.
-class HeroSkillInfoDialog : public PopupDialog {
+class HeroSkillInfoDialog : public BaseDialog {
 public:
     HeroSkillInfoDialog();
 
@@ -134,7 +133,7 @@ public:
 };
 
 /// Every level of a skill and what it does.
-class HeroSkillLevelInfoDialog : public PopupDialog {
+class HeroSkillLevelInfoDialog : public BaseDialog {
 public:
     HeroSkillLevelInfoDialog();
 

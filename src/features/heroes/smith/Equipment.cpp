@@ -236,10 +236,10 @@ void BlackSmithMyEquipPanel::open(const BlackSmithMyEquipItem& cell) {
 // ---- Tips
 
 BlackSmithTipsDialog::BlackSmithTipsDialog()
-    : SlideDialog(DialogType::BlackSmithTipsDialog, "KarthaneUI/blacksmith_equip_tips_dialog.json") {}
+    : BaseDialog(DialogType::BlackSmithTipsDialog, "KarthaneUI/blacksmith_equip_tips_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void BlackSmithTipsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
 }
 
@@ -254,10 +254,10 @@ std::vector<MemEquipmentSuitInfoItem> suitMembers(const MemUserArmorInfo& piece,
 }
 
 EquipmentDetailDialog::EquipmentDetailDialog()
-    : SlideDialog(DialogType::EquipmentDetailDialog, "KarthaneUI/blacksmith_equip_detail_dialog.json") {}
+    : BaseDialog(DialogType::EquipmentDetailDialog, "KarthaneUI/blacksmith_equip_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void EquipmentDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     icon_ = require<BlackSmithMyEquipItem>();
     Widget* place = child("pnl_normal/pnl_icon");
     place->addChild(icon_);
@@ -430,10 +430,10 @@ void RecruithallArmorItemPanel::openDetail() const {
 }
 
 RecruithallArmorDialog::RecruithallArmorDialog()
-    : SlideDialog(DialogType::RecruithallArmorDialog, "KarthaneUI/recruithall_armor_dialog.json") {}
+    : BaseDialog(DialogType::RecruithallArmorDialog, "KarthaneUI/recruithall_armor_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void RecruithallArmorDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     auto* bar = child<GeneralTitleBar>("pnl_title");
     bar->setText(tr("recruithall_hero_armor_item_equip"));
     bar->getButtonBack()->setTapListener([this] { hideDialog(); });

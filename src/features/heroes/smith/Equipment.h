@@ -13,7 +13,7 @@
 #include "features/heroes/smith/RowGrowth.h"
 #include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
 #include "ui/widgets/lists/CellGrid.h"
 
@@ -88,7 +88,7 @@ private:
 };
 
 /// How forging works, on a page of its own.
-class BlackSmithTipsDialog : public SlideDialog {
+class BlackSmithTipsDialog : public BaseDialog {
 public:
     BlackSmithTipsDialog();
     void prepareShow() {}
@@ -99,7 +99,7 @@ protected:
 
 /// One piece: its name in its colour, its attributes, its suit and the suit's effects, and as the caller asks the
 /// ways to share it, take it off its hero or break it down into material.
-class EquipmentDetailDialog : public SlideDialog {
+class EquipmentDetailDialog : public BaseDialog {
 public:
     using TakeOff = std::function<void(const MemUserArmorInfo&)>;
 
@@ -156,7 +156,7 @@ private:
 };
 
 /// The pieces that can go into one slot of a hero, each with a button to put it on.
-class RecruithallArmorDialog : public SlideDialog {
+class RecruithallArmorDialog : public BaseDialog {
 public:
     RecruithallArmorDialog();
 

@@ -351,10 +351,10 @@ void ForgeRows::fill(ListView& list) const {
 // ---- A part's forges
 
 EquipmentSynthListDialog::EquipmentSynthListDialog()
-    : SlideDialog(DialogType::EquipmentSynthListDialog, "KarthaneUI/blacksmith_equip_synth_list_dialog.json") {}
+    : BaseDialog(DialogType::EquipmentSynthListDialog, "KarthaneUI/blacksmith_equip_synth_list_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void EquipmentSynthListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     auto* bar = child<GeneralTitleBar>("pnl_title");
     bar->setText(tr("equipment_suit_list_dialog_title"));
     bar->getButtonBack()->setTapListener([this] { hideDialog(); });
@@ -399,7 +399,8 @@ void EquipmentSynthListDialog::refreshItemsNeedPreSelect() {
 
 ChooseCraftStuffDialog::ChooseCraftStuffDialog()
     : BaseDialog(DialogType::ChooseCraftStuffDialog,
-                 "KarthaneUI/blacksmith_equip_synth_list_item_choose_stuff_panel.json", {.needsMask = false}) {}
+                 "KarthaneUI/blacksmith_equip_synth_list_item_choose_stuff_panel.json", DialogMotion::none(),
+                 {.needsMask = false}) {}
 
 void ChooseCraftStuffDialog::bind() {
     closeOn("pnl_back");

@@ -12,7 +12,6 @@
 #include "features/heroes/smith/RowGrowth.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
 
 /// One material slot of a forge: the material chosen, or what the slot needs while none is.
@@ -108,7 +107,7 @@ private:
 };
 
 /// Every design of one part that can be forged.
-class EquipmentSynthListDialog : public SlideDialog {
+class EquipmentSynthListDialog : public BaseDialog {
 public:
     EquipmentSynthListDialog();
 

@@ -177,7 +177,8 @@ void BlackSmithStuffPanel::update(float) {
 // ---- A material's card
 
 BlackSmithStuffDetailDialog::BlackSmithStuffDetailDialog()
-    : PopupDialog(DialogType::BlackSmithStuffDetailDialog, "KarthaneUI/blacksmith_stuff_detail_dialog.json") {}
+    : BaseDialog(DialogType::BlackSmithStuffDetailDialog, "KarthaneUI/blacksmith_stuff_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BlackSmithStuffDetailDialog::bind() {
     cell_ = require<BlackSmithStuffItemPanel>();
@@ -224,10 +225,10 @@ void BlackSmithSynthItemPanel::showFinalAction() {
 }
 
 BlackSmithSynthStuffDialog::BlackSmithSynthStuffDialog()
-    : SlideDialog(DialogType::BlackSmithSynthStuffDialog, "KarthaneUI/blacksmith_synth_stuff_dialog.json") {}
+    : BaseDialog(DialogType::BlackSmithSynthStuffDialog, "KarthaneUI/blacksmith_synth_stuff_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void BlackSmithSynthStuffDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_title_back/btn_close");
     onTap("img_title_back/btn_get_stuff", [] { openShop({}); });
     onTap("btn_combine", [this] { combine(); });
@@ -260,7 +261,7 @@ void BlackSmithSynthStuffDialog::bind() {
 
 void BlackSmithSynthStuffDialog::onExit() {
     trigger<LogicTriggerEvent::StuffSynthesisClosed>();
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }
 
 void BlackSmithSynthStuffDialog::prepareShow(const MemStuff& target, const std::vector<MemStuff>& materials) {
@@ -369,10 +370,10 @@ void BuyArmorStuffItem::prepareShow(const MemGood& goods, const MemShopInfo* off
 }
 
 BuyArmorStuffDialog::BuyArmorStuffDialog()
-    : SlideDialog(DialogType::BuyArmorStuffDialog, "KarthaneUI/blacksmith_buy_armor_stuff_dialog.json") {}
+    : BaseDialog(DialogType::BuyArmorStuffDialog, "KarthaneUI/blacksmith_buy_armor_stuff_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void BuyArmorStuffDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     list_ = require<ListView>();
     Widget* area = child("panel_listview_goods");
     list_->setContentSize(area->size());

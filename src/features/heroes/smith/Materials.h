@@ -9,8 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/CellGrid.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
@@ -74,7 +73,7 @@ private:
 };
 
 /// A material's card: what it is, how many the player has, and the way to combine it.
-class BlackSmithStuffDetailDialog : public PopupDialog {
+class BlackSmithStuffDetailDialog : public BaseDialog {
 public:
     BlackSmithStuffDetailDialog();
 
@@ -110,7 +109,7 @@ protected:
 
 /// Combines four of a material's colour into one of the next: the counts of each colour, the result with its four
 /// sources, and the choice of another colour to make.
-class BlackSmithSynthStuffDialog : public SlideDialog {
+class BlackSmithSynthStuffDialog : public BaseDialog {
 public:
     static constexpr int kColors = 5;
 
@@ -157,7 +156,7 @@ public:
 };
 
 /// The goods that give materials: those owned to use, the others to buy.
-class BuyArmorStuffDialog : public SlideDialog {
+class BuyArmorStuffDialog : public BaseDialog {
 public:
     BuyArmorStuffDialog();
 

@@ -85,10 +85,10 @@ void EquipmentSuitListItem::prepareShow(const MemEquipmentSuitItemInfo& suit) {
 }
 
 EquipmentSuitListDialog::EquipmentSuitListDialog()
-    : SlideDialog(DialogType::EquipmentSuitListDialog, "KarthaneUI/blacksmith_equip_suit_list_dialog.json") {}
+    : BaseDialog(DialogType::EquipmentSuitListDialog, "KarthaneUI/blacksmith_equip_suit_list_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void EquipmentSuitListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     titleOf(*this, tr("equipment_suit_list_dialog_title"), [this] { hideDialog(); });
     list_ = child<ListView>("pnl_list_back/list");
 }
@@ -111,10 +111,10 @@ void EquipmentSuitListDialog::onShowDidEnd() {
 // ---- A suit's detail
 
 EquipmentSuitDetailDialog::EquipmentSuitDetailDialog()
-    : SlideDialog(DialogType::EquipmentSuitDetailDialog, "KarthaneUI/blacksmith_equip_synth_suit_detail_dialog.json") {}
+    : BaseDialog(DialogType::EquipmentSuitDetailDialog, "KarthaneUI/blacksmith_equip_synth_suit_detail_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void EquipmentSuitDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     titleOf(*this, "", [this] { hideDialog(); });
     list_ = child<ListView>("pnl_equip_list/list");
     onTap("btn_info", [] { openDialog<BlackSmithTipsDialog>(); });
@@ -199,10 +199,10 @@ void BlackSmithSuitInfoBuf::prepareShow(int colour, const std::vector<MemSuitEff
 }
 
 BlackSmithSuitInfoDialog::BlackSmithSuitInfoDialog()
-    : SlideDialog(DialogType::BlackSmithSuitInfoDialog, "KarthaneUI/blacksmith_equip_suit_info_dialog.json") {}
+    : BaseDialog(DialogType::BlackSmithSuitInfoDialog, "KarthaneUI/blacksmith_equip_suit_info_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void BlackSmithSuitInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("pnl_info/btn_close");
 }
 

@@ -9,7 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "features/heroes/smith/Forge.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
 
 namespace suits {
@@ -43,7 +43,7 @@ private:
 };
 
 /// Every suit, newest first.
-class EquipmentSuitListDialog : public SlideDialog {
+class EquipmentSuitListDialog : public BaseDialog {
 public:
     EquipmentSuitListDialog();
     void prepareShow() {}
@@ -59,7 +59,7 @@ private:
 };
 
 /// A suit's effects and its pieces, each of which can be forged here.
-class EquipmentSuitDetailDialog : public SlideDialog {
+class EquipmentSuitDetailDialog : public BaseDialog {
 public:
     EquipmentSuitDetailDialog();
     void prepareShow(const MemEquipmentSuitItemInfo& suit);
@@ -89,7 +89,7 @@ private:
 };
 
 /// Every colour of a suit with its effects.
-class BlackSmithSuitInfoDialog : public SlideDialog {
+class BlackSmithSuitInfoDialog : public BaseDialog {
 public:
     BlackSmithSuitInfoDialog();
     void prepareShow(const MemEquipmentSuitItemInfo& suit, const std::vector<MemArmorInfo>& pieces);

@@ -39,10 +39,10 @@ constexpr auto kNameAfter = "pnl_content/img_name_back_2/lbl_name";
 // ---- The choice of a horse
 
 StableSelectHorseDialog::StableSelectHorseDialog()
-    : SlideDialog(DialogType::StableSelectHorseDialog, "KarthaneUI/stable_select_horse_dialog.json") {}
+    : BaseDialog(DialogType::StableSelectHorseDialog, "KarthaneUI/stable_select_horse_dialog.json",
+                 DialogMotion::slide()) {}
 
 void StableSelectHorseDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     addDarkBack(*this);
     grid_ = child<ScrollView>("img_normal_back/pnl_horse_list");
     child(kMark);
@@ -128,7 +128,8 @@ void StableSelectHorseDialog::choose() {
 // ---- What feeding a horse means
 
 StableSelectHorseInfoDialog::StableSelectHorseInfoDialog()
-    : PopupDialog(DialogType::StableSelectHorseInfoDialog, "KarthaneUI/stable_select_horse_info_dialog.json") {}
+    : BaseDialog(DialogType::StableSelectHorseInfoDialog, "KarthaneUI/stable_select_horse_info_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void StableSelectHorseInfoDialog::bind() {
     closeOn("img_back/btn_close");
@@ -137,10 +138,10 @@ void StableSelectHorseInfoDialog::bind() {
 // ---- Evolving
 
 StableEvolveHorseDialog::StableEvolveHorseDialog()
-    : SlideDialog(DialogType::StableEvolveHorseDialog, "KarthaneUI/stable_dialog_horse_evolve_dialog.json") {}
+    : BaseDialog(DialogType::StableEvolveHorseDialog, "KarthaneUI/stable_dialog_horse_evolve_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void StableEvolveHorseDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     addDarkBack(*this);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("stable_dialog_horse_detail_btn_evolve"));

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "data/records/Equipment.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class StableHorseItem;
 namespace engine {
@@ -15,7 +14,7 @@ class ScrollView;
 
 /// The player's free horses in a grid, and the one the player picks, handed to the caller: a horse for a training
 /// slot, or the horse that another of its colour is to be fed with.
-class StableSelectHorseDialog : public SlideDialog {
+class StableSelectHorseDialog : public BaseDialog {
 public:
     using Chosen = std::function<void(const MemUserArmorInfo& horse)>;
 
@@ -49,7 +48,7 @@ private:
 };
 
 /// What the choice of a horse to feed to another means; all of it is in its layout.
-class StableSelectHorseInfoDialog : public PopupDialog {
+class StableSelectHorseInfoDialog : public BaseDialog {
 public:
     StableSelectHorseInfoDialog();
 
@@ -61,7 +60,7 @@ protected:
 
 /// Evolves a horse grown to its cap by feeding it another of its colour: the horse, the one to feed it, and the names
 /// before and after.
-class StableEvolveHorseDialog : public SlideDialog {
+class StableEvolveHorseDialog : public BaseDialog {
 public:
     StableEvolveHorseDialog();
 

@@ -67,11 +67,11 @@ std::string attributeLines(const EquipmentUtil::AttrLines& lines, const MemUserA
 }  // namespace
 
 StableHorseDetailDialog::StableHorseDetailDialog()
-    : SlideDialog(DialogType::StableHorseDetailDialog, horseRules::isExtended() ? kExtendedLayout : kPlainLayout),
+    : BaseDialog(DialogType::StableHorseDetailDialog, horseRules::isExtended() ? kExtendedLayout : kPlainLayout,
+                 DialogMotion::slide(DialogSlideDirection::Left)),
       extended_(horseRules::isExtended()) {}
 
 void StableHorseDetailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     child("pnl_normal/pnl_icon");
     child<Label>("pnl_normal/lbl_buf_detail")->setMarkupEnabled(true);
     child("pnl_takeoff/lbl_equipped_title");

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/records/Equipment.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class StableHorseItem;
 
 /// One horse at length: its picture, coloured name, attributes, growth and quality and the hero riding it, with the
 /// ways to share it, take it off its hero, evolve it and break it down into two lesser horses.
-class StableHorseDetailDialog : public SlideDialog {
+class StableHorseDetailDialog : public BaseDialog {
 public:
     StableHorseDetailDialog();
 

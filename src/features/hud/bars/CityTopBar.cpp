@@ -29,6 +29,7 @@
 #include "routes/World.h"
 #include "ui/OnStage.h"
 #include "ui/ResourceUtil.h"
+#include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
 #include "util/LocalizationManager.h"
@@ -74,8 +75,8 @@ bool isCapital() {
 }  // namespace
 
 CityTopBar::CityTopBar()
-    : UnvisitableWidget(bars::isFestive("citytopbar") ? "KarthaneUI/game_main_ui_special_city_top.json"
-                                                      : "KarthaneUI/game_main_ui_city_top.json") {}
+    : GameWidget(bars::isFestive("citytopbar") ? "KarthaneUI/game_main_ui_special_city_top.json"
+                                               : "KarthaneUI/game_main_ui_city_top.json") {}
 
 void CityTopBar::bind() {
     bindChildren();
@@ -181,7 +182,7 @@ void CityTopBar::listenToEvents() {
 }
 
 void CityTopBar::onEnter() {
-    UnvisitableWidget::onEnter();
+    GameWidget::onEnter();
     OnStage<CityTopBar>::enter(*this);
     TaskGuideManager::getInstance().setTopBar(*this, stageLifetime());
     hideArrow();
@@ -398,4 +399,8 @@ void CityTopBar::showGuideEffectButtons() {
     guideButtonsShown_ = true;
     updatePerSecond();
     guideButtons_.show();
+}
+
+void CityTopBar::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!ViewController::getInstance().isHidden(*this)) GameWidget::visit(renderer, parentToWorld);
 }

@@ -8,7 +8,7 @@
 #include "features/hud/bars/TopBarReminders.h"
 #include "features/hud/bars/TopBarTask.h"
 #include "features/hud/bars/TroopStatus.h"
-#include "ui/dialog/UnvisitableWidget.h"
+#include "ui/GameWidget.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"
 
 class EnemyInfoEntryPanel;
@@ -18,14 +18,15 @@ class SpineButton;
 /// The head of the inner and the outer city: the player, VIP and gold, the five resources of the city, its name and
 /// place, the troop and stratagem buttons, the online reward, the enemy's alarm and the news line. The task button, the
 /// column of entries, the promoted pack, the reminders and the tutorial's pop-in are parts of their own.
-class CityTopBar : public UnvisitableWidget, public TaskGuideTargetDelegate {
+class CityTopBar : public GameWidget, public TaskGuideTargetDelegate {
 public:
     CityTopBar();
 
     /// Fills the bar for the current city.
     void prepareShow();
     /// The bar spans the screen, most of it open to the ground below.
-    bool isOpaque() const override { return false; }
+    /// Not drawn while a dialog covers it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
     // The tutorial holds the entries back at first, and lets them pop in with a flash.
     void showGuideEffectButtons();

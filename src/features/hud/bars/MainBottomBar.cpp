@@ -87,8 +87,7 @@ auto clearing(void (*show)()) {
 }  // namespace
 
 MainBottomBar::MainBottomBar()
-    : UnvisitableWidget(isFestive() ? "KarthaneUI/game_main_ui_special_bottom.json"
-                                    : "KarthaneUI/game_main_ui_bottom.json") {}
+    : GameWidget(isFestive() ? "KarthaneUI/game_main_ui_special_bottom.json" : "KarthaneUI/game_main_ui_bottom.json") {}
 
 void MainBottomBar::bind() {
     switch_ = child<Button>(kSwitch);
@@ -224,7 +223,7 @@ void MainBottomBar::onSwitch() {
 }
 
 void MainBottomBar::onEnter() {
-    UnvisitableWidget::onEnter();
+    GameWidget::onEnter();
     OnStage<MainBottomBar>::enter(*this);
     TaskGuideManager::getInstance().setBtmBar(*this, stageLifetime());
     hideArrow();
@@ -304,4 +303,8 @@ void MainBottomBar::updatePerSecond() {
                                             : (giftsWait ? "KarthaneUI/main_ui/main_ui_bottom_union_gift.png"
                                                          : "KarthaneUI/main_ui/main_ui_bottom_union.png");
     if (auto* league = find<Button>(strip("btn_btm_league"))) league->loadTextures(picture, "");
+}
+
+void MainBottomBar::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!ViewController::getInstance().isHidden(*this)) GameWidget::visit(renderer, parentToWorld);
 }

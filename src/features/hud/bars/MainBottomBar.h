@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "data/Kinds.h"
+#include "ui/GameWidget.h"
 #include "ui/dialog/DialogType.h"
-#include "ui/dialog/UnvisitableWidget.h"
 #include "ui/guide/TaskGuideTargetDelegate.h"
 
 namespace engine {
@@ -14,8 +14,10 @@ class ScrollView;
 
 /// The foot of the city and world screens: the round button that goes from the inner city to the outer city, the
 /// world map and back, a strip of the features' buttons with their badges, and the chat line.
-class MainBottomBar : public UnvisitableWidget, public TaskGuideTargetDelegate {
+class MainBottomBar : public GameWidget, public TaskGuideTargetDelegate {
 public:
+    /// Not drawn while a dialog covers it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     MainBottomBar();
 
     void load();

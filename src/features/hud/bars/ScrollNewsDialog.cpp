@@ -91,10 +91,10 @@ float ScrollNewsMyItem::prepareShow(const MemGameNews& news) {
 }
 
 ScrollNewsDialog::ScrollNewsDialog()
-    : SlideDialog(DialogType::ScrollNewsDialog, "KarthaneUI/scrollnews_history_dialog.json") {}
+    : BaseDialog(DialogType::ScrollNewsDialog, "KarthaneUI/scrollnews_history_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void ScrollNewsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     tabs_ = child<TabGroup>("title_back/tabs");
     tabs_->addSwitchTabEventLisntener([this](int, int tab) { switchToTab(tab); });
     content_ = child("panel_content");

@@ -5,7 +5,7 @@
 
 #include "data/kinds/Hud.h"
 #include "data/records/User.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class TabGroup;
@@ -48,7 +48,7 @@ public:
 
 /// The history of the news line: the server's news and the player's own, loaded ten at a time as the player scrolls
 /// down.
-class ScrollNewsDialog : public SlideDialog {
+class ScrollNewsDialog : public BaseDialog {
 public:
     enum Tab { System = static_cast<int>(NewsType::General), Own = static_cast<int>(NewsType::Own) };
 

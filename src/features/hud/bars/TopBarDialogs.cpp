@@ -10,10 +10,10 @@
 using namespace engine;
 
 MainCityTopHelpDialog::MainCityTopHelpDialog()
-    : SlideDialog(DialogType::MainCityTopHelpDialog, "KarthaneUI/game_main_ui_city_top_help_dialog.json") {}
+    : BaseDialog(DialogType::MainCityTopHelpDialog, "KarthaneUI/game_main_ui_city_top_help_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void MainCityTopHelpDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     neverAgain_ = child<CheckBox>("btn_checkbox");
     neverAgain_->setSelected(false);
     auto* scroll = child<ScrollView>("scr_des");
@@ -32,7 +32,8 @@ void MainCityTopHelpDialog::onClose() {
 }
 
 FoodWarningDialog::FoodWarningDialog()
-    : PopupDialog(DialogType::FoodWarningDialog, "KarthaneUI/game_main_ui_resource_food_low_dialog.json") {}
+    : BaseDialog(DialogType::FoodWarningDialog, "KarthaneUI/game_main_ui_resource_food_low_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void FoodWarningDialog::bind() {
     closeOn("img_back/btn_close");

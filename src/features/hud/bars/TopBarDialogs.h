@@ -2,15 +2,14 @@
 
 /// The two small dialogs behind the city top bar's help button and food reminder.
 
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class CheckBox;
 }
 
 /// Explains the top bar, and lets the player put its help button away for good.
-class MainCityTopHelpDialog : public SlideDialog {
+class MainCityTopHelpDialog : public BaseDialog {
 public:
     MainCityTopHelpDialog();
 
@@ -26,7 +25,7 @@ private:
 };
 
 /// Warns that the city eats more food than it makes.
-class FoodWarningDialog : public PopupDialog {
+class FoodWarningDialog : public BaseDialog {
 public:
     FoodWarningDialog();
 

@@ -26,6 +26,7 @@
 #include "routes/World.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/OnStage.h"
+#include "ui/ViewController.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/SpineButton.h"
 #include "ui/widgets/world/GovernRegionButton.h"
@@ -76,8 +77,8 @@ std::string countdownTo(std::int64_t time) {
 }  // namespace
 
 WorldTopBar::WorldTopBar()
-    : UnvisitableWidget(isFestive() ? "KarthaneUI/game_main_ui_special_world_top.json"
-                                    : "KarthaneUI/game_main_ui_world_top.json") {}
+    : GameWidget(isFestive() ? "KarthaneUI/game_main_ui_special_world_top.json"
+                             : "KarthaneUI/game_main_ui_world_top.json") {}
 
 void WorldTopBar::bind() {
     initLoadingNode();
@@ -263,6 +264,10 @@ void WorldTopBar::refreshEventEntries(std::int64_t now) {
 }
 
 void WorldTopBar::onEnter() {
-    UnvisitableWidget::onEnter();
+    GameWidget::onEnter();
     OnStage<WorldTopBar>::enter(*this);
+}
+
+void WorldTopBar::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!ViewController::getInstance().isHidden(*this)) GameWidget::visit(renderer, parentToWorld);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/hud/bars/TroopStatus.h"
-#include "ui/dialog/UnvisitableWidget.h"
+#include "ui/GameWidget.h"
 
 namespace engine {
 class ImageView;
@@ -11,13 +11,14 @@ class EnemyInfoEntryPanel;
 
 /// The head of the world map: the current city, the tile in view, the stamina for hunting, the troops and
 /// stratagems, the enemy's alarm and the national war's and the events' entries.
-class WorldTopBar : public UnvisitableWidget {
+class WorldTopBar : public GameWidget {
 public:
     WorldTopBar();
 
     void prepareShow();
     /// The bar spans the screen, most of it open to the ground below.
-    bool isOpaque() const override { return false; }
+    /// Not drawn while a dialog covers it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     /// The tile that the map's view is centred on.
     void setDestLocation(int x, int y);
     void fireBattleGuide() { troops_.startGlowTroopInfo(); }

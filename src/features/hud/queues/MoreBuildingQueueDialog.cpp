@@ -12,11 +12,11 @@
 using namespace VTProtocol;
 
 MoreBuildingQueueDialog::MoreBuildingQueueDialog()
-    : SlideDialog(DialogType::MoreBuildingQueueDialog,
-                  "KarthaneUI/game_main_ui_bottom_progress_pnl_build_queue_stat_pnl_add_dlg.json") {}
+    : BaseDialog(DialogType::MoreBuildingQueueDialog,
+                 "KarthaneUI/game_main_ui_bottom_progress_pnl_build_queue_stat_pnl_add_dlg.json",
+                 DialogMotion::slide()) {}
 
 void MoreBuildingQueueDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     setShown("btn_buy", false);
     setShown("btn_confirm", false);

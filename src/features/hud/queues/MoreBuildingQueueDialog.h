@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Offers the good that opens one more building queue for a while: used when owned, else bought from the shop.
-class MoreBuildingQueueDialog : public SlideDialog {
+class MoreBuildingQueueDialog : public BaseDialog {
 public:
     static constexpr int kExtraQueueGoods = 56;
 

@@ -74,10 +74,10 @@ private:
 }  // namespace
 
 ProgressBoostDialog::ProgressBoostDialog()
-    : SlideDialog(DialogType::ProgressBoostDialog, "KarthaneUI/game_main_ui_progress_boost_dialog.json") {}
+    : BaseDialog(DialogType::ProgressBoostDialog, "KarthaneUI/game_main_ui_progress_boost_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void ProgressBoostDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
     mask_ = child("pnl_mask");
     mask_->setEnabled(false);

@@ -9,7 +9,7 @@
 #include "data/records/Shop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 /// What a speed-up shortens.
@@ -27,7 +27,7 @@ struct BoostPlace {
 
 /// Shortens one running queue with goods: those the player owns are used, others bought first. It shows the queue's
 /// progress and closes by itself when the queue ends.
-class ProgressBoostDialog : public SlideDialog {
+class ProgressBoostDialog : public BaseDialog {
 public:
     ProgressBoostDialog();
 

@@ -5,8 +5,8 @@
 #include "ui/dialog/types/Login.h"
 
 CommonLoginFailDialog::CommonLoginFailDialog()
-    : PopupDialog(DialogType::CommonLoginFailDialog, "KarthaneUI/game_common_login_fail_dlg.json",
-                  {.backable = false}) {}
+    : BaseDialog(DialogType::CommonLoginFailDialog, "KarthaneUI/game_common_login_fail_dlg.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void CommonLoginFailDialog::bind() {
     onTap("btn_retry", [this] {

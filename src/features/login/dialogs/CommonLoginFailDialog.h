@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Says that the login failed for a reason that has no dialog of its own, and offers to try again.
-class CommonLoginFailDialog : public PopupDialog {
+class CommonLoginFailDialog : public BaseDialog {
 public:
     CommonLoginFailDialog();
 

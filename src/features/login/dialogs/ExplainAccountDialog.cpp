@@ -4,7 +4,8 @@
 #include "ui/dialog/types/Login.h"
 
 ExplainAccountDialog::ExplainAccountDialog()
-    : PopupDialog(DialogType::ExplainAccountDialog, "KarthaneUI/game_explain_open_account_dlg.json") {}
+    : BaseDialog(DialogType::ExplainAccountDialog, "KarthaneUI/game_explain_open_account_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void ExplainAccountDialog::bind() {
     closeOn("btn_ok");

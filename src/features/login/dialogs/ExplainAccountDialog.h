@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Explains, when the shell asks for it, why the game wants to see the device's accounts.
-class ExplainAccountDialog : public PopupDialog {
+class ExplainAccountDialog : public BaseDialog {
 public:
     ExplainAccountDialog();
 

@@ -16,7 +16,8 @@ void startNewGame() {
 }  // namespace
 
 FirstOpenWelcomeDialog::FirstOpenWelcomeDialog()
-    : PopupDialog(DialogType::FirstOpenWelcomeDialog, "KarthaneUI/game_new_welcome.json", {.backable = false}) {}
+    : BaseDialog(DialogType::FirstOpenWelcomeDialog, "KarthaneUI/game_new_welcome.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void FirstOpenWelcomeDialog::bind() {
     onTap("btn_login", startNewGame);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Greets a newcomer and starts a new game after a few seconds, unless the player has an account already.
-class FirstOpenWelcomeDialog : public PopupDialog {
+class FirstOpenWelcomeDialog : public BaseDialog {
 public:
     FirstOpenWelcomeDialog();
 

@@ -8,8 +8,8 @@
 #include "util/LocalizationManager.h"
 
 LoginConnectFailDialog::LoginConnectFailDialog()
-    : PopupDialog(DialogType::LoginConnectFailDialog, "KarthaneUI/game_login_connect_fail_dlg.json",
-                  {.backable = false}) {}
+    : BaseDialog(DialogType::LoginConnectFailDialog, "KarthaneUI/game_login_connect_fail_dlg.json",
+                 DialogMotion::popUp(), {.backable = false}) {}
 
 void LoginConnectFailDialog::bind() {
     onTap("btn_retry", [this] {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Says that there is no network or that the server stays silent, and offers to try again.
-class LoginConnectFailDialog : public PopupDialog {
+class LoginConnectFailDialog : public BaseDialog {
 public:
     LoginConnectFailDialog();
 

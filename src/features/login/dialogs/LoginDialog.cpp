@@ -20,8 +20,8 @@ constexpr const char* kButtons[] = {"btn_login", "btn_facebook_login", "btn_goog
 }  // namespace
 
 LoginDialog::LoginDialog()
-    : SlideDialog(DialogType::LoginDialog, "KarthaneUI/game_login_dialog.json",
-                  {.backable = false, .needsMask = false}) {}
+    : BaseDialog(DialogType::LoginDialog, "KarthaneUI/game_login_dialog.json", DialogMotion::slide(),
+                 {.backable = false, .needsMask = false}) {}
 
 void LoginDialog::openAlone() {
     ViewController::getInstance().removeAllDialogs();

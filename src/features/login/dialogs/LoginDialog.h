@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// The choice of an account: by e-mail and password, through Facebook or Google Play, or a new one.
-class LoginDialog : public SlideDialog {
+class LoginDialog : public BaseDialog {
 public:
     LoginDialog();
 

@@ -5,7 +5,8 @@
 #include "ui/dialog/types/Login.h"
 
 LoginPasswordInvalidDialog::LoginPasswordInvalidDialog()
-    : PopupDialog(DialogType::LoginPasswordInvalidDialog, "KarthaneUI/game_login_password_invalid_dlg.json") {}
+    : BaseDialog(DialogType::LoginPasswordInvalidDialog, "KarthaneUI/game_login_password_invalid_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void LoginPasswordInvalidDialog::bind() {
     onTap("btn_retry", LoginDialog::openAlone);

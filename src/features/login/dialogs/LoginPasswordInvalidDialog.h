@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Says that the e-mail address or the password is wrong. However it is closed, it leads back to the choice of account.
-class LoginPasswordInvalidDialog : public PopupDialog {
+class LoginPasswordInvalidDialog : public BaseDialog {
 public:
     LoginPasswordInvalidDialog();
 

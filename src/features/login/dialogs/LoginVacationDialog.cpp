@@ -22,7 +22,8 @@ int64_t localSeconds() {
 }  // namespace
 
 LoginVacationDialog::LoginVacationDialog()
-    : PopupDialog(DialogType::LoginVacationDialog, "KarthaneUI/game_login_vacation_dialog.json", {.backable = false}) {}
+    : BaseDialog(DialogType::LoginVacationDialog, "KarthaneUI/game_login_vacation_dialog.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void LoginVacationDialog::bind() {
     onTap("img_back/btn_quit_game", [] { GameController::getInstance().exitGame(); });

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Stands in the way of a player who is on vacation, until that runs out or, after its first day, the player ends it.
-class LoginVacationDialog : public PopupDialog {
+class LoginVacationDialog : public BaseDialog {
 public:
     LoginVacationDialog();
 

@@ -8,7 +8,8 @@
 using namespace LogicTriggerEvent;
 
 ReloginDialog::ReloginDialog()
-    : SlideDialog(DialogType::ReloginDialog, "KarthaneUI/game_relogin_dialog.json", {.backable = false}) {}
+    : BaseDialog(DialogType::ReloginDialog, "KarthaneUI/game_relogin_dialog.json", DialogMotion::slide(),
+                 {.backable = false}) {}
 
 void ReloginDialog::bind() {
     email_ = child<EditText>("input_email");

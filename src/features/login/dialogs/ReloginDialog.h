@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// A bare e-mail login to the last server.
-class ReloginDialog : public SlideDialog {
+class ReloginDialog : public BaseDialog {
 public:
     ReloginDialog();
 

@@ -13,7 +13,8 @@ constexpr int kTextForThisEdition = 2;
 }  // namespace
 
 RequireUpgradeDialog::RequireUpgradeDialog()
-    : PopupDialog(DialogType::RequireUpgradeDialog, "KarthaneUI/game_require_upgrade_dlg.json", {.backable = false}) {}
+    : BaseDialog(DialogType::RequireUpgradeDialog, "KarthaneUI/game_require_upgrade_dlg.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void RequireUpgradeDialog::bind() {
     upgrade_ = child("btn_upgrade");

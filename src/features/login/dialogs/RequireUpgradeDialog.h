@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 enum class UpgradeKind { Optional, Forced };
 
 /// Says that the server wants a newer client, and leads to it. An optional upgrade can be put off.
-class RequireUpgradeDialog : public PopupDialog {
+class RequireUpgradeDialog : public BaseDialog {
 public:
     RequireUpgradeDialog();
 

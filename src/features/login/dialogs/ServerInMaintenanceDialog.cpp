@@ -9,8 +9,8 @@
 #include "util/StringUtil.h"
 
 ServerInMaintenanceDialog::ServerInMaintenanceDialog()
-    : PopupDialog(DialogType::ServerInMaintenanceDialog, "KarthaneUI/game_server_in_maintenance_dlg.json",
-                  {.backable = false, .containsWebView = true}) {}
+    : BaseDialog(DialogType::ServerInMaintenanceDialog, "KarthaneUI/game_server_in_maintenance_dlg.json",
+                 DialogMotion::popUp(), {.backable = false, .containsWebView = true}) {}
 
 namespace {
 
@@ -51,5 +51,5 @@ void ServerInMaintenanceDialog::onHideWillBegin() {
 
 void ServerInMaintenanceDialog::onExit() {
     WebView::remove();
-    PopupDialog::onExit();
+    BaseDialog::onExit();
 }

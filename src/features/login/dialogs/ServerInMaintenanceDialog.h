@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Says that the server is closed for maintenance, with the server's own notice when it is known which one it is.
-class ServerInMaintenanceDialog : public PopupDialog {
+class ServerInMaintenanceDialog : public BaseDialog {
 public:
     ServerInMaintenanceDialog();
 

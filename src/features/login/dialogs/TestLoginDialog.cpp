@@ -11,7 +11,8 @@
 using namespace LogicTriggerEvent;
 
 TestLoginDialog::TestLoginDialog()
-    : SlideDialog(DialogType::TestLoginDialog, "KarthaneUI/game_test_login_dialog.json", {.backable = false}) {}
+    : BaseDialog(DialogType::TestLoginDialog, "KarthaneUI/game_test_login_dialog.json", DialogMotion::slide(),
+                 {.backable = false}) {}
 
 void TestLoginDialog::bind() {
     host_ = child<EditText>("panel_input_ip");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/EditText.h"
 
 /// For developers: a login to any address with any passport.
-class TestLoginDialog : public SlideDialog {
+class TestLoginDialog : public BaseDialog {
 public:
     TestLoginDialog();
 

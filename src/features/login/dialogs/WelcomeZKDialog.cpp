@@ -15,7 +15,8 @@ constexpr float kAnnounceDelay = 0.1f;
 }  // namespace
 
 WelcomeZKDialog::WelcomeZKDialog()
-    : PopupDialog(DialogType::WelcomeZKDialog, "KarthaneUI/game_new_welcome_zk.json", {.backable = false}) {}
+    : BaseDialog(DialogType::WelcomeZKDialog, "KarthaneUI/game_new_welcome_zk.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void WelcomeZKDialog::bind() {
     onTap("btn_login", [] { ZKSDKManager::getInstance().loginZK(); });
@@ -24,7 +25,7 @@ void WelcomeZKDialog::bind() {
 }
 
 void WelcomeZKDialog::onEnter() {
-    PopupDialog::onEnter();
+    BaseDialog::onEnter();
     ZKSDKManager::getInstance().watchLogin(stageLifetime(),
                                            [this](const std::string& account) { onLoginSuccess(account); });
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The first thing on the title screen. It starts the publisher's login by itself, and its button tries that again.
-class WelcomeZKDialog : public PopupDialog {
+class WelcomeZKDialog : public BaseDialog {
 public:
     WelcomeZKDialog();
 

@@ -4,7 +4,8 @@
 #include "ui/dialog/types/Login.h"
 
 ZipAssetErrorDialog::ZipAssetErrorDialog()
-    : PopupDialog(DialogType::ZipAssetErrorDialog, "KarthaneUI/game_zipasset_fail_dlg.json", {.backable = false}) {}
+    : BaseDialog(DialogType::ZipAssetErrorDialog, "KarthaneUI/game_zipasset_fail_dlg.json", DialogMotion::popUp(),
+                 {.backable = false}) {}
 
 void ZipAssetErrorDialog::bind() {
     child("img_back/text_title");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/assets/ZipAssetManager.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Says that the game's files could not be unpacked. Its one button ends the game.
-class ZipAssetErrorDialog : public PopupDialog {
+class ZipAssetErrorDialog : public BaseDialog {
 public:
     ZipAssetErrorDialog();
 

@@ -26,11 +26,10 @@ constexpr float kMostListed = 300;
 }  // namespace
 
 NationalWarRomaChooseKingDialog::NationalWarRomaChooseKingDialog()
-    : SlideDialog(DialogType::NationalWarRomaChooseKingDialog,
-                  "KarthaneUI/national_war_roma_appoint_king_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarRomaChooseKingDialog, "KarthaneUI/national_war_roma_appoint_king_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarRomaChooseKingDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     list_.setUp({.chooser = child("img_choose_back"),
                  .toggle = child<Button>("img_choose_back/btn_show"),
                  .panel = child(kDropDown),

@@ -5,8 +5,8 @@
 
 #include "data/records/NationalWar.h"
 #include "ui/GameWidget.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/input/DropDown.h"
 
 /// Asks whether the chosen member is to be king.
@@ -18,7 +18,7 @@ public:
 
 /// Names the king: one member of the capital's alliance, chosen from a list that drops down, before the time for it
 /// runs out.
-class NationalWarRomaChooseKingDialog : public SlideDialog {
+class NationalWarRomaChooseKingDialog : public BaseDialog {
 public:
     NationalWarRomaChooseKingDialog();
 

@@ -45,11 +45,10 @@ constexpr auto kAverage = "img_back/lbl_average";
 }  // namespace
 
 NationalWarRomaKingFavorDialog::NationalWarRomaKingFavorDialog()
-    : SlideDialog(DialogType::NationalWarRomaKingFavorDialog, "KarthaneUI/nationalwar_ui_roma_king_favor_dialog.json") {
-}
+    : BaseDialog(DialogType::NationalWarRomaKingFavorDialog, "KarthaneUI/nationalwar_ui_roma_king_favor_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarRomaKingFavorDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     for (const char* path : {kGoldLabel, kLowLabel, kHighLabel, kPeople, kAverage}) child(path);
     gold_.setUp({.chooser = child(kGoldBack), .toggle = child<Button>(kGoldToggle), .panel = child(kGoldPanel)},
                 {.layout = kGoldRow});

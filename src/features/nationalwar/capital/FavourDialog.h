@@ -2,14 +2,14 @@
 
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/input/DropDown.h"
 
 class EditText;
 
 /// The king's favour: an amount of gold shared among every lord whose nobility lies in a range, with a message. The
 /// server counts the lords of the range and takes the gold.
-class NationalWarRomaKingFavorDialog : public SlideDialog {
+class NationalWarRomaKingFavorDialog : public BaseDialog {
 public:
     NationalWarRomaKingFavorDialog();
 

@@ -54,8 +54,8 @@ EditText* inputIn(Widget* place, HorizontalAlignment alignment, int length, Edit
 // ---- Appointing
 
 NationalWarAppointOfficerDialog::NationalWarAppointOfficerDialog()
-    : PopupDialog(DialogType::NationalWarAppointOfficerDialog,
-                  "KarthaneUI/national_war_roma_dialog_office_item_appoint_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarAppointOfficerDialog,
+                 "KarthaneUI/national_war_roma_dialog_office_item_appoint_dialog.json", DialogMotion::popUp()) {}
 
 void NationalWarAppointOfficerDialog::bind() {
     uuid_ = inputIn(child("img_uuid_input_back/pnl_input_0"), HorizontalAlignment::Center, kUuidLength,
@@ -170,8 +170,8 @@ void NationalWarAppointSearchUserItem::choose() {
 }
 
 NationalWarAppointSearchUserDialog::NationalWarAppointSearchUserDialog()
-    : SlideDialog(DialogType::NationalWarAppointSearchUserDialog,
-                  "KarthaneUI/national_war_roma_dialog_office_search_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarAppointSearchUserDialog,
+                 "KarthaneUI/national_war_roma_dialog_office_search_dialog.json", DialogMotion::slide()) {}
 
 void NationalWarAppointSearchUserDialog::bind() {
     auto* title = child<GeneralTitleBar>("pnl_title");
@@ -214,8 +214,8 @@ void NationalWarAppointSearchUserDialog::search() {
 // ---- Removing
 
 NationalWarFireOfficerDialog::NationalWarFireOfficerDialog()
-    : PopupDialog(DialogType::NationalWarFireOfficerDialog,
-                  "KarthaneUI/national_war_roma_dialog_office_item_info_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarFireOfficerDialog,
+                 "KarthaneUI/national_war_roma_dialog_office_item_info_dialog.json", DialogMotion::popUp()) {}
 
 void NationalWarFireOfficerDialog::bind() {
     face_ = faceIn(child("pnl_avatar"));

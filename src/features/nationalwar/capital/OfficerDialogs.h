@@ -7,8 +7,7 @@
 #include "data/records/User.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 class EditText;
@@ -17,7 +16,7 @@ class NationalWarRomaOfficerPanel;
 class UserFace;
 
 /// The king appoints a player to a vacant office, found by name or by his public id.
-class NationalWarAppointOfficerDialog : public PopupDialog {
+class NationalWarAppointOfficerDialog : public BaseDialog {
 public:
     NationalWarAppointOfficerDialog();
 
@@ -59,7 +58,7 @@ private:
 };
 
 /// Finds lords by name for the appointment that lies under it.
-class NationalWarAppointSearchUserDialog : public SlideDialog {
+class NationalWarAppointSearchUserDialog : public BaseDialog {
 public:
     NationalWarAppointSearchUserDialog();
 
@@ -83,7 +82,7 @@ private:
 };
 
 /// An office's holder, whom the king may remove.
-class NationalWarFireOfficerDialog : public PopupDialog {
+class NationalWarFireOfficerDialog : public BaseDialog {
 public:
     NationalWarFireOfficerDialog();
 

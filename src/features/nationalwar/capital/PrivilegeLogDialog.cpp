@@ -41,7 +41,8 @@ void NationalWarPrivilegeLogItem::prepareShow(const MemPrivilegeLog& entry) {
 }
 
 NationalWarPrivilegeLogDialog::NationalWarPrivilegeLogDialog()
-    : SlideDialog(DialogType::NationalWarPrivilegeLogDialog, "KarthaneUI/nationalwar_ui_roma_event_log_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarPrivilegeLogDialog, "KarthaneUI/nationalwar_ui_roma_event_log_dialog.json",
+                 DialogMotion::slide()) {}
 
 void NationalWarPrivilegeLogDialog::bind() {
     list_ = child<DynamicAnimateVListView>("img_back/pnl_rank/list_log");
@@ -49,7 +50,7 @@ void NationalWarPrivilegeLogDialog::bind() {
 }
 
 void NationalWarPrivilegeLogDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(NationalWar::GetEventLogRequest{}, [this](const NationalWar::GetEventLogRespons& reply) {
         entries_ = reply.eventLogList;
         list_->setRows<NationalWarPrivilegeLogItem>(entries_.size(),

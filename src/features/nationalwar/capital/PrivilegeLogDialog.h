@@ -4,7 +4,7 @@
 
 #include "data/records/NationalWar.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 
@@ -23,7 +23,7 @@ private:
 };
 
 /// The favours and packages that the capital's holders handed out, the latest first.
-class NationalWarPrivilegeLogDialog : public SlideDialog {
+class NationalWarPrivilegeLogDialog : public BaseDialog {
 public:
     NationalWarPrivilegeLogDialog();
 

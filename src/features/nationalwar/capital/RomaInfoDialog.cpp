@@ -51,7 +51,8 @@ const PanelKind* kindOf(NationalWarRomaDialogPanelType type) {
 }  // namespace
 
 NationalWarRomaInfoDialog::NationalWarRomaInfoDialog()
-    : PopupDialog(DialogType::NationalWarRomaInfoDialog, "KarthaneUI/national_war_roma_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarRomaInfoDialog, "KarthaneUI/national_war_roma_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NationalWarRomaInfoDialog::bind() {
     child(kContent);
@@ -67,7 +68,7 @@ void NationalWarRomaInfoDialog::bind() {
 
 void NationalWarRomaInfoDialog::onShowDidEnd() {
     getRomaInfo();
-    PopupDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
 }
 
 void NationalWarRomaInfoDialog::getRomaInfo() {

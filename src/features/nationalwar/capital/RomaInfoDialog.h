@@ -2,13 +2,13 @@
 
 #include "data/records/NationalWar.h"
 #include "features/nationalwar/capital/CapitalRules.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/PopupDialog.h"
 
 /// The capital city: while the war runs, the alliances that fight for it; between wars its king, its holders'
 /// privileges, its officers and its hall of fame, one panel at a time under a bar of four buttons. It asks for the
 /// capital's state each time it opens.
-class NationalWarRomaInfoDialog : public PopupDialog {
+class NationalWarRomaInfoDialog : public BaseDialog {
 public:
     NationalWarRomaInfoDialog();
 

@@ -54,11 +54,11 @@ void NationalWarSendInSoldierItem::prepareShow(const MemSoldierOwned& soldier, i
 }
 
 NationalWarSendInReinforceDialog::NationalWarSendInReinforceDialog()
-    : SlideDialog(DialogType::NationalWarSendInReinforceDialog,
-                  "KarthaneUI/nationalwar_ui_send_in_reinforce_dialog.json") {}
+    : BaseDialog(DialogType::NationalWarSendInReinforceDialog,
+                 "KarthaneUI/nationalwar_ui_send_in_reinforce_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void NationalWarSendInReinforceDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     list_ = child<DynamicVListView>("img_back/pnl_soldier/list_soldier");
     child("img_back/img_reinforce_back/lbl_reinforce");
     closeOn("img_back/panel_header/btn_close");

@@ -6,7 +6,7 @@
 #include "data/records/Soldier.h"
 #include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class ArmyAvatar;
 class DynamicVListView;
@@ -32,7 +32,7 @@ private:
 };
 
 /// Sends soldiers of the alliance's reinforcement pool into its war troop; the server decides what may go.
-class NationalWarSendInReinforceDialog : public SlideDialog {
+class NationalWarSendInReinforceDialog : public BaseDialog {
 public:
     NationalWarSendInReinforceDialog();
 

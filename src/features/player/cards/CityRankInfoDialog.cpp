@@ -53,10 +53,10 @@ std::string content(const char* name) {
 }  // namespace
 
 CityRankInfoDialog::CityRankInfoDialog()
-    : SlideDialog(DialogType::CityRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_city_info_dlg.json") {}
+    : BaseDialog(DialogType::CityRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_city_info_dlg.json",
+                 DialogMotion::slide()) {}
 
 void CityRankInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     for (const char* name : {"lbl_user", "lbl_union", "lbl_prestige", "lbl_user_title", "lbl_union_title",
                              "lbl_prestige_title", "lbl_population"}) {
         child<Label>(content(name));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/records/User.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -12,7 +12,7 @@ class SkeletonNode;
 
 /// A city of the city leaderboard: its name, people and kind with a picture, and its lord's name, alliance, prestige
 /// and face, which come from the server by his name.
-class CityRankInfoDialog : public SlideDialog {
+class CityRankInfoDialog : public BaseDialog {
 public:
     CityRankInfoDialog();
 

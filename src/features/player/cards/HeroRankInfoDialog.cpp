@@ -43,7 +43,8 @@ std::string info(const char* name) {
 }  // namespace
 
 HeroRankInfoDialog::HeroRankInfoDialog()
-    : PopupDialog(DialogType::HeroRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_hero_info_dlg.json") {}
+    : BaseDialog(DialogType::HeroRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_hero_info_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void HeroRankInfoDialog::bind() {
     for (const char* name : {"txt_hero_level_label", "text_hero_name", "txt_hero_level", "text_hero_politic",

@@ -7,7 +7,7 @@
 #include "data/records/Equipment.h"
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 class RecruitHeroBufInfo;
@@ -32,7 +32,7 @@ private:
 /// One hero of any player: name and level, the four attributes with his equipment's share, his salary, his lord, his
 /// introduction, his talents and what he wears. Loaded by the hero's id, or filled at once from a hero that an event
 /// offers, who shows his base values only.
-class HeroRankInfoDialog : public PopupDialog {
+class HeroRankInfoDialog : public BaseDialog {
 public:
     HeroRankInfoDialog();
 

@@ -38,7 +38,8 @@ void UnionDetailManager::showUnion(int unionId) {
 }
 
 UnionRankInfoDialog::UnionRankInfoDialog()
-    : PopupDialog(DialogType::UnionRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_union_info_dlg.json") {}
+    : BaseDialog(DialogType::UnionRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_union_info_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void UnionRankInfoDialog::bind() {
     for (const char* path : {"img_back/lbl_name", "img_back/lbl_leader", "img_back/lbl_member", "img_back/lbl_rank",

@@ -2,7 +2,7 @@
 
 #include "app/Subscriber.h"
 #include "data/records/Union.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class UnionFlagNode;
 
@@ -17,7 +17,7 @@ public:
 };
 
 /// Another alliance's public profile, with the application to join it for a player without an alliance.
-class UnionRankInfoDialog : public PopupDialog {
+class UnionRankInfoDialog : public BaseDialog {
 public:
     UnionRankInfoDialog();
 

@@ -45,7 +45,8 @@ void placeAfter(GameWidget& card, std::string_view valuePath, std::string_view t
 }  // namespace
 
 UserRankInfoDialog::UserRankInfoDialog()
-    : PopupDialog(DialogType::UserRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_user_info_dlg.json") {}
+    : BaseDialog(DialogType::UserRankInfoDialog, "KarthaneUI/game_main_ui_rank_dialog_user_info_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void UserRankInfoDialog::bind() {
     for (const char* value : {"lbl_user", "lbl_union", "lbl_position", "lbl_rank", "lbl_prestige", "lbl_city",
@@ -133,7 +134,8 @@ void UserRankInfoDialog::invite() {
 // ---- Reporting
 
 ReportUserDialog::ReportUserDialog()
-    : PopupDialog(DialogType::ReportUserDialog, "KarthaneUI/game_main_ui_rank_dialog_report_user_dlg.json") {}
+    : BaseDialog(DialogType::ReportUserDialog, "KarthaneUI/game_main_ui_rank_dialog_report_user_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void ReportUserDialog::bind() {
     auto* title = child<Label>("lbl_name_title");

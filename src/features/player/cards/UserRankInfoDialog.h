@@ -4,13 +4,13 @@
 
 #include "data/kinds/Chat.h"
 #include "data/records/User.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Another player's public profile, loaded by id or by name, with what may be done about him: mail, whisper, befriend,
 /// black list, invite and report. Until the profile has come the buttons do nothing.
-class UserRankInfoDialog : public PopupDialog {
+class UserRankInfoDialog : public BaseDialog {
 public:
     UserRankInfoDialog();
 
@@ -35,7 +35,7 @@ private:
 };
 
 /// Reports a player to the moderators, with a reason.
-class ReportUserDialog : public PopupDialog {
+class ReportUserDialog : public BaseDialog {
 public:
     ReportUserDialog();
 

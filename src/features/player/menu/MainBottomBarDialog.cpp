@@ -165,11 +165,10 @@ void MainBottomBarItem::onTouch() {
 }
 
 MainBottomBarDialog::MainBottomBarDialog()
-    : SlideDialog(DialogType::MainBottomBarDialog, "KarthaneUI/game_main_ui_bottom_dialog.json", {.needsMask = false}) {
-}
+    : BaseDialog(DialogType::MainBottomBarDialog, "KarthaneUI/game_main_ui_bottom_dialog.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void MainBottomBarDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("img_back/btn_close");
     closeOn("pnl_back");
     grid_ = child<ScrollView>("img_back/scr_back");

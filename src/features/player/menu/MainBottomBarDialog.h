@@ -4,7 +4,7 @@
 
 #include "features/player/menu/MenuRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Button;
@@ -33,7 +33,7 @@ private:
 };
 
 /// The grid of features that slides up from the bottom bar's "More" button.
-class MainBottomBarDialog : public SlideDialog {
+class MainBottomBarDialog : public BaseDialog {
 public:
     MainBottomBarDialog();
 

@@ -17,7 +17,7 @@ constexpr auto kSettingPagePanel = "panel/img_back/pnl_content";
 }  // namespace
 
 WebPageDialog::WebPageDialog(DialogKind kind, const char* layout, std::string panelPath)
-    : PopupDialog(kind, layout, {.containsWebView = true}), panelPath_(std::move(panelPath)) {}
+    : BaseDialog(kind, layout, DialogMotion::popUp(), {.containsWebView = true}), panelPath_(std::move(panelPath)) {}
 
 void WebPageDialog::bind() {
     content_ = child(panelPath_);
@@ -37,7 +37,7 @@ void WebPageDialog::onHideWillBegin() {
 
 void WebPageDialog::onExit() {
     WebView::remove();
-    PopupDialog::onExit();
+    BaseDialog::onExit();
 }
 
 HelpDialog::HelpDialog()

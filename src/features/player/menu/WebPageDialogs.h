@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// A pop-up that shows a web page over its content panel once it has grown, and takes it away as it goes.
-class WebPageDialog : public PopupDialog {
+class WebPageDialog : public BaseDialog {
 public:
     void onExit() override;
 

@@ -164,7 +164,8 @@ void NobilityLevelItem::lightNobility() {
 }
 
 NobilityHelpDialog::NobilityHelpDialog()
-    : PopupDialog(DialogType::NobilityHelpDialog, "KarthaneUI/game_main_ui_nobility_dlg_help_dialog.json") {}
+    : BaseDialog(DialogType::NobilityHelpDialog, "KarthaneUI/game_main_ui_nobility_dlg_help_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void NobilityHelpDialog::bind() {
     closeOn("img_back/btn_close");
@@ -173,10 +174,10 @@ void NobilityHelpDialog::bind() {
 // ---- The dialog
 
 NobilityDialog::NobilityDialog()
-    : SlideDialog(DialogType::NobilityDialog, "KarthaneUI/game_main_ui_nobility_dlg.json") {}
+    : BaseDialog(DialogType::NobilityDialog, "KarthaneUI/game_main_ui_nobility_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right, kSlideSeconds)) {}
 
 void NobilityDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right, kSlideSeconds);
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("nobility_txt_title"));
     title->getButtonBack()->setTapListener([this] { hideDialog(); });

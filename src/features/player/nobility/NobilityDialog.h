@@ -6,8 +6,7 @@
 #include "data/records/Nobility.h"
 #include "protocol/User.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class FaceBase;
 
@@ -55,7 +54,7 @@ private:
 };
 
 /// How nobility works.
-class NobilityHelpDialog : public PopupDialog {
+class NobilityHelpDialog : public BaseDialog {
 public:
     NobilityHelpDialog();
 
@@ -66,7 +65,7 @@ protected:
 /// The player's nobility: his rank and the higher one a medal lends with its time left, the ranks from the king down,
 /// the day's salary to collect, and the next rank with what it asks and pays. At rank 10 the king's panel stands in
 /// place of the next rank. The data comes once the dialog has slid in, and again after every order.
-class NobilityDialog : public SlideDialog {
+class NobilityDialog : public BaseDialog {
 public:
     NobilityDialog();
 

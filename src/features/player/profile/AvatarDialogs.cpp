@@ -103,10 +103,10 @@ void UserAvatorItem::setLock(bool locked) {
 // ---- The chooser
 
 ChangUserAvatarDialog::ChangUserAvatarDialog()
-    : SlideDialog(DialogType::ChangUserAvatarDialog, "KarthaneUI/game_main_ui_user_info_change_avator_dialog.json") {}
+    : BaseDialog(DialogType::ChangUserAvatarDialog, "KarthaneUI/game_main_ui_user_info_change_avator_dialog.json",
+                 DialogMotion::slide()) {}
 
 void ChangUserAvatarDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     addChild(CommonDialogBack::createWithImgAndHeight(kDarkGround, kGroundHeight), -1);
     child<Label>(kPrice);
     setShown(kKeep, true);
@@ -252,11 +252,11 @@ void UnlockGoodItem::prepareShowGood(int gid, int need, int have) {
 }
 
 UnlockDynamicAvatarDialog::UnlockDynamicAvatarDialog()
-    : SlideDialog(DialogType::UnlockDynamicAvatarDialog,
-                  "KarthaneUI/game_main_ui_info_dlg_user_unlock_avator_dialog.json") {}
+    : BaseDialog(DialogType::UnlockDynamicAvatarDialog,
+                 "KarthaneUI/game_main_ui_info_dlg_user_unlock_avator_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void UnlockDynamicAvatarDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     setText("img_back/lbl_need", tr("army_tab_need") + ":");
     child("img_back/pnl_avator");
     child("img_back/pnl_good");

@@ -6,7 +6,7 @@
 #include "data/records/User.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class UserFace;
 
@@ -34,7 +34,7 @@ private:
 
 /// The avatar chooser: eighteen still avatars, the first change free and later ones for gems, and the animated ones,
 /// free to wear once unlocked.
-class ChangUserAvatarDialog : public SlideDialog {
+class ChangUserAvatarDialog : public BaseDialog {
 public:
     static constexpr int kStillFaces = 18;
 
@@ -80,7 +80,7 @@ protected:
 };
 
 /// Unlocking an animated avatar with goods.
-class UnlockDynamicAvatarDialog : public SlideDialog {
+class UnlockDynamicAvatarDialog : public BaseDialog {
 public:
     UnlockDynamicAvatarDialog();
 

@@ -109,10 +109,10 @@ void MainInfoUserInfoPanel::tick() {
 }
 
 MainInfoDialog::MainInfoDialog()
-    : SlideDialog(DialogType::MainInfoDialog, "KarthaneUI/game_main_ui_info_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::MainInfoDialog, "KarthaneUI/game_main_ui_info_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void MainInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     addChild(CommonDialogBack::createWithImgAndHeight(kBack, kHeight), -1);
     // The layout's own title bar, below the city's top bar: a second one made here would take its taps nowhere.
     auto* title = child<GeneralTitleBar>("pnl_title");

@@ -5,7 +5,7 @@
 #include "data/records/Goods.h"
 #include "features/player/profile/ProfileRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The player's own numbers and state: rank, nobility, prestige, cities, power, kills, the protection that holds and
 /// the vacation item.
@@ -31,7 +31,7 @@ private:
 };
 
 /// The player's profile: the header with name, alliance, face, id and VIP, over a tab of numbers or of VIP.
-class MainInfoDialog : public SlideDialog {
+class MainInfoDialog : public BaseDialog {
 public:
     enum Tab { UserInfo = 0, Vip = 1 };
 

@@ -101,10 +101,10 @@ void RenameDialog::rename() {
 
 ChangeUserNameDialog::ChangeUserNameDialog()
     : RenameDialog(DialogType::ChangeUserNameDialog,
-                   "KarthaneUI/game_main_ui_info_dlg_user_first_change_name_dialog.json") {}
+                   "KarthaneUI/game_main_ui_info_dlg_user_first_change_name_dialog.json",
+                   DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void ChangeUserNameDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     bindName(kFirstNaming);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 struct NamePaths;
@@ -20,7 +20,7 @@ bool isNameAcceptable(std::string_view typed, std::string_view current);
 
 /// What both renamings share: the name field, trimmed as it is typed, whose name the server checks while the player
 /// types, and the confirm button, usable once the name is acceptable.
-class RenameDialog : public SlideDialog {
+class RenameDialog : public BaseDialog {
 public:
     std::string typedName() const;
     /// Types `name` into the field as the player would.
@@ -29,7 +29,8 @@ public:
     void updateCheckName();
 
 protected:
-    using SlideDialog::SlideDialog;
+    RenameDialog(DialogKind kind, std::string layout, DialogMotion motion = DialogMotion::slide())
+        : BaseDialog(kind, std::move(layout), motion) {}
 
     void bindName(const NamePaths& paths);
     /// Whether a name may be checked now; the last name sent is remembered once it has.

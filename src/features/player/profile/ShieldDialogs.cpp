@@ -42,10 +42,10 @@ std::int64_t now() {
 // ---- One shield
 
 UseNoWarDialog::UseNoWarDialog()
-    : SlideDialog(DialogType::UseNoWarDialog, "KarthaneUI/game_main_ui_info_dlg_user_nowar_dialog.json") {}
+    : BaseDialog(DialogType::UseNoWarDialog, "KarthaneUI/game_main_ui_info_dlg_user_nowar_dialog.json",
+                 DialogMotion::slide()) {}
 
 void UseNoWarDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     child<Label>("lbl_des")->setMarkupEnabled(true);
     for (const char* path : {kConfirmTitle, kCooldownTitle, kCooldownTime}) child<Label>(path);
@@ -125,7 +125,8 @@ void UseNoWarDialog::buyAndUse() {
 // ---- The choice of two
 
 ChooseNoWarItemDialog::ChooseNoWarItemDialog()
-    : SlideDialog(DialogType::ChooseNoWarItemDialog, "KarthaneUI/goods_special_use_nowar_item_dialog.json"),
+    : BaseDialog(DialogType::ChooseNoWarItemDialog, "KarthaneUI/goods_special_use_nowar_item_dialog.json",
+                 DialogMotion::slide()),
       shields_(GoodsIds::kTruce, GoodsIds::kLongTruce, [this](const GoodsOffer& offer) {
           for (const ShieldPanel& shield : kPanels) {
               shop::showPanelBlock(*this, offer, shield.gid, shield.panel);
@@ -134,7 +135,6 @@ ChooseNoWarItemDialog::ChooseNoWarItemDialog()
       }) {}
 
 void ChooseNoWarItemDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     child<Label>("lbl_description")->setMarkupEnabled(true);
     for (const ShieldPanel& shield : kPanels) {

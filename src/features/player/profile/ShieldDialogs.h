@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// One peace shield, the plain one or the long one: used while one is owned, else bought and used at once. While
 /// the cool-down of the last shield runs, the use button counts it down.
-class UseNoWarDialog : public SlideDialog {
+class UseNoWarDialog : public BaseDialog {
 public:
     UseNoWarDialog();
 
@@ -34,7 +34,7 @@ private:
 };
 
 /// The two peace shields side by side, each used while owned, else bought.
-class ChooseNoWarItemDialog : public SlideDialog {
+class ChooseNoWarItemDialog : public BaseDialog {
 public:
     ChooseNoWarItemDialog();
 

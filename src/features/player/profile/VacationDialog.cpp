@@ -28,10 +28,10 @@ constexpr int kBuyWithMoney = 1;
 }  // namespace
 
 UseVacationDialog::UseVacationDialog()
-    : SlideDialog(DialogType::UseVacationDialog, "KarthaneUI/game_main_ui_info_dlg_use_vacation_dialog.json") {}
+    : BaseDialog(DialogType::UseVacationDialog, "KarthaneUI/game_main_ui_info_dlg_use_vacation_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void UseVacationDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/img_close_back/btn_close");
     for (const char* path : {"img_back/btn_buy/img_cost/lbl_cost", "img_back/lbl_use_count", kOwned})
         child<Label>(path);

@@ -4,13 +4,13 @@
 
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Going on vacation for a number of vacation passes, buying the missing ones first. Once it starts, the game goes
 /// back to the logon screen.
-class UseVacationDialog : public SlideDialog {
+class UseVacationDialog : public BaseDialog {
 public:
     UseVacationDialog();
 

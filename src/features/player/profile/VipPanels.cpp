@@ -233,10 +233,10 @@ void VipInfoPanel::onPointsGained(int points) {
 }
 
 BuyVipItemListDialog::BuyVipItemListDialog()
-    : SlideDialog(DialogType::BuyVipItemListDialog, "KarthaneUI/blacksmith_buy_armor_stuff_dialog.json") {}
+    : BaseDialog(DialogType::BuyVipItemListDialog, "KarthaneUI/blacksmith_buy_armor_stuff_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void BuyVipItemListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     auto* host = child("panel_listview_goods");
     list_ = create<DynamicAnimateVListView>(DynamicAnimateVListView::kImmediate);
     if (!list_) return;

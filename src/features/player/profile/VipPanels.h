@@ -9,7 +9,7 @@
 #include "data/records/Shop.h"
 #include "features/player/profile/VipRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 class DynamicAnimateVListView;
@@ -90,7 +90,7 @@ public:
 };
 
 /// The goods that add VIP points, or those that make VIP run longer, with what the player owns of each.
-class BuyVipItemListDialog : public SlideDialog {
+class BuyVipItemListDialog : public BaseDialog {
 public:
     enum class Kind { Points, Time };
 

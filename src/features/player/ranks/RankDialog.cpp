@@ -23,10 +23,10 @@ constexpr auto kBack = "KarthaneUI/common_ui/common_ui_back_black.jpg";
 }  // namespace
 
 RankDialog::RankDialog()
-    : SlideDialog(DialogType::RankDialog, "KarthaneUI/game_main_ui_rank_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::RankDialog, "KarthaneUI/game_main_ui_rank_dialog.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void RankDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     addChild(CommonDialogBack::createWithImgAndHeight(kBack, kHeight), -1);
     auto* title = child<GeneralTitleBar>("pnl_title");

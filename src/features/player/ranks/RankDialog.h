@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class GeneralTabGroup;
 class RankPanel;
@@ -11,7 +11,7 @@ enum class RankTabIndex { Users = 1, Unions = 2, Heroes = 3, Cities = 4 };
 
 /// The leaderboards of the realm: lords, alliances, heroes and cities, each tab a panel that pages through a ranking
 /// kept by the server. A row opens the card of what it shows.
-class RankDialog : public SlideDialog {
+class RankDialog : public BaseDialog {
 public:
     RankDialog();
 

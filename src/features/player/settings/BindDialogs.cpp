@@ -53,10 +53,10 @@ void listenForFacebook(Subscriber& dialog, std::function<void(const std::string&
 }  // namespace
 
 BindChooseDialog::BindChooseDialog()
-    : SlideDialog(DialogType::BindChooseDialog, "KarthaneUI/game_main_ui_setting_dialog_bind_choose_dialog.json") {}
+    : BaseDialog(DialogType::BindChooseDialog, "KarthaneUI/game_main_ui_setting_dialog_bind_choose_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void BindChooseDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_bind_mail", [this] {
         instantHideDialog();
@@ -94,10 +94,10 @@ void BindChooseDialog::onFacebookConnected(const std::string& account) {
 }
 
 BindMailDialog::BindMailDialog()
-    : SlideDialog(DialogType::BindMailDialog, "KarthaneUI/game_main_ui_setting_dialog_bindmail_dialog.json") {}
+    : BaseDialog(DialogType::BindMailDialog, "KarthaneUI/game_main_ui_setting_dialog_bindmail_dialog.json",
+                 DialogMotion::slide()) {}
 
 void BindMailDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     email_ = child<EditText>("img_back/panel_input_mail");
     password_ = child<EditText>("img_back/panel_input_password_confirm");
     repeated_ = child<EditText>("img_back/panel_input_password");
@@ -125,10 +125,10 @@ void BindMailDialog::submit() {
 }
 
 MainBindBenefitDialog::MainBindBenefitDialog()
-    : SlideDialog(DialogType::MainBindBenefitDialog, "KarthaneUI/game_main_ui_bind_account_dialog.json") {}
+    : BaseDialog(DialogType::MainBindBenefitDialog, "KarthaneUI/game_main_ui_bind_account_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void MainBindBenefitDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     auto* email = child("img_back/btn_email_bind");
     auto* facebook = child("img_back/btn_facebook_bind");
     facebook->setEnabled(false);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// The ways to tie the account to something that outlives the device: an e-mail address, Facebook or Google Play.
-class BindChooseDialog : public SlideDialog {
+class BindChooseDialog : public BaseDialog {
 public:
     BindChooseDialog();
 
@@ -22,7 +22,7 @@ private:
 };
 
 /// The e-mail address and password, typed twice, to bind the account to.
-class BindMailDialog : public SlideDialog {
+class BindMailDialog : public BaseDialog {
 public:
     BindMailDialog();
 
@@ -39,7 +39,7 @@ private:
 };
 
 /// What binding the account brings, and the way to do it.
-class MainBindBenefitDialog : public SlideDialog {
+class MainBindBenefitDialog : public BaseDialog {
 public:
     MainBindBenefitDialog();
 

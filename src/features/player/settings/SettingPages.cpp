@@ -68,11 +68,10 @@ void FeedbackDialog::setFeedbackZoneSelected(FeedbackZoneType zone) {
 }
 
 LogoutConfirmDialog::LogoutConfirmDialog()
-    : SlideDialog(DialogType::LogoutConfirmDialog,
-                  "KarthaneUI/game_main_ui_setting_dialog_logout_confirm_dialog.json") {}
+    : BaseDialog(DialogType::LogoutConfirmDialog, "KarthaneUI/game_main_ui_setting_dialog_logout_confirm_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void LogoutConfirmDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_bind", [this] {
         hideDialog();

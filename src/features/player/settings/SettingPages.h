@@ -41,7 +41,7 @@ private:
 };
 
 /// Asks before logging out, and offers to bind the account first.
-class LogoutConfirmDialog : public SlideDialog {
+class LogoutConfirmDialog : public BaseDialog {
 public:
     LogoutConfirmDialog();
 

@@ -41,10 +41,10 @@ std::vector<TopupCell> topupCells(const MemEventExchangeScoreItem& reward) {
 }
 
 FirstTopupDialog::FirstTopupDialog()
-    : SlideDialog(DialogType::FirstTopupDialog, "KarthaneUI/game_main_ui_first_topup_dialog.json") {}
+    : BaseDialog(DialogType::FirstTopupDialog, "KarthaneUI/game_main_ui_first_topup_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void FirstTopupDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("btn_close");
     onTap("btn_shop", [this] {
         routes::showMoneyShop();
@@ -61,7 +61,7 @@ void FirstTopupDialog::bind() {
 }
 
 void FirstTopupDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     request(VTProtocol::Event::GetKingdomRoadInfoRequest{.group = kFirstTopupGroup},
             [this](const VTProtocol::Event::GetKingdomRoadInfoRespons& reply) {
                 if (!reply.rewardList.empty()) refresh(reply.rewardList.front());

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/records/Event.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// What a cell of the first top-up's reward shows.
 struct TopupCell {
@@ -17,7 +17,7 @@ struct TopupCell {
 std::vector<TopupCell> topupCells(const MemEventExchangeScoreItem& reward);
 
 /// The reward of the player's first purchase of gems, and the way to the gem shop.
-class FirstTopupDialog : public SlideDialog {
+class FirstTopupDialog : public BaseDialog {
 public:
     static constexpr std::size_t kCells = 5;
 

@@ -25,10 +25,10 @@ constexpr auto kContinue = "img_bottom/btn_continue";
 }  // namespace
 
 MonthCardDialog::MonthCardDialog()
-    : SlideDialog(DialogType::MonthCardDialog, "KarthaneUI/game_main_ui_month_card_dialog.json") {}
+    : BaseDialog(DialogType::MonthCardDialog, "KarthaneUI/game_main_ui_month_card_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void MonthCardDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("btn_close");
     for (const char* button : {kBuy, kCollect, kContinue}) setShown(button, false);
     for (const char* part : {"img_middle/lbl_left_day", "img_middle/lbl_total_gold_title", "img_middle/lbl_total_gold",
@@ -54,7 +54,7 @@ void MonthCardDialog::bind() {
 }
 
 void MonthCardDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     PurchasePlatform::getInstance().watchPayments(stageLifetime(), [this](const VTProtocol::PurchaseResult* result) {
         if (buying_) onPayment(result != nullptr);
     });

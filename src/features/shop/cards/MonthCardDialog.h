@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/records/Shop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The month card: gold at once and gold each day for a month. It shows the terms and the days left, starts the
 /// purchase through the store, and collects the day's gold.
-class MonthCardDialog : public SlideDialog {
+class MonthCardDialog : public BaseDialog {
 public:
     MonthCardDialog();
 

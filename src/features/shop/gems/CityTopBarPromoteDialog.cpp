@@ -26,7 +26,8 @@ constexpr int kSummerLook = 4;
 }  // namespace
 
 CityTopBarPromoteDialog::CityTopBarPromoteDialog()
-    : PopupDialog(DialogType::CityTopBarPromoteDialog, "KarthaneUI/game_main_ui_top_promote_dialog.json") {}
+    : BaseDialog(DialogType::CityTopBarPromoteDialog, "KarthaneUI/game_main_ui_top_promote_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void CityTopBarPromoteDialog::bind() {
     for (const char* closer : {"btn_close", "pnl_touch", "pnl_touch_top"}) closeOn(closer);
@@ -37,7 +38,7 @@ void CityTopBarPromoteDialog::bind() {
 }
 
 void CityTopBarPromoteDialog::onEnter() {
-    PopupDialog::onEnter();
+    BaseDialog::onEnter();
     PurchasePlatform::getInstance().watchPayments(stageLifetime(), [this](const VTProtocol::PurchaseResult* result) {
         if (result) onPurchaseConfirmed();
     });

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "data/records/Shop.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The pack that the city's top bar promotes, after a login or on a tap: a large card with every reward in a scrolling
 /// column, its countdown and its price. A confirmed purchase closes it.
-class CityTopBarPromoteDialog : public PopupDialog {
+class CityTopBarPromoteDialog : public BaseDialog {
 public:
     CityTopBarPromoteDialog();
 

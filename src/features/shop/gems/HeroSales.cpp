@@ -64,12 +64,13 @@ void HeroTalentRow::prepareShow(const MemHeroTalent& talent) {
 // ---- The hero for money
 
 SaleSuperHeroDialog::SaleSuperHeroDialog()
-    : SlideDialog(DialogType::SaleSuperHeroDialog, DataManager::getInstance().heroSaleId == kOwnLookHero
-                                                       ? "KarthaneUI/game_main_ui_sale_super_hero_999990_dialog.json"
-                                                       : "KarthaneUI/game_main_ui_sale_super_hero_dialog.json") {}
+    : BaseDialog(DialogType::SaleSuperHeroDialog,
+                 DataManager::getInstance().heroSaleId == kOwnLookHero
+                     ? "KarthaneUI/game_main_ui_sale_super_hero_999990_dialog.json"
+                     : "KarthaneUI/game_main_ui_sale_super_hero_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void SaleSuperHeroDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     for (const char* closer : {"btn_close", "pnl_close_top", "pnl_close_bottom"}) closeOn(closer);
     onTap("img_back/btn_buy", [this] { buy(); });
     for (const char* part : {"img_back/img_end_back/lbl_time", "img_back/pnl_skill", "img_back/lbl_detail"}) {
@@ -81,7 +82,7 @@ void SaleSuperHeroDialog::bind() {
 }
 
 void SaleSuperHeroDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     PurchasePlatform::getInstance().watchPayments(stageLifetime(), [this](const VTProtocol::PurchaseResult* result) {
         if (buying_) onPayment(result != nullptr);
     });
@@ -151,10 +152,10 @@ void OneYearHeroItem::prepareShow() {
 }
 
 OneYearSaleHeroDialog::OneYearSaleHeroDialog()
-    : SlideDialog(DialogType::OneYearSaleHeroDialog, "KarthaneUI/game_one_year_sale_hero_dialog.json") {}
+    : BaseDialog(DialogType::OneYearSaleHeroDialog, "KarthaneUI/game_one_year_sale_hero_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void OneYearSaleHeroDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     child("img_back/lbl_name");
     child<ScrollView>("img_back/panel_scroll_view");
@@ -220,7 +221,8 @@ void OneYearSaleHeroDialog::openDetail(const OneYearHeroItem& medal) {
 }
 
 OneYearHeroDetailDialog::OneYearHeroDetailDialog()
-    : PopupDialog(DialogType::OneYearHeroDetailDialog, "KarthaneUI/game_one_year_sale_hero_hero_detail_dialog.json") {}
+    : BaseDialog(DialogType::OneYearHeroDetailDialog, "KarthaneUI/game_one_year_sale_hero_hero_detail_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void OneYearHeroDetailDialog::bind() {
     closeOn("img_back/btn_close");

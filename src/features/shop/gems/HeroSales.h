@@ -8,8 +8,7 @@
 
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Widget;
@@ -33,7 +32,7 @@ public:
 };
 
 /// The hero sold for real money while the offer lasts. Only the purchase that it started marks him bought.
-class SaleSuperHeroDialog : public SlideDialog {
+class SaleSuperHeroDialog : public BaseDialog {
 public:
     /// The hero whose offer has a look of its own.
     static constexpr int kOwnLookHero = 999'990;
@@ -73,7 +72,7 @@ private:
 };
 
 /// The old legends for gems, as medals four a row.
-class OneYearSaleHeroDialog : public SlideDialog {
+class OneYearSaleHeroDialog : public BaseDialog {
 public:
     OneYearSaleHeroDialog();
 
@@ -95,7 +94,7 @@ private:
 };
 
 /// One legend: attributes, talents, price and the buy button, or the mark that he is bought.
-class OneYearHeroDetailDialog : public PopupDialog {
+class OneYearHeroDetailDialog : public BaseDialog {
 public:
     OneYearHeroDetailDialog();
 

@@ -36,10 +36,11 @@ const PromotionDice kGameDice{[](int low, int high) { return randomInt(low, high
 
 }  // namespace
 
-MoneyShopDialog::MoneyShopDialog() : SlideDialog(DialogType::MoneyShopDialog, "KarthaneUI/game_money_shop_dlg.json") {}
+MoneyShopDialog::MoneyShopDialog()
+    : BaseDialog(DialogType::MoneyShopDialog, "KarthaneUI/game_money_shop_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void MoneyShopDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     gems_ = child<Label>("img_title_back/lbl_own_count");
     percent_ = child<Label>("img_loading_bar/img_loading_bar_back/lbl_percent");
     bar_ = child<LoadingBar>("img_loading_bar/img_loading_bar_back/loading_bar");
@@ -60,7 +61,7 @@ void MoneyShopDialog::bind() {
 }
 
 void MoneyShopDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     PurchasePlatform::getInstance().watchPayments(stageLifetime(), [this](const VTProtocol::PurchaseResult* result) {
         if (result) onPurchaseConfirmed();
     });
@@ -153,10 +154,10 @@ void MoneyShopDialog::showNextReward() {
 }
 
 PaymentTipsDialog::PaymentTipsDialog()
-    : SlideDialog(DialogType::PaymentTipsDialog, "KarthaneUI/game_main_shop_choose_payment_method_tip.json") {}
+    : BaseDialog(DialogType::PaymentTipsDialog, "KarthaneUI/game_main_shop_choose_payment_method_tip.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void PaymentTipsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_contact_us", [] { HelpShiftUtil::showConversation(""); });
     neverAgain_ = child<CheckBox>("img_back/chk_tip");
@@ -164,5 +165,5 @@ void PaymentTipsDialog::bind() {
 
 void PaymentTipsDialog::onHideDidEnd() {
     Settings::kHidePaymentTips.set(neverAgain_->isSelected());
-    SlideDialog::onHideDidEnd();
+    BaseDialog::onHideDidEnd();
 }

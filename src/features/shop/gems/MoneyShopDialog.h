@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/records/Shop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class CheckBox;
@@ -19,7 +19,7 @@ class MoneyPurchaseItem;
 
 /// The gem shop: the player's gems, the top-up towards its next reward, and a card for each pack on offer, with the
 /// promoted packs of the current period among them. A confirmed purchase draws the promotion anew.
-class MoneyShopDialog : public SlideDialog {
+class MoneyShopDialog : public BaseDialog {
 public:
     MoneyShopDialog();
 
@@ -56,7 +56,7 @@ private:
 };
 
 /// Tells a player whose country pays through another provider how the payment goes, until he asks not to be told.
-class PaymentTipsDialog : public SlideDialog {
+class PaymentTipsDialog : public BaseDialog {
 public:
     PaymentTipsDialog();
 

@@ -4,7 +4,8 @@
 #include "ui/dialog/types/Shop.h"
 
 NoEnoughGoldDialog::NoEnoughGoldDialog()
-    : PopupDialog(DialogType::NoEnoughGoldDialog, "KarthaneUI/game_money_shop_no_enough_money_dlg.json") {}
+    : BaseDialog(DialogType::NoEnoughGoldDialog, "KarthaneUI/game_money_shop_no_enough_money_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void NoEnoughGoldDialog::bind() {
     closeOn("btn_close");

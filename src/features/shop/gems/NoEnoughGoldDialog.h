@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Tells the player that he lacks the gems for what he asked, and offers the gem shop.
-class NoEnoughGoldDialog : public PopupDialog {
+class NoEnoughGoldDialog : public BaseDialog {
 public:
     NoEnoughGoldDialog();
 

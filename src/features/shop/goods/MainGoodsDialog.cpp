@@ -85,11 +85,10 @@ std::optional<std::size_t> firstWith(const Records& records, int gid, Gid gidOf)
 }  // namespace
 
 MainGoodsDialog::MainGoodsDialog()
-    : SlideDialog(DialogType::MainGoodsDialog, "KarthaneUI/game_main_ui_goods_dlg_content_pnl.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::MainGoodsDialog, "KarthaneUI/game_main_ui_goods_dlg_content_pnl.json",
+                 DialogMotion::slide(), {.needsMask = false}) {}
 
 void MainGoodsDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     setPositionY(kAboveBottomBar);
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     titleBar_->setText(tr("goods_title"));
@@ -448,17 +447,17 @@ void MainGoodsDialog::setOwnedCount(std::size_t index, int count) {
 // ---- Coming and going
 
 void MainGoodsDialog::onShowDidEnd() {
-    SlideDialog::onShowDidEnd();
+    BaseDialog::onShowDidEnd();
     guideSignal("open_good_dialog");
 }
 
 void MainGoodsDialog::onExit() {
-    SlideDialog::onExit();
+    BaseDialog::onExit();
     guideSignal("close_good_dialog");
 }
 
 void MainGoodsDialog::onHideDidEnd() {
-    SlideDialog::onHideDidEnd();
+    BaseDialog::onHideDidEnd();
     if (!inFirstCityGuide_) return;
     // The city scene waits for the answer, which gives the newcomer's city its place.
     if (!TilePosition::fromTileId(data().getCurrentCityId()).isInWorld()) {

@@ -6,7 +6,7 @@
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "features/shop/goods/GoodsRules.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class MainShopGoodsItem;
@@ -15,7 +15,7 @@ class TabGroup;
 
 /// The shop and the player's own goods in one dialog: two main tabs, and below them the goods types. Each switch asks
 /// the server again, and the goods events keep the rows in step.
-class MainGoodsDialog : public SlideDialog {
+class MainGoodsDialog : public BaseDialog {
 public:
     /// One shop row: the offer, and how many of its goods the player owns.
     struct ShopInfoHolder {

@@ -29,11 +29,10 @@ constexpr const char* kItems[] = {"pnl_item/spinner_back/img_item_1", "pnl_item/
 }  // namespace
 
 ChangeResourceBuildingDialog::ChangeResourceBuildingDialog()
-    : SlideDialog(DialogType::ChangeResourceBuildingDialog,
-                  "KarthaneUI/goods_special_change_resource_building_dialog.json") {}
+    : BaseDialog(DialogType::ChangeResourceBuildingDialog,
+                 "KarthaneUI/goods_special_change_resource_building_dialog.json", DialogMotion::slide()) {}
 
 void ChangeResourceBuildingDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     child<Label>("lbl_description")->setMarkupEnabled(true);
     setShown("btn_buy", false);

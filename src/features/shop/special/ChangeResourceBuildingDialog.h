@@ -5,11 +5,11 @@
 
 #include "data/Kinds.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Turns a resource field into another of the four kinds, chosen from a list, with the conversion goods for its level,
 /// which can be bought here.
-class ChangeResourceBuildingDialog : public SlideDialog {
+class ChangeResourceBuildingDialog : public BaseDialog {
 public:
     ChangeResourceBuildingDialog();
 

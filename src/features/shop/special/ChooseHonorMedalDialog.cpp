@@ -24,10 +24,10 @@ constexpr MedalPanel kPanels[] = {{GoodsIds::kFirstMedal, "panel_movecity_two"},
 }  // namespace
 
 ChooseHonorMedalDialog::ChooseHonorMedalDialog()
-    : SlideDialog(DialogType::ChooseHonorMedalDialog, "KarthaneUI/goods_special_choose_honor_medal_item_dialog.json") {}
+    : BaseDialog(DialogType::ChooseHonorMedalDialog, "KarthaneUI/goods_special_choose_honor_medal_item_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void ChooseHonorMedalDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     closeOn("panel_header/btn_close");
     child<engine::Label>("lbl_description")->setMarkupEnabled(true);
     for (const MedalPanel& medal : kPanels) {

@@ -2,11 +2,11 @@
 
 #include "data/GoodsIds.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The two honour medals side by side, each used when owned or else bought and used at once. The second medal is
 /// only bought while the first one is not running.
-class ChooseHonorMedalDialog : public SlideDialog {
+class ChooseHonorMedalDialog : public BaseDialog {
 public:
     ChooseHonorMedalDialog();
 

@@ -38,10 +38,10 @@ std::string rowLabel(int row) {
 }  // namespace
 
 MoveCityNormalDialog::MoveCityNormalDialog()
-    : SlideDialog(DialogType::MoveCityNormalDialog, "KarthaneUI/goods_special_movecity_normal.json") {}
+    : BaseDialog(DialogType::MoveCityNormalDialog, "KarthaneUI/goods_special_movecity_normal.json",
+                 DialogMotion::slide()) {}
 
 void MoveCityNormalDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     child<Label>("lbl_description")->setMarkupEnabled(true);
     GoodsUtil::loadGoodsIcon(child<ImageView>("imageview_content_bg/imageview_goods_icon"),

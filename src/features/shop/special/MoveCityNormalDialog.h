@@ -5,11 +5,11 @@
 #include "data/GoodsIds.h"
 #include "data/records/World.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// Moves the city into a province chosen from a list, or one that the server chooses, with the province relocation
 /// goods, which can be bought here.
-class MoveCityNormalDialog : public SlideDialog {
+class MoveCityNormalDialog : public BaseDialog {
 public:
     /// The list: the server's choice, then a row for each province.
     static constexpr int kListRows = 14;

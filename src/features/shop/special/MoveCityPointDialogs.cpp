@@ -37,10 +37,9 @@ constexpr ChoicePanel kChoices[] = {
 // ---- The fields and the warning
 
 PointRelocationDialog::PointRelocationDialog(DialogKind type, std::string layoutFile, bool typed)
-    : SlideDialog(type, std::move(layoutFile)), typed_(typed) {}
+    : BaseDialog(type, std::move(layoutFile), DialogMotion::slide()), typed_(typed) {}
 
 void PointRelocationDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     child<Label>("lbl_description")->setMarkupEnabled(true);
     const auto makeField = [this](std::string_view place, int& value) {

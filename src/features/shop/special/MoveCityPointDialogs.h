@@ -7,12 +7,12 @@
 
 #include "data/GoodsIds.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// What the three share: the two coordinate fields and the warning before the move.
-class PointRelocationDialog : public SlideDialog {
+class PointRelocationDialog : public BaseDialog {
 public:
     /// Shows and aims at (x, y) as given.
     void enterFrom(int x, int y);

@@ -20,10 +20,10 @@ constexpr shop::OfferBlockPaths kMedalBlock = [] {
 }  // namespace
 
 NobilityAddDialog::NobilityAddDialog()
-    : SlideDialog(DialogType::NobilityAddDialog, "KarthaneUI/goods_special_ui_medal_honor.json") {}
+    : BaseDialog(DialogType::NobilityAddDialog, "KarthaneUI/goods_special_ui_medal_honor.json", DialogMotion::slide()) {
+}
 
 void NobilityAddDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("panel_header/btn_close");
     GoodsUtil::loadGoodsIcon(child<engine::ImageView>("imageview_content_bg/imageview_goods_icon"),
                              GoodsIds::kFirstMedal);

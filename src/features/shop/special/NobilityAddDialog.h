@@ -2,10 +2,10 @@
 
 #include "data/GoodsIds.h"
 #include "ui/GoodsOffer.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The first honour medal alone: used when owned, or else bought and used at once.
-class NobilityAddDialog : public SlideDialog {
+class NobilityAddDialog : public BaseDialog {
 public:
     NobilityAddDialog();
 

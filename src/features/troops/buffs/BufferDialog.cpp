@@ -348,10 +348,10 @@ void BufferPanel::hideDetail() {
 // The dialog.
 
 BufferDialog::BufferDialog()
-    : SlideDialog(DialogType::BufferDialog, "KarthaneUI/game_main_ui_buffer_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::BufferDialog, "KarthaneUI/game_main_ui_buffer_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void BufferDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     addChild(CommonDialogBack::createWithImgAndHeight(kBlackBack, kBackHeight), -1);
     auto* title = require<GeneralTitleBar>();
     title->toggleInAppPurchaseBtn(false);

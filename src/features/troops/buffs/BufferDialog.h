@@ -8,7 +8,7 @@
 #include "data/records/Shop.h"
 #include "features/troops/buffs/BuffRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class BufferPanel;
 class DynamicVListView;
@@ -127,7 +127,7 @@ private:
 };
 
 /// What boosts the player: the buff goods, and the stratagems acting on the city.
-class BufferDialog : public SlideDialog {
+class BufferDialog : public BaseDialog {
 public:
     BufferDialog();
 

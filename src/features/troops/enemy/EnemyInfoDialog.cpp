@@ -163,8 +163,8 @@ void EnemyInfoTroopsPanelDetailPageInfoItem::prepareShowTech(int index, int tech
 }
 
 EnemyInfoTroopsPanelDetailPage::EnemyInfoTroopsPanelDetailPage()
-    : SlideDialog(DialogType::EnemyInfoTroopsPanelDetailPage,
-                  "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_troops_detail_dlg.json") {}
+    : BaseDialog(DialogType::EnemyInfoTroopsPanelDetailPage,
+                 "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_troops_detail_dlg.json", DialogMotion::slide()) {}
 
 void EnemyInfoTroopsPanelDetailPage::bind() {
     closeOn("img_back/btn_close");
@@ -342,8 +342,8 @@ void EnemyInfoWarsPanel::prepareShow() {
 }
 
 EnemyInfoWarsIntroductionDialog::EnemyInfoWarsIntroductionDialog()
-    : PopupDialog(DialogType::EnemyInfoWarsIntroductionDialog,
-                  "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_war_introduction.json") {}
+    : BaseDialog(DialogType::EnemyInfoWarsIntroductionDialog,
+                 "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_war_introduction.json", DialogMotion::popUp()) {}
 
 void EnemyInfoWarsIntroductionDialog::bind() {
     closeOn("img_back/btn_close");
@@ -354,11 +354,11 @@ void EnemyInfoWarsIntroductionDialog::bind() {
 // ---- The beacon
 
 EnemyInfoWarsPassInfoDialog::EnemyInfoWarsPassInfoDialog()
-    : SlideDialog(DialogType::EnemyInfoWarsPassInfoDialog,
-                  "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_wars_pass_info.json") {}
+    : BaseDialog(DialogType::EnemyInfoWarsPassInfoDialog,
+                 "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_wars_pass_info.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void EnemyInfoWarsPassInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_confirm", [this] { confirm(); });
     const DataManager& data = DataManager::getInstance();
@@ -402,10 +402,10 @@ void EnemyInfoWarsPassInfoDialog::confirm() {
 // ---- The window
 
 MainEnemyInfoDialog::MainEnemyInfoDialog()
-    : SlideDialog(DialogType::MainEnemyInfoDialog, "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg.json") {}
+    : BaseDialog(DialogType::MainEnemyInfoDialog, "KarthaneUI/game_main_ui_city_top_enemy_infos_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right)) {}
 
 void MainEnemyInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
     pages_ = TabbedPages::placeIn(*child("img_back/panel_content"));
     tabs_ = child<TabGroup>("img_back/imageview_header/tabs");
@@ -427,7 +427,7 @@ EnemyInfoWarsPanel* MainEnemyInfoDialog::warsPanel() const {
 }
 
 void MainEnemyInfoDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     DataManager::getInstance().warAlertDismissed = true;
     trigger<EnemyTroopsChanged>();
 }

@@ -6,8 +6,7 @@
 #include "data/records/Troop.h"
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class EditText;
@@ -75,7 +74,7 @@ public:
 };
 
 /// All that is known of one hostile march, with "????" for what is withheld, and the counter stratagem.
-class EnemyInfoTroopsPanelDetailPage : public SlideDialog {
+class EnemyInfoTroopsPanelDetailPage : public BaseDialog {
 public:
     EnemyInfoTroopsPanelDetailPage();
 
@@ -128,7 +127,7 @@ private:
 };
 
 /// What the wars tab shows.
-class EnemyInfoWarsIntroductionDialog : public PopupDialog {
+class EnemyInfoWarsIntroductionDialog : public BaseDialog {
 public:
     EnemyInfoWarsIntroductionDialog();
     void prepareShow() {}
@@ -138,7 +137,7 @@ protected:
 };
 
 /// The beacon's thresholds: from how many soldiers an occupying, a plundering and a scouting march raise it.
-class EnemyInfoWarsPassInfoDialog : public SlideDialog {
+class EnemyInfoWarsPassInfoDialog : public BaseDialog {
 public:
     EnemyInfoWarsPassInfoDialog();
     void prepareShow() {}
@@ -159,7 +158,7 @@ private:
 };
 
 /// The intelligence on the enemy: the hostile marches and the wars, in two tabs.
-class MainEnemyInfoDialog : public SlideDialog {
+class MainEnemyInfoDialog : public BaseDialog {
 public:
     MainEnemyInfoDialog();
 

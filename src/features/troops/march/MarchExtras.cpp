@@ -239,11 +239,10 @@ void TroopBufferDetailPanel::showTime() {
 // ---- The buff panel
 
 StartTroopAddBufferPanel::StartTroopAddBufferPanel()
-    : SlideDialog(DialogType::StartTroopAddBufferPanel, "KarthaneUI/city_ground_dlg_army_pnl_add_buffer_dlg.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::StartTroopAddBufferPanel, "KarthaneUI/city_ground_dlg_army_pnl_add_buffer_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top), {.needsMask = false}) {}
 
 void StartTroopAddBufferPanel::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     list_ = child<DynamicVListView>("pnl_buffer");
     auto* title = child<GeneralTitleBar>("pnl_title");
     title->setText(tr("buffer_dialog_title"));
@@ -369,10 +368,10 @@ void StartTroopAddBufferPanel::refreshBuffer(const MemBuffer& buff) {
 // ---- Food
 
 StartTroopAddFoodDialog::StartTroopAddFoodDialog()
-    : SlideDialog(DialogType::StartTroopAddFoodDialog, "KarthaneUI/game_starttroop_ui_add_food_dialog.json") {}
+    : BaseDialog(DialogType::StartTroopAddFoodDialog, "KarthaneUI/game_starttroop_ui_add_food_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void StartTroopAddFoodDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("btn_close");
     list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
     child("panel_listview_goods")->setZOrder(1);
@@ -438,7 +437,8 @@ void StartTroopAddFoodDialog::refreshFoodCount(int value) {
 // ---- Tips
 
 StartTroopsTipsDialog::StartTroopsTipsDialog()
-    : PopupDialog(DialogType::StartTroopsTipsDialog, "KarthaneUI/city_ground_dlg_army_pnl_starttroop_tips_dlg.json") {}
+    : BaseDialog(DialogType::StartTroopsTipsDialog, "KarthaneUI/city_ground_dlg_army_pnl_starttroop_tips_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void StartTroopsTipsDialog::bind() {
     notShow_ = child<CheckBox>("img_back/chk_not_show");
@@ -461,8 +461,8 @@ void StartTroopsTipsDialog::close() {
 // ---- The gathering's estimate
 
 TroopDetailGatherGoodsDialog::TroopDetailGatherGoodsDialog()
-    : PopupDialog(DialogType::TroopDetailGatherGoodsDialog,
-                  "KarthaneUI/game_main_ui_troopinfo_detail_gather_goods_dlg.json") {}
+    : BaseDialog(DialogType::TroopDetailGatherGoodsDialog,
+                 "KarthaneUI/game_main_ui_troopinfo_detail_gather_goods_dlg.json", DialogMotion::popUp()) {}
 
 void TroopDetailGatherGoodsDialog::bind() {
     closeOn("panel/btn_close");

@@ -10,8 +10,7 @@
 #include "features/troops/march/MarchPanels.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
@@ -103,7 +102,7 @@ private:
 };
 
 /// The city's buffs before a march, with the goods that give them and the bonuses that apply.
-class StartTroopAddBufferPanel : public SlideDialog {
+class StartTroopAddBufferPanel : public BaseDialog {
 public:
     StartTroopAddBufferPanel();
 
@@ -141,7 +140,7 @@ private:
 };
 
 /// Food packs for a march that lacks food: use one owned, or buy one and use it; each adds its thousands to the city.
-class StartTroopAddFoodDialog : public SlideDialog {
+class StartTroopAddFoodDialog : public BaseDialog {
 public:
     StartTroopAddFoodDialog();
 
@@ -171,7 +170,7 @@ private:
 };
 
 /// Tips on marching, with a box that switches them, and the march dialog's info button, off for good.
-class StartTroopsTipsDialog : public PopupDialog {
+class StartTroopsTipsDialog : public BaseDialog {
 public:
     StartTroopsTipsDialog();
 
@@ -189,7 +188,7 @@ private:
 };
 
 /// What a gathering has yielded so far, counted on from the server's checkpoint once a second.
-class TroopDetailGatherGoodsDialog : public PopupDialog {
+class TroopDetailGatherGoodsDialog : public BaseDialog {
 public:
     TroopDetailGatherGoodsDialog();
 

@@ -76,10 +76,10 @@ void StartTroopErrorPanel::onShow() {
 // ---- The dialog
 
 StartTroopDialog::StartTroopDialog()
-    : SlideDialog(DialogType::StartTroopDialog, "KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg.json") {}
+    : BaseDialog(DialogType::StartTroopDialog, "KarthaneUI/city_ground_dlg_army_pnl_starttroop_dlg.json",
+                 DialogMotion::slide()) {}
 
 void StartTroopDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     closeOn("btn_close");
     resourcePlace_ = child("pml_resource");
     soldierPlace_ = child("pnl_soldiers");

@@ -11,7 +11,7 @@
 #include "features/troops/march/MarchRules.h"
 #include "protocol/ErrorResponse.h"
 #include "protocol/School.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The reason a march cannot start, with an arrow at the part of the dialog concerned, shown for two seconds.
 class StartTroopErrorPanel : public GameWidget {
@@ -33,7 +33,7 @@ protected:
 
 /// Every march from a city: who goes, with which hero and what they carry, the time, load, food and troop limit that
 /// follow, the reasons that keep it home, and the start.
-class StartTroopDialog : public SlideDialog {
+class StartTroopDialog : public BaseDialog {
 public:
     StartTroopDialog();
 

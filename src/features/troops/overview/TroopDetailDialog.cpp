@@ -102,8 +102,9 @@ EmptyTroopTrickItem::EmptyTroopTrickItem()
 // ---- A stratagem's detail
 
 TroopTrickDetailDialog::TroopTrickDetailDialog()
-    : PopupDialog(DialogType::TroopTrickDetailDialog,
-                  "KarthaneUI/game_main_ui_troopinfo_dlg_troopdetail_panel_trick_detail_dlg.json") {}
+    : BaseDialog(DialogType::TroopTrickDetailDialog,
+                 "KarthaneUI/game_main_ui_troopinfo_dlg_troopdetail_panel_trick_detail_dlg.json",
+                 DialogMotion::popUp()) {}
 
 void TroopTrickDetailDialog::bind() {
     closeOn("img_back/btn_close");
@@ -358,11 +359,11 @@ void TroopDetailPanel::showGatherEstimate() {
 // ---- The window
 
 TroopDetailDialog::TroopDetailDialog()
-    : SlideDialog(DialogType::TroopDetailDialog, "KarthaneUI/game_main_ui_troopinfo_dlg_troopdetail_dlg.json") {}
+    : BaseDialog(DialogType::TroopDetailDialog, "KarthaneUI/game_main_ui_troopinfo_dlg_troopdetail_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void TroopDetailDialog::bind() {
     // In from the left, where the overview it is opened from comes in from the right.
-    setSlideDirection(DialogSlideDirection::Left);
     closeOn("img_back/btn_close");
     panel_ = require<TroopDetailPanel>();
     child("img_back/panel_content")->addChild(panel_);

@@ -4,8 +4,7 @@
 
 #include "data/records/Troop.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 class TrickFace;
@@ -34,7 +33,7 @@ public:
 };
 
 /// What a stratagem does: one working on a troop, with its time left, or one of the list of stratagems.
-class TroopTrickDetailDialog : public PopupDialog {
+class TroopTrickDetailDialog : public BaseDialog {
 public:
     TroopTrickDetailDialog();
 
@@ -92,7 +91,7 @@ private:
 
 /// The detail of one of the player's marches, or of an ally's troop in the player's city. It closes when the troop
 /// leaves the queue or is sent away.
-class TroopDetailDialog : public SlideDialog {
+class TroopDetailDialog : public BaseDialog {
 public:
     TroopDetailDialog();
 

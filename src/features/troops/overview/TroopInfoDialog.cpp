@@ -262,10 +262,10 @@ void TroopInfoUnionPanel::prepareShow() {
 // ---- The window
 
 TroopInfoDialog::TroopInfoDialog()
-    : SlideDialog(DialogType::TroopInfoDialog, "KarthaneUI/game_main_ui_troopinfo_dlg.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::TroopInfoDialog, "KarthaneUI/game_main_ui_troopinfo_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Right), {.needsMask = false}) {}
 
 void TroopInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Right);
     pages_ = TabbedPages::placeIn(*child("img_back/panel_content"));
     closeOn("img_back/btn_close");
     tabs_ = child<TabGroup>("img_back/panel_header/tabs");
@@ -296,19 +296,19 @@ TroopInfoPanel* TroopInfoDialog::panel() const {
 }
 
 void TroopInfoDialog::onEnter() {
-    SlideDialog::onEnter();
+    BaseDialog::onEnter();
     sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
 }
 
 void TroopInfoDialog::onExit() {
     sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }
 
 TroopInfoIntroductionDialog::TroopInfoIntroductionDialog()
-    : SlideDialog(DialogType::TroopInfoIntroductionDialog, "KarthaneUI/game_main_ui_troopinfo_detail_dlg.json") {}
+    : BaseDialog(DialogType::TroopInfoIntroductionDialog, "KarthaneUI/game_main_ui_troopinfo_detail_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void TroopInfoIntroductionDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     closeOn("img_back/btn_close");
 }

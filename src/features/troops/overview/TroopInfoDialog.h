@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/records/Troop.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class TabGroup;
@@ -161,7 +161,7 @@ protected:
 };
 
 /// The troop overview: the marches under way, the troops stationed on tiles, and the allies' troops in the city.
-class TroopInfoDialog : public SlideDialog {
+class TroopInfoDialog : public BaseDialog {
 public:
     TroopInfoDialog();
 
@@ -182,7 +182,7 @@ private:
 };
 
 /// The overview's help page.
-class TroopInfoIntroductionDialog : public SlideDialog {
+class TroopInfoIntroductionDialog : public BaseDialog {
 public:
     TroopInfoIntroductionDialog();
     void prepareShow() {}

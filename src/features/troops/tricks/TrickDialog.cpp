@@ -68,7 +68,7 @@ void showHero(GameWidget& widget, const std::string& prefix, const MemHero& hero
 }
 
 /// The bar with the title and the way back, over the dark ground of the two dialogs.
-void addTitleAndBack(SlideDialog& dialog, const char* title) {
+void addTitleAndBack(BaseDialog& dialog, const char* title) {
     auto* bar = engine::create<GeneralTitleBar>();
     if (!bar) return;
     bar->setText(tr(title));
@@ -155,10 +155,10 @@ void TrickItem::showTroopTrick() {
 // The dialog.
 
 TrickDialog::TrickDialog()
-    : SlideDialog(DialogType::TrickDialog, "KarthaneUI/game_main_ui_trick_dialog.json", {.needsMask = false}) {}
+    : BaseDialog(DialogType::TrickDialog, "KarthaneUI/game_main_ui_trick_dialog.json", DialogMotion::slide(),
+                 {.needsMask = false}) {}
 
 void TrickDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Bottom);
     addTitleAndBack(*this, "trick_dialog_txt_title");
 
     child("pnl_hero_back/lbl_paper_count");
@@ -336,8 +336,8 @@ void TrickChooseHeroItem::choose() {
 }
 
 TrickChooseHeroDialog::TrickChooseHeroDialog()
-    : SlideDialog(DialogType::TrickChooseHeroDialog, "KarthaneUI/game_main_ui_trick_dialog_choose_hero_dialog.json",
-                  {.needsMask = false}) {}
+    : BaseDialog(DialogType::TrickChooseHeroDialog, "KarthaneUI/game_main_ui_trick_dialog_choose_hero_dialog.json",
+                 DialogMotion::slide(), {.needsMask = false}) {}
 
 void TrickChooseHeroDialog::bind() {
     addTitleAndBack(*this, "trick_choose_hero_txt_title");

@@ -10,7 +10,7 @@
 #include "features/troops/tricks/TrickRules.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class HeroFace;
 class TrickDialog;
@@ -45,7 +45,7 @@ private:
 };
 
 /// The stratagems that fit a target, the hero who gives the order and the paper it costs, with a way to buy more.
-class TrickDialog : public SlideDialog {
+class TrickDialog : public BaseDialog {
 public:
     TrickDialog();
 
@@ -108,7 +108,7 @@ private:
 };
 
 /// The heroes that may give the order, best in wisdom first.
-class TrickChooseHeroDialog : public SlideDialog {
+class TrickChooseHeroDialog : public BaseDialog {
 public:
     TrickChooseHeroDialog();
 

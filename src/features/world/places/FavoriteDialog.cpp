@@ -138,10 +138,10 @@ void BaseFavoriteItem::remove() {
 // ---- The list
 
 FavoriteDialog::FavoriteDialog()
-    : SlideDialog(DialogType::FavoriteDialog, "KarthaneUI/world_favorite_dlg_content_pnl.json") {}
+    : BaseDialog(DialogType::FavoriteDialog, "KarthaneUI/world_favorite_dlg_content_pnl.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void FavoriteDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     auto* title = child<GeneralTitleBar>("pnl_title");
     if (title) {
         title->setText(tr("world_favorite_txt_title"));

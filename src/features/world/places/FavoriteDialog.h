@@ -6,7 +6,7 @@
 #include "data/records/World.h"
 #include "features/world/places/PlaceRules.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class TabGroup;
@@ -35,7 +35,7 @@ private:
 
 /// The player's saved places, filtered by label, with the own cities on the first tab. A tap on a row moves the map
 /// there; in choose mode a row's button hands its place to whoever asked, and the map stays.
-class FavoriteDialog : public SlideDialog {
+class FavoriteDialog : public BaseDialog {
 public:
     FavoriteDialog();
 

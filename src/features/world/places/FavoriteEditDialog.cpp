@@ -27,10 +27,10 @@ constexpr const char* kLabelSelected = "KarthaneUI/world_ui/world_ui_favorite_it
 }  // namespace
 
 FavoriteEditDialog::FavoriteEditDialog()
-    : SlideDialog(DialogType::FavoriteEditDialog, "KarthaneUI/world_edit_favorite_dlg.json") {}
+    : BaseDialog(DialogType::FavoriteEditDialog, "KarthaneUI/world_edit_favorite_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void FavoriteEditDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     name_ = require<EditText>();
     name_->setName("edit_name");
     name_->setParentRect(child("panel_input_name"));

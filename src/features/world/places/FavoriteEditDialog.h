@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/records/World.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 class TabGroup;
 
 /// Keeps a tile among the favourites under a name and a label, or renames and relabels a favourite. It stays open
 /// until the server has taken it, so that a refusal leaves what was typed.
-class FavoriteEditDialog : public SlideDialog {
+class FavoriteEditDialog : public BaseDialog {
 public:
     enum class Mode { Add = 0, Rename = 1 };
     static constexpr int kLongestName = 20;

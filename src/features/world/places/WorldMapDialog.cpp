@@ -23,10 +23,10 @@ constexpr const char* kDecor = "imageview_down_decor/";
 }  // namespace
 
 WorldMapDialog::WorldMapDialog()
-    : SlideDialog(DialogType::WorldMapDialog, "KarthaneUI/game_main_ui_world_map_dialog.json") {}
+    : BaseDialog(DialogType::WorldMapDialog, "KarthaneUI/game_main_ui_world_map_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void WorldMapDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     child("pnl_map");
     closeOn("btn_close");
     map_ = require<MapSprite>();
@@ -68,5 +68,5 @@ void WorldMapDialog::saveSetting() const {
 
 void WorldMapDialog::onExit() {
     if (map_) saveSetting();
-    SlideDialog::onExit();
+    BaseDialog::onExit();
 }

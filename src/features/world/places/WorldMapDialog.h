@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class MapSprite;
 namespace engine {
@@ -11,7 +11,7 @@ class CheckBox;
 
 /// The overview of the whole world: the capitals and their holders, the player's cities, the provinces by who holds
 /// them in six layers that the player switches and the game keeps, and a tap that jumps the world map there.
-class WorldMapDialog : public SlideDialog {
+class WorldMapDialog : public BaseDialog {
 public:
     WorldMapDialog();
 

@@ -17,7 +17,8 @@ constexpr float kFontSize = 22;
 }  // namespace
 
 WorldSearchDialog::WorldSearchDialog()
-    : SlideDialog(DialogType::WorldSearchDialog, "KarthaneUI/game_main_ui_world_search_dialog.json") {}
+    : BaseDialog(DialogType::WorldSearchDialog, "KarthaneUI/game_main_ui_world_search_dialog.json",
+                 DialogMotion::slide()) {}
 
 void WorldSearchDialog::bind() {
     inputX_ = makeInput("panel_location_x", "edit_x");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class EditText;
 
 /// Moves the world map to a tile typed as x and y, each held to the map's first and last coordinate as it is typed.
-class WorldSearchDialog : public SlideDialog {
+class WorldSearchDialog : public BaseDialog {
 public:
     WorldSearchDialog();
 

@@ -127,10 +127,10 @@ void GovernLogItem::prepareShow(const MemGovernLog& log) {
 // ---- The commands
 
 CityCommandDialog::CityCommandDialog()
-    : SlideDialog(DialogType::CityCommandDialog, "KarthaneUI/world_county_city_command_dlg.json") {}
+    : BaseDialog(DialogType::CityCommandDialog, "KarthaneUI/world_county_city_command_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void CityCommandDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     Director::get().spriteFrames().loadSheet(world_pictures::kTileSheet);
     list_ = child<DynamicAnimateVListView>("pnl_today_command/list_log");
     inputX_ = child<EditText>("panel_position_x/panel_num_x/edit_x");
@@ -224,10 +224,10 @@ void CityCommandDialog::command(GovernCityType method) {
 // ---- The confirmation
 
 MakeCommandSureDialog::MakeCommandSureDialog()
-    : SlideDialog(DialogType::MakeCommandSureDialog, "KarthaneUI/world_county_city_command_make_sure_dialog.json") {}
+    : BaseDialog(DialogType::MakeCommandSureDialog, "KarthaneUI/world_county_city_command_make_sure_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void MakeCommandSureDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     for (const char* path : {"img_back/lbl_title", "img_back/img_icon/lbl_name", "img_back/lbl_intro"}) child(path);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_sure", [this] {
@@ -279,10 +279,10 @@ void CommandCountInfoItem::prepareShow(const MemCommandCount& counts, int row) {
 }
 
 CommandCountInfoDialog::CommandCountInfoDialog()
-    : SlideDialog(DialogType::CommandCountInfoDialog, "KarthaneUI/world_county_city_command_number_detail_dlg.json") {}
+    : BaseDialog(DialogType::CommandCountInfoDialog, "KarthaneUI/world_county_city_command_number_detail_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void CommandCountInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     child<DynamicAnimateVListView>("img_back/pnl_count_list/list_count");
     closeOn("img_back/panel_header/btn_close");
 }
@@ -347,10 +347,10 @@ void CommandCityItem::prepareShow(const MemControlCity& city, int row) {
 }
 
 CommandCityListDialog::CommandCityListDialog()
-    : SlideDialog(DialogType::CommandCityListDialog, "KarthaneUI/world_county_city_command_city_list_dlg.json") {}
+    : BaseDialog(DialogType::CommandCityListDialog, "KarthaneUI/world_county_city_command_city_list_dlg.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void CommandCityListDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     list_ = child<DynamicAnimateVListView>("img_back/pnl_city_list/list_city");
     closeOn("img_back/panel_header/btn_close");
 }

@@ -6,7 +6,7 @@
 #include "data/records/City.h"
 #include "data/records/Nobility.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
 class EditText;
@@ -25,7 +25,7 @@ public:
 };
 
 /// The commands of a city that governs others: how many remain today, today's log, a target and a method.
-class CityCommandDialog : public SlideDialog {
+class CityCommandDialog : public BaseDialog {
 public:
     CityCommandDialog();
 
@@ -57,7 +57,7 @@ private:
 };
 
 /// Explains a command before it goes.
-class MakeCommandSureDialog : public SlideDialog {
+class MakeCommandSureDialog : public BaseDialog {
 public:
     MakeCommandSureDialog();
 
@@ -88,7 +88,7 @@ public:
 };
 
 /// The commands a day of every rank and city type, the player's rank marked.
-class CommandCountInfoDialog : public SlideDialog {
+class CommandCountInfoDialog : public BaseDialog {
 public:
     static constexpr int kRanks = 12;
 
@@ -117,7 +117,7 @@ private:
 };
 
 /// The cities in the current city's reach, ten at a time; one chosen becomes the command's target.
-class CommandCityListDialog : public SlideDialog {
+class CommandCityListDialog : public BaseDialog {
 public:
     static constexpr int kPage = 10;
 

@@ -52,10 +52,10 @@ void FindMonsterLevelItem::setButtonSelect(bool selected) {
 // ---- The search
 
 FindMonsterDialog::FindMonsterDialog()
-    : SlideDialog(DialogType::FindMonsterDialog, "KarthaneUI/game_main_ui_world_find_monster_dialog.json") {}
+    : BaseDialog(DialogType::FindMonsterDialog, "KarthaneUI/game_main_ui_world_find_monster_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Top)) {}
 
 void FindMonsterDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Top);
     child<ImageView>("img_monster")->setVisible(false);
     child("pnl_level");
     closeOn("btn_close");

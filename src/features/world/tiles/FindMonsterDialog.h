@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/GameWidget.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 namespace engine {
 class Button;
@@ -28,7 +28,7 @@ private:
 
 /// Looks for the nearest monster of a level, starting with the next level the player may attack, and moves the map
 /// to it.
-class FindMonsterDialog : public SlideDialog {
+class FindMonsterDialog : public BaseDialog {
 public:
     static constexpr int kLevels = 20;
 

@@ -26,10 +26,10 @@ constexpr int kVipStaminaRecovery = 18;
 }  // namespace
 
 ManageUserPhDialog::ManageUserPhDialog()
-    : SlideDialog(DialogType::ManageUserPhDialog, "KarthaneUI/world_manage_user_ph_dialog.json") {}
+    : BaseDialog(DialogType::ManageUserPhDialog, "KarthaneUI/world_manage_user_ph_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void ManageUserPhDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     child<LoadingBar>(kBar)->setPercent(0);
     child("img_back/lbl_description");
     setUsable(kBuy, false);

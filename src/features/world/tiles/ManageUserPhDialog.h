@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "app/Subscriber.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// The stamina that hunting monsters costs: how much is left, when the next point comes back, and a refill for gold.
-class ManageUserPhDialog : public SlideDialog {
+class ManageUserPhDialog : public BaseDialog {
 public:
     ManageUserPhDialog();
 

@@ -83,10 +83,10 @@ void MonsterInfoRewardItem::prepareShow(const MemDropListItem& item) {
 }
 
 MonsterInfoDialog::MonsterInfoDialog()
-    : SlideDialog(DialogType::MonsterInfoDialog, "KarthaneUI/world_attack_monster_dialog.json") {}
+    : BaseDialog(DialogType::MonsterInfoDialog, "KarthaneUI/world_attack_monster_dialog.json",
+                 DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void MonsterInfoDialog::bind() {
-    setSlideDirection(DialogSlideDirection::Left);
     child("img_monster");
     child("img_reward_back/pnl_reward");
     setUsable("btn_attack", false);
@@ -143,7 +143,8 @@ void MonsterInfoDialog::showReply(const std::vector<MemDropListItem>& drops, int
 // ---- A boss
 
 BossInfoDialog::BossInfoDialog()
-    : PopupDialog(DialogType::BossInfoDialog, "KarthaneUI/boss_event_ui_map_boss_info_dialog.json") {}
+    : BaseDialog(DialogType::BossInfoDialog, "KarthaneUI/boss_event_ui_map_boss_info_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BossInfoDialog::bind() {
     child<LoadingBar>("img_dialog_bg/img_blood_bar/progress_bar");
@@ -191,7 +192,8 @@ void BossKillRankItem::prepareShow(const MemUnionRank& rank, int place, bool sho
 }
 
 BossKillDetailDialog::BossKillDetailDialog()
-    : PopupDialog(DialogType::BossKillDetailDialog, "KarthaneUI/boss_event_ui_map_kill_dialog.json") {}
+    : BaseDialog(DialogType::BossKillDetailDialog, "KarthaneUI/boss_event_ui_map_kill_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void BossKillDetailDialog::bind() {
     closeOn("img_top/btn_close");

@@ -5,8 +5,7 @@
 #include "data/records/Rank.h"
 #include "data/records/World.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
-#include "ui/dialog/SlideDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 /// One reward that a monster may drop.
 class MonsterInfoRewardItem : public GameWidget {
@@ -16,7 +15,7 @@ public:
 };
 
 /// A monster of the map: who it is, what it may drop, and whether the player may attack it yet.
-class MonsterInfoDialog : public SlideDialog {
+class MonsterInfoDialog : public BaseDialog {
 public:
     MonsterInfoDialog();
 
@@ -34,7 +33,7 @@ private:
 };
 
 /// A boss of the map with its remaining blood.
-class BossInfoDialog : public PopupDialog {
+class BossInfoDialog : public BaseDialog {
 public:
     BossInfoDialog();
 
@@ -56,7 +55,7 @@ public:
 };
 
 /// The boss event at its gate: its state, the time to the next wave, and who did the most to a boss.
-class BossKillDetailDialog : public PopupDialog {
+class BossKillDetailDialog : public BaseDialog {
 public:
     BossKillDetailDialog();
 

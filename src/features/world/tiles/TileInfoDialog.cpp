@@ -106,7 +106,7 @@ bool playerGoverns() {
 // ---- Every tile
 
 TileInfoDialog::TileInfoDialog(std::string layoutFile)
-    : PopupDialog(DialogType::TileInfoDialog, std::move(layoutFile)) {}
+    : BaseDialog(DialogType::TileInfoDialog, std::move(layoutFile), DialogMotion::popUp()) {}
 
 TileInfoDialog* TileInfoDialog::create(const MemWorldGridInfo& grid, const MemWorldCityInfo* city) {
     if (grid.type != TileKind::City) return engine::create<WildTileInfoDialog>();

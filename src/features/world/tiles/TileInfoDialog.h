@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/records/World.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class GovernRegionButton;
 namespace engine {
@@ -19,7 +19,7 @@ enum class CityCommand;
 
 /// The pop-up of a tapped tile of the world map, which keeps its own copies of the tile and of the city on it or
 /// holding it. Every kind of it shares one dialog kind, so that the map finds whichever is open.
-class TileInfoDialog : public PopupDialog {
+class TileInfoDialog : public BaseDialog {
 public:
     explicit TileInfoDialog(std::string layoutFile);
 

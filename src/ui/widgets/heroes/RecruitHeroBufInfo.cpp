@@ -193,8 +193,8 @@ void RecruitHeroBufInfoDialogContent::prepareShow(const MemHero& hero) {
 // ---- The popup
 
 RecruitHeroBufInfoDialog::RecruitHeroBufInfoDialog()
-    : PopupDialog(DialogType::RecruitHeroBufInfoDialog, "KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_dialog.json") {
-}
+    : BaseDialog(DialogType::RecruitHeroBufInfoDialog, "KarthaneUI/city_hotel_dlg_recruit_hero_buf_info_dialog.json",
+                 DialogMotion::popUp()) {}
 
 void RecruitHeroBufInfoDialog::bind() {
     closeOn("img_back/btn_close");

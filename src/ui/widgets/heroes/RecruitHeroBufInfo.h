@@ -5,7 +5,7 @@
 #include "data/records/Hero.h"
 #include "engine/base/Geometry.h"
 #include "ui/GameWidget.h"
-#include "ui/dialog/PopupDialog.h"
+#include "ui/dialog/BaseDialog.h"
 
 class DynamicVListView;
 
@@ -70,7 +70,7 @@ protected:
 };
 
 /// What a hero of the player gives to its troops and, as chief, to its city.
-class RecruitHeroBufInfoDialog : public PopupDialog {
+class RecruitHeroBufInfoDialog : public BaseDialog {
 public:
     RecruitHeroBufInfoDialog();
 
