@@ -113,7 +113,7 @@ private:
     /// Adds quads of four corners each that no clip cuts and that cannot hide what came before them, looking for
     /// their run once and again only where one of them overlaps what was gathered after it.
     void addWholeQuads(const Material& material, std::span<const Vertex> corners);
-    /// Adds an uncut polygon within `box` to the run at `at`.
+    /// Adds an uncut polygon within `box` to the run.
     void append(Run& run, std::span<const Vertex> corners, const Rect& box);
     /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
     std::size_t runFor(const Material& material, const Rect& box, std::size_t vertexCount);
