@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/render/NineSlice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -245,6 +250,50 @@ TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
         EXPECT_EQ(pixel({100, hiddenY}), kWhite);
         EXPECT_EQ(pixel({300, edgeY + (atTop ? 5 : -5)}), kWhite);
         EXPECT_EQ(pixel({295, edgeY + (atTop ? -5 : 5)}), atTop ? kGreen : kRed);
+    }
+}
+
+/// Red squares of plain colour, given to the renderer in one call or one at a time.
+struct Squares : Node {
+    std::vector<Rect> squares;
+    bool oneCall = true;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        std::vector<Quad> quads;
+        for (const Rect& square : squares) quads.push_back(Quad::of(square, {}, Color4(kRed)));
+        if (oneCall) return renderer.drawQuads(material(nullptr), quads, toWorld);
+        for (const Quad& quad : quads) renderer.drawQuad(material(nullptr), quad, toWorld);
+    }
+};
+
+TEST_F(RendererTest, QuadsGivenInOneCallAreGatheredAsIfGivenOneAtATime) {
+    // Red squares, one under the corner of a blue picture, and then red squares in one call, the first beside the
+    // picture and the second on it, once inside a clip and once across its edge: the first joins the earlier squares
+    // beneath the picture, and the second is drawn over it all the same.
+    for (const bool acrossTheClip : {false, true}) {
+        int drawCalls[2] = {};
+        for (const bool oneCall : {false, true}) {
+            scene->removeAllChildren();
+            auto* clip = add<ClippingNode>(Size{acrossTheClip ? 105.f : 300.f, 300});
+            auto* first = create<Squares>();
+            first->squares = {{80, 80, 12, 12}, {-30, -30, 10, 10}};
+            clip->addChild(first);
+            auto* picture = create<Sprite>("blue.png");
+            picture->setPosition({100, 100});
+            clip->addChild(picture);
+            auto* second = create<Squares>();
+            second->squares = {{40, 10, 20, 20}, {95, 95, 20, 20}};
+            clip->addChild(second);
+            for (Squares* squares : {first, second}) squares->oneCall = oneCall;
+            drawCalls[oneCall] = draw();
+            const std::string shown = fmt::format("across the clip {}, in one call {}", acrossTheClip, oneCall);
+            EXPECT_EQ(pixel({100, 100}), kRed) << shown;
+            EXPECT_EQ(pixel({92, 92}), kBlue) << shown;
+            EXPECT_EQ(pixel({85, 85}), kRed) << shown;
+            EXPECT_EQ(pixel({45, 15}), kRed) << shown;
+            EXPECT_EQ(pixel({110, 100}), acrossTheClip ? kBlack : kRed) << shown;
+        }
+        EXPECT_EQ(drawCalls[0], drawCalls[1]) << acrossTheClip;
     }
 }
 

@@ -29,6 +29,10 @@ public:
 
     /// What shows of a convex polygon.
     Shown cut(std::span<const Vertex> polygon);
+    /// Whether no clip can cut a polygon whose corners are among these, so that each shows whole or not at all.
+    bool keepsWhole(std::span<const Vertex> corners) const { return inside_.holds(Span::of(corners)); }
+    /// The upright box of a polygon, as `cut` finds it.
+    static Rect boxOf(std::span<const Vertex> polygon) { return Span::of(polygon).rect(); }
 
 private:
     struct Edge {

@@ -155,7 +155,17 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {
-    for (const Quad& quad : quads) drawQuad(material, quad, toWorld);
+    placed_.clear();
+    for (const Quad& quad : quads) {
+        for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topRight, &quad.topLeft})
+            placed_.push_back(placed(*corner, toWorld));
+    }
+    if (placed_.empty() || !clips_.bounds().intersects(ClipStack::boxOf(placed_))) return;
+    // A picture that may be opaque can hide what came before it, which each of its quads is checked for on its own.
+    const bool mayHide = material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
+                         material.blend == kNormalBlend;
+    if (!mayHide && clips_.keepsWhole(placed_)) return addWholeQuads(material, placed_);
+    for (std::size_t i = 0; i < placed_.size(); i += 4) addPolygon(material, std::span(placed_).subspan(i, 4));
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
@@ -192,9 +202,33 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
     std::size_t at = runFor(material, box, shown.size());
     if (opaque && isBandAtAnEdge(shown, box, worldSize_)) at = hideBeneath(box, at);
-    Run& run = runs_[at];
+    append(runs_[at], shown, box);
+}
 
+void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> corners) {
+    constexpr std::size_t kCorners = 4;
+    std::size_t at = openRuns_;
+    for (std::size_t i = 0; i + kCorners <= corners.size(); i += kCorners) {
+        const auto quad = corners.subspan(i, kCorners);
+        const Rect box = ClipStack::boxOf(quad);
+        if (clips_.bounds().empty() || !clips_.bounds().intersects(box)) continue;
+        // The run that the last quad joined takes this one too, as `runFor` would find, unless a later run has room
+        // for it in its material or lies over it.
+        const auto laterTakesOrCovers = [&](const Run& later) {
+            return (later.batch.material == material && later.batch.vertices.size() + kCorners <= kMaxBatchVertices) ||
+                   later.covers(box);
+        };
+        const bool keeps = at < openRuns_ && runs_[at].batch.vertices.size() + kCorners <= kMaxBatchVertices &&
+                           std::none_of(runs_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                                        runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_), laterTakesOrCovers);
+        if (!keeps) at = runFor(material, box, kCorners);
+        append(runs_[at], quad, box);
+    }
+}
+
+void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) {
     Batch& batch = run.batch;
+    const Material& material = batch.material;
     const std::size_t first = batch.vertices.size();
     if (batch.pixelExact && material.texture)
         batch.pixelExact = isPixelExact(shown, material.texture->size(), pixelsPerPoint());

@@ -110,6 +110,11 @@ private:
     };
 
     void addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill = Fill::Unknown);
+    /// Adds quads of four corners each that no clip cuts and that cannot hide what came before them, looking for
+    /// their run once and again only where one of them overlaps what was gathered after it.
+    void addWholeQuads(const Material& material, std::span<const Vertex> corners);
+    /// Adds an uncut polygon within `box` to the run.
+    void append(Run& run, std::span<const Vertex> corners, const Rect& box);
     /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
     std::size_t runFor(const Material& material, const Rect& box, std::size_t vertexCount);
     /// Hides the part of the runs before `at` that the opaque band `box` covers, and tells where run `at` is now.
@@ -133,6 +138,8 @@ private:
     /// The first `openRuns_` are waiting to be drawn, in order; the others keep their storage for the next ones.
     std::vector<Run> runs_;
     std::size_t openRuns_ = 0;
+    /// The corners of the quads of one `drawQuads`, placed in the world.
+    std::vector<Vertex> placed_;
     bool countingLayers_ = false;
     std::vector<LayerPixels> layers_;
 };

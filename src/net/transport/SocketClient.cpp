@@ -30,18 +30,23 @@ void SocketClient::onConnected() {
 }
 
 void SocketClient::onMessageRcv(ByteView frame) {
-    TransportMessage transport;
-    if (!transport.decode(frame, transportKey_)) {
+    // Longer texts than this are rare, and their storage is not kept.
+    constexpr std::size_t kKeptStorage = 1 << 20;
+    TransportMessage& transport = received_;
+    const bool opened = transport.decode(frame, transportKey_);
+    auto message = opened ? AppMessageFactory::create(transport.payload) : nullptr;
+    const std::size_t size = transport.payload.size();
+    if (transport.payload.capacity() > kKeptStorage) transport.payload = Bytes();
+    if (!opened) {
         spdlog::warn("Could not open a frame of {} bytes: it is damaged or holds more than a message may",
                      frame.size());
         return onEvent_(NetControlEvent::Unreadable);
     }
-    auto message = AppMessageFactory::create(transport.payload);
     if (!message) {
         spdlog::debug("Dropped a frame that holds no known message ({} bytes)", frame.size());
         return;
     }
-    spdlog::debug("Received {}.{} ({} bytes)", message->getType(), message->getAction(), transport.payload.size());
+    spdlog::debug("Received {}.{} ({} bytes)", message->getType(), message->getAction(), size);
     if (message->getType() == "User" && message->getAction() == "duplicateLogin") {
         loggedInElsewhere_ = true;
         onEvent_(NetControlEvent::DuplicateLogin);

@@ -8,6 +8,7 @@
 #include "net/transport/CAsyn_session.h"
 #include "net/transport/NetSettings.h"
 #include "net/transport/SocketHandlers.h"
+#include "net/transport/TransportMessage.h"
 #include "protocol/OutgoingMessage.h"
 
 /// The game's session over a TCP client: requests go out as frames, and frames come back as messages and connection
@@ -30,6 +31,8 @@ private:
     void onClosed(Ending ending) override;
 
     const std::string transportKey_;
+    /// Each frame received opens into it, so that a long reply does not allocate and free its text every time.
+    TransportMessage received_;
     const AppConnectionHandler onEvent_;
     const AppMessageHandler onMessage_;
     bool loggedInElsewhere_ = false;

@@ -28,11 +28,12 @@ ByteBuffer TransportMessage::encode(std::string_view key) {
 }
 
 bool TransportMessage::decode(ByteView frame, std::string_view key) {
+    payload.clear();
     if (frameSize(frame) != frame.size()) return false;
     const ByteView body = frame.subspan(kHeaderSize);
     switch (static_cast<Kind>(frame[0])) {
         case Kind::Plain: payload.assign(body.begin(), body.end()); break;
-        case Kind::Compressed: payload = Utils::gzdecompress(body, kLongestInflatedText).value_or(Bytes()); break;
+        case Kind::Compressed: Utils::gzdecompress(body, kLongestInflatedText, payload); break;
         default: return false;
     }
     Utils::XOR(payload, key);

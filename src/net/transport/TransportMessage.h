@@ -22,7 +22,8 @@ struct TransportMessage {
     /// The frame for the payload, which is left scrambled.
     ByteBuffer encode(std::string_view key);
 
-    /// Opens exactly one frame into the payload. False when it is empty, damaged or of an unknown kind.
+    /// Opens exactly one frame into the payload, reusing its storage. False when it is empty, damaged or of an unknown
+    /// kind.
     bool decode(ByteView frame, std::string_view key);
 
     Bytes payload;

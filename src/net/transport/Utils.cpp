@@ -110,12 +110,18 @@ std::optional<Bytes> Utils::gzcompress(ByteView bytes) {
 }
 
 std::optional<Bytes> Utils::gzdecompress(ByteView compressed, std::size_t limit) {
+    Bytes output;
+    if (!gzdecompress(compressed, limit, output)) return std::nullopt;
+    return output;
+}
+
+bool Utils::gzdecompress(ByteView compressed, std::size_t limit, Bytes& output) {
+    output.clear();
     thread_local Inflater inflater;
     z_stream* started = inflater.start(compressed);
-    if (!started) return std::nullopt;
+    if (!started) return false;
     z_stream& stream = *started;
 
-    Bytes output;
     int status = Z_OK;
     // A gzip stream's own word spares growing the output, and a false one only costs the growth. The byte after it
     // lets zlib read the end of the stream in the same call.
@@ -127,9 +133,9 @@ std::optional<Bytes> Utils::gzdecompress(ByteView compressed, std::size_t limit)
         status = inflate(&stream, Z_SYNC_FLUSH);
         wanted = std::max(compressed.size() * kUsualRatio, stream.total_out * 2);
     }
-    if (status != Z_STREAM_END || stream.total_out > limit) return std::nullopt;
-    output.resize(stream.total_out);
-    return output;
+    const bool done = status == Z_STREAM_END && stream.total_out <= limit;
+    output.resize(done ? stream.total_out : 0);
+    return done;
 }
 
 std::uint32_t Utils::readInt(std::span<const std::uint8_t, 4> bytes) {

@@ -20,6 +20,8 @@ std::optional<Bytes> gzcompress(ByteView bytes);
 
 /// What a gzip or zlib stream holds; nothing when it is corrupt, is cut off or holds more than `limit` bytes.
 std::optional<Bytes> gzdecompress(ByteView compressed, std::size_t limit);
+/// The same into `output`, whose storage it reuses; false, and `output` empty, where the other gives nothing.
+bool gzdecompress(ByteView compressed, std::size_t limit, Bytes& output);
 
 /// Four bytes, most significant first.
 std::uint32_t readInt(std::span<const std::uint8_t, 4> bytes);

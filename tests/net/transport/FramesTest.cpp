@@ -83,6 +83,22 @@ TEST(TransportMessage, OpensEachStreamAloneAfterDamagedOnesAndWhateverItsEndClai
     }
 }
 
+TEST(TransportMessage, OneMessageOpensFrameAfterFrameIntoItsOwnStorageAndHoldsNothingOfAFailedOne) {
+    const std::string longText = std::string(9'000, 'y') + "the end";
+    const std::string shortText = "short, and longer than the key";
+    const Bytes sent = encoded(longText);
+    const Bytes damaged = frame(8, Bytes(sent.begin() + 5, sent.end() - 1));
+    const std::pair<Bytes, std::string> frames[] = {
+        {sent, longText}, {plain(shortText), shortText},      {damaged, ""},
+        {sent, longText}, {frame(0x84, scrambled("{}")), ""}, {frame(8, deflated(scrambled(shortText))), shortText},
+    };
+    TransportMessage message;
+    for (const auto& [bytes, text] : frames) {
+        EXPECT_EQ(message.decode(bytes, kKey), !text.empty()) << text.size();
+        EXPECT_EQ(message.payload, bytesOf(text)) << text.size();
+    }
+}
+
 class FrameCutterTest : public testing::Test {
 protected:
     static constexpr std::size_t kCapacity = 32;
