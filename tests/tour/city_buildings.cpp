@@ -11,7 +11,7 @@
 #include "features/city/life/CitySky.h"
 #include "features/city/life/CivilianWalkPath.h"
 #include "tour/Tour.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/rewards/GetGoodsDialog.h"
-#include "ui/rewards/LongGetGoodsDialog.h"
+#include "features/shop/gems/LongGetGoodsDialog.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/SpineButton.h"

@@ -15,7 +15,7 @@
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/heroes/RecruitHeroBufInfo.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
+#include "features/heroes/HeroAttributeText.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/equipment/HeroEquipmentSlots.h"
+#include "features/heroes/HeroEquipmentSlots.h"
 
 class HeroBufferPanel;
 class ManageHeroPanel;

@@ -5,7 +5,7 @@
 #include "data/records/Hero.h"
 #include "features/heroes/HeroRules.h"
 #include "ui/GameWidget.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
+#include "features/heroes/HeroAttributeText.h"
 
 class HeroFace;
 class KTNeedPanel;

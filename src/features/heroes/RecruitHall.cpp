@@ -17,7 +17,7 @@
 #include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/faces/HeroFace.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
+#include "features/heroes/HeroAttributeText.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
 

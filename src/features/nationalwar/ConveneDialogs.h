@@ -10,7 +10,7 @@
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 /// The leader or a vice leader names the commander among the alliance's office holders.

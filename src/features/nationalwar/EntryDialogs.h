@@ -11,7 +11,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 
 namespace nationalWar {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "routes/NationalWar.h"
 #include "routes/World.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 
 using namespace engine;
 using namespace world_pictures;

@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
 #include "ui/GraphicsUtil.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 
 using namespace engine;
 

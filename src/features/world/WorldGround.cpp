@@ -36,7 +36,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "ui/map/CulledLayer.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

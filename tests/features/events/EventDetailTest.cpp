@@ -21,7 +21,7 @@
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "ui/rewards/RewardStrip.h"
+#include "features/events/components/RewardStrip.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 

@@ -14,7 +14,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "util/json/Parse.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/dialog/types/World.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"

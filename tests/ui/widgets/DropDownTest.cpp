@@ -1,6 +1,6 @@
 #include "engine/widgets/Label.h"
 #include "support/game/UiTest.h"
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -3,7 +3,7 @@
 #include "ui/widgets/KTDialog.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/labels/MultipleSingleCharSprite.h"
+#include "features/world/MultipleSingleCharSprite.h"
 #include "ui/widgets/labels/SharpLabelTTF.h"
 #include "ui/widgets/labels/StrokeLabel.h"
 #include "util/ServerClock.h"

@@ -9,7 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "features/city/scene/ResourceName.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 struct MemBuilding;
 class IsometryNode;

@@ -10,7 +10,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;

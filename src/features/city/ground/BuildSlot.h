@@ -3,7 +3,7 @@
 #include "app/GameNode.h"
 #include "data/MemBuildingPos.h"
 #include "features/city/ground/SlotRules.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 class BaseBuilding;
 class CityGroundOtherNode;

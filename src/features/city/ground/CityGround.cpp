@@ -20,7 +20,7 @@
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/NewcomerRules.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;

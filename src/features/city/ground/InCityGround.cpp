@@ -12,7 +12,7 @@
 #include "features/city/ground/WallBuildSlot.h"
 #include "features/city/life/CityCrowd.h"
 #include "protocol/Building.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 
 using namespace engine;
 using ground_table::depthAt;

@@ -13,7 +13,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 
 using namespace engine;
 using ground_table::depthAt;

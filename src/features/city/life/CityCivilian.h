@@ -4,7 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "ui/GraphicsUtil.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 /// A townsman who walks up and down a path of a city ground. Four looks, each drawn walking north-west and
 /// south-west; the other two ways are the same frames mirrored.

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 using namespace engine;
 

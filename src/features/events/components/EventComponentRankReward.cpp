@@ -11,7 +11,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/rewards/EventRewardCells.h"
-#include "ui/rewards/RewardStrip.h"
+#include "features/events/components/RewardStrip.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

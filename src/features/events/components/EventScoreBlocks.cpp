@@ -9,7 +9,7 @@
 #include "features/events/components/EventBlockRules.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/rewards/EventRewardCells.h"
-#include "ui/rewards/RewardStrip.h"
+#include "features/events/components/RewardStrip.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

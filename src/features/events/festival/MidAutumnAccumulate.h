@@ -8,7 +8,7 @@
 
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
-#include "ui/effects/LightSweep.h"
+#include "features/events/components/LightSweep.h"
 
 class EventComoinentGiftRewardItemBig;
 class SignDayItem;

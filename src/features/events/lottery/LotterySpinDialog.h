@@ -10,7 +10,7 @@
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/effects/LightSweep.h"
+#include "features/events/components/LightSweep.h"
 
 namespace engine {
 class Button;

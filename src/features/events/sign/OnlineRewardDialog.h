@@ -7,7 +7,7 @@
 #include "data/records/Sign.h"
 #include "protocol/Event.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/effects/LightSweep.h"
+#include "features/events/components/LightSweep.h"
 
 namespace engine {
 class Button;

@@ -24,7 +24,7 @@
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/GeneralTitleBar.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -15,7 +15,7 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 
 /// The seven entries of the equipment tab, in their order.
 enum class BlackSmithEquipListItemType { Bag = 0, Suits = 1, Weapon, Helmet, Armour, Shoes, Accessory };

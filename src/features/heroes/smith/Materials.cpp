@@ -22,7 +22,7 @@
 #include "ui/goods/GoodsCountDialog.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"

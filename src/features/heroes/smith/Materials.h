@@ -11,7 +11,7 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
 /// A material's picture in the frame of its colour, with its count; its layout decides the size.

@@ -14,7 +14,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
-#include "ui/widgets/PromoteSpineManager.h"
+#include "features/hud/bars/PromoteSpineManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

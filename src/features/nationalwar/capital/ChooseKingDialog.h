@@ -6,7 +6,7 @@
 #include "ui/GameWidget.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 
 /// Asks whether the chosen member is to be king.
 class NationalWarRomaChooseKingAppointWarningDialog : public CommonWarningDialog {

@@ -3,7 +3,7 @@
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 
 class EditText;
 

@@ -11,7 +11,7 @@
 #include "platform/PurchasePlatform.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/rewards/LongGetGoodsDialog.h"
+#include "features/shop/gems/LongGetGoodsDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"

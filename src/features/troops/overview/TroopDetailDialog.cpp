@@ -24,7 +24,7 @@
 #include "ui/dialog/types/Troops.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/faces/TrickFace.h"
-#include "ui/widgets/world/TroopCarryItem.h"
+#include "features/troops/overview/TroopCarryItem.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"

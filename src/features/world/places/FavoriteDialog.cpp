@@ -14,7 +14,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

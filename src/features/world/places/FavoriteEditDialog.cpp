@@ -10,7 +10,7 @@
 #include "ui/dialog/types/World.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/tabs/TabGroup.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

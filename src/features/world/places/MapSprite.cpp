@@ -13,7 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "features/world/places/PlaceRules.h"
 #include "protocol/World.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"

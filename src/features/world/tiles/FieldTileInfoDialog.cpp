@@ -21,7 +21,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"

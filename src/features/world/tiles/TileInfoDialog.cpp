@@ -33,7 +33,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
 #include "ui/widgets/world/GovernRegionButton.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -21,7 +21,7 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
