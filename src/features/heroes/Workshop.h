@@ -5,11 +5,11 @@
 #include "data/records/Hero.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 namespace engine {
 class SkeletonNode;

@@ -8,8 +8,8 @@
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
 #include "ui/GameWidget.h"
-#include "ui/SoldierChoiceItem.h"
 #include "ui/dialog/SlideDialog.h"
+#include "ui/widgets/troops/SoldierChoiceItem.h"
 #include "util/StringUtil.h"
 
 class DynamicVListView;

@@ -7,10 +7,10 @@
 #include "protocol/Goods.h"
 #include "routes/Goods.h"
 #include "ui/GoodsUtil.h"
-#include "ui/OfferBlock.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/widgets/goods/OfferBlock.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
