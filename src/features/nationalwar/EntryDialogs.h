@@ -8,10 +8,10 @@
 #include "data/NationalWarUtil.h"
 #include "data/records/City.h"
 #include "engine/widgets/Button.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
-#include "features/nationalwar/DropDown.h"
 
 namespace nationalWar {
 

@@ -29,6 +29,7 @@
 #include "features/world/RomaMarker.h"
 #include "features/world/TileLabels.h"
 #include "features/world/ViewRules.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/WorldSky.h"
 #include "features/world/WorldTroopNode.h"
 #include "protocol/Union.h"
@@ -36,7 +37,6 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/UnvisitableWidget.h"
 #include "ui/map/CulledLayer.h"
-#include "features/world/WorldPictures.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

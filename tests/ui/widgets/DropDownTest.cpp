@@ -1,6 +1,6 @@
 #include "engine/widgets/Label.h"
-#include "support/game/UiTest.h"
 #include "features/nationalwar/DropDown.h"
+#include "support/game/UiTest.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
-#include "support/EngineTest.h"
 #include "features/city/ground/IsometryNode.h"
 #include "features/city/ground/IsometrySprite.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 

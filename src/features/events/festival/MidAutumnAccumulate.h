@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/records/Event.h"
-#include "ui/GameWidget.h"
 #include "features/events/components/LightSweep.h"
+#include "ui/GameWidget.h"
 
 class EventComoinentGiftRewardItemBig;
 class SignDayItem;

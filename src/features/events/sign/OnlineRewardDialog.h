@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/records/Sign.h"
+#include "features/events/components/LightSweep.h"
 #include "protocol/Event.h"
 #include "ui/dialog/SlideDialog.h"
-#include "features/events/components/LightSweep.h"
 
 namespace engine {
 class Button;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "data/records/NationalWar.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
-#include "features/nationalwar/DropDown.h"
 
 /// Asks whether the chosen member is to be king.
 class NationalWarRomaChooseKingAppointWarningDialog : public CommonWarningDialog {

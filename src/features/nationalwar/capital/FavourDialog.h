@@ -1,9 +1,9 @@
 #pragma once
 
+#include "features/nationalwar/DropDown.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/SlideDialog.h"
-#include "features/nationalwar/DropDown.h"
 
 class EditText;
 
