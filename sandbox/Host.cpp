@@ -30,6 +30,9 @@ namespace {
 constexpr int kTickMillis = 25;
 constexpr std::size_t kRecordedRequests = 4096;
 constexpr std::size_t kRecordedReplies = 4096;
+/// The length of text that the replies kept add up to at most, beside the last: a long journey over the map sends big
+/// replies by the hundred, which would otherwise all be kept.
+constexpr std::size_t kRecordedReplyBytes = 1 << 20;
 
 }  // namespace
 
@@ -203,9 +206,11 @@ void Host::sendPushes(Client& client) {
 }
 
 void Host::send(Client& client, const Json::Value& message, std::int64_t dueMillis) {
-    client.connection.send(message, dueMillis);
-    replies.push_back(message);
-    if (replies.size() > kRecordedReplies) replies.pop_front();
+    repliesSize += replies.emplace_back(client.connection.send(message, dueMillis)).size();
+    while (replies.size() > 1 && (replies.size() > kRecordedReplies || repliesSize > kRecordedReplyBytes)) {
+        repliesSize -= replies.front().size();
+        replies.pop_front();
+    }
 }
 
 void Host::displace(Client& client) {

@@ -75,8 +75,11 @@ public:
     std::map<std::string, std::deque<Mishap>> mishaps;
     std::map<std::string, WebReply> files;
     std::deque<Json::Value> requests;
-    /// The replies and pushes that the game sent, oldest first; not what a test sent.
-    std::deque<Json::Value> replies;
+    /// The text of the replies and pushes that the game sent, oldest first; not what a test sent. Kept as text, which
+    /// takes a fraction of what a parsed reply does.
+    std::deque<std::string> replies;
+    /// The length of `replies` together.
+    std::size_t repliesSize = 0;
     Server::Traffic traffic;
     std::set<int> leftOutUids;
     /// The traffic of the connections that have been left out and have closed.

@@ -148,7 +148,9 @@ void Server::clearRequests() {
 
 std::vector<Json::Value> Server::replies() const {
     std::vector<Json::Value> sent;
-    change(*host_, [&] { sent.assign(host_->replies.begin(), host_->replies.end()); });
+    change(*host_, [&] {
+        for (const std::string& text : host_->replies) sent.push_back(parseJson(text).value_or(Json::Value()));
+    });
     return sent;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on an include that points the wrong way (up the layers, or from one feature into another), and on a header
-that nothing includes."""
+"""Fails on an include that points the wrong way (up the layers, or from one feature into another), on a header that
+nothing includes, and on a route defined outside a routes file."""
 
 import pathlib
 import re
@@ -20,6 +20,8 @@ LAYERS = [
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+# The definition of a route: a line that begins with its return type and names `routes::` the function.
+ROUTE = re.compile(r"^(?![\s/#])[^;{}()=]*\broutes::(\w+)\s*\(")
 
 
 def objection(source, included):
@@ -58,6 +60,17 @@ def unincluded(root):
             yield f"{header}: no source includes it"
 
 
+def strays(root):
+    """The routes defined outside their feature's `*Routes.cpp`, where the next reader would not look for them."""
+    for path in sources(root, ("src",)):
+        if path.suffix != ".cpp" or path.name.endswith("Routes.cpp"):
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            route = ROUTE.match(line)
+            if route:
+                yield f"{path.relative_to(root).as_posix()}:{number}: defines routes::{route[1]} outside a *Routes.cpp"
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     faults = []
@@ -68,6 +81,7 @@ def main():
             if reason:
                 faults.append(f'{source}:{number}: includes "{included}", but {reason}')
     faults.extend(unincluded(root))
+    faults.extend(strays(root))
     return "\n".join(faults) or None
 
 

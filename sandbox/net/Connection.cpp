@@ -68,8 +68,10 @@ bool Connection::readMore() {
     return count > 0;
 }
 
-void Connection::send(const Json::Value& message, std::int64_t dueMillis) {
-    waiting_.push_back({encodeFrame(writeJson(message), transportKey_), dueMillis});
+std::string Connection::send(const Json::Value& message, std::int64_t dueMillis) {
+    std::string text = writeJson(message);
+    waiting_.push_back({encodeFrame(text, transportKey_), dueMillis});
+    return text;
 }
 
 int Connection::flush(std::int64_t nowMillis) {

@@ -23,8 +23,8 @@ public:
 
     /// The next whole message. One that has no "type" and "action" closes the connection.
     std::optional<Json::Value> receive();
-    /// Messages leave in order, so one that is not due yet holds back those after it.
-    void send(const Json::Value& message, std::int64_t dueMillis = 0);
+    /// Messages leave in order, so one that is not due yet holds back those after it. Returns the message's text.
+    std::string send(const Json::Value& message, std::int64_t dueMillis = 0);
     /// Writes what is due, and returns how many messages that was.
     int flush(std::int64_t nowMillis);
     void close();

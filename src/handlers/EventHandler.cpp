@@ -13,7 +13,6 @@
 #include "platform/CountlyPlatform.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Event.h"
-#include "routes/Events.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
 
@@ -148,7 +147,7 @@ void onTaskIconSet(const SetTaskIconResponse& reply) {
 
 void onOldLegendBought(const BuyOldLegendHeroRespons& reply) {
     data().user.money = reply.money;
-    routes::refreshOneYearSaleHero(reply.heroId);
+    trigger<OldLegendHeroBought>(reply.heroId);
     CountlyPlatform::sendEventBuyOldHero(static_cast<int>(reply.heroId));  // legend ids are small
 }
 

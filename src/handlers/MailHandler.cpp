@@ -29,6 +29,11 @@ void onUnreadCounts(const GetUnreadMailCountRespons& reply) {
     }
 }
 
+void onPersonMailSent(const SendPersonMailResponse& reply) {
+    toastSuccess("toast_message_mail_send_person_success");
+    trigger<PersonMailSent>(reply.mail);
+}
+
 }  // namespace
 
 MailHandler::MailHandler()
@@ -39,7 +44,7 @@ MailHandler::MailHandler()
                       confirm<ReadInboxMailInBatchResponse, "toast_message_mail_setread_success", requestUnreadMails>,
                       reloadOn<ReadInboxMailResponse, requestUnreadMails>,
                       reloadOn<DeleteInboxMailResponse, requestUnreadMails>,
-                      confirm<SendPersonMailResponse, "toast_message_mail_send_person_success">,
+                      onPersonMailSent,
                       confirm<SendUnionMailRespons, "toast_message_mail_send_union_success">,
                       confirm<AddFavouriteMailResponse, "toast_message_mail_fav_success">,
                       confirm<DelFavouriteMailResponse, "toast_message_mail_unfav_success">,

@@ -51,6 +51,33 @@ private:
     std::unordered_map<int, const ReplyClass*> pushes_;
 };
 
+/// A string value as it stands in the reply, or what `json::toString` makes of any other.
+std::string_view textOf(const Json::Value& value, std::string& converted) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (value.getString(&begin, &end)) return {begin, end};
+    converted = json::toString(value);
+    return converted;
+}
+
+/// The message that `reply` stands for, which it may take over.
+AppMessagePtr messageOf(Json::Value& reply) {
+    // The envelope is read where it stands in the reply, which is not moved until the message is built.
+    std::string typeText;
+    std::string actionText;
+    const std::string_view type = textOf(json::member(reply, "type"), typeText);
+    const std::string_view action = textOf(json::member(reply, "action"), actionText);
+    if (json::toInt(json::member(reply, "ret")) != 0) {
+        return std::make_shared<VTProtocol::ErrorResponse>(std::string(type), std::string(action), std::move(reply));
+    }
+
+    static const ClassIndex index;
+    const bool isPush = type == NotifyResponse::kType && action == NotifyResponse::kAction;
+    const ReplyClass* entry =
+        isPush ? index.findPush(json::toInt(json::member(reply, "notifyType"))) : index.findReply(type, action);
+    return entry ? entry->build(std::move(reply)) : nullptr;
+}
+
 }  // namespace
 
 std::size_t AppMessageFactory::serialize(const OutgoingMessage& message, std::vector<std::uint8_t>& out,
@@ -63,20 +90,12 @@ std::size_t AppMessageFactory::serialize(const OutgoingMessage& message, std::ve
 
 AppMessagePtr AppMessageFactory::create(std::span<const std::uint8_t> bytes, std::size_t offset) {
     if (offset >= bytes.size()) return nullptr;
-    auto reply = json::parse({reinterpret_cast<const char*>(bytes.data()) + offset, bytes.size() - offset});
-    return reply ? createFromJson(std::move(*reply)) : nullptr;
+    Json::Value reply;
+    if (!json::parse({reinterpret_cast<const char*>(bytes.data()) + offset, bytes.size() - offset}, reply))
+        return nullptr;
+    return messageOf(reply);
 }
 
 AppMessagePtr AppMessageFactory::createFromJson(Json::Value reply) {
-    const std::string type = json::toString(json::member(reply, "type"));
-    const std::string action = json::toString(json::member(reply, "action"));
-    if (json::toInt(json::member(reply, "ret")) != 0) {
-        return std::make_shared<VTProtocol::ErrorResponse>(type, action, std::move(reply));
-    }
-
-    static const ClassIndex index;
-    const bool isPush = type == NotifyResponse::kType && action == NotifyResponse::kAction;
-    const ReplyClass* entry =
-        isPush ? index.findPush(json::toInt(json::member(reply, "notifyType"))) : index.findReply(type, action);
-    return entry ? entry->build(std::move(reply)) : nullptr;
+    return messageOf(reply);
 }

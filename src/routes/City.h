@@ -22,7 +22,8 @@ namespace routes {
 /// The sub-scenes of the city, and what each wants loaded before it is made.
 BaseSubScene* createCityScene();
 ResourceSetting citySceneResources();
-/// The pictures of the inner and the outer city's grounds, of those that the city scene loads.
+/// The pictures of the inner and the outer city's grounds and the sheets of what stands on them, of those that the city
+/// scene loads; no map draws them.
 ResourceSetting cityGroundPictures();
 BaseSubScene* createCreateRoleScene();
 BaseSubScene* createCityLostScene();

@@ -7,9 +7,6 @@
 /// The ways into the screens of events, tasks and rewards.
 namespace routes {
 
-/// If the anniversary's hero sale is open, it shows that hero as bought.
-void refreshOneYearSaleHero(std::int64_t heroId);
-
 // From the main screen's bars
 void showTasks();
 void showTaskDetail(int taskId);

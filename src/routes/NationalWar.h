@@ -18,7 +18,8 @@ void showNationalWarFinalRank(engine::Vec2 origin);
 /// Tells the open main window of the war that reinforcements went out, so that it reloads the army's state.
 void refreshNationalWarAfterReinforce();
 /// Puts the panel of one of the main window's tabs into `area`: 0 the army, 1 its reinforcements, 2 the war log.
-void showNationalWarTab(engine::Widget& area, int tab, const MemNationalWarTotalInfo& status);
+/// Gives the panel, or null when there is none.
+engine::Widget* showNationalWarTab(engine::Widget& area, int tab, const MemNationalWarTotalInfo& status);
 /// The capital city of the war, tapped on the world map at the screen point `origin`.
 void showNationalWarRomaInfo(engine::Vec2 origin);
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/events/LogicMessageController.h"
 #include "app/events/World.h"
 #include "bench/GameFrames.h"
 #include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
@@ -129,6 +132,16 @@ void cornerToCorner(benchmark::State& state) {
     trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{1, 1}.tileId());
     settle();
     const double before = residentMegabytes();
+    // What the heap holds in use, and what it keeps free, tells growth of the game's own data from the allocator's.
+    const auto heapMegabytes = [](bool inUse) {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(inUse ? heap.uordblks + heap.hblkhd : heap.fordblks) / 1e6;
+    };
+    const TextureCache& textures = Director::get().textures();
+    const double heapBefore = heapMegabytes(true);
+    const double freeBefore = heapMegabytes(false);
+    const auto texturesBefore = static_cast<double>(textures.count());
+    const double textureBytesBefore = static_cast<double>(textures.byteSize()) / 1e6;
     for ([[maybe_unused]] auto _ : state) {
         for (int step = 1; step <= TilePosition::kWorldSize; step += 20) {
             trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{step, step}.tileId());
@@ -137,6 +150,14 @@ void cornerToCorner(benchmark::State& state) {
         trigger<LogicTriggerEvent::WorldMovedToTile>(TilePosition{1, 1}.tileId());
         settle();
     }
+    state.counters["heapBeforeMB"] = heapBefore;
+    state.counters["heapAfterMB"] = heapMegabytes(true);
+    state.counters["heapFreeBeforeMB"] = freeBefore;
+    state.counters["heapFreeAfterMB"] = heapMegabytes(false);
+    state.counters["texturesBefore"] = texturesBefore;
+    state.counters["texturesAfter"] = static_cast<double>(textures.count());
+    state.counters["textureBeforeMB"] = textureBytesBefore;
+    state.counters["textureAfterMB"] = static_cast<double>(textures.byteSize()) / 1e6;
     state.counters["residentBeforeMB"] = before;
     state.counters["residentAfterMB"] = residentMegabytes();
     state.counters["afterOverBefore"] = residentMegabytes() / before;

@@ -11,6 +11,7 @@
 #include "protocol/City.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/NewLord.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -145,9 +146,7 @@ struct NewcomerConnectionJourneyTest : JourneyTest {
 
 TEST_F(NewcomerConnectionJourneyTest, AReplyTooLargeToReadIsToldAndTheFormComesBack) {
     game.launchAndLogIn();
-    game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
-    game.fill("SceneCreateRole/TextFieldFlagName", "AL");
-    game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+    journeys::fillTheLordsForm(game);
 
     Json::Value huge;
     huge["padding"] = std::string(TransportMessage::kLongestInflatedText + 1, 'x');

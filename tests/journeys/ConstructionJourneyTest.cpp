@@ -12,7 +12,7 @@
 #include "sandbox/game/Player.h"
 #include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
-#include "ui/guide/GuideManager.h"
+#include "support/game/NewLord.h"
 #include "util/CheckedFormat.h"
 #include "util/StringUtil.h"
 
@@ -115,17 +115,8 @@ class NewCityJourneyTest : public GroundJourneyTest {
 protected:
     NewCityJourneyTest() : GroundJourneyTest(sandbox::Start::New) {}
 
-    void SetUp() override {
-        game.launchAndLogIn();
-        game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
-        game.fill("SceneCreateRole/TextFieldFlagName", "AL");
-        game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
-        game.tap("SceneCreateRole/TextButtonConfirm");
-        game.waitUntil("the city", [] { return SceneBaseCity::running() && SceneBaseCity::running()->cityGround(); });
-        // The tutorial is another journey's.
-        GuideManager::getInstance().forceHideNewerGuide();
-        game.sleep(2);
-    }
+    // The tutorial is another journey's.
+    void SetUp() override { journeys::foundTheCityWithoutTheTutorial(game); }
 };
 
 TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {

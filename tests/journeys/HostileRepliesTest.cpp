@@ -35,19 +35,14 @@
 #include "data/DataManager.h"
 #include "engine/base/Missing.h"
 #include "features/city/scene/SceneBaseCity.h"
+#include "journeys/PlacesBeyondTheCity.h"
 #include "net/NetMessageController.h"
 #include "protocol/AppMessageFactory.h"
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
-#include "routes/City.h"
-#include "routes/CrossBattle.h"
-#include "routes/Troops.h"
-#include "sandbox/game/NationalWar.h"
-#include "sandbox/game/Player.h"
-#include "sandbox/game/Realm.h"
 #include "support/Sample.h"
 #include "support/game/JourneyTest.h"
-#include "support/game/LiveBattle.h"
+#include "support/game/NewLord.h"
 #include "support/protocol/ReplyExamples.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
@@ -66,9 +61,6 @@ constexpr int kScreenShards = 8;
 /// In a sample, about one screen in this many is opened with hostile answers.
 constexpr int kScreensOneIn = 3;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
-/// Where the cross-server map opens, among the provinces of the north, and how long the national war goes on.
-constexpr int kCrossMapTile = 20'020;
-constexpr int kWarSeconds = 4 * 3600;
 /// Bodies that the sandbox sent, kept for each class.
 constexpr std::size_t kCapturedPerClass = 2;
 /// Frames sent between two frames of the game, so that several arrive together as they do from a busy server.
@@ -540,36 +532,17 @@ TEST_F(HostileRepliesTest, EveryClassWithHostileBodiesLeavesTheGamePlaying) {
     expectStillInTheCity();
 }
 
-/// The places beyond the city where play goes on for long, opened as screens are, with hostile answers to what they
-/// ask and hostile pushes while they stand.
-const tour::Stop kPlaces[] = {
-    {.name = "the world map", .open = [] { routes::loadGround(CitySceneType::World); }, .seconds = 2},
-    {.name = "the cross-server battle", .open = [] { routes::showCrossBattleMap(kCrossMapTile); }, .seconds = 4},
-    {.name = "a live battle",
-     .open = [](GameDriver& game) { routes::showBattleControl(liveBattle::marchOnABot(game)); },
-     .seconds = 2},
-    {.name = "the national war",
-     .open =
-         [](GameDriver& game) {
-             game.sandbox().withRealm([](sandbox::Realm& realm) {
-                 sandbox::Player& player = *realm.find(realm.lastLoginUid);
-                 sandbox::war::scheduleWar(realm, player.now - 60, player.now + kWarSeconds);
-                 sandbox::war::runWar(realm, player.now);
-                 sandbox::war::enter(realm, player.user.unionId, player.now);
-             });
-             game.launchAndLogIn();
-             routes::loadGround(CitySceneType::World);
-         },
-     .seconds = 2},
-};
-
 TEST_F(HostileRepliesTest, EachPlaceBeyondTheCityWithHostileAnswersAndPushesLeavesTheGamePlaying) {
     const auto started = std::chrono::steady_clock::now();
     captureBodies();
-    for (const tour::Stop& place : kPlaces) attackScreen({place.name, &place});
+    // Opened as screens are, with hostile answers to what they ask and hostile pushes while they stand.
+    for (const journeys::PlaceBeyondTheCity* place : journeys::kPlacesBeyondTheCity) {
+        const tour::Stop stop{.name = place->name, .open = place->go, .seconds = place->settleSeconds};
+        attackScreen({stop.name, &stop});
+    }
     report(std::chrono::steady_clock::now() - started);
 
-    EXPECT_EQ(figures_.screens, static_cast<int>(std::size(kPlaces)));
+    EXPECT_EQ(figures_.screens, static_cast<int>(std::size(journeys::kPlacesBeyondTheCity)));
     expectStillInTheCity();
 }
 
@@ -579,17 +552,7 @@ class NewCityHostileRepliesTest : public HostileRepliesTest {
 protected:
     NewCityHostileRepliesTest() : HostileRepliesTest(sandbox::Start::New) {}
 
-    void SetUp() override {
-        game.launchAndLogIn();
-        game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
-        game.fill("SceneCreateRole/TextFieldFlagName", "AL");
-        game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
-        game.tap("SceneCreateRole/TextButtonConfirm");
-        game.waitUntil("the new city",
-                       [] { return SceneBaseCity::running() && GuideManager::getInstance().isGuideState(); });
-        GuideManager::getInstance().forceHideNewerGuide();
-        game.sleep(2);
-    }
+    void SetUp() override { journeys::foundTheCityWithoutTheTutorial(game); }
 };
 
 TEST_F(NewCityHostileRepliesTest, ANewPlayersCityWithHostileAnswersAndPushesLeavesTheGamePlaying) {

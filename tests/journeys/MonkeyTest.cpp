@@ -31,15 +31,13 @@
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/CityTouches.h"
+#include "journeys/PlacesBeyondTheCity.h"
 #include "routes/City.h"
-#include "routes/CrossBattle.h"
-#include "routes/Troops.h"
-#include "sandbox/game/NationalWar.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
 #include "shell/desktop/views/ShellViews.h"
 #include "support/game/JourneyTest.h"
-#include "support/game/LiveBattle.h"
+#include "support/game/NewLord.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -51,9 +49,6 @@ namespace {
 using engine::Vec2;
 
 constexpr int kDefaultActions = 300;
-/// Where the cross-server map opens, among the provinces of the north, and how long the national war goes on.
-constexpr int kCrossMapTile = 20'020;
-constexpr int kWarSeconds = 4 * 3600;
 constexpr std::uint64_t kDefaultSeed = 20'261'228;
 /// How the journal notes a round's screen.
 constexpr const char* kOpenNote = "open ";
@@ -130,13 +125,7 @@ constexpr std::string_view kPlaceTriggers[] = {"touch_empey_slot", "touch_buildi
 constexpr std::string_view kTryAgain = "btn_retry";
 constexpr double kSecondsToLogIn = 300;
 constexpr std::string_view kNextButton = "GuideLayer/btn_next";
-constexpr std::string_view kConfirmRole = "SceneCreateRole/TextButtonConfirm";
-/// The new player's answers on the form that names a lord.
-constexpr std::pair<std::string_view, std::string_view> kRoleFields[] = {
-    {"SceneCreateRole/TextFieldPlayerName", "Aldric"},
-    {"SceneCreateRole/TextFieldFlagName", "AL"},
-    {"SceneCreateRole/TextFieldCityName", "Highmoor"},
-};
+using journeys::kConfirmLord;
 
 Vec2 anywhere() {
     return {rollFloat(0, kScreen.x), rollFloat(0, kScreen.y)};
@@ -559,8 +548,7 @@ TEST_F(MonkeyTest, AScreenWhoseWayPlayHasTakenAwayIsADriverErrorThatTheMonkeyPas
 /// Places beyond the developed city where play goes on for long: the monkey starts a round in each, freshly arrived,
 /// and must find its way back to it at rest, or to the city.
 struct Place {
-    const char* name;
-    void (*arrive)(GameDriver&);
+    const journeys::PlaceBeyondTheCity& where;
     bool (*atRest)();
 };
 
@@ -570,40 +558,14 @@ bool isOnGround(CitySceneType ground) {
 }
 
 const Place kPlaces[] = {
-    {"the world map",
-     [](GameDriver& game) {
-         routes::loadGround(CitySceneType::World);
-         game.sleep(2);
-     },
-     [] { return isOnGround(CitySceneType::World); }},
-    {"the cross-server battle",
-     [](GameDriver& game) {
-         routes::showCrossBattleMap(kCrossMapTile);
-         game.sleep(4);
-     },
-     [] { return isOnGround(CitySceneType::CrossBattle); }},
-    {"a live battle",
-     [](GameDriver& game) {
-         routes::showBattleControl(liveBattle::marchOnABot(game));
-         game.sleep(2);
-     },
+    {journeys::kWorldMap, [] { return isOnGround(CitySceneType::World); }},
+    {journeys::kCrossServerBattle, [] { return isOnGround(CitySceneType::CrossBattle); }},
+    {journeys::kLiveBattle,
      [] {
          const auto& view = ViewController::getInstance();
          return view.getDialogCount() == 1 && view.getDialog<BattleStrategyControlDialog>() != nullptr;
      }},
-    {"the national war",
-     [](GameDriver& game) {
-         game.sandbox().withRealm([](sandbox::Realm& realm) {
-             sandbox::Player& player = *realm.find(realm.lastLoginUid);
-             sandbox::war::scheduleWar(realm, player.now - 60, player.now + kWarSeconds);
-             sandbox::war::runWar(realm, player.now);
-             sandbox::war::enter(realm, player.user.unionId, player.now);
-         });
-         game.launchAndLogIn();
-         routes::loadGround(CitySceneType::World);
-         game.sleep(2);
-     },
-     [] { return isOnGround(CitySceneType::World); }},
+    {journeys::kNationalWar, [] { return isOnGround(CitySceneType::World); }},
 };
 
 TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAndTheNationalWar) {
@@ -613,11 +575,12 @@ TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAn
         // Each place from a fresh game, with no mishap of the last round still waiting for its request.
         game.sandbox().forgetMishaps();
         relaunch();
-        note(fmt::format("arrive at {}", place.name));
+        note(fmt::format("arrive at {}", place.where.name));
         try {
-            place.arrive(game);
+            place.where.go(game);
+            game.sleep(place.where.settleSeconds);
         } catch (const DriverError& error) {
-            ADD_FAILURE() << "Cannot arrive at " << place.name << ": " << error.what();
+            ADD_FAILURE() << "Cannot arrive at " << place.where.name << ": " << error.what();
             continue;
         }
         learnPairs();
@@ -626,7 +589,7 @@ TEST_F(MonkeyTest, PlaysAtRandomFromTheWorldMapTheCrossServerBattleALiveBattleAn
             ADD_FAILURE() << fmt::format(
                 "After a round from {}, back keys and close buttons do not lead back to it "
                 "or to the city from {}; the last actions were:{}\n{}",
-                place.name, whatIsInTheWay(), lastActions(), Screen().describe());
+                place.where.name, whatIsInTheWay(), lastActions(), Screen().describe());
         }
         forgetActions();
     }
@@ -642,14 +605,7 @@ class NewCityMonkeyTest : public MonkeyTest {
 protected:
     NewCityMonkeyTest() : MonkeyTest(sandbox::Start::New) {}
 
-    void SetUp() override {
-        game.launchAndLogIn();
-        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
-        game.tap(kConfirmRole);
-        game.waitUntil("the new city", [] { return SceneBaseCity::running() && guide().isGuideState(); });
-        guide().forceHideNewerGuide();
-        game.sleep(2);
-    }
+    void SetUp() override { journeys::foundTheCityWithoutTheTutorial(game); }
 };
 
 TEST_F(NewCityMonkeyTest, PlaysAtRandomInANewPlayersCityAndAlwaysFindsTheWayBackToIt) {
@@ -775,12 +731,12 @@ private:
 
     void nameTheLordIfAsked() {
         game.waitUntil("the form that names a lord, or the city", [this] {
-            return ViewController::getInstance().isInScene(SubSceneType::City) || game.isShown(kConfirmRole);
+            return ViewController::getInstance().isInScene(SubSceneType::City) || game.isShown(kConfirmLord);
         });
         if (ViewController::getInstance().isInScene(SubSceneType::City)) return;
-        for (const auto& [field, text] : kRoleFields) game.fill(field, text);
+        journeys::fillTheLordsForm(game);
         note("name the lord");
-        game.tap(kConfirmRole);
+        game.tap(kConfirmLord);
         game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
         reseed();
     }

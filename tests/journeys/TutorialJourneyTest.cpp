@@ -16,6 +16,7 @@
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/NewLord.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideLayer.h"
 #include "ui/guide/GuideManager.h"
@@ -72,10 +73,8 @@ protected:
 
     void createRole() {
         game.launchAndLogIn();
-        game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
-        game.fill("SceneCreateRole/TextFieldFlagName", "AL");
-        game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
-        game.tap("SceneCreateRole/TextButtonConfirm");
+        journeys::fillTheLordsForm(game);
+        game.tap(journeys::kConfirmLord);
         waitForTheGuide();
     }
 

@@ -206,6 +206,28 @@ TEST_F(SandboxServer, ArrangedMishapsKeepTheOrderOfReplies) {
     EXPECT_EQ(server->requests("Shop.buyGoods").size(), 4u);
 }
 
+TEST_F(SandboxServer, RecordsTheLatestRepliesWithinABoundOfText) {
+    launch(Start::Developed);
+    login();
+    constexpr int kLarge = 8;
+    for (int round = 0; round < kLarge; ++round) {
+        Json::Value body;
+        body["filler"] = std::string(300'000, 'x');
+        body["round"] = round;
+        server->answerNext("User.getUserPh", body);
+        ask("User.getUserPh");
+    }
+    ask("User.getUserPh");
+    const std::vector<Json::Value> replies = server->replies();
+    std::size_t text = 0;
+    for (const Json::Value& reply : replies) text += writeJson(reply).size();
+    EXPECT_LT(text, std::size_t{1} << 20) << "a long journey's replies are not all kept";
+    ASSERT_GE(replies.size(), 3u);
+    EXPECT_FALSE(replies.back().isMember("filler")) << "the latest is kept";
+    EXPECT_EQ(replies[replies.size() - 2]["round"], kLarge - 1);
+    EXPECT_EQ(replies[replies.size() - 3]["round"], kLarge - 2);
+}
+
 TEST_F(SandboxServer, AnswersOverHttp) {
     launch(Start::New);
     httplib::Client web("127.0.0.1", server->httpPort());

@@ -65,8 +65,8 @@ const tour::Feature feature(
         {"march-food",
          [](GameDriver& game) {
              openPlunder(game);
-             openChildDialog<StartTroopAddFoodDialog>(ViewController::getInstance().getDialog<StartTroopDialog>(),
-                                                      homeTile(), 1200.0f);
+             if (auto* march = ViewController::getInstance().getDialog<StartTroopDialog>())
+                 openChildDialog<StartTroopAddFoodDialog>(march, *march, homeTile(), 1200.0f);
          }},
         {"march-tips", openPlunder, {"StartTroopDialog/btn_info"}},
         {"gather-estimate",

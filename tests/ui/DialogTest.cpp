@@ -1,5 +1,6 @@
 #include "engine/base/Missing.h"
 #include "support/game/UiTest.h"
+#include "ui/Owner.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -70,6 +71,27 @@ TEST_F(DialogTest, ChildrenGoWithTheirParentAndTheRestMoveDown) {
     EXPECT_EQ(view().getDialogCount(), 1);
     EXPECT_EQ(other->zOrder(), 3);
     EXPECT_EQ(view().dialogs()->getMaskOf(other)->zOrder(), 2);
+}
+
+TEST_F(DialogTest, AnOwnerIsReachedWhileItIsOpenAndNeverAfter) {
+    Page* window = open();
+    settle();
+    Owner<Page> before(create<Page>());
+    Owner<Page> held(window);
+    Owner<Page> none;
+    EXPECT_EQ(held.get(), window);
+    EXPECT_EQ(none.get(), nullptr);
+    view().showDialog(before.get());
+    settle();
+    EXPECT_NE(before.get(), nullptr) << "held before it was shown, and alive once it is";
+
+    view().removeDialog(window);
+    EXPECT_EQ(held.get(), nullptr);
+    // A second window of the same kind is not the one that was held.
+    Page* again = open();
+    settle();
+    EXPECT_EQ(held.get(), nullptr);
+    EXPECT_EQ(view().getDialog(DialogType::HelpDialog), again);
 }
 
 TEST_F(DialogTest, KindsThatShareANumberAreFoundAndHiddenApart) {

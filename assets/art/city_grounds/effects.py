@@ -137,10 +137,10 @@ sheet("Images/city_buildings.plist",
       | numbered("recruithall_shine", 24, glint, extension="jpg")
       | {"blacksmith_stove.png": canvas(56, 56, ellipse(0, 0, 26, 24, "url(#glow)", opacity=0.7))})
 
-sheet("Images/city_construct_anim.plist",
+sheet("Images/city_buildings.plist",
       numbered("city_construct_hammer", 16, hammer) | numbered("city_construct_smoke", 9, dust, loop=False))
 
-sheet("Images/city_water.plist", waterfalls() | numbered("incity_fountain", 15, fountain_spray)
+sheet("Images/city_buildings.plist", waterfalls() | numbered("incity_fountain", 15, fountain_spray)
       | numbered("city_waterflow1", 31, current(1, 5), first=0) | numbered("city_waterflow2", 30, current(2, 7))
       | numbered("city_waterflow3", 30, current(3, 4), first=0))
 

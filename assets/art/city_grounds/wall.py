@@ -152,9 +152,9 @@ def scaffolding(draw):
     return canvas(260, 200, "".join(map(str, scene.standing)), (0, 0))
 
 
-sheet("Images/city_wall.plist", wall_parts(False) | wall_parts(True) | {
+sheet("Images/city_buildings.plist", wall_parts(False) | wall_parts(True) | {
     "inbuilding_wall.png": gate_picture(False, 150, 150), "inbuilding_wall2.png": gate_picture(True, 150, 150)})
-sheet("Images/city_wall.plist", {"wall_ground.png": highlight(), "inbuilding_wall_icon.png": gate_picture(True, 360, 272)},
+sheet("Images/city_buildings.plist", {"wall_ground.png": highlight(), "inbuilding_wall_icon.png": gate_picture(True, 360, 272)},
       trim=False)
 sheet("Images/city_wall_construct.plist",
       {f"inbuilding_wall_construct_{name}.png": scaffolding(draw) for name, draw in SCAFFOLDING.items()})

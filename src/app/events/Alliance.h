@@ -13,6 +13,9 @@ using UnionApplicationSent = BusEvent<122, void(int unionId)>;
 using UnionLeaderChosen = BusEvent<123>;
 using UnionLeaderChanged = BusEvent<124>;
 using UnionApplicationsChanged = BusEvent<173>;
+/// The player changed something that the alliance's hall shows (its leader, a text, a setting, an applicant, a tie),
+/// so the hall asks for it again.
+using UnionHallOutdated = BusEvent<332>;
 using UnionInfoLoaded = BusEvent<187, void(int giftCount, int64_t minGiftTime)>;
 
 }  // namespace LogicTriggerEvent

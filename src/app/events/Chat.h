@@ -8,6 +8,7 @@
 struct ChatTranslateItem;
 struct MemChatMessageItem;
 struct MemGroupChatRoomInfo;
+struct MemMail;
 
 /// The events of chat and mail. Values are lent for the call only, and a pointer may be null.
 namespace LogicTriggerEvent {
@@ -16,6 +17,7 @@ using UnreadMailsChanged = BusEvent<82, void(int count)>;
 using UnreadReportsChanged = BusEvent<83, void(int count)>;
 using UnreadCrossReportsChanged = BusEvent<84, void(int count)>;
 using MailsRead = BusEvent<85, void(int count)>;
+using PersonMailSent = BusEvent<331, void(const MemMail& mail)>;
 using RecipientsChosen = BusEvent<86, void(const std::vector<std::string>& names)>;
 using PrivateChatEchoed = BusEvent<106, void(const MemChatMessageItem&)>;
 using PrivateChatArrived = BusEvent<107, void(const MemChatMessageItem&)>;

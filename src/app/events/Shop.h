@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/events/BusEvent.h"
 
 struct MemGood;
@@ -16,5 +18,6 @@ using ShopItemsArrived = BusEvent<195>;
 using ShopDiscountChanged = BusEvent<196, void(bool marked)>;
 using MultiGoodsUsed = BusEvent<201, void(const MemGood&)>;
 using ZKPurchaseSucceeded = BusEvent<216>;
+using OldLegendHeroBought = BusEvent<334, void(std::int64_t heroId)>;
 
 }  // namespace LogicTriggerEvent

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "app/events/Alliance.h"
 #include "data/DataManager.h"
 #include "data/UnionUtil.h"
 #include "engine/widgets/Button.h"
 #include "features/alliance/AllianceRules.h"
-#include "features/alliance/UnionDialog.h"
-#include "features/alliance/UnionInfoPanel.h"
 #include "protocol/Union.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
@@ -44,10 +43,6 @@ constexpr float kComboBottomUp = 106;
 
 int ownUnion() {
     return DataManager::getInstance().user.unionId;
-}
-
-ChangeUnionRelationDialog* editor() {
-    return ViewController::getInstance().getDialog<ChangeUnionRelationDialog>();
 }
 
 MemUnionRelationItem asRow(const MemUnionRelationApplyItem& request) {
@@ -90,8 +85,9 @@ void ChangeUnionRelationItem::bind() {
     scheduleUpdate();
 }
 
-void ChangeUnionRelationItem::prepareShow(const MemUnionRelationItem& record) {
+void ChangeUnionRelationItem::prepareShow(const MemUnionRelationItem& record, ChangeUnionRelationDialog& editor) {
     record_ = record;
+    editor_ = &editor;
     request_.reset();
     showSummary(record, record.unionid);
     setShown("pnl_normal", true);
@@ -110,7 +106,7 @@ void ChangeUnionRelationItem::prepareShow(const MemUnionRelationItem& record) {
 }
 
 void ChangeUnionRelationItem::dealApplyItem() {
-    auto* dialog = editor();
+    ChangeUnionRelationDialog* dialog = editor_.get();
     if (!dialog) return;
     if (const auto* mine = dialog->getMyApply(record_.id)) {
         request_ = *mine;
@@ -158,7 +154,7 @@ void ChangeUnionRelationItem::toggleDropDown() {
         button->loadTextureNormal(kComboDown);
         return;
     }
-    auto* dialog = editor();
+    ChangeUnionRelationDialog* dialog = editor_.get();
     if (dialog) {
         dialog->refreshAllWithApply();
         dialog->refreshListItemsZorder(*this);
@@ -201,11 +197,11 @@ void ChangeUnionRelationItem::update(float) {
 
 void ChangeUnionRelationItem::chooseRelationType(int relation) {
     if (relation == record_.relationType) return;
-    if (auto* dialog = editor()) dialog->addRelation(record_, relation);
+    if (ChangeUnionRelationDialog* dialog = editor_.get()) dialog->addRelation(record_, relation);
 }
 
 void ChangeUnionRelationItem::answer(int answer) {
-    auto* dialog = editor();
+    ChangeUnionRelationDialog* dialog = editor_.get();
     if (!dialog || !request_) return;
     const int id = request_->relationId;
     if (answer == 0) return dialog->withdraw(id);
@@ -407,7 +403,7 @@ void ChangeUnionRelationDialog::afterReply() {
 void ChangeUnionRelationDialog::fillRow(ChangeUnionRelationItem& row, int index) {
     const int count = static_cast<int>(rows_.size());
     if (index < 0 || index >= count) return;
-    row.prepareShow(rows_[static_cast<std::size_t>(index)]);
+    row.prepareShow(rows_[static_cast<std::size_t>(index)], *this);
     row.setZOrder(zOrder_);
     if (tab_ == Tab::Search && pages_.dueAt(index, count, kRowsBeforeEnd)) searchPage(keyword_, pages_.next());
 }
@@ -441,7 +437,5 @@ void ChangeUnionRelationDialog::refreshTitle() {
 }
 
 void ChangeUnionRelationDialog::refreshInfoPanel() {
-    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
-    if (!window) return;
-    if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
+    trigger<LogicTriggerEvent::UnionHallOutdated>();
 }

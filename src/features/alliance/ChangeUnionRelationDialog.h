@@ -7,6 +7,7 @@
 #include "data/PageCursor.h"
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRows.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class DynamicVListView;
@@ -25,7 +26,7 @@ class ChangeUnionRelationItem : public UnionSummaryRow {
 public:
     ChangeUnionRelationItem();
 
-    void prepareShow(const MemUnionRelationItem& record);
+    void prepareShow(const MemUnionRelationItem& record, ChangeUnionRelationDialog& editor);
     void chooseRelationType(int relation);
     /// Drops the relations down, or up when the row stands low on the screen.
     void show(bool downward);
@@ -45,6 +46,7 @@ private:
     void answer(int answer);
 
     MemUnionRelationItem record_;
+    Owner<ChangeUnionRelationDialog> editor_;
     std::optional<MemUnionRelationApplyItem> request_;
     ChangRelationItemState state_ = ChangRelationItemState::Normal;
     engine::Widget* combo_ = nullptr;

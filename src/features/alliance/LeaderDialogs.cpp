@@ -1,8 +1,7 @@
 #include "features/alliance/LeaderDialogs.h"
 
+#include "app/events/Alliance.h"
 #include "features/alliance/AllianceRows.h"
-#include "features/alliance/UnionDialog.h"
-#include "features/alliance/UnionInfoPanel.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -25,9 +24,7 @@ constexpr auto kLeaderItem = "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_
 }  // namespace
 
 void reloadUnionInfo() {
-    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
-    if (!window) return;
-    if (auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel())) info->prepareShow();
+    trigger<LogicTriggerEvent::UnionHallOutdated>();
 }
 
 UnionPageDialog::UnionPageDialog(DialogKind kind, std::string layout, bool masked)

@@ -54,16 +54,16 @@ void UnionPlayerRow::bind() {
     setTouchEnabled(true);
     setTapListener([this] { routes::showUserCard(uid_); });
     onTap("btn_accept", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<ManageUnionApplyDialog>()) dialog->acceptApply(uid_);
+        if (ManageUnionApplyDialog* dialog = applications_.get()) dialog->acceptApply(uid_);
     });
     onTap("btn_reject", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<ManageUnionApplyDialog>()) dialog->rejectApply(uid_);
+        if (ManageUnionApplyDialog* dialog = applications_.get()) dialog->rejectApply(uid_);
     });
     onTap("btn_cancel", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<UnionInviteDialog>()) dialog->cancelInvite(uid_);
+        if (UnionInviteDialog* dialog = invitations_.get()) dialog->cancelInvite(uid_);
     });
     onTap("btn_invite", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<UnionInviteDialog>()) dialog->inviteUser(name_);
+        if (UnionInviteDialog* dialog = invitations_.get()) dialog->inviteUser(name_);
     });
 }
 
@@ -83,14 +83,16 @@ void UnionPlayerRow::show(int uid, const std::string& name, int rank, int presti
     setShown("btn_invite", kind_ == Kind::Found);
 }
 
-void UnionPlayerRow::showApplicant(const MemUnionApplyListItem& applicant) {
+void UnionPlayerRow::showApplicant(const MemUnionApplyListItem& applicant, ManageUnionApplyDialog& owner) {
     kind_ = Kind::Applicant;
+    applications_ = &owner;
     show(applicant.uid, applicant.name, applicant.rank, applicant.prestige, applicant.cityCount, applicant.nobilityName,
          applicant.face);
 }
 
-void UnionPlayerRow::showInvited(const MemUnionInviteListItem& player, bool invited) {
+void UnionPlayerRow::showInvited(const MemUnionInviteListItem& player, bool invited, UnionInviteDialog& owner) {
     kind_ = invited ? Kind::Invited : Kind::Found;
+    invitations_ = &owner;
     show(player.uid, player.name, player.rank, player.prestige, player.cityCount, player.nobilityName, player.face);
 }
 
@@ -178,7 +180,7 @@ void ManageUnionApplyDialog::showPage(int page, int pageCount, const std::vector
     list_->setRows<UnionPlayerRow>(shown_.size(), [this](UnionPlayerRow& row, int index) {
         const int count = static_cast<int>(shown_.size());
         if (index < 0 || index >= count) return;
-        row.showApplicant(shown_[static_cast<std::size_t>(index)]);
+        row.showApplicant(shown_[static_cast<std::size_t>(index)], *this);
         if (nextPageDue(index, count, page_, pageCount_, kRowsBeforeEnd)) getApplyListByPage(page_ + 1);
     });
     showEmpty(*list_, "union_ui_deal_apply_empty_apply");
@@ -271,7 +273,7 @@ void UnionInviteDialog::showInvited(const std::vector<MemUnionInviteListItem>& i
 void UnionInviteDialog::refresh(const char* emptyKey) {
     list_->setRows<UnionPlayerRow>(rows().size(), [this](UnionPlayerRow& row, int index) {
         if (index >= 0 && index < static_cast<int>(rows().size()))
-            row.showInvited(rows()[static_cast<std::size_t>(index)], !searching_);
+            row.showInvited(rows()[static_cast<std::size_t>(index)], !searching_, *this);
     });
     showEmpty(*list_, emptyKey);
 }

@@ -5,10 +5,13 @@
 
 #include "data/records/Union.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class DynamicVListView;
 class EditText;
+class ManageUnionApplyDialog;
+class UnionInviteDialog;
 namespace engine {
 class CheckBox;
 }
@@ -19,9 +22,9 @@ public:
     UnionPlayerRow() : GameWidget("KarthaneUI/game_main_ui_union_dlg_info_pnl_manage_apply_dlg_item.json") {}
 
     /// An applicant, with accept and reject.
-    void showApplicant(const MemUnionApplyListItem& applicant);
+    void showApplicant(const MemUnionApplyListItem& applicant, ManageUnionApplyDialog& owner);
     /// An invited player with cancel, or a found one with invite.
-    void showInvited(const MemUnionInviteListItem& player, bool invited);
+    void showInvited(const MemUnionInviteListItem& player, bool invited, UnionInviteDialog& owner);
 
 protected:
     void bind() override;
@@ -32,6 +35,8 @@ private:
     enum class Kind { Applicant, Invited, Found };
 
     Kind kind_ = Kind::Applicant;
+    Owner<ManageUnionApplyDialog> applications_;
+    Owner<UnionInviteDialog> invitations_;
     int uid_ = 0;
     std::string name_;
 };

@@ -42,17 +42,17 @@ UnionGiftStruct arrived(const MemUnionGift& gift) {
 
 void UnionGiftItem::bind() {
     onTap("img_back/btn_open", [this] {
-        if (auto* window = ViewController::getInstance().getDialog<UnionGiftDialog>()) window->openGift(gift_.gift.id);
+        if (UnionGiftDialog* window = window_.get()) window->openGift(gift_.gift.id);
     });
     onTap("img_back/btn_delete", [this] {
-        if (auto* window = ViewController::getInstance().getDialog<UnionGiftDialog>())
-            window->deleteGift(gift_.gift.id);
+        if (UnionGiftDialog* window = window_.get()) window->deleteGift(gift_.gift.id);
     });
     schedule("countdown", 1, [this](float) { updatePerSecond(); });
 }
 
-void UnionGiftItem::prepareShow(const UnionGiftStruct& gift) {
+void UnionGiftItem::prepareShow(const UnionGiftStruct& gift, UnionGiftDialog& owner) {
     gift_ = gift;
+    window_ = &owner;
     const MemUnionGift& shown = gift.gift;
     auto* icon = child<ImageView>("img_back/img_icon");
     if (!isOpened(shown)) {
@@ -102,8 +102,7 @@ void UnionGiftItem::updatePerSecond() {
     if (now < gift_.gift.expireTime) return showClosed(now);
     showExpired();
     gift_.state = UnionGiftState::Expired;
-    if (auto* window = ViewController::getInstance().getDialog<UnionGiftDialog>())
-        window->refreshStateAt(gift_.gift.id);
+    if (UnionGiftDialog* window = window_.get()) window->refreshStateAt(gift_.gift.id);
 }
 
 // ---- The window
@@ -160,7 +159,7 @@ void UnionGiftDialog::showRows() {
     list_->setRows<UnionGiftItem>(gifts_.size(), [this](UnionGiftItem& row, int index) {
         const int count = static_cast<int>(gifts_.size());
         if (index < 0 || index >= count) return;
-        row.prepareShow(gifts_[static_cast<std::size_t>(index)]);
+        row.prepareShow(gifts_[static_cast<std::size_t>(index)], *this);
         if (index == paging_.loaded && paging_.more) askPage(paging_.loaded + 1, paging_.loaded + kPageSize, false);
     });
     list_->setEmptyPanelEnabled(true);

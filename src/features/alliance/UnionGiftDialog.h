@@ -5,9 +5,11 @@
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class DynamicAnimateVListView;
+class UnionGiftDialog;
 namespace VTProtocol::Union {
 struct GiftLevel;
 }
@@ -23,7 +25,7 @@ class UnionGiftItem : public GameWidget {
 public:
     UnionGiftItem() : GameWidget("KarthaneUI/game_main_ui_union_dlg_union_gift_item.json") {}
 
-    void prepareShow(const UnionGiftStruct& gift);
+    void prepareShow(const UnionGiftStruct& gift, UnionGiftDialog& owner);
     void updatePerSecond();
     const UnionGiftStruct& shown() const { return gift_; }
 
@@ -35,6 +37,7 @@ private:
     void showExpired();
 
     UnionGiftStruct gift_;
+    Owner<UnionGiftDialog> window_;
 };
 
 /// The player's alliance gifts, ten at a time as the list scrolls, with the alliance's gift level; open and delete

@@ -150,6 +150,7 @@ void UnionInfoPanel::bind() {
     if (flag_) flag_->setVisible(false);
     onTap("scr_back/pnl_info/pnl_announce_back/btn_modify_announce", [] { routes::showUnionAnnouncementEditor(); });
     setShown("scr_back/pnl_info/pnl_announce_back/btn_modify_announce", false);
+    listen<LogicTriggerEvent::UnionHallOutdated>([this] { prepareShow(); });
 
     float widest = 0;
     for (const char* value : kValueLabels) {

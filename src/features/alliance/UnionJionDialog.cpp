@@ -33,7 +33,6 @@ using namespace VTProtocol;
 namespace {
 
 constexpr int kPanelZ = 2;
-constexpr float kBadgeInterval = 0.5f;
 constexpr float kCheckInterval = 1.0f;
 constexpr int kNameCheck = 2;
 constexpr int kTagCheck = 3;
@@ -66,7 +65,8 @@ void UnionJionDialog::bind() {
     }
     child("img_invite_count")->setEnabled(false);
     child("img_invite_count/lbl_invite_count");
-    schedule("badge", kBadgeInterval, [this](float dt) { update(dt); });
+    listen<LogicTriggerEvent::UnionApplicationsChanged>([this] { showInvitationCount(); });
+    showInvitationCount();
 }
 
 void UnionJionDialog::prepareShow(UnionJoinTab tab) {
@@ -85,7 +85,7 @@ engine::Widget* UnionJionDialog::getCurrentPanel() const {
     return pages_ ? pages_->current() : nullptr;
 }
 
-void UnionJionDialog::update(float) {
+void UnionJionDialog::showInvitationCount() {
     const int count = data().unionInvitedCount;
     setShown("img_invite_count", count > 0);
     if (count > 0) setText("img_invite_count/lbl_invite_count", badgeText(count));
@@ -118,16 +118,11 @@ void CreateUnionPanel::prepareShow() {
     setFlag(UnionUtil::randomFlagId());
 }
 
-/// The chooser hands its flag back to the founding panel that is open then, if it still is.
+/// The chooser hands its flag back to this founding panel, if it is still on stage.
 void CreateUnionPanel::chooseFlag() {
     auto* chooser = openDialog<ChooseFlagDialog>(flagId_, false);
     if (!chooser) return;
-    chooser->setTarget([](int flagId) {
-        auto* join = ViewController::getInstance().getDialog<UnionJionDialog>();
-        if (auto* panel = join ? dynamic_cast<CreateUnionPanel*>(join->getCurrentPanel()) : nullptr) {
-            panel->setFlag(flagId);
-        }
-    });
+    chooser->setTarget(stageLifetime().guard([this](int flagId) { setFlag(flagId); }));
 }
 
 void CreateUnionPanel::setFlag(int flagId) {

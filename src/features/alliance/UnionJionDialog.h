@@ -105,12 +105,13 @@ public:
     void switchToPanel(UnionJoinTab tab);
     engine::Widget* getCurrentPanel() const;
 
-    void update(float dt) override;
-
 protected:
     void bind() override;
 
 private:
+    /// The invitations' badge, which follows every change of their count.
+    void showInvitationCount();
+
     TabGroup* tabs_ = nullptr;
     TabbedPages* pages_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/alliance/AllianceRows.h"
-#include "features/alliance/UnionDialog.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
@@ -51,11 +50,6 @@ std::string amount(long long value) {
 
 }  // namespace
 
-UnionShopPanel* openShopPanel() {
-    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
-    return window ? dynamic_cast<UnionShopPanel*>(window->getCurrentPanel()) : nullptr;
-}
-
 // ---- A goods item
 
 void UnionShopGoodItem::bind() {
@@ -67,7 +61,7 @@ void UnionShopGoodItem::bind() {
         place->addChild(icon);
     }
     onTap("img_back/btn_book", [this] { reserve(); });
-    onTap("img_back/btn_stock", [this] { openDialog<StockMultiGoodsDialog>(record_); });
+    onTap("img_back/btn_stock", [this] { openDialog<StockMultiGoodsDialog>(record_, panel_); });
     onTap("img_back/btn_buy", [this] { buy(); });
     onTap("img_back/btn_clear", [this] {
         const int gid = record_.gid;
@@ -250,8 +244,9 @@ void StockMultiGoodsDialog::bind() {
     scheduleUpdate();
 }
 
-void StockMultiGoodsDialog::prepareShow(const MemUnionShopGoodsItem& record) {
+void StockMultiGoodsDialog::prepareShow(const MemUnionShopGoodsItem& record, UnionShopPanel* panel) {
     record_ = record;
+    panel_ = panel;
     GoodsUtil::loadGoodsIcon(child<ImageView>("img_icon"), record.gid, true);
     setShown("img_icon", true);
     setText("lbl_name", record.name);
@@ -265,14 +260,14 @@ void StockMultiGoodsDialog::update(float) {
 
 void StockMultiGoodsDialog::confirm() {
     update(0);
-    UnionShopPanel* panel = openShopPanel();
+    UnionShopPanel* panel = panel_.get();
     if (!panel || panel->unionScore() < stockCost(typed_, record_.score))
         return showToast(ToastType::Fail, tr("union_ui_shop_union_score_limit"));
     const int gid = record_.gid;
     const int count = typed_;
     request(StockUnionShopGoodsRequest{.gid = gid, .count = count},
             [this, gid, count](const StockUnionShopGoodsRespons&) {
-                if (UnionShopPanel* shop = openShopPanel()) shop->stocked(gid, count);
+                if (UnionShopPanel* shop = panel_.get()) shop->stocked(gid, count);
                 hideDialog();
             });
 }

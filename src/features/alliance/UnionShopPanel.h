@@ -5,6 +5,7 @@
 #include "data/records/Union.h"
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/PopupDialog.h"
 
 class DynamicAnimateVListView;
@@ -78,7 +79,8 @@ class StockMultiGoodsDialog : public PopupDialog {
 public:
     StockMultiGoodsDialog();
 
-    void prepareShow(const MemUnionShopGoodsItem& record);
+    /// Stocks for `panel`'s alliance score and tells it what was stocked.
+    void prepareShow(const MemUnionShopGoodsItem& record, UnionShopPanel* panel);
     void update(float dt) override;
     void confirm();
 
@@ -87,6 +89,7 @@ protected:
 
 private:
     MemUnionShopGoodsItem record_;
+    Owner<UnionShopPanel> panel_;
     EditText* count_ = nullptr;
     int typed_ = 0;
 };
@@ -118,6 +121,3 @@ private:
     int nextStart_ = 0;
     DynamicAnimateVListView* list_ = nullptr;
 };
-
-/// The shop tab of the alliance window, when it is the one shown.
-UnionShopPanel* openShopPanel();

@@ -19,6 +19,7 @@
 #include "ui/dialog/types/Chat.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 
 using namespace LogicTriggerEvent;
@@ -55,8 +56,24 @@ void MainChatDialog::bind() {
     tabs_ = child<TabGroup>("tabs");
     tabs_->setText(
         {tr("chat_tab_txt_global"), tr("chat_tab_txt_alliance"), tr("chat_tab_txt_private"), tr("chat_tab_txt_group")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(index); });
-    content_ = child("pnl_content");
+    pages_ = TabbedPages::placeIn(*child("pnl_content"));
+    if (pages_) {
+        const auto channelPage = [this](bool union_) {
+            return [this, union_]() -> engine::Widget* {
+                const bool cross = type_ == ChatDialogType::CrossBattle;
+                ChannelPanel* panel = createChannelPanel(union_  ? ChatChannelType::Union
+                                                         : cross ? ChatChannelType::CrossServer
+                                                                 : ChatChannelType::World);
+                if (!panel) return nullptr;
+                pages_->addChild(panel);
+                panel->prepareShow();
+                return panel;
+            };
+        };
+        pages_->setPages(tabs_, {channelPage(false), channelPage(true), pages_->filledInPlace<MainChatPrivatePanel>(),
+                                 pages_->filledInPlace<GroupChatPanel>()});
+        pages_->setPageListener([this](int index) { onTabShown(static_cast<ChatTabIndex>(index)); });
+    }
     for (const Badge& badge : kBadges) {
         child(badge.label);
         setShown(badge.path, false);
@@ -68,14 +85,14 @@ void MainChatDialog::bind() {
     listen<CrossServerChatArrived>(
         [this](const MemChatMessageItem& message) { passOn(ChatChannelType::CrossServer, message); });
     listen<PrivateChatArrived>([this](const MemChatMessageItem& message) {
-        if (message.channel != ChatChannelType::Private || !private_) return;
-        if (PrivateChatDialog* talk = private_->conversation()) talk->addMessage(message, true);
+        MainChatPrivatePanel* shown = privatePanel();
+        if (message.channel != ChatChannelType::Private || !shown) return;
+        if (PrivateChatDialog* talk = shown->conversation()) talk->addMessage(message, true);
     });
 }
 
 void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
     type_ = type;
-    tabs_->selectButton(static_cast<int>(tab));
     switchToTab(static_cast<int>(tab));
     request(VTProtocol::Chat::GetForbidInfoRequest{}, [] {}, {.busy = false});
     // The picker's red packets; the goods' handler keeps them.
@@ -83,40 +100,15 @@ void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
 }
 
 void MainChatDialog::switchToTab(int index) {
-    const auto tab = static_cast<ChatTabIndex>(index);
-    ChatChannelType channel = ChatChannelType::World;
-    switch (tab) {
-        case ChatTabIndex::World:
-            channel = type_ == ChatDialogType::CrossBattle ? ChatChannelType::CrossServer : ChatChannelType::World;
-            break;
-        case ChatTabIndex::Union: channel = ChatChannelType::Union; break;
-        case ChatTabIndex::Private: channel = ChatChannelType::Private; break;
-        case ChatTabIndex::Group: channel = ChatChannelType::Group; break;
-        default: return;
-    }
-    if (current_ && tab == tab_) return;
-    tab_ = tab;
-    if (channel == ChatChannelType::Group) {
-        auto* panel = engine::create<GroupChatPanel>();
-        showPanel(panel);
-        group_ = panel;
-        if (panel) panel->prepareShow();
-        // The rooms' lines share the chat bar's private slot, so either tab reads it.
-        trigger<PrivateChatTabShown>();
-        return;
-    }
-    if (channel == ChatChannelType::Private) {
-        auto* panel = engine::create<MainChatPrivatePanel>();
-        showPanel(panel);
-        private_ = panel;
-        if (panel) panel->prepareShow();
-        trigger<PrivateChatTabShown>();
-        return;
-    }
-    ChannelPanel* panel = createChannelPanel(channel);
-    showPanel(panel);
-    channel_ = panel;
-    if (panel) panel->prepareShow();
+    if (pages_) pages_->showPage(index);
+}
+
+void MainChatDialog::onTabShown(ChatTabIndex tab) {
+    // The rooms' lines share the chat bar's private slot, so either tab reads it.
+    if (tab == ChatTabIndex::Group || tab == ChatTabIndex::Private) return trigger<PrivateChatTabShown>();
+    const ChannelPanel* panel = channelPanel();
+    if (!panel) return;
+    const ChatChannelType channel = panel->channel();
     if (ChatChannel* read = data().getChatChannel(channel)) read->unreadCount = 0;
     switch (channel) {
         case ChatChannelType::CrossServer: return trigger<CrossServerChatTabShown>();
@@ -133,17 +125,26 @@ ChannelPanel* MainChatDialog::createChannelPanel(ChatChannelType channel) {
     }
 }
 
-void MainChatDialog::showPanel(engine::Widget* panel) {
-    if (current_) current_->removeFromParent();
-    current_ = panel;
-    channel_ = nullptr;
-    private_ = nullptr;
-    group_ = nullptr;
-    if (panel) content_->addChild(panel);
+ChatTabIndex MainChatDialog::tab() const {
+    const int shown = pages_ ? pages_->currentIndex() : -1;
+    return shown < 0 ? ChatTabIndex::World : static_cast<ChatTabIndex>(shown);
+}
+
+ChannelPanel* MainChatDialog::channelPanel() const {
+    return pages_ ? pages_->current<ChannelPanel>() : nullptr;
+}
+
+MainChatPrivatePanel* MainChatDialog::privatePanel() const {
+    return pages_ ? pages_->current<MainChatPrivatePanel>() : nullptr;
+}
+
+GroupChatPanel* MainChatDialog::groupPanel() const {
+    return pages_ ? pages_->current<GroupChatPanel>() : nullptr;
 }
 
 void MainChatDialog::passOn(ChatChannelType channel, const MemChatMessageItem& message) {
-    if (channel_ && channel_->channel() == channel) channel_->addMessage(message, true);
+    ChannelPanel* shown = channelPanel();
+    if (shown && shown->channel() == channel) shown->addMessage(message, true);
 }
 
 void MainChatDialog::setLastBattleId(int sharerUid, int battleId) {
@@ -186,7 +187,7 @@ void MainChatDialog::refreshBadges() {
     const auto unreadOf = [this](ChatChannelType channel) {
         ChatChannel* public_ = data().getChatChannel(channel);
         if (!public_) return 0;
-        if (channel_ && channel_->channel() == channel) public_->unreadCount = 0;
+        if (channelPanel() && channelPanel()->channel() == channel) public_->unreadCount = 0;
         return public_->unreadCount;
     };
     const int counts[] = {unreadOf(ChatChannelType::World), unreadOf(ChatChannelType::Union),

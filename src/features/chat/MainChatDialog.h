@@ -8,6 +8,7 @@ class ChannelPanel;
 class GroupChatPanel;
 class MainChatPrivatePanel;
 class TabGroup;
+class TabbedPages;
 
 /// The tabs of the chat dialog: the world (the cross-server channel inside that battle), the alliance, private talks
 /// and group rooms.
@@ -24,11 +25,11 @@ public:
     void prepareShow(ChatTabIndex tab = ChatTabIndex::World, ChatDialogType type = ChatDialogType::MainScreen);
     void switchToTab(int index);
 
-    ChatTabIndex tab() const { return tab_; }
+    ChatTabIndex tab() const;
     /// The panel of the world's, the alliance's or the cross-server channel, when one is on show.
-    ChannelPanel* channelPanel() const { return channel_; }
-    MainChatPrivatePanel* privatePanel() const { return private_; }
-    GroupChatPanel* groupPanel() const { return group_; }
+    ChannelPanel* channelPanel() const;
+    MainChatPrivatePanel* privatePanel() const;
+    GroupChatPanel* groupPanel() const;
 
     /// Remembers the battle that a row shared: its sharer first, then the battle.
     void setLastBattleId(int sharerUid, int battleId);
@@ -41,19 +42,15 @@ protected:
 
 private:
     static ChannelPanel* createChannelPanel(ChatChannelType channel);
-    void showPanel(engine::Widget* panel);
+    /// A tab's page is in place: what it shows is read, and the chat bar hears of it.
+    void onTabShown(ChatTabIndex tab);
     void refreshBadges();
     void passOn(ChatChannelType channel, const MemChatMessageItem& message);
     void openLastBattleReport();
 
     ChatDialogType type_ = ChatDialogType::MainScreen;
-    ChatTabIndex tab_ = ChatTabIndex::World;
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
-    engine::Widget* current_ = nullptr;
-    ChannelPanel* channel_ = nullptr;
-    MainChatPrivatePanel* private_ = nullptr;
-    GroupChatPanel* group_ = nullptr;
+    TabbedPages* pages_ = nullptr;
     int lastBattleSharer_ = 0;
     int lastBattleId_ = 0;
 };

@@ -7,10 +7,15 @@
 #include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/LevelDetailDialog.h"
+#include "features/cityadmin/StoragePanel.h"
+#include "features/cityadmin/cities/CityWarnings.h"
 #include "features/cityadmin/cities/SwitchCityDialog.h"
+#include "features/cityadmin/college/StudyPanel.h"
 #include "features/cityadmin/government/ChangeCityNameDialog.h"
 #include "features/cityadmin/government/CityInfoPanel.h"
 #include "features/cityadmin/government/WildInfoPanel.h"
+#include "features/cityadmin/market/TradeWithMerchantPanel.h"
+#include "features/cityadmin/market/TradeWithUserPanel.h"
 #include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 
@@ -90,4 +95,38 @@ void routes::showSwitchCity() {
 
 void routes::showSwitchCityGuideEffect() {
     if (auto* dialog = ViewController::getInstance().getDialog<SwitchCityDialog>()) dialog->showGuideEffect();
+}
+
+BuildingTabPanel* routes::createStorageTab() {
+    return engine::create<StoreManagePanel>();
+}
+
+void routes::showCityStateWarning(int kind, engine::Vec2 origin) {
+    auto* dialog = prepareDialog<SwitchCityWarningDialog>(static_cast<SwitchCityWarningDialog::Kind>(kind));
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}
+
+void routes::showEmptyCityIntroduction(engine::Vec2 origin) {
+    auto* dialog = engine::create<EmptyCityIntroductionDialog>();
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
+}
+
+BuildingTabPanel* routes::createCollegeTab() {
+    return engine::create<StudyPanel>();
+}
+
+BuildingTabPanel* routes::createMerchantTab() {
+    return engine::create<TradeWithMerchantPanel>();
+}
+
+int routes::marketTradeCount() {
+    return data().buildingStateInfo.market.myCount;
+}
+
+BuildingTabPanel* routes::createTradeWithUserTab() {
+    return engine::create<TradeWithUserPanel>();
 }

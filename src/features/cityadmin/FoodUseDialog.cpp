@@ -13,6 +13,7 @@
 #include "protocol/Event.h"
 #include "routes/Toast.h"
 #include "ui/CityPlaces.h"
+#include "ui/Owner.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -78,7 +79,8 @@ class FoodUseCityItemDetailPanel : public GameWidget {
 public:
     FoodUseCityItemDetailPanel() : GameWidget("KarthaneUI/game_food_use_city_detail_panel.json") {}
 
-    void prepareShow(const MemFoodInfo& entry) {
+    void prepareShow(const MemFoodInfo& entry, FoodUseDetailDialog& owner) {
+        owner_ = &owner;
         setText("img_back/img_total/lbl_total_use", perHour("fooduse_total_output", entry.foodAdd));
         setText("img_back/lbl_incity_use", perHour("fooduse_incity_army_use", entry.cityArmyFoodUse));
         setText("img_back/lbl_outcity_use", perHour("fooduse_outcity_army_use", entry.myTroopFoodUse));
@@ -93,9 +95,8 @@ public:
 
 protected:
     void bind() override {
-        const auto close = [] {
-            if (auto* dialog = ViewController::getInstance().getDialog<FoodUseDetailDialog>())
-                dialog->removeDetailPanel();
+        const auto close = [this] {
+            if (FoodUseDetailDialog* dialog = owner_.get()) dialog->removeDetailPanel();
         };
         onTap("btn_close", close);
         onTap("pnl_close", close);
@@ -119,6 +120,8 @@ private:
         }
         setShown(back + "/lbl_no_troops", troops.empty());
     }
+
+    Owner<FoodUseDetailDialog> owner_;
 };
 
 /// A city with its balance, or a place for a city, empty or locked.
@@ -126,8 +129,9 @@ class FoodUseCityItem : public GameWidget {
 public:
     FoodUseCityItem() : GameWidget("KarthaneUI/game_food_use_city_item.json") {}
 
-    void prepareShow(const MemFoodInfo& entry) {
+    void prepareShow(const MemFoodInfo& entry, FoodUseDetailDialog& owner) {
         entry_ = entry;
+        owner_ = &owner;
         for (const char* part : {"img_number_back", "imageview_city_icon", "img_emptycity", "img_nocity_back",
                                  "img_lock", "img_select_back"})
             setShown(part, false);
@@ -166,12 +170,11 @@ protected:
 private:
     void choose() const {
         if (entry_.cid < 0) return;
-        auto* dialog = ViewController::getInstance().getDialog<FoodUseDetailDialog>();
-        if (!dialog) return;
-        dialog->addDetailPanel(entry_.cid);
+        if (FoodUseDetailDialog* dialog = owner_.get()) dialog->addDetailPanel(entry_.cid);
     }
 
     MemFoodInfo entry_;
+    Owner<FoodUseDetailDialog> owner_;
 };
 
 std::vector<FoodUseCityItem*> rowsOf(Widget& list) {
@@ -219,7 +222,7 @@ void FoodUseDetailDialog::refresh() {
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         auto* row = create<FoodUseCityItem>();
         if (!row) continue;
-        row->prepareShow(entries_[k]);
+        row->prepareShow(entries_[k], *this);
         row->setPosition({0, height - static_cast<float>(k + 1) * kRowPitch});
         list->addChild(row);
     }
@@ -234,11 +237,11 @@ void FoodUseDetailDialog::addDetailPanel(int cid) {
         if (entries_[k].cid == cid) entry = entries_[k];
     }
     holder_->setEnabled(true);
-    if (auto* shown = dynamic_cast<FoodUseCityItemDetailPanel*>(detail_)) return shown->prepareShow(entry);
+    if (auto* shown = dynamic_cast<FoodUseCityItemDetailPanel*>(detail_)) return shown->prepareShow(entry, *this);
     auto* panel = create<FoodUseCityItemDetailPanel>();
     if (!panel) return;
     detail_ = panel;
-    panel->prepareShow(entry);
+    panel->prepareShow(entry, *this);
     panel->setPosition({holder_->size().width, 0});
     holder_->addChild(panel);
     playEffect(kSlideSound);

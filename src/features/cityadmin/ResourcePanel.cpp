@@ -145,8 +145,7 @@ void NewResourcePanel::requestProduct() {
             [this](const VTProtocol::City::GetCityProductResponse& reply) {
                 product_.refresh(reply.sent);
                 switchTo(tab_);
-                if (auto* breakdown = ViewController::getInstance().getDialog<NewResourceBuffDetailDialog>())
-                    breakdown->prepareShow(tab_, product_);
+                if (NewResourceBuffDetailDialog* breakdown = breakdown_.get()) breakdown->prepareShow(tab_, product_);
             });
 }
 
@@ -202,8 +201,8 @@ void NewResourcePanel::refreshFigures() {
     });
 }
 
-void NewResourcePanel::openBreakdown() const {
-    openDialog<NewResourceBuffDetailDialog>(tab_, product_);
+void NewResourcePanel::openBreakdown() {
+    breakdown_ = openDialog<NewResourceBuffDetailDialog>(tab_, product_);
 }
 
 void NewResourcePanel::refreshResourcePackItems() {

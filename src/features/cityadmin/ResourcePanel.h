@@ -9,9 +9,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/ResourceRules.h"
+#include "ui/Owner.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 #include "ui/widgets/tabs/TabGroup.h"
+
+class NewResourceBuffDetailDialog;
 
 /// The five tabs of the resource panel, each with the city's amount of its resource.
 class NewResourceTabGroup : public TabGroup {
@@ -71,12 +74,14 @@ private:
     void refreshFigures();
     void refreshResourcePackItems();
     void onPacksUsed(const MemGood& used);
-    void openBreakdown() const;
+    void openBreakdown();
     void buy(const MemShopInfo& offer);
 
     NewResourceShowType type_ = NewResourceShowType::FiguresAndPacks;
     resourceRules::NewResourceTabIndex tab_ = resourceRules::NewResourceTabIndex::Food;
     ProductInfo product_;
+    /// The breakdown of the production opened from here, which follows a new answer.
+    Owner<NewResourceBuffDetailDialog> breakdown_;
     std::vector<MemGood> packs_;
     std::vector<MemShopInfo> offers_;
     std::vector<MemGood> shown_;

@@ -5,7 +5,6 @@
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Store.h"
-#include "routes/CityAdmin.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "util/StringUtil.h"
 #include "util/json/TryRead.h"
@@ -159,8 +158,4 @@ void StoreManagePanel::onExit() {
     kept["woodRate"] = now[1];
     kept["rockRate"] = now[2];
     kept["ironRate"] = now[3];
-}
-
-BuildingTabPanel* routes::createStorageTab() {
-    return engine::create<StoreManagePanel>();
 }

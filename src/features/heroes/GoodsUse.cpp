@@ -10,6 +10,7 @@
 #include "protocol/Office.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
+#include "ui/Owner.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/goods/GoodsCountDialog.h"
@@ -146,12 +147,12 @@ void HotelUseRefreshGoodDialog::confirm() {
     sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
     // The hotel takes the new offer and closes this; without a hotel the dialog stays, and the handler says the rest.
     if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
-        hotel->await<Hotel::ResetRecruitHeroResponse>([hotel](const Hotel::ResetRecruitHeroResponse& reply) {
-            hotel->takeOffer({.freshLastTime = reply.freshLastTime,
-                              .freshUnitTime = reply.freshUnitTime,
-                              .heroes = reply.recruitHeros});
-            if (auto* dialog = ViewController::getInstance().getDialog<HotelUseRefreshGoodDialog>())
-                dialog->hideDialog();
-        });
+        hotel->await<Hotel::ResetRecruitHeroResponse>(
+            [hotel, self = Owner<HotelUseRefreshGoodDialog>{this}](const Hotel::ResetRecruitHeroResponse& reply) {
+                hotel->takeOffer({.freshLastTime = reply.freshLastTime,
+                                  .freshUnitTime = reply.freshUnitTime,
+                                  .heroes = reply.recruitHeros});
+                if (HotelUseRefreshGoodDialog* dialog = self.get()) dialog->hideDialog();
+            });
     }
 }

@@ -12,6 +12,7 @@
 #include "protocol/Hotel.h"
 #include "protocol/Office.h"
 #include "routes/Toast.h"
+#include "ui/Owner.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
@@ -211,10 +212,11 @@ void RecruitHeroDetailDialog::recruit() {
     sendRequest(Hotel::RecruitHeroRequest{.cityId = hero_.cid, .heroId = hero_.id});
     // The hotel takes the new offer and closes this; without it the dialog stays, and the handler says the rest.
     if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
-        hotel->await<Hotel::RecruitHeroResponse>([hotel](const Hotel::RecruitHeroResponse& reply) {
-            hotel->takeOffer(readOffer(reply.freshLastTime, reply.freshUnitTime, reply.recruitHeros));
-            if (auto* detail = ViewController::getInstance().getDialog<RecruitHeroDetailDialog>()) detail->hideDialog();
-        });
+        hotel->await<Hotel::RecruitHeroResponse>(
+            [hotel, self = Owner<RecruitHeroDetailDialog>{this}](const Hotel::RecruitHeroResponse& reply) {
+                hotel->takeOffer(readOffer(reply.freshLastTime, reply.freshUnitTime, reply.recruitHeros));
+                if (RecruitHeroDetailDialog* detail = self.get()) detail->hideDialog();
+            });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "features/heroes/Hotel.h"
 #include "protocol/Hotel.h"
 #include "routes/City.h"
+#include "ui/Owner.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
@@ -182,11 +183,11 @@ void HotelRefreshStarHeroDialog::confirm() {
     sendRequest(Hotel::ResetStarHeroRequest{.cityId = cityId()});
     // The hotel's star hero follows and this closes; without a hotel the dialog stays, and the handler says the rest.
     if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
-        hotel->await<Hotel::ResetStarHeroRespons>([hotel](const Hotel::ResetStarHeroRespons& reply) {
-            hotel->takeStarHero(reply.hero, reply.freshTime);
-            if (auto* dialog = ViewController::getInstance().getDialog<HotelRefreshStarHeroDialog>())
-                dialog->hideDialog();
-        });
+        hotel->await<Hotel::ResetStarHeroRespons>(
+            [hotel, self = Owner<HotelRefreshStarHeroDialog>{this}](const Hotel::ResetStarHeroRespons& reply) {
+                hotel->takeStarHero(reply.hero, reply.freshTime);
+                if (HotelRefreshStarHeroDialog* dialog = self.get()) dialog->hideDialog();
+            });
     }
 }
 

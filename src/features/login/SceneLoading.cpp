@@ -5,8 +5,6 @@
 #include "app/assets/UITexMemoryManager.h"
 #include "engine/base/Random.h"
 #include "features/login/TitlePanel.h"
-#include "routes/Login.h"
-#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/Tweens.h"
 #include "util/LocalizationManager.h"
@@ -106,8 +104,4 @@ void SceneLoading::tick() {
     if (!preloader_.isLoaded() || bar_->percent() < kFull) return;
     preloader_.finish();
     ViewController::getInstance().gotoScene(to_, bundle_, /*force=*/true);
-}
-
-BaseSubScene* routes::createLoadingScene(SubSceneType from, SubSceneType to, const BundleData& bundle) {
-    return create<SceneLoading>(from, to, bundle);
 }

@@ -12,8 +12,6 @@
 #include "features/login/dialogs/ServerInMaintenanceDialog.h"
 #include "features/login/dialogs/WelcomeZKDialog.h"
 #include "platform/Preferences.h"
-#include "routes/Login.h"
-#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
@@ -103,12 +101,4 @@ void SceneLogon::showConnecting(bool shown) {
     if (!shown) return;
     connecting_->setOpacity(0);
     connecting_->runAction(fadeIn(kFadeInSeconds));
-}
-
-BaseSubScene* routes::createLogonScene() {
-    return create<SceneLogon>();
-}
-
-ResourceSetting routes::logonSceneResources() {
-    return {PlistImageRes("Images/common_misc.plist")};
 }

@@ -89,8 +89,9 @@ void FriendRow::bind() {
     setTapListener([this] { routes::showPlayerCard(relation_.tname); });
 }
 
-void FriendRow::show(const MemFriendInfo& relation) {
+void FriendRow::show(const MemFriendInfo& relation, FriendDialog& owner) {
     relation_ = relation;
+    owner_ = &owner;
     ResourceUtil::setUserFacePanel(child("pnl_avator"), relation.face);
     setText("lbl_user", relation.tname);
     setText("lbl_nobility", friends::nobilityText(relation));
@@ -101,16 +102,14 @@ void FriendItem::bind() {
     FriendRow::bind();
     onTap("btn_mail", [this] { routes::writeMail(relation().tname); });
     onTap("btn_del", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<FriendDialog>()) {
-            dialog->removeFriend(relation().relationId);
-        }
+        if (FriendDialog* dialog = owner_.get()) dialog->removeFriend(relation().relationId);
     });
 }
 
 void SearchItem::bind() {
     FriendRow::bind();
     onTap("btn_mail", [this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<FriendDialog>()) dialog->addFriend(relation().tname);
+        if (FriendDialog* dialog = owner_.get()) dialog->addFriend(relation().tname);
     });
 }
 
@@ -152,7 +151,7 @@ void FriendDialog::getList() {
 
 void FriendDialog::showFriends() {
     showRelations<FriendItem>(*list_, friends_,
-                              [](FriendItem& row, const MemFriendInfo& relation) { row.show(relation); });
+                              [this](FriendItem& row, const MemFriendInfo& relation) { row.show(relation, *this); });
     if (EmptyListViewPanel* empty = list_->getEmptyPanel()) {
         empty->setTitleContent(tr("friend_empty_txt_title"), tr("friend_empty_txt_content"));
     }
@@ -161,7 +160,7 @@ void FriendDialog::showFriends() {
 
 void FriendDialog::showResults() {
     showRelations<SearchItem>(*list_, results_,
-                              [](SearchItem& row, const MemFriendInfo& relation) { row.show(relation); });
+                              [this](SearchItem& row, const MemFriendInfo& relation) { row.show(relation, *this); });
     if (EmptyListViewPanel* empty = list_->getEmptyPanel()) {
         empty->setContentOnly(tr("friend_search_empty_txt_content"));
     }
@@ -296,14 +295,4 @@ void BlackListDialog::deleteItem(int relationId) {
             blackListed_.erase(found);
             list_->removeItemAt(row);
         });
-}
-
-// ---- The ways in
-
-void routes::showFriends() {
-    openDialog<FriendDialog>();
-}
-
-void routes::showBlackList() {
-    openDialog<BlackListDialog>();
 }

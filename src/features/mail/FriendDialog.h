@@ -6,9 +6,11 @@
 
 #include "data/records/Chat.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class EditText;
+class FriendDialog;
 class RecyclingListView;
 
 /// What the friends and the black list show of a relation.
@@ -30,11 +32,12 @@ public:
     /// Each value stands `gap` to the right of its title.
     FriendRow(std::string layout, float gap) : GameWidget(std::move(layout)), gap_(gap) {}
 
-    void show(const MemFriendInfo& relation);
+    void show(const MemFriendInfo& relation, FriendDialog& owner);
     const MemFriendInfo& relation() const { return relation_; }
 
 protected:
     void bind() override;
+    Owner<FriendDialog> owner_;
 
 private:
     MemFriendInfo relation_;

@@ -139,8 +139,11 @@ void MailDetailDialog::bindButtons() {
     setUsable(kCheck, false);
 }
 
-MainMailDialog* MailDetailDialog::mailWindow() const {
-    return ViewController::getInstance().getDialog<MainMailDialog>();
+void MailDetailDialog::prepareShow(MainMailDialog& window, int row, int rowCount, const MemMail& mail,
+                                   bool inCollection) {
+    window_ = &window;
+    window.setItemRead(row);
+    prepareShow(row, rowCount, mail, inCollection);
 }
 
 void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, bool inCollection) {
@@ -149,7 +152,6 @@ void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, b
     mail_ = mail;
     inCollection_ = inCollection;
     setUsable(kCheck, mail.fromUid > 0);
-    if (MainMailDialog* window = mailWindow()) window->setItemRead(row);
     setText("panel/text_title", mail.title);
     setText("panel/text_time", TimeUtil::formatTimeSecondsToDataTime(mail.posttime));
     setText("panel/text_sender", mail.fromname);
@@ -228,15 +230,15 @@ void MailDetailDialog::layoutButtons() {
 // ---- Buttons
 
 void MailDetailDialog::page(bool forward) {
-    MainMailDialog* window = mailWindow();
+    MainMailDialog* window = window_.get();
     if (!window) return;
     const std::optional<int> row = window->pagedMail(mail_.mid, forward);
     if (!row) return;
-    prepareShow(*row, window->list().getDataCount(), window->list().getDataAt(*row)->mail, inCollection_);
+    prepareShow(*window, *row, window->list().getDataCount(), window->list().getDataAt(*row)->mail, inCollection_);
 }
 
 void MailDetailDialog::remove() {
-    MainMailDialog* window = mailWindow();
+    MainMailDialog* window = window_.get();
     if (!inCollection_ && mail_.favourite) {
         return showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
     }
@@ -253,7 +255,7 @@ void MailDetailDialog::remove() {
 
 void MailDetailDialog::replyOrCollect() {
     if (detailButtons(mail_, data().user.uid).collects) {
-        if (MainMailDialog* window = mailWindow()) return window->collectFromDetail(mail_.mid);
+        if (MainMailDialog* window = window_.get()) return window->collectFromDetail(mail_.mid);
         return sendRequest(Mail::GetMailAttachRequest{.mid = mail_.mid});
     }
     openDialog<WriteMailDialog>(mail_.fromname, prefixedTitle(mail_.title, kReplyPrefix), std::string());

@@ -5,6 +5,7 @@
 
 #include "data/records/Mail.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ class MailDetailDialog : public SlideDialog {
 public:
     MailDetailDialog();
 
+    /// A mail of the mail window's list, which the dialog pages through, deletes from and collects through.
+    void prepareShow(MainMailDialog& window, int row, int rowCount, const MemMail& mail, bool inCollection);
     void prepareShow(int row, int rowCount, const MemMail& mail, bool inCollection);
 
     const MemMail& mail() const { return mail_; }
@@ -66,8 +69,8 @@ private:
     void showOriginal();
     /// The translate button as it is when no translation is on its way.
     void stopWaiting();
-    MainMailDialog* mailWindow() const;
 
+    Owner<MainMailDialog> window_;
     MemMail mail_;
     int row_ = 0;
     int rowCount_ = 0;

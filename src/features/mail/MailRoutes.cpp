@@ -1,5 +1,7 @@
+#include "features/mail/FriendDialog.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/mail/ReportDetailDialog.h"
+#include "features/mail/WriteMailDialog.h"
 #include "routes/Chat.h"
 #include "ui/ViewController.h"
 
@@ -27,4 +29,24 @@ void routes::showSharedBattleReport(const MemReport& report, const std::string& 
     dialog->prepareShow(0, 1, report, ReportView{.viewOnly = true});
     dialog->refreshWebView(baseUrl, html, battleId, isDelete);
     ViewController::getInstance().showDialog(dialog);
+}
+
+void routes::showFriends() {
+    openDialog<FriendDialog>();
+}
+
+void routes::showBlackList() {
+    openDialog<BlackListDialog>();
+}
+
+void routes::pickRelation(const std::string& title) {
+    if (auto* picker = openDialog<SelectMailTargetsDialog>()) picker->setTitle(title);
+}
+
+void routes::writeMail(const std::string& to) {
+    openDialog<WriteMailDialog>(to, std::string(), std::string());
+}
+
+void routes::writeMailToAlliance(const std::string& allianceName) {
+    openDialog<WriteMailDialog>(true, allianceName);
 }

@@ -105,6 +105,7 @@ void MainMailDialog::bindButtons() {
     onTap("btn_setread", [this] { markSelectedRead(); });
     onTap("btn_select_all", [this] { toggleSelectAll(); });
     onTap("btn_write_mail", [] { openDialog<WriteMailDialog>(std::string(), std::string(), std::string()); });
+    listen<LogicTriggerEvent::PersonMailSent>([this](const MemMail& mail) { showSent(mail); });
 }
 
 void MainMailDialog::onShowDidEnd() {
@@ -506,11 +507,11 @@ void MainMailDialog::openRow(int row) {
     const MailItemDataHolder* holder = list_->getDataAt(row);
     if (!holder) return;
     if (holder->isReport()) {
-        openDialog<ReportDetailDialog>(row, list_->getDataCount(), holder->report,
-                                       ReportView{.inCollection = holder->inCollection});
+        reportDetail_ = openDialog<ReportDetailDialog>(*this, row, list_->getDataCount(), holder->report,
+                                                       ReportView{.inCollection = holder->inCollection});
         return;
     }
-    openDialog<MailDetailDialog>(row, list_->getDataCount(), holder->mail, holder->inCollection);
+    mailDetail_ = openDialog<MailDetailDialog>(*this, row, list_->getDataCount(), holder->mail, holder->inCollection);
 }
 
 std::optional<int> MainMailDialog::pagedMail(int mid, bool forward) const {
@@ -519,7 +520,7 @@ std::optional<int> MainMailDialog::pagedMail(int mid, bool forward) const {
 }
 
 void MainMailDialog::handleOnDeleteMail(int mid) {
-    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    MailDetailDialog* detail = mailDetail_.get();
     const std::optional<int> row = mailRowOf(mid);
     if (!detail || !row || detail->mail().mid != mid) return;
     const std::optional<int> next = rowAfterDeletion(mailRows(), *row);
@@ -527,7 +528,7 @@ void MainMailDialog::handleOnDeleteMail(int mid) {
     --lastIndex_;
     const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
     if (!holder || holder->isReport()) return detail->hideDialog();
-    detail->prepareShow(*next, list_->getDataCount(), holder->mail, false);
+    detail->prepareShow(*this, *next, list_->getDataCount(), holder->mail, false);
 }
 
 void MainMailDialog::deleteFromDetail(const MemMail& mail, bool inCollection) {
@@ -550,10 +551,10 @@ void MainMailDialog::collectFromDetail(int mid) {
 void MainMailDialog::onAttachmentsCollected(const MemMail& mail) {
     const std::optional<int> row = mailRowOf(mail.mid);
     if (row) list_->setMail(*row, mail);
-    auto* detail = ViewController::getInstance().getDialog<MailDetailDialog>();
+    MailDetailDialog* detail = mailDetail_.get();
     if (!detail || detail->mail().mid != mail.mid) return;
     const MailItemDataHolder* holder = row ? list_->getDataAt(*row) : nullptr;
-    detail->prepareShow(row.value_or(0), row ? list_->getDataCount() : 1, holder ? holder->mail : mail, false);
+    detail->prepareShow(*this, row.value_or(0), row ? list_->getDataCount() : 1, holder ? holder->mail : mail, false);
 }
 
 void MainMailDialog::showSent(const MemMail& mail) {
@@ -582,7 +583,7 @@ std::optional<int> MainMailDialog::pagedReport(int id, bool forward) const {
 }
 
 void MainMailDialog::handleOnDeleteReport(int id) {
-    auto* detail = ViewController::getInstance().getDialog<ReportDetailDialog>();
+    ReportDetailDialog* detail = reportDetail_.get();
     const std::optional<int> row = reportRowOf(id);
     if (!detail || !row || detail->report().id != id) return;
     std::vector<bool> reports = mailRows();
@@ -592,7 +593,7 @@ void MainMailDialog::handleOnDeleteReport(int id) {
     --lastIndex_;
     const MailItemDataHolder* holder = next ? list_->getDataAt(*next) : nullptr;
     if (!holder || !holder->isReport()) return detail->hideDialog();
-    detail->prepareShow(*next, list_->getDataCount(), holder->report);
+    detail->prepareShow(*this, *next, list_->getDataCount(), holder->report);
     detail->refreshWebView();
 }
 

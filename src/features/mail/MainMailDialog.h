@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "features/mail/MailRules.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class GeneralTitleBar;
 class HasMoreItemWidget;
+class MailDetailDialog;
 class MailIntroductionPanel;
 class MailListView;
+class ReportDetailDialog;
 class SelectReportTypeBar;
 class TabGroup;
 struct MailItemDataHolder;
@@ -107,5 +110,7 @@ private:
     engine::Ref<HasMoreItemWidget> loadMore_;
     engine::Widget* deleteButton_ = nullptr;
     SelectReportTypeBar* reportFilter_ = nullptr;
+    Owner<MailDetailDialog> mailDetail_;
+    Owner<ReportDetailDialog> reportDetail_;
     MailIntroductionPanel* collectionHeader_ = nullptr;
 };

@@ -39,9 +39,15 @@ void ReportDetailDialog::back() {
     hideDialog();
 }
 
+void ReportDetailDialog::prepareShow(MainMailDialog& window, int row, int rowCount, const MemReport& report,
+                                     const ReportView& view) {
+    window_ = &window;
+    window.setItemRead(row);
+    prepareShow(row, rowCount, report, view);
+}
+
 void ReportDetailDialog::prepareShow(int row, int rowCount, const MemReport& report, const ReportView& view) {
     view_ = view;
-    if (MainMailDialog* window = ViewController::getInstance().getDialog<MainMailDialog>()) window->setItemRead(row);
     const bool aside = view.allianceReport || view.viewOnly;
     showHeader(report, {.index = row,
                         .total = rowCount,
@@ -95,11 +101,11 @@ void ReportDetailDialog::refreshWebView() {
 // ---- Buttons
 
 void ReportDetailDialog::page(bool forward) {
-    MainMailDialog* window = ViewController::getInstance().getDialog<MainMailDialog>();
+    MainMailDialog* window = window_.get();
     if (!window) return;
     const std::optional<int> row = window->pagedReport(report_.id, forward);
     if (!row) return;
-    prepareShow(*row, window->list().getDataCount(), window->list().getDataAt(*row)->report,
+    prepareShow(*window, *row, window->list().getDataCount(), window->list().getDataAt(*row)->report,
                 {.inCollection = view_.inCollection});
     refreshWebView();
 }
@@ -108,7 +114,7 @@ void ReportDetailDialog::remove() {
     if (!view_.inCollection && report_.favourite) {
         return showToast(ToastType::Fail, tr("toast_mail_favourtie_cannot_delete"));
     }
-    if (MainMailDialog* window = ViewController::getInstance().getDialog<MainMailDialog>()) {
+    if (MainMailDialog* window = window_.get()) {
         return window->deleteReportFromDetail(report_, view_.inCollection);
     }
     if (view_.inCollection) {

@@ -4,7 +4,10 @@
 
 #include "data/records/Battle.h"
 #include "data/records/Union.h"
+#include "ui/Owner.h"
 #include "ui/mail/ReportBodyDialog.h"
+
+class MainMailDialog;
 
 /// How a report is opened, which decides what may be done with it.
 struct ReportView {
@@ -27,6 +30,9 @@ public:
     ReportDetailDialog();
 
     void prepareShow(int row, int rowCount, const MemReport& report, const ReportView& view = {});
+    /// A report of the mail window's list, which the dialog pages through and deletes from.
+    void prepareShow(MainMailDialog& window, int row, int rowCount, const MemReport& report,
+                     const ReportView& view = {});
     /// An alliance's report, whose detail is asked first.
     void prepareShow(const MemUnionReportListItem& item);
     void refreshWebView(const std::string& baseUrl, const std::string& html, int battleId, bool isDelete);
@@ -42,4 +48,5 @@ protected:
 
 private:
     ReportView view_;
+    Owner<MainMailDialog> window_;
 };

@@ -2,10 +2,8 @@
 
 #include "app/events/Chat.h"
 #include "engine/widgets/CheckBox.h"
-#include "features/mail/MainMailDialog.h"
 #include "protocol/Friend.h"
 #include "protocol/Mail.h"
-#include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
@@ -101,11 +99,7 @@ void WriteMailDialog::send() {
     }
     request(
         Mail::SendPersonMailRequest{.toname = receiver, .title = subject, .content = content},
-        [this](const Mail::SendPersonMailResponse& reply) {
-            if (auto* window = ViewController::getInstance().getDialog<MainMailDialog>()) window->showSent(reply.mail);
-            hideDialog();
-        },
-        options);
+        [this](const Mail::SendPersonMailResponse&) { hideDialog(); }, options);
 }
 
 // ---- The picker
@@ -172,18 +166,4 @@ void SelectMailTargetsDialog::onMailTargetSelectEvent(const MemFriendInfo& relat
     const std::vector<std::string> names{relation.tname};
     trigger<RecipientsChosen>(names);
     hideDialog();
-}
-
-// ---- The ways in
-
-void routes::pickRelation(const std::string& title) {
-    if (auto* picker = openDialog<SelectMailTargetsDialog>()) picker->setTitle(title);
-}
-
-void routes::writeMail(const std::string& to) {
-    openDialog<WriteMailDialog>(to, std::string(), std::string());
-}
-
-void routes::writeMailToAlliance(const std::string& allianceName) {
-    openDialog<WriteMailDialog>(true, allianceName);
 }

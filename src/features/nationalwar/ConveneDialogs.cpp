@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/Troops.h"
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
@@ -194,6 +195,7 @@ void NationalWarConveneDetailDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
     list_ = child<DynamicVListView>("pnl_list_back/list");
     closeOn("btn_back");
+    listen<LogicTriggerEvent::ConveningOutdated>([this] { getInfo(); });
     onTap("img_page", [this] { heroDropDown_.setOpen(false); });
     heroDropDown_.setUp({.chooser = child("img_choose_back"),
                          .toggle = child<Button>("img_choose_back/btn_show"),
@@ -407,7 +409,7 @@ void NationalWarConveneDetailItemDetailDialog::sendBack() {
 // ---- The ways in
 
 void nationalWar::reloadConvening() {
-    if (auto* camp = ViewController::getInstance().getDialog<NationalWarConveneDetailDialog>()) camp->getInfo();
+    trigger<LogicTriggerEvent::ConveningOutdated>();
 }
 
 void nationalWar::showStartConvene() {

@@ -9,6 +9,7 @@
 #include "routes/NationalWar.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -28,11 +29,16 @@ NationalWarMainDetailDialog::NationalWarMainDetailDialog()
 
 void NationalWarMainDetailDialog::bind() {
     setSlideDirection(DialogSlideDirection::Left);
-    content_ = child("pnl_content");
+    pages_ = TabbedPages::placeIn(*child("pnl_content"));
     tabs_ = child<TabGroup>("pnl_buttons");
     for (const char* tab : kTabs) tabs_->addButton(child<Button>(tab));
     tabs_->setText({tr("national_war_tab_detail"), tr("national_war_tab_reinforce"), tr("national_war_tab_log")});
-    tabs_->addSwitchTabEventLisntener([this](int, int to) { switchToTab(to); });
+    if (pages_) {
+        const auto page = [this](int tab) {
+            return [this, tab] { return routes::showNationalWarTab(*pages_, tab, status_); };
+        };
+        pages_->setPages(tabs_, {page(kArmy), page(kReinforcements), page(kLog)});
+    }
     closeOn("btn_close");
     Widget* rank = child("img_score_back/img_rank_back/pnl_rank");
     nationalWar::addRankingButton(*rank, [rank] { routes::showNationalWarFinalRank(rank->convertToWorldSpace({})); });
@@ -72,18 +78,18 @@ void NationalWarMainDetailDialog::takeStatus(const MemNationalWarTotalInfo& stat
         switchToTab(kLog);
     } else if (afterReinforce_) {
         afterReinforce_ = false;
-        if (tab_ == kArmy) switchToTab(kArmy);
+        if (currentTab() == kArmy) switchToTab(kArmy);
     } else {
         switchToTab(kArmy);
     }
 }
 
 void NationalWarMainDetailDialog::switchToTab(int tab) {
-    if (tab < kArmy || tab > kLog) return;
-    content_->removeAllChildren();
-    tab_ = tab;
-    routes::showNationalWarTab(*content_, tab, status_);
-    tabs_->selectButton(tab);
+    if (pages_) pages_->showPageAfresh(tab);
+}
+
+int NationalWarMainDetailDialog::currentTab() const {
+    return pages_ ? pages_->currentIndex() : -1;
 }
 
 void NationalWarMainDetailDialog::updatePerSecond() {

@@ -7,6 +7,8 @@
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
+class TabbedPages;
+
 /// The war's home for a player who has joined it and chosen his city: the countdown, the alliance's score with the
 /// rules and the ranking, and the tabs of the army, its reinforcements and the war log.
 class NationalWarMainDetailDialog : public SlideDialog {
@@ -19,7 +21,7 @@ public:
     void getDetailAfterReinforce();
     /// 0 the army, 1 its reinforcements, 2 the log; others do nothing.
     void switchToTab(int tab);
-    int currentTab() const { return tab_; }
+    int currentTab() const;
     const MemNationalWarTotalInfo& status() const { return status_; }
 
 protected:
@@ -31,10 +33,9 @@ private:
     void updatePerSecond();
 
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
+    TabbedPages* pages_ = nullptr;
     MemNationalWarTotalInfo status_;
     std::vector<MemNationalTimeRule> timeRules_;
-    int tab_ = -1;
     bool logFirst_ = false;
     bool afterReinforce_ = false;
 };

@@ -71,30 +71,3 @@ void GoodsIntroductionDialog::prepareShowArmorStuff(const MemStuff& stuff) {
     setText("lbl_description", stuff.description);
     find<ImageView>("img_icon")->loadTexture(EquipmentUtil::getStuffImageByGroup(stuff.group));
 }
-
-namespace {
-
-void growFrom(GoodsIntroductionDialog* dialog, engine::Vec2 origin) {
-    if (!dialog) return;
-    dialog->setEnterAnimateOriginPosition(origin);
-    ViewController::getInstance().showDialog(dialog);
-}
-
-}  // namespace
-
-void routes::showGoodsIntroduction(const GoodsIntroduction& goods, engine::Vec2 origin) {
-    growFrom(prepareDialog<GoodsIntroductionDialog>(goods), origin);
-}
-
-void routes::showGoodsIntroductionOf(int gid, engine::Vec2 origin) {
-    // Asked once it is on screen, so that the reply finds it listening.
-    auto* dialog = prepareDialog<GoodsIntroductionDialog>();
-    growFrom(dialog, origin);
-    if (dialog) dialog->prepareShowGoods(gid);
-}
-
-void routes::showStuffIntroduction(const MemStuff& stuff, engine::Vec2 origin) {
-    auto* dialog = prepareDialog<GoodsIntroductionDialog>();
-    if (dialog) dialog->prepareShowArmorStuff(stuff);
-    growFrom(dialog, origin);
-}

@@ -9,7 +9,6 @@
 #include "data/DataManager.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
-#include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Troops.h"
 #include "util/LocalizationManager.h"
@@ -87,8 +86,4 @@ void AddDraftPopulationDialog::onPeopleAdded() {
     trigger<LogicTriggerEvent::NeedsChanged>();
     GameController::getInstance().resourceGrowth().syncResource();
     hideDialog();
-}
-
-void routes::showAddPopulation() {
-    openDialog<AddPopulationDialog>();
 }

@@ -1,11 +1,14 @@
 // The ways into the drafting tabs of the barracks' and the wall's windows, and into the school's tabs.
 
+#include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/DraftPanel.h"
 #include "features/troops/QueuePanel.h"
+#include "features/troops/buffs/BufferDialog.h"
 #include "features/troops/school/ArmyPanel.h"
 #include "features/troops/school/TacticPanel.h"
 #include "features/troops/school/WoundedPanel.h"
 #include "features/troops/tricks/TrickDialog.h"
+#include "routes/CityAdmin.h"
 #include "routes/Troops.h"
 #include "ui/ViewController.h"
 
@@ -39,4 +42,12 @@ BuildingTabPanel* routes::createSchoolTacticTab() {
 
 void routes::showStratagems(bool ownCity, int cityId) {
     openDialog<TrickDialog>(ownCity, cityId, 0, 0);
+}
+
+void routes::showAddPopulation() {
+    openDialog<AddPopulationDialog>();
+}
+
+void routes::showBuffs(bool alarmed) {
+    openDialog<BufferDialog>(alarmed ? BufferDialogTabIndex::Tricks : BufferDialogTabIndex::Buffers);
 }

@@ -38,6 +38,7 @@ void CulledLayer::cull() {
     for (const Ref<Node>& child : children()) {
         if (child->boundingBox().intersects(area_)) shown_.push_back(&*child);
     }
+    onCulled();
 }
 
 void CulledLayer::visit(Renderer& renderer, const Transform& parentToWorld) {

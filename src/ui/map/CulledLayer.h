@@ -23,6 +23,10 @@ public:
     void removeAllChildren(bool cleanup = true) override;
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
+protected:
+    /// Called each time the children in the area have been found anew.
+    virtual void onCulled() {}
+
 private:
     void cull();
 

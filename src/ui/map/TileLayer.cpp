@@ -51,8 +51,15 @@ void TileLayer::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!isVisible()) return;
     const Transform toWorld = parentToWorld * toParent();
     if (toWorld.determinant() == 0) return;
-    for (Node* child : shownChildren()) {
-        if (const auto* tile = dynamic_cast<const GroundedTile*>(child)) tile->drawGround(renderer, toWorld);
-    }
+    // Finding the children in view culls them anew if need be, which finds the grounded ones as well.
+    shownChildren();
+    for (const GroundedTile* tile : grounded_) tile->drawGround(renderer, toWorld);
     CulledLayer::visit(renderer, parentToWorld);
+}
+
+void TileLayer::onCulled() {
+    grounded_.clear();
+    for (Node* child : shownChildren()) {
+        if (const auto* tile = dynamic_cast<const GroundedTile*>(child)) grounded_.push_back(tile);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
@@ -47,4 +48,10 @@ class TileLayer : public CulledLayer {
 public:
     using CulledLayer::CulledLayer;
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+
+private:
+    void onCulled() override;
+
+    /// The tiles in the area that have a ground, in drawing order, found once for each culling.
+    std::vector<const GroundedTile*> grounded_;
 };

@@ -15,15 +15,20 @@ std::unique_ptr<Json::CharReader> makeReader() {
 }  // namespace
 
 std::optional<Json::Value> parse(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    Json::Value root;
+    if (parse(text, root)) return root;
+    return std::nullopt;
+}
+
+bool parse(std::string_view text, Json::Value& root) {
+    if (text.empty()) return false;
     thread_local const auto reader = makeReader();
     try {
-        Json::Value root;
-        if (reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return root;
+        return reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
     } catch (const Json::Exception&) {
         // This is how the reader reports the depth limit.
+        return false;
     }
-    return std::nullopt;
 }
 
 }  // namespace json

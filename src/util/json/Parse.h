@@ -12,5 +12,7 @@ inline constexpr int kMaxDepth = 64;
 
 /// Parses a text from anywhere, on any thread. Empty when it is not JSON; never throws.
 std::optional<Json::Value> parse(std::string_view text);
+/// The same into `root`, which spares moving a large value; false, with `root` unspecified, when it is not JSON.
+bool parse(std::string_view text, Json::Value& root);
 
 }  // namespace json

@@ -222,6 +222,32 @@ TEST_F(MailDetailTest, ADeleteMovesToTheNextMailAndAFavouriteOnlyToasts) {
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_mail_favourtie_cannot_delete")));
 }
 
+TEST_F(MailDetailTest, ADetailWhoseWindowHasClosedNoLongerReachesIt) {
+    MainMailDialog* window = openInbox(kThreeLetters);
+    MailDetailDialog* detail = openRow(*window, 0);
+    ASSERT_NE(detail, nullptr);
+    view().removeDialog(window);
+    advance(0.1f);
+    ASSERT_EQ(view().getDialog<MainMailDialog>(), nullptr);
+
+    // Paging had the window's list; the delete goes out by itself.
+    forget();
+    tapOn(detail, "panel_header/btn_next_mail");
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_EQ(detail->mail().mid, 1);
+    tapOn(detail, "panel_bottom/btn_delete");
+    EXPECT_THAT(requests, ElementsAre("Mail/deleteInboxMail"));
+    receive("Mail/deleteInboxMail", R"({"sysboxMids": "1", "inboxMids": "", "unDeleteIds": "", "totalCount": 2})");
+
+    // A window opened again is another, and a detail it opens pages through it.
+    MainMailDialog* second = openInbox(kThreeLetters);
+    MailDetailDialog* next = openRow(*second, 1);
+    ASSERT_NE(next, nullptr);
+    tapOn(next, "panel_header/btn_next_mail");
+    read();
+    EXPECT_EQ(next->mail().mid, 3);
+}
+
 TEST_F(MailDetailTest, AFailedTranslationKeepsTheTextAndMayBeTriedAgainThenComesFromTheCache) {
     MainMailDialog* window = openInbox(kThreeLetters);
     MailDetailDialog* detail = openRow(*window, 0);

@@ -56,6 +56,33 @@ TEST(TransportMessage, RefusesDamagedFrames) {
     for (const auto& [name, bytes] : cases) EXPECT_FALSE(decoded(bytes).has_value()) << name;
 }
 
+TEST(TransportMessage, UnscramblesTextsOfAnyLengthAgainstTheKey) {
+    for (const std::size_t length : {1, 16, 17, 18, 33, 511, 512, 513, 1'000, 4'096}) {
+        std::string text(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i * 7 % 26);
+        EXPECT_EQ(decoded(plain(text)), bytesOf(text)) << length;
+    }
+}
+
+TEST(TransportMessage, OpensEachStreamAloneAfterDamagedOnesAndWhateverItsEndClaims) {
+    const std::string text = std::string(6'000, 'x') + "the end";
+    const Bytes sent = encoded(text);
+    Bytes cutOff(sent.begin(), sent.end() - 20);
+    cutOff[1] = cutOff[2] = cutOff[3] = cutOff[4] = 0;
+    cutOff = frame(8, Bytes(cutOff.begin() + 5, cutOff.end()));
+    Bytes claimsMore = sent;
+    claimsMore[claimsMore.size() - 1] = 0x7F;  // the inflated size, most significant byte
+    Bytes claimsLess = sent;
+    claimsLess[claimsLess.size() - 3] = 0;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(decoded(cutOff).has_value());
+        EXPECT_FALSE(decoded(claimsMore).has_value()) << "gzip checks the size it ends with";
+        EXPECT_FALSE(decoded(claimsLess).has_value());
+        EXPECT_EQ(decoded(sent), bytesOf(text));
+        EXPECT_EQ(decoded(frame(8, deflated(scrambled(text)))), bytesOf(text));
+    }
+}
+
 class FrameCutterTest : public testing::Test {
 protected:
     static constexpr std::size_t kCapacity = 32;

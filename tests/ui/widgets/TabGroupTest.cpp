@@ -73,4 +73,30 @@ TEST_F(TabGroupTest, APageIsFilledInPlaceAndAMakerThatGivesNothingLeavesThePlace
     EXPECT_TRUE(pages->widgetChildren().empty());
 }
 
+TEST_F(TabGroupTest, APageMadeAfreshReplacesTheOneShowingAndATapIsHeardBeforeItsPage) {
+    auto* tabs = addWidget<General2TabGroup>();
+    auto* pages = addWidget<TabbedPages>();
+    std::vector<std::string> heard;
+    pages->setPages(tabs, {[&] {
+                               heard.push_back("made 0");
+                               return create<Label>();
+                           },
+                           [&] {
+                               heard.push_back("made 1");
+                               return create<Button>();
+                           }});
+    pages->setTabTapListener([&](int index) { heard.push_back("tapped " + std::to_string(index)); });
+    pages->setPageListener([&](int index) { heard.push_back("shown " + std::to_string(index)); });
+    pages->showPage(0);
+    const Widget* first = pages->current();
+    pages->showPageAfresh(0);
+    EXPECT_NE(pages->current(), first);
+    EXPECT_EQ(pages->widgetChildren().size(), 1u);
+    pages->showPageAfresh(2);
+    tapOn(tabs->getButtonAt(1));
+    tapOn(tabs->getButtonAt(1));
+
+    EXPECT_THAT(heard, ElementsAre("made 0", "shown 0", "made 0", "shown 0", "tapped 1", "made 1", "shown 1"));
+}
+
 }  // namespace

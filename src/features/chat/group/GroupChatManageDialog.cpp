@@ -59,6 +59,9 @@ void GroupChatManageDialog::bind() {
     child("btn_add/lbl_add");
     list_ = child<DynamicVListView>(kList);
     baseHeight_ = child("pnl_list_back")->size().height;
+    listen<LogicTriggerEvent::GroupChatLeft>([this](int roomId) {
+        if (roomId == roomId_) hideDialog();
+    });
     list_->setRows<GroupChatMemberItem>(0, [this](GroupChatMemberItem& row, int index) {
         if (index < 0 || index >= static_cast<int>(members_.size())) return;
         row.prepareShow(members_[static_cast<std::size_t>(index)], isMaker(), [this](int uid) {

@@ -9,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/EmotionTail.h"
-#include "features/chat/group/GroupChatManageDialog.h"
 #include "features/chat/group/GroupChatRoomContent.h"
 #include "features/chat/group/GroupCreateDialog.h"
 #include "protocol/GroupChat.h"
@@ -209,10 +208,6 @@ bool GroupChatPanel::leaveRoom(int roomId) {
     if (rooms_.size() == before) return false;
     refreshViewState(GroupPanelState::MyRooms);
     if (room_ && room_->roomId() == roomId) closeRoom();
-    if (auto* manage = ViewController::getInstance().getDialog<GroupChatManageDialog>();
-        manage && manage->roomId() == roomId) {
-        manage->hideDialog();
-    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/dialog/types/Troops.h"
 #include "ui/widgets/input/ComboBoxView.h"
 #include "ui/widgets/tabs/TabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 
@@ -110,14 +111,23 @@ void RequestReinforceDialog::bind() {
     closeOn("btn_close");
     closeOn("btn_cancel");
     onTap("btn_send", [this] { send(); });
-    content_ = child("panel_content");
+    pages_ = TabbedPages::placeIn(*child("panel_content"));
     tabs_ = child<TabGroup>("tabs");
     tabs_->setNormalTexture("KarthaneUI/reinforce_ui/reinforce_ui_tab_normal.png");
     tabs_->setSelectTexture("KarthaneUI/reinforce_ui/reinforce_ui_tab_clicked.png");
     tabs_->setNormalFont({.size = kTabFont, .color = kTabNormal});
     tabs_->setSelectFont({.size = kTabFont, .color = kTabSelected});
     tabs_->setText({tr("reinforce_ui_tab_resource"), tr("reinforce_ui_tab_troop")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchTo(static_cast<RequestReinforceType>(index)); });
+    if (pages_) {
+        pages_->setPages(tabs_, {[this]() -> engine::Widget* {
+                                     auto* resources = require<RequestReinforceResourcePanel>();
+                                     pages_->addChild(resources);
+                                     resources->prepareShow(savedNeeds_);
+                                     return resources;
+                                 },
+                                 [] { return require<RequestReinforceTroopPanel>(); }});
+        pages_->setTabTapListener([this](int) { keepNeeds(); });
+    }
     auto* place = child("pnl_destination");
     destinations_ = require<ComboBoxView>();
     destinations_->setSize(place->size());
@@ -147,27 +157,16 @@ void RequestReinforceDialog::choose(int index) {
 }
 
 void RequestReinforceDialog::switchTo(RequestReinforceType type) {
-    type_ = type;
-    tabs_->selectButton(static_cast<int>(type));
-    if (type == RequestReinforceType::Resource) {
-        if (troops_) troops_->removeFromParent();
-        troops_ = nullptr;
-        if (!resources_) {
-            resources_ = require<RequestReinforceResourcePanel>();
-            content_->addChild(resources_);
-        }
-        resources_->prepareShow(savedNeeds_);
-        return;
-    }
-    if (resources_) {
-        savedNeeds_ = resources_->getResourcesStr();
-        resources_->removeFromParent();
-        resources_ = nullptr;
-    }
-    if (!troops_) {
-        troops_ = require<RequestReinforceTroopPanel>();
-        content_->addChild(troops_);
-    }
+    keepNeeds();
+    if (pages_) pages_->showPage(static_cast<int>(type));
+}
+
+void RequestReinforceDialog::keepNeeds() {
+    if (const RequestReinforceResourcePanel* resources = resourcePage()) savedNeeds_ = resources->getResourcesStr();
+}
+
+RequestReinforceResourcePanel* RequestReinforceDialog::resourcePage() const {
+    return pages_ ? pages_->current<RequestReinforceResourcePanel>() : nullptr;
 }
 
 void RequestReinforceDialog::send() {
@@ -177,8 +176,8 @@ void RequestReinforceDialog::send() {
                                           .helpType = ReinforcementNeed::Troops,
                                           .cityId = city.cid,
                                           .cityName = city.name};
-    if (type_ == RequestReinforceType::Resource) {
-        const std::string needs = resources_ ? resources_->getResourcesStr() : std::string();
+    if (const RequestReinforceResourcePanel* resources = resourcePage()) {
+        const std::string needs = resources->getResourcesStr();
         if (needs.empty() || isResourceStrAllZero(needs)) {
             return showToast(ToastType::Fail, tr("toast_message_reinforce_request_resource_empty"));
         }

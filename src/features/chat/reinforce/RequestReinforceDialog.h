@@ -11,6 +11,7 @@
 
 class ComboBoxView;
 class TabGroup;
+class TabbedPages;
 
 /// What is asked of one resource: a slider, its ends and a typed number, up to the government's limit.
 class ReinforceResourceItem : public GameWidget {
@@ -77,7 +78,7 @@ public:
     void prepareShow();
     void switchTo(RequestReinforceType type);
 
-    RequestReinforceResourcePanel* resourcePage() const { return resources_; }
+    RequestReinforceResourcePanel* resourcePage() const;
     int selectedIndex() const { return selected_; }
     const ComboBoxView& destinations() const { return *destinations_; }
 
@@ -87,14 +88,13 @@ protected:
 private:
     void choose(int index);
     void send();
+    /// The amounts typed, kept for the resources' tab when it shows again.
+    void keepNeeds();
 
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
+    TabbedPages* pages_ = nullptr;
     ComboBoxView* destinations_ = nullptr;
     std::vector<CityListInfo> cities_;
     int selected_ = -1;
-    RequestReinforceType type_ = RequestReinforceType::Resource;
-    RequestReinforceResourcePanel* resources_ = nullptr;
-    RequestReinforceTroopPanel* troops_ = nullptr;
     std::string savedNeeds_;
 };

@@ -22,9 +22,8 @@ class Sprite;
 }  // namespace engine
 
 /// The sheets whose frames the buildings show; the city loads them before it places buildings.
-inline constexpr std::array kBuildingSheets{
-    ResourceName::Plist::CITY_BUILDINGS, ResourceName::Plist::CITY_BUILDINGS_OUT,
-    ResourceName::Plist::CITY_CONSTRUCT_ANIM, ResourceName::Plist::COMMON_MISC, ResourceName::Plist::CITY_WALL};
+inline constexpr std::array kBuildingSheets{ResourceName::Plist::CITY_BUILDINGS,
+                                            ResourceName::Plist::CITY_BUILDINGS_OUT, ResourceName::Plist::COMMON_MISC};
 
 /// One building of a city ground. The base draws what all kinds share: the picture of the kind at its level, the
 /// building site with its hammer, smoke and countdown while work goes on, the level and name plate, the flashes of a

@@ -12,7 +12,7 @@
 /// any size looks equally busy. The owner stops it by removing it.
 class ConstructionSmoke : public engine::BatchNode {
 public:
-    static constexpr std::string_view kPicture = ResourceName::Image::CITY_CONSTRUCT_ANIM;
+    static constexpr std::string_view kPicture = ResourceName::Image::CITY_BUILDINGS;
     /// A site of this area gets a puff every 0.15 s to 0.25 s.
     static constexpr float kReferenceArea = 10000;
     static constexpr float kMinDelay = 0.15f;

@@ -4,7 +4,6 @@
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/buildings/ConstructionSmoke.h"
-#include "routes/City.h"
 
 using namespace engine;
 
@@ -16,10 +15,6 @@ constexpr Vec2 kGateAnchor{0.5f, 0.5f};
 constexpr float kHammerRise = 1.f / 12;
 
 }  // namespace
-
-BaseBuilding* routes::createWall(IsometryNode* isometryNode, CityGroundOtherNode* labelLayer) {
-    return engine::create<Wall>(isometryNode, labelLayer);
-}
 
 bool Wall::init() {
     if (!BaseBuilding::init()) return false;

@@ -311,7 +311,7 @@ void CityGround::hideArrow() {
 // Water
 
 void CityGround::initWater() {
-    water_ = create<BatchNode>(ResourceName::Image::CITY_WATER);
+    water_ = create<BatchNode>(ResourceName::Image::CITY_BUILDINGS);
     addChild(water_);
     if (initWaterFalls()) initWaterFlows();
 }

@@ -1,7 +1,5 @@
 #include "features/city/role/SceneCityLost.h"
 
-#include "routes/City.h"
-#include "routes/Scenes.h"
 #include "routes/Screen.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
@@ -35,12 +33,4 @@ void SceneCityLost::onCreated(const BundleData& bundle) {
     } else if (bundle.isMember(BundleKey::kCurrentCityLost)) {
         openDialog<CurrentCityLostDialog>();
     }
-}
-
-BaseSubScene* routes::createCityLostScene() {
-    return engine::create<SceneCityLost>();
-}
-
-ResourceSetting routes::cityLostSceneResources() {
-    return {};
 }

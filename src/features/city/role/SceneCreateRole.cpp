@@ -1,8 +1,6 @@
 #include "features/city/role/SceneCreateRole.h"
 
 #include "protocol/User.h"
-#include "routes/City.h"
-#include "routes/Scenes.h"
 
 using namespace engine;
 namespace User = VTProtocol::User;
@@ -44,8 +42,4 @@ void SceneCreateRole::confirmClicked() {
 void SceneCreateRole::reset() {
     confirm_->setTouchEnabled(true);
     confirm_->setBright(true);
-}
-
-BaseSubScene* routes::createCreateRoleScene() {
-    return engine::create<SceneCreateRole>();
 }

@@ -9,14 +9,13 @@ namespace ResourceName {
 namespace Plist {
 inline constexpr std::string_view CITY_BACKGROUND = "Images/city_background.plist";
 inline constexpr std::string_view CITY_OUT_BACKGROUND = "Images/city_out_background.plist";
+/// The inner city's buildings and figures with the wall, the water and the building sites, so that the ground's
+/// things draw from one page.
 inline constexpr std::string_view CITY_BUILDINGS = "Images/city_buildings.plist";
 inline constexpr std::string_view CITY_BUILDINGS_OUT = "Images/city_buildings_out.plist";
 inline constexpr std::string_view GROUND_DECOR = "Images/ground_decor.plist";
 /// The level labels, and the queue badges with their counts and clips.
 inline constexpr std::string_view COMMON_MISC = "Images/common_misc.plist";
-inline constexpr std::string_view CITY_CONSTRUCT_ANIM = "Images/city_construct_anim.plist";
-inline constexpr std::string_view CITY_WATER = "Images/city_water.plist";
-inline constexpr std::string_view CITY_WALL = "Images/city_wall.plist";
 inline constexpr std::string_view CITY_WALL_CONSTRUCT = "Images/city_wall_construct.plist";
 inline constexpr std::string_view CHAT_EMOTION = "Images/chat_emotion.plist";
 }  // namespace Plist
@@ -25,8 +24,7 @@ namespace Image {
 inline constexpr std::string_view CITY_BACKGROUND = "Images/city_background.jpg";
 inline constexpr std::string_view CITY_OUT_BACKGROUND = "Images/city_out_background.jpg";
 inline constexpr std::string_view COMMON_MISC = "Images/common_misc.png";
-inline constexpr std::string_view CITY_CONSTRUCT_ANIM = "Images/city_construct_anim.png";
-inline constexpr std::string_view CITY_WATER = "Images/city_water.png";
+inline constexpr std::string_view CITY_BUILDINGS = "Images/city_buildings.png";
 }  // namespace Image
 
 }  // namespace ResourceName

@@ -1,3 +1,4 @@
+#include "features/city/scene/ResourceName.h"
 #include "features/city/scene/SceneBaseCity.h"
 
 #include <limits>
@@ -14,7 +15,6 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/ground/CityGround.h"
-#include "features/city/ground/GroundTable.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
 #include "features/city/life/CitySky.h"
@@ -22,7 +22,6 @@
 #include "features/city/scene/CitySceneSwitchBanner.h"
 #include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
-#include "features/city/scene/ResourceName.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
@@ -30,7 +29,6 @@
 #include "protocol/User.h"
 #include "routes/City.h"
 #include "routes/Hud.h"
-#include "routes/Scenes.h"
 #include "routes/World.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Battle.h"
@@ -86,6 +84,16 @@ bool isCityOnTheMap() {
 }  // namespace
 
 SceneBaseCity::SceneBaseCity() : BaseSubScene(SubSceneType::City) {}
+
+ResourceSetting SceneBaseCity::groundPictures(CitySceneType ground) {
+    ResourceSetting all = routes::cityGroundPictures();
+    const bool inner = ground == CitySceneType::InCity;
+    const std::string_view otherGround = all[inner ? 1 : 0].path;
+    std::erase_if(all, [&](const BaseResource& picture) {
+        return picture.path == otherGround || (inner && picture.path == ResourceName::Plist::CITY_BUILDINGS_OUT);
+    });
+    return all;
+}
 
 SceneBaseCity* SceneBaseCity::running() {
     return dynamic_cast<SceneBaseCity*>(ViewController::getInstance().getCurrentSubScene());
@@ -158,14 +166,18 @@ void SceneBaseCity::clearGameLayer(Color3 colour) {
 
 void SceneBaseCity::enterMap(Color3 colour) {
     clearGameLayer(colour);
-    // The grounds of the city are its largest pictures, and no map shows them: they come back with the city.
+    // The grounds of the city and the sheets of what stands on them are its largest pictures, and no map shows them:
+    // they come back with the city.
     ResourceManager::getInstance().unloadResource(routes::cityGroundPictures());
 }
 
 bool SceneBaseCity::enterCityGround(CitySceneType ground) {
     if (current_ == ground) return false;
     clearGameLayer(kCityBackground);
-    ResourceManager::getInstance().loadResource(routes::cityGroundPictures());
+    // A picture that no one draws keeps its decoded pixels: the other ground's go until it shows again.
+    const ResourceSetting shown = groundPictures(ground);
+    ResourceManager::getInstance().unloadResource(getMoreItems(routes::cityGroundPictures(), shown));
+    ResourceManager::getInstance().loadResource(shown);
     CityGround* city = ground == CitySceneType::InCity ? static_cast<CityGround*>(create<InCityGround>())
                                                        : static_cast<CityGround*>(create<OutCityGround>());
     if (!city) return true;
@@ -409,56 +421,4 @@ void SceneBaseCity::playBgm() {
 
 void SceneBaseCity::stopBgm() {
     music_->stop();
-}
-
-// Routes
-
-BaseSubScene* routes::createCityScene() {
-    return create<SceneBaseCity>();
-}
-
-ResourceSetting routes::cityGroundPictures() {
-    namespace Plist = ResourceName::Plist;
-    const bool festive = ground_table::isFestive("scenebasecity");
-    return festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
-                                                   "Images/city_background_special.jpg"),
-                                     PlistImageRes("Images/city_out_background_special.plist",
-                                                   "Images/city_out_background_special.jpg")}
-                   : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_BACKGROUND)),
-                                     PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
-                                                   std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
-}
-
-ResourceSetting routes::citySceneResources() {
-    namespace Plist = ResourceName::Plist;
-    ResourceSetting resources = cityGroundPictures();
-    for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR,
-                                         Plist::COMMON_MISC, Plist::CITY_CONSTRUCT_ANIM, Plist::CITY_WATER,
-                                         Plist::CITY_WALL, Plist::CITY_WALL_CONSTRUCT, Plist::CHAT_EMOTION}) {
-        resources.push_back(PlistImageRes(std::string(sheet)));
-    }
-    for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
-    return resources;
-}
-
-std::optional<CitySceneType> routes::currentGround() {
-    const SceneBaseCity* scene = SceneBaseCity::running();
-    return scene ? scene->currentGround() : std::nullopt;
-}
-
-void routes::loadGround(CitySceneType ground) {
-    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->loadGround(ground);
-}
-
-void routes::guideToSlot(int yx, Vec2 position, float scale) {
-    SceneBaseCity* scene = SceneBaseCity::running();
-    CityGround* ground = scene ? scene->cityGround() : nullptr;
-    if (!ground) return;
-    ground->guideMoveSlot(yx, position, scale);
-    ground->lightUpYx(yx);
-}
-
-void routes::awaitCityPlacement() {
-    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->awaitCityPlacement();
 }

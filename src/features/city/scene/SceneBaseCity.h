@@ -28,6 +28,9 @@ public:
 
     /// The running one, or null.
     static SceneBaseCity* running();
+    /// What the inner or the outer city draws of `routes::cityGroundPictures()`: its own ground and the sheets, but
+    /// for the outer city's buildings, which the inner one never shows.
+    static ResourceSetting groundPictures(CitySceneType ground);
 
     void onCreated(const BundleData& bundle) override;
     void onEnter() override;

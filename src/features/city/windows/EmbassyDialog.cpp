@@ -28,9 +28,9 @@ constexpr auto kNoAlliance = "--";
 
 /// Sends a request of a row or of the troops tab, whose reply the embassy window waits for while it is open.
 template <class Request, class OnReply>
-void sendForEmbassy(const Request& request, OnReply onReply) {
+void sendForEmbassy(const Owner<EmbassyDialog>& window, const Request& request, OnReply onReply) {
     sendRequest(request);
-    if (EmbassyDialog* embassy = ViewController::getInstance().getDialog<EmbassyDialog>()) {
+    if (EmbassyDialog* embassy = window.get()) {
         embassy->await<VTProtocol::ReplyOf<Request>>(
             [embassy, onReply](const VTProtocol::ReplyOf<Request>& reply) { onReply(*embassy, reply); });
     }
@@ -49,15 +49,16 @@ void UnionTroopItem::bind() {
                             .content = tr("ui_common_txt_kickback_content"),
                             .plainText = true,
                             // The march leaves the list with the news that it has gone home.
-                            .onConfirm = [troopId] {
-                                sendForEmbassy(City::KickBackFieldTroopRequest{.troopId = troopId},
+                            .onConfirm = [embassy = embassy_, troopId] {
+                                sendForEmbassy(embassy, City::KickBackFieldTroopRequest{.troopId = troopId},
                                                [](EmbassyDialog&, const City::KickBackFieldTroopResponse&) {});
                             }});
     });
 }
 
-void UnionTroopItem::prepareShow(const MemReportTroop& troop) {
+void UnionTroopItem::prepareShow(const MemReportTroop& troop, const Owner<EmbassyDialog>& embassy) {
     troop_ = troop;
+    embassy_ = embassy;
     setText("text_user_name", troop.username);
     if (!troop.heroname.empty()) setText("text_union_name", troop.heroname);
     setText("text_arrive_time", TimeUtil::formatTimeSecondsToDate(troop.endtime));
@@ -83,8 +84,8 @@ void UnionTroopPanel::bind() {
         ViewController::getInstance().removeAllDialogs();
         routes::showUnionFind();
     });
-    allow_->setToggleListener([](bool allowed) {
-        sendForEmbassy(Union::AllowTroopsRequest{.allowTroops = allowed},
+    allow_->setToggleListener([this](bool allowed) {
+        sendForEmbassy(embassy_, Union::AllowTroopsRequest{.allowTroops = allowed},
                        [](EmbassyDialog& embassy, const Union::AllowTroopsResponse& reply) {
                            embassy.setAllowed(reply.allowTroops);
                        });
@@ -109,7 +110,7 @@ void UnionTroopPanel::refresh(const StationedTroops& stationed) {
     for (const MemReportTroop& troop : stationed.troops) {
         auto* row = engine::create<UnionTroopItem>();
         if (!row) continue;
-        row->prepareShow(troop);
+        row->prepareShow(troop, embassy_);
         list_->pushBackItem(row);
     }
     setText("text_troop_count", tr("embassy_txt_troopcount") + std::to_string(stationed.troops.size()) + "/" +
@@ -149,7 +150,10 @@ void EmbassyDialog::switchToTab(Tab tab) {
         tabPlace()->removeAllChildren();
         forgetInfoPanel();
         troopPanel_ = engine::create<UnionTroopPanel>();
-        if (troopPanel_) tabPlace()->addChild(troopPanel_);
+        if (troopPanel_) {
+            troopPanel_->setEmbassy(this);
+            tabPlace()->addChild(troopPanel_);
+        }
         refreshTroopPanel();
     }
     tabGroup()->selectButton(static_cast<int>(tab));

@@ -7,14 +7,18 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
+#include "ui/Owner.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+
+class EmbassyDialog;
 
 /// One allied march stationed in the city, which can be sent home.
 class UnionTroopItem : public GameWidget {
 public:
     UnionTroopItem() : GameWidget("KarthaneUI/city_embassy_dlg_uniontroop_pnl_troop_item.json") {}
 
-    void prepareShow(const MemReportTroop& troop);
+    /// A march of `embassy`'s list, which waits for its sending home.
+    void prepareShow(const MemReportTroop& troop, const Owner<EmbassyDialog>& embassy);
     const MemReportTroop& troop() const { return troop_; }
 
     void update(float dt) override;
@@ -24,6 +28,7 @@ protected:
 
 private:
     MemReportTroop troop_;
+    Owner<EmbassyDialog> embassy_;
 };
 
 /// What the embassy window knows of the player's alliance and the marches it has stationed here.
@@ -43,12 +48,15 @@ public:
 
     using BuildingTabPanel::prepareShow;
     void prepareShow(bool inAlliance);
+    /// The window whose requests its rows and its check box send.
+    void setEmbassy(EmbassyDialog* embassy) { embassy_ = embassy; }
     void refresh(const StationedTroops& stationed);
 
 protected:
     void bind() override;
 
 private:
+    Owner<EmbassyDialog> embassy_;
     engine::ListView* list_ = nullptr;
     engine::CheckBox* allow_ = nullptr;
     engine::Widget* flagPlace_ = nullptr;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -44,18 +43,4 @@ EmptyCityIntroductionDialog::EmptyCityIntroductionDialog()
 
 void EmptyCityIntroductionDialog::bind() {
     closeOn("img_back/btn_close");
-}
-
-void routes::showCityStateWarning(int kind, engine::Vec2 origin) {
-    auto* dialog = prepareDialog<SwitchCityWarningDialog>(static_cast<SwitchCityWarningDialog::Kind>(kind));
-    if (!dialog) return;
-    dialog->setEnterAnimateOriginPosition(origin);
-    ViewController::getInstance().showDialog(dialog);
-}
-
-void routes::showEmptyCityIntroduction(engine::Vec2 origin) {
-    auto* dialog = engine::create<EmptyCityIntroductionDialog>();
-    if (!dialog) return;
-    dialog->setEnterAnimateOriginPosition(origin);
-    ViewController::getInstance().showDialog(dialog);
 }

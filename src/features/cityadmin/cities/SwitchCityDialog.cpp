@@ -18,6 +18,7 @@
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/Tweens.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
@@ -230,42 +231,43 @@ void SwitchCityDialog::bind() {
         GuideManager::getInstance().triggerSignal("touch_close_switch_city_button");
         hideDialog();
     });
-    holder_ = child("pnl_tab");
+    pages_ = TabbedPages::placeIn(*child("pnl_tab"));
     auto* tabs = require<General2TabGroup>();
     addChild(tabs);
     tabs->setText({tr("switchcity_tab_switch"), tr("switchcity_tab_assign")});
-    tabs->addSwitchTabEventLisntener([this](int, int index) {
-        if (index == 1) GuideManager::getInstance().triggerSignal("touch_switch_dispatch_button");
-        switchTo(index == 1 ? Tab::Assign : Tab::Switch);
-    });
     tabs_ = tabs;
+    if (!pages_) return;
+    pages_->setPages(tabs, {[this]() -> Widget* {
+                                auto* cities = engine::create<SwitchPanel>();
+                                if (!cities) return nullptr;
+                                pages_->addChild(cities);
+                                if (shown_) cities->prepareShow();
+                                return cities;
+                            },
+                            pages_->filledInPlace<AssignPanel>()});
+    pages_->setTabTapListener([](int index) {
+        if (static_cast<Tab>(index) == Tab::Assign)
+            GuideManager::getInstance().triggerSignal("touch_switch_dispatch_button");
+    });
 }
 
 void SwitchCityDialog::switchTo(Tab tab) {
-    if (tab == tab_ || tab == Tab::None) return;
-    holder_->removeAllChildren();
-    panel_ = nullptr;
-    if (tab == Tab::Assign) {
-        auto* assign = engine::create<AssignPanel>();
-        if (!assign) return;
-        holder_->addChild(assign);
-        assign->prepareShow();
-        panel_ = assign;
-    } else {
-        auto* cities = engine::create<SwitchPanel>();
-        if (!cities) return;
-        holder_->addChild(cities);
-        if (shown_) cities->prepareShow();
-        panel_ = cities;
-    }
-    tab_ = tab;
-    tabs_->selectButton(static_cast<int>(tab));
+    if (pages_) pages_->showPage(static_cast<int>(tab));
+}
+
+SwitchCityDialog::Tab SwitchCityDialog::tab() const {
+    const int shown = pages_ ? pages_->currentIndex() : -1;
+    return shown < 0 ? Tab::None : static_cast<Tab>(shown);
+}
+
+engine::Widget* SwitchCityDialog::panel() const {
+    return pages_ ? pages_->current() : nullptr;
 }
 
 void SwitchCityDialog::onShowDidEnd() {
     GuideManager::getInstance().triggerSignal("open_switch_city_dialog");
     shown_ = true;
-    if (auto* cities = dynamic_cast<SwitchPanel*>(panel_)) cities->prepareShow();
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow();
 }
 
 void SwitchCityDialog::onHideDidEnd() {
@@ -274,5 +276,5 @@ void SwitchCityDialog::onHideDidEnd() {
 
 void SwitchCityDialog::showGuideEffect() {
     guided_ = true;
-    if (auto* cities = dynamic_cast<SwitchPanel*>(panel_)) cities->prepareShow();
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow();
 }

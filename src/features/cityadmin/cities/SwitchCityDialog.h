@@ -10,6 +10,8 @@
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 
+class TabbedPages;
+
 /// One entry of the list of the player's cities: a city with its morale, people and moving, and the ways to enter
 /// it, see it on the world map or give it up; or a slot for another city, free or locked.
 class SwitchCityItem : public GameWidget {
@@ -64,8 +66,8 @@ public:
 
     void prepareShow() { switchTo(Tab::Switch); }
     void switchTo(Tab tab);
-    Tab tab() const { return tab_; }
-    engine::Widget* panel() const { return panel_; }
+    Tab tab() const;
+    engine::Widget* panel() const;
     /// The newcomer's tutorial points at the buttons of the other city.
     void showGuideEffect();
     bool isShowGuideEffect() const { return guided_; }
@@ -76,10 +78,8 @@ protected:
     void onHideDidEnd() override;
 
 private:
-    engine::Widget* holder_ = nullptr;
     TabGroup* tabs_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    Tab tab_ = Tab::None;
+    TabbedPages* pages_ = nullptr;
     bool shown_ = false;
     bool guided_ = false;
 };

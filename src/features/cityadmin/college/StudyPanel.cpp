@@ -14,7 +14,6 @@
 #include "protocol/Building.h"
 #include "protocol/Technic.h"
 #include "protocol/Union.h"
-#include "routes/CityAdmin.h"
 #include "routes/Hud.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -270,8 +269,4 @@ void StudyPanel::requestInfo() {
                 lastRefresh_ = serverSeconds();
                 applyTechList(reply.data);
             });
-}
-
-BuildingTabPanel* routes::createCollegeTab() {
-    return engine::create<StudyPanel>();
 }

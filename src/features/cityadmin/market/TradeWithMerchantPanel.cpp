@@ -6,7 +6,6 @@
 #include "engine/widgets/Button.h"
 #include "features/cityadmin/market/MarketCommon.h"
 #include "protocol/Market.h"
-#include "routes/CityAdmin.h"
 #include "routes/Toast.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -214,8 +213,4 @@ void TradeWithMerchantPanel::send() {
     } else {
         order(Market::SellToMerchantRequest{});
     }
-}
-
-BuildingTabPanel* routes::createMerchantTab() {
-    return engine::create<TradeWithMerchantPanel>();
 }

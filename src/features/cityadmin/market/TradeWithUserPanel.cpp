@@ -10,7 +10,6 @@
 #include "features/cityadmin/market/TradeUserBuyPage.h"
 #include "features/cityadmin/market/TradeUserProcessingPage.h"
 #include "features/cityadmin/market/TradeUserSellPage.h"
-#include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -135,12 +134,4 @@ void TradeWithUserPanel::setQueueNumber(int count) {
     const MemBuilding* market = data().getBuilding(buildingId_);
     setText("img_des_back/lbl_max_limit",
             tr("market_user_buy_txt_tradequeue") + " " + fmt::format("{}/{}", count, market ? market->level : 0));
-}
-
-int routes::marketTradeCount() {
-    return data().buildingStateInfo.market.myCount;
-}
-
-BuildingTabPanel* routes::createTradeWithUserTab() {
-    return engine::create<TradeWithUserPanel>();
 }

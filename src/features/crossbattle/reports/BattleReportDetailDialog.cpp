@@ -31,18 +31,20 @@ namespace {
 constexpr int kMonsterAttack = 34;
 constexpr auto kHiddenPlace = "( ???, ??? )";
 
-BattleReportMainDialog* reportList() {
-    return ViewController::getInstance().getDialog<BattleReportMainDialog>();
-}
-
 }  // namespace
 
 BattleReportDetailDialog::BattleReportDetailDialog() : ReportBodyDialog(DialogType::BattleReportDetailDialog) {}
 
+void BattleReportDetailDialog::prepareShow(BattleReportMainDialog& list, int index, int total, const MemReport& report,
+                                           const CrossReportView& view) {
+    list_ = &list;
+    // The row is found by the report's id: after a delete the same index holds another report.
+    list.setItemRead(report.id);
+    prepareShow(index, total, report, view);
+}
+
 void BattleReportDetailDialog::prepareShow(int index, int total, const MemReport& report, const CrossReportView& view) {
     view_ = view;
-    // The row is found by the report's id: after a delete the same index holds another report.
-    if (BattleReportMainDialog* list = reportList()) list->setItemRead(report.id);
     const bool aside = view.reportType || view.sharedCopy;
     showHeader(report, {.index = index,
                         .total = total,
@@ -67,19 +69,19 @@ void BattleReportDetailDialog::refreshWebView() {
 // ---- Buttons
 
 void BattleReportDetailDialog::page(bool forward) {
-    BattleReportMainDialog* list = reportList();
+    BattleReportMainDialog* list = list_.get();
     if (!list) return;
     const std::optional<Step> next = list->pagedReport(report_.id, forward);
     if (!next) return;
     const BattleReportDataHolder* holder = list->list().getDataAt(next->row);
     if (!holder) return;
-    prepareShow(next->row, next->total, holder->report, {.inFavourites = view_.inFavourites});
+    prepareShow(*list, next->row, next->total, holder->report, {.inFavourites = view_.inFavourites});
     refreshWebView();
 }
 
 void BattleReportDetailDialog::remove() {
     // The list removes the row and moves this dialog on when the reply comes.
-    if (BattleReportMainDialog* list = reportList()) return list->deleteReports({report_.id});
+    if (BattleReportMainDialog* list = list_.get()) return list->deleteReports({report_.id});
     sendRequest(CrossBattle::DelReportRequest{.delIds = {report_.id}});
 }
 

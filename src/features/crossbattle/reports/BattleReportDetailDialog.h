@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/records/Battle.h"
+#include "ui/Owner.h"
 #include "ui/mail/ReportBodyDialog.h"
+
+class BattleReportMainDialog;
 
 /// How a cross-server report is opened, which decides what may be done with it.
 struct CrossReportView {
@@ -23,6 +26,9 @@ public:
     BattleReportDetailDialog();
 
     void prepareShow(int index, int total, const MemReport& report, const CrossReportView& view = {});
+    /// A report of the list's, which the dialog pages through and deletes from.
+    void prepareShow(BattleReportMainDialog& list, int index, int total, const MemReport& report,
+                     const CrossReportView& view = {});
     void refreshWebView() override;
 
     const CrossReportView& view() const { return view_; }
@@ -36,4 +42,5 @@ protected:
 
 private:
     CrossReportView view_;
+    Owner<BattleReportMainDialog> list_;
 };

@@ -389,12 +389,12 @@ void BattleReportMainDialog::onDeleted(const std::vector<int>& ids, int total) {
 }
 
 void BattleReportMainDialog::moveDetailOn(int deletedId) {
-    auto* detail = ViewController::getInstance().getDialog<BattleReportDetailDialog>();
+    BattleReportDetailDialog* detail = detail_.get();
     if (!detail) return;
     const std::optional<Step> next = stepAfterDelete(list_->ids(), deletedId);
     const BattleReportDataHolder* holder = next ? list_->getDataAt(list_->rowOf(next->id)) : nullptr;
     if (!holder) return detail->hideDialog();
-    detail->prepareShow(next->row, next->total, holder->report);
+    detail->prepareShow(*this, next->row, next->total, holder->report);
     detail->refreshWebView();
 }
 
@@ -412,5 +412,6 @@ std::optional<Step> BattleReportMainDialog::pagedReport(int reportId, bool forwa
 void BattleReportMainDialog::openRow(int row) {
     const BattleReportDataHolder* holder = list_->getDataAt(row);
     if (!holder) return;
-    openDialog<BattleReportDetailDialog>(row, list_->getDataCount(), holder->report, CrossReportView{});
+    detail_ =
+        openDialog<BattleReportDetailDialog>(*this, row, list_->getDataCount(), holder->report, CrossReportView{});
 }

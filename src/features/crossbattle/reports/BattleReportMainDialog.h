@@ -8,10 +8,12 @@
 #include "engine/base/Ref.h"
 #include "features/crossbattle/reports/ReportListRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/mail/InfoRows.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
+class BattleReportDetailDialog;
 namespace engine {
 class CheckBox;
 }
@@ -144,6 +146,7 @@ private:
     BattleReportListView* list_ = nullptr;
     engine::Ref<HasMoreItemWidget> loadMore_;
     BattleReportSelectBar* selectBar_ = nullptr;
+    Owner<BattleReportDetailDialog> detail_;
     crossReports::BattleReportCatalog catalog_ = crossReports::BattleReportCatalog::All;
     int subType_ = 0;
     int lastIndex_ = -1;

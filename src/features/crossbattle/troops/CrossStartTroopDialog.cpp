@@ -182,7 +182,7 @@ void CrossBattleStartTroopDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
     if (auto* back = CommonDialogBack::createWithImgAndHeight(kCommonBack, kBackHeight)) addChild(back, -1);
     closeOn("btn_close");
-    onTap("btn_change_city", [this] { openDialog<CrossBattleStartTroopChooseCityDialog>(cityId_); });
+    onTap("btn_change_city", [this] { openDialog<CrossBattleStartTroopChooseCityDialog>(cityId_, *this); });
     onTap("btn_start_troop", [this] { pressStart(); });
     const auto toHeroes = [this] {
         if (step_ != CrossBattleStartTroopStep::ChooseHero) setStep(CrossBattleStartTroopStep::ChooseHero);
@@ -301,8 +301,10 @@ void CrossBattleStartTroopChooseCityItem::bind() {
     setTapListener([this] { choose(); });
 }
 
-void CrossBattleStartTroopChooseCityItem::prepareShow(const MemCityShortInfo& city, int cityId) {
+void CrossBattleStartTroopChooseCityItem::prepareShow(const MemCityShortInfo& city, int cityId,
+                                                      CrossBattleStartTroopChooseCityDialog& chooser) {
     city_ = city;
+    chooser_ = &chooser;
     setText("img_back/lbl_name", city.name);
     setText("img_back/lbl_position", crossTroops::positionText(city.cid));
     // Only the city that the troop comes from now stands out.
@@ -310,9 +312,7 @@ void CrossBattleStartTroopChooseCityItem::prepareShow(const MemCityShortInfo& ci
 }
 
 void CrossBattleStartTroopChooseCityItem::choose() {
-    if (auto* cities = ViewController::getInstance().getDialog<CrossBattleStartTroopChooseCityDialog>()) {
-        cities->chooseCity(city_.cid, city_.name);
-    }
+    if (CrossBattleStartTroopChooseCityDialog* cities = chooser_.get()) cities->chooseCity(city_.cid, city_.name);
 }
 
 CrossBattleStartTroopChooseCityDialog::CrossBattleStartTroopChooseCityDialog()
@@ -325,7 +325,8 @@ void CrossBattleStartTroopChooseCityDialog::bind() {
     list_ = child<ListView>("img_back/lsit_city");
 }
 
-void CrossBattleStartTroopChooseCityDialog::prepareShow(int cityId) {
+void CrossBattleStartTroopChooseCityDialog::prepareShow(int cityId, CrossBattleStartTroopDialog& march) {
+    march_ = &march;
     cityId_ = cityId;
     request(City::GetCityListRequest{}, [this](const City::GetCityListResponse& reply) {
         cities_ = reply.citys;
@@ -342,15 +343,13 @@ void CrossBattleStartTroopChooseCityDialog::refresh() {
             if (!row) return;
             list_->pushBackItem(row);
         }
-        row->prepareShow(cities_[static_cast<std::size_t>(index)], cityId_);
+        row->prepareShow(cities_[static_cast<std::size_t>(index)], cityId_, *this);
     }
     while (list_->itemCount() > count) list_->removeLastItem();
     list_->refreshView();
 }
 
 void CrossBattleStartTroopChooseCityDialog::chooseCity(int cityId, const std::string& name) {
-    if (auto* march = ViewController::getInstance().getDialog<CrossBattleStartTroopDialog>()) {
-        march->prepareShow(cityId, name);
-    }
+    if (CrossBattleStartTroopDialog* march = march_.get()) march->prepareShow(cityId, name);
     hideDialog();
 }

@@ -8,6 +8,7 @@
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/troops/SoldierChoiceItem.h"
 #include "util/StringUtil.h"
@@ -132,12 +133,14 @@ private:
     CrossBattleStartTroopChooseSoldierPanel* soldiers_ = nullptr;
 };
 
+class CrossBattleStartTroopChooseCityDialog;
+
 /// One of the player's cities, from which the troop may come instead.
 class CrossBattleStartTroopChooseCityItem : public GameWidget {
 public:
     CrossBattleStartTroopChooseCityItem();
 
-    void prepareShow(const MemCityShortInfo& city, int cityId);
+    void prepareShow(const MemCityShortInfo& city, int cityId, CrossBattleStartTroopChooseCityDialog& chooser);
 
 protected:
     void bind() override;
@@ -146,6 +149,7 @@ private:
     void choose();
 
     MemCityShortInfo city_;
+    Owner<CrossBattleStartTroopChooseCityDialog> chooser_;
 };
 
 /// The player's cities, to send the troop from another.
@@ -153,7 +157,8 @@ class CrossBattleStartTroopChooseCityDialog : public SlideDialog {
 public:
     CrossBattleStartTroopChooseCityDialog();
 
-    void prepareShow(int cityId);
+    /// For `march`, which takes the city chosen.
+    void prepareShow(int cityId, CrossBattleStartTroopDialog& march);
     void refresh();
     void chooseCity(int cityId, const std::string& name);
 
@@ -161,6 +166,7 @@ protected:
     void bind() override;
 
 private:
+    Owner<CrossBattleStartTroopDialog> march_;
     int cityId_ = 0;
     std::vector<MemCityShortInfo> cities_;
     engine::ListView* list_ = nullptr;

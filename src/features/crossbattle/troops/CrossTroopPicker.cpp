@@ -140,11 +140,6 @@ void CrossServerStartTroopItemPanel::bind() {
     heroY_ = child("img_back/pnl_hero")->position().y;
     cellsY_ = child("img_soldier_back/pnl_soldier_item")->position().y;
     child("img_soldier_back/lbl_none");
-    hero_->setAction([](int troopId) {
-        if (auto* picker = ViewController::getInstance().getDialog<CrossServerStartTroopDialog>()) {
-            picker->startTroop(troopId);
-        }
-    });
 }
 
 void CrossServerStartTroopItemPanel::setWidgetSize(int rows) {
@@ -217,6 +212,7 @@ void CrossServerStartTroopDialog::show(const std::vector<MemCrossBattleMyTroopIn
     for (std::size_t index = 0; index < kShownTroops; ++index) {
         auto* panel = engine::create<CrossServerStartTroopItemPanel>();
         if (!panel) return;
+        panel->hero().setAction([this](int troopId) { startTroop(troopId); });
         if (index < troops.size()) panel->prepareShow(troops[index]);
         content_->addChild(panel);
         panels_.push_back(panel);

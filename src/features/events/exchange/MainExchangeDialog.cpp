@@ -16,6 +16,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/TabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
@@ -303,10 +304,8 @@ void ExchangeCollectInfoPanel::bind() {
     empty->setStyle(EmptyListViewPanelStyle::Dark);
     empty->setContentOnly(tr("exchange_ui_txt_no_event"));
     empty->setBannerVisible(false);
-    onTap("btn_goexchange", [] {
-        if (auto* dialog = ViewController::getInstance().getDialog<MainExchangeDialog>()) {
-            dialog->switchTo(MainExchangeDialog::PanelKind::Exchange);
-        }
+    onTap("btn_goexchange", [this] {
+        if (goExchange_) goExchange_();
     });
 }
 
@@ -380,25 +379,32 @@ void MainExchangeDialog::bind() {
     tabs_->setText({tr("exchange_ui_txt_tab_collect"), tr("exchange_ui_txt_tab_exchange"),
                     tr("exchange_ui_txt_tab_legend_collection")});
     tabs_->setButtonLockAt(kLockedTab);
-    tabs_->addSwitchTabEventLisntener(
-        [this](int, int index) { switchTo(index == 0 ? PanelKind::Collect : PanelKind::Exchange); });
+    pages_ = TabbedPages::placeIn(*this);
+    if (pages_) {
+        // The collection's button leads to the exchange's page.
+        auto collect = [this, fill = pages_->filledInPlace<ExchangeCollectInfoPanel>()]() -> engine::Widget* {
+            auto* page = dynamic_cast<ExchangeCollectInfoPanel*>(fill());
+            if (page) page->setGoExchange([this] { switchTo(PanelKind::Exchange); });
+            return page;
+        };
+        pages_->setPages(tabs_, {std::move(collect), pages_->filledInPlace<ExchangeItemsPanel>()});
+    }
     tabs_->addSwitchLockTabEventLisntener(
         [](int) { showToast(ToastType::Fail, tr("toast_message_goal_not_functional")); });
 }
 
 void MainExchangeDialog::switchTo(PanelKind kind) {
-    if (kind == kind_) return;
-    if (panel_) panel_->removeFromParent();
-    panel_ = nullptr;
-    kind_ = kind;
-    const auto open = [this]<class Panel>(int tab) {
-        tabs_->selectButton(tab);
-        auto* panel = create<Panel>();
-        if (!panel) return;
-        addChild(panel);
-        panel->prepareShow();
-        panel_ = panel;
-    };
-    if (kind == PanelKind::Collect) open.template operator()<ExchangeCollectInfoPanel>(0);
-    if (kind == PanelKind::Exchange) open.template operator()<ExchangeItemsPanel>(1);
+    if (pages_ && kind != PanelKind::None) pages_->showPage(kind == PanelKind::Collect ? 0 : 1);
+}
+
+MainExchangeDialog::PanelKind MainExchangeDialog::shownKind() const {
+    switch (pages_ ? pages_->currentIndex() : -1) {
+        case 0: return PanelKind::Collect;
+        case 1: return PanelKind::Exchange;
+        default: return PanelKind::None;
+    }
+}
+
+engine::Widget* MainExchangeDialog::shownPanel() const {
+    return pages_ ? pages_->current() : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "data/records/Equipment.h"
@@ -13,6 +14,7 @@
 class DynamicAnimateVListView;
 class ExchangeItemsPanel;
 class TabGroup;
+class TabbedPages;
 namespace engine {
 class ImageView;
 class ListView;
@@ -152,6 +154,8 @@ public:
 
     /// Asks for the running collection.
     void prepareShow();
+    /// What the button that leads to the exchange does.
+    void setGoExchange(std::function<void()> goExchange) { goExchange_ = std::move(goExchange); }
 
     const std::vector<MemThing>& things() const { return things_; }
     DynamicAnimateVListView* thingList() const { return list_; }
@@ -168,6 +172,7 @@ private:
     DynamicAnimateVListView* list_ = nullptr;
     engine::ListView* rewards_ = nullptr;
     std::vector<MemThing> things_;
+    std::function<void()> goExchange_;
 };
 
 /// The exchange screen: the running collection, the standing offers, and a locked tab of legends.
@@ -181,14 +186,13 @@ public:
     void prepareShow() { switchTo(PanelKind::Collect); }
     void switchTo(PanelKind kind);
 
-    PanelKind shownKind() const { return kind_; }
-    engine::Widget* shownPanel() const { return panel_; }
+    PanelKind shownKind() const;
+    engine::Widget* shownPanel() const;
 
 protected:
     void bind() override;
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* panel_ = nullptr;
-    PanelKind kind_ = PanelKind::None;
+    TabbedPages* pages_ = nullptr;
 };

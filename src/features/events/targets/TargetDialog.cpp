@@ -51,13 +51,12 @@ void TargetItem::bind() {
     child<LoadingBar>("loading_back/loading_target");
     setTouchEnabled(true);
     setTapListener([this] {
-        if (auto* dialog = ViewController::getInstance().getDialog<TargetDialog>()) {
-            dialog->refreshPanel(order_, unfolded_);
-        }
+        if (TargetDialog* dialog = owner_.get()) dialog->refreshPanel(order_, unfolded_);
     });
 }
 
-void TargetItem::prepareShow(const MemTargetGoal& goal, bool unfolded) {
+void TargetItem::prepareShow(const MemTargetGoal& goal, bool unfolded, TargetDialog& owner) {
+    owner_ = &owner;
     goal_ = goal;
     unfolded_ = unfolded;
     setText("lbl_target", goal.description);
@@ -130,7 +129,7 @@ void TargetDialog::refresh() {
     list_->setRows<TargetItem>(shown_.size(), [this](TargetItem& row, int index) {
         const Shown& shown = shown_.at(static_cast<std::size_t>(index));
         list_->notifyItemHeightChange(index, shown.unfolded ? TargetItem::kUnfoldedHeight : TargetItem::kFoldedHeight);
-        row.prepareShow(shown.goal, shown.unfolded);
+        row.prepareShow(shown.goal, shown.unfolded, *this);
         row.setOrder(index);
     });
 }

@@ -5,9 +5,11 @@
 #include "data/records/Goods.h"
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class DynamicAnimateVListView;
+class TargetDialog;
 
 /// One goal: its text and mark, and once unfolded its progress bar.
 class TargetItem : public GameWidget {
@@ -17,7 +19,7 @@ public:
 
     TargetItem();
 
-    void prepareShow(const MemTargetGoal& goal, bool unfolded);
+    void prepareShow(const MemTargetGoal& goal, bool unfolded, TargetDialog& owner);
     void setOrder(int order) { order_ = order; }
     int order() const { return order_; }
     bool isUnfolded() const { return unfolded_; }
@@ -29,6 +31,7 @@ private:
     void fold(bool unfolded);
 
     MemTargetGoal goal_;
+    Owner<TargetDialog> owner_;
     int order_ = 0;
     bool unfolded_ = false;
 };

@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "features/hud/queues/BuildingQueueInfoPanel.h"
 #include "features/hud/queues/MainProgressItems.h"
-#include "routes/Hud.h"
 #include "ui/OnStage.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/layout/UISoundButton.h"
@@ -385,11 +384,4 @@ void MainProgressPanel::focusButton(ProgressCatType category) {
 void MainProgressPanel::turnArrow(bool down) {
     arrow_->stopAllActions();
     arrow_->runAction(rotateTo(kArrowSeconds, down ? kArrowDown : kArrowUp));
-}
-
-void routes::openBuildingQueues() {
-    MainProgressPanel* shown = OnStage<MainProgressPanel>::get();
-    if (!shown) return;
-    if (shown->isShown() && shown->currentCategory() == ProgressCatType::Building) return;
-    shown->buttonClickSwitchTo(ProgressCatType::Building);
 }

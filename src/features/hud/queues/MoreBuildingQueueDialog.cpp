@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
-#include "routes/Hud.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Hud.h"
@@ -48,8 +47,4 @@ void MoreBuildingQueueDialog::show(const GoodsOffer& extraQueue) {
     setShown("btn_buy", !extraQueue.isOwned());
     if (extraQueue.offer())
         setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(extraQueue.offer()->oriPrice));
-}
-
-void routes::showMoreBuildingQueue() {
-    openDialog<MoreBuildingQueueDialog>();
 }

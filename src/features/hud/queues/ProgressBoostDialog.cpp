@@ -12,7 +12,6 @@
 #include "features/hud/queues/QueueRules.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
-#include "routes/Hud.h"
 #include "routes/Shop.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
@@ -281,40 +280,4 @@ void ProgressBoostDialog::update(float /*dt*/) {
     timeLeft_->setText(tr("main_boost_dialog_txt_remain") + TimeUtil::getDurationStringSeconds(times_.end - now));
     if (now >= times_.end) return instantHideDialog();
     mask_->setEnabled(times_.end - now < kBoostLockSeconds);
-}
-
-void routes::showBuildingSpeedUp(const MemBuilding& building) {
-    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        const QueueTimes times = timesOf(building);
-        dialog->prepareShowBuilding(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(building.xy()));
-    }
-}
-
-void routes::showResearchSpeedUp(const MemTechnicQueue& queue) {
-    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
-    if (!college) return;
-    if (auto* dialog = openDialog<ProgressBoostDialog>()) {
-        const QueueTimes times = timesOf(queue);
-        dialog->prepareShowTechnology(times.start, times.end, times.plannedEnd, BoostPlace::fromXy(college->xy()),
-                                      queue.tid);
-    }
-}
-
-void routes::showMarchSpeedUp(std::int64_t start, std::int64_t end, std::int64_t plannedEnd, int troopId) {
-    if (auto* dialog = openDialog<ProgressBoostDialog>()) dialog->prepareShowTroop(start, end, plannedEnd, troopId);
-}
-
-void routes::showDraftSpeedUp(int queueId, bool wall) {
-    DataManager& data = DataManager::getInstance();
-    if (wall) {
-        const MemDefenceQueue* queue = data.getDefenceQueue(queueId);
-        if (!queue || !data.getFirstBuildingInCity(BuildingKind::Wall)) return;
-        if (auto* dialog = openDialog<ProgressBoostDialog>())
-            dialog->prepareShowDefence(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
-        return;
-    }
-    const MemBarrackQueue* queue = data.getBarrackQueue(queueId);
-    if (!queue || !data.getFirstBuildingInCity(BuildingKind::Barrack)) return;
-    if (auto* dialog = openDialog<ProgressBoostDialog>())
-        dialog->prepareShowBarrack(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
 }

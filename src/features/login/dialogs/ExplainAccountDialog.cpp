@@ -1,6 +1,5 @@
 #include "features/login/dialogs/ExplainAccountDialog.h"
 
-#include "routes/Login.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Login.h"
 
@@ -9,8 +8,4 @@ ExplainAccountDialog::ExplainAccountDialog()
 
 void ExplainAccountDialog::bind() {
     closeOn("btn_ok");
-}
-
-void routes::showExplainAccountDialog() {
-    openDialog<ExplainAccountDialog>();
 }

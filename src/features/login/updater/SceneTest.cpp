@@ -9,8 +9,6 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Slider.h"
-#include "routes/Login.h"
-#include "routes/Scenes.h"
 #include "util/json/Convert.h"
 
 using namespace engine;
@@ -152,12 +150,4 @@ Widget* SceneTest::createSlider(const std::string& progress, const std::string& 
     slider->loadThumbTexture(ball);
     slider->loadTrackTexture(bar);
     return slider;
-}
-
-BaseSubScene* routes::createTestScene() {
-    return create<SceneTest>();
-}
-
-ResourceSetting routes::testSceneResources() {
-    return SceneTest::getResourceSetting();
 }

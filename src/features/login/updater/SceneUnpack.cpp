@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "features/login/updater/ZipAssetErrorDialog.h"
-#include "routes/Login.h"
-#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -44,13 +42,4 @@ void SceneUnpack::updateProgressView() {
     if (total_ == 0) return setProgressText(tr("unpack_ui_txt_unpacking"));
     setProgressText(tr("unpack_ui_txt_unpacking") + fmt::format("({}/{})", done_, total_));
     updateSliderPercent();
-}
-
-BaseSubScene* routes::createUnpackScene() {
-    return engine::create<SceneUnpack>();
-}
-
-// Both scenes show only what the root scene and the logon share.
-ResourceSetting routes::unpackSceneResources() {
-    return {};
 }

@@ -4,8 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/Director.h"
-#include "routes/Login.h"
-#include "routes/Scenes.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -84,8 +82,4 @@ void ScenesDownload::updateProgressView() {
                                 kShownTotalExtra + static_cast<double>(total_) / kBytesPerMegabyte));
     setTip(tr("download_ui_txt_tip"));
     updateSliderPercent();
-}
-
-BaseSubScene* routes::createDownloadScene() {
-    return engine::create<ScenesDownload>();
 }

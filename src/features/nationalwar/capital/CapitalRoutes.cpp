@@ -11,7 +11,7 @@ void routes::showNationalWarRomaInfo(engine::Vec2 origin) {
     ViewController::getInstance().showDialog(dialog);
 }
 
-void routes::showNationalWarTab(engine::Widget& area, int tab, const MemNationalWarTotalInfo& status) {
+engine::Widget* routes::showNationalWarTab(engine::Widget& area, int tab, const MemNationalWarTotalInfo& status) {
     GameWidget* panel = nullptr;
     switch (tab) {
         case 0:
@@ -32,10 +32,11 @@ void routes::showNationalWarTab(engine::Widget& area, int tab, const MemNational
                 panel = log;
             }
             break;
-        default: return;
+        default: return nullptr;
     }
-    if (!panel) return;
+    if (!panel) return nullptr;
     // At the top of the area, across its middle.
     panel->setPosition({(area.size().width - panel->size().width) / 2, area.size().height - panel->size().height});
     area.addChild(panel);
+    return panel;
 }

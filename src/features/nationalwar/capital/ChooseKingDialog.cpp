@@ -3,7 +3,6 @@
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "protocol/NationalWar.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -89,9 +88,7 @@ void NationalWarRomaChooseKingDialog::confirm() {
 
 void NationalWarRomaChooseKingDialog::sureAppointKing() {
     request(NationalWar::AppointKingRequest{.targetUid = chosen_.uid}, [this](const NationalWar::AppointKingRespons&) {
-        if (auto* capital = ViewController::getInstance().getDialog<NationalWarRomaInfoDialog>()) {
-            capital->forcrRefreshKingPanel();
-        }
+        if (appointed_) appointed_();
         showToast(ToastType::Success, tr("national_war_appoint_king_success"));
         hideDialog();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/records/NationalWar.h"
@@ -22,6 +23,8 @@ public:
     NationalWarRomaChooseKingDialog();
 
     void prepareShow(const MemNationalWarRomaInfo& info);
+    /// What follows a king's appointment.
+    void setOnAppointed(std::function<void()> appointed) { appointed_ = std::move(appointed); }
     void setChooseKing(const MemUnionMemberInfo& member);
     void showChoosePanel(bool shown);
     void sureAppointKing();
@@ -41,4 +44,5 @@ private:
     MemNationalWarRomaInfo info_;
     std::vector<MemUnionMemberInfo> members_;
     MemUnionMemberInfo chosen_;
+    std::function<void()> appointed_;
 };

@@ -28,10 +28,21 @@ void NationalWarRomaKingPanel::bind() {
     face_->setVisible(false);
     child(kNoKing)->setVisible(false);
     for (const char* label : {"lbl_king", "lbl_union", "lbl_title", "lbl_time"}) child(label);
-    onTap("btn_appoint", [this] { openDialog<NationalWarRomaChooseKingDialog>(info_); });
+    onTap("btn_appoint", [this] {
+        auto* choose = prepareDialog<NationalWarRomaChooseKingDialog>(info_);
+        if (!choose) return;
+        choose->setOnAppointed([capital = capital_] {
+            if (NationalWarRomaInfoDialog* dialog = capital.get()) dialog->forcrRefreshKingPanel();
+        });
+        ViewController::getInstance().showDialog(choose);
+    });
     onTap("btn_info", [this] { NationalWarRomaTipDialog::showRules(*this); });
     setText("lbl_title", "");
     schedule("clock", kClockSeconds, [this](float) { updateClock(); });
+}
+
+void NationalWarRomaKingPanel::setCapital(NationalWarRomaInfoDialog* capital) {
+    capital_ = capital;
 }
 
 void NationalWarRomaKingPanel::prepareShow(const MemNationalWarRomaInfo& info) {
@@ -57,7 +68,7 @@ void NationalWarRomaKingPanel::updateClock() {
     const NationalWarDataManager& war = NationalWarDataManager::getInstance();
     if (now >= war.startTime && now < war.endTime) {
         // The dialog moves to the battle once the war has begun.
-        if (auto* dialog = ViewController::getInstance().getDialog<NationalWarRomaInfoDialog>()) {
+        if (NationalWarRomaInfoDialog* dialog = capital_.get()) {
             dialog->refresh();
             return;
         }

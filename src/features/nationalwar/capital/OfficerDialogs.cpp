@@ -4,7 +4,6 @@
 #include "engine/widgets/Button.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "features/nationalwar/capital/OfficerPanel.h"
-#include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "protocol/NationalWar.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
@@ -50,12 +49,6 @@ EditText* inputIn(Widget* place, HorizontalAlignment alignment, int length, Edit
     return input;
 }
 
-/// The officers' panel of the capital's dialog, when it is the one shown.
-NationalWarRomaOfficerPanel* officerPanel() {
-    auto* capital = ViewController::getInstance().getDialog<NationalWarRomaInfoDialog>();
-    return capital ? dynamic_cast<NationalWarRomaOfficerPanel*>(capital->getCurrentPanel()) : nullptr;
-}
-
 }  // namespace
 
 // ---- Appointing
@@ -71,7 +64,12 @@ void NationalWarAppointOfficerDialog::bind() {
     for (const char* label : {"lbl_title", "lbl_des", "lbl_des_content", "img_name_input_back/lbl_name"}) child(label);
     child<Button>("btn_sure");
     closeOn("btn_close");
-    const auto searchByName = [this] { openChildDialog<NationalWarAppointSearchUserDialog>(this, office_); };
+    const auto searchByName = [this] {
+        auto* search = prepareDialog<NationalWarAppointSearchUserDialog>(office_);
+        if (!search) return;
+        search->setAppointment(this);
+        ViewController::getInstance().showDialog(search, this);
+    };
     onTap("btn_name_search", searchByName);
     child("img_name_input_back")->setTouchEnabled(true);
     onTap("img_name_input_back", searchByName);
@@ -92,6 +90,10 @@ void NationalWarAppointOfficerDialog::prepareShow(const MemNationalWarOfficeInfo
     setText("lbl_des_content", favour    ? tr("national_war_office_buf_des_content")
                                : penalty ? tr("national_war_office_debuf_des_content")
                                          : std::string());
+}
+
+void NationalWarAppointOfficerDialog::setPanel(NationalWarRomaOfficerPanel* panel) {
+    panel_ = panel;
 }
 
 void NationalWarAppointOfficerDialog::setUserInfo(const MemUserDetail& player) {
@@ -125,7 +127,7 @@ void NationalWarAppointOfficerDialog::confirm() {
                 appointed.uid = chosen_.uid;
                 appointed.userName = chosen_.name;
                 appointed.face = chosen_.face;
-                if (auto* panel = officerPanel()) panel->refreshItem(appointed);
+                if (NationalWarRomaOfficerPanel* panel = panel_.get()) panel->refreshItem(appointed);
                 showToast(ToastType::Success, tr("national_war_appoint_office_success", office_.name));
                 hideDialog();
             });
@@ -151,7 +153,9 @@ void NationalWarAppointSearchUserItem::bind() {
     onTap("btn_invite", [this] { choose(); });
 }
 
-void NationalWarAppointSearchUserItem::prepareShow(const MemUnionInviteListItem& hit) {
+void NationalWarAppointSearchUserItem::prepareShow(const MemUnionInviteListItem& hit,
+                                                   NationalWarAppointSearchUserDialog& search) {
+    search_ = &search;
     hit_ = hit;
     setText("lbl_name", hit.name);
     setText("lbl_rank", StringUtil::formatIntWithComma(hit.rank));
@@ -162,15 +166,7 @@ void NationalWarAppointSearchUserItem::prepareShow(const MemUnionInviteListItem&
 }
 
 void NationalWarAppointSearchUserItem::choose() {
-    ViewController& screens = ViewController::getInstance();
-    if (auto* appoint = screens.getDialog<NationalWarAppointOfficerDialog>()) {
-        MemUserDetail player;
-        player.uid = hit_.uid;
-        player.name = hit_.name;
-        player.face = hit_.face;
-        appoint->setUserInfo(player);
-    }
-    screens.hideDialog(DialogType::NationalWarAppointSearchUserDialog);
+    if (NationalWarAppointSearchUserDialog* search = search_.get()) search->choose(hit_);
 }
 
 NationalWarAppointSearchUserDialog::NationalWarAppointSearchUserDialog()
@@ -193,13 +189,24 @@ void NationalWarAppointSearchUserDialog::prepareShow(const MemNationalWarOfficeI
     if (auto* title = find<GeneralTitleBar>("pnl_title")) title->setText(office.name);
 }
 
+void NationalWarAppointSearchUserDialog::choose(const MemUnionInviteListItem& hit) {
+    if (NationalWarAppointOfficerDialog* appointment = appointment_.get()) {
+        MemUserDetail player;
+        player.uid = hit.uid;
+        player.name = hit.name;
+        player.face = hit.face;
+        appointment->setUserInfo(player);
+    }
+    hideDialog();
+}
+
 void NationalWarAppointSearchUserDialog::search() {
     request(Union::SearchUserRequest{.searchName = input_->getStringValue()},
             [this](const Union::SearchUserRespons& reply) {
                 hits_ = reply.searchList;
                 list_->setRows<NationalWarAppointSearchUserItem>(
                     hits_.size(), [this](NationalWarAppointSearchUserItem& row, int index) {
-                        row.prepareShow(hits_[static_cast<std::size_t>(index)]);
+                        row.prepareShow(hits_[static_cast<std::size_t>(index)], *this);
                     });
             });
 }
@@ -222,10 +229,14 @@ void NationalWarFireOfficerDialog::bind() {
                     vacant.userName.clear();
                     vacant.uid = 0;
                     vacant.face = 0;
-                    if (auto* panel = officerPanel()) panel->refreshItem(vacant);
+                    if (NationalWarRomaOfficerPanel* panel = panel_.get()) panel->refreshItem(vacant);
                     hideDialog();
                 });
     });
+}
+
+void NationalWarFireOfficerDialog::setPanel(NationalWarRomaOfficerPanel* panel) {
+    panel_ = panel;
 }
 
 void NationalWarFireOfficerDialog::prepareShow(const MemNationalWarOfficeInfo& office, bool canFire) {

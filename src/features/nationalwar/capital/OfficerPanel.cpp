@@ -124,11 +124,16 @@ void NationalWarRomaOfficerPanel::tapped(const NationalWarRomaOfficerItem& item)
     const MemNationalWarOfficeInfo& office = item.getOfficeInfo();
     const bool king = static_cast<NationalOfficialType>(info_.myOfficepos) == NationalOfficialType::King;
     if (office.uid < 1) {
-        if (king) openDialog<NationalWarAppointOfficerDialog>(office);
+        if (!king) return;
+        if (auto* appoint = prepareDialog<NationalWarAppointOfficerDialog>(office)) {
+            appoint->setPanel(this);
+            ViewController::getInstance().showDialog(appoint);
+        }
         return;
     }
     if (king) {
         auto* fire = prepareDialog<NationalWarFireOfficerDialog>(office, true);
+        if (fire) fire->setPanel(this);
         ViewController::getInstance().showDialog(fire);
     } else {
         routes::showPlayerCard(office.userName);

@@ -120,6 +120,7 @@ void NationalWarRomaInfoDialog::switchToPanel(NationalWarRomaDialogPanelType typ
             break;
         case NationalWarRomaDialogPanelType::King:
             if (auto* king = create<NationalWarRomaKingPanel>()) {
+                king->setCapital(this);
                 king->prepareShow(info_);
                 panel = king;
             }

@@ -7,7 +7,6 @@
 #include "protocol/User.h"
 #include "routes/Chat.h"
 #include "routes/Heroes.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/LayoutUtil.h"
@@ -175,24 +174,4 @@ void RankHeroArmorPanel::onButtonClick(int part) {
     if (part != kHorsePart) return routes::showEquipmentDetail(piece);
     piece.equipHeroName = heroName_;
     routes::showHorseDetail(piece);
-}
-
-namespace {
-
-template <class Hero>
-void openCard(const Hero& hero, Vec2 origin) {
-    auto* card = prepareDialog<HeroRankInfoDialog>(hero);
-    if (!card) return;
-    card->setEnterAnimateOriginPosition(origin);
-    ViewController::getInstance().showDialog(card);
-}
-
-}  // namespace
-
-void routes::showHeroRankInfo(std::int64_t heroId, Vec2 origin) {
-    openCard(heroId, origin);
-}
-
-void routes::showOfferedHero(const MemOneYearHero& hero, Vec2 origin) {
-    openCard(hero, origin);
 }

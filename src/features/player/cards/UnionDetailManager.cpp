@@ -83,7 +83,3 @@ void UnionRankInfoDialog::apply() {
     request(Union::ApplyJionRequest{.unionId = unionId},
             [unionId](const Union::ApplyJionRespons&) { trigger<LogicTriggerEvent::UnionApplicationSent>(unionId); });
 }
-
-void routes::showUnionCard(int unionId) {
-    UnionDetailManager::getInstance().showUnion(unionId);
-}

@@ -10,7 +10,6 @@
 #include "protocol/Union.h"
 #include "protocol/User.h"
 #include "routes/Chat.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
@@ -167,12 +166,4 @@ void ReportUserDialog::report() {
     request(VTProtocol::Mail::ComplainSomeoneRequest{.toUid = uid_, .reason = reason},
             [this](const VTProtocol::Mail::ComplainSomeoneRespons&) { hideDialog(); },
             {.onFailure = [this] { setUsable("btn_report", true); }});
-}
-
-void routes::showUserCard(int uid) {
-    openDialog<UserRankInfoDialog>(uid);
-}
-
-void routes::showPlayerCard(const std::string& name) {
-    openDialog<UserRankInfoDialog>(name);
 }

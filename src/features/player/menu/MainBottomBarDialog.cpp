@@ -200,7 +200,3 @@ void MainBottomBarDialog::prepareShow() {
         grid_->addChild(line, 0);
     }
 }
-
-void routes::showMoreButtons() {
-    openDialog<MainBottomBarDialog>();
-}

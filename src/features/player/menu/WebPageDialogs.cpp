@@ -4,7 +4,6 @@
 #include "net/NetHttpManager.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/WebView.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Chat.h"
 #include "ui/dialog/types/Common.h"
@@ -63,8 +62,4 @@ ServiceTermDialog::ServiceTermDialog()
 
 std::string ServiceTermDialog::pageUrl() const {
     return NetHttpManager::getInstance().getSitePageUrl("/term/en/serviceterm.html");
-}
-
-void routes::showHelp() {
-    openDialog<HelpDialog>();
 }

@@ -17,7 +17,6 @@
 #include "engine/widgets/ListView.h"
 #include "features/player/nobility/NobilityRules.h"
 #include "routes/Goods.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
@@ -469,8 +468,4 @@ void NobilityDialog::setKingPanelShown(bool shown) {
 
 bool NobilityDialog::isKingPanelShown() const {
     return kingPanel_->isEnabled();
-}
-
-void routes::showNobility() {
-    openDialog<NobilityDialog>();
 }

@@ -9,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/User.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
@@ -202,7 +201,7 @@ void ChangUserAvatarDialog::clickOnDynamic(UserAvatorItem* item) {
         return showToast(ToastType::Fail, tr("toast_message_unlock_by_final_blow") +
                                               fmt::format(" ({}/{})", finalBlows_, kFinalBlowsNeeded));
     }
-    if (auto* unlock = openDialog<UnlockDynamicAvatarDialog>(selected_))
+    if (auto* unlock = openDialog<UnlockDynamicAvatarDialog>(selected_, *this))
         unlock->setNeedGoodItem(faces_, goods_, things_);
 }
 
@@ -265,15 +264,16 @@ void UnlockDynamicAvatarDialog::bind() {
     onTap("img_back/btn_no_gold", [this] {
         request(User::UnlockUserDynamicFaceRequest{.face = face_},
                 [this](const User::UnlockUserDynamicFaceResponse& reply) {
-                    if (auto* chooser = ViewController::getInstance().getDialog<ChangUserAvatarDialog>())
+                    if (ChangUserAvatarDialog* chooser = chooser_.get())
                         chooser->unlockFace(face_, reply.userGoodsList, reply.userThingsList);
                     hideDialog();
                 });
     });
 }
 
-void UnlockDynamicAvatarDialog::prepareShow(int face) {
+void UnlockDynamicAvatarDialog::prepareShow(int face, ChangUserAvatarDialog& chooser) {
     face_ = face;
+    chooser_ = &chooser;
     ResourceUtil::setUserFacePanel(find<Widget>("img_back/pnl_avator"), face);
 }
 
@@ -301,8 +301,4 @@ void UnlockDynamicAvatarDialog::setNeedGoodItem(const std::vector<MemDynamicFace
         panel->addChild(item);
         ++row;
     }
-}
-
-void routes::showChangeAvatar(int face) {
-    openDialog<ChangUserAvatarDialog>(face);
 }

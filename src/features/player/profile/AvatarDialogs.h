@@ -5,6 +5,7 @@
 
 #include "data/records/User.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class UserFace;
@@ -83,7 +84,8 @@ class UnlockDynamicAvatarDialog : public SlideDialog {
 public:
     UnlockDynamicAvatarDialog();
 
-    void prepareShow(int face);
+    /// The face that `chooser` unlocks.
+    void prepareShow(int face, ChangUserAvatarDialog& chooser);
     void setNeedGoodItem(const std::vector<MemDynamicFace>& faces, const std::vector<MemUserFaceGood>& goods,
                          const std::vector<MemUserFaceThing>& things);
 
@@ -92,6 +94,7 @@ protected:
 
 private:
     int face_ = 0;
+    Owner<ChangUserAvatarDialog> chooser_;
     std::vector<MemDynamicFace> faces_;
     std::vector<MemUserFaceGood> goods_;
     std::vector<MemUserFaceThing> things_;

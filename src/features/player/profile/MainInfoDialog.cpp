@@ -184,7 +184,3 @@ void MainInfoDialog::updatePerSecond() {
     setText(kVipTime, left ? TimeUtil::getDurationStringSeconds(*left) : tr("recruit_hero_skill_icon_no_equip"));
     setImage(kVipLevel, VipUtil::getBigVipLevelImage(data().vipLevel));
 }
-
-void routes::showMainInfo() {
-    openDialog<MainInfoDialog>();
-}

@@ -4,7 +4,6 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "protocol/User.h"
-#include "routes/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
@@ -158,16 +157,4 @@ void ChangeAfterUserNameDialog::show(const GoodsOffer& item) {
     if (item.isOwned()) setUsable("btn_confirm", profile::isNameAcceptable(typedName(), data().user.name));
     if (item.offer())
         setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(item.offer()->oriPrice));
-}
-
-void routes::showChangeUserName(bool again) {
-    if (again) {
-        openDialog<ChangeAfterUserNameDialog>();
-    } else {
-        openDialog<ChangeUserNameDialog>(false, false);
-    }
-}
-
-bool routes::offerChangeUserName() {
-    return openDialog<ChangeUserNameDialog>(true, false) != nullptr;
 }

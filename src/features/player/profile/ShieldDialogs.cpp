@@ -7,7 +7,6 @@
 #include "engine/widgets/Label.h"
 #include "features/player/profile/ProfileRules.h"
 #include "protocol/Buffer.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
@@ -151,12 +150,4 @@ void ChooseNoWarItemDialog::prepareShow() {
 
 void ChooseNoWarItemDialog::use(int gid) {
     request(useOne(gid), [this] { hideDialog(); });
-}
-
-void routes::showPeaceShield(int gid) {
-    openDialog<UseNoWarDialog>(gid);
-}
-
-void routes::showChooseNoWarItem() {
-    openDialog<ChooseNoWarItemDialog>();
 }

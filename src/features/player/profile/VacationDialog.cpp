@@ -6,7 +6,6 @@
 #include "features/player/profile/ProfileRules.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/input/EditText.h"
@@ -95,8 +94,4 @@ void UseVacationDialog::buy() {
 // The reply takes the game back to the logon screen.
 void UseVacationDialog::start() {
     sendRequest(User::StartVacationRequest{.vacationCount = passes_});
-}
-
-void routes::showVacation(const MemGood& item) {
-    openDialog<UseVacationDialog>(item);
 }

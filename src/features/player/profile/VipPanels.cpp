@@ -17,7 +17,6 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "ui/goods/GoodsCountDialog.h"
@@ -326,12 +325,4 @@ void BuyVipItemListDialog::buy(const MemShopInfo& offer) {
     }
     request(Shop::BuyGoodsRequest{.id = offer.id, .count = 1, .buyType = goodsCount::buyTypeOf(offer)}, [] {},
             {.busy = false, .hold = &buying_});
-}
-
-engine::Widget* routes::createVipPanel() {
-    return create<VipInfoPanel>();
-}
-
-void routes::showBuyVipItems() {
-    openDialog<BuyVipItemListDialog>(BuyVipItemListDialog::Kind::Time);
 }

@@ -1,12 +1,12 @@
 #include "features/player/ranks/RankDialog.h"
 
 #include "features/player/ranks/RankPanels.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;
@@ -19,16 +19,6 @@ constexpr float kHeight = 1060;
 constexpr int kPanelZ = 5;
 constexpr int kTabsZ = 8;
 constexpr auto kBack = "KarthaneUI/common_ui/common_ui_back_black.jpg";
-
-RankPanel* createPanel(RankTabIndex tab) {
-    switch (tab) {
-        case RankTabIndex::Users: return engine::create<UserRankPanel>();
-        case RankTabIndex::Unions: return engine::create<UnionRankPanel>();
-        case RankTabIndex::Heroes: return engine::create<HeroRankPanel>();
-        case RankTabIndex::Cities: return engine::create<CityRankPanel>();
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -46,25 +36,19 @@ void RankDialog::bind() {
     addChild(tabs_, kTabsZ);
     tabs_->setText(
         {tr("rank_tab_txt_user"), tr("rank_tab_txt_union"), tr("rank_tab_txt_hero"), tr("rank_tab_txt_city")});
-    tabs_->addSwitchTabEventLisntener([this](int, int index) { switchToTab(static_cast<RankTabIndex>(index + 1)); });
+    pages_ = TabbedPages::placeIn(*this, kPanelZ);
+    if (pages_) {
+        pages_->setPages(tabs_, {pages_->filledInPlace<UserRankPanel>(), pages_->filledInPlace<UnionRankPanel>(),
+                                 pages_->filledInPlace<HeroRankPanel>(), pages_->filledInPlace<CityRankPanel>()});
+    }
     // The platform's own leaderboard is not offered.
     setShown("btn_google_rank", false);
 }
 
 void RankDialog::switchToTab(RankTabIndex tab) {
-    const int index = static_cast<int>(tab);
-    if (index < 1 || index > 4) return;
-    if (panel_ && shown_ == tab) return tabs_->selectButton(index - 1);
-    RankPanel* panel = createPanel(tab);
-    if (!panel) return;
-    if (panel_) panel_->removeFromParent();
-    panel_ = panel;
-    shown_ = tab;
-    addChild(panel_, kPanelZ);
-    panel_->prepareShow();
-    tabs_->selectButton(index - 1);
+    if (pages_) pages_->showPage(static_cast<int>(tab) - 1);
 }
 
-void routes::showRank() {
-    openDialog<RankDialog>();
+RankPanel* RankDialog::getCurrentPanel() const {
+    return pages_ ? pages_->current<RankPanel>() : nullptr;
 }

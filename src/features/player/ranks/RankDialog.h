@@ -4,6 +4,7 @@
 
 class GeneralTabGroup;
 class RankPanel;
+class TabbedPages;
 
 /// The tabs of the leaderboards, as `RankDialog::switchToTab` takes them.
 enum class RankTabIndex { Users = 1, Unions = 2, Heroes = 3, Cities = 4 };
@@ -16,13 +17,12 @@ public:
 
     void prepareShow() { switchToTab(RankTabIndex::Users); }
     void switchToTab(RankTabIndex tab);
-    RankPanel* getCurrentPanel() const { return panel_; }
+    RankPanel* getCurrentPanel() const;
 
 protected:
     void bind() override;
 
 private:
     GeneralTabGroup* tabs_ = nullptr;
-    RankPanel* panel_ = nullptr;
-    RankTabIndex shown_{};
+    TabbedPages* pages_ = nullptr;
 };

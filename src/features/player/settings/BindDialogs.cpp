@@ -7,8 +7,6 @@
 #include "platform/FacebookManager.h"
 #include "platform/GPServiceManager.h"
 #include "protocol/User.h"
-#include "routes/Login.h"
-#include "routes/Player.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
@@ -139,8 +137,4 @@ void MainBindBenefitDialog::bind() {
     onTap("img_back/btn_email_bind", [] { openDialog<BindMailDialog>(); });
     onTap("img_back/btn_facebook_bind", FacebookManager::bindFacebook);
     listenForFacebook(*this, [this](const std::string& account) { bindFacebookOn(*this, account, [] {}); });
-}
-
-void routes::showBindBenefit() {
-    openDialog<MainBindBenefitDialog>();
 }

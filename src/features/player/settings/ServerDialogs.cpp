@@ -7,8 +7,6 @@
 #include "net/NetHttpManager.h"
 #include "net/NetSocketManager.h"
 #include "protocol/Http.h"
-#include "routes/Player.h"
-#include "routes/Scenes.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -141,7 +139,3 @@ const ServerItem* SelectServerDialog::currentServer() const {
 
 SelectServerFullDialog::SelectServerFullDialog()
     : SelectServerDialog("KarthaneUI/game_main_ui_setting_dialog_servers_dialog_full.json", 0, true) {}
-
-void routes::showSelectServerFullDialog() {
-    openDialog<SelectServerFullDialog>();
-}

@@ -21,7 +21,6 @@
 #include "platform/ZKSDKManager.h"
 #include "protocol/Event.h"
 #include "protocol/Http.h"
-#include "routes/Player.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Player.h"
 #include "ui/widgets/input/SettingBar.h"
@@ -284,8 +283,4 @@ void PersonalizeDialog::onExit() {
         sendRequest(Event::SettingGcmRegRequest{.gcmValue = settings::packNotifications(kept)});
     }
     SettingPage::onExit();
-}
-
-void routes::showMainSetting() {
-    openDialog<MainSettingDialog>();
 }

@@ -105,7 +105,3 @@ void FirstTopupDialog::refresh(const MemEventExchangeScoreItem& reward) {
         }
     }
 }
-
-void routes::showFirstTopup() {
-    openDialog<FirstTopupDialog>();
-}

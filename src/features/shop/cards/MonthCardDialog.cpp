@@ -5,7 +5,6 @@
 #include "engine/widgets/Button.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Shop.h"
-#include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "util/LocalizationManager.h"
@@ -115,8 +114,4 @@ void MonthCardDialog::onMonthCardBought() {
     DataManager::getInstance().isBuyMonthCard = true;
     trigger<MonthCardChanged>();
     requestInfo();
-}
-
-void routes::showMonthCard() {
-    openDialog<MonthCardDialog>();
 }

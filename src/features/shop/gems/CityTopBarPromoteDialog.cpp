@@ -8,7 +8,6 @@
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/PackCards.h"
 #include "platform/PurchasePlatform.h"
-#include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Hud.h"
 #include "util/ServerClock.h"
@@ -94,24 +93,4 @@ void CityTopBarPromoteDialog::onPurchaseConfirmed() {
     promotion.periodStart = 0;
     saveShopPromotion(promotion);
     hideDialog();
-}
-
-namespace {
-
-void openPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
-    ViewController::getInstance().removeAllDialogs();
-    auto* dialog = prepareDialog<CityTopBarPromoteDialog>(pack);
-    if (!dialog) return;
-    dialog->setEnterAnimateOriginPosition(origin);
-    ViewController::getInstance().showDialog(dialog);
-}
-
-}  // namespace
-
-void routes::showPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
-    openPromotedPack(pack, origin);
-}
-
-void routes::offerPromotedPack(const CfgMoneyShop& pack, Vec2 origin) {
-    openPromotedPack(pack, origin);
 }

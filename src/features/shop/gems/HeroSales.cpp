@@ -10,8 +10,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Event.h"
-#include "routes/Events.h"
-#include "routes/Shop.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
@@ -131,10 +129,6 @@ void SaleSuperHeroDialog::onPayment(bool confirmed) {
     hideDialog();
 }
 
-void routes::showSaleHero(const MemSaleHero& sale) {
-    openDialog<SaleSuperHeroDialog>(sale);
-}
-
 // ---- The old legends for gems
 
 void OneYearHeroItem::bind() {
@@ -164,6 +158,10 @@ void OneYearSaleHeroDialog::bind() {
     closeOn("img_back/btn_close");
     child("img_back/lbl_name");
     child<ScrollView>("img_back/panel_scroll_view");
+    listen<LogicTriggerEvent::OldLegendHeroBought>([this](std::int64_t heroId) {
+        refreshUIById(heroId);
+        prepareShow();
+    });
 }
 
 void OneYearSaleHeroDialog::prepareShow() {
@@ -221,14 +219,6 @@ void OneYearSaleHeroDialog::openDetail(const OneYearHeroItem& medal) {
     ViewController::getInstance().showDialog(detail);
 }
 
-void routes::showOneYearSaleHero() {
-    openDialog<OneYearSaleHeroDialog>();
-}
-
-void routes::refreshOneYearSaleHero(std::int64_t heroId) {
-    if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->refreshUIById(heroId);
-}
-
 OneYearHeroDetailDialog::OneYearHeroDetailDialog()
     : PopupDialog(DialogType::OneYearHeroDetailDialog, "KarthaneUI/game_one_year_sale_hero_hero_detail_dialog.json") {}
 
@@ -277,7 +267,6 @@ void OneYearHeroDetailDialog::buy() {
             [this](const VTProtocol::Event::BuyOldLegendHeroRespons&) {
                 showToast(ToastType::Success, tr("toast_message_hero_recruit_success", hero_.name));
                 hideDialog();
-                if (auto* list = ViewController::getInstance().getDialog<OneYearSaleHeroDialog>()) list->prepareShow();
             },
             {.hold = &buying_});
 }

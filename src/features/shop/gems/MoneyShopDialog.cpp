@@ -16,7 +16,6 @@
 #include "platform/HelpShiftUtil.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/User.h"
-#include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
 #include "ui/layout/ScrollViewSider.h"
@@ -103,7 +102,7 @@ void MoneyShopDialog::rebuild(const VTProtocol::User::GetPayInfoResponse& reply)
     // Each card is tagged with its pack's place in the display order; a pack without a card keeps its place.
     for (int place = 0; place < static_cast<int>(shown_.size()); ++place) {
         const CfgMoneyShop& pack = shown_[static_cast<std::size_t>(place)];
-        MoneyPurchaseItem* card = createPackCard(pack);
+        MoneyPurchaseItem* card = createPackCard(pack, [this] { refreshAllItems(); });
         if (!card) continue;
         cards_->addChild(card, kCardZ, place);
         items_.push_back(card);
@@ -166,8 +165,4 @@ void PaymentTipsDialog::bind() {
 void PaymentTipsDialog::onHideDidEnd() {
     Settings::kHidePaymentTips.set(neverAgain_->isSelected());
     SlideDialog::onHideDidEnd();
-}
-
-void routes::showMoneyShop() {
-    openDialog<MoneyShopDialog>();
 }

@@ -8,7 +8,6 @@
 #include "engine/widgets/ImageView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/LongGetGoodsDialog.h"
-#include "features/shop/gems/MoneyShopDialog.h"
 #include "platform/PurchasePlatform.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
@@ -168,7 +167,7 @@ void MoneyHighPurchaseItem::showAllRewards() {
 void MoneyHighPurchaseItem::onCountdownEnd() {
     setText(kLargePackTime, gems::cardCountdown(0));
     remainingSeconds_ = 0;
-    if (auto* shop = ViewController::getInstance().getDialog<MoneyShopDialog>()) shop->refreshAllItems();
+    if (expired_) expired_();
 }
 
 void MoneyNormalPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
@@ -210,7 +209,7 @@ void MoneyLowPurchaseItem::prepareShow(const CfgMoneyShop& pack) {
     addRow(0)->showGold(pack_.unionGiftType);
 }
 
-MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack) {
+MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack, std::function<void()> expired) {
     MoneyPurchaseItem* card = nullptr;
     switch (gems::cardKindOf(pack)) {
         case gems::CardKind::High: card = engine::create<MoneyHighPurchaseItem>(); break;
@@ -219,7 +218,9 @@ MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack) {
         case gems::CardKind::Low: card = engine::create<MoneyLowPurchaseItem>(); break;
         case gems::CardKind::None: break;
     }
-    if (card) card->prepareShow(pack);
+    if (!card) return nullptr;
+    card->setOnExpired(std::move(expired));
+    card->prepareShow(pack);
     return card;
 }
 

@@ -4,6 +4,7 @@
 /// Each shows the pack's gems, price and rewards, and its buy button starts the purchase.
 
 #include <cstdint>
+#include <functional>
 
 #include "data/records/Shop.h"
 #include "features/shop/gems/GemsRules.h"
@@ -42,6 +43,8 @@ public:
 
     virtual void prepareShow(const CfgMoneyShop& pack) = 0;
     const CfgMoneyShop& pack() const { return pack_; }
+    /// What the card does when its pack's time runs out.
+    void setOnExpired(std::function<void()> expired) { expired_ = std::move(expired); }
 
 protected:
     void bind() override;
@@ -57,6 +60,7 @@ protected:
     engine::Widget* rewards_ = nullptr;
     std::int64_t remainingSeconds_ = -1;
     bool countdownActive_ = false;
+    std::function<void()> expired_;
 
 private:
     void updatePerSecond();
@@ -117,8 +121,8 @@ void startPackPurchase(const CfgMoneyShop& pack);
 /// The countdown of a large pack's face; its time label.
 inline constexpr const char* kLargePackTime = "img_top_redbar/pnl_time_back/lbl_time";
 
-/// The card of a pack's kind, filled; null for a kind that has none.
-MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack);
+/// The card of a pack's kind, filled; null for a kind that has none. `expired` runs when the pack's time runs out.
+MoneyPurchaseItem* createPackCard(const CfgMoneyShop& pack, std::function<void()> expired = {});
 
 /// The shop's promotion as the device keeps it.
 gems::ShopPromotion loadShopPromotion();

@@ -23,7 +23,6 @@
 #include "routes/Chat.h"
 #include "routes/CityAdmin.h"
 #include "routes/Events.h"
-#include "routes/Goods.h"
 #include "routes/Hud.h"
 #include "routes/Player.h"
 #include "routes/Toast.h"
@@ -465,8 +464,4 @@ void MainGoodsDialog::onHideDidEnd() {
     if (!TilePosition::fromTileId(data().getCurrentCityId()).isInWorld()) {
         sendRequest(City::DummyChangePositionRequest{.userId = data().user.uid});
     }
-}
-
-void routes::showGoods() {
-    openDialog<MainGoodsDialog>();
 }

@@ -5,7 +5,6 @@
 #include "engine/widgets/ImageView.h"
 #include "features/shop/special/SpecialRules.h"
 #include "protocol/Goods.h"
-#include "routes/Goods.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
@@ -106,8 +105,4 @@ void ChangeResourceBuildingDialog::confirm() {
                 hideDialog();
                 ViewController::getInstance().hideDialog(DialogType::BuildingFunctionDialog);
             });
-}
-
-void routes::showChangeResourceBuilding(int buildingId, BuildingKind kind, int level) {
-    openDialog<ChangeResourceBuildingDialog>(buildingId, kind, level);
 }

@@ -4,7 +4,6 @@
 #include "features/shop/NobilityToast.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
-#include "routes/Goods.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
@@ -77,8 +76,4 @@ void ChooseHonorMedalDialog::buySecondUnlessFirstRuns() {
                 if (reply.goods.endtime > 0) return showToast(ToastType::Fail, tr("toast_cannot_use_medal_one"));
                 buyAndUse(GoodsIds::kSecondMedal);
             });
-}
-
-void routes::showHonorMedals() {
-    openDialog<ChooseHonorMedalDialog>();
 }

@@ -5,7 +5,6 @@
 #include "engine/widgets/ImageView.h"
 #include "features/shop/special/SpecialRules.h"
 #include "protocol/Goods.h"
-#include "routes/Goods.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
@@ -144,8 +143,4 @@ void MoveCityChooseItemDialog::prepareShow() {
 
 void MoveCityChooseItemDialog::show(const GoodsOffer& offer) {
     for (const ChoicePanel& choice : kChoices) shop::showPanelBlock(*this, offer, choice.gid, choice.panel);
-}
-
-void routes::showMoveCityToTile(int x, int y) {
-    openDialog<MoveCityChooseItemDialog>()->enterFrom(x, y);
 }

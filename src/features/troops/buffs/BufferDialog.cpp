@@ -11,7 +11,6 @@
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
 #include "routes/Toast.h"
-#include "routes/Troops.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -19,6 +18,7 @@
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/PicturePath.h"
 #include "util/ServerClock.h"
@@ -71,6 +71,17 @@ void showIcon(GameWidget& owner, std::string_view path, const MemGood& good) {
 
 std::string introOf(const MemGood& good) {
     return good.subTypeDes.empty() ? good.name : good.subTypeDes;
+}
+
+/// A page, filled before it stands at the corner of its place.
+template <class Page>
+engine::Widget* filledAtCorner() {
+    auto* page = engine::create<Page>();
+    if (!page) return nullptr;
+    page->prepareShow();
+    page->setAnchorPoint({0, 0});
+    page->setPosition({0, 0});
+    return page;
 }
 
 }  // namespace
@@ -348,43 +359,22 @@ void BufferDialog::bind() {
     title->setPositionY(kTitleY);
     title->getButtonBack()->setTapListener([this] { hideDialog(); });
     addChild(title, 2);
-    place_ = child("pnl_pos");
+    pages_ = TabbedPages::placeIn(*child("pnl_pos"));
     tabs_ = child<General2TabGroup>("pnl_tabs");
     tabs_->setText({tr("buffer_tab_buffers"), tr("buffer_tab_tricks")});
     tabs_->selectButton(0);
-    tabs_->addSwitchTabEventLisntener([this](int, int index) {
-        if (index == 0 || index == 1) switchToPanel(static_cast<BufferDialogTabIndex>(index), false);
-    });
+    if (pages_) pages_->setPages(tabs_, {filledAtCorner<BufferPanel>, filledAtCorner<BufferTrickPanel>});
     trigger<LogicTriggerEvent::BufferDialogOpened>();
 }
 
 void BufferDialog::prepareShow(BufferDialogTabIndex tab) {
-    tabs_->selectButton(static_cast<int>(tab));
-    switchToPanel(tab, false);
+    switchToPanel(tab);
 }
 
-void BufferDialog::switchToPanel(BufferDialogTabIndex index, bool force) {
-    if (currentTab_ == index && !force) return;
-    if (current_) current_->removeFromParent();
-    current_ = nullptr;
-    GameWidget* panel = nullptr;
-    if (index == BufferDialogTabIndex::Buffers) {
-        auto* buffers = engine::create<BufferPanel>();
-        if (buffers) buffers->prepareShow();
-        panel = buffers;
-    } else {
-        auto* tricks = engine::create<BufferTrickPanel>();
-        if (tricks) tricks->prepareShow();
-        panel = tricks;
-    }
-    if (!panel) return;
-    currentTab_ = index;
-    panel->setAnchorPoint({0, 0});
-    panel->setPosition({0, 0});
-    place_->addChild(panel);
-    current_ = panel;
+void BufferDialog::switchToPanel(BufferDialogTabIndex index) {
+    if (pages_) pages_->showPage(static_cast<int>(index));
 }
 
-void routes::showBuffs(bool alarmed) {
-    openDialog<BufferDialog>(alarmed ? BufferDialogTabIndex::Tricks : BufferDialogTabIndex::Buffers);
+GameWidget* BufferDialog::getCurrentPanel() const {
+    return pages_ ? pages_->current<GameWidget>() : nullptr;
 }

@@ -13,6 +13,7 @@
 class BufferPanel;
 class DynamicVListView;
 class TabGroup;
+class TabbedPages;
 namespace engine {
 class ImageView;
 }
@@ -131,15 +132,13 @@ public:
     BufferDialog();
 
     void prepareShow(BufferDialogTabIndex tab);
-    void switchToPanel(BufferDialogTabIndex index, bool force);
-    GameWidget* getCurrentPanel() const { return current_; }
+    void switchToPanel(BufferDialogTabIndex index);
+    GameWidget* getCurrentPanel() const;
 
 protected:
     void bind() override;
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* place_ = nullptr;
-    GameWidget* current_ = nullptr;
-    std::optional<BufferDialogTabIndex> currentTab_;
+    TabbedPages* pages_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/TabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/CheckedFormat.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -406,28 +407,23 @@ MainEnemyInfoDialog::MainEnemyInfoDialog()
 void MainEnemyInfoDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
     closeOn("img_back/btn_close");
-    content_ = child("img_back/panel_content");
+    pages_ = TabbedPages::placeIn(*child("img_back/panel_content"));
     tabs_ = child<TabGroup>("img_back/imageview_header/tabs");
-    tabs_->addSwitchTabEventLisntener(
-        [this](int, int tab) { switchTo(tab == 0 ? EnemyInfoTabIndex::Troops : EnemyInfoTabIndex::Wars); });
+    if (pages_)
+        pages_->setPages(tabs_,
+                         {pages_->filledInPlace<EnemyInfoTroopsPanel>(), pages_->filledInPlace<EnemyInfoWarsPanel>()});
 }
 
 void MainEnemyInfoDialog::switchTo(EnemyInfoTabIndex tab) {
-    content_->removeAllChildren();
-    troops_ = nullptr;
-    wars_ = nullptr;
-    const bool troops = tab == EnemyInfoTabIndex::Troops;
-    tabs_->selectButton(troops ? 0 : 1);
-    GameWidget* panel = nullptr;
-    if (troops) {
-        panel = troops_ = engine::create<EnemyInfoTroopsPanel>();
-    } else {
-        panel = wars_ = engine::create<EnemyInfoWarsPanel>();
-    }
-    if (!panel) return;
-    content_->addChild(panel);
-    if (troops_) troops_->prepareShow();
-    if (wars_) wars_->prepareShow();
+    if (pages_) pages_->showPage(tab == EnemyInfoTabIndex::Troops ? 0 : 1);
+}
+
+EnemyInfoTroopsPanel* MainEnemyInfoDialog::troopsPanel() const {
+    return pages_ ? pages_->current<EnemyInfoTroopsPanel>() : nullptr;
+}
+
+EnemyInfoWarsPanel* MainEnemyInfoDialog::warsPanel() const {
+    return pages_ ? pages_->current<EnemyInfoWarsPanel>() : nullptr;
 }
 
 void MainEnemyInfoDialog::onEnter() {

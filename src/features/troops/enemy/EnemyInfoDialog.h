@@ -12,6 +12,7 @@
 class DynamicAnimateVListView;
 class EditText;
 class TabGroup;
+class TabbedPages;
 
 enum class EnemyInfoTabIndex { Wars = 0, Troops = 1 };
 
@@ -164,8 +165,8 @@ public:
 
     void prepareShow(EnemyInfoTabIndex tab) { switchTo(tab); }
     void switchTo(EnemyInfoTabIndex tab);
-    EnemyInfoTroopsPanel* troopsPanel() const { return troops_; }
-    EnemyInfoWarsPanel* warsPanel() const { return wars_; }
+    EnemyInfoTroopsPanel* troopsPanel() const;
+    EnemyInfoWarsPanel* warsPanel() const;
 
     void onEnter() override;
 
@@ -174,7 +175,5 @@ protected:
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
-    EnemyInfoTroopsPanel* troops_ = nullptr;
-    EnemyInfoWarsPanel* wars_ = nullptr;
+    TabbedPages* pages_ = nullptr;
 };

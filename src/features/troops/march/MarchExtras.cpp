@@ -50,10 +50,6 @@ void showTimeLeft(GameWidget& owner, std::int64_t endtime) {
     if (left >= 1) owner.setText("img_bar_back/lbl_bar_time", TimeUtil::getDurationFullStringSeconds(left));
 }
 
-StartTroopDialog* marchDialog() {
-    return ViewController::getInstance().getDialog<StartTroopDialog>();
-}
-
 /// The goods lines of the bonus summary, by buff kind.
 struct BuffLine {
     marchRules::BuffKind kind;
@@ -270,8 +266,9 @@ void StartTroopAddBufferPanel::takeCount(const MemGood& bought) {
     }
 }
 
-void StartTroopAddBufferPanel::prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods,
-                                           CityType cityType) {
+void StartTroopAddBufferPanel::prepareShow(StartTroopDialog& march, std::vector<MemBuffer> buffs,
+                                           std::vector<MemGood> goods, CityType cityType) {
+    march_ = &march;
     buffs_ = std::move(buffs);
     goods_ = std::move(goods);
     cityType_ = cityType;
@@ -356,7 +353,7 @@ void StartTroopAddBufferPanel::refreshBuffer(const MemBuffer& buff) {
     }
     if (!known && buff.buftype > 0) buffs_.push_back(buff);
     fill();
-    if (StartTroopDialog* march = marchDialog()) march->refreshDoubleList(buffs_, goods_);
+    if (StartTroopDialog* march = march_.get()) march->refreshDoubleList(buffs_, goods_);
     if (detail_) {
         detail_->refresh(buff);
         const MemBuffer* shown = nullptr;
@@ -381,7 +378,8 @@ void StartTroopAddFoodDialog::bind() {
     child("panel_listview_goods")->setZOrder(1);
 }
 
-void StartTroopAddFoodDialog::prepareShow(int cityId, float food) {
+void StartTroopAddFoodDialog::prepareShow(StartTroopDialog& march, int cityId, float food) {
+    march_ = &march;
     cityId_ = cityId;
     food_ = food;
     refreshFoodCount(0);
@@ -434,7 +432,7 @@ void StartTroopAddFoodDialog::refreshFoodCount(int value) {
     setText("imageview_detail/imageview_money_count_bg/text_gold_count",
             StringUtil::formatIntWithComma(saturatedInt64(food_)));
     if (value == 0) return;
-    if (StartTroopDialog* march = marchDialog()) march->setCityFood(food_);
+    if (StartTroopDialog* march = march_.get()) march->setCityFood(food_);
 }
 
 // ---- Tips
@@ -448,10 +446,14 @@ void StartTroopsTipsDialog::bind() {
     onTap("img_back/btn_close", [this] { close(); });
 }
 
+void StartTroopsTipsDialog::prepareShow(StartTroopDialog& march) {
+    march_ = &march;
+}
+
 void StartTroopsTipsDialog::close() {
     if (notShow_->isSelected()) {
         Settings::kHideStartTroopTips.set(true);
-        if (StartTroopDialog* march = marchDialog()) march->dealInfoBtn();
+        if (StartTroopDialog* march = march_.get()) march->dealInfoBtn();
     }
     hideDialog();
 }

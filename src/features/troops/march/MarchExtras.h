@@ -9,11 +9,13 @@
 #include "features/troops/march/GatherRules.h"
 #include "features/troops/march/MarchPanels.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 
+class StartTroopDialog;
 namespace engine {
 class CheckBox;
 }
@@ -105,7 +107,9 @@ class StartTroopAddBufferPanel : public SlideDialog {
 public:
     StartTroopAddBufferPanel();
 
-    void prepareShow(std::vector<MemBuffer> buffs, std::vector<MemGood> goods, CityType cityType);
+    /// Over `march`, which takes the buffs bought or used here.
+    void prepareShow(StartTroopDialog& march, std::vector<MemBuffer> buffs, std::vector<MemGood> goods,
+                     CityType cityType);
     void showDetail(const MemBuffer& buff);
     void hideDetail();
     /// A good was used: the buffs of its kind or good last until the new end time.
@@ -125,6 +129,7 @@ private:
     void buy(const MemShopInfo& offer);
     void applied(const MemGood& used, const MemGood& reply);
 
+    Owner<StartTroopDialog> march_;
     std::vector<MemBuffer> buffs_;
     std::vector<MemGood> goods_;
     CityType cityType_ = CityType::Player;
@@ -140,7 +145,8 @@ class StartTroopAddFoodDialog : public SlideDialog {
 public:
     StartTroopAddFoodDialog();
 
-    void prepareShow(int cityId, float food);
+    /// Over `march`, which takes the food added here.
+    void prepareShow(StartTroopDialog& march, int cityId, float food);
     void refreshFoodCount(int value);
     float food() const { return food_; }
     const std::vector<MemGood>& packs() const { return packs_; }
@@ -155,6 +161,7 @@ private:
 
     int cityId_ = 0;
     float food_ = 0;
+    Owner<StartTroopDialog> march_;
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
     std::vector<MemGood> packs_;
@@ -168,12 +175,16 @@ class StartTroopsTipsDialog : public PopupDialog {
 public:
     StartTroopsTipsDialog();
 
+    /// Over `march`, whose tips button goes once the tips are hidden for good.
+    void prepareShow(StartTroopDialog& march);
+
 protected:
     void bind() override;
 
 private:
     void close();
 
+    Owner<StartTroopDialog> march_;
     engine::CheckBox* notShow_ = nullptr;
 };
 

@@ -112,7 +112,7 @@ void StartTroopDialog::bind() {
         onTap(path, [this] { openBuffs(); });
     for (const char* path : {"img_data_back/btn_add_food", "img_data_back/btn_add_food/pnl_add_food"})
         onTap(path, [this] { openFood(); });
-    onTap("btn_info", [] { openDialog<StartTroopsTipsDialog>(); });
+    onTap("btn_info", [this] { openDialog<StartTroopsTipsDialog>(*this); });
     for (const char* path : {"btn_info", "img_data_back/btn_add_food", "img_data_back/btn_add_ppl"})
         setUsable(path, false);
     setShown("img_buf_back/pnl_buf", false);
@@ -402,9 +402,9 @@ void StartTroopDialog::startTroop() {
 }
 
 void StartTroopDialog::openBuffs() {
-    openChildDialog<StartTroopAddBufferPanel>(this, buffList_, goods_, target_.type);
+    openChildDialog<StartTroopAddBufferPanel>(this, *this, buffList_, goods_, target_.type);
 }
 
 void StartTroopDialog::openFood() {
-    openChildDialog<StartTroopAddFoodDialog>(this, city_.cid, city_.food);
+    openChildDialog<StartTroopAddFoodDialog>(this, *this, city_.cid, city_.food);
 }

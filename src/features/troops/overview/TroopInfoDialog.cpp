@@ -20,6 +20,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/TabGroup.h"
+#include "ui/widgets/tabs/TabbedPages.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -265,36 +266,33 @@ TroopInfoDialog::TroopInfoDialog()
 
 void TroopInfoDialog::bind() {
     setSlideDirection(DialogSlideDirection::Right);
-    content_ = child("img_back/panel_content");
+    pages_ = TabbedPages::placeIn(*child("img_back/panel_content"));
     closeOn("img_back/btn_close");
     tabs_ = child<TabGroup>("img_back/panel_header/tabs");
-    tabs_->addSwitchTabEventLisntener([this](int, int tab) {
-        const auto index = static_cast<TroopInfoTabIndex>(tab);
-        if (tab >= 0 && index < TroopInfoTabIndex::None) switchTo(index);
-    });
+    if (pages_) {
+        pages_->setPages(tabs_,
+                         {pages_->filledInPlace<TroopInfoAttacksPanel>(), pages_->filledInPlace<TroopInfoGuardsPanel>(),
+                          pages_->filledInPlace<TroopInfoUnionPanel>()});
+    }
     onTap("img_back/panel_header/btn_intro", [] { openDialog<TroopInfoIntroductionDialog>(); });
 }
 
 void TroopInfoDialog::prepareShow(TroopInfoTabIndex tab) {
     data().troopOverviewSeen = true;
-    tabs_->selectButton(static_cast<int>(tab));
     switchTo(tab);
 }
 
 void TroopInfoDialog::switchTo(TroopInfoTabIndex tab) {
-    if (tab == tab_) return;
-    content_->removeAllChildren();
-    panel_ = nullptr;
-    switch (tab) {
-        case TroopInfoTabIndex::Attacks: panel_ = create<TroopInfoAttacksPanel>(); break;
-        case TroopInfoTabIndex::Guards: panel_ = create<TroopInfoGuardsPanel>(); break;
-        case TroopInfoTabIndex::Union: panel_ = create<TroopInfoUnionPanel>(); break;
-        case TroopInfoTabIndex::None: break;
-    }
-    tab_ = tab;
-    if (!panel_) return;
-    content_->addChild(panel_);
-    panel_->prepareShow();
+    if (pages_) pages_->showPage(static_cast<int>(tab));
+}
+
+TroopInfoTabIndex TroopInfoDialog::shownTab() const {
+    const int shown = pages_ ? pages_->currentIndex() : -1;
+    return shown < 0 ? TroopInfoTabIndex::None : static_cast<TroopInfoTabIndex>(shown);
+}
+
+TroopInfoPanel* TroopInfoDialog::panel() const {
+    return pages_ ? pages_->current<TroopInfoPanel>() : nullptr;
 }
 
 void TroopInfoDialog::onEnter() {

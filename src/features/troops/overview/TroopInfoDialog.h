@@ -10,6 +10,7 @@
 
 class DynamicAnimateVListView;
 class TabGroup;
+class TabbedPages;
 namespace engine {
 class CheckBox;
 class SkeletonNode;
@@ -166,8 +167,8 @@ public:
 
     void prepareShow(TroopInfoTabIndex tab);
     void switchTo(TroopInfoTabIndex tab);
-    TroopInfoTabIndex shownTab() const { return tab_; }
-    TroopInfoPanel* panel() const { return panel_; }
+    TroopInfoTabIndex shownTab() const;
+    TroopInfoPanel* panel() const;
 
     void onEnter() override;
     void onExit() override;
@@ -177,9 +178,7 @@ protected:
 
 private:
     TabGroup* tabs_ = nullptr;
-    engine::Widget* content_ = nullptr;
-    TroopInfoPanel* panel_ = nullptr;
-    TroopInfoTabIndex tab_ = TroopInfoTabIndex::None;
+    TabbedPages* pages_ = nullptr;
 };
 
 /// The overview's help page.

@@ -78,10 +78,6 @@ void addTitleAndBack(SlideDialog& dialog, const char* title) {
     dialog.addChild(CommonDialogBack::createWithImgAndHeight(kBlackBack, kBackHeight), -1);
 }
 
-TrickDialog* openTrickDialog() {
-    return dynamic_cast<TrickDialog*>(ViewController::getInstance().getDialog(DialogType::TrickDialog));
-}
-
 }  // namespace
 
 // One stratagem.
@@ -98,7 +94,8 @@ void TrickItem::bind() {
     setTapListener([this] { showDetail(); });
 }
 
-void TrickItem::prepareShow(int paper, const MemTrickInfo& trick, int troopId) {
+void TrickItem::prepareShow(int paper, const MemTrickInfo& trick, int troopId, TrickDialog& dialog) {
+    dialog_ = &dialog;
     paper_ = paper;
     trick_ = trick;
     troopId_ = troopId;
@@ -120,7 +117,7 @@ void TrickItem::tapUse() {
 }
 
 void TrickItem::doUseTrick() {
-    if (TrickDialog* dialog = openTrickDialog()) dialog->useTrick(trick_.id);
+    if (TrickDialog* dialog = dialog_.get()) dialog->useTrick(trick_.id);
 }
 
 void TrickItem::showDetail() {
@@ -269,7 +266,7 @@ void TrickDialog::refresh() {
     for (int i = 0; i < count; ++i) {
         auto* item = engine::create<TrickItem>();
         if (!item) continue;
-        item->prepareShow(paper_, tricks_[i], target_.troopId);
+        item->prepareShow(paper_, tricks_[i], target_.troopId, *this);
         item->setAnchorPoint({0, 0});
         item->setPosition(grid::itemPosition(i, height));
         inner->addChild(item);
@@ -305,7 +302,7 @@ void TrickDialog::useTrick(int trickId) {
 }
 
 void TrickDialog::chooseHero() {
-    openChildDialog<TrickChooseHeroDialog>(this, eligible_);
+    openChildDialog<TrickChooseHeroDialog>(this, eligible_, *this);
 }
 
 void TrickDialog::buyPaper() {
@@ -326,17 +323,16 @@ void TrickChooseHeroItem::bind() {
     setTapListener([this] { choose(); });
 }
 
-void TrickChooseHeroItem::prepareShow(const MemHero& hero) {
+void TrickChooseHeroItem::prepareShow(const MemHero& hero, std::function<void(const MemHero&)> chosen) {
     hero_ = hero;
+    chosen_ = std::move(chosen);
     showHero(*this, "pnl_hero_attri/", hero, kBoostedOnLight, Color3{0, 0, 0});
     face_->refresh(hero.face, hero.star);
 }
 
 void TrickChooseHeroItem::choose() {
     if (auto* box = find<CheckBox>("checkbox_select")) box->setSelected(true);
-    ViewController& views = ViewController::getInstance();
-    if (auto* chooser = views.getDialog<TrickChooseHeroDialog>()) chooser->hideDialog();
-    if (TrickDialog* dialog = openTrickDialog()) dialog->setHero(hero_);
+    if (chosen_) chosen_(hero_);
 }
 
 TrickChooseHeroDialog::TrickChooseHeroDialog()
@@ -348,9 +344,14 @@ void TrickChooseHeroDialog::bind() {
     child("list_hero");
 }
 
-void TrickChooseHeroDialog::prepareShow(const std::vector<MemHero>& heroes) {
+void TrickChooseHeroDialog::prepareShow(const std::vector<MemHero>& heroes, TrickDialog& dialog) {
+    dialog_ = &dialog;
     auto* list = find<DynamicVListView>("list_hero");
     if (!list) return;
-    list->setRows<TrickChooseHeroItem>(
-        heroes.size(), [heroes](TrickChooseHeroItem& row, int index) { row.prepareShow(heroes[index]); });
+    list->setRows<TrickChooseHeroItem>(heroes.size(), [this, heroes](TrickChooseHeroItem& row, int index) {
+        row.prepareShow(heroes[index], [this](const MemHero& hero) {
+            hideDialog();
+            if (TrickDialog* trickDialog = dialog_.get()) trickDialog->setHero(hero);
+        });
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "data/records/Troop.h"
 #include "features/troops/tricks/TrickRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/SlideDialog.h"
 
 class HeroFace;
+class TrickDialog;
 class TrickFace;
 namespace engine {
 class Label;
@@ -21,7 +24,8 @@ class TrickItem : public GameWidget {
 public:
     TrickItem() : GameWidget("KarthaneUI/game_main_ui_trick_dialog_trick_item.json") {}
 
-    void prepareShow(int paper, const MemTrickInfo& trick, int troopId);
+    /// A stratagem that `dialog` orders.
+    void prepareShow(int paper, const MemTrickInfo& trick, int troopId, TrickDialog& dialog);
     const MemTrickInfo& trick() const { return trick_; }
 
 protected:
@@ -34,6 +38,7 @@ private:
     void showTroopTrick();
 
     MemTrickInfo trick_;
+    Owner<TrickDialog> dialog_;
     int paper_ = 0;
     int troopId_ = 0;
     TrickFace* face_ = nullptr;
@@ -88,7 +93,8 @@ class TrickChooseHeroItem : public GameWidget {
 public:
     TrickChooseHeroItem() : GameWidget("KarthaneUI/game_main_ui_trick_dialog_hero_item.json") {}
 
-    void prepareShow(const MemHero& hero);
+    /// `chosen` hears of the hero when he is chosen.
+    void prepareShow(const MemHero& hero, std::function<void(const MemHero&)> chosen);
 
 protected:
     void bind() override;
@@ -97,6 +103,7 @@ private:
     void choose();
 
     MemHero hero_;
+    std::function<void(const MemHero&)> chosen_;
     HeroFace* face_ = nullptr;
 };
 
@@ -105,8 +112,12 @@ class TrickChooseHeroDialog : public SlideDialog {
 public:
     TrickChooseHeroDialog();
 
-    void prepareShow(const std::vector<MemHero>& heroes);
+    /// Hands the hero chosen to `dialog` and closes.
+    void prepareShow(const std::vector<MemHero>& heroes, TrickDialog& dialog);
 
 protected:
     void bind() override;
+
+private:
+    Owner<TrickDialog> dialog_;
 };

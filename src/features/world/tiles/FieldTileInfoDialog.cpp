@@ -46,10 +46,6 @@ std::string homeOf(const MemReportTroop& troop) {
     return fmt::format("({},{})", home.x, home.y);
 }
 
-FieldTileInfoDialog* openFieldDialog() {
-    return dynamic_cast<FieldTileInfoDialog*>(ViewController::getInstance().getDialog(DialogType::TileInfoDialog));
-}
-
 /// Seconds since the gathering began, never below 0, and its share of a day in whole percent.
 struct GatherProgress {
     std::int64_t elapsed;
@@ -69,16 +65,18 @@ FieldTroopItem::FieldTroopItem() : GameWidget("KarthaneUI/world_field_dlg_troop_
 
 void FieldTroopItem::bind() {
     const auto kickBack = [this] {
-        if (FieldTileInfoDialog* dialog = openFieldDialog()) dialog->kickBackTroop(troop_);
+        if (FieldTileInfoDialog* dialog = dialog_.get()) dialog->kickBackTroop(troop_);
     };
     onTap("btn_kickback", kickBack);
     onTap("btn_callback", kickBack);
     onTap("btn_view", [this] {
-        if (FieldTileInfoDialog* dialog = openFieldDialog()) dialog->viewTroop(troop_.id == gatheringTroopId_, troop_);
+        if (FieldTileInfoDialog* dialog = dialog_.get()) dialog->viewTroop(troop_.id == gatheringTroopId_, troop_);
     });
 }
 
-void FieldTroopItem::prepareShow(int, int gatheringTroopId, bool playerHoldsField, const MemReportTroop& troop) {
+void FieldTroopItem::prepareShow(int, int gatheringTroopId, bool playerHoldsField, const MemReportTroop& troop,
+                                 const Owner<FieldTileInfoDialog>& dialog) {
+    dialog_ = dialog;
     troop_ = troop;
     gatheringTroopId_ = gatheringTroopId;
     setText("text_hero_name", troop.heroname.empty() ? "--" : troop.heroname);
@@ -143,7 +141,7 @@ void FieldOverallInfoPanel::refreshRows() {
     const int gatheringId = gathering_ ? gathering_->troopid : kNoTroop;
     const bool holds = playerHoldsField();
     list_->setRows<FieldTroopItem>(troops_.size(), [this, gatheringId, holds](FieldTroopItem& row, int index) {
-        row.prepareShow(index, gatheringId, holds, troops_[static_cast<std::size_t>(index)]);
+        row.prepareShow(index, gatheringId, holds, troops_[static_cast<std::size_t>(index)], dialog_);
     });
 }
 
@@ -222,6 +220,7 @@ FieldTileInfoDialog::FieldTileInfoDialog() : TileInfoDialog("KarthaneUI/world_fi
 void FieldTileInfoDialog::bind() {
     auto* pages = child("pageview_border/panel_content");
     overall_ = require<FieldOverallInfoPanel>();
+    overall_->setDialog(this);
     detail_ = require<FieldTroopDetailPanel>();
     pages->addChild(overall_);
     pages->addChild(detail_);

@@ -7,20 +7,25 @@
 #include "data/records/World.h"
 #include "features/world/tiles/TileInfoDialog.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 class DynamicAnimateVListView;
+class FieldTileInfoDialog;
 
 /// One troop stationed on the field.
 class FieldTroopItem : public GameWidget {
 public:
     FieldTroopItem();
-    void prepareShow(int index, int gatheringTroopId, bool playerHoldsField, const MemReportTroop& troop);
+    /// A troop of `dialog`'s field, which sends it home or shows it.
+    void prepareShow(int index, int gatheringTroopId, bool playerHoldsField, const MemReportTroop& troop,
+                     const Owner<FieldTileInfoDialog>& dialog);
 
 protected:
     void bind() override;
 
 private:
     MemReportTroop troop_;
+    Owner<FieldTileInfoDialog> dialog_;
     int gatheringTroopId_ = -1;
 };
 
@@ -30,6 +35,8 @@ public:
     FieldOverallInfoPanel();
 
     void prepareShow(const MemWorldGridInfo& grid, const MemWorldCityInfo* holder);
+    /// The dialog whose troops the rows stand for.
+    void setDialog(FieldTileInfoDialog* dialog) { dialog_ = dialog; }
     /// Whether a troop of that id was listed; its record is replaced.
     bool refreshTroopView(const MemReportTroop& troop);
     bool removeTroopFromView(int troopId);
@@ -52,6 +59,7 @@ private:
     MemWorldCityInfo holder_;
     std::vector<MemReportTroop> troops_;
     std::optional<MemGatherInfo> gathering_;
+    Owner<FieldTileInfoDialog> dialog_;
     DynamicAnimateVListView* list_ = nullptr;
 };
 

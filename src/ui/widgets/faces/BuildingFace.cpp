@@ -53,7 +53,6 @@ constexpr std::pair<BuildingKind, Framing> kFramings[] = {
 };
 
 const char* sheetOf(BuildingKind kind) {
-    if (kind == BuildingKind::Wall) return "Images/city_wall.plist";
     return kind <= BuildingKind::IronMine ? "Images/city_buildings_out.plist" : "Images/city_buildings.plist";
 }
 

@@ -13,11 +13,18 @@ TabbedPages* TabbedPages::placeIn(engine::Widget& place, std::optional<int> z) {
 void TabbedPages::setPages(TabGroup* tabs, std::vector<PageMaker> makers) {
     makers_ = std::move(makers);
     selectTab_ = tabs->lifetime().guard([tabs](int index) { tabs->selectButton(index); });
-    tabs->addSwitchTabEventLisntener(lifetime().guard([this](int, int index) { showPage(index); }));
+    tabs->addSwitchTabEventLisntener(lifetime().guard([this](int, int index) {
+        if (const auto listener = onTap_) listener(index);
+        showPage(index);
+    }));
 }
 
 void TabbedPages::showPage(int index) {
-    if (index == index_ || index < 0 || index >= std::ssize(makers_)) return;
+    if (index != index_) showPageAfresh(index);
+}
+
+void TabbedPages::showPageAfresh(int index) {
+    if (index < 0 || index >= std::ssize(makers_)) return;
     index_ = index;
     selectTab_(index);
     removeChild(std::exchange(page_, nullptr));

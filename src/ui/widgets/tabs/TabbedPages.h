@@ -38,8 +38,14 @@ public:
     void setPages(TabGroup* tabs, std::vector<PageMaker> makers);
     /// Selects the tab too. The page that is showing stays as it is. A maker that gives nothing leaves the place empty.
     void showPage(int index);
+    /// The same, but the page is made afresh even when it is the one showing, for a page that shows what has just
+    /// changed.
+    void showPageAfresh(int index);
     /// Called after each change of page, by a tap or from code.
     void setPageListener(std::function<void(int index)> listener) { onPage_ = std::move(listener); }
+    /// Called when a tap on a tab is about to change the page, before it does: what the player's tap tells (the
+    /// tutorial's signals), apart from what code shows.
+    void setTabTapListener(std::function<void(int index)> listener) { onTap_ = std::move(listener); }
 
     /// -1 until a page shows.
     int currentIndex() const { return index_; }
@@ -54,5 +60,6 @@ private:
     std::vector<PageMaker> makers_;
     std::function<void(int)> selectTab_;
     std::function<void(int)> onPage_;
+    std::function<void(int)> onTap_;
     int index_ = -1;
 };

@@ -55,7 +55,9 @@ TEST(SlotRulesTest, TheGovernmentOpensFieldsAndAnyLevelHasARow) {
 class GroundTest : public HandlerTest {
 protected:
     GroundTest() {
+        // Both grounds show here without the scene, which loads the outer one's pictures as it enters it.
         ResourceManager::getInstance().loadResource(routes::citySceneResources());
+        ResourceManager::getInstance().loadResource(routes::cityGroundPictures());
         add(1, BuildingKind::Government, 1, 0, 0, 1);  // the government stands on no slot of the grid
         add(2, BuildingKind::House, 1, 5, 2, 3);       // "xy" 152: column 5, row 2
         add(3, BuildingKind::College, 1, 3, 0, 2);     // "xy" 130: no slot there

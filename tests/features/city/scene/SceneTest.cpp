@@ -103,14 +103,27 @@ TEST_F(SceneTest, AGroundThatIsShownStays) {
     EXPECT_NE(dynamic_cast<OutCityGround*>(scene->cityGround()), nullptr);
 }
 
-TEST_F(SceneTest, TheMapsLetGoOfTheCitysGroundPicturesAndTheCityBringsThemBack) {
+TEST_F(SceneTest, TheMapsLetGoOfTheCitysGroundPicturesAndEachGroundKeepsOnlyItsOwn) {
     SceneBaseCity* scene = enter(1);
-    const auto loaded = [this] {
-        return std::ranges::count_if(routes::cityGroundPictures(), [this](const BaseResource& picture) {
-            return director.spriteFrames().isSheetLoaded(picture.path);
-        });
+    const auto isLoaded = [this](std::string_view path) { return director.spriteFrames().isSheetLoaded(path); };
+    const auto loaded = [&] {
+        return std::ranges::count_if(routes::cityGroundPictures(), isLoaded, &BaseResource::path);
     };
-    EXPECT_EQ(loaded(), 2);
+    const auto drawn = [this](std::string_view texture) {
+        Renderer& renderer = director.renderer();
+        renderer.setCountingLayers(true);
+        draw();
+        const bool found = std::ranges::any_of(renderer.layerPixels(), [texture](const LayerPixels& layer) {
+            return layer.name.find(texture) != std::string::npos && layer.blended + layer.written > 0;
+        });
+        renderer.setCountingLayers(false);
+        return found;
+    };
+    const auto all = static_cast<std::ptrdiff_t>(routes::cityGroundPictures().size());
+    // The inner city holds neither the outer ground nor the outer buildings' sheet.
+    EXPECT_EQ(loaded(), all - 2);
+    EXPECT_FALSE(isLoaded("Images/city_out_background.plist"));
+    EXPECT_FALSE(isLoaded("Images/city_buildings_out.plist"));
     for (const CitySceneType map : {CitySceneType::World, CitySceneType::CrossBattle}) {
         routes::loadGround(map);
         step();
@@ -119,17 +132,18 @@ TEST_F(SceneTest, TheMapsLetGoOfTheCitysGroundPicturesAndTheCityBringsThemBack) 
                     Not(Contains(routes::cityGroundPictures().front())));
         scene->loadOuter();
         step();
-        EXPECT_EQ(loaded(), 2);
-        Renderer& renderer = director.renderer();
-        renderer.setCountingLayers(true);
-        draw();
-        EXPECT_TRUE(std::ranges::any_of(renderer.layerPixels(), [](const LayerPixels& layer) {
-            return layer.name.find("city_out_background") != std::string::npos && layer.written > 0;
-        }));
-        renderer.setCountingLayers(false);
+        EXPECT_EQ(loaded(), all - 1);
+        EXPECT_FALSE(isLoaded("Images/city_background.plist"));
+        EXPECT_TRUE(drawn("city_out_background"));
+        EXPECT_TRUE(drawn("city_buildings_out"));
+        scene->loadInner();
+        step();
+        EXPECT_EQ(loaded(), all - 2);
+        EXPECT_TRUE(drawn("city_background"));
+        EXPECT_TRUE(drawn("city_buildings."));
     }
     EXPECT_FALSE(std::ranges::any_of(engine::missingThings(), [](const std::string& missing) {
-        return missing.find("background") != std::string::npos;
+        return missing.find("background") != std::string::npos || missing.find("building") != std::string::npos;
     }));
 }
 
@@ -272,7 +286,11 @@ TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
     // A new scene goes through the loading scene again; the cross-server map's switch lands on the world map.
     switchTo(CitySceneType::CrossBattle, std::nullopt);
     EXPECT_TRUE(view().isInScene(SubSceneType::Loading));
-    for (int frame = 0; frame < 600 && !isInCity(); ++frame) step();
+    // The inner city had let the outer city's pictures go, which the loading scene decodes again.
+    for (int frame = 0; frame < 600 && !isInCity(); ++frame) {
+        director.textures().waitForLoads();
+        step();
+    }
     ASSERT_NE(SceneBaseCity::running(), nullptr);
     EXPECT_EQ(SceneBaseCity::running()->currentGround(), CitySceneType::World);
 }

@@ -409,7 +409,7 @@ namespace {
 using WallPartsTest = UiTest;
 
 TEST_F(WallPartsTest, TheWallChangesItsPartsOnlyBetweenItsTwoStrengths) {
-    Director::get().spriteFrames().loadSheet("Images/city_wall.plist");
+    Director::get().spriteFrames().loadSheet("Images/city_buildings.plist");
     Node* wall = addWidget<Layout>();
     {
         WallParts parts(*wall);

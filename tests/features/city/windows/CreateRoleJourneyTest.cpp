@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/NewLord.h"
 #include "ui/ViewController.h"
 
 namespace {
@@ -12,9 +13,7 @@ protected:
 
 TEST_F(CreateRoleJourneyTest, ANewPlayerNamesALordAndEntersTheCityAlsoAfterARefusal) {
     game.launchAndLogIn();
-    game.fill("SceneCreateRole/TextFieldPlayerName", "Aldric");
-    game.fill("SceneCreateRole/TextFieldFlagName", "AL");
-    game.fill("SceneCreateRole/TextFieldCityName", "Highmoor");
+    journeys::fillTheLordsForm(game);
 
     game.sandbox().failNext("User.createRole", 1005);
     game.tap("SceneCreateRole/TextButtonConfirm");

@@ -226,7 +226,7 @@ TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLim
     const int limit = dialog->troopLimit();
 
     auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
-        dialog,
+        dialog, *dialog,
         std::vector<MemBuffer>{{.buftype = 24, .endtime = 0, .gid = 534}, {.buftype = 77, .endtime = 0, .gid = 999}},
         std::vector<MemGood>{{.gid = 534, .count = 2, .subType = 24}}, CityType::Player);
     advance(0.6f);

@@ -1,0 +1,66 @@
+// The ways into the city scene.
+
+#include "app/assets/ResourceManager.h"
+#include "features/city/ground/CityGround.h"
+#include "features/city/ground/GroundTable.h"
+#include "features/city/scene/CityMusic.h"
+#include "features/city/scene/ResourceName.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "routes/City.h"
+
+using namespace engine;
+
+BaseSubScene* routes::createCityScene() {
+    return create<SceneBaseCity>();
+}
+
+ResourceSetting routes::cityGroundPictures() {
+    namespace Plist = ResourceName::Plist;
+    const bool festive = ground_table::isFestive("scenebasecity");
+    ResourceSetting pictures =
+        festive ? ResourceSetting{PlistImageRes("Images/city_background_special.plist",
+                                                "Images/city_background_special.jpg"),
+                                  PlistImageRes("Images/city_out_background_special.plist",
+                                                "Images/city_out_background_special.jpg")}
+                : ResourceSetting{PlistImageRes(std::string(Plist::CITY_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_BACKGROUND)),
+                                  PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
+                                                std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
+    // What stands on the grounds: buildings, figures, water and sky. A window that shows a building loads its sheet
+    // by itself.
+    for (const std::string_view sheet :
+         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::CITY_WALL_CONSTRUCT})
+        pictures.push_back(PlistImageRes(std::string(sheet)));
+    return pictures;
+}
+
+ResourceSetting routes::citySceneResources() {
+    namespace Plist = ResourceName::Plist;
+    // The inner city is the one that comes first; the outer city decodes what only it draws as it shows.
+    ResourceSetting resources = SceneBaseCity::groundPictures(CitySceneType::InCity);
+    for (const std::string_view sheet : {Plist::COMMON_MISC, Plist::CHAT_EMOTION})
+        resources.push_back(PlistImageRes(std::string(sheet)));
+    for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
+    return resources;
+}
+
+std::optional<CitySceneType> routes::currentGround() {
+    const SceneBaseCity* scene = SceneBaseCity::running();
+    return scene ? scene->currentGround() : std::nullopt;
+}
+
+void routes::loadGround(CitySceneType ground) {
+    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->loadGround(ground);
+}
+
+void routes::guideToSlot(int yx, Vec2 position, float scale) {
+    SceneBaseCity* scene = SceneBaseCity::running();
+    CityGround* ground = scene ? scene->cityGround() : nullptr;
+    if (!ground) return;
+    ground->guideMoveSlot(yx, position, scale);
+    ground->lightUpYx(yx);
+}
+
+void routes::awaitCityPlacement() {
+    if (SceneBaseCity* scene = SceneBaseCity::running()) scene->awaitCityPlacement();
+}
