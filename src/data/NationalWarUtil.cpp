@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/TilePosition.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
@@ -164,11 +165,12 @@ int totalSoldiers(const IntMap& soldiers) {
 }
 
 engine::Vec2 tileOf(int tileId) {
-    return {static_cast<float>(tileId % 1000), static_cast<float>(tileId / 1000)};
+    const TilePosition tile = TilePosition::fromTileId(tileId);
+    return {static_cast<float>(tile.x), static_cast<float>(tile.y)};
 }
 
 std::string placeText(int tileId) {
-    return fmt::format("({}, {})", tileId % 1000, tileId / 1000);
+    return tileText(tileId);
 }
 
 int troopTime(const IntMap& soldiers, engine::Vec2 from, engine::Vec2 to, float speedBonus,

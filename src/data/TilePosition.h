@@ -27,6 +27,8 @@ struct TilePosition {
     /// The block id followed by two digits for the place within the block.
     constexpr int gridId() const { return blockId() * 100 + y % kBlockSize * 10 + x % kBlockSize; }
     constexpr bool isInWorld() const { return x >= 1 && x <= kWorldSize && y >= 1 && y <= kWorldSize; }
+    /// The tile `dx` columns and `dy` rows away, on the world or beyond it.
+    constexpr TilePosition offset(int dx, int dy) const { return {x + dx, y + dy}; }
 
     friend constexpr bool operator==(TilePosition, TilePosition) = default;
 };
@@ -100,6 +102,10 @@ constexpr engine::Vec2 layerPoint(TilePosition tile) {
 constexpr engine::Vec2 tilePointOfLayerPoint(engine::Vec2 point) {
     return {kWorldCentre.x + (point.x / kHalfWidth - (point.y / kHalfHeight)) / 2,
             kWorldCentre.y + (-point.x / kHalfWidth - (point.y / kHalfHeight)) / 2};
+}
+/// Where on the layer a tile's picture stands.
+constexpr engine::Vec2 picturePoint(TilePosition tile) {
+    return layerPoint(tile) + engine::Vec2{0, kPictureRise};
 }
 /// The tile that a point of the layer lies on.
 inline TilePosition tileAtLayerPoint(engine::Vec2 point) {

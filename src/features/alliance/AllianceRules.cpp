@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/TilePosition.h"
 #include "data/kinds/Alliance.h"
 #include "ui/ResourceUtil.h"
 #include "util/LocalizationManager.h"
@@ -247,8 +248,7 @@ std::optional<UnionReportKind> reportKindOf(int type) {
 }
 
 std::string placeText(std::string_view city, int tileId) {
-    constexpr int kRow = 1000;
-    return fmt::format("{}({}, {})", city, tileId % kRow, tileId / kRow);
+    return fmt::format("{}{}", city, tileText(tileId));
 }
 
 MemReport reportOfLine(const MemUnionReportListItem& line) {

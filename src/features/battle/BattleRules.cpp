@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/TilePosition.h"
 #include "data/records/Battle.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
@@ -10,7 +11,6 @@ namespace battleRules {
 namespace {
 
 constexpr int kWallKind = 0;
-constexpr int kTileRow = 1000;
 constexpr int kServerIdDigits = 1000;
 
 std::int64_t sumOf(const IntMap& counts, const SingleHp& hpOf) {
@@ -75,7 +75,8 @@ std::vector<std::pair<int, int>> defenceEntries(const MemBattleMainInfo& header)
 }
 
 std::pair<int, int> tileOf(int cityId) {
-    return {cityId % kTileRow, cityId / kTileRow};
+    const TilePosition tile = TilePosition::fromTileId(cityId);
+    return {tile.x, tile.y};
 }
 
 }  // namespace battleRules

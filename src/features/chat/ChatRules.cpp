@@ -87,8 +87,7 @@ std::string partnerShare(const MemChatMessageItem& message) {
 }
 
 std::string cityOf(int cid) {
-    constexpr int kRow = 1000;
-    return fmt::format("({}, {})", cid % kRow, cid / kRow);
+    return tileText(cid);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -45,8 +46,7 @@ std::string perHour(const std::string& key, float value) {
 }
 
 std::string tileText(int tileId) {
-    constexpr int kRow = 1000;
-    return fmt::format("<u>({}, {})</u>", tileId % kRow, tileId / kRow);
+    return fmt::format("<u>{}</u>", ::tileText(tileId));
 }
 
 /// One march and what it eats; its two places lead to the map.

@@ -480,7 +480,7 @@ void CrossBattleGround::addTile(const MemCrossGridInfo& grid) {
     const bool capital = isType(grid, CrossTileType::Capital);
     tile->setPosition(map::pointOf(position) + (capital ? kCapitalRise : Vec2{}));
     tile->setScale(capital ? kCapitalScale : 1);
-    tileLayer_->addChild(tile, position.y * 1000 + position.x);
+    tileLayer_->addChild(tile, position.tileId());
     tiles_[position.tileId()] = tile;
 }
 

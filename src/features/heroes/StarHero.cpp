@@ -5,6 +5,7 @@
 #include "app/events/World.h"
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/TilePosition.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -246,8 +247,8 @@ void LegendHeroPanel::show() {
     setText("img_rumor_option_back/lbl_name", hero_.name);
     setText("img_rumor_option_back/lbl_loyalty",
             tr("recruithall_hero_info_txt_loyalty") + " " + std::to_string(hero_.loyalty) + "/100");
-    setText("img_rumor_option_back/lbl_pos",
-            tr("recruithall_hero_legend_position_title", hero_.cid % 1000, hero_.cid / 1000));
+    const TilePosition place = TilePosition::fromTileId(hero_.cid);
+    setText("img_rumor_option_back/lbl_pos", tr("recruithall_hero_legend_position_title", place.x, place.y));
     setText("pnl_info/img_info_back/lbl_time",
             tr("hotel_recruit_reset_legend_hero_title") + " " +
                 TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(countdown_)));

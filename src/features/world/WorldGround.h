@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -12,7 +10,11 @@
 #include "data/records/World.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
+#include "features/world/TileDecorations.h"
+#include "features/world/WorldOverlays.h"
+#include "features/world/WorldStreamer.h"
 #include "routes/World.h"
+#include "ui/ground/PanZoomGestures.h"
 
 class CityLabel;
 class CulledLayer;
@@ -39,12 +41,15 @@ struct GetMapGridCityInfoResponse;
 /// The world map: a window of 720 by 896 onto the 500 by 500 tiles, which it streams in blocks of 10 by 10 as the view
 /// comes to rest, builds a few dozen tiles a frame, and asks for the cities on them in batches. One finger drags it,
 /// two pinch it, a throw glides on, and the view centre stays on the world. A tap opens what stands on the tile.
+/// It ties together its pieces: the `WorldStreamer` that decides what to ask for, build and drop, the
+/// `TileDecorations` over the tiles in sight, the `WorldOverlays` over the map, and the `PanZoomGestures` that move it
+/// within the world's limits.
 class WorldGround : public GameNode<engine::Node>, public engine::MultiTouchReceiver {
 public:
     static constexpr engine::Vec2 kPosition{360, 723};
-    static constexpr int kMaxTilesPerFrame = 33;
-    static constexpr int kCityIdBatch = 25;
-    static constexpr float kCityIdWait = 0.25f;
+    static constexpr int kMaxTilesPerFrame = WorldStreamer::kMaxTilesPerFrame;
+    static constexpr int kCityIdBatch = WorldStreamer::kCityIdBatch;
+    static constexpr float kCityIdWait = WorldStreamer::kCityIdWait;
     static constexpr float kStillBeforeBlocks = 0.2f;
     static constexpr int kTouchPriority = -128;
 
@@ -59,31 +64,33 @@ public:
     void addMoveEventHandler(routes::MapMoved handler) { onMoved_ = std::move(handler); }
 
     GroundTile* getLoadedTile(int tileId) const;
-    WildStateLabel* getLoadedStateLabel(int gridId) const;
-    CityLabel* cityLabelOf(int tileId) const;
+    const std::unordered_map<int, GroundTile*>& tiles() const { return tiles_; }
+    const WorldStreamer& streamer() const { return streamer_; }
+    WildStateLabel* getLoadedStateLabel(int gridId) const { return decorations_->stateLabelOf(gridId); }
+    CityLabel* cityLabelOf(int tileId) const { return decorations_->cityLabelOf(tileId); }
     GroundMonster* monsterAt(int tileId) const;
     /// The level badge over a field, a camp or a monster.
-    WildLevelLabel* levelBadgeOf(int tileId) const;
-    GroundTileEffect* effectOf(int tileId) const;
+    WildLevelLabel* levelBadgeOf(int tileId) const { return decorations_->levelBadgeOf(tileId); }
+    GroundTileEffect* effectOf(int tileId) const { return decorations_->effectOf(tileId); }
     /// The monster that the map knows of on a tile, shown or still waiting.
-    bool isMonsterWid(int gridId) const;
-    const std::set<int>& loadedBlocks() const { return loadedBlocks_; }
+    bool isMonsterWid(int gridId) const { return streamer_.isMonsterWid(gridId); }
+    const std::set<int>& loadedBlocks() const { return streamer_.loadedBlocks(); }
     std::size_t loadedTileCount() const { return tiles_.size(); }
-    std::size_t pendingRecordCount() const { return pendingGrids_.size(); }
-    std::size_t pendingCityIdCount() const { return pendingCityIds_.size(); }
+    std::size_t pendingRecordCount() const { return streamer_.pendingRecordCount(); }
+    std::size_t pendingCityIdCount() const { return streamer_.pendingCityIdCount(); }
     int outstandingRequests() const { return outstanding_; }
-    bool isShowInfo() const { return showInfo_; }
-    bool isShowLocation() const { return showLocation_; }
+    bool isShowInfo() const { return decorations_->showsInfo(); }
+    bool isShowLocation() const { return decorations_->showsLocations(); }
 
     engine::Node* content() const { return content_; }
-    WorldTroopNode* troops() const { return layers_.troops; }
+    WorldTroopNode* troops() const { return overlays_->troops(); }
     CurrentCityArrow* arrow() const { return arrow_; }
-    RomaMarker* romaMarker() const { return roma_; }
-    engine::Sprite* governRegion() const { return governMask_; }
-    bool isCidInRomaRegionCids(int tileId) const;
-    bool isCidInBossRegionCids(int tileId) const { return bossRegion_.contains(tileId); }
-    GroundBoss* boss() const { return boss_; }
-    GroundBossDoor* bossDoor() const { return bossDoor_; }
+    RomaMarker* romaMarker() const { return overlays_->roma(); }
+    engine::Sprite* governRegion() const { return overlays_->governedSquare(); }
+    bool isCidInRomaRegionCids(int tileId) const { return overlays_->coversCapital(tileId); }
+    bool isCidInBossRegionCids(int tileId) const { return overlays_->coversBoss(tileId); }
+    GroundBoss* boss() const { return overlays_->boss(); }
+    GroundBossDoor* bossDoor() const { return overlays_->bossDoor(); }
     WorldSky* sky() const { return sky_; }
     float scale() const;
     TilePosition getViewCenterTilePos() const;
@@ -100,48 +107,31 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void onTouchesBegan(engine::Touches touches) override;
-    void onTouchesEnded(engine::Touches touches) override;
-    void onTouchesCancelled(engine::Touches touches) override;
+    void onTouchesBegan(engine::Touches touches) override { gestures_->touchesBegan(touches); }
+    void onTouchesEnded(engine::Touches touches) override { gestures_->touchesEnded(touches); }
+    void onTouchesCancelled(engine::Touches touches) override { gestures_->touchesCancelled(touches); }
 
 private:
-    struct Layers {
-        CulledLayer* tiles = nullptr;
-        CulledLayer* monsters = nullptr;
-        engine::Node* effects = nullptr;
-        engine::Node* cityLabels = nullptr;
-        CulledLayer* wildLabels = nullptr;
-        CulledLayer* monsterLabels = nullptr;
-        CulledLayer* fieldBadges = nullptr;
-        engine::Node* locations = nullptr;
-        WorldTroopNode* troops = nullptr;
-    };
     void createLayers();
+    void createGestures();
     void listenToEvents();
     void markMoved();
     void tellMoved();
+    /// The work of a frame in which the view rests: blocks, marches, badges and field states.
+    void rest(float dt);
 
     // Streaming
     void refreshBlocks();
     void buildTiles();
     void buildTile(const MemWorldGridInfo& grid);
-    void addTile(GroundTile* tile);
     void removeTile(int tileId);
-    void countCityId(int cityId);
-    void uncountCityId(int cityId);
     void sendCityIds(float dt, int built);
     void onBlock(const VTProtocol::World::GetMapRawBlockDataResponse& reply);
     void onCities(const VTProtocol::World::GetMapGridCityInfoResponse& reply);
     void onCity(GroundTile& tile, const MemWorldCityInfo& city);
-    void onFieldStates(const std::vector<MemFieldState>& states);
-    void addPendingMonsters();
+    void addArrivedMonsters();
+    void removeMonsterNode(int tileId);
     void updateTroops();
-    void showTileEffect(const GroundTile& tile);
-    void removeTileEffect(int tileId);
-    void updateTileEffects();
-    void showRomaCity(const GroundTile& tile);
-    void showCityGovernRegion(int tileId, CityType cityType);
-    void hideCityGovernRegion();
     void updateCurrentCityArrow();
     /// The view in the content layer's own space, for the sky.
     void updateSky(bool prepare);
@@ -149,72 +139,28 @@ private:
     /// view has moved enough.
     void cullTiles();
     engine::Rect nearViewArea() const;
-    void removeMonster(int tileId);
-    /// The boss while it lives, else the gate where it stood.
-    void showBoss(int gridId, const GroundTile& tile);
-    void hideBoss();
-    void refreshBossRegionCids(int tileId);
-    void refreshMonsters();
     void requestSent();
     void responseReceived();
     template <class Request, class OnReply>
     void counted(const Request& message, OnReply onReply);
 
-    // Labels
-    void refreshInfoLabels();
-    void showInfoComingIntoView();
-    void refreshLocationLabels();
-    void showTileInfo(GroundTile& tile);
-    void removeTileInfo(int tileId);
-    void showTileLocation(const GroundTile& tile);
-    void removeTileLocation(int tileId);
-    void toggleShowInfo();
-    void toggleShowLocation();
-
-    // Touches
-    void pinch();
-    void drag();
-    void relax();
-    void throwAfterDrag();
-    void slidingEnd();
-    bool isInView(engine::Vec2 point) const;
-    void noteTapMove(const engine::Touch& touch);
     void handleClick(engine::Vec2 point);
     void onClickTile(GroundTile& tile);
-    void rescaleTo(float scale);
 
     engine::Node* content_ = nullptr;
-    Layers layers_;
+    CulledLayer* tileLayer_ = nullptr;
+    CulledLayer* monsterLayer_ = nullptr;
     CurrentCityArrow* arrow_ = nullptr;
     WorldSky* sky_ = nullptr;
-    RomaMarker* roma_ = nullptr;
-    engine::Node* governLayer_ = nullptr;
-    engine::Sprite* governMask_ = nullptr;
-    GroundBoss* boss_ = nullptr;
-    GroundBossDoor* bossDoor_ = nullptr;
-    std::set<int> bossRegion_;
-    int bossTile_ = 0;
-    std::set<int> romaRegion_;
-    int romaCid_ = 0;
+    WorldStreamer streamer_;
+    std::unique_ptr<TileDecorations> decorations_;
+    std::unique_ptr<WorldOverlays> overlays_;
+    std::unique_ptr<PanZoomGestures> gestures_;
 
     std::unordered_map<int, GroundTile*> tiles_;
-    std::map<int, MemWorldGridInfo> pendingGrids_;
-    std::set<int> loadedBlocks_;
-    int forcedBlock_ = -1;
-    std::unordered_map<int, int> pendingCityIds_;
-    std::unordered_map<int, int> bigCityTiles_;
-    std::set<int> friendlyUnions_;
-    std::unordered_map<int, CityLabel*> cityLabels_;
-    std::unordered_map<int, engine::Node*> wildLabels_;
-    std::unordered_map<int, engine::TextNode*> locations_;
-    std::unordered_map<int, WildStateLabel*> fieldBadges_;
-    std::unordered_map<int, GroundTileEffect*> effects_;
-    std::unordered_map<int, MemWorldGridMonsters> monsterData_;
     std::unordered_map<int, GroundMonster*> monsterNodes_;
-    std::vector<MemWorldGridMonsters> pendingMonsters_;
+    std::set<int> friendlyUnions_;
     int outstanding_ = 0;
-    bool showInfo_ = true;
-    bool showLocation_ = false;
 
     bool blocksDirty_ = false;
     bool infoDirty_ = false;
@@ -224,22 +170,5 @@ private:
     float stillTime_ = 0;
     engine::Vec2 culledAt_{INFINITY, INFINITY};
     float culledScale_ = 0;
-    engine::Vec2 infoLookAt_{INFINITY, INFINITY};
-    float infoLookScale_ = 0;
-    float cityIdWait_ = 0;
     routes::MapMoved onMoved_;
-
-    // Touches
-    enum class Mode { Idle, Drag, Pinch };
-    Mode mode_ = Mode::Idle;
-    const engine::Touch* first_ = nullptr;
-    const engine::Touch* second_ = nullptr;
-    float pinchStartDistance_ = 1;
-    float pinchStartScale_ = 0.9f;
-    const engine::Touch* tapTouch_ = nullptr;
-    engine::Vec2 tapStart_;
-    bool tapCandidate_ = false;
-    engine::Vec2 lastDragPoint_;
-    std::deque<float> xHistory_;
-    std::deque<float> yHistory_;
 };

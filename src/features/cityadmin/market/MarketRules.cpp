@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "data/TilePosition.h"
 #include "util/Saturate.h"
 
 namespace market {
 namespace {
 
-constexpr int kTileRow = 1000;
 /// The reach of an offer is reckoned with the travel time as the server rounds it.
 constexpr double kReachSecondsPerTile = 166.66667;
 constexpr double kSecondsPerHour = 3600;
@@ -99,8 +99,10 @@ std::int64_t typedCount(const char* text, std::int64_t least, std::int64_t most)
 }
 
 float tileDistance(int fromCid, int toCid) {
-    const double dx = difference(fromCid % kTileRow, toCid % kTileRow);
-    const double dy = difference(fromCid / kTileRow, toCid / kTileRow);
+    const TilePosition from = TilePosition::fromTileId(fromCid);
+    const TilePosition to = TilePosition::fromTileId(toCid);
+    const double dx = difference(from.x, to.x);
+    const double dy = difference(from.y, to.y);
     return static_cast<float>(std::hypot(dx, dy));
 }
 

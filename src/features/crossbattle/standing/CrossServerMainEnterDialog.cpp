@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
@@ -28,7 +29,7 @@ constexpr auto kTime = "img_start_back/lbl_start_time";
 constexpr auto kEnded = "img_start_back/lbl_ended";
 constexpr auto kContent = "img_back/scrollContent/lbl_content";
 /// Where the map opens, as the city scene opens it.
-constexpr int kFirstTile = 20 * 1000 + 20;
+constexpr int kFirstTile = TilePosition{20, 20}.tileId();
 
 struct Tab {
     const char* button;

@@ -5,6 +5,7 @@
 
 #include "app/events/World.h"
 #include "data/DataManager.h"
+#include "data/TilePosition.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/City.h"
@@ -18,7 +19,6 @@ namespace City = VTProtocol::City;
 
 namespace {
 
-constexpr int kTileRow = 1000;
 constexpr int kInputDigits = 3;
 constexpr float kFontX = 34;
 constexpr float kFontY = 32;
@@ -104,12 +104,13 @@ void ArmyPanel::refresh() {
 }
 
 void ArmyPanel::setTarget(int tileId) {
-    inputX_->setText(std::to_string(tileId % kTileRow), true);
-    inputY_->setText(std::to_string(tileId / kTileRow), true);
+    const TilePosition tile = TilePosition::fromTileId(tileId);
+    inputX_->setText(std::to_string(tile.x), true);
+    inputY_->setText(std::to_string(tile.y), true);
 }
 
 int ArmyPanel::targetTile() const {
-    return targetX_ + targetY_ * kTileRow;
+    return TilePosition{targetX_, targetY_}.tileId();
 }
 
 void ArmyPanel::openKeyboard(EditText* input) {

@@ -84,7 +84,7 @@ void sendCommand(BaseDialog& waiter, GovernCityType method, TilePosition target,
                  std::function<void(const World::GovernOthersResponse&)> then, bool busy) {
     waiter.request(World::GovernOthersRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
                                               .governType = static_cast<int>(method),
-                                              .targetCid = target.x + target.y * 1000},
+                                              .targetCid = target.tileId()},
                    std::move(then), {.busy = busy});
 }
 
