@@ -5,13 +5,13 @@
 #include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/ground/IsometryNode.h"
 #include "features/city/life/CityCivilian.h"
 #include "features/city/life/CityCrowd.h"
 #include "features/city/life/CityPhalanx.h"
 #include "features/city/life/CitySky.h"
 #include "features/city/life/CivilianWalkPath.h"
 #include "tour/Tour.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

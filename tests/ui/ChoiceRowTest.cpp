@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ChoiceRow.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "routes/CityAdmin.h"
 #include "routes/Heroes.h"
 #include "routes/Toast.h"
-#include "ui/CitySummaryInfoSoldierItem.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/faces/HeroFace.h"
+#include "ui/widgets/troops/CitySummaryInfoSoldierItem.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Raises the city's morale with its goods: used when owned, else bought and used at once, which waits for the goods'
 /// cool-down in this city.

@@ -13,10 +13,10 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Goods.h"
-#include "ui/GoodsOffer.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

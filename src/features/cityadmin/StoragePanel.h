@@ -5,9 +5,9 @@
 
 #include "data/records/City.h"
 #include "features/cityadmin/StoreRules.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// One resource's share of the safe room: the room it gives, what of the resource it keeps, and the share to type or
 /// step up and down.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/records/Hero.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 class EditText;
 

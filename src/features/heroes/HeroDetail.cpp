@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
+#include "features/heroes/HeroAttributeText.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/RecruitHall.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/faces/HeroFace.h"
 #include "ui/widgets/heroes/RecruitHeroBufInfo.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -11,8 +11,8 @@
 #include "protocol/Office.h"
 #include "protocol/Shop.h"
 #include "routes/Shop.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

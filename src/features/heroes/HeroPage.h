@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/records/Hero.h"
+#include "features/heroes/HeroEquipmentSlots.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/widgets/equipment/HeroEquipmentSlots.h"
 
 class HeroBufferPanel;
 class ManageHeroPanel;

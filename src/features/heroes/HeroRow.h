@@ -3,9 +3,9 @@
 #include <array>
 
 #include "data/records/Hero.h"
+#include "features/heroes/HeroAttributeText.h"
 #include "features/heroes/HeroRules.h"
 #include "ui/GameWidget.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
 
 class HeroFace;
 class KTNeedPanel;

@@ -7,6 +7,7 @@
 #include "data/RecruitUtil.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/Appoint.h"
+#include "features/heroes/HeroAttributeText.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
@@ -17,7 +18,6 @@
 #include "ui/dialog/types/City.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/faces/HeroFace.h"
-#include "ui/widgets/labels/HeroAttributeText.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
 

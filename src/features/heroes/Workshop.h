@@ -5,10 +5,10 @@
 #include "data/records/Hero.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 namespace engine {
 class SkeletonNode;

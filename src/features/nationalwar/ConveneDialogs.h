@@ -8,9 +8,9 @@
 #include "data/records/NationalWar.h"
 #include "data/records/Troop.h"
 #include "data/records/Union.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/widgets/input/DropDown.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 /// The leader or a vice leader names the commander among the alliance's office holders.

@@ -6,10 +6,10 @@
 #include "data/NationalWarUtil.h"
 #include "data/records/Soldier.h"
 #include "data/records/Troop.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 namespace nationalWar {
 

@@ -8,9 +8,9 @@
 #include "data/NationalWarUtil.h"
 #include "data/records/City.h"
 #include "engine/widgets/Button.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/widgets/input/DropDown.h"
 
 namespace nationalWar {
 

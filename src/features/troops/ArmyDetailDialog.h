@@ -4,8 +4,8 @@
 
 #include "data/records/Soldier.h"
 #include "engine/base/Geometry.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 
 namespace engine {
 class Label;

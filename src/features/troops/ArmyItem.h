@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/records/Soldier.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 
 /// One kind of the draft tab: picture, name, how many the city has and what they are for. A tap shows its detail.
 class ArmyItem : public GameWidget {

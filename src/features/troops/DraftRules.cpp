@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "ui/ChoiceRow.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 namespace draftRules {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "data/NationalWarDataManager.h"
 #include "engine/scene/Director.h"
+#include "features/world/WorldPictures.h"
 #include "routes/NationalWar.h"
 #include "routes/World.h"
-#include "ui/widgets/world/WorldPictures.h"
 
 using namespace engine;
 using namespace world_pictures;

@@ -6,8 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
+#include "features/world/WorldPictures.h"
 #include "ui/GraphicsUtil.h"
-#include "ui/widgets/world/WorldPictures.h"
 
 using namespace engine;
 

@@ -12,8 +12,8 @@
 #include "features/world/ViewRules.h"
 #include "features/world/WorldGround.h"
 #include "features/world/WorldOverlays.h"
+#include "features/world/WorldPictures.h"
 #include "ui/map/CulledLayer.h"
-#include "ui/widgets/world/WorldPictures.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
-#include "ui/widgets/labels/MultipleSingleCharSprite.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/MultipleSingleCharSprite.h"
+#include "features/world/WorldPictures.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 
 using namespace engine;

@@ -22,6 +22,7 @@
 #include "features/world/GroundTile.h"
 #include "features/world/RomaMarker.h"
 #include "features/world/ViewRules.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/WorldSky.h"
 #include "features/world/WorldTroopNode.h"
 #include "protocol/Union.h"
@@ -29,7 +30,6 @@
 #include "ui/ViewController.h"
 #include "ui/map/CulledLayer.h"
 #include "ui/map/TileLayer.h"
-#include "ui/widgets/world/WorldPictures.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;

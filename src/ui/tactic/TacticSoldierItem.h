@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/ArmyAvatar.h"
 #include "ui/GameWidget.h"
 #include "ui/tactic/TacticRules.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 
 /// The small picture of an action, or empty for a value that is none.
 std::string tacticActionPicture(int action);

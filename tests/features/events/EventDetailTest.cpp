@@ -14,6 +14,7 @@
 #include "features/events/components/EventInfoBlocks.h"
 #include "features/events/components/EventRankPanels.h"
 #include "features/events/components/EventUnionMemberRank.h"
+#include "features/events/components/RewardStrip.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/detail/EventRankingDetails.h"
 #include "features/events/festival/ShareAndReceiveRank.h"
@@ -21,7 +22,6 @@
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
-#include "ui/rewards/RewardStrip.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 

@@ -5,6 +5,7 @@
 #include "data/EquipmentSynthStuffDataManager.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/HeroPage.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/Equipment.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/Materials.h"
@@ -14,7 +15,6 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
-#include "ui/widgets/lists/CellGrid.h"
 #include "util/json/Parse.h"
 
 using namespace engine;

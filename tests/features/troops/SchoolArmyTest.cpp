@@ -3,8 +3,8 @@
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/SchoolWindowTest.h"
 #include "features/troops/school/ArmyPanel.h"
-#include "ui/SchoolFliedArmyItem.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/troops/SchoolFliedArmyItem.h"
 
 using namespace engine;
 

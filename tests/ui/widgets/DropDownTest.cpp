@@ -1,6 +1,6 @@
 #include "engine/widgets/Label.h"
+#include "features/nationalwar/DropDown.h"
 #include "support/game/UiTest.h"
-#include "ui/widgets/input/DropDown.h"
 
 using namespace engine;
 using testing::ElementsAre;

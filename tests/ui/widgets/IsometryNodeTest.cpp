@@ -1,6 +1,6 @@
+#include "features/city/ground/IsometryNode.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "support/EngineTest.h"
-#include "ui/widgets/isometric/IsometryNode.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 
 #include "data/records/City.h"
 #include "features/chat/reinforce/ReinforceRules.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 class ComboBoxView;
 class TabGroup;

@@ -8,8 +8,8 @@
 #include "data/Kinds.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "features/city/scene/ResourceName.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 struct MemBuilding;
 class IsometryNode;

@@ -6,11 +6,11 @@
 #include "engine/actions/Actions.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/ground/GroundTable.h"
+#include "features/city/ground/IsometryNode.h"
 #include "routes/City.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;

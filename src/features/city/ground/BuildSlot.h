@@ -2,8 +2,8 @@
 
 #include "app/GameNode.h"
 #include "data/MemBuildingPos.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "features/city/ground/SlotRules.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 class BaseBuilding;
 class CityGroundOtherNode;

@@ -13,13 +13,13 @@
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/GroundTable.h"
+#include "features/city/ground/IsometryNode.h"
 #include "features/city/scene/ResourceName.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/NewcomerRules.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;

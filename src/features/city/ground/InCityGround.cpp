@@ -9,10 +9,10 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/IsometryNode.h"
 #include "features/city/ground/WallBuildSlot.h"
 #include "features/city/life/CityCrowd.h"
 #include "protocol/Building.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 
 using namespace engine;
 using ground_table::depthAt;

@@ -9,11 +9,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "features/city/ground/BuildSlot.h"
+#include "features/city/ground/IsometryNode.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/TaskGuideManager.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 
 using namespace engine;
 using ground_table::depthAt;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/base/Geometry.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "ui/GraphicsUtil.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 /// A townsman who walks up and down a path of a city ground. Four looks, each drawn walking north-west and
 /// south-west; the other two ways are the same frames mirrored.

@@ -5,8 +5,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "features/city/life/PathWalk.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 /// A soldier of the patrol that marches through the inner city: a mauler who leads, or a spearman of the ranks.
 class CityPhalanxSoldier : public IsometrySprite {

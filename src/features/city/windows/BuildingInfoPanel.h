@@ -8,9 +8,9 @@
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/city/windows/BuildingRules.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/faces/BuildingFace.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// The information tab of every building's window: what the next level brings and needs, and the buttons that upgrade,
 /// finish at once, demolish, cancel, speed up or ask the alliance for help. It follows the building's state every

@@ -5,8 +5,8 @@
 #include "data/records/Building.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Takes a building down one level over time, or razes it at once with a Fire Barrel, which can be bought here.
 class DestroyDialog : public BaseDialog {

@@ -5,7 +5,7 @@
 
 #include "engine/widgets/ImageView.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
-#include "ui/BuildingTabPanel.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// The window of a building whose tabs after the information another feature makes, through its routes: the
 /// information, then those tabs, each of which hears of every information reply about the window's own building.

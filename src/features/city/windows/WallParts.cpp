@@ -4,8 +4,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "features/city/ground/IsometrySprite.h"
 #include "ui/widgets/Tweens.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
 
 using namespace engine;
 

@@ -7,8 +7,8 @@
 
 #include "data/records/Technic.h"
 #include "engine/widgets/Button.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 class StudyPanel;
 class StudyInfoDialog;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 #include "ui/widgets/input/EditText.h"
 
 /// Renames the current city. A name is sent once it has three characters or more and differs from the city's; the

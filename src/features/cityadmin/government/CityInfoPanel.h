@@ -7,8 +7,8 @@
 
 #include "data/records/City.h"
 #include "engine/widgets/Slider.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 enum class PacifyType;
 

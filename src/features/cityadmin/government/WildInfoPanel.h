@@ -4,8 +4,8 @@
 
 #include "data/records/World.h"
 #include "engine/widgets/LoadingBar.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// One wild field of the city: its kind, level and place, and its state or its running gathering. The row opens the
 /// field's tile dialog, and its place jumps to it on the world map.

@@ -2,8 +2,8 @@
 
 #include "data/records/Market.h"
 #include "engine/widgets/Label.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 

@@ -7,8 +7,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Slider.h"
 #include "features/cityadmin/market/MarketRules.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// One resource of the merchant: how much of it to buy or sell, by slider, buttons or typing, and its gold.
 class TradeWithMerchantItem : public GameWidget {

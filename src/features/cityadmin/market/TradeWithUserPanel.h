@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BuildingTabPanel.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// The three pages of trade with other players.
 enum class TradeUserPageType { Processing = 0, Buy = 1, Sell = 2 };

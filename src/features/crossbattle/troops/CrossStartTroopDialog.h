@@ -9,8 +9,8 @@
 #include "data/records/Soldier.h"
 #include "ui/GameWidget.h"
 #include "ui/Owner.h"
-#include "ui/SoldierChoiceItem.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/troops/SoldierChoiceItem.h"
 #include "util/StringUtil.h"
 
 class DynamicVListView;

@@ -9,10 +9,10 @@
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventComponentRankReward.h"
 #include "protocol/Boss.h"
-#include "ui/RankRowGrounds.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "ui/widgets/lists/RankRowGrounds.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

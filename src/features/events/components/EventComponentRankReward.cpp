@@ -8,10 +8,10 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/components/EventBlockBack.h"
+#include "features/events/components/RewardStrip.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/rewards/EventRewardCells.h"
-#include "ui/rewards/RewardStrip.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -7,9 +7,9 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
+#include "features/events/components/RewardStrip.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/rewards/EventRewardCells.h"
-#include "ui/rewards/RewardStrip.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "data/records/Exchange.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Asks whether to hand in what a donation asks for, and what the player owns of it.
 class DonationConfirmDialog : public BaseDialog {

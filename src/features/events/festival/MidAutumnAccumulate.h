@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/records/Event.h"
+#include "features/events/components/LightSweep.h"
 #include "ui/GameWidget.h"
-#include "ui/effects/LightSweep.h"
 
 class EventComoinentGiftRewardItemBig;
 class SignDayItem;

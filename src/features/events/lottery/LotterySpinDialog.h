@@ -6,11 +6,11 @@
 
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
+#include "features/events/components/LightSweep.h"
 #include "features/events/lottery/LotteryRules.h"
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/effects/LightSweep.h"
 
 namespace engine {
 class Button;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/records/Sign.h"
+#include "features/events/components/LightSweep.h"
 #include "protocol/Event.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/effects/LightSweep.h"
 
 namespace engine {
 class Button;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "data/records/Sign.h"
+#include "features/events/components/LightSweep.h"
 #include "features/events/sign/SignRules.h"
 #include "protocol/Event.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/effects/LightSweep.h"
 
 namespace engine {
 class Button;

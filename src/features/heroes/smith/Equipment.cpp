@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/HeroPage.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/SmithRules.h"
 #include "features/heroes/smith/Suits.h"
@@ -24,7 +25,6 @@
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/GeneralTitleBar.h"
-#include "ui/widgets/lists/CellGrid.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

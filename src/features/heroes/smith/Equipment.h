@@ -10,12 +10,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/RowGrowth.h"
-#include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
-#include "ui/widgets/lists/CellGrid.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// The seven entries of the equipment tab, in their order.
 enum class BlackSmithEquipListItemType { Bag = 0, Suits = 1, Weapon, Helmet, Armour, Shoes, Accessory };

@@ -7,11 +7,11 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/BuildingTabPanel.h"
+#include "features/heroes/smith/CellGrid.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/widgets/lists/CellGrid.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// A material's picture in the frame of its colour, with its count; its layout decides the size.
 class StuffPicture : public GameWidget {

@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/BarParts.h"
+#include "features/hud/bars/PromoteSpineManager.h"
 #include "features/hud/bars/TopBarDialogs.h"
 #include "protocol/Shop.h"
 #include "routes/Alliance.h"
@@ -21,7 +22,6 @@
 #include "routes/Player.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
-#include "ui/widgets/PromoteSpineManager.h"
 #include "ui/widgets/Tweens.h"
 #include "util/ServerClock.h"
 

@@ -8,13 +8,13 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
+#include "features/hud/bars/PromoteSpineManager.h"
 #include "protocol/User.h"
 #include "routes/Player.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
-#include "ui/widgets/PromoteSpineManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Offers the good that opens one more building queue for a while: used when owned, else bought from the shop.
 class MoreBuildingQueueDialog : public BaseDialog {

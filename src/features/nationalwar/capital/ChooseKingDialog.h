@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "data/records/NationalWar.h"
+#include "features/nationalwar/DropDown.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/widgets/input/DropDown.h"
+
 
 /// Asks whether the chosen member is to be king.
 class NationalWarRomaChooseKingAppointWarningDialog : public CommonWarningDialog {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "features/nationalwar/DropDown.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
-#include "ui/widgets/input/DropDown.h"
 
 class EditText;
 

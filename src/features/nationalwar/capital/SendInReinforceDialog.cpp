@@ -8,11 +8,11 @@
 #include "protocol/NationalWar.h"
 #include "routes/NationalWar.h"
 #include "routes/Toast.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/NationalWar.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/records/Soldier.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 class ArmyAvatar;
 class DynamicVListView;

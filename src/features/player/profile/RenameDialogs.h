@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 class EditText;
 struct NamePaths;

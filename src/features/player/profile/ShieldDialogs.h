@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// One peace shield, the plain one or the long one: used while one is owned, else bought and used at once. While
 /// the cool-down of the last shield runs, the use button counts it down.

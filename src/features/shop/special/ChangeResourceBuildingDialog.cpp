@@ -6,10 +6,10 @@
 #include "features/shop/special/SpecialRules.h"
 #include "protocol/Goods.h"
 #include "ui/GoodsUtil.h"
-#include "ui/OfferBlock.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/widgets/goods/OfferBlock.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

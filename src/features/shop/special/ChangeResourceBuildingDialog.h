@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "data/Kinds.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Turns a resource field into another of the four kinds, chosen from a list, with the conversion goods for its level,
 /// which can be bought here.

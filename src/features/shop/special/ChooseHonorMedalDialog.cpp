@@ -5,9 +5,9 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "routes/Toast.h"
-#include "ui/OfferBlock.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/widgets/goods/OfferBlock.h"
 #include "util/LocalizationManager.h"
 
 using namespace VTProtocol;

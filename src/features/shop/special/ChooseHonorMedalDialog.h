@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/GoodsIds.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// The two honour medals side by side, each used when owned or else bought and used at once. The second medal is
 /// only bought while the first one is not running.

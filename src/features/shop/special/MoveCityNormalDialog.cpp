@@ -10,9 +10,9 @@
 #include "protocol/Goods.h"
 #include "protocol/World.h"
 #include "ui/GoodsUtil.h"
-#include "ui/OfferBlock.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Shop.h"
+#include "ui/widgets/goods/OfferBlock.h"
 #include "util/LocalizationManager.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include "data/GoodsIds.h"
 #include "data/records/World.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// Moves the city into a province chosen from a list, or one that the server chooses, with the province relocation
 /// goods, which can be bought here.

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/GoodsIds.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 class EditText;
 

@@ -4,8 +4,8 @@
 #include "engine/widgets/Label.h"
 #include "features/shop/NobilityToast.h"
 #include "ui/GoodsUtil.h"
-#include "ui/OfferBlock.h"
 #include "ui/dialog/types/Player.h"
+#include "ui/widgets/goods/OfferBlock.h"
 
 using namespace VTProtocol;
 

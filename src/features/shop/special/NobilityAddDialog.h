@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/GoodsIds.h"
-#include "ui/GoodsOffer.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// The first honour medal alone: used when owned, or else bought and used at once.
 class NobilityAddDialog : public BaseDialog {

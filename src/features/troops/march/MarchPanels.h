@@ -10,11 +10,11 @@
 #include "data/records/Hero.h"
 #include "data/records/Soldier.h"
 #include "features/troops/march/MarchRules.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
-#include "ui/SoldierChoiceItem.h"
 #include "ui/widgets/heroes/StartTroopChoosedHeroPanel.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/troops/ChoiceRow.h"
+#include "ui/widgets/troops/SoldierChoiceItem.h"
 
 class ArmyAvatar;
 class HeroFace;

@@ -11,8 +11,8 @@
 #include "protocol/City.h"
 #include "routes/Troops.h"
 #include "routes/World.h"
-#include "ui/SchoolFliedArmyItem.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/troops/SchoolFliedArmyItem.h"
 
 using namespace engine;
 namespace City = VTProtocol::City;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/BuildingTabPanel.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 class EditText;
 class SchoolFliedArmyItem;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/BuildingTabPanel.h"
 #include "ui/tactic/TacticRules.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
 
 /// One battle-operation switch of an overview, as a check box.
 class SetBattleOperationItem : public GameWidget {

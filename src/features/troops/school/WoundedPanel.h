@@ -7,9 +7,9 @@
 #include "data/records/Soldier.h"
 #include "engine/widgets/Slider.h"
 #include "features/troops/school/SchoolRules.h"
-#include "ui/BuildingTabPanel.h"
-#include "ui/ChoiceRow.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "ui/widgets/tabs/BuildingTabPanel.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 class ArmyAvatar;
 class DynamicAnimateVListView;

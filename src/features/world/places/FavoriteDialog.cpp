@@ -5,6 +5,7 @@
 #include "data/TilePosition.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/places/FavoriteEditDialog.h"
 #include "protocol/World.h"
 #include "routes/Toast.h"
@@ -14,7 +15,6 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
-#include "ui/widgets/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/TilePosition.h"
 #include "engine/widgets/Label.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/places/FavoriteDialog.h"
 #include "features/world/places/PlaceRules.h"
 #include "protocol/World.h"
@@ -10,7 +11,6 @@
 #include "ui/dialog/types/World.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/tabs/TabGroup.h"
-#include "ui/widgets/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

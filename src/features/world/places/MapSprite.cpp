@@ -11,9 +11,9 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/places/PlaceRules.h"
 #include "protocol/World.h"
-#include "ui/widgets/world/WorldPictures.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 
 using namespace engine;

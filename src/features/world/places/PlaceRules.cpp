@@ -5,7 +5,7 @@
 #include <set>
 
 #include "data/TilePosition.h"
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 #include "util/StringUtil.h"
 
 using namespace engine;

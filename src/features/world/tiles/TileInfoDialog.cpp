@@ -18,6 +18,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "features/world/WorldPictures.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "features/world/tiles/TileRules.h"
@@ -33,7 +34,6 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/World.h"
 #include "ui/widgets/world/GovernRegionButton.h"
-#include "ui/widgets/world/WorldPictures.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 
 namespace tile_rules {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/widgets/ImageView.h"
 #include "ui/GameWidget.h"
-#include "ui/GoodsOffer.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 /// A row of a list of goods: the good's name, description, count and icon, a button to use it while some are owned,
 /// and one to buy it while none are, which shows only with the shop's offer for that very good. Its layout has

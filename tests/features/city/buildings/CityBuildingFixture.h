@@ -4,8 +4,8 @@
 #include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/ground/IsometryNode.h"
 #include "support/game/UiTest.h"
-#include "ui/widgets/isometric/IsometryNode.h"
 #include "util/ServerClock.h"
 
 /// A ground's two layers with the buildings' sheets loaded, a city in `DataManager` and the server's clock set.

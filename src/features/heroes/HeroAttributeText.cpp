@@ -1,4 +1,4 @@
-#include "ui/widgets/labels/HeroAttributeText.h"
+#include "features/heroes/HeroAttributeText.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/ChoiceRow.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "ui/SoldierChoiceItem.h"
+#include "ui/widgets/troops/SoldierChoiceItem.h"
 
 #include <algorithm>
 
 #include "data/DataManager.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/widgets/LayoutUtil.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 #include "util/StringUtil.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/GameWidget.h"
-#include "ui/GoodsOffer.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 namespace shop {
 

@@ -1,4 +1,4 @@
-#include "ui/CitySummaryInfoSoldierItem.h"
+#include "ui/widgets/troops/CitySummaryInfoSoldierItem.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/world/TroopCarryItem.h"
+#include "features/troops/overview/TroopCarryItem.h"
 
 #include <fmt/format.h>
 

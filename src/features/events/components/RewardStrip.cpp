@@ -1,4 +1,4 @@
-#include "ui/rewards/RewardStrip.h"
+#include "features/events/components/RewardStrip.h"
 
 #include "ui/rewards/EventRewardCells.h"
 

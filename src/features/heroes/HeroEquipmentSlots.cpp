@@ -1,4 +1,4 @@
-#include "ui/widgets/equipment/HeroEquipmentSlots.h"
+#include "features/heroes/HeroEquipmentSlots.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/SchoolFliedArmyItem.h"
+#include "ui/widgets/troops/SchoolFliedArmyItem.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/world/WorldPictures.h"
+#include "features/world/WorldPictures.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/OfferBlock.h"
+#include "ui/widgets/goods/OfferBlock.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/effects/LightSweep.h"
+#include "features/events/components/LightSweep.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Material.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/records/Soldier.h"
-#include "ui/ChoiceRow.h"
 #include "ui/GameWidget.h"
+#include "ui/widgets/troops/ChoiceRow.h"
 
 class ArmyAvatar;
 

@@ -1,4 +1,4 @@
-#include "ui/GoodsOffer.h"
+#include "ui/widgets/goods/GoodsOffer.h"
 
 #include <algorithm>
 #include <set>

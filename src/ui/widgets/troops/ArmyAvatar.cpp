@@ -1,4 +1,4 @@
-#include "ui/ArmyAvatar.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 
 #include "ui/ResourceUtil.h"
 

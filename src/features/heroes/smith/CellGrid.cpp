@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/CellGrid.h"
+#include "features/heroes/smith/CellGrid.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/input/DropDown.h"
+#include "features/nationalwar/DropDown.h"
 
 #include <algorithm>
 

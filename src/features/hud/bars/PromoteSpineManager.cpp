@@ -1,4 +1,4 @@
-#include "ui/widgets/PromoteSpineManager.h"
+#include "features/hud/bars/PromoteSpineManager.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 #include "engine/scene/Director.h"
 

@@ -1,9 +1,9 @@
-#include "ui/widgets/isometric/IsometryNode.h"
+#include "features/city/ground/IsometryNode.h"
 
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
-#include "ui/widgets/isometric/IsometrySprite.h"
+#include "features/city/ground/IsometrySprite.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/labels/MultipleSingleCharSprite.h"
+#include "features/world/MultipleSingleCharSprite.h"
 
 #include "engine/render/Sprite.h"
 
