@@ -1,7 +1,7 @@
 #pragma once
 
-/// The flags, counters and times of `DataManager`, in two groups by how long they last. Handlers and screens read and
-/// write them directly. Times are server seconds.
+/// The flags, counters and times of `PlayerStore`, in two groups by how long they last. Handlers write them and
+/// screens read them. Times are server seconds.
 
 #include <cstdint>
 #include <string>

@@ -23,7 +23,11 @@ public:
     /// The first record whose `member` equals `value`, or null.
     template <class Member, class Value>
     Record* findBy(Member member, const Value& value) {
-        for (Record& record : *this) {
+        return const_cast<Record*>(std::as_const(*this).findBy(member, value));
+    }
+    template <class Member, class Value>
+    const Record* findBy(Member member, const Value& value) const {
+        for (const Record& record : *this) {
             if (record.*member == value) return &record;
         }
         return nullptr;
