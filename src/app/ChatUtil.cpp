@@ -9,7 +9,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "util/Singleton.h"
@@ -72,7 +74,7 @@ auto& talks() {
 }
 
 int playerId() {
-    return DataManager::getInstance().user.uid;
+    return writablePlayer().user.uid;
 }
 
 std::string filePath() {
@@ -159,7 +161,7 @@ void ChatUtil::addMessage(const MemChatMessageItem& message) {
 
 void ChatUtil::loadMessages() {
     loadLocalMessage();
-    DataManager& data = DataManager::getInstance();
+    ChatStore& data = writableChat();
     data.clearPrivateChatItems();
     for (const auto& [partner, talk] : talks()) {
         for (const MemChatMessageItem& message : talk) data.addPrivateChatItem(message, true);
@@ -179,7 +181,7 @@ void ChatUtil::onChangeUserName(const std::string& name) {
 void ChatUtil::deleteMessagesByName(const std::string& partner) {
     if (talks().erase(partner) == 0) return;
     saveMessage();
-    DataManager& data = DataManager::getInstance();
+    ChatStore& data = writableChat();
     data.privateChatMap.erase(partner);
     data.privateUnreadMap.erase(partner);
 }

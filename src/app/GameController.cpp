@@ -5,7 +5,8 @@
 #include "app/audio/AudioManager.h"
 #include "app/events/App.h"
 #include "app/events/LogicMessageController.h"
-#include "data/DataManager.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "net/NetMessageController.h"
 #include "platform/GCMManager.h"
@@ -108,7 +109,7 @@ void GameController::onNetConncted() {
     netState_ = NetState::Connected;
     messages_->clearResponseEventListener();
     queues_->reset();
-    DataManager::getInstance().clearQueues();
+    writableQueues().clearQueues();
     trigger<LogicTriggerEvent::NetConnected>();
 }
 

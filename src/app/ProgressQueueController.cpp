@@ -8,7 +8,8 @@
 #include "app/events/City.h"
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/GameState.h"
+#include "data/stores/Writable.h"
 #include "protocol/Building.h"
 #include "protocol/User.h"
 #include "routes/Toast.h"
@@ -25,7 +26,7 @@ constexpr double kMarchEndsResortMillis = 1000;
 
 /// The buildings' badges count the queues that run in them.
 void reloadBuildingState() {
-    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = data().getCurrentCityId()});
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = writableCity().getCurrentCityId()});
 }
 
 /// Takes its own copy, because a listener may change the stored record.
@@ -48,7 +49,7 @@ bool announceRemoval(bool removed, int key) {
 
 /// Healing and recalling share the military school's one counter.
 bool leavingSchoolIf(bool removed) {
-    int& running = data().buildingStateInfo.woundedQueueNum;
+    int& running = writableCity().buildingStateInfo.woundedQueueNum;
     if (removed && running > 0) --running;
     return removed;
 }
@@ -79,14 +80,14 @@ void promptForRatingIfDue(const MemBuilding& building) {
 void ProgressQueueController::askIfDue(QueueKind kind, int key, int64_t endTime, int64_t nowSeconds, double dtMillis) {
     if (endTime > nowSeconds || !poller_.shouldAsk(kind, key, dtMillis)) return;
     sendRequest(VTProtocol::User::CompleteQueueRequest{
-        .cityId = data().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
+        .cityId = writableCity().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
 }
 
 void ProgressQueueController::checkPerFrame(int64_t nowSeconds, double dtMillis) {
     const auto watch = [&](QueueKind kind, int key, int64_t endTime) {
         askIfDue(kind, key, endTime, nowSeconds, dtMillis);
     };
-    const DataManager& state = data();
+    const QueueStore& state = queueStore();
     for (const auto& queue : state.buildingQueues) watch(QueueKind::Building, queue.id, queue.stateEndtime);
     for (const auto& queue : state.defenceQueues) watch(QueueKind::Defence, queue.qid, queue.stateEndTime);
     for (const auto& queue : state.barrackQueues) watch(QueueKind::Barracks, queue.qid, queue.stateEndTime);
@@ -98,7 +99,7 @@ void ProgressQueueController::checkPerFrame(int64_t nowSeconds, double dtMillis)
 
 /// A player may have thousands of marches out, and a walk over all of them in every frame shows.
 void ProgressQueueController::watchMarches(int64_t nowSeconds, double dtMillis) {
-    const auto& troops = std::as_const(data().troopQueues);
+    const auto& troops = std::as_const(writableQueues().troopQueues);
     MarchEnds& marches = marchEnds_;
     marches.millisSinceSort += dtMillis;
     if (marches.stale || marches.marchCount != troops.size() || marches.millisSinceSort >= kMarchEndsResortMillis) {
@@ -149,8 +150,8 @@ void ProgressQueueController::handleCompleteQueue(QueueKind kind, int key, bool 
 }
 
 void ProgressQueueController::completeTraining(int key) {
-    if (const auto* queue = data().getBarrackQueue(key)) {
-        data().addSoldiers(queue->sid, queue->count);
+    if (const auto* queue = writableQueues().getBarrackQueue(key)) {
+        writableCity().addSoldiers(queue->sid, queue->count);
         showToast(ToastType::Success, tr("toast_message_army_training_complete", queue->sname));
     }
     removeBarrackQueue(key);
@@ -158,8 +159,8 @@ void ProgressQueueController::completeTraining(int key) {
 }
 
 void ProgressQueueController::completeDefences(int key) {
-    if (const auto* queue = data().getDefenceQueue(key)) {
-        data().addDefences(queue->did, queue->count);
+    if (const auto* queue = writableQueues().getDefenceQueue(key)) {
+        writableCity().addDefences(queue->did, queue->count);
         showToast(ToastType::Success, tr("toast_message_defence_build_complete", queue->dname));
     }
     removeDefenceQueue(key);
@@ -167,8 +168,8 @@ void ProgressQueueController::completeDefences(int key) {
 }
 
 void ProgressQueueController::completeBuilding(int key, const MemBuilding* result) {
-    const MemBuilding* queue = data().getBuildingQueue(key);
-    MemBuilding* stored = data().getBuilding(key);
+    const MemBuilding* queue = writableQueues().getBuildingQueue(key);
+    MemBuilding* stored = writableCity().getBuilding(key);
     if (queue && stored) {
         const auto operation = result ? static_cast<BuildingOperation>(queue->state) : BuildingOperation::Demolish;
         MemBuilding building = result ? *result : *stored;
@@ -202,21 +203,21 @@ void ProgressQueueController::removeRazedBuilding(MemBuilding building) {
             break;
         default: break;
     }
-    data().removeBuilding(building.id);
+    writableCity().removeBuilding(building.id);
 }
 
 void ProgressQueueController::completeResearch(int key) {
     trigger<TechnicQueueCompleted>();
-    if (const auto* queue = data().getTechnicQueue(key)) {
-        const MemTechnicInfo* technic = data().getTechnicInfo(queue->tid);
+    if (const auto* queue = writableQueues().getTechnicQueue(key)) {
+        const MemTechnicInfo* technic = writableKinds().getTechnicInfo(queue->tid);
         showToast(ToastType::Success, trPrintf("toast_message_technic_upgrade_success", technic ? technic->name : ""));
-        data().refreshSysTech(queue->cid, queue->id, queue->level, queue->tid);
+        writableCity().refreshSysTech(queue->cid, queue->id, queue->level, queue->tid);
     }
     removeTechnicQueue(key);
 }
 
 void ProgressQueueController::completeMarch(int key, bool needTry, const MemReportTroop* result) {
-    const MemReportTroop* stored = data().getTroopQueue(key);
+    const MemReportTroop* stored = writableQueues().getTroopQueue(key);
     const auto before = stored ? std::optional(*stored) : std::nullopt;
     // A march that has gone on to its next state may be asked about again at once.
     const bool movedOn = !needTry || (stored && result && stored->state != result->state);
@@ -227,108 +228,109 @@ void ProgressQueueController::completeMarch(int key, bool needTry, const MemRepo
 }
 
 bool ProgressQueueController::refreshBuildingQueue(const MemBuilding& building, bool add) {
-    return announceRefresh<BuildingQueueAdded, BuildingQueueChanged>(data().refreshBuildingQueue(building, add),
-                                                                     building);
+    return announceRefresh<BuildingQueueAdded, BuildingQueueChanged>(
+        writableQueues().refreshBuildingQueue(building, add), building);
 }
 
 bool ProgressQueueController::refreshTroopQueue(const MemReportTroop& troop, bool add) {
     marchEnds_.stale = true;
-    const bool added = data().refreshTroopQueue(troop, add);
-    const MemReportTroop* stored = data().getTroopQueue(troop.id);
+    const bool added = writableQueues().refreshTroopQueue(troop, add);
+    const MemReportTroop* stored = writableQueues().getTroopQueue(troop.id);
     return stored && announceRefresh<TroopQueueAdded, TroopQueueChanged>(added, *stored);
 }
 
 bool ProgressQueueController::refreshBarrackQueue(const MemBarrackQueue& queue, bool add) {
-    return reloadingUnless(
-        announceRefresh<BarrackQueueAdded, BarrackQueueChanged>(data().refreshBarrackQueue(queue, add), queue));
+    return reloadingUnless(announceRefresh<BarrackQueueAdded, BarrackQueueChanged>(
+        writableQueues().refreshBarrackQueue(queue, add), queue));
 }
 
 bool ProgressQueueController::refreshEscapeQueue(const MemEscapeQueue& queue, bool add) {
     return reloadingUnless(
-        announceRefresh<EscapeQueueAdded, EscapeQueueChanged>(data().refreshEscapeQueue(queue, add), queue));
+        announceRefresh<EscapeQueueAdded, EscapeQueueChanged>(writableQueues().refreshEscapeQueue(queue, add), queue));
 }
 
 bool ProgressQueueController::refreshWoundedQueue(const MemWoundedQueue& queue, bool add) {
-    return reloadingUnless(
-        announceRefresh<WoundedQueueAdded, WoundedQueueChanged>(data().refreshWoundedQueue(queue, add), queue));
+    return reloadingUnless(announceRefresh<WoundedQueueAdded, WoundedQueueChanged>(
+        writableQueues().refreshWoundedQueue(queue, add), queue));
 }
 
 bool ProgressQueueController::refreshDefenceQueue(const MemDefenceQueue& queue, bool add) {
-    return announceRefresh<DefenceQueueAdded, DefenceQueueChanged>(data().refreshDefenceQueue(queue, add), queue);
+    return announceRefresh<DefenceQueueAdded, DefenceQueueChanged>(writableQueues().refreshDefenceQueue(queue, add),
+                                                                   queue);
 }
 
 bool ProgressQueueController::refreshTechnicQueue(const MemTechnicQueue& queue, bool add) {
-    return reloadingUnless(
-        announceRefresh<TechnicQueueAdded, TechnicQueueChanged>(data().refreshTechnicQueue(queue, add), queue));
+    return reloadingUnless(announceRefresh<TechnicQueueAdded, TechnicQueueChanged>(
+        writableQueues().refreshTechnicQueue(queue, add), queue));
 }
 
 void ProgressQueueController::refreshAllQueues(const Json::Value& reply) {
-    data().refreshQueues(reply);
+    gameState().refreshQueues(reply);
     marchEnds_.stale = true;
     poller_.forgetWaits();
     trigger<QueuesReloaded>();
 }
 
 void ProgressQueueController::refreshAllTroopQueues(const std::vector<MemReportTroop>& troops) {
-    data().refreshTroopQueues(troops);
+    writableQueues().refreshTroopQueues(troops);
     marchEnds_.stale = true;
     poller_.forgetWaits(QueueKind::Troop);
     trigger<TroopQueuesReloaded>();
 }
 
 bool ProgressQueueController::removeBuildingQueue(int key) {
-    return announceRemoval<BuildingQueueRemoved>(data().removeBuildingQueue(key), key);
+    return announceRemoval<BuildingQueueRemoved>(writableQueues().removeBuildingQueue(key), key);
 }
 
 bool ProgressQueueController::removeTroopQueue(int key) {
     marchEnds_.stale = true;
-    return announceRemoval<TroopQueueRemoved>(data().removeTroopQueue(key), key);
+    return announceRemoval<TroopQueueRemoved>(writableQueues().removeTroopQueue(key), key);
 }
 
 bool ProgressQueueController::removeBarrackQueue(int key) {
-    const bool removed = announceRemoval<BarrackQueueRemoved>(data().removeBarrackQueue(key), key);
+    const bool removed = announceRemoval<BarrackQueueRemoved>(writableQueues().removeBarrackQueue(key), key);
     if (removed) reloadBuildingState();
     return removed;
 }
 
 bool ProgressQueueController::removeEscapeQueue(int key) {
-    return leavingSchoolIf(announceRemoval<EscapeQueueRemoved>(data().removeEscapeQueue(key), key));
+    return leavingSchoolIf(announceRemoval<EscapeQueueRemoved>(writableQueues().removeEscapeQueue(key), key));
 }
 
 bool ProgressQueueController::removeWoundedQueue(int key) {
-    return leavingSchoolIf(announceRemoval<WoundedQueueRemoved>(data().removeWoundedQueue(key), key));
+    return leavingSchoolIf(announceRemoval<WoundedQueueRemoved>(writableQueues().removeWoundedQueue(key), key));
 }
 
 bool ProgressQueueController::removeDefenceQueue(int key) {
-    return announceRemoval<DefenceQueueRemoved>(data().removeDefenceQueue(key), key);
+    return announceRemoval<DefenceQueueRemoved>(writableQueues().removeDefenceQueue(key), key);
 }
 
 bool ProgressQueueController::removeTechnicQueue(int key) {
-    return announceRemoval<TechnicQueueRemoved>(data().removeTechnicQueue(key), key);
+    return announceRemoval<TechnicQueueRemoved>(writableQueues().removeTechnicQueue(key), key);
 }
 
 bool ProgressQueueController::removeTechnicQueueByTid(int tid) {
-    return removeTechnicQueue(data().getTechQueueIdByTid(tid));
+    return removeTechnicQueue(writableQueues().getTechQueueIdByTid(tid));
 }
 
 void ProgressQueueController::clearTechnicQueues() {
-    for (const auto& queue : snapshot(data().technicQueues)) removeTechnicQueue(queue.id);
+    for (const auto& queue : snapshot(writableQueues().technicQueues)) removeTechnicQueue(queue.id);
 }
 
 void ProgressQueueController::clearWoundedQueues() {
-    for (const auto& queue : snapshot(data().woundedQueues)) removeWoundedQueue(queue.qid);
+    for (const auto& queue : snapshot(writableQueues().woundedQueues)) removeWoundedQueue(queue.qid);
 }
 
 void ProgressQueueController::clearEscapeQueues() {
-    for (const auto& queue : snapshot(data().escapeQueues)) removeEscapeQueue(queue.qid);
+    for (const auto& queue : snapshot(writableQueues().escapeQueues)) removeEscapeQueue(queue.qid);
 }
 
 void ProgressQueueController::clearDefenceQueues() {
-    for (const auto& queue : snapshot(data().defenceQueues)) removeDefenceQueue(queue.qid);
+    for (const auto& queue : snapshot(writableQueues().defenceQueues)) removeDefenceQueue(queue.qid);
 }
 
 void ProgressQueueController::clearBarrackQueues(int xy) {
-    for (const auto& queue : snapshot(data().barrackQueues)) {
+    for (const auto& queue : snapshot(writableQueues().barrackQueues)) {
         if (queue.xy == xy) removeBarrackQueue(queue.qid);
     }
 }

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Random.h"
 #include "protocol/City.h"
 #include "util/ServerClock.h"
@@ -45,7 +46,7 @@ void ResourceIncreaseController::reset() {
 }
 
 void ResourceIncreaseController::grow() {
-    MemCityResource& city = DataManager::getInstance().cityResource;
+    MemCityResource& city = writableCity().cityResource;
     const int64_t now = nowMillis();
     const int64_t elapsed = now - std::exchange(lastGrowthMillis_, now);
     auto& [gold, food, wood, stone, iron] = fractions_;
@@ -60,7 +61,7 @@ void ResourceIncreaseController::grow() {
 }
 
 void ResourceIncreaseController::syncResource() {
-    sendRequest(VTProtocol::City::SynchCityResourceRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
+    sendRequest(VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()});
     setNextResouceSyncTime();
 }
 

@@ -3,7 +3,8 @@
 #include "app/ChatUtil.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/GameState.h"
+#include "data/stores/Writable.h"
 
 namespace {
 
@@ -26,18 +27,17 @@ void forgetPromptsOfOtherAccount(int uid) {
 }  // namespace
 
 bool refreshLoginState(const Json::Value& reply) {
-    DataManager& data = DataManager::getInstance();
-    if (!data.refreshLogin(reply)) return false;
+    if (!gameState().refreshLogin(reply)) return false;
     // Neither store reads the other while it refreshes, so the tables can wait until the state is known to be sound.
     ConfigManager::getInstance().refresh(reply);
     storeSettingsOf(reply);
-    forgetPromptsOfOtherAccount(data.user.uid);
+    forgetPromptsOfOtherAccount(writablePlayer().user.uid);
     ChatUtil::loadMessages();
     return true;
 }
 
 bool refreshCityState(const Json::Value& reply) {
-    if (!DataManager::getInstance().refreshChangeCity(reply)) return false;
+    if (!gameState().refreshChangeCity(reply)) return false;
     storeSettingsOf(reply);
     ChatUtil::loadMessages();
     return true;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "util/LookUp.h"
 #include "util/PicturePath.h"
 
@@ -67,12 +69,12 @@ std::string TaskUtil::getTaskSmallIcon(int kind, int id) {
 }
 
 int TaskUtil::getTaskCompleteCount() {
-    const auto& tasks = DataManager::getInstance().taskInfos;
+    const auto& tasks = writablePlayer().taskInfos;
     return tasks ? tasks->getTaskCompleteCount() : 0;
 }
 
 int TaskUtil::getFirstTaskCompleteTid() {
-    const auto& tasks = DataManager::getInstance().taskInfos;
+    const auto& tasks = writablePlayer().taskInfos;
     if (!tasks) return 0;
     for (const MemTaskGroupInfo& group : tasks->taskInfos) {
         if (group.id == MemTaskGroupInfo::kApartId) break;
@@ -84,7 +86,7 @@ int TaskUtil::getFirstTaskCompleteTid() {
 }
 
 bool TaskUtil::isTaskProcessing(const MemTaskItemInfo& task) {
-    DataManager& data = DataManager::getInstance();
+    QueueStore& data = writableQueues();
     const int subject = task.sepcailParam;
     switch (task.sort) {
         case TaskKind::TrainSoldiers: return data.barrackQueues.findBy(&MemBarrackQueue::sid, subject);
@@ -97,12 +99,12 @@ bool TaskUtil::isTaskProcessing(const MemTaskItemInfo& task) {
 }
 
 bool TaskUtil::isExtraStudyingQueue() {
-    return DataManager::getInstance().technicQueues.empty();
+    return writableQueues().technicQueues.empty();
 }
 
 bool TaskUtil::isExtraBuildingQueue() {
     // More can be running than are allowed, after a rented queue has run out.
-    const DataManager& data = DataManager::getInstance();
+    const QueueStore& data = queueStore();
     return data.buildingQueues.size() < data.getTotalBuildingQueue();
 }
 
@@ -116,5 +118,5 @@ const MemTaskItemInfo* TaskUtil::getNext(const std::vector<MemTaskItemInfo>& tas
 }
 
 MemTaskItemInfo TaskUtil::getRecommendTaskItem() {
-    return DataManager::getInstance().getRecommendTaskItem();
+    return writablePlayer().getRecommendTaskItem();
 }

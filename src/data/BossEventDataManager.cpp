@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
 
@@ -100,7 +100,7 @@ int BossEventDataManager::indexOf(int wid) const {
 }
 
 BossEventState BossEventDataManager::computeState() const {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     if (data.bossEventEndTime < serverSeconds()) return BossEventState::Over;
     if (data.bossEventStartTime > serverSeconds()) return BossEventState::NotBegun;
     const MemBoss* big = getCurBossBig();

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/Writable.h"
 #include "util/PicturePath.h"
 
 std::string CollegeUtil::getTechIcon(int tid) {
@@ -13,7 +15,7 @@ std::string CollegeUtil::getTechIcon(int tid) {
 }
 
 std::string CollegeUtil::getTechName(int tid) {
-    const MemTechnicInfo* info = DataManager::getInstance().getTechnicInfo(tid);
+    const MemTechnicInfo* info = writableKinds().getTechnicInfo(tid);
     return info ? info->name : "";
 }
 
@@ -22,7 +24,7 @@ bool CollegeUtil::dealMatchOtherCondition(const MemCollegeTech& tech) {
 }
 
 bool CollegeUtil::dealMatchResourceCondition(const MemCollegeTech& tech) {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = writableCity().cityResource;
     const auto covers = [](float amount, int need) { return amount >= static_cast<float>(need); };
     return covers(city.food, tech.foodNeed) && covers(city.wood, tech.woodNeed) && covers(city.rock, tech.rockNeed) &&
            covers(city.iron, tech.ironNeed) && covers(city.gold, tech.goldNeed);

@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "util/LookUp.h"
 #include "util/ServerClock.h"
 
@@ -98,7 +99,7 @@ void EventUtil::sortEventItemByEndTimeTime(std::vector<MemMainEventStartEndInfo>
 
 MainEventShow EventUtil::getMainEventShow() {
     MainEventShow mostUrgent;
-    for (const MemMainEventStartEndInfo& event : DataManager::getInstance().eventTimeList) {
+    for (const MemMainEventStartEndInfo& event : writablePlayer().eventTimeList) {
         const MainEventShow show = showOf(event, serverSeconds());
         if (std::tie(show.state, show.time) < std::tie(mostUrgent.state, mostUrgent.time)) mostUrgent = show;
     }

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
@@ -53,7 +55,7 @@ const char* stateKey(NationalWarState state) {
 
 War currentWar() {
     const NationalWarDataManager& war = NationalWarDataManager::getInstance();
-    return {war.startTime, war.endTime, war.showInfo, DataManager::getInstance().user.unionPos};
+    return {war.startTime, war.endTime, war.showInfo, writablePlayer().user.unionPos};
 }
 
 bool leadsAlliance(UnionPosition unionPos) {
@@ -192,7 +194,7 @@ int troopTime(const IntMap& soldiers, engine::Vec2 from, engine::Vec2 to, float 
 
 int troopTime(const IntMap& soldiers, engine::Vec2 from, engine::Vec2 to, float speedBonus) {
     return troopTime(soldiers, from, to, speedBonus, [](int sid) -> std::optional<int> {
-        const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(sid);
+        const MemSoldierInfo* kind = writableKinds().getSoldierInfo(sid);
         if (!kind) return std::nullopt;
         return kind->speed;
     });

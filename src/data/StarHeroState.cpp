@@ -1,6 +1,8 @@
 #include "data/StarHeroState.h"
 
-#include "data/DataManager.h"
+#include "data/records/Hero.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
 
@@ -13,7 +15,7 @@ constexpr int kStarsWorthNotice = 4;
 }  // namespace
 
 void takeStarHeroOffer(const MemHotelStarHero& hero, int secondsLeft) {
-    DataManager& data = DataManager::getInstance();
+    CityStore& data = writableCity();
     const MemBuilding* hotel = data.getFirstBuildingInCity(BuildingKind::Hotel);
     const bool isOffered = hotel && hotel->level >= kHotelLevelForStarHeroes;
     MemBuildingState& state = data.buildingStateInfo;

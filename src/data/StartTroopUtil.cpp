@@ -1,7 +1,8 @@
 #include "data/StartTroopUtil.h"
 
-#include "data/DataManager.h"
 #include "data/records/World.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "util/LocalizationManager.h"
 #include "util/LookUp.h"
 
@@ -68,7 +69,7 @@ StartTroopErrorType StartTroopUtil::checkTargetOrder(StartTroopOrder order, int 
     if (!target) return peaceful ? wrongTarget : Error::None;
     if (target->cid == startCid) return Error::TargetIsStart;
     if (wrongTarget == Error::None) return Error::None;
-    const bool shielded = DataManager::getInstance().user.state == UserState::NewcomerProtection;
+    const bool shielded = writablePlayer().user.state == UserState::NewcomerProtection;
     return peaceful ? checkPeaceful(target->flag, shielded, wrongTarget)
                     : checkHostile(target->flag, shielded, wrongTarget);
 }

@@ -4,14 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 namespace {
 
 bool hasTimeLeft() {
-    return DataManager::getInstance().vipEndTime > serverSeconds();
+    return writablePlayer().vipEndTime > serverSeconds();
 }
 
 std::string levelImage(std::string_view name, int level) {
@@ -38,11 +39,11 @@ std::string VipUtil::getCityTopVipTitleImage() {
 }
 
 bool VipUtil::isVipActivated() {
-    return DataManager::getInstance().vipLevel >= 1 && hasTimeLeft();
+    return writablePlayer().vipLevel >= 1 && hasTimeLeft();
 }
 
 int VipUtil::getVipValueByType(int type) {
-    return DataManager::getInstance().getVipValueByType(type);
+    return writablePlayer().getVipValueByType(type);
 }
 
 std::string VipUtil::getVipDeatailItem(int type, int value) {

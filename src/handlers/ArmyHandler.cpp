@@ -1,4 +1,7 @@
 #include "app/audio/AudioManager.h"
+#include "data/records/Queue.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Army.h"
@@ -21,15 +24,15 @@ void onStarted(const Reply& reply) {
     refreshRunningQueues(reply.data);
     syncResource();
     requestBuildingState();
-    ++data().draftSoldier;
+    ++writablePlayer().draftSoldier;
 }
 
 template <class Reply>
 void onTrainedAtOnce(const Reply& reply) {
-    data().user.money = reply.money;
+    writablePlayer().user.money = reply.money;
     toastSuccess("toast_message_army_training_complete", reply.soldierName);
     syncResource();
-    ++data().draftSoldier;
+    ++writablePlayer().draftSoldier;
 }
 
 void onStopped(const StopDraftQueueRespons& reply) {

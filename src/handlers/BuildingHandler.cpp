@@ -1,6 +1,9 @@
 #include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/AppsFlyerPlatform.h"
@@ -61,7 +64,7 @@ bool belongsHere(const MemBuilding& building) {
 }
 
 void refreshIfStored(const MemBuilding& building) {
-    if (MemBuilding* stored = data().getBuilding(building.id)) *stored = building;
+    if (MemBuilding* stored = writableCity().getBuilding(building.id)) *stored = building;
 }
 
 void startWork(BuildingOperation operation, const MemBuilding& building) {
@@ -78,7 +81,7 @@ void cancelWork(BuildingOperation operation, const MemBuilding& building) {
 void onUpgradeStarted(const UpgradeResponse& reply) {
     if (!belongsHere(reply.building)) return;
     refreshCityResource(reply.cityResource);
-    data().buildings.put(reply.building);
+    writableCity().buildings.put(reply.building);
     startWork(BuildingOperation::Upgrade, reply.building);
     syncResource();
     signalTutorial(reply.building, Pace::Queued);
@@ -87,7 +90,7 @@ void onUpgradeStarted(const UpgradeResponse& reply) {
 void onUpgradeStopped(const StopUpgradeResponse& reply) {
     if (!isCurrentCity(reply.cityResource.cid)) return;
     refreshCityResource(reply.cityResource);
-    reply.building.level == 0 ? data().removeBuilding(reply.building.id) : refreshIfStored(reply.building);
+    reply.building.level == 0 ? writableCity().removeBuilding(reply.building.id) : refreshIfStored(reply.building);
     cancelWork(BuildingOperation::Upgrade, reply.building);
 }
 
@@ -104,7 +107,7 @@ void onDemolitionStopped(const StopDestroyResponse& reply) {
 }
 
 void onFinished(const FinishBuildingResponse& reply) {
-    data().user.money = reply.userMoney;
+    writablePlayer().user.money = reply.userMoney;
     if (!belongsHere(reply.building)) return;
     queues().refreshBuildingQueue(reply.building, false);
     refreshIfStored(reply.building);
@@ -117,8 +120,8 @@ void onUpgradedAtOnce(const Reply& reply) {
     spendMoney(reply.goldCost);
     if (!belongsHere(building)) return;
     toastBuildingUpgraded(building);
-    const bool isNew = !data().buildings.contains(building.id);
-    data().buildings.put(building);
+    const bool isNew = !writableCity().buildings.contains(building.id);
+    writableCity().buildings.put(building);
     if (isNew) trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, building);
     trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, building);
     syncResource();
@@ -127,7 +130,7 @@ void onUpgradedAtOnce(const Reply& reply) {
 }
 
 void onBuildingState(const GetBuildingStateRespons& reply) {
-    data().buildingStateInfo = reply.buildingState;
+    writableCity().buildingStateInfo = reply.buildingState;
 }
 
 }  // namespace

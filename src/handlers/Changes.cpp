@@ -8,6 +8,10 @@
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
 #include "data/EventUtil.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/PurchasePlatform.h"
@@ -27,18 +31,18 @@ void startMarch(const MemReportTroop& troop) {
 }
 
 void retimeAttackAlert(const MemReportTroop& troop) {
-    for (MemTroopSimpleInfo& alert : data().attackTroopList) {
+    for (MemTroopSimpleInfo& alert : writablePlayer().attackTroopList) {
         if (alert.troopId == troop.id) alert.endtime = saturatedInt(static_cast<double>(troop.endtime));
     }
     sortAttackAlerts();
 }
 
 void sortAttackAlerts() {
-    std::stable_sort(data().attackTroopList.begin(), data().attackTroopList.end(), comp);
+    std::stable_sort(writablePlayer().attackTroopList.begin(), writablePlayer().attackTroopList.end(), comp);
 }
 
 void refreshUser(const MemUser& user) {
-    if (user.uid == data().user.uid) data().user = user;
+    if (user.uid == writablePlayer().user.uid) writablePlayer().user = user;
 }
 
 void confirmPurchase(const MemUser& user, int cents) {
@@ -46,7 +50,7 @@ void confirmPurchase(const MemUser& user, int cents) {
     PurchasePlatform::getInstance().endPurchase();
     trigger<PaymentConfirmed>();
     refreshUser(user);
-    const auto goods = std::exchange(data().purchaseGoods, {});
+    const auto goods = std::exchange(writablePlayer().purchaseGoods, {});
     goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
     if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
 }
@@ -58,30 +62,30 @@ void reportPurchase(const std::string& productId, int cents) {
 }
 
 void addCityHeroes(int count) {
-    for (int* heroes : {&data().city.currentCityHeroCount, &data().totalHeroCount}) {
+    for (int* heroes : {&writableCity().city.currentCityHeroCount, &writablePlayer().totalHeroCount}) {
         *heroes = std::max(saturatedSum(*heroes, count), 0);
     }
 }
 
 void forgetUnion() {
-    data().user.unionId = 0;
-    data().user.unionPos = UnionPosition::Member;
-    data().unionInfo.id = 0;
-    data().unionInfo.name.clear();
-    data().unionInfo.tag.clear();
-    data().clearUnionChatItems();
+    writablePlayer().user.unionId = 0;
+    writablePlayer().user.unionPos = UnionPosition::Member;
+    writablePlayer().unionInfo.id = 0;
+    writablePlayer().unionInfo.name.clear();
+    writablePlayer().unionInfo.tag.clear();
+    writableChat().clearUnionChatItems();
     // What waited for the alliance's decision is no longer the player's to see.
-    data().applyMemberCount = 0;
-    data().applyRelationCount = 0;
-    data().helpQueueCount = 0;
-    data().giftCount = 0;
+    writablePlayer().applyMemberCount = 0;
+    writablePlayer().applyRelationCount = 0;
+    writablePlayer().helpQueueCount = 0;
+    writablePlayer().giftCount = 0;
     trigger<UnionApplicationsChanged>();
 }
 
 void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
     message.channel = channel;
     message.chatTime = static_cast<int>(serverSeconds());
-    if (ChatChannel* publicChannel = data().getChatChannel(channel)) {
+    if (ChatChannel* publicChannel = writableChat().getChatChannel(channel)) {
         publicChannel->messages.push_back(message);
         ++publicChannel->unreadCount;
     }
@@ -90,7 +94,7 @@ void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
         case ChatChannelType::Union: return trigger<UnionChatArrived>(message);
         case ChatChannelType::CrossServer: return trigger<CrossServerChatArrived>(message);
         case ChatChannelType::Private:
-            data().addPrivateChatItem(message);
+            writableChat().addPrivateChatItem(message);
             ChatUtil::addMessage(message);
             return trigger<PrivateChatArrived>(message);
         default: return;

@@ -2,6 +2,9 @@
 #include "app/ChatUtil.h"
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -17,7 +20,7 @@ using namespace VTProtocol::Chat;
 namespace {
 
 bool isOwn(const MemChatMessageItem& message) {
-    return message.userName == data().user.name;
+    return message.userName == writablePlayer().user.name;
 }
 
 /// The server has sent the player's own message back, and the chat views show it already.
@@ -25,8 +28,8 @@ void confirmEcho(MemChatMessageItem echo, ChatChannelType channel) {
     echo.channel = channel;
     trigger<OwnChatEchoed>(echo);
     if (channel == ChatChannelType::Private) trigger<PrivateChatEchoed>(echo);
-    data().messageSendSuccess(echo);
-    data().user.officepos = echo.officepos;
+    writableChat().messageSendSuccess(echo);
+    writablePlayer().user.officepos = echo.officepos;
 }
 
 void onWorldChat(const GlobalChatResponse& reply) {
@@ -37,7 +40,7 @@ void onWorldChat(const GlobalChatResponse& reply) {
 void onUnionChat(const UnionChatResponse& reply) {
     if (!isOwn(reply.item)) return receiveChat(reply.item, ChatChannelType::Union);
     confirmEcho(reply.item, ChatChannelType::Union);
-    if (reply.item.unionId != data().user.unionId || reply.item.unionPos != data().user.unionPos) {
+    if (reply.item.unionId != writablePlayer().user.unionId || reply.item.unionPos != writablePlayer().user.unionPos) {
         sendRequest(VTProtocol::Union::LoadUnionInfoRequest{});
     }
 }
@@ -64,14 +67,14 @@ void onCrossServerChat(const CrossServerChatResponse& reply) {
 void onShared(const ShareEthRespons& reply) {
     const MemChatMessageItem& message = reply.item;
     if (message.channel != ChatChannelType::CrossServer) receiveChat(message, message.channel);
-    if (message.shareType == ChatShareType::RedPacket && message.uid == data().user.uid) {
+    if (message.shareType == ChatShareType::RedPacket && message.uid == writablePlayer().user.uid) {
         CountlyPlatform::sendEventPacket(message.packetGood.gid);
         trigger<GoodsUsed>(&message.packetGood);
     }
 }
 
 void onForbidInfo(const GetForbidInfoRespons& reply) {
-    data().forbidInfo = reply.forbidInfo;
+    writableChat().forbidInfo = reply.forbidInfo;
 }
 
 }  // namespace

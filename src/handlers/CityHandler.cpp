@@ -4,6 +4,9 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/ZKSDKManager.h"
@@ -32,14 +35,15 @@ void onPacified(const PacifyPeopleResponse& reply) {
 }
 
 void onRenamed(const ChangeCityNameResponse& reply) {
-    data().city.name = reply.newName;
-    if (CityListInfo* listed = data().cityList.find(data().getCurrentCityId())) listed->name = reply.newName;
-    trigger<CityRenamed>(std::exchange(data().cityRenamed, true));
+    writableCity().city.name = reply.newName;
+    if (CityListInfo* listed = writablePlayer().cityList.find(writableCity().getCurrentCityId()))
+        listed->name = reply.newName;
+    trigger<CityRenamed>(std::exchange(writablePlayer().cityRenamed, true));
     toastSuccess("toast_message_city_name_changed");
 }
 
 void onCityDiscarded(const DiscardCityResponse& reply) {
-    data().removeCityListInfo(reply.discardCity.cid);
+    writablePlayer().removeCityListInfo(reply.discardCity.cid);
     toastSuccess("toast_message_city_discard_success", reply.discardCity.name);
     trigger<CityDiscarded>(reply.discardCity);
 }
@@ -55,11 +59,11 @@ void onResourcesSynched(const SynchCityResourceResponse& reply) {
 }
 
 void onGarrison(const GetCitySoldierInfoRespons& reply) {
-    data().refreshSoldierOwneds(reply.soldierList);
+    writableCity().refreshSoldierOwneds(reply.soldierList);
 }
 
 void onSoldiers(const GetCitySoldierRespons& reply) {
-    data().refreshSoldierOwneds(reply.soliderList);
+    writableCity().refreshSoldierOwneds(reply.soliderList);
 }
 
 // ---- Wild fields

@@ -1,6 +1,8 @@
 #include "app/events/Chat.h"
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -51,7 +53,7 @@ void onSoldiersAdded(const AddSoldier2TroopRespons& reply) {
 }
 
 void onUnreadCount(const GetUnreadCountRespons& reply) {
-    if (changeTo(data().unreadCrossBattleCount, reply.unReadReportCount)) {
+    if (changeTo(writablePlayer().unreadCrossBattleCount, reply.unReadReportCount)) {
         trigger<UnreadCrossReportsChanged>(reply.unReadReportCount);
     }
 }

@@ -1,4 +1,7 @@
 #include "app/events/City.h"
+#include "data/records/Building.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
@@ -22,14 +25,15 @@ void onDonated(const DoDonationResponse& reply) {
 }
 
 void onListed(const GetDonationListResponse& reply) {
-    data().donationAdvancedRefreshPrice = reply.freshTypeAdvanceMoney;
+    writablePlayer().donationAdvancedRefreshPrice = reply.freshTypeAdvanceMoney;
 }
 
 /// The reply does not tell the gold left, so a refresh for gold takes the price that the list told.
 void onRefreshed(const RefreshDonationResponse& reply) {
     constexpr int kAdvancedRefresh = 1;
     if (reply.refreshType == kAdvancedRefresh) {
-        data().user.money = saturatedInt(static_cast<double>(data().user.money) - data().donationAdvancedRefreshPrice);
+        writablePlayer().user.money = saturatedInt(static_cast<double>(writablePlayer().user.money) -
+                                                   writablePlayer().donationAdvancedRefreshPrice);
         CountlyPlatform::sendEventAdvanceRefreshDonation();
     }
     toastSuccess("toast_donation_refresh_success");

@@ -5,6 +5,9 @@
 #include "app/settings/Settings.h"
 #include "data/PacketGoodsManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Building.h"
@@ -58,8 +61,8 @@ void onUpgradeRefused(const ErrorResponse& error) {
 
 /// A new player's city cannot stay off the map: keeps asking until it has a place.
 void onPlacementRefused() {
-    if (TilePosition::fromTileId(data().getCurrentCityId()).isInWorld()) return;
-    sendRequest(City::DummyChangePositionRequest{.userId = data().user.uid});
+    if (TilePosition::fromTileId(writableCity().getCurrentCityId()).isInWorld()) return;
+    sendRequest(City::DummyChangePositionRequest{.userId = writablePlayer().user.uid});
     routes::awaitCityPlacement();
 }
 

@@ -7,6 +7,8 @@
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/BossEventLoader.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -25,25 +27,25 @@ namespace {
 using LoginShowInfo = GetLoginShowInfoResponse;
 
 void takeDailyRewards(const LoginShowInfo& info) {
-    data().donationTaskCount = info.donationTaskCount;
-    data().isSignToday = info.isSignToday;
-    data().newComerSignInfo = info.newComerSignInfo;
-    data().turnPlayFree = info.turnPlayFree;
-    data().isAllTargetFinish = info.isAllTargetFinish;
-    data().onlineStep = info.onlineStep;
-    data().nextOnlineRewardTime = info.nextOnlineRewardTime;
-    data().couldGetNobilityReward = info.couldGetNobilityReward;
-    data().giftCodeSwitch = info.giftCodeSwitch;
+    writablePlayer().donationTaskCount = info.donationTaskCount;
+    writablePlayer().isSignToday = info.isSignToday;
+    writablePlayer().newComerSignInfo = info.newComerSignInfo;
+    writablePlayer().turnPlayFree = info.turnPlayFree;
+    writablePlayer().isAllTargetFinish = info.isAllTargetFinish;
+    writablePlayer().onlineStep = info.onlineStep;
+    writablePlayer().nextOnlineRewardTime = info.nextOnlineRewardTime;
+    writablePlayer().couldGetNobilityReward = info.couldGetNobilityReward;
+    writablePlayer().giftCodeSwitch = info.giftCodeSwitch;
 }
 
 void takeUnionCounters(const LoginShowInfo& info) {
-    data().applyRelationCount = info.applyRelationCount;
-    data().applyMemberCount = info.applyMemberCount;
-    data().unionInvitedCount = info.unionInvitedCount;
-    data().totalUnionTroopCount = info.totalUnionTroopCount;
-    data().helpQueueCount = info.helpQueueCount;
-    data().giftCount = info.giftCount;
-    data().maxGiftTime = info.maxGiftTime;
+    writablePlayer().applyRelationCount = info.applyRelationCount;
+    writablePlayer().applyMemberCount = info.applyMemberCount;
+    writablePlayer().unionInvitedCount = info.unionInvitedCount;
+    writablePlayer().totalUnionTroopCount = info.totalUnionTroopCount;
+    writablePlayer().helpQueueCount = info.helpQueueCount;
+    writablePlayer().giftCount = info.giftCount;
+    writablePlayer().maxGiftTime = info.maxGiftTime;
 }
 
 bool hasUnseenDiscount(const std::vector<int>& goodsIds) {
@@ -53,34 +55,34 @@ bool hasUnseenDiscount(const std::vector<int>& goodsIds) {
 }
 
 void takeShopOffers(const LoginShowInfo& info) {
-    data().isBuyMonthCard = info.isBuyMonthCard;
-    data().isGetMonthReward = info.isGetMonthReward;
-    data().monthCardOnSale = info.monthCardOnSale;
-    data().shopDiscount = info.shopDiscount;
-    data().discountGidList = info.discountGidList;
-    if (hasUnseenDiscount(info.discountGidList)) data().hasNewShopDiscount = true;
-    data().goldShopExpireTime = info.goldShopExpireTime;
-    data().goldShopIcon = info.goldShopIcon;
+    writablePlayer().isBuyMonthCard = info.isBuyMonthCard;
+    writablePlayer().isGetMonthReward = info.isGetMonthReward;
+    writablePlayer().monthCardOnSale = info.monthCardOnSale;
+    writablePlayer().shopDiscount = info.shopDiscount;
+    writablePlayer().discountGidList = info.discountGidList;
+    if (hasUnseenDiscount(info.discountGidList)) writablePlayer().hasNewShopDiscount = true;
+    writablePlayer().goldShopExpireTime = info.goldShopExpireTime;
+    writablePlayer().goldShopIcon = info.goldShopIcon;
 }
 
 void takeHeroSales(const LoginShowInfo& info) {
-    data().hasOldHeroSale = info.hasOldHeroSale;
-    data().oldHeroSaleEndTime = info.oldHeroSaleEndTime;
-    data().heroSaleId = info.heroSaleInfo.id;
-    data().heroSaleEndTime = info.heroSaleInfo.endtime;
-    data().heroSaleVersionReq = info.heroSaleInfo.versionReq;
-    data().heroSaleIconShow = info.heroSaleInfo.iconShow;
-    data().heroSaleBought = info.heroSaleInfo.haveBuy;
+    writablePlayer().hasOldHeroSale = info.hasOldHeroSale;
+    writablePlayer().oldHeroSaleEndTime = info.oldHeroSaleEndTime;
+    writablePlayer().heroSaleId = info.heroSaleInfo.id;
+    writablePlayer().heroSaleEndTime = info.heroSaleInfo.endtime;
+    writablePlayer().heroSaleVersionReq = info.heroSaleInfo.versionReq;
+    writablePlayer().heroSaleIconShow = info.heroSaleInfo.iconShow;
+    writablePlayer().heroSaleBought = info.heroSaleInfo.haveBuy;
 }
 
 void takeTimedEvents(const LoginShowInfo& info) {
-    data().eventTimeList = info.eventTimeList;
-    data().oneYearEventIsShow = info.oneYearEventIsShow;
-    if (info.oneYearEventIsShow) data().oneYearEventType = info.oneYearEventType;
-    data().artifactEventStartTime = info.artifactEventTime.starttime;
-    data().artifactEventEndTime = info.artifactEventTime.endtime;
-    data().bossEventStartTime = info.bossEventTime.starttime;
-    data().bossEventEndTime = info.bossEventTime.endtime;
+    writablePlayer().eventTimeList = info.eventTimeList;
+    writablePlayer().oneYearEventIsShow = info.oneYearEventIsShow;
+    if (info.oneYearEventIsShow) writablePlayer().oneYearEventType = info.oneYearEventType;
+    writablePlayer().artifactEventStartTime = info.artifactEventTime.starttime;
+    writablePlayer().artifactEventEndTime = info.artifactEventTime.endtime;
+    writablePlayer().bossEventStartTime = info.bossEventTime.starttime;
+    writablePlayer().bossEventEndTime = info.bossEventTime.endtime;
     if (info.bossEventTime.endtime > 0) BossEventLoader::getInstance().initBossData();
 }
 
@@ -90,9 +92,9 @@ void onLoginShowInfo(const LoginShowInfo& info) {
     takeShopOffers(info);
     takeHeroSales(info);
     takeTimedEvents(info);
-    data().isWar = info.isWar;
+    writablePlayer().isWar = info.isWar;
     NationalWarDataManager::getInstance().schedule(info.nationalWarShowInfo);
-    data().loginShowInfoPending = false;
+    writablePlayer().loginShowInfoPending = false;
     trigger<UnionApplicationsChanged>();
 
     EventUtil::setShowFirstTopup(!info.hasPay);
@@ -100,27 +102,28 @@ void onLoginShowInfo(const LoginShowInfo& info) {
 }
 
 void onEventList(const GetEventListRespons& reply) {
-    data().eventTimeList.clear();
-    for (const MemEventItem& event : reply.eventList) data().eventTimeList.push_back({event.starttime, event.endtime});
+    writablePlayer().eventTimeList.clear();
+    for (const MemEventItem& event : reply.eventList)
+        writablePlayer().eventTimeList.push_back({event.starttime, event.endtime});
 }
 
 void onWheelSpun(const PlayTurnTableResponse&) {
-    data().turnPlayFree = false;
+    writablePlayer().turnPlayFree = false;
     trigger<LotteryPlayed>();
 }
 
 void onOnlineReward(const GetOnlineRewardResponse& reply) {
-    data().onlineStep = reply.step;
-    data().nextOnlineRewardTime = reply.nextOnlineRewardTime;
+    writablePlayer().onlineStep = reply.step;
+    writablePlayer().nextOnlineRewardTime = reply.nextOnlineRewardTime;
     syncResource();
 }
 
 void onOnlineTime(const GetOnlineTimeResponse& reply) {
-    data().nextOnlineRewardTime = reply.nextOnlineRewardTime;
+    writablePlayer().nextOnlineRewardTime = reply.nextOnlineRewardTime;
 }
 
 void onSignedIn(const SignTodayResponse&) {
-    data().isSignToday = true;
+    writablePlayer().isSignToday = true;
 }
 
 void onExchanged(const DoExchangeResponse& reply) {
@@ -133,7 +136,8 @@ void onLetterExchanged(const ExchangeLetterRespons& reply) {
 
 void onPacketOpened(const ReceivePacketRespons& reply) {
     constexpr int kGoldPacket = 0;
-    if (reply.packetType == kGoldPacket) data().user.money = saturatedSum(data().user.money, reply.count);
+    if (reply.packetType == kGoldPacket)
+        writablePlayer().user.money = saturatedSum(writablePlayer().user.money, reply.count);
 }
 
 void onFlowerSent(const SendFlowerResponse& reply) {
@@ -142,11 +146,11 @@ void onFlowerSent(const SendFlowerResponse& reply) {
 }
 
 void onTaskIconSet(const SetTaskIconResponse& reply) {
-    data().taskIcon = reply.taskIcon;
+    writablePlayer().taskIcon = reply.taskIcon;
 }
 
 void onOldLegendBought(const BuyOldLegendHeroRespons& reply) {
-    data().user.money = reply.money;
+    writablePlayer().user.money = reply.money;
     trigger<OldLegendHeroBought>(reply.heroId);
     CountlyPlatform::sendEventBuyOldHero(static_cast<int>(reply.heroId));  // legend ids are small
 }

@@ -3,6 +3,8 @@
 #include "app/events/Heroes.h"
 #include "app/events/Troops.h"
 #include "data/EquipmentSynthStuffDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "routes/Heroes.h"
 #include "util/ServerClock.h"
@@ -13,7 +15,7 @@ namespace handlers {
 
 void clearAttackAlerts() {
     trigger<EnemyInfoRead>();
-    data().attackTroopList.clear();
+    writablePlayer().attackTroopList.clear();
 }
 
 void gainMaterials(const std::vector<MemStuff>& materials) {

@@ -4,6 +4,10 @@
 #include "app/events/Shop.h"
 #include "data/GoodsIds.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/GoodsEffects.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -37,7 +41,7 @@ void onUsed(const UseGoodsResponse& reply) {
     if (gid == GoodsIds::kDonationRefresh) CountlyPlatform::sendEventNormalRefreshDonation();
     if (gid == GoodsIds::kAnniversaryTreasure) CountlyPlatform::sendEventOneYearExchangeTreasure();
     if (GoodsIds::kVipPoints.contains(gid)) trigger<VipPointsGained>(json::toInt(reply.value));
-    if (GoodsIds::kVipTime.contains(gid)) data().vipEndTime = json::toInt(reply.value);
+    if (GoodsIds::kVipTime.contains(gid)) writablePlayer().vipEndTime = json::toInt(reply.value);
     syncResource();
     trigger<GoodsUsed>(&reply.goods);
 }
@@ -64,13 +68,13 @@ void onRedPackets(const GetRedPacketGoodsRespons& reply) {
 // ---- Speed-ups
 
 void speedUpConstruction(MemBuilding building) {
-    if (const MemBuilding* queue = data().getBuildingQueue(building.id)) building.helpId = queue->helpId;
+    if (const MemBuilding* queue = writableQueues().getBuildingQueue(building.id)) building.helpId = queue->helpId;
     queues().refreshBuildingQueue(building, false);
-    if (MemBuilding* stored = data().getBuilding(building.id)) *stored = building;
+    if (MemBuilding* stored = writableCity().getBuilding(building.id)) *stored = building;
 }
 
 void speedUpResearch(MemTechnicQueue research) {
-    if (const MemTechnicQueue* queue = data().getTechnicQueue(research.id)) research.helpId = queue->helpId;
+    if (const MemTechnicQueue* queue = writableQueues().getTechnicQueue(research.id)) research.helpId = queue->helpId;
     queues().refreshTechnicQueue(research, false);
     trigger<TechnicQueueSpedUp>(research);
 }
@@ -95,7 +99,7 @@ void onTrainingSpedUp(const UseTrainerResponse& reply) {
 }
 
 void onMarchSpedUp(const UseRapidMarchResponse& reply) {
-    const MemReportTroop* stored = data().getTroopQueue(reply.troop.id);
+    const MemReportTroop* stored = writableQueues().getTroopQueue(reply.troop.id);
     const auto before = stored ? std::optional(*stored) : std::nullopt;
     trigger<TroopQueueCompleted>(before ? &*before : nullptr, &reply.troop);
     queues().refreshTroopQueue(reply.troop, false);
@@ -111,7 +115,7 @@ void onCityMoved(const Reply& reply) {
 
 void onFieldConverted(const ChangeResourceBuildingResponse& reply) {
     const auto kind = static_cast<BuildingKind>(reply.targetType);
-    if (MemBuilding* stored = data().getBuilding(reply.buildingId); stored && isKnownKind(kind)) {
+    if (MemBuilding* stored = writableCity().getBuilding(reply.buildingId); stored && isKnownKind(kind)) {
         stored->bid = kind;
         trigger<BuildingKindChanged>(MemBuilding(*stored));
     }
@@ -119,8 +123,8 @@ void onFieldConverted(const ChangeResourceBuildingResponse& reply) {
 }
 
 void onBurntDown(const UseFireBarrelResponse& reply) {
-    if (MemBuilding* stored = data().getBuilding(reply.buildingId)) {
-        if (stored->bid == BuildingKind::College) data().buildingStateInfo.upgradingTechnic.tid = 0;
+    if (MemBuilding* stored = writableCity().getBuilding(reply.buildingId)) {
+        if (stored->bid == BuildingKind::College) writableCity().buildingStateInfo.upgradingTechnic.tid = 0;
         stored->level = 0;
         const MemBuilding building = *stored;
         trigger<BuildingWorkFinished>(BuildingOperation::Demolish, building);
@@ -133,14 +137,14 @@ void onBurntDown(const UseFireBarrelResponse& reply) {
 // ---- The player and the heroes
 
 void onEnnobled(const UseTuiEnLingGoodsResponse& reply) {
-    data().user.nobility = reply.nobility;
+    writablePlayer().user.nobility = reply.nobility;
     const bool hasName = reply.nobility >= 0 && reply.nobility <= kHighestNobility;
     toastSuccess("toast_message_nobility_promoted", trAt("rank_name", hasName ? reply.nobility : 0));
     announceUse();
 }
 
 void onFlagLetterChanged(const ChangeUserFlagCharResponse& reply) {
-    data().user.flagchar = reply.newchar;
+    writablePlayer().user.flagchar = reply.newchar;
     toastSuccess("toast_message_flagchar_changed");
 }
 

@@ -4,6 +4,9 @@
 
 #include "app/GameController.h"
 #include "app/ResourceIncreaseController.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "protocol/Building.h"
 #include "protocol/City.h"
 #include "protocol/CrossBattle.h"
@@ -22,11 +25,11 @@ void syncResource() {
 }
 
 void requestBuildingState() {
-    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = data().getCurrentCityId()});
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = writableCity().getCurrentCityId()});
 }
 
 void requestCitySoldiers() {
-    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = data().getCurrentCityId()});
+    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = writableCity().getCurrentCityId()});
 }
 
 void requestUnreadMails() {
@@ -42,15 +45,15 @@ void requestNationalWarInfo() {
 }
 
 bool isCurrentCity(int cityId) {
-    return cityId == data().getCurrentCityId();
+    return cityId == writableCity().getCurrentCityId();
 }
 
 void refreshCityResource(const MemCityResource& resources) {
-    if (isCurrentCity(resources.cid)) data().cityResource = resources;
+    if (isCurrentCity(resources.cid)) writableCity().cityResource = resources;
 }
 
 void spendMoney(int cost) {
-    int& money = data().user.money;
+    int& money = writablePlayer().user.money;
     money = std::max(saturatedInt(static_cast<double>(money) - cost), 0);
 }
 

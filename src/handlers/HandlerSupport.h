@@ -4,7 +4,7 @@
 
 #include "app/ProgressQueueController.h"
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/records/City.h"
 #include "protocol/Message.h"
 #include "routes/Toast.h"
 #include "util/LocalizationManager.h"

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "app/events/Chat.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -23,8 +25,9 @@ void onAttachmentTaken(const GetMailAttachResponse& reply) {
 }
 
 void onUnreadCounts(const GetUnreadMailCountRespons& reply) {
-    if (changeTo(data().unreadMailCount, reply.unReadMailCount)) trigger<UnreadMailsChanged>(reply.unReadMailCount);
-    if (changeTo(data().unreadReportCount, reply.unReadReportCount)) {
+    if (changeTo(writablePlayer().unreadMailCount, reply.unReadMailCount))
+        trigger<UnreadMailsChanged>(reply.unReadMailCount);
+    if (changeTo(writablePlayer().unreadReportCount, reply.unReadReportCount)) {
         trigger<UnreadReportsChanged>(reply.unReadReportCount);
     }
 }

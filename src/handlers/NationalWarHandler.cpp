@@ -1,4 +1,6 @@
 #include "data/NationalWarDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -47,7 +49,7 @@ void onMarchStarted(const Reply& reply) {
 }
 
 void onGiftsSent(const SendGiftsRespons& reply) {
-    data().user.money = reply.money;
+    writablePlayer().user.money = reply.money;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "app/events/Heroes.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -15,7 +18,7 @@ using namespace VTProtocol::Office;
 namespace {
 
 void onChiefSet(const SetCityChiefResponse& reply) {
-    data().city.chiefhid = reply.hero ? reply.hero->hid : 0;
+    writableCity().city.chiefhid = reply.hero ? reply.hero->hid : 0;
     toastSuccess(reply.hero ? "toast_message_hero_assign_chief_success" : "toast_message_hero_resign_chief_success");
     syncResource();
     trigger<CityChiefAppointed>(reply.hero ? &*reply.hero : nullptr);
@@ -26,7 +29,7 @@ void onDismissed(const DismissHeroResponse& reply) {
     toastSuccess("toast_message_hero_dismiss_success", reply.hero.name);
     addCityHeroes(-1);
     trigger<HeroDismissed>(reply.hero.hid);
-    std::vector<std::int64_t>& withPoints = data().pointHeroIdList;
+    std::vector<std::int64_t>& withPoints = writablePlayer().pointHeroIdList;
     const auto listed = std::find(withPoints.begin(), withPoints.end(), reply.hero.hid);
     if (listed != withPoints.end()) withPoints.erase(listed);
 }
@@ -39,7 +42,7 @@ void onReleased(const ReleaseHeroResponse& reply) {
 
 void onSummoned(const SureSummonHeroResponse& reply) {
     addCityHeroes(1);
-    if (int& captives = data().city.currentCityCaptiveHeroCount; captives > 0) --captives;
+    if (int& captives = writableCity().city.currentCityCaptiveHeroCount; captives > 0) --captives;
     toastSuccess("toast_message_hero_summon_success", reply.hero.name);
     trigger<HeroSummoned>(reply.hero);
     requestBuildingState();
@@ -66,8 +69,8 @@ void onHeroList(const GetHeroListWithLargessRespons& reply) {
     constexpr int kCaptiveState = 5;
     const auto captives = std::count_if(reply.heroList.begin(), reply.heroList.end(),
                                         [](const MemHero& hero) { return hero.state == kCaptiveState; });
-    data().city.currentCityCaptiveHeroCount = static_cast<int>(captives);
-    data().city.currentCityHeroCount = static_cast<int>(std::ssize(reply.heroList) - captives);
+    writableCity().city.currentCityCaptiveHeroCount = static_cast<int>(captives);
+    writableCity().city.currentCityHeroCount = static_cast<int>(std::ssize(reply.heroList) - captives);
 }
 
 void onLargess(const LargessHeroResponse& reply) {

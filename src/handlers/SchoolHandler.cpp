@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -59,8 +61,8 @@ void onMarchStarted(const StartTroopRespons& reply) {
 
 void onMonsterAttackStarted(const StartAttackMonsterRespons& reply) {
     startMarch(reply.troop);
-    data().userPh = std::max(data().userPh, kStaminaPerAttack) - kStaminaPerAttack;
-    data().userPhRecoverTime = saturatedSum(static_cast<int>(serverSeconds()), kStaminaRecoverySeconds);
+    writablePlayer().userPh = std::max(writablePlayer().userPh, kStaminaPerAttack) - kStaminaPerAttack;
+    writablePlayer().userPhRecoverTime = saturatedSum(static_cast<int>(serverSeconds()), kStaminaRecoverySeconds);
     ViewController::getInstance().hideDialog(DialogType::MonsterInfoDialog);
     ViewController::getInstance().hideDialog(DialogType::BossInfoDialog);
 }

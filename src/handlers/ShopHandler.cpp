@@ -1,6 +1,9 @@
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "data/GoodsIds.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/GoodsEffects.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -56,7 +59,7 @@ void onVipOfferBought(const BuyVipGoodsResponse& reply) {
 bool useWithOwnToast(const BuyGoodsAndUseResponse& reply) {
     const int gid = reply.goods.gid;
     if (gid == GoodsIds::kSettlers || gid == GoodsIds::kMoreSettlers) {
-        int& people = data().cityResource.people;
+        int& people = writableCity().cityResource.people;
         people = saturatedSum(people, reply.addPeople);
         toastSuccess("barrack_draft_idle_peaple_add_toast", reply.addPeople);
     } else if (gid == GoodsIds::kDonationRefresh) {
@@ -105,13 +108,13 @@ void onBoughtAndUsed(const BuyGoodsAndUseResponse& reply) {
 }
 
 void onGoldShopExpiry(const GetGoldShopExpireTimeResponse& reply) {
-    data().goldShopExpireTime = reply.goldShopExpireTime;
-    data().goldShopIcon = reply.goldShopIcon;
+    writablePlayer().goldShopExpireTime = reply.goldShopExpireTime;
+    writablePlayer().goldShopIcon = reply.goldShopIcon;
 }
 
 void onMonthCardReward(const GetMonthCardRewardResponse& reply) {
-    data().isGetMonthReward = true;
-    data().user.money = reply.money;
+    writablePlayer().isGetMonthReward = true;
+    writablePlayer().user.money = reply.money;
 }
 
 void onProductKeys(const GetProductKeyListRespons& reply) {

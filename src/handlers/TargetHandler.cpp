@@ -1,4 +1,6 @@
 #include "app/events/Events.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
@@ -12,7 +14,7 @@ namespace {
 
 void onReward(const GetTargetRewardResponse& reply) {
     CountlyPlatform::sendEventGoalStep(reply.thisGroup);
-    data().isAllTargetFinish = false;
+    writablePlayer().isAllTargetFinish = false;
     trigger<TargetRewardCollected>();
     syncResource();
 }

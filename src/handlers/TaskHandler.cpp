@@ -1,4 +1,6 @@
 #include "app/events/Events.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -22,27 +24,28 @@ bool isPremiumGold(const MemTaskDetailRewardInfo& reward) {
 void takeTaskList(const Json::Value& list) {
     auto tasks = json::tryRead<MemTaskInfos>(list, "the task list");
     if (!tasks) return;
-    data().taskCompleteCount = tasks->getTaskCompleteCount();
-    data().taskInfos = std::move(tasks);
+    writablePlayer().taskCompleteCount = tasks->getTaskCompleteCount();
+    writablePlayer().taskInfos = std::move(tasks);
 }
 
 void onReward(const GetRewardRespons& reply) {
     for (const MemTaskDetailRewardInfo& reward : reply.rewardList) {
-        if (isPremiumGold(reward)) data().user.money = saturatedSum(data().user.money, reward.count);
+        if (isPremiumGold(reward))
+            writablePlayer().user.money = saturatedSum(writablePlayer().user.money, reward.count);
     }
     syncResource();
     guideSignal("get_reward");
     if (const Json::Value* list = json::find(reply.data, "taskInfos")) takeTaskList(*list);
-    data().recommendTaskDirty = true;
+    writablePlayer().recommendTaskDirty = true;
 }
 
 void onCompleteCount(const GetTaskCompleteCountResponse& reply) {
-    if (changeTo(data().taskCompleteCount, reply.taskComplete)) trigger<TaskCountsChanged>();
+    if (changeTo(writablePlayer().taskCompleteCount, reply.taskComplete)) trigger<TaskCountsChanged>();
 }
 
 void onTaskList(const GetTaskInfoListRespons& reply) {
     takeTaskList(reply.data);
-    data().recommendTaskDirty = true;
+    writablePlayer().recommendTaskDirty = true;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "app/audio/AudioManager.h"
 #include "app/events/CityAdmin.h"
 #include "data/CollegeUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Technic.h"
@@ -17,7 +20,7 @@ void refreshTechnologies(const Json::Value& reply) {
     for (const auto& listed : json::get<std::vector<MemCollegeTech>>(reply, "techList")) {
         technics.push_back({.cid = listed.cid, .level = listed.level, .tid = listed.tid});
     }
-    data().refreshSysTech(technics);
+    writableCity().refreshSysTech(technics);
 }
 
 void onStarted(const StartUpgradeTechnicRespons& reply) {
@@ -39,16 +42,16 @@ void onStopped(const StopUpgradeTechnicRespons& reply) {
 
 void onFinished(const FinishTechnicResponse& reply) {
     const MemTechnicQueue& research = reply.technic;
-    data().refreshSysTech(research.cid, research.id, research.level, research.tid);
+    writableCity().refreshSysTech(research.cid, research.id, research.level, research.tid);
     trigger<TechnicFinishedAtOnce>(research.tid);
     queues().refreshTechnicQueue(research, false);
-    data().user.money = reply.userMoney;
+    writablePlayer().user.money = reply.userMoney;
     requestBuildingState();
 }
 
 template <class Reply>
 void onResearchedAtOnce(const Reply& reply) {
-    data().user.money = json::get<int>(reply.data, "money");
+    writablePlayer().user.money = json::get<int>(reply.data, "money");
     syncResource();
     refreshTechnologies(reply.data);
     const std::string name = CollegeUtil::getTechName(CollegeUtil::upgradeNowTid);

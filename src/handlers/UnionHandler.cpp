@@ -3,6 +3,9 @@
 
 #include "app/events/Alliance.h"
 #include "app/events/Queues.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -15,12 +18,14 @@ using namespace VTProtocol::Union;
 namespace {
 
 void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
-    const auto isAnothers = [](const MemUnionHelpListItem& request) { return request.uid != data().user.uid; };
-    data().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
+    const auto isAnothers = [](const MemUnionHelpListItem& request) {
+        return request.uid != writablePlayer().user.uid;
+    };
+    writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
 }
 
 void onLoaded(const LoadUnionInfoRespons& reply) {
-    DataManager& player = data();
+    PlayerStore& player = writablePlayer();
     player.user.unionId = reply.unionInfo.id;
     player.user.unionPos = reply.unionPos;
     player.hasUnionOnce = true;
@@ -38,7 +43,7 @@ void onLoaded(const LoadUnionInfoRespons& reply) {
 }
 
 void onInvitations(const GetUnionApplyInviteRespons& reply) {
-    data().unionInvitedCount = static_cast<int>(reply.invites.size());
+    writablePlayer().unionInvitedCount = static_cast<int>(reply.invites.size());
     trigger<UnionApplicationsChanged>();
 }
 
@@ -54,9 +59,9 @@ void onRelationAdded(const AddUnionRelationRespons& reply) {
 }
 
 void onFlagChanged(const ModifyFlagRespons& reply) {
-    data().user.money = reply.userMoney;
+    writablePlayer().user.money = reply.userMoney;
     toastSuccess("union_info_change_union_flag_success");
-    data().unionInfo.flag = reply.unionFlag;
+    writablePlayer().unionInfo.flag = reply.unionFlag;
     trigger<UnionFlagChanged>(reply.unionId, reply.unionFlag);
 }
 
@@ -71,8 +76,8 @@ void onAllHelped(const DoUnionAllHelpRespons& reply) {
 void onHelpAsked(const AskUnionHelpRespons& reply) {
     trigger<UnionHelpAsked>(reply.helpType, reply.queueId, reply.helpId);
     if (isBuildingHelp(reply.helpType)) {
-        if (MemBuilding* queue = data().getBuildingQueue(reply.queueId)) queue->helpId = reply.helpId;
-    } else if (MemTechnicQueue* queue = data().getTechnicQueue(reply.queueId)) {
+        if (MemBuilding* queue = writableQueues().getBuildingQueue(reply.queueId)) queue->helpId = reply.helpId;
+    } else if (MemTechnicQueue* queue = writableQueues().getTechnicQueue(reply.queueId)) {
         queue->helpId = reply.helpId;
     }
 }

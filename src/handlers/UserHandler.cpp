@@ -14,6 +14,10 @@
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -57,7 +61,7 @@ void rememberLogin() {
     if (account.getLoginInfo().kind == LoginKind::Test) return;
     account.saveSuccessLoginServer(account.getLoginInfo());
     // The stored passport may be the only way back into the account.
-    if (!data().user.passport.empty()) account.savePassportToFile(data().user.passport);
+    if (!writablePlayer().user.passport.empty()) account.savePassportToFile(writablePlayer().user.passport);
 }
 
 template <class Reply>
@@ -91,7 +95,7 @@ void onRoleCreated(const CreateRoleResponse& reply) {
 
 void onCityInfo(const GetCityInfoResponse& reply) {
     requireRead(refreshCityState(reply.data));
-    data().clearQueues();
+    writableQueues().clearQueues();
     game().resourceGrowth().reset();
 }
 
@@ -115,8 +119,8 @@ void onVacationStarted(const StartVacationRespons&) {
 
 void onAllQueues(const GetAllQueueResponse& reply) {
     queues().refreshAllQueues(reply.data);
-    for (const MemBuilding& building : data().buildings) {
-        if (building.state != BuildingState::Idle) data().refreshBuildingQueue(building, true);
+    for (const MemBuilding& building : writableCity().buildings) {
+        if (building.state != BuildingState::Idle) writableQueues().refreshBuildingQueue(building, true);
     }
 }
 
@@ -133,16 +137,16 @@ void onQueueChecked(const CompleteQueueResponse& reply) {
 // ---- The player
 
 void onNameChanged(const ChangeUserNameResponse& reply) {
-    data().user.name = reply.newName;
+    writablePlayer().user.name = reply.newName;
     // Only a renaming after the first spends a good.
-    trigger<UserRenamed>(std::exchange(data().userRenamed, true));
+    trigger<UserRenamed>(std::exchange(writablePlayer().userRenamed, true));
     toastSuccess("toast_message_user_change_name_success");
     ChatUtil::onChangeUserName(reply.newName);
 }
 
 void onFaceChanged(const ChangeUserFaceResponse& reply) {
-    data().user.money = reply.money;
-    data().user.face = reply.face;
+    writablePlayer().user.money = reply.money;
+    writablePlayer().user.face = reply.face;
     trigger<UserFaceChanged>(reply.face);
     toastSuccess("toast_message_user_change_face_success");
 }
@@ -155,8 +159,8 @@ bool storeNobility(std::optional<MemNobilityInfo>& stored, const MemNobilityInfo
 
 template <class Reply>
 void onNobility(const Reply& reply) {
-    const bool changed = storeNobility(data().nobilityInfo, reply.nobilityInfo);
-    const bool realChanged = storeNobility(data().realNobilityInfo, reply.realNobilityInfo);
+    const bool changed = storeNobility(writablePlayer().nobilityInfo, reply.nobilityInfo);
+    const bool realChanged = storeNobility(writablePlayer().realNobilityInfo, reply.realNobilityInfo);
     if (changed) trigger<NobilityInfoChanged>();
     if (realChanged) trigger<NobilityChanged>();
 }
@@ -167,44 +171,44 @@ void onNobilityRaised(const LevelUpNobilityRespons& reply) {
 }
 
 void onNobilityReward(const GetNobilityRewardRespons&) {
-    data().couldGetNobilityReward = false;
+    writablePlayer().couldGetNobilityReward = false;
     trigger<NobilityRewardCollected>();
     syncResource();
 }
 
 void onStamina(const getUserPhRespons& reply) {
-    data().userPh = reply.userPh;
-    data().maxUserPh = reply.maxUserPh;
-    data().userPhRecoverTime = reply.recoverTime;
+    writablePlayer().userPh = reply.userPh;
+    writablePlayer().maxUserPh = reply.maxUserPh;
+    writablePlayer().userPhRecoverTime = reply.recoverTime;
 }
 
 void onStaminaRefilled(const recoverUserPhFullRespons& reply) {
-    data().userPh = reply.userPh;
-    data().userPhRecoverTime = 0;
-    data().user.money = reply.money;
+    writablePlayer().userPh = reply.userPh;
+    writablePlayer().userPhRecoverTime = 0;
+    writablePlayer().user.money = reply.money;
 }
 
 void onUnionTroopCount(const GetUnionTroopCountWithMeResponse& reply) {
-    data().totalUnionTroopCount = reply.totalUnionTroopCount;
+    writablePlayer().totalUnionTroopCount = reply.totalUnionTroopCount;
     trigger<UnionTroopCountChanged>();
 }
 
 // ---- Bindings
 
 void onEmailBound(const BindEmailResponse& reply) {
-    data().accountBinding = reply.mailBinding;
+    writablePlayer().accountBinding = reply.mailBinding;
     trigger<EmailBound>(reply.mailBinding);
 }
 
 void onFacebookBound(const BindFacebookResponse& reply) {
-    MemAccountBinding& binding = data().accountBinding;
+    MemAccountBinding& binding = writablePlayer().accountBinding;
     binding.facebookBound = true;
     binding.facebook = reply.username;
     trigger<FacebookBound>(binding);
 }
 
 void onGoogleBound(const BindGooglePlayResponse& reply) {
-    MemAccountBinding& binding = data().accountBinding;
+    MemAccountBinding& binding = writablePlayer().accountBinding;
     binding.googleBound = true;
     binding.google = reply.username;
     Settings::kGoogleBound.set(true);

@@ -1,4 +1,7 @@
 #include "app/audio/AudioManager.h"
+#include "data/records/Queue.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Wall.h"
@@ -14,15 +17,15 @@ void onStarted(const StartReinforceQueueRespons& reply) {
         if (queue.state == kQueueRunning) queues().refreshDefenceQueue(queue, true);
     }
     syncResource();
-    ++data().draftDefence;
+    ++writablePlayer().draftDefence;
 }
 
 template <class Reply>
 void onBuiltAtOnce(const Reply& reply) {
-    data().user.money = reply.money;
+    writablePlayer().user.money = reply.money;
     toastSuccess("toast_message_defence_build_complete", reply.defenceName);
     syncResource();
-    ++data().draftDefence;
+    ++writablePlayer().draftDefence;
 }
 
 void onStopped(const StopReinforceQueueRespons& reply) {

@@ -1,4 +1,6 @@
 #include "app/events/World.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/World.h"
@@ -10,7 +12,7 @@ using namespace VTProtocol::World;
 namespace {
 
 void onCityFounded(const CreateCityFromLandResponse& reply) {
-    data().cityList.add(CityListInfo::fromWorldCity(reply.newCityInfo));
+    writablePlayer().cityList.add(CityListInfo::fromWorldCity(reply.newCityInfo));
     for (const MemReportTroop& settlers : reply.enterCityTroops) queues().removeTroopQueue(settlers.id);
     trigger<CityFounded>(reply.newCityInfo);
 }

@@ -2,7 +2,7 @@
 
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/Event.h"
 
@@ -15,7 +15,7 @@ void GCMManager::notifyGCMRegisterInServer() {
     if (regId.empty()) return;
     sendRequest(
         VTProtocol::Event::SaveGcmRegRequest{.regId = regId, .gcmPackageName = SupportPlatform::getPackageName()});
-    Settings::kPushRegisteredUserId.set(DataManager::getInstance().user.uid);
+    Settings::kPushRegisteredUserId.set(playerStore().user.uid);
 }
 
 void GCMManager::checkRegisterGCM(const std::string& regId, const std::string& packageName) {
@@ -24,6 +24,6 @@ void GCMManager::checkRegisterGCM(const std::string& regId, const std::string& p
 
 bool GCMManager::isRegistered(const std::string& regId, const std::string& packageName) const {
     return !regId.empty() && regId == Settings::kPushRegisterId.get() &&
-           Settings::kPushRegisteredUserId.get() == DataManager::getInstance().user.uid &&
+           Settings::kPushRegisteredUserId.get() == playerStore().user.uid &&
            packageName == SupportPlatform::getPackageName();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "platform/GPServiceManager.h"
 #include "platform/Shell.h"
 #include "protocol/Event.h"
@@ -22,7 +22,7 @@ void GPQuestManager::loadQuestFromServer() {
 }
 
 SocialShell* GPQuestManager::questShell() {
-    if (!DataManager::getInstance().accountBinding.googleBound) return nullptr;
+    if (!playerStore().accountBinding.googleBound) return nullptr;
     GPServiceManager& service = GPServiceManager::getInstance();
     if (!service.isConnected()) service.connectGPService(true);
     return &currentShell().social();
@@ -65,7 +65,7 @@ void GPQuestManager::setServerQuest(const std::vector<MemServerQuestItem>& quest
     serverQuests_.clear();
     for (const MemServerQuestItem& quest : quests) serverQuests_.emplace(quest.questId, quest);
     serverQuestsLoaded_ = true;
-    if (!DataManager::getInstance().accountBinding.googleBound) return;
+    if (!playerStore().accountBinding.googleBound) return;
     loadQuestFromGP();
     checkAllQuestReady();
 }

@@ -1,7 +1,7 @@
 #include "platform/HelpShiftUtil.h"
 
 #include "app/AccountManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "platform/Shell.h"
 
 void HelpShiftUtil::showConversation(const std::string& topic) {
@@ -9,7 +9,7 @@ void HelpShiftUtil::showConversation(const std::string& topic) {
 }
 
 std::string HelpShiftUtil::getUUID() {
-    return DataManager::getInstance().gameUUID;
+    return playerStore().gameUUID;
 }
 
 std::string HelpShiftUtil::getServerID() {
@@ -17,25 +17,25 @@ std::string HelpShiftUtil::getServerID() {
 }
 
 std::string HelpShiftUtil::getUserName() {
-    return DataManager::getInstance().user.name;
+    return playerStore().user.name;
 }
 
 std::string HelpShiftUtil::getNobility() {
-    return std::to_string(DataManager::getInstance().user.nobility);
+    return std::to_string(playerStore().user.nobility);
 }
 
 int HelpShiftUtil::getPayGold() {
-    return DataManager::getInstance().user.paymoney;
+    return playerStore().user.paymoney;
 }
 
 bool HelpShiftUtil::isBindEmail() {
-    return DataManager::getInstance().accountBinding.emailBound;
+    return playerStore().accountBinding.emailBound;
 }
 
 bool HelpShiftUtil::isBindFacebook() {
-    return DataManager::getInstance().accountBinding.facebookBound;
+    return playerStore().accountBinding.facebookBound;
 }
 
 std::string HelpShiftUtil::getBindEmail() {
-    return isBindEmail() ? DataManager::getInstance().accountBinding.email : std::string();
+    return isBindEmail() ? playerStore().accountBinding.email : std::string();
 }

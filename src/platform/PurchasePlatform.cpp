@@ -6,8 +6,9 @@
 
 #include "app/AccountManager.h"
 #include "app/GameController.h"
-#include "data/DataManager.h"
 #include "data/records/Shop.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/Shell.h"
 #include "protocol/User.h"
@@ -60,7 +61,7 @@ void PurchasePlatform::startPurchase(const std::string& productKey) {
 void PurchasePlatform::startPurchaseByShopInfo(const CfgMoneyShop& offer) {
     if (!purchase_.take()) return;
     leaveGameForShell();
-    const MemUser& user = DataManager::getInstance().user;
+    const MemUser& user = playerStore().user;
     currentShell().publisher().startPurchase({.userId = user.uid,
                                               .nobility = user.nobility,
                                               .price = offer.price,
@@ -108,7 +109,7 @@ void PurchasePlatform::forward(const SignedPurchase& purchase) {
         .signedData = purchase.signedData,
         .signature = purchase.signature,
         .timeCheck = getExtraValue(checkPrefix_ + AccountManager::getInstance().getLoginInfo().serverId),
-        .cityId = DataManager::getInstance().getCurrentCityId(),
+        .cityId = cityStore().getCurrentCityId(),
         .fromWhere = "google"});
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ZKSDKManager.h"
 
 #include "app/AccountManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/Shell.h"
 #include "protocol/User.h"
@@ -52,7 +52,7 @@ void ZKSDKManager::onLoginSuccess(const std::string& account) {
 }
 
 void ZKSDKManager::summitUserData(PlayerReportKind kind) {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const std::string& serverId = AccountManager::getInstance().getLoginInfo().serverId;
     currentShell().publisher().summitUserData({.kind = kind,
                                                .gold = data.user.money,

@@ -11,7 +11,8 @@
 #include "app/audio/AudioManager.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Handlers.h"
 #include "net/NetHttpManager.h"
 #include "net/NetMessageController.h"
@@ -53,13 +54,12 @@ void setUpNetwork(const NetSettings& settings) {
     const auto onMessage = [&game](AppMessagePtr message) { game.messages().putMessage(std::move(message)); };
     NetSocketManager::getInstance().init(
         settings, [&game](NetControlEvent event) { game.pushNetControlEvent(event); }, onMessage);
-    NetHttpManager::getInstance().init(settings,
-                                       {
-                                           .onMessage = onMessage,
-                                           .packageChannel = SupportPlatform::getPackageChannel,
-                                           .sign = PurchasePlatform::getExtraValue,
-                                           .translatorUrl = [] { return DataManager::getInstance().translatorUrl; },
-                                       });
+    NetHttpManager::getInstance().init(settings, {
+                                                     .onMessage = onMessage,
+                                                     .packageChannel = SupportPlatform::getPackageChannel,
+                                                     .sign = PurchasePlatform::getExtraValue,
+                                                     .translatorUrl = [] { return writablePlayer().translatorUrl; },
+                                                 });
 }
 
 /// In the language that the player chose last, or else the device's.

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
@@ -144,9 +144,8 @@ void GoodsUtil::loadThingIcon(ImageView* view, int thingId) {
 }
 
 void GoodsUtil::loadLuckySpinIcon(ImageView* view) {
-    loadIcon(view, DataManager::getInstance().turnTableType != 0
-                       ? "KarthaneUI/lottery_ui/special_lottery_ui_lucky_item.jpg"
-                       : "KarthaneUI/lottery_ui/lottery_ui_lucky_item.jpg");
+    loadIcon(view, playerStore().turnTableType != 0 ? "KarthaneUI/lottery_ui/special_lottery_ui_lucky_item.jpg"
+                                                    : "KarthaneUI/lottery_ui/lottery_ui_lucky_item.jpg");
 }
 
 std::string GoodsUtil::getUnionGiftIcon(int giftBox) {

@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include "app/ChatUtil.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/json/Parse.h"
 
@@ -36,7 +39,7 @@ protected:
 
     static std::vector<std::string> textsWith(const std::string& partner) {
         std::vector<std::string> texts;
-        if (const ChatList* talk = data().getPrivateChatListByName(partner)) {
+        if (const ChatList* talk = writableChat().getPrivateChatListByName(partner)) {
             for (const MemChatMessageItem& message : *talk) texts.push_back(message.chatMessage);
         }
         return texts;
@@ -70,19 +73,19 @@ TEST_F(ChatUtilTest, ATalkKeepsItsTenNewestAndTheQuietestOfElevenPartnersGoes) {
     add(to("Cid", "hello"));
     EXPECT_THAT(savedWith("Cid"), ElementsAre("hello"));
     EXPECT_THAT(savedWith("Bea"), IsEmpty()) << "its newest message was the oldest";
-    EXPECT_EQ(data().privateChatMap.size(), 10);
+    EXPECT_EQ(writableChat().privateChatMap.size(), 10);
 }
 
 TEST_F(ChatUtilTest, DeletingAPartnerKeepsTheOthersAndWhatThisRunBrought) {
     for (int i = 0; i < 12; ++i) add(from("P" + std::to_string(i % 10), std::to_string(i)));
     ChatUtil::loadMessages();
-    data().addPrivateChatItem(from("P1", "unsaved"));
+    writableChat().addPrivateChatItem(from("P1", "unsaved"));
     ChatUtil::deleteMessagesByName("P2");
-    EXPECT_FALSE(data().getPrivateChatListByName("P2"));
+    EXPECT_FALSE(writableChat().getPrivateChatListByName("P2"));
     EXPECT_THAT(textsWith("P1"), ElementsAre("1", "11", "unsaved"));
-    EXPECT_EQ(data().getUnreadNumberByName("P2"), 0);
+    EXPECT_EQ(writableChat().getUnreadNumberByName("P2"), 0);
     EXPECT_THAT(savedWith("P2"), IsEmpty());
-    EXPECT_EQ(data().privateChatMap.size(), 9);
+    EXPECT_EQ(writableChat().privateChatMap.size(), 9);
 }
 
 TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
@@ -100,7 +103,7 @@ TEST_F(ChatUtilTest, SharesAreSavedWholeAndComeBackAsTheyWere) {
     for (const auto& message : {packet, help, plain}) add(message);
 
     ChatUtil::loadMessages();
-    const ChatList& saved = *data().getPrivateChatListByName("Bea");
+    const ChatList& saved = *writableChat().getPrivateChatListByName("Bea");
     ASSERT_EQ(saved.size(), 3);
     EXPECT_EQ(saved.front().packetGood.gid, 201);
     EXPECT_EQ(saved.front().packetGood.count, 3);
@@ -185,7 +188,7 @@ TEST_F(ChatUtilTest, EveryKindOfShareIsSavedWithAllThatTheServerSentOfIt) {
         ChatUtil::loadMessages();
         ChatUtil::onChangeUserName("Aldric");
         EXPECT_EQ(file()["msg"][0], first);
-        const MemChatMessageItem& back = data().getPrivateChatListByName("Bea")->back();
+        const MemChatMessageItem& back = writableChat().getPrivateChatListByName("Bea")->back();
         EXPECT_EQ(back.armor.suitArmorNames, message.armor.suitArmorNames);
         EXPECT_EQ(back.inviteContent, message.inviteContent);
     }
@@ -197,7 +200,7 @@ TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
     EXPECT_EQ(file()["uid"].asInt(), kUserId);
     EXPECT_EQ(file()["msg"].size(), 1);
 
-    data().user.uid = kUserId + 1;
+    writablePlayer().user.uid = kUserId + 1;
     EXPECT_THAT(savedWith("Bea"), IsEmpty());
     EXPECT_THAT(ChatUtil::getInitMainBottomMessage(), IsEmpty());
     add(from("Cid", "other account"));

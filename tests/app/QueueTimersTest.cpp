@@ -5,7 +5,9 @@
 #include "app/ResourceIncreaseController.h"
 #include "app/events/City.h"
 #include "app/events/Queues.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
 
@@ -32,12 +34,11 @@ protected:
                                    .inner = 1,
                                    .x = 2,
                                    .y = 3};
-        data.addBuilding(building);
+        writableCity().addBuilding(building);
         queues.refreshBuildingQueue(building, true);
         return building;
     }
 
-    DataManager& data = DataManager::getInstance();
     ProgressQueueController& queues = GameController::getInstance().queues();
     Subscriber screen;
 };
@@ -79,11 +80,11 @@ TEST_F(MarchCompletionTest, AMarchIsAskedAboutOnceItsEndHasComeHoweverItsEndChan
     EXPECT_THAT(askedAbout(150, 3), ElementsAre(1));
 
     // Put into the table behind the controller's back: a new march, and an end moved in place.
-    data().troopQueues.put(march(3, 100));
+    writableQueues().troopQueues.put(march(3, 100));
     EXPECT_THAT(askedAbout(150), ElementsAre(3));
-    data().troopQueues.put(march(4, 500));
+    writableQueues().troopQueues.put(march(4, 500));
     askedAbout(150);
-    data().getTroopQueue(4)->endtime = 140;
+    writableQueues().getTroopQueue(4)->endtime = 140;
     EXPECT_THAT(askedAbout(150, 70), ElementsAre(4));
 }
 
@@ -115,10 +116,10 @@ TEST_F(QueueCompletionTest, AnUpgradeTakesTheServersBuildingAndMayAskForARating)
     screen.listen<LogicTriggerEvent::FirstRatingDue>([&] { ratingDue = true; });
 
     queues.handleCompleteQueue(QueueKind::Building, 7, true, nullptr, &result);
-    EXPECT_EQ(data.getBuilding(7)->level, 2);
+    EXPECT_EQ(writableCity().getBuilding(7)->level, 2);
     queues.handleCompleteQueue(QueueKind::Building, 7, false, nullptr, &result);
-    EXPECT_EQ(data.getBuilding(7)->level, 3);
-    EXPECT_TRUE(data.buildingQueues.empty());
+    EXPECT_EQ(writableCity().getBuilding(7)->level, 3);
+    EXPECT_TRUE(writableQueues().buildingQueues.empty());
     EXPECT_TRUE(ratingDue);
     EXPECT_THAT(toasts(), ElementsAre(HasSubstr("upgraded")));
 }
@@ -132,7 +133,7 @@ TEST_F(QueueCompletionTest, ARazedBarracksTakesOnlyItsOwnTrainingWithIt) {
 
     queues.handleCompleteQueue(QueueKind::Building, 7, false, nullptr, nullptr);
     EXPECT_THAT(removed, ElementsAre(1));
-    EXPECT_EQ(data.getBuilding(7), nullptr);
+    EXPECT_EQ(writableCity().getBuilding(7), nullptr);
 }
 
 TEST(ResourceGrowthTest, GrowsByWholeUnitsBetweenZeroAndTheCap) {

@@ -4,13 +4,16 @@
 #include "app/TroopUtil.h"
 #include "data/CollegeUtil.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
 #include "data/EventUtil.h"
 #include "data/RecruitUtil.h"
 #include "data/StartTroopUtil.h"
 #include "data/UnionUtil.h"
 #include "data/VipUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Random.h"
 #include "support/game/UiTest.h"
 #include "util/ServerClock.h"
@@ -24,8 +27,6 @@ using testing::EndsWith;
 class RulesTest : public UiTest {
 protected:
     static void setNow(int seconds) { ServerClock::getInstance().calibrateTimeOffset(seconds, seconds); }
-
-    DataManager& data = DataManager::getInstance();
 };
 
 TEST_F(RulesTest, AttributeLinesNameEachSoldierKindUnlessAllAreMeant) {
@@ -88,7 +89,7 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
         {Monster, 8, 1, Error::None},
     };
     for (const auto& c : cases) {
-        data.user.state = UserState{c.userState};
+        writablePlayer().user.state = UserState{c.userState};
         const MemWorldCityInfo target{.cid = 2, .flag = static_cast<CityRelation>(c.flag)};
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 1, &target), c.expected) << &c - cases;
         EXPECT_EQ(StartTroopUtil::checkTargetOrder(c.order, 2, &target), Error::TargetIsStart);
@@ -102,20 +103,20 @@ TEST_F(RulesTest, GatheringEndsOnlyOnThatField) {
         MemReportTroop troop;
         troop.id = id;
         troop.targetcid = tile;
-        data.troopQueues.add(troop);
+        writableQueues().troopQueues.add(troop);
         TroopUtil::refreshTroopQueueWithGatherInfo({.starttime = 500, .troopid = id});
     }
     TroopUtil::refreshTroopQueueWithGatherInfo({.troopid = 3});
     TroopUtil::endTroopGather(124'536);
-    EXPECT_EQ(data.troopQueues.size(), 2);
-    EXPECT_FALSE(data.getTroopQueue(1)->isGather);
-    EXPECT_TRUE(data.getTroopQueue(2)->isGather);
-    EXPECT_EQ(data.getTroopQueue(2)->gatherStartTime, 500);
+    EXPECT_EQ(writableQueues().troopQueues.size(), 2);
+    EXPECT_FALSE(writableQueues().getTroopQueue(1)->isGather);
+    EXPECT_TRUE(writableQueues().getTroopQueue(2)->isGather);
+    EXPECT_EQ(writableQueues().getTroopQueue(2)->gatherStartTime, 500);
 }
 
 TEST_F(RulesTest, TheNextTaskSkipsWhatIsDoneOrUnderWay) {
-    data.technicQueues.add({.id = 1, .tid = 9});
-    data.barrackQueues.add({.qid = 1, .sid = 4});
+    writableQueues().technicQueues.add({.id = 1, .tid = 9});
+    writableQueues().barrackQueues.add({.qid = 1, .sid = 4});
     const std::vector<MemTaskItemInfo> tasks{{.tid = 1},
                                              {.state = MemTaskItemInfo::kStateFinished, .tid = 2},
                                              {.sepcailParam = 9, .sort = TaskKind::Research, .tid = 3},
@@ -123,26 +124,27 @@ TEST_F(RulesTest, TheNextTaskSkipsWhatIsDoneOrUnderWay) {
     EXPECT_EQ(TaskUtil::getNext(tasks, tasks[0]), &tasks[3]);
     EXPECT_TRUE(TaskUtil::isTaskProcessing(tasks[3]));
 
-    data.taskInfos = MemTaskInfos{{{.id = 1}, {.id = MemTaskGroupInfo::kApartId}, {.id = 2, .taskDetailList = tasks}}};
+    writablePlayer().taskInfos =
+        MemTaskInfos{{{.id = 1}, {.id = MemTaskGroupInfo::kApartId}, {.id = 2, .taskDetailList = tasks}}};
     EXPECT_EQ(TaskUtil::getFirstTaskCompleteTid(), 0);
-    data.taskInfos->taskInfos[0].taskDetailList = tasks;
+    writablePlayer().taskInfos->taskInfos[0].taskDetailList = tasks;
     EXPECT_EQ(TaskUtil::getFirstTaskCompleteTid(), 2);
 }
 
 TEST_F(RulesTest, NoBuildingQueueIsFreeWhileMoreRunThanAreAllowed) {
     setNow(1000);
-    data.defaultBuildingQueue = 1;
+    writablePlayer().defaultBuildingQueue = 1;
     EXPECT_TRUE(TaskUtil::isExtraBuildingQueue());
     for (int id : {1, 2}) {
         MemBuilding building;
         building.id = id;
-        data.buildingQueues.add(building);
+        writableQueues().buildingQueues.add(building);
         EXPECT_FALSE(TaskUtil::isExtraBuildingQueue());
     }
 }
 
 TEST_F(RulesTest, ResearchNeedsTheWholeAmount) {
-    data.cityResource.food = 99.5f;
+    writableCity().cityResource.food = 99.5f;
     EXPECT_FALSE(CollegeUtil::dealMatchAllCondition({.foodNeed = 100}));
     EXPECT_TRUE(CollegeUtil::dealMatchAllCondition({.foodNeed = 99}));
     EXPECT_FALSE(CollegeUtil::dealMatchAllCondition({.conditions = {{}}}));
@@ -151,7 +153,7 @@ TEST_F(RulesTest, ResearchNeedsTheWholeAmount) {
 TEST_F(RulesTest, TheEventButtonShowsTheMostUrgentEvent) {
     using enum MainEventShow::State;
     EXPECT_EQ(EventUtil::getMainEventShow(), (MainEventShow{None, 0}));
-    data.eventTimeList = {{300, 400}, {100, 200}};
+    writablePlayer().eventTimeList = {{300, 400}, {100, 200}};
     const std::pair<int, MainEventShow> cases[] = {
         {50, {Coming, 100}}, {150, {Running, 200}}, {200, {Running, 200}}, {250, {Coming, 300}}, {500, {Over, 0}}};
     for (const auto& [now, expected] : cases) {
@@ -192,8 +194,8 @@ TEST_F(RulesTest, VipNeedsALevelAndTimeLeft) {
     setNow(100);
     const std::tuple<int, int, bool> cases[] = {{0, 200, false}, {1, 200, true}, {1, 100, false}};
     for (const auto& [level, end, active] : cases) {
-        data.vipLevel = level;
-        data.vipEndTime = end;
+        writablePlayer().vipLevel = level;
+        writablePlayer().vipEndTime = end;
         EXPECT_EQ(VipUtil::isVipActivated(), active) << level << " " << end;
     }
     EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildTime, 10), "Construction time: -10%");

@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/Writable.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/MainChatDialog.h"
@@ -38,8 +39,8 @@ MemChatMessageItem line(int index) {
 class WorldChannel {
 public:
     explicit WorldChannel(int rows) {
-        data().globalChat.messages.clear();
-        for (int index = rows; index > 0; --index) data().globalChat.messages.push_back(line(index));
+        writableChat().globalChat.messages.clear();
+        for (int index = rows; index > 0; --index) writableChat().globalChat.messages.push_back(line(index));
         dialog_ = openDialog<MainChatDialog>(ChatTabIndex::World);
         for (int index = 0; index < kFramesToRest; ++index) frame();
         panel_ = dialog_ ? dialog_->channelPanel() : nullptr;

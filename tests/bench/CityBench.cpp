@@ -12,7 +12,8 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -70,8 +71,7 @@ void developedCityPanning(benchmark::State& state) {
 void buildingWindowAgain(benchmark::State& state) {
     DevelopedCity shown;
     state.counters["residentBeforeMB"] = residentMegabytes();
-    const MemBuilding* record =
-        DataManager::getInstance().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
+    const MemBuilding* record = writableCity().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
     const BuildSlot* slot =
         record && shown.ground() ? shown.ground()->getBuildSlot(MemBuildingPos::of(*record)) : nullptr;
     BaseBuilding* building = slot ? slot->getBaseBuilding() : nullptr;
@@ -120,8 +120,7 @@ void buildingWindowAgain(benchmark::State& state) {
 /// The frames of a building window at rest over the city, its building's animations and the city's own running.
 void buildingWindowShown(benchmark::State& state) {
     DevelopedCity shown;
-    const MemBuilding* record =
-        DataManager::getInstance().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
+    const MemBuilding* record = writableCity().getFirstBuildingInCity(static_cast<BuildingKind>(state.range(0)));
     const BuildSlot* slot =
         record && shown.ground() ? shown.ground()->getBuildSlot(MemBuildingPos::of(*record)) : nullptr;
     BaseBuilding* building = slot ? slot->getBaseBuilding() : nullptr;

@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/cityadmin/market/TradeUserBuyPage.h"
 #include "features/cityadmin/market/TradeWithUserPanel.h"
 #include "routes/City.h"
@@ -42,7 +43,7 @@ Json::Value offers(int count) {
 
 void marketOffersScrolling(benchmark::State& state) {
     bench::LoggedIn shown;
-    const MemBuilding* market = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Market);
+    const MemBuilding* market = writableCity().getFirstBuildingInCity(BuildingKind::Market);
     routes::showBuildingWindow(market ? market->id : 0);
     shown.frames(kFramesToRest);
     TradeWithUserPanel* panel = TradeWithUserPanel::ofMarketWindow();

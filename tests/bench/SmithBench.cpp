@@ -4,7 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/heroes/smith/Equipment.h"
@@ -63,7 +64,7 @@ int materialsFor(int cells) {
 
 void smithMaterialsScrolling(benchmark::State& state) {
     bench::LoggedIn shown;
-    const MemBuilding* smithy = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::BlackSmith);
+    const MemBuilding* smithy = writableCity().getFirstBuildingInCity(BuildingKind::BlackSmith);
     if (!smithy) return state.SkipWithError("no blacksmith");
     shown.game().sandbox().answerNext("Armor.getArmorStuffList",
                                       listOf("stuffList", materialsFor(static_cast<int>(state.range(0))), material));

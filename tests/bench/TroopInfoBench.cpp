@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "routes/Troops.h"
 #include "ui/ViewController.h"
@@ -36,8 +38,8 @@ MemReportTroop march(int index, int home) {
 void troopOverviewScrolling(benchmark::State& state) {
     bench::DevelopedCity city;
     const int marches = static_cast<int>(state.range(0));
-    DataManager& data = DataManager::getInstance();
-    for (int index = 0; index < marches; ++index) data.troopQueues.put(march(index, data.getCurrentCityId()));
+    for (int index = 0; index < marches; ++index)
+        writableQueues().troopQueues.put(march(index, writableCity().getCurrentCityId()));
     routes::showTroopInfo();
     bench::FrameTimes times;
     for (int index = 0; index < kFramesToRest; ++index) city.runFrame(times);

@@ -14,8 +14,9 @@
 #include "app/events/LogicMessageController.h"
 #include "app/events/World.h"
 #include "bench/GameFrames.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "features/city/scene/SceneBaseCity.h"
@@ -98,7 +99,7 @@ void worldDragging(benchmark::State& state) {
 void ownMarch(benchmark::State& state) {
     const int tiles = static_cast<int>(state.range(0));
     DevelopedCity shown;
-    const int uid = DataManager::getInstance().user.uid;
+    const int uid = writablePlayer().user.uid;
     const auto now = static_cast<std::int64_t>(std::time(nullptr));
     // Southward from the home tile, well within the map, and due in an hour.
     Json::Value troop;

@@ -4,10 +4,11 @@
 #include "data/BossEventDataManager.h"
 #include "data/ConfigManager.h"
 #include "data/CrossBattleMyTroopManager.h"
-#include "data/DataManager.h"
 #include "data/EquipmentSynthStuffDataManager.h"
 #include "data/GroupChatManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/GameState.h"
+#include "data/stores/Writable.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -29,107 +30,112 @@ protected:
 
     static Json::Value reply(std::string_view text) { return json::parse(text).value(); }
 
-    DataManager& data = DataManager::getInstance();
     ConfigManager& config = ConfigManager::getInstance();
 };
 
 TEST_F(Stores, LoginFiltersAlertsAndMergesTheChatCache) {
-    data.refreshLogin(reply(R"({"user":{"rank":1},"myRank":8,"patrolAlertThreshold":10,"translatorUrl":"http://t/x.php",
+    gameState().refreshLogin(
+        reply(R"({"user":{"rank":1},"myRank":8,"patrolAlertThreshold":10,"translatorUrl":"http://t/x.php",
         "attackTroopList":[{"troopId":1,"task":2,"soldierCount":10,"endtime":5},{"troopId":2,"task":2,"soldierCount":9},
                            {"troopId":3,"task":1,"endtime":4}],
         "chatCache":[{"id":"a","chatTime":1},{"id":"u","channel":1,"chatTime":1},{"id":"b","chatTime":2}],
         "redPacketCache":[{"id":"red","chatTime":2}]})"));
-    EXPECT_EQ(data.user.rank, 8);
-    EXPECT_EQ(data.translateRequestPath, "/x.php");
-    EXPECT_THAT(each(data.attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(3, 1));
-    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::id), ElementsAre("a", "red", "b"));
+    EXPECT_EQ(writablePlayer().user.rank, 8);
+    EXPECT_EQ(writablePlayer().translateRequestPath, "/x.php");
+    EXPECT_THAT(each(writablePlayer().attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(3, 1));
+    EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("a", "red", "b"));
 }
 
 TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
-    data.refreshLogin(reply(R"({"vipLevel":3,"totalHeroCount":2,"sysBuildings":[{"id":1}],"chatCache":[{}]})"));
-    EXPECT_FALSE(data.refreshLogin(reply(R"({"vipLevel":9,"city":{"name":5}})")));
-    EXPECT_TRUE(data.getBuilding(1));
+    gameState().refreshLogin(reply(R"({"vipLevel":3,"totalHeroCount":2,"sysBuildings":[{"id":1}],"chatCache":[{}]})"));
+    EXPECT_FALSE(gameState().refreshLogin(reply(R"({"vipLevel":9,"city":{"name":5}})")));
+    EXPECT_TRUE(writableCity().getBuilding(1));
 
-    data.refreshChangeCity(reply(R"({"sysBuildings":[{"id":2}]})"));
-    EXPECT_THAT(each(data.buildings, &MemBuilding::id), ElementsAre(2));
-    EXPECT_EQ(std::pair(data.vipLevel, data.globalChat.messages.size()), std::pair(3, 1ul));
+    gameState().refreshChangeCity(reply(R"({"sysBuildings":[{"id":2}]})"));
+    EXPECT_THAT(each(writableCity().buildings, &MemBuilding::id), ElementsAre(2));
+    EXPECT_EQ(std::pair(writablePlayer().vipLevel, writableChat().globalChat.messages.size()), std::pair(3, 1ul));
 
-    data.refreshLogin(reply("{}"));
-    EXPECT_EQ(std::tuple(data.vipLevel, data.totalHeroCount, data.globalChat.messages.size()), std::tuple(0, 2, 0ul));
+    gameState().refreshLogin(reply("{}"));
+    EXPECT_EQ(std::tuple(writablePlayer().vipLevel, writablePlayer().totalHeroCount,
+                         writableChat().globalChat.messages.size()),
+              std::tuple(0, 2, 0ul));
 }
 
 TEST_F(Stores, EachLoginSaysAfreshWhetherTheServerHoldsTheNationalWar) {
     const int& open = NationalWarDataManager::getInstance().openState;
-    data.refreshLogin(reply(R"({"nationalWar":1})"));
+    gameState().refreshLogin(reply(R"({"nationalWar":1})"));
     EXPECT_EQ(open, 1);
-    data.refreshChangeCity(reply("{}"));
+    gameState().refreshChangeCity(reply("{}"));
     EXPECT_EQ(open, 1) << "a change of city is no new login";
-    data.refreshLogin(reply("{}"));
+    gameState().refreshLogin(reply("{}"));
     EXPECT_EQ(open, 0) << "another server that does not say so does not hold it";
 }
 
 TEST_F(Stores, QueuesKeepHelpIdsAndLowerTheWounded) {
-    data.refreshQueues(
+    gameState().refreshQueues(
         reply(R"({"buildingQueue":[{"id":1,"helpId":7}],"woundedQueue":[{"qid":2,"soldiers":"2,3,10,6,5"}]})"));
-    EXPECT_FALSE(data.refreshBuildingQueue({.helpId = 9, .id = 1, .level = 4}, true));
-    EXPECT_EQ(std::pair(data.getBuildingQueue(1)->helpId, data.getBuildingQueue(1)->level), std::pair(7, 4));
-    EXPECT_FALSE(data.refreshBuildingQueue({.id = 5}, false));
-    EXPECT_TRUE(data.refreshBuildingQueue({.id = 5}, true));
+    EXPECT_FALSE(writableQueues().refreshBuildingQueue({.helpId = 9, .id = 1, .level = 4}, true));
+    EXPECT_EQ(std::pair(writableQueues().getBuildingQueue(1)->helpId, writableQueues().getBuildingQueue(1)->level),
+              std::pair(7, 4));
+    EXPECT_FALSE(writableQueues().refreshBuildingQueue({.id = 5}, false));
+    EXPECT_TRUE(writableQueues().refreshBuildingQueue({.id = 5}, true));
 
-    data.buildingStateInfo.woundedNum = 12;
-    EXPECT_TRUE(data.removeWoundedQueue(2));
-    EXPECT_EQ(data.buildingStateInfo.woundedNum, 0);
+    writableCity().buildingStateInfo.woundedNum = 12;
+    EXPECT_TRUE(writableQueues().removeWoundedQueue(2));
+    EXPECT_EQ(writableCity().buildingStateInfo.woundedNum, 0);
 }
 
 TEST_F(Stores, AnEchoConfirmsOnlyTheOldestOwnMessage) {
-    data.user.name = "Me";
-    data.addPrivateChatItem({.userName = "Bo"});
-    for (int i = 0; i < 2; ++i) data.addPrivateChatItem({.userName = "Me", .targetName = "Bo"});
-    data.messageSendSuccess({.targetName = "Bo", .id = "x", .channel = ChatChannelType::Private});
-    EXPECT_THAT(each(*data.getPrivateChatListByName("Bo"), &MemChatMessageItem::id), ElementsAre("", "x", ""));
-    EXPECT_EQ(data.getUnreadPrivateMessageCount(), 1);
+    writablePlayer().user.name = "Me";
+    writableChat().addPrivateChatItem({.userName = "Bo"});
+    for (int i = 0; i < 2; ++i) writableChat().addPrivateChatItem({.userName = "Me", .targetName = "Bo"});
+    writableChat().messageSendSuccess({.targetName = "Bo", .id = "x", .channel = ChatChannelType::Private});
+    EXPECT_THAT(each(*writableChat().getPrivateChatListByName("Bo"), &MemChatMessageItem::id),
+                ElementsAre("", "x", ""));
+    EXPECT_EQ(writableChat().getUnreadPrivateMessageCount(), 1);
 
-    data.globalChat.messages.push_back({.userName = "Me"});
+    writableChat().globalChat.messages.push_back({.userName = "Me"});
     for (const auto channel : {ChatChannelType::Group, ChatChannelType::Union, ChatChannelType::World}) {
-        data.messageSendSuccess({.id = std::to_string(static_cast<int>(channel)), .channel = channel});
+        writableChat().messageSendSuccess({.id = std::to_string(static_cast<int>(channel)), .channel = channel});
     }
-    EXPECT_EQ(data.globalChat.messages.front().id, "0");
+    EXPECT_EQ(writableChat().globalChat.messages.front().id, "0");
 }
 
 TEST_F(Stores, AnEchoConfirmsOnlyAPendingMessageOfItsText) {
-    data.user.name = "Me";
-    data.globalChat.messages = {{.chatMessage = "refused", .userName = "Me"},
-                                {.chatMessage = "hello", .userName = "Me"}};
-    data.messageSendSuccess({.chatMessage = "hello", .id = "h", .channel = ChatChannelType::World});
-    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::id), ElementsAre("", "h"));
-    EXPECT_THAT(each(data.globalChat.messages, &MemChatMessageItem::sendSuccess), ElementsAre(false, true));
+    writablePlayer().user.name = "Me";
+    writableChat().globalChat.messages = {{.chatMessage = "refused", .userName = "Me"},
+                                          {.chatMessage = "hello", .userName = "Me"}};
+    writableChat().messageSendSuccess({.chatMessage = "hello", .id = "h", .channel = ChatChannelType::World});
+    EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("", "h"));
+    EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::sendSuccess), ElementsAre(false, true));
 }
 
 TEST_F(Stores, TheCityTakesWhatItsListsBringAndKeepsTheRest) {
-    data.refreshChangeCity(reply(R"({"sysTechnics":[{"tid":1,"id":9,"level":2,"state":1}],
+    gameState().refreshChangeCity(reply(R"({"sysTechnics":[{"tid":1,"id":9,"level":2,"state":1}],
         "sysCitySoldiers":[{"sid":1,"count":5},{"sid":2,"count":7}],
         "sysBuildings":[{"id":1,"bid":9,"level":3},{"id":2,"bid":9,"level":5},{"id":3,"bid":9,"level":5}]})"));
-    data.refreshSysTech({{.cid = 4, .id = 8, .level = 3, .tid = 1}, {.level = 1, .tid = 6}});
-    const MemSysTechnic& known = *data.getSysTechnisById(1);
+    writableCity().refreshSysTech({{.cid = 4, .id = 8, .level = 3, .tid = 1}, {.level = 1, .tid = 6}});
+    const MemSysTechnic& known = *writableCity().getSysTechnisById(1);
     EXPECT_EQ(std::tuple(known.cid, known.id, known.level, known.state), std::tuple(4, 9, 3, 1));
-    EXPECT_EQ(data.getSysTechnisById(6)->level, 1);
+    EXPECT_EQ(writableCity().getSysTechnisById(6)->level, 1);
 
-    data.refreshSoldierOwneds({{.count = 3, .sid = 2}});
-    data.addSoldiers(1, 4);
-    data.addSoldiers(5, 4);
-    EXPECT_THAT(each(data.soldierOwneds, &MemSoldierOwned::count), ElementsAre(4, 3));
-    EXPECT_EQ(data.getHighLevelBarrack()->id, 2);
-    data.refreshChangeCity(reply("{}"));
-    EXPECT_FALSE(data.getHighLevelBarrack());
+    writableCity().refreshSoldierOwneds({{.count = 3, .sid = 2}});
+    writableCity().addSoldiers(1, 4);
+    writableCity().addSoldiers(5, 4);
+    EXPECT_THAT(each(writableCity().soldierOwneds, &MemSoldierOwned::count), ElementsAre(4, 3));
+    EXPECT_EQ(writableCity().getHighLevelBarrack()->id, 2);
+    gameState().refreshChangeCity(reply("{}"));
+    EXPECT_FALSE(writableCity().getHighLevelBarrack());
 }
 
 TEST_F(Stores, ATaskUnderWayRecommendsItsSuccessor) {
-    data.refreshLogin(
+    gameState().refreshLogin(
         reply(R"({"userTaskList":[{"taskDetailList":[{"tid":1,"sort":6,"sepcailParam":5,"recommendTid":2}]},
         {"taskGroup":{"id":4},"taskDetailList":[{"tid":2,"score":9,"state":1}]}]})"));
-    EXPECT_EQ(std::pair(data.getRecommendTaskItem().tid, data.taskCompleteCount), std::pair(1, 0));
-    data.refreshBuildingQueue({.bid = BuildingKind::House}, true);
-    EXPECT_EQ(data.getRecommendTaskItem().tid, 2);
+    EXPECT_EQ(std::pair(writablePlayer().getRecommendTaskItem().tid, writablePlayer().taskCompleteCount),
+              std::pair(1, 0));
+    writableQueues().refreshBuildingQueue({.bid = BuildingKind::House}, true);
+    EXPECT_EQ(writablePlayer().getRecommendTaskItem().tid, 2);
 }
 
 TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
@@ -139,15 +145,15 @@ TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
     EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A");
     EXPECT_TRUE(config.getCfgHeroLevel(1));
 
-    data.refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
-    EXPECT_EQ(data.getTotalBuildingQueue(), 3);
+    gameState().refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
+    EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 3);
     ServerClock::getInstance().advance(1000);
-    EXPECT_EQ(data.getTotalBuildingQueue(), 1);
+    EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 1);
 }
 
 TEST_F(Stores, TheBossEventMovesOnWithKills) {
     auto& event = BossEventDataManager::getInstance();
-    data.bossEventEndTime = 1000;
+    writablePlayer().bossEventEndTime = 1000;
     event.refreshBoss({{.wid = 1, .hp = 25, .type = 1, .oriHp = 100}, {.wid = 2, .hp = 5, .endTime = 2000}});
     event.onBossHpChanged(2, 0);
     EXPECT_EQ(event.curState, BossEventState::SmallBosses);
@@ -190,7 +196,7 @@ TEST_F(Stores, RoomsAreForgottenWithTheLogin) {
     groups.addUnread(4);
     groups.newMessage(4, {.chatMessage = "for the last account", .id = "7"});
     groups.onReceiveNewMessage({.chatMessage = "recent"});
-    DataManager::getInstance().clearLogin();
+    gameState().clearLogin();
     EXPECT_EQ(groups.getTotalUnread(), 0);
     EXPECT_EQ(groups.getLastMessage(4), nullptr);
     EXPECT_TRUE(groups.getMainNewMessage().empty());

@@ -3,6 +3,11 @@
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
 #include "app/events/Heroes.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -18,9 +23,9 @@ TEST_F(AllianceAndHeroesTest, AChiefIsAppointedAndResigned) {
     std::vector<int64_t> chiefs;
     listener.listen<CityChiefAppointed>([&](const MemHero* hero) { chiefs.push_back(hero ? hero->hid : 0); });
     receive("Office/setCityChief", R"({"hero": {"hid": 31, "name": "Oda"}})");
-    EXPECT_EQ(data().city.chiefhid, 31);
+    EXPECT_EQ(writableCity().city.chiefhid, 31);
     receive("Office/setCityChief");
-    EXPECT_EQ(data().city.chiefhid, 0);
+    EXPECT_EQ(writableCity().city.chiefhid, 0);
     EXPECT_THAT(chiefs, ElementsAre(31, 0));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_hero_assign_chief_success"),
                                       tr("toast_message_hero_resign_chief_success")));
@@ -30,17 +35,17 @@ TEST_F(AllianceAndHeroesTest, AChiefIsAppointedAndResigned) {
 TEST_F(AllianceAndHeroesTest, HeroesAreCountedAsTheyComeAndGo) {
     receive("Office/getHeroListWithLargessTime",
             R"({"heroList": [{"hid": 1, "state": 5}, {"hid": 2}, {"hid": 3, "state": 5}, {"hid": 4}, {"hid": 5}]})");
-    EXPECT_EQ(data().city.currentCityHeroCount, 3);
-    EXPECT_EQ(data().city.currentCityCaptiveHeroCount, 2);
+    EXPECT_EQ(writableCity().city.currentCityHeroCount, 3);
+    EXPECT_EQ(writableCity().city.currentCityCaptiveHeroCount, 2);
 
-    data().totalHeroCount = 3;
-    data().pointHeroIdList = {4, 2, 4};
+    writablePlayer().totalHeroCount = 3;
+    writablePlayer().pointHeroIdList = {4, 2, 4};
     receive("Office/dismissHero", R"({"hero": {"hid": 4, "name": "Ivo"}})");
-    EXPECT_THAT(data().pointHeroIdList, ElementsAre(2, 4));
+    EXPECT_THAT(writablePlayer().pointHeroIdList, ElementsAre(2, 4));
     receive("Office/sureSummonHero", R"({"hero": {"hid": 1}})");
-    EXPECT_EQ(data().city.currentCityHeroCount, 3);
-    EXPECT_EQ(data().city.currentCityCaptiveHeroCount, 1);
-    EXPECT_EQ(data().totalHeroCount, 3);
+    EXPECT_EQ(writableCity().city.currentCityHeroCount, 3);
+    EXPECT_EQ(writableCity().city.currentCityCaptiveHeroCount, 1);
+    EXPECT_EQ(writablePlayer().totalHeroCount, 3);
 }
 
 TEST_F(AllianceAndHeroesTest, AStarHeroIsOfferedOnlyAtAHighEnoughHotel) {
@@ -49,9 +54,9 @@ TEST_F(AllianceAndHeroesTest, AStarHeroIsOfferedOnlyAtAHighEnoughHotel) {
         bool timed;
     } cases[] = {{4, 5, 0, false}, {5, 3, 0, true}, {5, 4, 1, true}};
     for (const auto& hotel : cases) {
-        data().buildings.put({.bid = BuildingKind::Hotel, .cid = kCityId, .id = 10, .level = hotel.hotelLevel});
+        writableCity().buildings.put({.bid = BuildingKind::Hotel, .cid = kCityId, .id = 10, .level = hotel.hotelLevel});
         receive("Hotel/getStarHero", fmt::format(R"({{"hero": {{"star": {}}}, "freshTime": 60}})", hotel.star));
-        const MemBuildingState& state = data().buildingStateInfo;
+        const MemBuildingState& state = writableCity().buildingStateInfo;
         EXPECT_EQ(state.starHeroAppears, hotel.appears) << hotel.hotelLevel << " " << hotel.star;
         EXPECT_EQ(state.starHeroNextTime, hotel.timed ? serverSeconds() + 60 : 0) << hotel.hotelLevel;
     }
@@ -59,50 +64,52 @@ TEST_F(AllianceAndHeroesTest, AStarHeroIsOfferedOnlyAtAHighEnoughHotel) {
 
 TEST_F(AllianceAndHeroesTest, LoadingTheAllianceSetsItsBadgesAndKeepsTheLatestGiftTime) {
     record<UnionApplicationsChanged, UnionInfoLoaded>();
-    data().maxGiftTime = 5000;
+    writablePlayer().maxGiftTime = 5000;
     receive("Union/loadUnionInfo", R"({"union": {"id": 3, "name": "Wolves", "applyCount": 2}, "unionPos": 1,
                                        "helpQueueCount": 4, "giftCount": 1, "minGiftTime": 4000})");
-    EXPECT_EQ(data().user.unionId, 3);
-    EXPECT_EQ(data().applyMemberCount, 2);
-    EXPECT_EQ(data().helpQueueCount, 4);
-    EXPECT_EQ(data().maxGiftTime, 5000);
+    EXPECT_EQ(writablePlayer().user.unionId, 3);
+    EXPECT_EQ(writablePlayer().applyMemberCount, 2);
+    EXPECT_EQ(writablePlayer().helpQueueCount, 4);
+    EXPECT_EQ(writablePlayer().maxGiftTime, 5000);
     EXPECT_THAT(events, (Are<UnionApplicationsChanged, UnionInfoLoaded>()));
 
     receive("Union/getUnionHelpList", R"({"helpList": [{"uid": 7}, {"uid": 8}, {"uid": 9}, {"uid": 7}, {"uid": 10}]})");
-    EXPECT_EQ(data().helpQueueCount, 3);
+    EXPECT_EQ(writablePlayer().helpQueueCount, 3);
 }
 
 TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
-    data().user.unionId = 3;
-    data().user.unionPos = UnionPosition::ViceLeader;
-    data().unionChat.messages.push_back({.chatMessage = "bye"});
-    data().applyMemberCount = 3;
-    data().applyRelationCount = 2;
-    data().helpQueueCount = 4;
-    data().giftCount = 1;
+    writablePlayer().user.unionId = 3;
+    writablePlayer().user.unionPos = UnionPosition::ViceLeader;
+    writableChat().unionChat.messages.push_back({.chatMessage = "bye"});
+    writablePlayer().applyMemberCount = 3;
+    writablePlayer().applyRelationCount = 2;
+    writablePlayer().helpQueueCount = 4;
+    writablePlayer().giftCount = 1;
     record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
-    EXPECT_EQ(data().user.unionId, 0);
-    EXPECT_EQ(data().user.unionPos, UnionPosition::Member);
-    EXPECT_TRUE(data().unionChat.messages.empty());
+    EXPECT_EQ(writablePlayer().user.unionId, 0);
+    EXPECT_EQ(writablePlayer().user.unionPos, UnionPosition::Member);
+    EXPECT_TRUE(writableChat().unionChat.messages.empty());
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_leave_union_success")));
     // The alliance's badges go with it.
     EXPECT_THAT(events, Are<UnionApplicationsChanged>());
-    EXPECT_EQ(data().applyMemberCount + data().applyRelationCount + data().helpQueueCount + data().giftCount, 0);
+    EXPECT_EQ(writablePlayer().applyMemberCount + writablePlayer().applyRelationCount +
+                  writablePlayer().helpQueueCount + writablePlayer().giftCount,
+              0);
 }
 
 TEST_F(AllianceAndHeroesTest, AskingForHelpMarksTheQueueOfItsKind) {
     constexpr int kBuildHelp = 1;
     constexpr int kResearchHelp = 3;
-    data().buildingQueues.put({.id = 6});
-    data().technicQueues.put({.id = 6});
+    writableQueues().buildingQueues.put({.id = 6});
+    writableQueues().technicQueues.put({.id = 6});
     const auto ask = [](int type, int helpId) {
         receive("Union/askUnionHelp", fmt::format(R"({{"helpType": {}, "queueId": 6, "helpId": {}}})", type, helpId));
     };
     ask(kBuildHelp, 70);
     ask(kResearchHelp, 80);
-    EXPECT_EQ(data().getBuildingQueue(6)->helpId, 70);
-    EXPECT_EQ(data().getTechnicQueue(6)->helpId, 80);
+    EXPECT_EQ(writableQueues().getBuildingQueue(6)->helpId, 70);
+    EXPECT_EQ(writableQueues().getTechnicQueue(6)->helpId, 80);
 }
 
 TEST_F(AllianceAndHeroesTest, AReplyToACloserTieWaitsForTheOtherAlliance) {
@@ -117,19 +124,19 @@ TEST_F(AllianceAndHeroesTest, UnreadCountsAreAnnouncedOnlyWhenTheyChange) {
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 0})");
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 4})");
     EXPECT_THAT(events, Are<UnreadReportsChanged>());
-    EXPECT_EQ(data().unreadReportCount, 4);
+    EXPECT_EQ(writablePlayer().unreadReportCount, 4);
 
     receive("Mail/deleteInboxMail");
     EXPECT_THAT(requests, ElementsAre("Mail/getUnreadCount"));
 }
 
 TEST_F(AllianceAndHeroesTest, ATaskRewardPaysOnlyPremiumGoldAndKeepsAListItDidNotSend) {
-    data().taskCompleteCount = 3;
+    writablePlayer().taskCompleteCount = 3;
     receive("Task/getReward", R"({"rewardList": [{"type": 19, "sort": 1, "count": 50}, {"type": 19, "sort": 2,
                                   "count": 70}]})");
-    EXPECT_EQ(data().user.money, kMoney + 50);
-    EXPECT_EQ(data().taskCompleteCount, 3);
-    EXPECT_TRUE(data().recommendTaskDirty);
+    EXPECT_EQ(writablePlayer().user.money, kMoney + 50);
+    EXPECT_EQ(writablePlayer().taskCompleteCount, 3);
+    EXPECT_TRUE(writablePlayer().recommendTaskDirty);
     EXPECT_THAT(requests, ElementsAre(kSyncResources));
 }
 

@@ -1,4 +1,6 @@
 #include "app/GameController.h"
+#include "data/stores/GameState.h"
+#include "data/stores/Writable.h"
 #include "net/NetMessageController.h"
 #include "protocol/ReplyClass.h"
 #include "support/game/HandlerTest.h"
@@ -8,9 +10,9 @@ namespace {
 using BadInputTest = HandlerTest;
 
 TEST_F(BadInputTest, EveryMessageMayArriveEmptyBeforeLogin) {
-    data().clearLogin();
-    data().user = {};
-    data().city = {};
+    gameState().clearLogin();
+    writablePlayer().user = {};
+    writableCity().city = {};
     for (const VTProtocol::ReplyClass& entry : VTProtocol::allReplyClasses()) {
         forget();
         view().removeAllDialogs();

@@ -1,5 +1,9 @@
 #include "app/events/City.h"
 #include "app/events/Queues.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 
 using namespace LogicTriggerEvent;
@@ -26,23 +30,23 @@ protected:
 
 TEST_F(BuildingHandlerTest, ACancelledConstructionLeavesNothingBehind) {
     reply("upgrade", BuildingKind::Farmland, 0);
-    EXPECT_TRUE(data().buildings.contains(kId));
-    EXPECT_EQ(data().cityResource.wood, 75);
+    EXPECT_TRUE(writableCity().buildings.contains(kId));
+    EXPECT_EQ(writableCity().cityResource.wood, 75);
 
     reply("stopUpgrade", BuildingKind::Farmland, 0);
-    EXPECT_TRUE(data().buildings.empty());
+    EXPECT_TRUE(writableCity().buildings.empty());
     EXPECT_THAT(events, (Are<BuildingQueueAdded, BuildingWorkStarted, BuildingQueueRemoved, BuildingWorkCancelled>()));
 }
 
 TEST_F(BuildingHandlerTest, CancelledWorkKeepsAStandingBuilding) {
-    data().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 2});
+    writableCity().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 2});
     std::vector<BuildingOperation> cancelled;
     listener.listen<BuildingWorkCancelled>([&](BuildingOperation work, const auto&) { cancelled.push_back(work); });
     for (const auto* action : {"upgrade", "stopUpgrade", "destroy", "stopDestroy"})
         reply(action, BuildingKind::House, 2);
     EXPECT_THAT(cancelled, ElementsAre(BuildingOperation::Upgrade, BuildingOperation::Demolish));
-    EXPECT_TRUE(data().buildings.contains(kId));
-    EXPECT_TRUE(data().buildingQueues.empty());
+    EXPECT_TRUE(writableCity().buildings.contains(kId));
+    EXPECT_TRUE(writableQueues().buildingQueues.empty());
 }
 
 TEST_F(BuildingHandlerTest, FinishingAtOnceStartsOnlyANewBuilding) {
@@ -50,20 +54,20 @@ TEST_F(BuildingHandlerTest, FinishingAtOnceStartsOnlyANewBuilding) {
     reply("upgradeImmediatelyByGoldWhenLackRes", BuildingKind::House, 2);
     EXPECT_THAT(events, (Are<BuildingWorkStarted, BuildingWorkFinished, BuildingWorkFinished>()));
     EXPECT_THAT(toasts(), ElementsAre(HasSubstr("built"), HasSubstr("upgraded")));
-    EXPECT_EQ(data().getBuilding(kId)->level, 2);
-    EXPECT_EQ(data().user.money, kMoney - 60);
+    EXPECT_EQ(writableCity().getBuilding(kId)->level, 2);
+    EXPECT_EQ(writablePlayer().user.money, kMoney - 60);
 }
 
 TEST_F(BuildingHandlerTest, AnotherCitysBuildingOrAnUnknownKindChangesNothingHere) {
-    data().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 4});
+    writableCity().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 4});
     for (const auto* action :
          {"upgrade", "stopUpgrade", "destroy", "stopDestroy", "finishBuilding", "upgradeImmediately"}) {
         reply(action, BuildingKind::Barrack, 0, kCityId + 1);
     }
     reply("upgrade", BuildingKind{77}, 0);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_EQ(data().getBuilding(kId)->level, 4);
-    EXPECT_EQ(data().cityResource.wood, 0);
+    EXPECT_EQ(writableCity().getBuilding(kId)->level, 4);
+    EXPECT_EQ(writableCity().cityResource.wood, 0);
 }
 
 TEST_F(BuildingHandlerTest, TheGovernmentsLevelsAreMarked) {
@@ -74,7 +78,7 @@ TEST_F(BuildingHandlerTest, TheGovernmentsLevelsAreMarked) {
     EXPECT_THAT(shell.calls, ElementsAre("sendAppFlyerEvent(Upgrade_City2)"));
     reply("finishBuilding", BuildingKind::Government, 3);
     EXPECT_THAT(events, Are<FirstRatingDue>());
-    EXPECT_EQ(data().user.money, 900);
+    EXPECT_EQ(writablePlayer().user.money, 900);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "app/AccountManager.h"
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "protocol/GroupChat.h"
 #include "support/game/HandlerTest.h"
 
@@ -16,17 +19,17 @@ protected:
 
 TEST_F(ChatHandlerTest, ThePlayersOwnMessageIsConfirmedAndAnybodysElseIsAdded) {
     record<OwnChatEchoed, WorldChatArrived>();
-    data().globalChat.messages.push_back({.chatMessage = "hi", .userName = "Aldric"});
+    writableChat().globalChat.messages.push_back({.chatMessage = "hi", .userName = "Aldric"});
     receive("Chat/GlobalChat", R"({"userName": "Aldric", "chatMessage": "hi", "id": "m1", "officepos": 3})");
-    ASSERT_EQ(data().globalChat.messages.size(), 1);
-    EXPECT_TRUE(data().globalChat.messages.front().sendSuccess);
-    EXPECT_EQ(data().globalChat.messages.front().id, "m1");
-    EXPECT_EQ(data().globalChat.unreadCount, 0);
-    EXPECT_EQ(data().user.officepos, 3);
+    ASSERT_EQ(writableChat().globalChat.messages.size(), 1);
+    EXPECT_TRUE(writableChat().globalChat.messages.front().sendSuccess);
+    EXPECT_EQ(writableChat().globalChat.messages.front().id, "m1");
+    EXPECT_EQ(writableChat().globalChat.unreadCount, 0);
+    EXPECT_EQ(writablePlayer().user.officepos, 3);
 
     receive("Chat/GlobalChat", R"({"userName": "Bea", "chatMessage": "hello"})");
-    EXPECT_EQ(data().globalChat.messages.size(), 2);
-    EXPECT_EQ(data().globalChat.unreadCount, 1);
+    EXPECT_EQ(writableChat().globalChat.messages.size(), 2);
+    EXPECT_EQ(writableChat().globalChat.unreadCount, 1);
     EXPECT_THAT(events, (Are<OwnChatEchoed, WorldChatArrived>()));
 }
 
@@ -38,8 +41,8 @@ TEST_F(ChatHandlerTest, ACrossServerEchoNeedsThePlayersNameAndServer) {
     receive("Chat/crossServerChat", R"({"userName": "Aldric", "serverId": 13, "chatMessage": "namesake"})");
     receive("Chat/crossServerChat", R"({"userName": "Aldric", "serverId": 12, "chatMessage": "mine"})");
     EXPECT_THAT(events, (Are<CrossServerChatArrived, OwnChatEchoed>()));
-    ASSERT_EQ(data().crossServerChat.messages.size(), 1);
-    EXPECT_EQ(data().crossServerChat.messages.front().chatMessage, "namesake");
+    ASSERT_EQ(writableChat().crossServerChat.messages.size(), 1);
+    EXPECT_EQ(writableChat().crossServerChat.messages.front().chatMessage, "namesake");
 }
 
 TEST_F(ChatHandlerTest, SharedThingsAreFiledByTheirChannelAndTheOwnRedPacketIsSpent) {
@@ -47,14 +50,14 @@ TEST_F(ChatHandlerTest, SharedThingsAreFiledByTheirChannelAndTheOwnRedPacketIsSp
     record<UnionChatArrived, CrossServerChatArrived, GoodsUsed>();
     receive("Chat/ShareSth", R"({"userName": "Bea", "uid": 8, "channel": 4, "shareType": 2})");
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_TRUE(data().crossServerChat.messages.empty());
+    EXPECT_TRUE(writableChat().crossServerChat.messages.empty());
 
     int spentGid = 0;
     listener.listen<GoodsUsed>([&](const MemGood* goods) { spentGid = goods ? goods->gid : -1; });
     receive("Chat/ShareSth", fmt::format(R"({{"userName": "Aldric", "uid": {}, "channel": 1, "shareType": {},
                                               "data": {{"redGid": 77}}}})",
                                          kUserId, kRedPacket));
-    EXPECT_EQ(data().unionChat.messages.size(), 1);
+    EXPECT_EQ(writableChat().unionChat.messages.size(), 1);
     EXPECT_THAT(events, (Are<UnionChatArrived, GoodsUsed>()));
     EXPECT_EQ(spentGid, 77);
 }

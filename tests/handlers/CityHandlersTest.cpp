@@ -3,6 +3,10 @@
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/ServerClock.h"
 
@@ -18,7 +22,7 @@ TEST_F(CityHandlersTest, OnlyTheCurrentCitysResourcesAreTakenButTheClockAlwaysIs
     receive("City/synchCityResource", R"({"cityRes": {"cid": 9, "food": 1}, "serverTime": 2000})");
     receive("City/levyResource", R"({"cityResource": {"cid": 9, "food": 2}})");
     receive("City/pacifyPeople");
-    EXPECT_EQ(data().cityResource.food, 50);
+    EXPECT_EQ(writableCity().cityResource.food, 50);
     EXPECT_EQ(serverSeconds(), 2000);
 }
 
@@ -28,8 +32,8 @@ TEST_F(CityHandlersTest, OnlyTheFirstRenamingIsFree) {
     receive("City/changeCityName", R"({"newName": "Ashford"})");
     receive("City/changeCityName", R"({"newName": "Dunmere"})");
     EXPECT_THAT(spent, ElementsAre(false, true));
-    EXPECT_EQ(data().city.name, "Dunmere");
-    EXPECT_EQ(data().cityList.find(kCityId)->name, "Dunmere");
+    EXPECT_EQ(writableCity().city.name, "Dunmere");
+    EXPECT_EQ(writablePlayer().cityList.find(kCityId)->name, "Dunmere");
 }
 
 TEST_F(CityHandlersTest, GatheringEndsFieldByFieldWithOneReward) {
@@ -47,8 +51,8 @@ TEST_F(CityHandlersTest, TroopsLeaveAField) {
     receive("City/kickBackFieldTroop", R"({"troop": {"id": 41}})");
     receive("City/callBackFieldTroop", R"({"troop": {"id": 42}})");
     EXPECT_EQ(kicked, 41);
-    EXPECT_FALSE(data().troopQueues.contains(41));
-    EXPECT_TRUE(data().troopQueues.contains(42));
+    EXPECT_FALSE(writableQueues().troopQueues.contains(41));
+    EXPECT_TRUE(writableQueues().troopQueues.contains(42));
 }
 
 TEST_F(CityHandlersTest, APlacedCityIsEnteredAtOnceAndAMovedOneAsUsual) {
@@ -66,11 +70,11 @@ TEST_F(CityHandlersTest, ACityIsFoundedAndDiscarded) {
     receive("World/createCityFromLand",
             R"({"newCityInfo": {"cid": 8008, "cityName": "Newhold"}, "enterCityTroops": [{"id": 3}, {"id": 99}]})");
     receive("World/createCityFromLand", R"({"newCityInfo": {"cid": 8008, "cityName": "Other"}})");
-    ASSERT_TRUE(data().cityList.contains(8008));
-    EXPECT_EQ(data().cityList.find(8008)->name, "Newhold");
+    ASSERT_TRUE(writablePlayer().cityList.contains(8008));
+    EXPECT_EQ(writablePlayer().cityList.find(8008)->name, "Newhold");
 
     receive("City/discardCity", R"({"discardCity": {"cid": 8008, "name": "Newhold"}})");
-    EXPECT_FALSE(data().cityList.contains(8008));
+    EXPECT_FALSE(writablePlayer().cityList.contains(8008));
     EXPECT_THAT(events, (Are<TroopQueueRemoved, CityFounded, CityFounded, CityDiscarded>()));
     EXPECT_THAT(toasts(), ElementsAre(HasSubstr("Newhold")));
 }

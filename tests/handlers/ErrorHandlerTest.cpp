@@ -2,6 +2,9 @@
 #include "app/ProgressQueueController.h"
 #include "app/settings/Settings.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "protocol/City.h"
 #include "support/CapturedLog.h"
 #include "support/game/HandlerTest.h"
@@ -65,7 +68,7 @@ TEST_F(ErrorHandlerTest, ARefusedPurchaseIsConsumedAndItsProofNeverLogged) {
 TEST_F(ErrorHandlerTest, ACityOffTheMapAsksForAPlaceAgain) {
     for (const int cityId : {0, 501'010, 10'000}) {
         forget();
-        data().city.cid = cityId;
+        writableCity().city.cid = cityId;
         receive("City/dummyChangePosition", R"({"ret": 1})");
         EXPECT_THAT(requests, ElementsAre("City/dummyChangePosition")) << cityId;
         EXPECT_EQ(lastRequest["userId"], kUserId);
@@ -85,7 +88,7 @@ TEST_F(ErrorHandlerTest, SomeCodesTeachTheClientSomething) {
 }
 
 TEST_F(ErrorHandlerTest, ARefusedQueueCheckIsRepeated) {
-    data().barrackQueues.add({.qid = 1});
+    writableQueues().barrackQueues.add({.qid = 1});
     const auto poll = [] {
         for (int second = 0; second < 60; ++second) GameController::getInstance().queues().checkPerFrame(100, 1000);
     };

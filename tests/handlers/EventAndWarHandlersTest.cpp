@@ -7,6 +7,10 @@
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -20,20 +24,20 @@ using EventAndWarHandlersTest = HandlerTest;
 
 TEST_F(EventAndWarHandlersTest, TheLoginsBadgesAreTakenAndTheBossesFetchedOnlyWhileTheirEventRuns) {
     record<UnionApplicationsChanged>();
-    data().loginShowInfoPending = true;
-    data().oneYearEventType = 4;
+    writablePlayer().loginShowInfoPending = true;
+    writablePlayer().oneYearEventType = 4;
     receive("Event/getLoginShowInfo", R"({"helpQueueCount": 2, "oneYearEventIsShow": false, "oneYearEventType": 9,
                                           "hasPay": true})");
-    EXPECT_FALSE(data().loginShowInfoPending);
-    EXPECT_EQ(data().helpQueueCount, 2);
-    EXPECT_EQ(data().oneYearEventType, 4);
-    EXPECT_EQ(data().bossEventEndTime, 0);
+    EXPECT_FALSE(writablePlayer().loginShowInfoPending);
+    EXPECT_EQ(writablePlayer().helpQueueCount, 2);
+    EXPECT_EQ(writablePlayer().oneYearEventType, 4);
+    EXPECT_EQ(writablePlayer().bossEventEndTime, 0);
     EXPECT_FALSE(EventUtil::showFirstTopup());
     EXPECT_THAT(events, Are<UnionApplicationsChanged>());
     EXPECT_THAT(requests, IsEmpty());
 
     receive("Event/getLoginShowInfo", R"({"bossEventTime": {"starttime": 10, "endtime": 20}})");
-    EXPECT_EQ(data().bossEventStartTime, 10);
+    EXPECT_EQ(writablePlayer().bossEventStartTime, 10);
     EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
 }
 
@@ -44,28 +48,28 @@ TEST_F(EventAndWarHandlersTest, ADiscountIsNewsUntilEachOfItsGoodsWasSeen) {
         bool isNews;
     } cases[] = {{"[5, 9]", "5,9", false}, {"[5, 9]", "9", true}, {"[5, 9]", "", true}, {"[]", "", false}};
     for (const auto& discount : cases) {
-        data().hasNewShopDiscount = false;
+        writablePlayer().hasNewShopDiscount = false;
         Settings::kDiscountGoodsIds.set(discount.seen);
         receive("Event/getLoginShowInfo", fmt::format(R"({{"discountGidList": {}}})", discount.discounted));
-        EXPECT_EQ(data().hasNewShopDiscount, discount.isNews) << discount.discounted << " " << discount.seen;
+        EXPECT_EQ(writablePlayer().hasNewShopDiscount, discount.isNews) << discount.discounted << " " << discount.seen;
     }
 }
 
 TEST_F(EventAndWarHandlersTest, OnlyAGoldPacketPays) {
     receive("Event/receivePacket", R"({"packetType": 1, "count": 30})");
-    EXPECT_EQ(data().user.money, kMoney);
+    EXPECT_EQ(writablePlayer().user.money, kMoney);
     receive("Event/receivePacket", R"({"packetType": 0, "count": 30})");
-    EXPECT_EQ(data().user.money, kMoney + 30);
+    EXPECT_EQ(writablePlayer().user.money, kMoney + 30);
 }
 
 TEST_F(EventAndWarHandlersTest, AttackingAMonsterCostsStaminaButNeverBelowNothing) {
     for (const int stamina : {0, 5, 25}) {
         forget();
-        data().userPh = stamina;
+        writablePlayer().userPh = stamina;
         receive("Ground/startAttackMonster", R"({"troop": {"id": 12}})");
-        EXPECT_EQ(data().userPh, std::max(stamina - 10, 0)) << stamina;
-        EXPECT_EQ(data().userPhRecoverTime, serverSeconds() + 360);
-        EXPECT_TRUE(data().troopQueues.contains(12));
+        EXPECT_EQ(writablePlayer().userPh, std::max(stamina - 10, 0)) << stamina;
+        EXPECT_EQ(writablePlayer().userPhRecoverTime, serverSeconds() + 360);
+        EXPECT_TRUE(writableQueues().troopQueues.contains(12));
         EXPECT_THAT(requests, ElementsAre("City/getCitySoldierInfo", kSyncResources));
     }
 }
@@ -76,7 +80,7 @@ TEST_F(EventAndWarHandlersTest, TheSchoolsRepliesAskForWhatTheyChanged) {
     forget();
     receive("Ground/callbackEscapeSoldier", R"({"escapeQueue": {"qid": 3, "stateEndTime": 9000}})");
     EXPECT_THAT(requests, ElementsAre(kSyncResources, kGetBuildingState));
-    EXPECT_TRUE(data().escapeQueues.contains(3));
+    EXPECT_TRUE(writableQueues().escapeQueues.contains(3));
 }
 
 TEST_F(EventAndWarHandlersTest, TheWarsSummaryKeepsTimesItWasNotGiven) {
@@ -95,21 +99,21 @@ TEST_F(EventAndWarHandlersTest, CrossServerReportsAndSharesAreTakenOnlyWhenThere
     receive("CrossBattle/getUnreadCount", R"({"unReadReportCount": 0, "unReadMailCount": 3})");
     receive("CrossBattle/crossServerShareSth", R"({"uid": 0, "userName": "Nobody"})");
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_TRUE(data().crossServerChat.messages.empty());
+    EXPECT_TRUE(writableChat().crossServerChat.messages.empty());
 
     receive("CrossBattle/getUnreadCount", R"({"unReadReportCount": 2})");
     receive("CrossBattle/crossServerShareSth", R"({"uid": 8, "userName": "Bea"})");
     EXPECT_THAT(events, (Are<UnreadCrossReportsChanged, CrossServerChatArrived>()));
-    EXPECT_EQ(data().crossServerChat.unreadCount, 1);
+    EXPECT_EQ(writableChat().crossServerChat.unreadCount, 1);
 }
 
 TEST_F(EventAndWarHandlersTest, AStratagemRetimesTheMarchItStruck) {
     record<TrickApplied>();
-    data().attackTroopList = {{.troopId = 1, .endtime = 500}, {.troopId = 2, .endtime = 600}};
+    writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 500}, {.troopId = 2, .endtime = 600}};
     receive("Trick/useTrick");
     receive("Trick/useTrick", R"({"troop": {"id": 2, "endtime": 400}})");
-    EXPECT_EQ(data().attackTroopList.front().troopId, 2);
-    EXPECT_EQ(data().attackTroopList.front().endtime, 400);
+    EXPECT_EQ(writablePlayer().attackTroopList.front().troopId, 2);
+    EXPECT_EQ(writablePlayer().attackTroopList.front().endtime, 400);
     EXPECT_THAT(events, (Are<TrickApplied, TrickApplied>()));
     EXPECT_THAT(toasts(), Each(tr("toast_message_use_trick_success")));
 }

@@ -5,6 +5,10 @@
 #include "app/events/Shop.h"
 #include "app/events/Troops.h"
 #include "data/EquipmentSynthStuffDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 
@@ -23,14 +27,14 @@ TEST_F(GoodsHandlersTest, GoodsFromTheBagActByTheirId) {
     record<EnemyInfoRead, VipPointsGained, GoodsUsed>();
     int points = 0;
     listener.listen<VipPointsGained>([&](int gained) { points += gained; });
-    data().attackTroopList.resize(2);
+    writablePlayer().attackTroopList.resize(2);
     for (const int gid : {159, 165, 170, 12}) {
         receive("Goods/useGoods", fmt::format(R"({{"goods": {{"gid": {0}}}, "value": {0}0}})", gid));
     }
     EXPECT_THAT(events, (Are<GoodsUsed, VipPointsGained, GoodsUsed, GoodsUsed, EnemyInfoRead, GoodsUsed>()));
     EXPECT_EQ(points, 1650);
-    EXPECT_EQ(data().vipEndTime, 1700);
-    EXPECT_THAT(data().attackTroopList, IsEmpty());
+    EXPECT_EQ(writablePlayer().vipEndTime, 1700);
+    EXPECT_THAT(writablePlayer().attackTroopList, IsEmpty());
 }
 
 TEST_F(GoodsHandlersTest, ABatchStoresItsMaterialsAndNothingElse) {
@@ -42,36 +46,36 @@ TEST_F(GoodsHandlersTest, ABatchStoresItsMaterialsAndNothingElse) {
 }
 
 TEST_F(GoodsHandlersTest, ASpeedUpKeepsTheCallForHelpAndAddsNoQueue) {
-    data().addBuilding({.id = 5});
-    data().buildingQueues.add({.helpId = 31, .id = 5});
-    data().technicQueues.add({.helpId = 32, .id = 6});
+    writableCity().addBuilding({.id = 5});
+    writableQueues().buildingQueues.add({.helpId = 31, .id = 5});
+    writableQueues().technicQueues.add({.helpId = 32, .id = 6});
     receive("Goods/useMojiaGoods", R"({"useType": 0, "queue": {"id": 5, "stateEndtime": 400}})");
     receive("Goods/useMojiaGoods", R"({"useType": 1, "queue": {"id": 6, "stateEndtime": 500}})");
-    EXPECT_EQ(data().getBuildingQueue(5)->stateEndtime, 400);
-    EXPECT_EQ(data().getBuilding(5)->helpId, 31);
-    EXPECT_EQ(data().getTechnicQueue(6)->stateEndtime, 500);
-    EXPECT_EQ(data().getTechnicQueue(6)->helpId, 32);
+    EXPECT_EQ(writableQueues().getBuildingQueue(5)->stateEndtime, 400);
+    EXPECT_EQ(writableCity().getBuilding(5)->helpId, 31);
+    EXPECT_EQ(writableQueues().getTechnicQueue(6)->stateEndtime, 500);
+    EXPECT_EQ(writableQueues().getTechnicQueue(6)->helpId, 32);
 
     receive("Goods/useMojiaGoods", R"({"useType": 0, "queue": {"id": 99}})");
     receive("Goods/useXunlianshi", R"({"useType": 0, "queue": {"qid": 99}})");
     receive("Goods/useJiXingjun", R"({"queue": {"id": 99}})");
-    EXPECT_EQ(data().buildingQueues.size(), 1);
-    EXPECT_TRUE(data().barrackQueues.empty());
-    EXPECT_TRUE(data().troopQueues.empty());
+    EXPECT_EQ(writableQueues().buildingQueues.size(), 1);
+    EXPECT_TRUE(writableQueues().barrackQueues.empty());
+    EXPECT_TRUE(writableQueues().troopQueues.empty());
 }
 
 TEST_F(GoodsHandlersTest, ABurntBarracksTakesOnlyItsOwnQueuesAlong) {
-    data().addBuilding({.bid = BuildingKind::Barrack, .id = 5, .level = 3, .inner = 1, .x = 1, .y = 2});
-    data().buildingQueues.add({.id = 5});
-    data().barrackQueues.assign({{.qid = 1, .xy = 112}, {.qid = 2, .xy = 113}});
+    writableCity().addBuilding({.bid = BuildingKind::Barrack, .id = 5, .level = 3, .inner = 1, .x = 1, .y = 2});
+    writableQueues().buildingQueues.add({.id = 5});
+    writableQueues().barrackQueues.assign({{.qid = 1, .xy = 112}, {.qid = 2, .xy = 113}});
     record<BuildingWorkFinished, GoodsUsed>();
     receive("Goods/useFireBarrel", R"({"buildingId": 99})");
     receive("Goods/useFireBarrel", R"({"buildingId": 5})");
     EXPECT_THAT(events, (Are<GoodsUsed, BuildingWorkFinished, GoodsUsed>()));
-    EXPECT_TRUE(data().buildings.empty());
-    EXPECT_TRUE(data().buildingQueues.empty());
-    EXPECT_FALSE(data().barrackQueues.contains(1));
-    EXPECT_TRUE(data().barrackQueues.contains(2));
+    EXPECT_TRUE(writableCity().buildings.empty());
+    EXPECT_TRUE(writableQueues().buildingQueues.empty());
+    EXPECT_FALSE(writableQueues().barrackQueues.contains(1));
+    EXPECT_TRUE(writableQueues().barrackQueues.contains(2));
 }
 
 TEST_F(GoodsHandlersTest, AnUnknownNobilityIsNamedAsTheLowest) {
@@ -92,12 +96,12 @@ TEST_F(GoodsHandlersTest, PurchasesCostMoneyAndNameWhatWasBought) {
     receive("Shop/buyGoods", R"({"moneyCost": 10, "goods": {"gid": 3, "name": "Map", "count": 2}})");
     receive("Shop/buyGoods", R"({"moneyCost": 20, "goods": {"gid": 150}})");
     receive("Shop/buyVipGoods", R"({"moneyCost": 30, "buyCount": 4, "goods": {"type": 2, "extra": {"name": "Ore"}}})");
-    EXPECT_EQ(data().user.money, kMoney - 60);
+    EXPECT_EQ(writablePlayer().user.money, kMoney - 60);
     EXPECT_THAT(toasts(), ElementsAre("Bought Map x 2", "Bought Ore x 4"));
     EXPECT_THAT(events, (Are<GoodsBought, GoodsBought>()));
 
     receive("Shop/buyGoods", R"({"moneyCost": 2147483647})");
-    EXPECT_EQ(data().user.money, 0);
+    EXPECT_EQ(writablePlayer().user.money, 0);
 }
 
 TEST_F(GoodsHandlersTest, GoodsBoughtAndUsedActByTheirId) {
@@ -130,7 +134,7 @@ TEST_F(GoodsHandlersTest, GoodsBoughtAndUsedActByTheirId) {
         EXPECT_THAT(toasts(), Contains(HasSubstr(expected.toast)));
         EXPECT_EQ(!requests.empty(), expected.synchronises);
     }
-    EXPECT_EQ(data().cityResource.people, 500);
+    EXPECT_EQ(writableCity().cityResource.people, 500);
     EXPECT_NE(material(7), nullptr);
 
     forget();
@@ -143,8 +147,8 @@ TEST_F(GoodsHandlersTest, TheMerchantTakesAFeeAndPlayersDoNot) {
     listener.listen<TradeBought>([&](int tradeId) { bought = tradeId; });
     receive("Market/sellToMerchant", R"({"cityResource": {"cid": 120034, "gold": 900}})");
     receive("Market/buyFromUser", R"({"trade": {"id": 17}})");
-    EXPECT_EQ(data().cityResource.gold, 900);
-    EXPECT_EQ(data().user.money, kMoney - 100);
+    EXPECT_EQ(writableCity().cityResource.gold, 900);
+    EXPECT_EQ(writablePlayer().user.money, kMoney - 100);
     EXPECT_EQ(bought, 17);
     EXPECT_THAT(requests, ElementsAre(kGetBuildingState, kSyncResources));
 }

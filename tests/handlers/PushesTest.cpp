@@ -6,6 +6,10 @@
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 
@@ -37,14 +41,14 @@ using PushesTest = HandlerTest;
 
 std::vector<int> alertedTroops() {
     std::vector<int> ids;
-    for (const MemTroopSimpleInfo& alert : DataManager::getInstance().attackTroopList) ids.push_back(alert.troopId);
+    for (const MemTroopSimpleInfo& alert : writablePlayer().attackTroopList) ids.push_back(alert.troopId);
     return ids;
 }
 
 TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
     constexpr int kPlunder = 3;
     constexpr int kDispatch = 1;
-    data().plunderAlertThreshold = 100;
+    writablePlayer().plunderAlertThreshold = 100;
     record<EnemyTroopsChanged>();
     const auto coming = [](int troopId, int endtime, int soldiers, int task) {
         receivePush(kEnemyComing, fmt::format(R"({{"troopId": {}, "endtime": {}, "soldierCount": {}, "task": {}}})",
@@ -55,7 +59,7 @@ TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
     coming(3, 500, 100, kPlunder);
     coming(4, 400, 1, kDispatch);
     EXPECT_THAT(alertedTroops(), ElementsAre(4, 2, 3));
-    EXPECT_EQ(data().attackTroopCount(), 3);
+    EXPECT_EQ(writablePlayer().attackTroopCount(), 3);
 
     receivePush(kEnemyTurnedBack, R"({"troopId": 9})");
     receivePush(kEnemyTurnedBack, R"({"troopId": 2})");
@@ -66,44 +70,44 @@ TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
 TEST_F(PushesTest, TheDefendersThatAreLeftReplaceThePlayersMarches) {
     for (const int id : {1, 2, 3}) receive("City/callBackFieldTroop", fmt::format(R"({{"troop": {{"id": {}}}}})", id));
     receivePush(kDefenders, R"({"troops": [{"id": 2}, {"id": 1}]})");
-    EXPECT_TRUE(data().troopQueues.contains(1));
-    EXPECT_TRUE(data().troopQueues.contains(2));
-    EXPECT_FALSE(data().troopQueues.contains(3));
+    EXPECT_TRUE(writableQueues().troopQueues.contains(1));
+    EXPECT_TRUE(writableQueues().troopQueues.contains(2));
+    EXPECT_FALSE(writableQueues().troopQueues.contains(3));
 
     receivePush(kDefenders);
-    EXPECT_TRUE(data().troopQueues.empty());
+    EXPECT_TRUE(writableQueues().troopQueues.empty());
 }
 
 TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
     record<MaxBuildingQueueChanged>();
-    data().city.currentCityHeroCount = 2;
+    writableCity().city.currentCityHeroCount = 2;
     receivePush(kMaxBuildingQueue, R"({"cityId": 9, "maxBuildingQueue": 4})");
     receivePush(kHeroCounts, R"({"currentCid": 9, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(data().maxBuildingQueue, 1);
-    EXPECT_EQ(data().city.currentCityHeroCount, 2);
-    EXPECT_EQ(data().totalHeroCount, 8);
+    EXPECT_EQ(writablePlayer().maxBuildingQueue, 1);
+    EXPECT_EQ(writableCity().city.currentCityHeroCount, 2);
+    EXPECT_EQ(writablePlayer().totalHeroCount, 8);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(requests, ElementsAre(kGetBuildingState));
 
     receivePush(kMaxBuildingQueue, R"({"cityId": 120034, "maxBuildingQueue": 4, "buildingQueueEndtime": 7000})");
     receivePush(kHeroCounts, R"({"currentCid": 120034, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(data().maxBuildingQueue, 4);
-    EXPECT_EQ(data().city.currentCityHeroCount, 5);
+    EXPECT_EQ(writablePlayer().maxBuildingQueue, 4);
+    EXPECT_EQ(writableCity().city.currentCityHeroCount, 5);
     EXPECT_THAT(events, Are<MaxBuildingQueueChanged>());
 }
 
 TEST_F(PushesTest, ACityLostElsewhereOnlyLeavesTheList) {
-    data().addCityListInfo({.cid = 5005, .name = "Farreach", .uid = kUserId});
+    writablePlayer().addCityListInfo({.cid = 5005, .name = "Farreach", .uid = kUserId});
     receivePush(kCityLost, R"({"invadeCity": {"cid": 5005, "name": "Farreach"}, "remainCityCount": 1})");
-    EXPECT_FALSE(data().cityList.contains(5005));
-    EXPECT_TRUE(data().cityList.contains(kCityId));
+    EXPECT_FALSE(writablePlayer().cityList.contains(5005));
+    EXPECT_TRUE(writablePlayer().cityList.contains(kCityId));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_self_city_occupied_by_others", "Farreach")));
 }
 
 TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
     record<RankChanged, TaskCountsChanged>();
-    data().user.rank = 4;
-    data().taskCompleteCount = 2;
+    writablePlayer().user.rank = 4;
+    writablePlayer().taskCompleteCount = 2;
     receivePush(kRank, R"({"rank": 4})");
     receivePush(kTaskCount, R"({"taskComplete": 2})");
     EXPECT_THAT(events, IsEmpty());
@@ -115,11 +119,11 @@ TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
     EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
 
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(data().helpQueueCount, 0);
+    EXPECT_EQ(writablePlayer().helpQueueCount, 0);
     receivePush(kHelpWanted);
     receivePush(kHelpWanted);
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(data().helpQueueCount, 1);
+    EXPECT_EQ(writablePlayer().helpQueueCount, 1);
 }
 
 /// Both sides get the same record, in which "my" is the side that declared the war: the tag shown is the one tested.
@@ -148,18 +152,18 @@ TEST_F(PushesTest, AWarIsToldFromThePlayersSide) {
         EXPECT_EQ(toasts(), war.shown) << war.uid << " " << war.state << " " << war.myUnionTag;
         EXPECT_THAT(events, Are<WarDeclared>());
     }
-    EXPECT_TRUE(data().isWar);
+    EXPECT_TRUE(writablePlayer().isWar);
 }
 
 TEST_F(PushesTest, AllianceHelpOnlyEverShortensAJob) {
     const MemBuilding house{.bid = BuildingKind::House, .cid = kCityId, .id = 3, .level = 2, .stateEndtime = 900};
-    data().buildings.put(house);
-    data().buildingQueues.put(house);
+    writableCity().buildings.put(house);
+    writableQueues().buildingQueues.put(house);
     receivePush(kUnionHelp, R"({"whoHelp": "Bea", "buildingList": [{"id": 3, "bid": 5, "stateEndtime": 950}]})");
-    EXPECT_EQ(data().getBuilding(3)->stateEndtime, 900);
+    EXPECT_EQ(writableCity().getBuilding(3)->stateEndtime, 900);
     receivePush(kUnionHelp, R"({"whoHelp": "Bea", "buildingList": [{"id": 3, "bid": 5, "stateEndtime": 800}]})");
-    EXPECT_EQ(data().getBuilding(3)->stateEndtime, 800);
-    EXPECT_EQ(data().getBuildingQueue(3)->stateEndtime, 800);
+    EXPECT_EQ(writableCity().getBuilding(3)->stateEndtime, 800);
+    EXPECT_EQ(writableQueues().getBuildingQueue(3)->stateEndtime, 800);
     EXPECT_THAT(toasts(), Each(tr("toast_message_receive_union_help", "Bea")));
 }
 
@@ -186,13 +190,13 @@ TEST_F(PushesTest, AReportOfAnUnknownKindIsStillAnnounced) {
 }
 
 TEST_F(PushesTest, AJoinedAllianceIsLoadedOnlyWhenItIsNotKnownYet) {
-    data().user.unionId = 3;
+    writablePlayer().user.unionId = 3;
     receivePush(kUnionEntered);
     EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo"));
     EXPECT_THAT(toasts(), IsEmpty());
 
     forget();
-    data().user.unionId = 0;
+    writablePlayer().user.unionId = 0;
     receivePush(kUnionEntered);
     EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo", "NationalWar/getNationalWarInfo"));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_add_union_success")));
@@ -205,7 +209,7 @@ TEST_F(PushesTest, HeroNewsIsToldOnlyOfTheCurrentCity) {
     EXPECT_THAT(toasts(), IsEmpty());
     receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 5})");
     receivePush(kHeroLevel, R"({"heroCityId": 120034, "heroId": 21, "heroName": "Oda", "heroLevel": 6})");
-    EXPECT_THAT(data().pointHeroIdList, ElementsAre(21));
+    EXPECT_THAT(writablePlayer().pointHeroIdList, ElementsAre(21));
     EXPECT_THAT(levelled, ElementsAre(kCityId));
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_hero_level_up", "Oda", "5"),
                                       tr("toast_message_hero_level_up", "Oda", "6")));

@@ -5,6 +5,10 @@
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "data/EventUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "net/NetMessageController.h"
 #include "platform/ZKSDKManager.h"
 #include "protocol/AppMessageFactory.h"
@@ -44,7 +48,7 @@ TEST_F(UserHandlerTest, EveryLoginFillsTheStateAndKeepsItsPassportOutOfTheLog) {
         EXPECT_EQ(loginState(), LoginState::LoggedIn);
         EXPECT_EQ(account().getPassportFromFile(), "secret-" + action);
     }
-    EXPECT_EQ(data().getCurrentCityId(), 3003);
+    EXPECT_EQ(writableCity().getCurrentCityId(), 3003);
     EXPECT_EQ(serverSeconds(), 5000);
     EXPECT_EQ(account().getLastServerLogined(), server);
     EXPECT_THAT(shell.calls, Contains("summitUserData(1)").Times(2));
@@ -88,29 +92,29 @@ TEST_F(UserHandlerTest, AnUnreadableStateIsAFailedLogin) {
                                 "cfgTrick": []})");
     EXPECT_TRUE(failed);
     EXPECT_EQ(loginState(), LoginState::LoggedOut);
-    EXPECT_EQ(data().user.uid, kUserId);
+    EXPECT_EQ(writablePlayer().user.uid, kUserId);
     EXPECT_FALSE(ConfigManager::getInstance().hasCfgBuilding(BuildingKind::Farmland));
 }
 
 TEST_F(UserHandlerTest, AnUnreadableCatchUpKeepsTheTables) {
     receive("User/syncGame2LongWait", R"({"user": {"uid": 8, "name": []}, "cfgBuilding": [{"bid": 1}],
                                           "cfgHeroLevel": [], "cfgTrick": []})");
-    EXPECT_EQ(data().user.uid, kUserId);
+    EXPECT_EQ(writablePlayer().user.uid, kUserId);
     EXPECT_FALSE(ConfigManager::getInstance().hasCfgBuilding(BuildingKind::Farmland));
 }
 
 TEST_F(UserHandlerTest, QueuesFollowTheCity) {
-    data().barrackQueues.add({.qid = 1});
+    writableQueues().barrackQueues.add({.qid = 1});
     receive("User/getCityInfo", R"({"city": {"cid": 3003}, "sysBuildings": [{"id": 1, "state": 1}, {"id": 2}]})");
-    EXPECT_TRUE(data().barrackQueues.empty());
+    EXPECT_TRUE(writableQueues().barrackQueues.empty());
 
     receive("User/getAllQueue");
-    EXPECT_TRUE(data().buildingQueues.contains(1));
-    EXPECT_FALSE(data().buildingQueues.contains(2));
+    EXPECT_TRUE(writableQueues().buildingQueues.contains(1));
+    EXPECT_FALSE(writableQueues().buildingQueues.contains(2));
 
     receive("User/checkAQueue", R"({"queueType": 3, "queueId": 1, "building": {"id": 1, "bid": 5, "level": 2}})");
-    EXPECT_EQ(data().getBuilding(1)->level, 2);
-    EXPECT_TRUE(data().buildingQueues.empty());
+    EXPECT_EQ(writableCity().getBuilding(1)->level, 2);
+    EXPECT_TRUE(writableQueues().buildingQueues.empty());
 }
 
 TEST_F(UserHandlerTest, OnlyAChangedNobilityIsAnnounced) {
@@ -123,13 +127,13 @@ TEST_F(UserHandlerTest, OnlyAChangedNobilityIsAnnounced) {
 
 TEST_F(UserHandlerTest, AVerifiedPurchaseIsShownOnceAndConsumed) {
     EventUtil::setShowFirstTopup(true);
-    data().purchaseGoods = {{.name = "Banner", .gid = 3, .count = 1}};
+    writablePlayer().purchaseGoods = {{.name = "Banner", .gid = 3, .count = 1}};
     receive("User/userPayMoneyVerifyByMe", R"({"user": {"uid": 7, "money": 5000}, "dollar": 2998, "signedData": "a"})");
     EXPECT_TRUE(EventUtil::showFirstTopup());
     receive("User/userPayMoneyVerifyByApple", R"({"dollar": 2999, "receipt": "b"})");
     EXPECT_FALSE(EventUtil::showFirstTopup());
 
-    EXPECT_EQ(data().user.money, 5000);
+    EXPECT_EQ(writablePlayer().user.money, 5000);
     EXPECT_THAT(toasts(), ElementsAre(HasSubstr("Banner"), HasSubstr("Purchase complete")));
     EXPECT_THAT(shell.calls, IsSupersetOf({"consumePurchase(a)", "consumePurchase(b)"}));
 }
@@ -143,9 +147,9 @@ TEST_F(UserHandlerTest, AMidasPaymentCountsOnlyWhenThePublisherSaysSo) {
     };
     pay(1004);
     pay(7);
-    EXPECT_EQ(data().user.money, kMoney);
+    EXPECT_EQ(writablePlayer().user.money, kMoney);
     pay(0);
-    EXPECT_EQ(data().user.money, 5000);
+    EXPECT_EQ(writablePlayer().user.money, 5000);
     EXPECT_EQ(ZKSDKManager::getInstance().midasBalance, 40);
     EXPECT_THAT(events, Are<PaymentConfirmed>());
     EXPECT_THAT(shell.calls, Contains("recordEvent(UMENG_PAY)"));
@@ -154,12 +158,12 @@ TEST_F(UserHandlerTest, AMidasPaymentCountsOnlyWhenThePublisherSaysSo) {
 TEST_F(UserHandlerTest, OnlyTheFirstRenamingIsFree) {
     std::vector<bool> spent;
     listener.listen<UserRenamed>([&](bool spentGoods) { spent.push_back(spentGoods); });
-    data().userRenamed = false;
+    writablePlayer().userRenamed = false;
     receive("User/changeUserName", R"({"newName": "Aldous"})");
     receive("User/changeUserName", R"({"newName": "Bertram"})");
     EXPECT_THAT(spent, ElementsAre(false, true));
-    EXPECT_EQ(data().user.name, "Bertram");
-    EXPECT_TRUE(data().userRenamed);
+    EXPECT_EQ(writablePlayer().user.name, "Bertram");
+    EXPECT_TRUE(writablePlayer().userRenamed);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The alliance with real touches against the sandbox: founding one, its members and their positions, leaving it, and
 // an invitation taken.
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionJionDialog.h"
@@ -80,7 +81,7 @@ TEST_F(AllianceJourneyTest, APlayerWhoLeftFoundsAnAllianceAndLeadsIt) {
     game.sleep(1);
     EXPECT_EQ(game.text("UnionInfoPanel/scr_back/pnl_info/img_name_back/lbl_union_name"), "[WLF] Wolves of Fenwick");
     EXPECT_EQ(player().user.unionPos, 1);
-    EXPECT_EQ(DataManager::getInstance().user.unionPos, UnionPosition::Leader);
+    EXPECT_EQ(writablePlayer().user.unionPos, UnionPosition::Leader);
 }
 
 TEST_F(AllianceJourneyTest, AViceLeaderPromotesAMemberAndRemovesAnother) {
@@ -161,7 +162,7 @@ TEST_F(AllianceJourneyTest, LeavingClosesTheWindowAndTheNextTapOpensTheJoinDialo
     game.tap("CommonWarningDialog/img_back/btn_ok");
     game.waitGone("UnionDialog");
     EXPECT_EQ(player().user.unionId, 0);
-    EXPECT_EQ(DataManager::getInstance().user.unionId, 0);
+    EXPECT_EQ(writablePlayer().user.unionId, 0);
     game.tap(kAllianceButton);
     game.wait("UnionJionDialog");
 }
@@ -226,7 +227,7 @@ TEST_F(AllianceJourneyTest, AnApplicationIsKeptWithdrawnAndAcceptedAndTheEntered
     });
     game.wait("UnionDialog/UnionInfoPanel");
     game.sleep(1);
-    EXPECT_EQ(DataManager::getInstance().user.unionPos, UnionPosition::Member);
+    EXPECT_EQ(writablePlayer().user.unionPos, UnionPosition::Member);
     EXPECT_NE(player().user.unionId, 0);
 }
 

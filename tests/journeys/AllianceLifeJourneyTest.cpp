@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/alliance/AllianceRules.h"
 #include "features/alliance/ChangeUnionRelationDialog.h"
 #include "features/alliance/ChooseFlagDialog.h"
@@ -295,7 +296,7 @@ TEST_F(AllianceLifeJourneyTest, TheShopIsStockedBoughtFromClearedAndLogged) {
     // The newest line first: the player's purchase.
     const auto& lines = game.find<UnionShopLogDialog>("UnionShopLogDialog").lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().name, DataManager::getInstance().user.name);
+    EXPECT_EQ(lines.front().name, writablePlayer().user.name);
     EXPECT_EQ(lines.front().type, 1);
 }
 

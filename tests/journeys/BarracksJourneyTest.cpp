@@ -1,6 +1,8 @@
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/windows/BarrackDialog.h"
 #include "features/city/windows/WallDialog.h"
 #include "features/troops/DraftArmyDialog.h"
@@ -38,7 +40,7 @@ protected:
 
     /// Taps the first barracks in the city, whose window opens on its soldiers.
     const MemBuilding* tapBarracks() {
-        const MemBuilding* barracks = data().getFirstBuildingInCity(BuildingKind::Barrack);
+        const MemBuilding* barracks = writableCity().getFirstBuildingInCity(BuildingKind::Barrack);
         if (!barracks) return nullptr;
         routes::loadGround(CitySceneType::InCity);
         game.sleep(1);
@@ -98,7 +100,7 @@ TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
     // Short of food, gold buys it: the question over 1,000 gold, ticked never to come again.
     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.stock.food = 0; });
     Subscriber sync;
-    sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()}, [] {});
+    sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()}, [] {});
     game.step(2);
     Settings::kNeverShowDraftWarning.set(false);
     DraftArmyDialog& dear = openDraft();
@@ -107,12 +109,12 @@ TEST_F(BarracksJourneyTest, TrainWaitSpeedUpCancelAndFinishAtOnceAlsoByGold) {
     ASSERT_GE(dear.nowGold(), 1000);
     ASSERT_TRUE(dear.isLackRes());
     const int count = dear.count();
-    const int moneyBefore = data().user.money;
+    const int moneyBefore = writablePlayer().user.money;
     game.tap("DraftArmyDialogWithAdd/btn_build_now");
     game.tap(game.wait("BarrackDraftGoldWarningDialog/chk_never_show"));
     game.tap("BarrackDraftGoldWarningDialog/btn_ok");
     game.waitUntil("the soldiers bought", [&] { return owned(sid) == ownedBefore + 10 + count; });
-    EXPECT_LT(data().user.money, moneyBefore);
+    EXPECT_LT(writablePlayer().user.money, moneyBefore);
     game.waitGone("BarrackDraftGoldWarningDialog");
     EXPECT_TRUE(Settings::kNeverShowDraftWarning.get());
 }
@@ -126,16 +128,16 @@ TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndS
     game.sandbox().withPlayer(
         [](sandbox::Player& player) { player.city.people -= sandbox::idlePeople(player.city) - 5; });
     Subscriber sync;
-    sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()}, [] {});
+    sync.request(VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()}, [] {});
     game.step(2);
     openDraft();
     EXPECT_TRUE(game.find<Widget>("DraftArmyDialogWithAdd/btn_add_idle").isBright());
     EXPECT_FALSE(game.find<Widget>("DraftArmyDialogWithAdd/btn_build").isBright());
-    const int peopleBefore = data().cityResource.people;
+    const int peopleBefore = writableCity().cityResource.people;
     game.tap("DraftArmyDialogWithAdd/btn_add_idle");
     game.tap(game.wait("AddDraftPopulationGoodItem/btn_use"));
     game.waitGone("AddDraftPopulationDialog");
-    game.waitUntil("the new people", [&] { return data().cityResource.people > peopleBefore; });
+    game.waitUntil("the new people", [&] { return writableCity().cityResource.people > peopleBefore; });
     game.sleep(1);
     EXPECT_TRUE(game.find<Widget>("DraftArmyDialogWithAdd/btn_build").isBright());
     game.tap("DraftArmyDialogWithAdd/btn_close");
@@ -179,7 +181,7 @@ TEST_F(BarracksJourneyTest, AddPeopleDissolveTrainInAllBarracksRaiseDefencesAndS
     // The wall raises defences from the same tabs, and its queue tab shows the new order.
     game.back();
     game.waitGone("BarrackDialog");
-    const MemBuilding* wall = data().getFirstBuildingInCity(BuildingKind::Wall);
+    const MemBuilding* wall = writableCity().getFirstBuildingInCity(BuildingKind::Wall);
     ASSERT_NE(wall, nullptr);
     routes::showBuildingWindow(wall->id);
     game.tap(game.wait("WallDialog/DraftPanel/ArmyItem/img_check_lock"));

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "features/heroes/HeroPage.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Armory.h"

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/mail/ReportDetailDialog.h"
 #include "journeys/MarchTouches.h"
@@ -93,7 +94,7 @@ TEST_F(BotsJourneyTest, OnTheirPaceTheBotsTalkLeaveTheAllianceAndRaidThePlayer) 
     // A raider sets out against the city, and the alarm goes up.
     game.sandbox().setSwitches({.botPaceSeconds = 20, .botRaidSeconds = 30});
     game.waitUntil(
-        "the alarm", [] { return !DataManager::getInstance().attackTroopList.empty(); }, 90);
+        "the alarm", [] { return !writablePlayer().attackTroopList.empty(); }, 90);
     game.wait("CityTopBar/btn_enemy");
     game.sandbox().setSwitches({.botPaceSeconds = 0});
 

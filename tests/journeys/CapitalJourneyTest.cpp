@@ -1,5 +1,6 @@
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/nationalwar/capital/OfficerPanel.h"
 #include "features/nationalwar/capital/PrivilegeLogDialog.h"
 #include "features/nationalwar/capital/RomaInfoDialog.h"
@@ -32,12 +33,12 @@ protected:
         game.tap(engine::Vec2{360, 640});
         game.wait("NationalWarRomaInfoDialog/NationalWarRomaKingPanel");
     }
-    int ownUid() { return DataManager::getInstance().user.uid; }
+    int ownUid() { return writablePlayer().user.uid; }
 };
 
 TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTheHallRemembersHim) {
     toTheCapital();
-    const std::string me = DataManager::getInstance().user.name;
+    const std::string me = writablePlayer().user.name;
 
     // The appointment of the king: the player names himself.
     game.tap("NationalWarRomaKingPanel/btn_appoint");
@@ -72,7 +73,7 @@ TEST_F(CapitalJourneyTest, TheHoldersNameTheirKingWhoClaimsGivesAndAppointsAndTh
     int money = 0;
     game.sandbox().withPlayer([&](sandbox::Player& player) { money = player.user.money; });
     EXPECT_EQ(money, 20'000);
-    game.waitUntil("the gold shown", [] { return DataManager::getInstance().user.money == 20'000; });
+    game.waitUntil("the gold shown", [] { return writablePlayer().user.money == 20'000; });
 
     // The log of both.
     game.tap("NationalWarRomaRightPanel/btn_log");

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextNode.h"
 #include "engine/text/Utf8.h"
@@ -241,14 +243,14 @@ TEST_F(ChatJourneyTest, WhatWasSaidInTheWorldAndTheAllianceIsThereInOrderAfterAR
     EXPECT_EQ(shownAmong(alliance), alliance);
 
     // The city's state, as a change of city asks for it, brings no line twice.
-    ask(game, VTProtocol::User::GetCityInfoRequest{.cityId = data().getCurrentCityId()});
-    EXPECT_EQ(std::count_if(data().globalChat.messages.begin(), data().globalChat.messages.end(),
+    ask(game, VTProtocol::User::GetCityInfoRequest{.cityId = writableCity().getCurrentCityId()});
+    EXPECT_EQ(std::count_if(writableChat().globalChat.messages.begin(), writableChat().globalChat.messages.end(),
                             [&](const MemChatMessageItem& line) { return line.chatMessage == world[1]; }),
               1);
 }
 
 TEST_F(ChatJourneyTest, ABlackListedBotIsNotHeardInPrivateAndItsWorldLinesAreHidden) {
-    data().globalChat.messages.clear();
+    writableChat().globalChat.messages.clear();
     openChat();
     botSays("Wynn", Channel::World, "Buy my stone!");
     game.waitUntil("Wynn's line", [&] { return shownList().count() == 1; });
@@ -277,8 +279,8 @@ TEST_F(ChatJourneyTest, ABlackListedBotIsNotHeardInPrivateAndItsWorldLinesAreHid
     game.waitGone("PrivateChatSendDialog");
     game.sleep(2);
     EXPECT_THAT(saidIn(Channel::Private), testing::Contains(testing::StartsWith("Wynn: "))) << "he did answer";
-    EXPECT_EQ(data().getUnreadNumberByName("Wynn"), 0);
-    const ChatList* talk = data().getPrivateChatListByName("Wynn");
+    EXPECT_EQ(writableChat().getUnreadNumberByName("Wynn"), 0);
+    const ChatList* talk = writableChat().getPrivateChatListByName("Wynn");
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->size(), 1u) << "the player's own line alone";
 }
@@ -291,18 +293,18 @@ TEST_F(ChatJourneyTest, APrivateTalkWithABotIsKeptAcrossARestart) {
     game.fill("PrivateChatSendDialog/img_message_back/edit", "Will you trade stone?");
     game.tap("PrivateChatSendDialog/btn_send");
     game.waitGone("PrivateChatSendDialog");
-    game.waitUntil("Godric's answer", [] { return data().getUnreadNumberByName("Godric") == 1; });
+    game.waitUntil("Godric's answer", [] { return writableChat().getUnreadNumberByName("Godric") == 1; });
     game.tap("MainChatPrivatePanel/PrivatePanelItem/btn_check");
     game.wait("PrivateChatDialog");
     game.sleep(1);
-    EXPECT_EQ(data().getUnreadNumberByName("Godric"), 0);
+    EXPECT_EQ(writableChat().getUnreadNumberByName("Godric"), 0);
     ChatMessageListView& talk = game.find<ChatMessageListView>("PrivateChatDialog/ChatMessageListView");
     ASSERT_EQ(talk.count(), 2);
     EXPECT_EQ(talk.entry(0).message.chatMessage, "Will you trade stone?");
     EXPECT_THAT(talk.entry(1).message.chatMessage, testing::HasSubstr("Edmund"));
 
     game.launchAndLogIn();
-    const ChatList* kept = data().getPrivateChatListByName("Godric");
+    const ChatList* kept = writableChat().getPrivateChatListByName("Godric");
     ASSERT_NE(kept, nullptr);
     ASSERT_EQ(kept->size(), 2u);
     EXPECT_EQ(kept->front().chatMessage, "Will you trade stone?") << "the question before its answer";
@@ -312,11 +314,11 @@ TEST_F(ChatJourneyTest, APrivateTalkWithABotIsKeptAcrossARestart) {
     game.tap("MainChatPrivatePanel/PrivatePanelItem/btn_delete");
     game.sleep(1);
     EXPECT_FALSE(game.isShown("MainChatPrivatePanel/PrivatePanelItem/text=Godric"));
-    EXPECT_FALSE(data().getPrivateChatListByName("Godric"));
+    EXPECT_FALSE(writableChat().getPrivateChatListByName("Godric"));
 }
 
 TEST_F(ChatJourneyTest, AFailedTranslationKeepsTheTextAndMayBeAskedForAgain) {
-    data().globalChat.messages.clear();
+    writableChat().globalChat.messages.clear();
     openChat();
     botSays("Wynn", Channel::World, "Bonjour, seigneurs");
     game.waitUntil("the line", [&] { return shownList().count() == 1; });
@@ -348,7 +350,7 @@ TEST_F(ChatJourneyTest, AFailedTranslationKeepsTheTextAndMayBeAskedForAgain) {
 }
 
 TEST_F(ChatJourneyTest, APacketsCardIsTranslatedInItsRowAndGivenBack) {
-    data().globalChat.messages.clear();
+    writableChat().globalChat.messages.clear();
     openChat();
     constexpr int kGoldPacket = 200;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {

@@ -1,5 +1,4 @@
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
 #include "data/GroupChatManager.h"
 #include "data/PacketGoodsManager.h"
 #include "features/chat/ChatMessageListView.h"

@@ -1,7 +1,9 @@
 // Running the city with real touches against the sandbox: its resources, what they come from, and the goods that
 // boost or top them up.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
@@ -56,10 +58,10 @@ TEST_F(CityAdminJourneyTest, TheTopBarShowsWhereEachResourceComesFromAndABoughtB
     game.tap("NewResourceBuffDetailDialog/btn_boost");
     game.wait("ResourceBoostDialog/ResourceBoostItem/btn_buy");
     game.sleep(1);
-    const int money = DataManager::getInstance().user.money;
+    const int money = writablePlayer().user.money;
     game.tap("ResourceBoostDialog/ResourceBoostItem/btn_buy");
     game.sleep(1);
-    EXPECT_LT(DataManager::getInstance().user.money, money);
+    EXPECT_LT(writablePlayer().user.money, money);
     EXPECT_EQ(goodsHeld(game, kHarvestCharm), 0) << "bought and used at once";
 
     game.tap("ResourceBoostDialog/btn_close");
@@ -102,7 +104,7 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     game.tap("ScrollNewsTopBar/btn_city_summary");
     game.wait("CitySummaryInfoDialog/text_population");
     game.sleep(1);
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = writableCity().cityResource;
     EXPECT_EQ(game.text("CitySummaryInfoDialog/text_population"), StringUtil::formatIntWithComma(city.people));
     EXPECT_EQ(game.text("CitySummaryInfoDialog/text_tax_rate"), std::to_string(city.tax) + "%");
     const int morale = city.morale;
@@ -120,10 +122,9 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     game.sleep(1);
     game.tap("IncreaseMoraleDialog/btn_use");
     game.waitGone("IncreaseMoraleDialog");
-    game.waitUntil("the morale risen", [&] { return DataManager::getInstance().cityResource.morale > morale; });
+    game.waitUntil("the morale risen", [&] { return writableCity().cityResource.morale > morale; });
     game.waitUntil("the summary following", [&] {
-        return game.text("CitySummaryInfoDialog/text_happiness") ==
-               std::to_string(DataManager::getInstance().cityResource.morale);
+        return game.text("CitySummaryInfoDialog/text_happiness") == std::to_string(writableCity().cityResource.morale);
     });
     game.tap("CitySummaryInfoDialog/btn_close");
     game.waitGone("CitySummaryInfoDialog");
@@ -133,8 +134,7 @@ TEST_F(CityAdminJourneyTest, TheSummaryFromTheNewsLineIsSwipedRaisesMoraleAndThe
     game.sleep(1);
     const auto& food = game.find<FoodUseDetailDialog>("FoodUseDetailDialog");
     ASSERT_EQ(food.entries().size(), 8u);
-    EXPECT_THAT(food.entries(),
-                testing::Contains(testing::Field(&MemFoodInfo::cityName, DataManager::getInstance().city.name)));
+    EXPECT_THAT(food.entries(), testing::Contains(testing::Field(&MemFoodInfo::cityName, writableCity().city.name)));
     game.tap("FoodUseDetailDialog/FoodUseCityItem/lbl_cityname");
     game.wait("FoodUseDetailDialog/lbl_total_use");
     game.sleep(1);
@@ -174,12 +174,12 @@ TEST_F(CityAdminJourneyTest, AnIronNeedThatIsShortLeadsToTheIronPacksAndABoughtO
     const auto& info = game.find<CityInfoDialog>("CityInfoDialog");
     EXPECT_EQ(info.panel()->selectedTab(), resourceRules::NewResourceTabIndex::Iron);
     game.tap("CityInfoDialog/NewResourcePackItem/btn_buy");
-    game.waitUntil("the iron", [] { return DataManager::getInstance().cityResource.iron >= 20000; });
+    game.waitUntil("the iron", [] { return writableCity().cityResource.iron >= 20000; });
     game.waitUntil("the need row met", [&] { return ironRow() && ironRow()->isMet(); });
 }
 
 TEST_F(CityAdminJourneyTest, ABuildingsWindowOpensTheTableOfItsLevels) {
-    const MemBuilding house = *DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House);
+    const MemBuilding house = *writableCity().getFirstBuildingInCity(BuildingKind::House);
     journeys::tapPlace(game, journeys::placeOfBuilding(game, house.id));
     game.wait("BuildingFunctionDialog/BuildingInfoPanel");
     game.sleep(1);

@@ -1,7 +1,8 @@
 // The developed city as a player lives in it: going between its grounds by the bottom bar, and watching the bars
 // follow the server's news, against the sandbox with real touches.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/InCityGround.h"
@@ -130,16 +131,16 @@ TEST_F(CityNewsJourney, TheResourcesGrowOnTheTopBarAndFollowTheServer) {
     // The server's own figure wins at the next synchronisation, here far below what grew on the client.
     constexpr double kServerFood = 1234;
     constexpr double kGrowthOfAFrame = 50;
-    const float grown = DataManager::getInstance().cityResource.food;
+    const float grown = writableCity().cityResource.food;
     game.sandbox().clearRequests();
     game.sandbox().withPlayer([&](sandbox::Player& player) { player.city.stock.food = kServerFood; });
     game.waitUntil(
         "a synchronisation", [&] { return !game.sandbox().requests("City.synchCityResource").empty(); },
         kSyncPeriodSeconds);
     const auto asked = game.sandbox().requests("City.synchCityResource");
-    EXPECT_EQ(asked.front()["cityId"].asInt(), DataManager::getInstance().getCurrentCityId());
+    EXPECT_EQ(asked.front()["cityId"].asInt(), writableCity().getCurrentCityId());
     game.step(2);
-    const float food = DataManager::getInstance().cityResource.food;
+    const float food = writableCity().cityResource.food;
     double served = 0;
     game.sandbox().withPlayer([&](sandbox::Player& player) { served = player.city.stock.food; });
     EXPECT_LT(food, grown) << "the server's figure replaces what grew on the client";
@@ -151,7 +152,7 @@ TEST_F(CityNewsJourney, TheResourcesGrowOnTheTopBarAndFollowTheServer) {
     game.waitUntil(
         "another synchronisation", [&] { return !game.sandbox().requests("City.synchCityResource").empty(); },
         kSyncPeriodSeconds);
-    EXPECT_GT(DataManager::getInstance().cityResource.food, food);
+    EXPECT_GT(writableCity().cityResource.food, food);
 }
 
 TEST_F(CityNewsJourney, AnAnnouncementScrollsThroughTheNewsLineAndLeavesIt) {

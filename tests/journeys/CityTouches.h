@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/ground/BuildSlot.h"
 #include "features/city/ground/CityGround.h"
@@ -90,7 +91,7 @@ inline int placeOf(GameDriver& game, BuildingKind kind) {
     for (const auto& [key, slot] : cityGround(game).slots()) {
         const BaseBuilding* building = slot->getBaseBuilding();
         if (!building) continue;
-        const MemBuilding* record = DataManager::getInstance().getBuilding(building->buildingId());
+        const MemBuilding* record = writableCity().getBuilding(building->buildingId());
         if (record && record->bid == kind) return key;
     }
     game.fail("No building of kind " + std::to_string(static_cast<int>(kind)) + " stands on this ground");

@@ -1,7 +1,10 @@
 // Research in the college with real touches: the running research seen from another, stopping it, starting one that
 // the queue panel shows, the alliance's help, the speed-up, and finishing one at once for the gold shown.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "features/cityadmin/LevelDetailDialog.h"
 #include "features/cityadmin/college/StudyInfoDialog.h"
@@ -21,8 +24,6 @@ constexpr auto kStudying = "StudyInfoDialog/pnl_container/img_option_back/pnl_st
 
 class CollegeJourneyTest : public CityJourneyTest {
 protected:
-    static DataManager& data() { return DataManager::getInstance(); }
-
     StudyPanel& openCollege() {
         tapPlace(game, placeOf(game, BuildingKind::College));
         game.wait("StudyItem");
@@ -48,7 +49,7 @@ protected:
         game.sleep(1);
     }
     int technicLevel(int tid) {
-        const MemSysTechnic* technic = data().getSysTechnisById(tid);
+        const MemSysTechnic* technic = writableCity().getSysTechnisById(tid);
         return technic ? technic->level : 0;
     }
 };
@@ -66,14 +67,14 @@ TEST_F(CollegeJourneyTest, StartHelpSpeedUpStopAndFinishAtOnce) {
     game.tap("CurrentStudyItemDialog/btn_stop");
     confirm();
     game.waitGone("CurrentStudyItemDialog");
-    game.waitUntil("the research stopped", [&] { return !data().getTechnicQueueByTid(running); });
+    game.waitUntil("the research stopped", [&] { return !writableQueues().getTechnicQueueByTid(running); });
 
     // Start: resources fall and the queue panel shows the research.
-    const float wood = data().cityResource.wood;
+    const float wood = writableCity().cityResource.wood;
     game.tap(std::string(kStudy) + "btn_study");
-    game.waitUntil("the research started", [&] { return data().getTechnicQueueByTid(1) != nullptr; });
+    game.waitUntil("the research started", [&] { return writableQueues().getTechnicQueueByTid(1) != nullptr; });
     game.sleep(1);
-    EXPECT_LT(data().cityResource.wood, wood);
+    EXPECT_LT(writableCity().cityResource.wood, wood);
     EXPECT_TRUE(game.isShown("MainTechnicProgressItem"));
     EXPECT_EQ(panel.detail()->mode(), StudyInfoDialog::Mode::Studying);
 
@@ -92,7 +93,7 @@ TEST_F(CollegeJourneyTest, StartHelpSpeedUpStopAndFinishAtOnce) {
     // Stop it again, from the detail.
     game.tap(std::string(kStudying) + "btn_stop");
     confirm();
-    game.waitUntil("the research stopped", [&] { return !data().getTechnicQueueByTid(1); });
+    game.waitUntil("the research stopped", [&] { return !writableQueues().getTechnicQueueByTid(1); });
     EXPECT_EQ(panel.detail()->mode(), StudyInfoDialog::Mode::Study);
 
     // The table of what each level gives.
@@ -108,13 +109,13 @@ TEST_F(CollegeJourneyTest, StartHelpSpeedUpStopAndFinishAtOnce) {
     game.waitGone("StudyInfoDialog");
     openDetail(2);
     const int level = technicLevel(2);
-    const int money = data().user.money;
+    const int money = writablePlayer().user.money;
     const int price = panel.detail()->price();
     EXPECT_EQ(game.text(std::string(kStudy) + "btn_study_now/lbl_study_now_money"),
               StringUtil::formatIntWithComma(price));
     game.tap(std::string(kStudy) + "btn_study_now");
     game.waitUntil("the research finished", [&] { return technicLevel(2) == level + 1; });
-    EXPECT_EQ(data().user.money, money - price);
+    EXPECT_EQ(writablePlayer().user.money, money - price);
 }
 
 }  // namespace

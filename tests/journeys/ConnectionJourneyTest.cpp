@@ -3,7 +3,8 @@
 
 #include "app/GameController.h"
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
 #include "journeys/CityTouches.h"
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(ConnectionJourneyTest, AnOrderWhoseAnswerIsLostIsShownAsTheServerKeptItAndNotSentTwice) {
-    const MemBuilding house = *data().getFirstBuildingInCity(BuildingKind::House);
+    const MemBuilding house = *writableCity().getFirstBuildingInCity(BuildingKind::House);
     game.sandbox().dropAtNext("Building.upgrade");
     openWindowOf(house.id);
     game.tap("BuildingFunctionDialog/btn_upgrade");
@@ -50,7 +51,7 @@ TEST_F(ConnectionJourneyTest, AnOrderWhoseAnswerIsLostIsShownAsTheServerKeptItAn
     game.waitUntil(
         "the upgrade as the server has it",
         [&] {
-            const MemBuilding* shown = data().getBuilding(house.id);
+            const MemBuilding* shown = writableCity().getBuilding(house.id);
             return shown && shown->state == BuildingState::Upgrading;
         },
         60);
@@ -119,20 +120,20 @@ TEST_F(SilentServerJourneyTest, ABackgroundRequestLeftUnansweredNeitherReconnect
 }
 
 TEST_F(ConnectionJourneyTest, AfterLongInTheBackgroundTheCityHasMovedOn) {
-    const MemBuilding market = *data().getFirstBuildingInCity(BuildingKind::Market);
+    const MemBuilding market = *writableCity().getFirstBuildingInCity(BuildingKind::Market);
     ASSERT_EQ(market.state, BuildingState::Upgrading);
     game.background(60 * 60);
     game.sleep(5);
     game.waitUntil("the market finished", [&] {
-        const MemBuilding* shown = data().getBuilding(market.id);
+        const MemBuilding* shown = writableCity().getBuilding(market.id);
         return shown && shown->state == BuildingState::Idle && shown->level == market.level + 1;
     });
 }
 
 TEST_F(ConnectionJourneyTest, TheLastCityLostLeadsBackToTheGate) {
     Json::Value push;
-    push["invadeCity"]["cid"] = data().getCurrentCityId();
-    push["invadeCity"]["name"] = data().city.name;
+    push["invadeCity"]["cid"] = writableCity().getCurrentCityId();
+    push["invadeCity"]["name"] = writableCity().city.name;
     push["remainCityCount"] = 0;
     game.sandbox().push(kCityLostPush, push);
     game.waitUntil("the lost city", [] { return currentScene() == SubSceneType::CityLost; });

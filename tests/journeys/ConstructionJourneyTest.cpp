@@ -1,7 +1,9 @@
 // Building on the city's ground with real touches: an empty place, the construction list, the site and its countdown,
 // and what a town hall's level opens outside.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/TextNode.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/ground/OutCityGround.h"
@@ -48,7 +50,7 @@ protected:
     }
 
     static int stock() {
-        const auto& resources = data().cityResource;
+        const auto& resources = writableCity().cityResource;
         return static_cast<int>(resources.food + resources.wood + resources.rock + resources.iron);
     }
 };
@@ -63,7 +65,7 @@ TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheTo
     game.sandbox().withPlayer([](sandbox::Player& player) {
         for (const sandbox::Resource& resource : sandbox::kResources) player.city.stock.*resource.amount = 1e8;
     });
-    ask(game, VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()});
+    ask(game, VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()});
     const int key = emptyPlace();
     tapPlace(game, key);
 
@@ -88,26 +90,28 @@ TEST_F(ConstructionJourneyTest, AnEmptyPlaceIsBuiltOnAndItsSiteCountsDownToTheTo
     game.waitUntil("the site", [&] { return cityGround(game).slotAt(key)->getBaseBuilding() != nullptr; });
     BaseBuilding* site = cityGround(game).slotAt(key)->getBaseBuilding();
     const int id = site->buildingId();
-    ASSERT_NE(data().getBuilding(id), nullptr);
-    EXPECT_EQ(data().getBuilding(id)->bid, kind);
-    EXPECT_EQ(data().getBuilding(id)->state, BuildingState::Upgrading);
+    ASSERT_NE(writableCity().getBuilding(id), nullptr);
+    EXPECT_EQ(writableCity().getBuilding(id)->bid, kind);
+    EXPECT_EQ(writableCity().getBuilding(id)->state, BuildingState::Upgrading);
     EXPECT_LT(stock(), before) << "the resources fall";
     game.sleep(1);
     ASSERT_NE(site->countdownLabel(), nullptr);
     EXPECT_TRUE(site->countdownLabel()->isVisible());
     EXPECT_THAT(site->countdownLabel()->text(), testing::MatchesRegex(".*[0-9]+.*"));
-    EXPECT_TRUE(std::ranges::any_of(data().buildingQueues, [&](const MemBuilding& queue) { return queue.id == id; }))
-        << "the queue panel lists the work";
+    EXPECT_TRUE(std::ranges::any_of(writableQueues().buildingQueues, [&](const MemBuilding& queue) {
+        return queue.id == id;
+    })) << "the queue panel lists the work";
 
     // It finishes by itself, says so, and stands at level 1.
     game.waitUntil(
-        "the building", [&] { return data().getBuilding(id)->state == BuildingState::Idle; }, kBuildingWait);
+        "the building", [&] { return writableCity().getBuilding(id)->state == BuildingState::Idle; }, kBuildingWait);
     EXPECT_THAT(toastTexts(),
                 Contains(trPrintf("toast_message_building_build_success", StringUtil::getBuildingNameString(kind))));
-    EXPECT_EQ(data().getBuilding(id)->level, 1);
+    EXPECT_EQ(writableCity().getBuilding(id)->level, 1);
     const TextNode* countdown = cityGround(game).slotAt(key)->getBaseBuilding()->countdownLabel();
     EXPECT_TRUE(!countdown || !countdown->isVisible());
-    EXPECT_TRUE(std::ranges::none_of(data().buildingQueues, [&](const MemBuilding& queue) { return queue.id == id; }));
+    EXPECT_TRUE(std::ranges::none_of(writableQueues().buildingQueues,
+                                     [&](const MemBuilding& queue) { return queue.id == id; }));
 }
 
 /// A lord who has just founded the city, whose town hall stands at level 1.
@@ -132,14 +136,14 @@ TEST_F(NewCityJourneyTest, ATownHallLevelOpensThreeFieldsOutside) {
     game.sleep(1);
     ASSERT_EQ(routes::currentGround(), CitySceneType::InCity);
 
-    const MemBuilding townHall = *data().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding townHall = *writableCity().getFirstBuildingInCity(BuildingKind::Government);
     tapPlace(game, placeOf(game, BuildingKind::Government));
     // A grand town hall opens on its city; its upgrade is on the first tab.
     game.wait("FeatureTabsDialog/btn_tab_1");
     if (!game.isShown("FeatureTabsDialog/btn_upgrade_now")) game.tap("FeatureTabsDialog/btn_tab_1");
     game.tap("FeatureTabsDialog/btn_upgrade_now");
     game.waitUntil("the town hall's level",
-                   [&] { return data().getBuilding(townHall.id)->level == townHall.level + 1; });
+                   [&] { return writableCity().getBuilding(townHall.id)->level == townHall.level + 1; });
     game.tap("FeatureTabsDialog/btn_back_Clone");
     game.waitGone("FeatureTabsDialog");
     EXPECT_EQ(constructibleFields(), fields + kOpenedByATownHallLevel);

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
 #include "features/crossbattle/reports/BattleReportDetailDialog.h"
 #include "features/crossbattle/reports/BattleReportMainDialog.h"
@@ -76,7 +77,7 @@ TEST_F(CrossStandingJourneyTest, ReportsPageFilterAreReadAndDeletedAndTheDetailS
     game.tap("BattleReportMainDialog/btn_setread");
     game.sleep(0.2);
     EXPECT_LT(unreadKept(), unreadBefore);
-    game.waitUntil("the badge's count", [&] { return data().unreadCrossBattleCount == unreadKept(); });
+    game.waitUntil("the badge's count", [&] { return writablePlayer().unreadCrossBattleCount == unreadKept(); });
 
     // The newest report, then the one after it; deleting it moves on to the next.
     game.tap("BattleReportMainDialog/btn_select_all");
@@ -99,7 +100,7 @@ TEST_F(CrossStandingJourneyTest, ReportsPageFilterAreReadAndDeletedAndTheDetailS
 TEST_F(CrossStandingJourneyTest, MyInformationShowsTheLordAndTheRankThatHisScoreEarns) {
     routes::showCrossServerMyInfo();
     game.wait("CrossServerMyInfoDialog/CrossServerMyInfoTroopPanel");
-    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_user_name/lbl_user_name"), data().user.name);
+    EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_user_name/lbl_user_name"), writablePlayer().user.name);
     // The developed start's reports of the event won him 5,200 over what he had: 11,297 stands behind 18 players.
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_rank/lbl_rank"), "19");
     EXPECT_EQ(game.text("CrossServerMyInfoDialog/img_server/lbl_server"), "#Server 1")

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
@@ -64,7 +64,7 @@ protected:
             "the troop's next leg", [&] { return sandboxTroops().at(troop).state == state; }, 120);
     }
     void stationNewTroop(int soldiers) {
-        const DataManager& data = DataManager::getInstance();
+        const CityStore& data = cityStore();
         routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
         game.wait("CrossBattleStartTroopDialog/CrossBattleChooseHeroItem");
         game.sleep(0.6);
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(CrossTroopsJourneyTest, ATroopIsStationedWithAHeroAndSoldiersOfTheCityAndItsRowCountsItToTheCamp) {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
     game.wait("CrossBattleStartTroopDialog/CrossBattleChooseHeroItem");
     game.sleep(0.6);

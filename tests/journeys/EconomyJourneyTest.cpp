@@ -6,8 +6,9 @@
 #include <map>
 #include <string>
 
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
@@ -84,9 +85,7 @@ std::string perHour(std::int64_t value) {
 
 /// The city as the sandbox tells it now, with the time up to which it has grown.
 MemCityResource synchronised(GameDriver& game) {
-    return ask(game,
-               VTProtocol::City::SynchCityResourceRequest{.cityId = DataManager::getInstance().getCurrentCityId()})
-        .cityRes;
+    return ask(game, VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()}).cityRes;
 }
 
 using EconomyJourneyTest = CityJourneyTest;
@@ -132,7 +131,7 @@ TEST_F(EconomyJourneyTest, AnAppointedChiefShowsInTheDetailsAndTheCityGrowsByThe
         }
     }
     const int affairs = RecruitUtil::getActualAffairs(chosen);
-    game.waitUntil("the new chief", [&] { return DataManager::getInstance().city.chiefhid == hid; });
+    game.waitUntil("the new chief", [&] { return writableCity().city.chiefhid == hid; });
     game.sleep(1);
     EXPECT_EQ(game.text("AppointHeroDialog/text_resourceadd"), "+" + std::to_string(affairs) + "%");
     game.back();

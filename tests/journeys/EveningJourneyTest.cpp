@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
@@ -152,10 +155,10 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         },
         leg(occupation));
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        EXPECT_EQ(sandbox::tileInfo(realm, fieldTile).ownercid, DataManager::getInstance().getCurrentCityId());
+        EXPECT_EQ(sandbox::tileInfo(realm, fieldTile).ownercid, writableCity().getCurrentCityId());
     });
     game.waitUntil("the field held, as the client hears", [&] {
-        const auto* queue = DataManager::getInstance().getTroopQueue(occupation.id);
+        const auto* queue = writableQueues().getTroopQueue(occupation.id);
         return queue && queue->state == TroopState::Guard;
     });
     journeys::gatherAllStationed(game, occupation.id);
@@ -240,7 +243,7 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     game.sandbox().setSwitches({.botPaceSeconds = 5});
     const auto raid = me().parts.troops.hostiles.back();
     game.waitUntil("the raid's alert", [&] {
-        const auto& alerts = DataManager::getInstance().attackTroopList;
+        const auto& alerts = writablePlayer().attackTroopList;
         return std::ranges::any_of(alerts, [&](const MemTroopSimpleInfo& alert) { return alert.troopId == raid.id; });
     });
     const double beforeRaid = sum(me().city.stock);

@@ -2,8 +2,9 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "data/DataManager.h"
 #include "data/OneYearEventDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(EventListJourneyTest, TheTopBarOpensTheListWithTheRunningEventsFirstAndTheirCount) {
     openList();
-    EXPECT_TRUE(data().eventListOpened);
+    EXPECT_TRUE(writablePlayer().eventListOpened);
     const std::string count = game.text("EventDialog/img_count_back/lbl_processing_title");
     EXPECT_THAT(count, testing::StartsWith(tr("event_ui_processing_count_title")));
     EXPECT_THAT(count, testing::EndsWith("/22"));
@@ -90,7 +91,7 @@ TEST_F(EventListJourneyTest, TheTopBarOpensTheListWithTheRunningEventsFirstAndTh
 
 TEST_F(EventListJourneyTest, TheFestivalsButtonOpensItsOwnEventsWithThePlayersTicketsAndTheirDetails) {
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods[506] = 1250; });
-    game.waitUntil("the festival's button", [] { return data().oneYearEventIsShow; });
+    game.waitUntil("the festival's button", [] { return writablePlayer().oneYearEventIsShow; });
     hudJourney::tapLeftEntry(game, "CityTopBar/pnl_oneyear_event_scale_pnl/pnl_event");
     game.wait("OneYearEventDialog/OneYearEventItem");
     game.waitUntil("the festival's events",
@@ -196,7 +197,7 @@ TEST_F(EventListJourneyTest, ARankingShowsItsPodiumAndScrollsItsOtherPlacesAndTh
     game.drag({360, 700}, {360, 250});
     game.drag({360, 700}, {360, 250});
     game.sleep(1);
-    EXPECT_TRUE(game.isShown("EventDetailSoldierKill/EventSoldierKillLowRankItem/text=" + data().user.name))
+    EXPECT_TRUE(game.isShown("EventDetailSoldierKill/EventSoldierKillLowRankItem/text=" + writablePlayer().user.name))
         << "the player's own row, seventh";
     game.back();
     game.waitGone("EventDetailSoldierKill");
@@ -289,7 +290,7 @@ TEST_F(EventListJourneyTest, ABeerRowTradesTheBeerThatTheFestivalAsksForALetterA
     const int letters = held(kLetter);
 
     // The festival's list tells the price; its beer festival shows the beer held.
-    game.waitUntil("the festival's button", [] { return data().oneYearEventIsShow; });
+    game.waitUntil("the festival's button", [] { return writablePlayer().oneYearEventIsShow; });
     hudJourney::tapLeftEntry(game, "CityTopBar/pnl_oneyear_event_scale_pnl/pnl_event");
     game.wait("OneYearEventDialog/OneYearEventItem");
     game.waitUntil("the festival's prices",

@@ -10,7 +10,8 @@
 
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/cities/AssignPanel.h"
 #include "features/cityadmin/cities/SwitchCityDialog.h"
@@ -136,14 +137,14 @@ TEST_F(GovernmentJourneyTest, ALevyAndAPacifyingStillCoolDownAfterARelaunchAndAS
     game.sleep(1);
     game.tap("PacifyDialog/img_back/btn_pacify_dlg_sure");
     game.sleep(1);
-    const MemCityResource city = DataManager::getInstance().cityResource;
+    const MemCityResource city = writableCity().cityResource;
     const float levyLeft = game.find<CityInfoPanel>("CityInfoPanel").levySecondsLeft();
     ASSERT_GT(levyLeft, 0);
     const Held levied = held(game);
 
     game.launchAndLogIn();
-    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
-    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    EXPECT_EQ(writableCity().cityResource.morale, city.morale);
+    EXPECT_EQ(writableCity().cityResource.complaint, city.complaint);
     openGovernment(game);
     const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
     EXPECT_GT(panel.levySecondsLeft(), 0) << "still cooling down";
@@ -188,15 +189,15 @@ TEST(GovernmentRelaunchJourneyTest, TheMoraleAndTheCooldownsAreAsTheyWereWhenThe
         game.sleep(1);
         game.tap("LevyResourceDialog/img_back/btn_pacify_dlg_sure");
         game.sleep(1);
-        city = DataManager::getInstance().cityResource;
+        city = writableCity().cityResource;
         quitAt = game.sandbox().nowMillis();
         game.shutDown();
     }
     // A minute later.
     GameDriver game(options, quitAt + 60'000);
     game.launchAndLogIn();
-    EXPECT_EQ(DataManager::getInstance().cityResource.morale, city.morale);
-    EXPECT_EQ(DataManager::getInstance().cityResource.complaint, city.complaint);
+    EXPECT_EQ(writableCity().cityResource.morale, city.morale);
+    EXPECT_EQ(writableCity().cityResource.complaint, city.complaint);
     openGovernment(game);
     const auto& panel = game.find<CityInfoPanel>("CityInfoPanel");
     EXPECT_GT(panel.levySecondsLeft(), 0);
@@ -216,7 +217,7 @@ TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingD
         second = sandbox::foundOutpost(realm, player).cid;
         third = sandbox::foundOutpost(realm, player).cid;
     });
-    const int home = DataManager::getInstance().getCurrentCityId();
+    const int home = writableCity().getCurrentCityId();
 
     game.tap("CityTopBar/imageview_top/btn_switchcity");
     game.wait("SwitchCityItem/btn_enter");
@@ -248,7 +249,7 @@ TEST_F(GovernmentJourneyTest, TheSecondCityIsEnteredAndAnotherIsGivenUpByTypingD
     const auto enters = after.findAll("SwitchCityItem/btn_enter");
     ASSERT_EQ(enters.size(), 1u);
     game.tap(*enters.front()->node);
-    game.waitUntil("the second city", [&] { return DataManager::getInstance().getCurrentCityId() == second; });
+    game.waitUntil("the second city", [&] { return writableCity().getCurrentCityId() == second; });
     game.wait("CityTopBar/imageview_top/btn_switchcity");
     int current = 0;
     game.sandbox().withPlayer([&](sandbox::Player& player) { current = player.city.cid; });
@@ -298,7 +299,7 @@ StartTroopDialog& startMarch(GameDriver& game, const char* button, StartTroopOrd
 
 TEST_F(GovernmentJourneyTest, TheMoveTabSendsWoodAndStationsSoldiersInTheSecondCity) {
     Settings::kSecondCityGuideShown.set(true);
-    const int home = DataManager::getInstance().getCurrentCityId();
+    const int home = writableCity().getCurrentCityId();
     int second = 0;
     game.sandbox().withRealm(
         [&](sandbox::Realm& realm) { second = sandbox::foundOutpost(realm, *realm.find(realm.lastLoginUid)).cid; });

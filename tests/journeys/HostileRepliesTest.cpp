@@ -32,7 +32,8 @@
 
 #include "app/GameController.h"
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/base/Missing.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "journeys/PlacesBeyondTheCity.h"
@@ -200,7 +201,6 @@ bool endsWith(std::string key, std::string_view end) {
 
 /// An example names the player's own city and the player, so that what it carries is not passed over as another's.
 void makeOwn(Json::Value& value) {
-    const DataManager& data = DataManager::getInstance();
     if (value.isArray()) {
         for (Json::Value& element : value) makeOwn(element);
     }
@@ -208,9 +208,9 @@ void makeOwn(Json::Value& value) {
     for (const std::string& key : value.getMemberNames()) {
         Json::Value& member = value[key];
         if (member.isIntegral() && (endsWith(key, "cid") || endsWith(key, "cityid"))) {
-            member = data.getCurrentCityId();
+            member = cityStore().getCurrentCityId();
         } else if (member.isIntegral() && (endsWith(key, "uid") || endsWith(key, "userid"))) {
-            member = data.user.uid;
+            member = playerStore().user.uid;
         }
         makeOwn(member);
     }

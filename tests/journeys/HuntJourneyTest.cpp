@@ -9,7 +9,9 @@
 
 #include "app/GameController.h"
 #include "app/ResourceIncreaseController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
@@ -137,7 +139,7 @@ TEST_F(HuntJourneyTest, AStrikeAtTheBossLandsItsReportInTheMailAsABossHunt) {
         player.parts.battle.battles.clear();
     });
     const auto started =
-        ask(game, VTProtocol::School::StartAttackMonsterRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
+        ask(game, VTProtocol::School::StartAttackMonsterRequest{.cityId = writableCity().getCurrentCityId(),
                                                                 .targetCid = sandbox::kBossTile,
                                                                 .hid = 3,
                                                                 .takeSoldiers = {{kIronCavalry, 800}},
@@ -177,12 +179,11 @@ TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopCom
     game.sleep(occupation.pathtime + 2.0);
     ASSERT_EQ(march(occupation.id)->state, sandbox::March::State::Staying);
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        EXPECT_EQ(sandbox::tileInfo(realm, tile).ownercid, DataManager::getInstance().getCurrentCityId());
+        EXPECT_EQ(sandbox::tileInfo(realm, tile).ownercid, writableCity().getCurrentCityId());
     });
     journeys::gatherAllStationed(game, occupation.id);
     if (HasFatalFailure()) return;
-    game.waitUntil("the gathering shown",
-                   [&] { return DataManager::getInstance().getTroopQueue(occupation.id)->isGather != 0; });
+    game.waitUntil("the gathering shown", [&] { return writableQueues().getTroopQueue(occupation.id)->isGather != 0; });
     game.sleep(0.5);
     game.shot("/tmp/hunt-stationed.png");
 
@@ -227,7 +228,7 @@ TEST_F(HuntJourneyTest, AnOccupiedFieldIsInTheStationedListGathersAndItsTroopCom
     EXPECT_LE(load, 4000) << "what 100 spearmen carry";
     EXPECT_DOUBLE_EQ(loaded.load.wood + loaded.load.food + loaded.load.rock + loaded.load.iron, load);
     game.waitUntil("the troop told on its way home", [&] {
-        const auto* queue = DataManager::getInstance().getTroopQueue(occupation.id);
+        const auto* queue = writableQueues().getTroopQueue(occupation.id);
         return queue && queue->state == TroopState::Back;
     });
     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.stock = {}; });

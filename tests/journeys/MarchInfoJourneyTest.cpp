@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(MarchInfoJourneyTest, AHostileMarchRaisesTheAlarmAndIsListedWithItsDetailAndTheBeaconIsSaved) {
     pushHostileMarch();
-    game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() == 1; });
+    game.waitUntil("the alarm", [] { return writablePlayer().attackTroopCount() == 1; });
     game.tap("CityTopBar/btn_enemy");
     game.wait("MainEnemyInfoDialog/EnemyInfoTroopItem");
     game.sleep(0.6);
@@ -62,14 +63,14 @@ TEST_F(MarchInfoJourneyTest, AHostileMarchRaisesTheAlarmAndIsListedWithItsDetail
     int stored = -1;
     game.sandbox().withPlayer([&](sandbox::Player& player) { stored = player.parts.troops.plunderAlert; });
     EXPECT_EQ(stored, 250);
-    EXPECT_EQ(DataManager::getInstance().plunderAlertThreshold, 250);
+    EXPECT_EQ(writablePlayer().plunderAlertThreshold, 250);
 
     game.tap("MainEnemyInfoDialog/img_back/imageview_header/tabs/btn_wars");
     game.wait("EnemyInfoWarItem");
     game.sleep(0.5);
     const Screen wars;
     EXPECT_EQ(wars.findAll("EnemyInfoWarItem").size(), 2u);
-    EXPECT_TRUE(DataManager::getInstance().isWar);
+    EXPECT_TRUE(writablePlayer().isWar);
 }
 
 TEST_F(MarchInfoJourneyTest, TheMarchDetailCallsATroopBackAndFollowsItHome) {

@@ -1,5 +1,7 @@
-#include "data/DataManager.h"
 #include "data/Kinds.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
@@ -20,7 +22,7 @@ constexpr int kFieldOffset = 3;
 
 class MarchJourneyTest : public CityJourneyTest {
 protected:
-    int home() { return data().getCurrentCityId(); }
+    int home() { return writableCity().getCurrentCityId(); }
 
     StartTroopDialog& openMarch(StartTroopOrder order) {
         routes::startTroop(home(), order, home() + kFieldOffset);
@@ -42,8 +44,6 @@ protected:
     std::vector<sandbox::March> marches() {
         return sandboxed([](sandbox::Player& player) { return player.marches; });
     }
-
-    static DataManager& data() { return DataManager::getInstance(); }
 };
 
 TEST_F(MarchJourneyTest, APlunderCarriesItsWoodOutAndBackOnTheSandboxsClock) {
@@ -82,7 +82,7 @@ TEST_F(MarchJourneyTest, APlunderCarriesItsWoodOutAndBackOnTheSandboxsClock) {
     EXPECT_DOUBLE_EQ(march.load.wood, 2500);
     EXPECT_EQ(left.soldiers.at(sid), 0);
     EXPECT_NEAR(left.stock.wood, woodBefore - 2500, 200);
-    game.waitUntil("the troop queue", [&] { return data().getTroopQueue(march.id) != nullptr; });
+    game.waitUntil("the troop queue", [&] { return writableQueues().getTroopQueue(march.id) != nullptr; });
 
     // There and back: the soldiers come home with the wood.
     const int id = march.id;

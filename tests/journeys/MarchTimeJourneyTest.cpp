@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/march/MarchPanels.h"
 #include "features/troops/march/StartTroopDialog.h"
@@ -39,7 +40,7 @@ protected:
         game.sandbox().setSwitches({.botPaceSeconds = 0});
     }
 
-    int home() { return DataManager::getInstance().getCurrentCityId(); }
+    int home() { return writableCity().getCurrentCityId(); }
 
     template <class Read>
     auto sandboxed(Read read) {

@@ -1,7 +1,8 @@
 // Trade at the market with real touches against the sandbox: with the merchant, with the bots' offers and their
 // caravans, and the city's own offers, which a bot buys.
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "journeys/CityTouches.h"
 #include "sandbox/game/Market.h"
 #include "support/game/JourneyTest.h"
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(MarketJourneyTest, TheMerchantSellsAfterHisWarningAndALordsCaravanBringsWhatWasBought) {
     const sandbox::City before = city();
-    const int gems = DataManager::getInstance().user.money;
+    const int gems = writablePlayer().user.money;
     openMarket(3);
     game.tap("TradeWithMerchantPanel/btn_sell_to_merchant");
     game.sleep(1);
@@ -63,7 +64,7 @@ TEST_F(MarketJourneyTest, TheMerchantSellsAfterHisWarningAndALordsCaravanBringsW
     game.tap("CommonWarningDialog/img_back/btn_ok");
     game.waitUntil("the merchant's gold", [&] { return city().stock.gold > before.stock.gold + 10'000; });
     EXPECT_LT(city().stock.food, before.stock.food - 100'000);
-    game.waitUntil("the fee", [&] { return DataManager::getInstance().user.money == gems - sandbox::kMerchantFee; });
+    game.waitUntil("the fee", [&] { return writablePlayer().user.money == gems - sandbox::kMerchantFee; });
 
     // Another lord's offer, chosen and bought: its caravan sets out for the city.
     game.tap("FeatureTabsDialog/btn_tab_2");

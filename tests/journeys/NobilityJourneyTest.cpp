@@ -1,7 +1,8 @@
 // Nobility with real touches against the sandbox: the salary collected, a rank risen, a medal's rank counted down
 // until it runs out, and the king's panel once the highest earned rank is reached.
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/player/nobility/NobilityDialog.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
@@ -43,7 +44,7 @@ TEST_F(NobilityJourneyTest, CollectRiseCountAMedalDownAndReachTheKingsPanel) {
     EXPECT_EQ(shown("pnl_info/lbl_tmp_nobility"), "--");
 
     game.tap("NobilityDialog/pnl_current_reward/btn_reward");
-    game.waitUntil("the salary", [&] { return data().user.money == kStartGems + kSalaryGems; });
+    game.waitUntil("the salary", [&] { return writablePlayer().user.money == kStartGems + kSalaryGems; });
     EXPECT_EQ(player().user.money, kStartGems + kSalaryGems);
     game.waitUntil("the collect button dimmed", [&] {
         return !game.find<engine::Widget>("NobilityDialog/pnl_current_reward/btn_reward").isTouchEnabled();
@@ -52,7 +53,7 @@ TEST_F(NobilityJourneyTest, CollectRiseCountAMedalDownAndReachTheKingsPanel) {
     game.tap("NobilityDialog/pnl_next/btn_upgrade");
     waitFor("pnl_info/lbl_nobility", "Viscount");
     EXPECT_EQ(player().user.nobility, 5);
-    EXPECT_EQ(data().nobilityInfo->id, 5);
+    EXPECT_EQ(writablePlayer().nobilityInfo->id, 5);
 
     // The star medal, bought and used from the dialog's add button, lends an Earl's rank for a week.
     game.tap("NobilityDialog/pnl_info/btn_add");
@@ -69,7 +70,7 @@ TEST_F(NobilityJourneyTest, CollectRiseCountAMedalDownAndReachTheKingsPanel) {
     waitFor("pnl_info/lbl_tmp_nobility", "Earl");
     game.sleep(4);
     waitFor("pnl_info/lbl_tmp_nobility", "--");
-    EXPECT_EQ(data().realNobilityInfo->id, 5);
+    EXPECT_EQ(writablePlayer().realNobilityInfo->id, 5);
 
     close();
     alter([](sandbox::Player& held) {

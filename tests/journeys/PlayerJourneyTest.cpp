@@ -3,7 +3,6 @@
 // The leaderboards and the cards with real touches against the sandbox: the tabs and their rankings, pages from the
 // footer, search, each of the four cards, and what a player's card and an alliance's card let one do.
 
-#include "data/DataManager.h"
 #include "features/player/ranks/RankPanels.h"
 #include "routes/Alliance.h"
 #include "routes/Player.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "data/DataManager.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/mail/ReportDetailDialog.h"
 #include "features/troops/march/MarchPanels.h"

@@ -1,7 +1,8 @@
 // The profile from the top bar's portrait, with real touches against the sandbox: the state it shows as the state
 // changes, and renaming, first for free and then with a seal bought for it, the name checked as it is typed.
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Widget.h"
 #include "features/player/profile/MainInfoDialog.h"
 #include "sandbox/game/Player.h"
@@ -50,7 +51,7 @@ protected:
         Json::Value body(Json::objectValue);
         body["state"] = state;
         game.sandbox().push(kStatePush, body);
-        game.waitUntil("the new state", [state] { return DataManager::getInstance().user.state == UserState{state}; });
+        game.waitUntil("the new state", [state] { return writablePlayer().user.state == UserState{state}; });
         game.sleep(1.2);
     }
 
@@ -85,7 +86,7 @@ TEST_F(ProfileJourneyTest, TheStateFollowsNormalNewcomerShieldAndNationalWarEach
         sandbox::raiseShield(each, sandbox::goodsKind(kShieldGid), 3600);
     });
     game.waitUntil("the shielded state",
-                   [] { return DataManager::getInstance().user.state == UserState{sandbox::kShieldedState}; });
+                   [] { return writablePlayer().user.state == UserState{sandbox::kShieldedState}; });
     game.sleep(1.2);
     EXPECT_EQ(game.text("MainInfoUserInfoPanel/text_state"), tr("main_infouser_txt_state_protect"));
     const std::string shieldLeft = game.text("MainInfoUserInfoPanel/text_state_left_time");

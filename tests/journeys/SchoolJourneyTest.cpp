@@ -1,4 +1,6 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/school/WoundedPanel.h"
 #include "routes/City.h"
@@ -12,15 +14,13 @@ namespace {
 
 class SchoolJourneyTest : public CityJourneyTest {
 protected:
-    static DataManager& data() { return DataManager::getInstance(); }
-
     static WoundedPanel* tab() {
         auto* window = ViewController::getInstance().getDialog<FeatureTabsDialog>();
         return window ? dynamic_cast<WoundedPanel*>(window->featureTab()) : nullptr;
     }
 
     void openSchool() {
-        const MemBuilding* school = data().getFirstBuildingInCity(BuildingKind::SchoolField);
+        const MemBuilding* school = writableCity().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
         // The developed start has soldiers to heal and to call back, so the school opens where they wait.
         routes::showBuildingWindow(school->id);
@@ -84,10 +84,10 @@ TEST_F(SchoolJourneyTest, HealForResourcesAndForGoldThenDismissByTypingTheWord) 
     const int healed = held(true, second);
     for (std::size_t i = 1; i < page->choosePanel()->items().size(); ++i)
         page->choosePanel()->items()[i]->choosePercent(0);
-    const int money = data().user.money;
+    const int money = writablePlayer().user.money;
     game.tap("WoundedSoldierTabPage/pnl_btns/btn_cure_gold");
     game.waitUntil("the soldiers healed", [&] { return soldiers(second) == before + healed; });
-    game.waitUntil("the gold spent", [&] { return data().user.money < money; });
+    game.waitUntil("the gold spent", [&] { return writablePlayer().user.money < money; });
 
     // Dismissing the rest needs the word.
     waitForAllRows(*page->choosePanel());
@@ -129,11 +129,11 @@ TEST_F(SchoolJourneyTest, CallBackTheFledStopAndFinishByGold) {
     game.tap("EscapedSoldierTabPage/pnl_btns/btn_cure");
     game.wait("EscapedSoldierTabPage/pnl_queen/btn_cure_gold");
     EXPECT_EQ(held(false, sid), before - chosen);
-    const int money = data().user.money;
+    const int money = writablePlayer().user.money;
     game.tap("EscapedSoldierTabPage/pnl_queen/btn_cure_gold");
     game.waitUntil("the recall finished", [&] { return soldiers(sid) == home + chosen; });
     game.wait("EscapedSoldierTabPage/pnl_btns/btn_cure");
-    EXPECT_LT(data().user.money, money);
+    EXPECT_LT(writablePlayer().user.money, money);
 }
 
 TEST_F(SchoolJourneyTest, TheSchoolOpensOnItsWoundedAfterItsQueuesHaveEnded) {

@@ -6,7 +6,8 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/player/profile/VipPanels.h"
 #include "features/player/settings/ServerDialogs.h"
 #include "sandbox/game/Player.h"
@@ -219,7 +220,7 @@ TEST_F(SettingsJourneyTest, VipPagesPointsGoodsActivationGoodsAndTheLevelPage) {
     game.tap("MainInfoDialog/img_button_back/btn_vip");
     auto& panel = game.find<VipInfoPanel>("VipInfoPanel");
     game.waitUntil("the points", [&] { return panel.points() == points && panel.pages().size() == 10u; });
-    const int level = DataManager::getInstance().vipLevel;
+    const int level = writablePlayer().vipLevel;
     EXPECT_EQ(panel.currentPage(), level);
 
     game.drag({600, 170}, {200, 175}, 0.3);

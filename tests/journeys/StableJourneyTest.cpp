@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/StarHero.h"
 #include "features/heroes/stable/HorseChoice.h"
@@ -148,12 +149,12 @@ TEST_F(StableJourneyTest, ASlotIsFilledTrainedAtOnceRememberedAndThenQueued) {
     ASSERT_EQ(training.trainable().size(), 1u);
     const int aid = training.trainable().front();
     const int growth = horseInSandbox(aid).growth;
-    const int money = DataManager::getInstance().user.money;
+    const int money = writablePlayer().user.money;
     EXPECT_EQ(game.text("StableDialogTrainPanel/lbl_count"), "250");
     game.tap("StableDialogTrainPanel/btn_train_immediately");
     game.sleep(1.5);
     EXPECT_EQ(horseInSandbox(aid).growth, growth + 1);
-    EXPECT_EQ(DataManager::getInstance().user.money, money - 250);
+    EXPECT_EQ(writablePlayer().user.money, money - 250);
 
     game.back();
     game.sleep(0.8);

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/school/TacticDialog.h"
 #include "routes/City.h"
 #include "sandbox/game/Player.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kTiles[] = {12, 12 + 3 + 12, 1, 12, 24, 12, 1};
 class TacticsJourneyTest : public CityJourneyTest {
 protected:
     void openTactics() {
-        const MemBuilding* school = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
+        const MemBuilding* school = writableCity().getFirstBuildingInCity(BuildingKind::SchoolField);
         ASSERT_NE(school, nullptr);
         // The developed start has wounded waiting, so the school opens on them.
         routes::showBuildingWindow(school->id);

@@ -1,4 +1,3 @@
-#include "data/DataManager.h"
 #include "sandbox/game/Player.h"
 #include "support/game/JourneyTest.h"
 

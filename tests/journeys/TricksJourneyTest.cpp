@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/buffs/BufferDialog.h"
 #include "features/troops/enemy/EnemyInfoDialog.h"
 #include "features/troops/tricks/TrickDialog.h"
@@ -204,7 +205,7 @@ TEST_F(TricksJourneyTest, OnTheOwnCityByAChosenHeroWithPaperBoughtOnAMarchAndOnA
     game.sandbox().setSwitches({});
     const sandbox::parts::troops::Hostile raid = player().parts.troops.hostiles.back();
     game.waitUntil("its alarm", [&] {
-        const auto& alarms = data().attackTroopList;
+        const auto& alarms = writablePlayer().attackTroopList;
         return std::any_of(alarms.begin(), alarms.end(), [&](const auto& alarm) { return alarm.troopId == raid.id; });
     });
     game.tap("CityTopBar/btn_enemy");
@@ -227,7 +228,7 @@ TEST_F(TricksJourneyTest, OnTheOwnCityByAChosenHeroWithPaperBoughtOnAMarchAndOnA
     EXPECT_GT(player().parts.troops.hostiles.back().end, raid.end);
     EXPECT_EQ(owned(kPaper), 0);
     game.waitUntil("the alarm retimed", [&] {
-        for (const auto& alarm : data().attackTroopList) {
+        for (const auto& alarm : writablePlayer().attackTroopList) {
             if (alarm.troopId == raid.id) return alarm.endtime > raid.end;
         }
         return false;

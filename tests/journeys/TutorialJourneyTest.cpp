@@ -8,7 +8,8 @@
 #include <fmt/ranges.h>
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "features/city/ground/OutCityGround.h"
@@ -361,7 +362,7 @@ TEST_F(NewcomerJourneyTest, ANewLordIsLedThroughTheFirstCityAndTakenUpAgainAfter
     for (const BuildingKind kind :
          {BuildingKind::House, BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::Quarry,
           BuildingKind::IronMine, BuildingKind::Hotel, BuildingKind::Office}) {
-        EXPECT_NE(data().getFirstBuildingInCity(kind), nullptr) << static_cast<int>(kind);
+        EXPECT_NE(writableCity().getFirstBuildingInCity(kind), nullptr) << static_cast<int>(kind);
     }
 }
 
@@ -424,9 +425,9 @@ TEST_F(NewcomerJourneyTest, TheStepsThatTasksCallForLaterPointAtWhatTheyAskFor) 
     report();
     for (const BuildingKind kind : {BuildingKind::House, BuildingKind::Farmland, BuildingKind::LumberMill,
                                     BuildingKind::Quarry, BuildingKind::IronMine}) {
-        EXPECT_EQ(std::ranges::count(data().buildings, kind, &MemBuilding::bid), 2) << static_cast<int>(kind);
+        EXPECT_EQ(std::ranges::count(writableCity().buildings, kind, &MemBuilding::bid), 2) << static_cast<int>(kind);
     }
-    EXPECT_EQ(data().getFirstBuildingInCity(BuildingKind::Government)->level, 2);
+    EXPECT_EQ(writableCity().getFirstBuildingInCity(BuildingKind::Government)->level, 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "app/GameController.h"
 #include "app/events/Login.h"
 #include "app/settings/Settings.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "net/NetMessageController.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/GPQuestManager.h"
@@ -137,7 +139,7 @@ TEST_F(PlatformTest, QuestsAreAcceptedAndAdvancedOnlyForAGoogleAccount) {
     shellCallbacks::onQuestsLoaded(quests);
     EXPECT_THAT(shell.calls, IsEmpty());
 
-    data().accountBinding.googleBound = true;
+    writablePlayer().accountBinding.googleBound = true;
     GPQuestManager::getInstance().setServerQuest(
         {{.questId = "run", .curCount = 10}, {.questId = "odd", .curCount = 1}});
     shellCallbacks::onQuestsLoaded(quests);

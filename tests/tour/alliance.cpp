@@ -1,6 +1,7 @@
 #include "routes/Alliance.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/alliance/ChooseFlagDialog.h"
 #include "features/alliance/LeaderDialogs.h"
 #include "features/alliance/ManageDialogs.h"
@@ -29,7 +30,7 @@ constexpr int kTourFlag = 305120710;
 template <class Open>
 tour::Opener withoutAlliance(Open open) {
     return [open](GameDriver& game) {
-        if (DataManager::getInstance().user.unionId <= 0) return open();
+        if (writablePlayer().user.unionId <= 0) return open();
         int uid = 0;
         game.sandbox().withPlayer([&uid](sandbox::Player& player) {
             player.user.unionId = 0;

@@ -1,7 +1,9 @@
 #include <tuple>
 
-#include "data/DataManager.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatEmotionPanel.h"
 #include "features/chat/ChatMessageInputPanel.h"
@@ -27,7 +29,7 @@ MemChatMessageItem said(const char* name, const char* text, int minutesAgo, int 
     MemChatMessageItem message{.chatMessage = text,
                                .chatTime = static_cast<int>(serverSeconds()) - minutesAgo * kMinute,
                                .userName = name,
-                               .targetName = unionId < 0 ? data().user.name : std::string(),
+                               .targetName = unionId < 0 ? writablePlayer().user.name : std::string(),
                                .unionTag = unionId > 0 ? "TWR" : "",
                                .face = minutesAgo % 10,
                                .id = std::string(name) + std::to_string(minutesAgo),
@@ -40,21 +42,21 @@ MemChatMessageItem said(const char* name, const char* text, int minutesAgo, int 
 
 /// The same lines each time, whatever an earlier round left.
 void fillChannels() {
-    data().globalChat.messages = {
+    writableChat().globalChat.messages = {
         said("Hrothgar", "Who trades iron for stone? I have plenty of iron to spare.", 42),
         said("Godric", "Fair weather to all the lords of Valtorre!", 30, 1),
         said("Wynn", "The roads to the east are safe again.", 12),
         said("Wynn", "[emoji_laugh]", 11),
         said("Sibyl", "Build farms early. An army eats a lot, and a hungry army deserts.", 5, 1),
     };
-    data().globalChat.messages.push_back(
+    writableChat().globalChat.messages.push_back(
         chat::createMyMessage("I have stone to trade for iron.", ChatChannelType::World, ""));
-    data().privateChatMap.clear();
-    data().privateUnreadMap.clear();
+    writableChat().privateChatMap.clear();
+    writableChat().privateUnreadMap.clear();
     for (const auto& [name, text, minutes] : {std::tuple{"Sibyl", "Will you join us at the tower tonight?", 3},
                                               std::tuple{"Godric", "Thank you for the help with the walls.", 50},
                                               std::tuple{"Morwen", "Are the roads to Briarholt safe?", 240}}) {
-        data().addPrivateChatItem(said(name, text, minutes, -1));
+        writableChat().addPrivateChatItem(said(name, text, minutes, -1));
     }
 }
 
@@ -99,7 +101,7 @@ MainChatDialog* showShares() {
     place.shareX = 240;
     place.shareY = 236;
     place.inviteContent = "Iron here";
-    data().globalChat.messages = {packet, help, place};
+    writableChat().globalChat.messages = {packet, help, place};
     return openDialog<MainChatDialog>(ChatTabIndex::World);
 }
 
@@ -140,7 +142,7 @@ MainChatDialog* showNotices() {
     for (MemChatMessageItem* message : {&event, &forged, &opened, &rare, &war, &help, &battle}) {
         message->channel = ChatChannelType::Union;
     }
-    data().unionChat.messages = {event, forged, opened, rare, war, help, battle};
+    writableChat().unionChat.messages = {event, forged, opened, rare, war, help, battle};
     return openDialog<MainChatDialog>(ChatTabIndex::Union);
 }
 

@@ -1,6 +1,8 @@
 #include <array>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"
@@ -65,11 +67,11 @@ BaseBuilding* place(const Showcase& showcase, BuildingKind kind, int level, int 
     record.inner = 1;
     record.x = slot % 6;
     record.y = slot / 6;
-    DataManager::getInstance().addBuilding(record);
+    writableCity().addBuilding(record);
     BaseBuilding* building = BaseBuilding::create(slot, showcase.ground, showcase.labels);
     showcase.ground->addChild(building);
     building->setPosition(at);
-    building->initBuilding(*DataManager::getInstance().getBuilding(record.id));
+    building->initBuilding(*writableCity().getBuilding(record.id));
     return building;
 }
 
@@ -81,8 +83,7 @@ Vec2 cell(int index) {
 
 /// Something on every badge: training, research, offers, wounded, troops, a captive, a star hero, a horse.
 void fillStates() {
-    DataManager& data = DataManager::getInstance();
-    MemBuildingState& states = data.buildingStateInfo;
+    MemBuildingState& states = writableCity().buildingStateInfo;
     const std::int64_t later = serverSeconds() + 3600;
     states.soldierQueue = {
         {.queueCount = 40,
@@ -98,7 +99,7 @@ void fillStates() {
     states.captiveHeroCount = 1;
     states.starHeroAppears = 1;
     states.trainHorseEndtime = static_cast<int>(later);
-    data.horseUI = 1;
+    writablePlayer().horseUI = 1;
 }
 
 void showAll(int level) {

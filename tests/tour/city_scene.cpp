@@ -1,7 +1,9 @@
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
+#include "data/records/Building.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "routes/City.h"
 #include "tour/Tour.h"
@@ -19,7 +21,7 @@ void showLevelUp() {
 }
 
 void showEnemyAlert() {
-    DataManager::getInstance().attackTroopList.push_back({.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800});
+    writablePlayer().attackTroopList.push_back({.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800});
     trigger<LogicTriggerEvent::EnemyTroopsChanged>();
 }
 

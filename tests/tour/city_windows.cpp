@@ -1,5 +1,6 @@
-#include "data/DataManager.h"
 #include "data/MemBuildingPos.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/CitySceneSwitchDialog.h"
 #include "features/city/windows/ConstructDetailDialog.h"
@@ -13,13 +14,13 @@ namespace {
 
 const MemBuilding& buildingOf(BuildingKind kind) {
     static const MemBuilding none;
-    const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind);
+    const MemBuilding* building = writableCity().getFirstBuildingInCity(kind);
     return building ? *building : none;
 }
 
 /// A building that is being worked on, or the government.
 const MemBuilding& busyBuilding() {
-    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+    for (const MemBuilding& building : writableCity().buildings) {
         if (building.state != BuildingState::Idle) return building;
     }
     return buildingOf(BuildingKind::Government);
@@ -36,7 +37,7 @@ MemBuildingPos emptyPlace(int inner) {
             const MemBuildingPos place{inner, x, y};
             if (place == MemBuildingPos::wall()) continue;
             bool taken = false;
-            for (const MemBuilding& building : DataManager::getInstance().buildings)
+            for (const MemBuilding& building : writableCity().buildings)
                 taken = taken || MemBuildingPos::of(building) == place;
             if (!taken) return place;
         }

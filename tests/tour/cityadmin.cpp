@@ -1,6 +1,7 @@
 #include "routes/CityAdmin.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/FoodUseDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
@@ -29,7 +30,7 @@ MemBuffer trickInEffect() {
 }
 
 void openWarehouse() {
-    if (const MemBuilding* warehouse = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Barn))
+    if (const MemBuilding* warehouse = writableCity().getFirstBuildingInCity(BuildingKind::Barn))
         routes::showBuildingWindow(warehouse->id);
 }
 

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/cityadmin/college/StudyInfoDialog.h"
 #include "features/cityadmin/college/StudyPanel.h"
 #include "routes/City.h"
@@ -9,7 +10,7 @@
 namespace {
 
 StudyPanel& openCollege(GameDriver& game) {
-    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
+    const MemBuilding* college = writableCity().getFirstBuildingInCity(BuildingKind::College);
     routes::showBuildingWindow(college ? college->id : 0);
     game.wait("StudyItem");
     return game.find<StudyPanel>("StudyPanel");

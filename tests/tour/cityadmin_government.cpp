@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/cityadmin/government/ChangeCityNameDialog.h"
 #include "features/cityadmin/government/GovernDialogs.h"
 #include "routes/City.h"
@@ -10,7 +11,7 @@
 namespace {
 
 int governmentId() {
-    const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = writableCity().getFirstBuildingInCity(BuildingKind::Government);
     return government ? government->id : 0;
 }
 

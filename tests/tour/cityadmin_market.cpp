@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
 #include "features/cityadmin/market/TradeUserProcessingPage.h"
 #include "routes/City.h"
@@ -35,8 +36,8 @@ void startTrades(GameDriver& game) {
 void openMarket(GameDriver& game) {
     startTrades(game);
     // As the next report of the city's buildings would tell it.
-    DataManager::getInstance().buildingStateInfo.market.myCount = 3;
-    const MemBuilding* market = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Market);
+    writableCity().buildingStateInfo.market.myCount = 3;
+    const MemBuilding* market = writableCity().getFirstBuildingInCity(BuildingKind::Market);
     routes::showBuildingWindow(market ? market->id : 0);
     game.wait("CityTradeItem");
 }

@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "data/records/Chat.h"
 #include "data/records/CrossBattle.h"
 #include "data/records/World.h"
+#include "data/stores/CityStore.h"
 #include "features/crossbattle/troops/CrossTroopDetailDialog.h"
 #include "routes/CrossBattle.h"
 #include "routes/Troops.h"
@@ -21,7 +21,7 @@ constexpr int kWildGrid = 20315;
 constexpr int kForeignCard = 7'002 * 1000 + 2;
 
 void stationHere() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventComponentRankReward.h"
 #include "features/events/components/EventUnionMemberRank.h"
@@ -23,8 +24,8 @@ namespace {
 
 /// The first task of the player's list.
 int firstTaskId() {
-    if (!data().taskInfos) return 0;
-    for (const MemTaskGroupInfo& group : data().taskInfos->taskInfos) {
+    if (!writablePlayer().taskInfos) return 0;
+    for (const MemTaskGroupInfo& group : writablePlayer().taskInfos->taskInfos) {
         if (!group.taskDetailList.empty()) return group.taskDetailList.front().tid;
     }
     return 0;
@@ -81,7 +82,7 @@ std::vector<MemSoldierKillUnionMemberItem> members() {
     std::vector<MemSoldierKillUnionMemberItem> members;
     for (int place = 1; place <= 14; ++place)
         members.push_back({.battleScore = 4'000'000'000 - place * 210'000'000LL,
-                           .name = place == 3 ? data().user.name : "Lord " + std::to_string(place),
+                           .name = place == 3 ? writablePlayer().user.name : "Lord " + std::to_string(place),
                            .unionPos = place == 1 ? UnionPosition::Leader : UnionPosition::Officer});
     return members;
 }
@@ -112,9 +113,9 @@ void spinLottery(GameDriver& game) {
 
 /// The wheel in the festival's look, which the server's push sets.
 void showFestiveLottery(GameDriver& game) {
-    if (DataManager::getInstance().turnTableType == 0) {
+    if (writablePlayer().turnTableType == 0) {
         game.sandbox().withRealm([](sandbox::Realm& realm) { sandbox::setWheelLook(realm, 1); });
-        game.waitUntil("the festive wheel", [] { return DataManager::getInstance().turnTableType != 0; });
+        game.waitUntil("the festive wheel", [] { return writablePlayer().turnTableType != 0; });
     }
     routes::showLottery();
 }

@@ -1,6 +1,7 @@
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/events/boss/BossEventDialogs.h"
 #include "features/events/boss/BossRankDialogs.h"
 #include "routes/Events.h"
@@ -21,8 +22,8 @@ constexpr engine::Vec2 kScreenMiddle{360, 640};
 /// great boss at `bigHp`.
 void setWave(bool smallOut, std::int64_t bigHp, std::int64_t nextWave) {
     const int now = static_cast<int>(serverSeconds());
-    DataManager::getInstance().bossEventStartTime = now - kHour;
-    DataManager::getInstance().bossEventEndTime = now + 30 * kHour;
+    writablePlayer().bossEventStartTime = now - kHour;
+    writablePlayer().bossEventEndTime = now + 30 * kHour;
     auto& event = BossEventDataManager::getInstance();
     event.nextBossFreshTime = nextWave;
     const auto small = [now, smallOut](int x, int y, std::int64_t hp, int leaves) {

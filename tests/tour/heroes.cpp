@@ -1,6 +1,7 @@
 #include "routes/Heroes.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ListView.h"
 #include "features/heroes/Help.h"
 #include "features/heroes/HeroGifts.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kAffairsBuffGoods = 27;
 
 void showWindowOf(BuildingKind kind) {
-    if (const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind))
+    if (const MemBuilding* building = writableCity().getFirstBuildingInCity(kind))
         routes::showBuildingWindow(building->id);
 }
 
@@ -47,8 +48,8 @@ void showForged(GameDriver& game) {
 /// The chief in three pieces of the silver suit, whose slots light up.
 void showSuitWorn(GameDriver& game) {
     game.launchAndLogIn();
-    const auto heroes = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
-                                      .cityId = DataManager::getInstance().getCurrentCityId()});
+    const auto heroes =
+        ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = writableCity().getCurrentCityId()});
     const auto chief = std::ranges::find(heroes.heroList, 1, &MemHero::state);
     if (chief == heroes.heroList.end()) return;
     constexpr int kAccessory = 4;
@@ -67,8 +68,8 @@ void showHotel() {
 /// The city's chief, at a glance, as the top bar's reminder shows it.
 void showChiefDetail(GameDriver& game) {
     game.launchAndLogIn();
-    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
-                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    const auto reply =
+        ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = writableCity().getCurrentCityId()});
     for (const MemHero& hero : reply.heroList) {
         if (hero.state == 1) routes::showHeroDetail(hero, {360, 640});
     }
@@ -79,8 +80,8 @@ void showChiefDetail(GameDriver& game) {
 template <class Dialog>
 void showChiefSkill(GameDriver& game) {
     game.launchAndLogIn();
-    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
-                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    const auto reply =
+        ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = writableCity().getCurrentCityId()});
     for (const MemHero& hero : reply.heroList) {
         if (hero.state != 1 || hero.icTalentList.empty()) continue;
         if constexpr (std::is_same_v<Dialog, HeroPutOnSkillDialog>) {
@@ -94,8 +95,8 @@ void showChiefSkill(GameDriver& game) {
 /// The chief's page scrolled to its end, where its skills and buffs are.
 void showChiefSkillsAndBuffs(GameDriver& game) {
     game.launchAndLogIn();
-    const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{
-                                     .cityId = DataManager::getInstance().getCurrentCityId()});
+    const auto reply =
+        ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = writableCity().getCurrentCityId()});
     for (const MemHero& hero : reply.heroList) {
         if (hero.state != 1) continue;
         if (auto* page = openDialog<ManageHeroDetailPanel>(hero)) page->getUserBookList();
@@ -108,7 +109,7 @@ void showChiefSkillsAndBuffs(GameDriver& game) {
 
 void showChiefBuffGoods(GameDriver& game) {
     game.launchAndLogIn();
-    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const int cityId = writableCity().getCurrentCityId();
     const auto reply = ask(game, VTProtocol::Office::GetHeroListWithLargessResquest{.cityId = cityId});
     for (const MemHero& hero : reply.heroList) {
         if (hero.state == 1) openDialog<RewardHeroDialog>(cityId, hero.hid, true, 0, kAffairsBuffGoods);

@@ -1,7 +1,9 @@
 #include "app/events/Chat.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
@@ -26,12 +28,12 @@ using hudJourney::showCityBars;
 void showAlarm(GameDriver& game) {
     showCityBars(game);
     game.sandbox().push(kEnemyTroopPush, hudJourney::enemyMarch(77, 900, 600));
-    game.waitUntil("the alarm", [] { return DataManager::getInstance().attackTroopCount() > 0; });
+    game.waitUntil("the alarm", [] { return writablePlayer().attackTroopCount() > 0; });
 }
 
 void showHungryCity(GameDriver& game) {
     showCityBars(game);
-    MemCityResource& resource = DataManager::getInstance().cityResource;
+    MemCityResource& resource = writableCity().cityResource;
     resource.foodArmyUse = resource.foodAdd + 1000;
     resource.foodArmyUseRate = 100;
 }
@@ -86,7 +88,7 @@ const tour::Feature feature("bars", {
                                         {"city",
                                          [](GameDriver& game) {
                                              showCityBars(game);
-                                             DataManager::getInstance().unreadMailCount = 3;
+                                             writablePlayer().unreadMailCount = 3;
                                              trigger<LogicTriggerEvent::UnreadMailsChanged>(3);
                                          }},
                                         {"city-alarm", showAlarm},

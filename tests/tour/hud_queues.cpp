@@ -1,4 +1,7 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
@@ -10,9 +13,9 @@ namespace {
 
 /// The panel where the city's top bar holds it, unfolded on a category, with the developed city's queues.
 void showPanel(GameDriver& game, ProgressCatType category) {
-    sendRequest(VTProtocol::User::GetAllQueueRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
+    sendRequest(VTProtocol::User::GetAllQueueRequest{.cityId = writableCity().getCurrentCityId()});
     sendRequest(VTProtocol::User::GetAllTroopQueueRequest{});
-    game.waitUntil("the queues", [] { return !DataManager::getInstance().buildingQueues.empty(); });
+    game.waitUntil("the queues", [] { return !writableQueues().buildingQueues.empty(); });
     auto* panel = MainProgressPanel::create();
     panel->setSize({400, 0});
     panel->setPosition({8, 420});
@@ -37,7 +40,7 @@ const tour::Feature feature(
         {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
         {"panel-extra-queue",
          [](GameDriver& game) {
-             DataManager::getInstance().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
+             writablePlayer().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
              showPanel(game, ProgressCatType::Building);
          }},
         {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},

@@ -1,9 +1,10 @@
 #include "routes/Player.h"
 
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
 #include "data/records/Goods.h"
 #include "data/records/Hero.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/cards/HeroRankInfoDialog.h"
 #include "features/player/menu/WebPageDialogs.h"
@@ -47,42 +48,42 @@ void openCity(int people, const char* owner, const char* name, int type) {
     openDialog<CityRankInfoDialog>(people, owner, name, type);
 }
 
-const tour::Feature feature("player",
-                            {
-                                {"menu", routes::showMoreButtons},
-                                {"help", routes::showHelp},
-                                {"chat-rules", [] { openDialog<ChatRuleDialog>(); }},
-                                {"terms", [] { openDialog<ServiceTermDialog>(); }},
-                                {"ranks", routes::showRank},
-                                {"ranks-soldiers", routes::showRank, {"btn_soldier"}},
-                                {"ranks-kills", routes::showRank, {"btn_kill"}},
-                                {"ranks-alliances", routes::showRank, {"btn_tab_2"}},
-                                {"ranks-alliance-power", routes::showRank, {"btn_tab_2", "btn_power"}},
-                                {"ranks-heroes", routes::showRank, {"btn_tab_3"}},
-                                {"ranks-hero-bravery", routes::showRank, {"btn_tab_3", "check_brave"}},
-                                {"ranks-cities", routes::showRank, {"btn_tab_4"}},
-                                {"player-card", [] { routes::showUserCard(kFarLordUid); }},
-                                {"own-card", [] { routes::showPlayerCard(data().user.name); }},
-                                {"report", [] { routes::showPlayerCard(kBotLord); }, {"btn_report"}},
-                                {"alliance-card", [] { routes::showUnionCard(kFirstAlliance); }},
-                                {"hero-card", [] { openDialog<HeroRankInfoDialog>(kFarHero); }},
-                                {"hero-card-horse", [] { openDialog<HeroRankInfoDialog>(kFarHero); }, {"pnl_armor_6"}},
-                                {"offered-hero", [] { routes::showOfferedHero(offeredHero(), {}); }},
-                                {"profile", routes::showMainInfo},
-                                {"peace-shield", [] { routes::showPeaceShield(GoodsIds::kTruce); }},
-                                {"avatars", [] { routes::showChangeAvatar(data().user.face); }},
-                                {"avatar-still", [] { routes::showChangeAvatar(data().user.face); }, {"avatar_5"}},
-                                {"avatar-unlock", [] { routes::showChangeAvatar(data().user.face); }, {"avatar_102"}},
-                                {"long-peace-shield", [] { routes::showPeaceShield(GoodsIds::kLongTruce); }},
-                                {"peace-shields", routes::showChooseNoWarItem},
-                                {"nobility", routes::showNobility},
-                                {"nobility-help", routes::showNobility, {"btn_help"}},
-                                {"vacation", [] { routes::showVacation(vacationPasses(3)); }},
-                                {"vacation-short", [] { routes::showVacation(vacationPasses(0)); }},
-                                {"rename", [] { routes::showChangeUserName(false); }},
-                                {"rename-again", [] { routes::showChangeUserName(true); }},
-                                {"capital-card", [] { openCity(88'000, kFarLord, "Ashford", 4); }},
-                                {"town-card", [] { openCity(12'345, kBotLord, "Thornfield", 0); }},
-                            });
+const tour::Feature feature(
+    "player", {
+                  {"menu", routes::showMoreButtons},
+                  {"help", routes::showHelp},
+                  {"chat-rules", [] { openDialog<ChatRuleDialog>(); }},
+                  {"terms", [] { openDialog<ServiceTermDialog>(); }},
+                  {"ranks", routes::showRank},
+                  {"ranks-soldiers", routes::showRank, {"btn_soldier"}},
+                  {"ranks-kills", routes::showRank, {"btn_kill"}},
+                  {"ranks-alliances", routes::showRank, {"btn_tab_2"}},
+                  {"ranks-alliance-power", routes::showRank, {"btn_tab_2", "btn_power"}},
+                  {"ranks-heroes", routes::showRank, {"btn_tab_3"}},
+                  {"ranks-hero-bravery", routes::showRank, {"btn_tab_3", "check_brave"}},
+                  {"ranks-cities", routes::showRank, {"btn_tab_4"}},
+                  {"player-card", [] { routes::showUserCard(kFarLordUid); }},
+                  {"own-card", [] { routes::showPlayerCard(writablePlayer().user.name); }},
+                  {"report", [] { routes::showPlayerCard(kBotLord); }, {"btn_report"}},
+                  {"alliance-card", [] { routes::showUnionCard(kFirstAlliance); }},
+                  {"hero-card", [] { openDialog<HeroRankInfoDialog>(kFarHero); }},
+                  {"hero-card-horse", [] { openDialog<HeroRankInfoDialog>(kFarHero); }, {"pnl_armor_6"}},
+                  {"offered-hero", [] { routes::showOfferedHero(offeredHero(), {}); }},
+                  {"profile", routes::showMainInfo},
+                  {"peace-shield", [] { routes::showPeaceShield(GoodsIds::kTruce); }},
+                  {"avatars", [] { routes::showChangeAvatar(writablePlayer().user.face); }},
+                  {"avatar-still", [] { routes::showChangeAvatar(writablePlayer().user.face); }, {"avatar_5"}},
+                  {"avatar-unlock", [] { routes::showChangeAvatar(writablePlayer().user.face); }, {"avatar_102"}},
+                  {"long-peace-shield", [] { routes::showPeaceShield(GoodsIds::kLongTruce); }},
+                  {"peace-shields", routes::showChooseNoWarItem},
+                  {"nobility", routes::showNobility},
+                  {"nobility-help", routes::showNobility, {"btn_help"}},
+                  {"vacation", [] { routes::showVacation(vacationPasses(3)); }},
+                  {"vacation-short", [] { routes::showVacation(vacationPasses(0)); }},
+                  {"rename", [] { routes::showChangeUserName(false); }},
+                  {"rename-again", [] { routes::showChangeUserName(true); }},
+                  {"capital-card", [] { openCity(88'000, kFarLord, "Ashford", 4); }},
+                  {"town-card", [] { openCity(12'345, kBotLord, "Thornfield", 0); }},
+              });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "routes/Shop.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
@@ -63,12 +64,12 @@ const tour::Feature feature(
         {"honour-medal", [] { openDialog<NobilityAddDialog>(); }},
         {"change-field",
          [] {
-             const MemBuilding* farm = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Farmland);
+             const MemBuilding* farm = writableCity().getFirstBuildingInCity(BuildingKind::Farmland);
              routes::showChangeResourceBuilding(farm ? farm->id : 0, BuildingKind::Farmland, farm ? farm->level : 1);
          }},
         {"change-field-list",
          [] {
-             const MemBuilding* farm = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Farmland);
+             const MemBuilding* farm = writableCity().getFirstBuildingInCity(BuildingKind::Farmland);
              routes::showChangeResourceBuilding(farm ? farm->id : 0, BuildingKind::Farmland, farm ? farm->level : 1);
          },
          {"btn_spinner"}},

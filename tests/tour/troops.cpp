@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "routes/City.h"
 #include "sandbox/game/Player.h"
 #include "tour/Tour.h"
@@ -8,7 +9,7 @@ namespace {
 /// A window of the developed city, once the kinds that it drafts have come.
 void openWindow(GameDriver& game, BuildingKind kind, std::string_view window) {
     game.launchAndLogIn();
-    const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind);
+    const MemBuilding* building = writableCity().getFirstBuildingInCity(kind);
     routes::showBuildingWindow(building ? building->id : 0);
     game.wait(std::string(window) + "/DraftPanel/ArmyItem");
 }

@@ -1,7 +1,8 @@
 #include <optional>
 
-#include "data/DataManager.h"
 #include "data/Kinds.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/march/MarchExtras.h"
 #include "features/troops/march/StartTroopDialog.h"
 #include "routes/Troops.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kFieldOffset = 3;
 
 int homeTile() {
-    return DataManager::getInstance().getCurrentCityId();
+    return writableCity().getCurrentCityId();
 }
 
 /// The march dialog of the developed city, to a field a few tiles east, once its lists have come.

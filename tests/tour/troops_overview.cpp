@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/overview/TroopDetailRules.h"
 #include "routes/Troops.h"
 #include "sandbox/Server.h"
@@ -56,7 +57,7 @@ const tour::Feature feature(
                                 keepTheMarchOut(game);
                                 openOverview(game);
                                 // The city's march, hastened by a stratagem.
-                                const auto& troops = DataManager::getInstance().troopQueues;
+                                const auto& troops = writableQueues().troopQueues;
                                 if (troops.begin() == troops.end()) throw DriverError("the city has no march");
                                 MemReportTroop troop = *troops.begin();
                                 troop.trickList = {{.trickId = static_cast<int>(troopDetail::TroopTrickId::SpeedUp),

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "routes/City.h"
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Player.h"
@@ -16,7 +17,7 @@ constexpr int kRecallMargin = 60;
 /// The military school of the developed city, on its soldiers.
 void openSoldiers(GameDriver& game) {
     game.launchAndLogIn();
-    const MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::SchoolField);
+    const MemBuilding* building = writableCity().getFirstBuildingInCity(BuildingKind::SchoolField);
     routes::showBuildingWindow(building ? building->id : 0);
     // A school with wounded opens on them.
     game.tap("FeatureTabsDialog/btn_tab_2");

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "routes/Troops.h"
 #include "sandbox/game/Player.h"
 #include "tour/Tour.h"
@@ -8,7 +9,7 @@ namespace {
 /// The stratagems on the developed city, once the list, the heroes and the paper's offer have come.
 void openTricks(GameDriver& game) {
     game.launchAndLogIn();
-    routes::showStratagems(true, DataManager::getInstance().getCurrentCityId());
+    routes::showStratagems(true, writableCity().getCurrentCityId());
     game.wait("TrickDialog/pnl_trick/TrickItem");
     game.sleep(1);
 }

@@ -1,6 +1,7 @@
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "data/records/World.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "routes/City.h"
 #include "routes/World.h"
 #include "tour/Tour.h"
@@ -14,7 +15,7 @@ void showWorld() {
 }
 
 TilePosition home() {
-    return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
+    return TilePosition::fromTileId(writableCity().getCurrentCityId());
 }
 
 void showOverview() {

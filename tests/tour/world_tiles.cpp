@@ -1,6 +1,7 @@
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "routes/City.h"
@@ -44,16 +45,15 @@ MemWorldCityInfo rival() {
 }
 
 MemWorldCityInfo ownHolder() {
-    const DataManager& data = DataManager::getInstance();
-    return {.cid = data.getCurrentCityId(),
-            .cityName = data.city.name,
+    return {.cid = cityStore().getCurrentCityId(),
+            .cityName = cityStore().city.name,
             .flag = CityRelation::Own,
-            .prestige = data.user.prestige,
-            .uid = data.user.uid,
-            .unionName = data.unionInfo.name,
-            .unionId = data.unionInfo.id,
-            .unionTag = data.unionInfo.tag,
-            .userName = data.user.name,
+            .prestige = playerStore().user.prestige,
+            .uid = playerStore().user.uid,
+            .unionName = playerStore().unionInfo.name,
+            .unionId = playerStore().unionInfo.id,
+            .unionTag = playerStore().unionInfo.tag,
+            .userName = playerStore().user.name,
             .cityLevel = 20};
 }
 
@@ -94,19 +94,18 @@ void showField() {
 /// The field's second page, with a gathering troop of the player's own.
 void showFieldTroop() {
     showField();
-    const DataManager& data = DataManager::getInstance();
     MemReportTroop troop;
     troop.id = 7;
-    troop.uid = data.user.uid;
-    troop.cid = data.getCurrentCityId();
+    troop.uid = playerStore().user.uid;
+    troop.cid = cityStore().getCurrentCityId();
     troop.heroname = "Aldric";
     troop.heroLevel = 12;
-    troop.fromcity = data.city.name;
+    troop.fromcity = cityStore().city.name;
     troop.targetcid = TilePosition{251, 252}.tileId();
     troop.targetcity = "Forest";
     troop.targetLevel = 5;
     troop.state = TroopState::Guard;
-    troop.username = data.user.name;
+    troop.username = playerStore().user.name;
     troop.soldiers = {{1, 1200}, {4, 800}, {7, 350}};
     troop.resource[1] = 42'000;
     troop.isGather = 1;

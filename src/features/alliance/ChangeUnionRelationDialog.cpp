@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/events/Alliance.h"
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "features/alliance/AllianceRules.h"
 #include "protocol/Union.h"
@@ -42,7 +42,7 @@ constexpr float kComboTopDown = 59;
 constexpr float kComboBottomUp = 106;
 
 int ownUnion() {
-    return DataManager::getInstance().user.unionId;
+    return playerStore().user.unionId;
 }
 
 MemUnionRelationItem asRow(const MemUnionRelationApplyItem& request) {

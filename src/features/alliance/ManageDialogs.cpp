@@ -1,7 +1,7 @@
 #include "features/alliance/ManageDialogs.h"
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
@@ -120,7 +120,7 @@ void ManageUnionApplyDialog::bind() {
 }
 
 void ManageUnionApplyDialog::prepareShow(int prestigeLimitOn, int leastPrestige, int freeJoin) {
-    const UnionPosition position = data().user.unionPos;
+    const UnionPosition position = playerStore().user.unionPos;
     const bool setsPrestige = UnionUtil::isMeetRight(position, UnionRight::SetMinimumPrestige);
     limit_->setTouchEnabled(setsPrestige);
     input_->setEditEnable(setsPrestige);

@@ -1,6 +1,6 @@
 #include "features/alliance/UnionDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/UnionInfoPanel.h"
 #include "features/alliance/UnionJionDialog.h"
@@ -67,7 +67,7 @@ void UnionBenefitDialog::bind() {
 }
 
 void UnionBenefitDialog::prepareShow() {
-    const MemBuilding* embassy = data().getFirstBuildingInCity(BuildingKind::HongluTemple);
+    const MemBuilding* embassy = cityStore().getFirstBuildingInCity(BuildingKind::HongluTemple);
     const bool open = embassy && embassy->level > 0;
     setImage("img_back/img_isValid",
              open ? "KarthaneUI/common_ui/common_icon_valid.png" : "KarthaneUI/common_ui/common_icon_invalid.png");

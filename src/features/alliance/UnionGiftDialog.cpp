@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/alliance/AllianceRows.h"
@@ -251,5 +251,5 @@ void UnionGiftDialog::noteLatestExpiry() {
     for (const auto& each : gifts_) {
         if (each.state == UnionGiftState::Closed) latest = std::max<long long>(latest, each.gift.expireTime);
     }
-    data().maxGiftTime = std::max(data().maxGiftTime, saturatedInt(static_cast<double>(latest)));
+    playerStore().maxGiftTime = std::max(playerStore().maxGiftTime, saturatedInt(static_cast<double>(latest)));
 }

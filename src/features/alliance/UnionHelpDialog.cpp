@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
@@ -100,7 +100,7 @@ void UnionHelpDialog::helpAll() {
 void UnionHelpDialog::fill(const std::vector<MemUnionHelpListItem>& calls) {
     others_.clear();
     own_.clear();
-    const int me = data().user.uid;
+    const int me = playerStore().user.uid;
     for (const auto& call : calls) (call.uid == me ? own_ : others_).push_back(call);
     refresh();
 }

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/events/Alliance.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -74,8 +74,8 @@ void UnionInfoRightItem::bind() {
     });
     schedule("entry", kEntryUpdate, [this](float dt) { update(dt); });
     listen<LogicTriggerEvent::UnionApplicationsChanged>([this] {
-        if (right_ == UnionRight::Applications) prepareShow(right_, data().applyMemberCount, panel_);
-        if (right_ == UnionRight::Relations) prepareShow(right_, data().applyRelationCount, panel_);
+        if (right_ == UnionRight::Applications) prepareShow(right_, playerStore().applyMemberCount, panel_);
+        if (right_ == UnionRight::Relations) prepareShow(right_, playerStore().applyRelationCount, panel_);
     });
     listen<LogicTriggerEvent::UnionInfoLoaded>([this](int count, int64_t time) {
         if (right_ == UnionRight::Gifts) prepareShow(right_, count, time, panel_);
@@ -127,7 +127,7 @@ void UnionInfoRightItem::update(float) {
         case UnionRight::Share: return showCountdown(value_);
         case UnionRight::Gifts: return showCountdown(time_);
         case UnionRight::Help: {
-            const int waiting = data().helpQueueCount;
+            const int waiting = playerStore().helpQueueCount;
             setShown("img_count", waiting > 0);
             if (waiting > 0) setText("img_count/lbl_count", std::to_string(helpBadgeCount(waiting)));
             return;

@@ -6,7 +6,7 @@
 
 #include "app/GameController.h"
 #include "app/events/Alliance.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
 #include "features/alliance/ChooseFlagDialog.h"
@@ -86,7 +86,7 @@ engine::Widget* UnionJionDialog::getCurrentPanel() const {
 }
 
 void UnionJionDialog::showInvitationCount() {
-    const int count = data().unionInvitedCount;
+    const int count = playerStore().unionInvitedCount;
     setShown("img_invite_count", count > 0);
     if (count > 0) setText("img_invite_count/lbl_invite_count", badgeText(count));
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/alliance/AllianceRows.h"
@@ -94,7 +94,7 @@ void UnionMemberInfoDialog::refresh() {
     setImage("img_back/img_nobility",
              fmt::format("KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_{}.png", nobility));
     setText("img_back/lbl_position", trAtOrUnknown("union_position", static_cast<int>(user.unionPos)));
-    setUsable("img_back/btn_whisper", user.name != data().user.name);
+    setUsable("img_back/btn_whisper", user.name != playerStore().user.name);
     dealChangePositionOption(user.name, user.unionPos);
 }
 
@@ -102,7 +102,7 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, Un
     for (const char* button : kChangeButtons) setShown(button, true), setUsable(button, true);
     setShown(kFire, true);
     setUsable(kFire, true);
-    if (name == data().user.name || position == UnionPosition::Leader) {
+    if (name == playerStore().user.name || position == UnionPosition::Leader) {
         for (const char* button : kChangeButtons) setShown(button, false);
         setShown(kFire, false);
         for (const auto& [path, at] : kStacked) {
@@ -113,7 +113,7 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, Un
         }
         return;
     }
-    const UnionPosition mine = data().user.unionPos;
+    const UnionPosition mine = playerStore().user.unionPos;
     const auto changes = positionChanges(position, mine);
     if (!changes) return;
     for (std::size_t i = 0; i < changes->size(); ++i) {

@@ -1,7 +1,7 @@
 #include "features/alliance/UnionRelationPanel.h"
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "features/alliance/AllianceRules.h"
 #include "protocol/Union.h"
@@ -28,7 +28,7 @@ constexpr int kRowsBeforeEnd = 2;
 constexpr int kSearchLength = 20;
 
 int ownUnion() {
-    return DataManager::getInstance().user.unionId;
+    return playerStore().user.unionId;
 }
 
 }  // namespace

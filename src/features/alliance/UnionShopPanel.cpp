@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -37,7 +37,7 @@ constexpr int kBuyLogType = 1;
 constexpr int kMostPieces = 3;
 
 UnionPosition myPosition() {
-    return DataManager::getInstance().user.unionPos;
+    return playerStore().user.unionPos;
 }
 
 bool holds(UnionRight right) {

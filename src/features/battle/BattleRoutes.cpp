@@ -1,6 +1,6 @@
 // The ways into the battle replays, the battle log and the results.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/battle/BattlePlayer.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
@@ -71,6 +71,6 @@ void routes::showCrossBattleControl(int battleId) {
 void routes::showBattleGuide() {
     auto* dialog = engine::create<BattleStrategyGuideDialog>();
     if (!dialog) return;
-    dialog->prepareShowGuide(DataManager::getInstance().getCurrentCityId());
+    dialog->prepareShowGuide(cityStore().getCurrentCityId());
     ViewController::getInstance().showDialog(dialog);
 }

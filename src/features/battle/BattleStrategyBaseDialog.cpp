@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
-#include "data/DataManager.h"
+#include "data/stores/KindStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -128,7 +128,7 @@ void BattleStrategyBaseDialog::onExit() {
 }
 
 int BattleStrategyBaseDialog::singleSoldierHp(int soldierId) {
-    const MemSoldierInfo* info = DataManager::getInstance().getSoldierInfo(soldierId);
+    const MemSoldierInfo* info = kindStore().getSoldierInfo(soldierId);
     return info ? info->hp : 0;
 }
 

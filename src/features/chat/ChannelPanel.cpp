@@ -1,5 +1,6 @@
 #include "features/chat/ChannelPanel.h"
 
+#include "data/stores/ChatStore.h"
 #include "features/chat/ChatRules.h"
 #include "protocol/Chat.h"
 #include "routes/Toast.h"
@@ -33,7 +34,7 @@ void ChannelPanel::prepareShow() {
             [empty = engine::Ref<EmptyListViewPanel>(empty)](const UnionChatResponse&) { empty->removeFromParent(); },
             {.busy = false});
     } else {
-        showMessages(data().getChatList(channel(), ""));
+        showMessages(chatStore().getChatList(channel(), ""));
     }
     createInput();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Kinds.h"
 #include "features/chat/ChatDialogBase.h"
 
 /// The public channels' panel of the chat dialog: the world's, the alliance's, or inside the cross-server battle the

@@ -1,5 +1,6 @@
 #include "features/chat/ChatDialogBase.h"
 
+#include "data/stores/ChatStore.h"
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/ChatRules.h"
@@ -22,7 +23,7 @@ void ChatDialogBase::bind() {
     listArea_->addChild(list_);
     list_->setOnPullAtTop([this] { pullOlder(); });
     schedule("ban", kBanCheckSeconds, [this](float) {
-        if (input_ && ban_) input_->setForbid(data().forbidInfo.*ban_ == kBanned);
+        if (input_ && ban_) input_->setForbid(chatStore().forbidInfo.*ban_ == kBanned);
     });
 }
 
@@ -47,7 +48,7 @@ void ChatDialogBase::createInput() {
     if (!input_) return;
     input_->setEventCallFunc([this](const std::string& text) { onSendMessage(text); });
     input_->prepareShow(channel_, roomId_, partner_);
-    input_->setForbid(ban_ && data().forbidInfo.*ban_ == kBanned);
+    input_->setForbid(ban_ && chatStore().forbidInfo.*ban_ == kBanned);
     addChild(input_, kInputZ);
 }
 
@@ -72,8 +73,8 @@ void ChatDialogBase::onSendMessage(const std::string& typed) {
     mine.sendSuccess = !awaitsEcho();
     addMessage(mine, true);
     if (channel_ == ChatChannelType::Private) {
-        data().addPrivateChatItem(mine);
-    } else if (ChatChannel* filed = data().getChatChannel(channel_)) {
+        chatStore().addPrivateChatItem(mine);
+    } else if (const ChatChannel* filed = chatStore().getChatChannel(channel_)) {
         filed->messages.push_back(mine);
     }
     send(text, typed);

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
 #include "ui/GameWidget.h"
 
 class ChatMessageInputPanel;

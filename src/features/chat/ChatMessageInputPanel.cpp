@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/ChatUtil.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/chat/ChatEmotionPanel.h"
 #include "features/chat/ChatRules.h"
 #include "routes/Toast.h"
@@ -52,7 +52,7 @@ void ChatMessageInputPanel::prepareShow(ChatChannelType channel, int roomId, con
     channel_ = channel;
     roomId_ = roomId;
     partner_ = partner;
-    edit_->setText(ChatUtil::getChatDraft(data().user.uid, channel_, roomId_, partner_));
+    edit_->setText(ChatUtil::getChatDraft(playerStore().user.uid, channel_, roomId_, partner_));
     if (!picker_) {
         picker_ = require<ChatEmotionPanel>();
         picker_->setSendEmotion([this](const std::string& name) { sendEmotion(name); });
@@ -88,7 +88,7 @@ void ChatMessageInputPanel::send() {
     if (!send_ || typed.empty() || !takeTurn()) return;
     send_(typed);
     edit_->setText("");
-    ChatUtil::setChatDraft(data().user.uid, channel_, roomId_, partner_, "");
+    ChatUtil::setChatDraft(playerStore().user.uid, channel_, roomId_, partner_, "");
 }
 
 void ChatMessageInputPanel::sendEmotion(const std::string& name) {
@@ -112,6 +112,6 @@ void ChatMessageInputPanel::manageHeight(float height) {
 }
 
 void ChatMessageInputPanel::onExit() {
-    if (edit_) ChatUtil::setChatDraft(data().user.uid, channel_, roomId_, partner_, text());
+    if (edit_) ChatUtil::setChatDraft(playerStore().user.uid, channel_, roomId_, partner_, text());
     GameWidget::onExit();
 }

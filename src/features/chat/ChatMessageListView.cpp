@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
 #include "data/records/Chat.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
 #include "ui/Translator.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
@@ -37,8 +38,9 @@ void ChatMessageListView::bind() {
 void ChatMessageListView::addBtmMessages(const std::vector<MemChatMessageItem>& messages) {
     if (messages.empty()) return;
     const bool follow =
-        isNearBottom() || std::any_of(messages.begin(), messages.end(),
-                                      [](const MemChatMessageItem& message) { return message.uid == data().user.uid; });
+        isNearBottom() || std::any_of(messages.begin(), messages.end(), [](const MemChatMessageItem& message) {
+            return message.uid == playerStore().user.uid;
+        });
     for (const MemChatMessageItem& message : messages) {
         entries_.push_back({.message = message});
         list_->pushBackItem();
@@ -127,8 +129,8 @@ void ChatMessageListView::onTranslated(const std::string& id, const std::optiona
 }
 
 void ChatMessageListView::keepTranslation(const MemChatMessageItem& message, const std::string& translation) {
-    const std::string partner = chat::partnerOf(message, data().user.name);
-    ChatList* kept = data().getChatList(message.channel, partner);
+    const std::string partner = chat::partnerOf(message, playerStore().user.name);
+    const ChatList* kept = chatStore().getChatList(message.channel, partner);
     if (!kept) return;
     for (MemChatMessageItem& each : *kept) {
         if (each.id == message.id) each.translateText = translation;

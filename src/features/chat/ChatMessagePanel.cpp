@@ -8,9 +8,10 @@
 
 #include "app/ChatEmotionManager.h"
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
 #include "data/NationalWarUtil.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Markup.h"
@@ -101,7 +102,7 @@ constexpr int kFirstOffice = 1;
 constexpr int kLastOffice = 13;
 
 bool isOwn(const MemChatMessageItem& message) {
-    return message.userName == data().user.name;
+    return message.userName == playerStore().user.name;
 }
 
 /// An emotion plays at this scale in its bubble.
@@ -221,7 +222,7 @@ float ChatMessagePanel::prepareShow(const ChatEntry& entry) {
 
     showWriter(true);
     name_->setText(system ? message.userName : chat::senderName(message));
-    name_->setColor(chat::isFriendly(message, data().user) ? kFriendlyName : kOtherName);
+    name_->setColor(chat::isFriendly(message, playerStore().user) ? kFriendlyName : kOtherName);
     refreshTime();
     if (system) {
         face_->setVisible(false);
@@ -235,7 +236,7 @@ float ChatMessagePanel::prepareShow(const ChatEntry& entry) {
     office_->setEnabled(office);
     if (office) office_->loadTexture(nationalWar::officerSmallIcon(message.officepos));
     unionIcon_->setEnabled(!system && message.unionId > 0);
-    unionIcon_->setColor(chat::isFriendly(message, data().user) ? kFriendlyName : kOtherName);
+    unionIcon_->setColor(chat::isFriendly(message, playerStore().user) ? kFriendlyName : kOtherName);
 
     const bool translatable = isTranslatable(message);
     translate_->setEnabled(translatable);
@@ -320,7 +321,7 @@ void ChatMessagePanel::onOption() {
         case ChatShareType::UnionRequest: {
             const MemChatUnionRequestItem& help = message.unionRequest;
             const bool troops = help.helpType != ReinforcementNeed::Resources;
-            return routes::startTroop(data().getCurrentCityId(),
+            return routes::startTroop(cityStore().getCurrentCityId(),
                                       troops ? StartTroopOrder::Dispatch : StartTroopOrder::Transport, help.cityId);
         }
         case ChatShareType::Armor:

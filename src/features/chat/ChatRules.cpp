@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "features/chat/EmotionTail.h"
 #include "util/LocalizationManager.h"
@@ -105,7 +105,7 @@ std::string sendableText(std::string text) {
 }
 
 MemChatMessageItem createMyMessage(const std::string& text, ChatChannelType channel, const std::string& target) {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const int tagLength = StringUtil::countUTF8(data.unionInfo.tag);
     const bool hasTag = data.user.unionId > 0 && tagLength >= 1 && tagLength <= kLongestTag;
     return {.chatMessage = text,
@@ -216,7 +216,7 @@ std::string ownShareSummary(ChatShareType shareType, std::int64_t shareId) {
 }
 
 bool hasAlliance() {
-    return DataManager::getInstance().user.unionId > 0;
+    return playerStore().user.unionId > 0;
 }
 
 std::string senderName(const MemChatMessageItem& message) {

@@ -7,8 +7,9 @@
 #include "app/ChatUtil.h"
 #include "app/events/Chat.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/GroupChatManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
@@ -102,8 +103,8 @@ void MainChatBar::bind() {
     setTouchEnabled(true);
     setTapListener([this] { openChat(); });
 
-    pushLast(Slot::World, &data().globalChat.messages);
-    pushLast(Slot::Union, &data().unionChat.messages);
+    pushLast(Slot::World, &chatStore().globalChat.messages);
+    pushLast(Slot::Union, &chatStore().unionChat.messages);
     std::vector<MemChatMessageItem> saved = ChatUtil::getInitMainBottomMessage();
     std::reverse(saved.begin(), saved.end());
     for (const MemChatMessageItem& message : saved) push(Slot::Private, message);
@@ -137,7 +138,7 @@ void MainChatBar::prepareShow(ChatDialogType type) {
     type_ = type;
     if (type != ChatDialogType::CrossBattle) return;
     lines_[at(Slot::World)] = {};
-    pushLast(Slot::World, &data().crossServerChat.messages);
+    pushLast(Slot::World, &chatStore().crossServerChat.messages);
     switchToChannel(Slot::World);
 }
 
@@ -153,7 +154,7 @@ void MainChatBar::push(Slot slot, const MemChatMessageItem& message) {
     // A name longer than any that the game lets a lord take is cut like the words, so that both have room.
     MemChatMessageItem named = message;
     named.userName = chat::shortened(message.userName, kLongestName);
-    std::string line = chat::barLine(named, data().user);
+    std::string line = chat::barLine(named, playerStore().user);
     if (message.channel == ChatChannelType::Group) {
         line = fmt::format("<font color='{}'>[{}]</font>{}", kGroupColor,
                            engine::escapeMarkup(tr("chat_ui_group_main_tag")), line);

@@ -1,8 +1,8 @@
 #include "features/chat/MainChatDialog.h"
 
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
 #include "data/GroupChatManager.h"
+#include "data/stores/ChatStore.h"
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/group/GroupChatPanel.h"
@@ -109,7 +109,7 @@ void MainChatDialog::onTabShown(ChatTabIndex tab) {
     const ChannelPanel* panel = channelPanel();
     if (!panel) return;
     const ChatChannelType channel = panel->channel();
-    if (ChatChannel* read = data().getChatChannel(channel)) read->unreadCount = 0;
+    if (const ChatChannel* read = chatStore().getChatChannel(channel)) read->unreadCount = 0;
     switch (channel) {
         case ChatChannelType::CrossServer: return trigger<CrossServerChatTabShown>();
         case ChatChannelType::Union: return trigger<UnionChatTabShown>();
@@ -185,13 +185,13 @@ void MainChatDialog::openLastBattleReport() {
 
 void MainChatDialog::refreshBadges() {
     const auto unreadOf = [this](ChatChannelType channel) {
-        ChatChannel* public_ = data().getChatChannel(channel);
+        const ChatChannel* public_ = chatStore().getChatChannel(channel);
         if (!public_) return 0;
         if (channelPanel() && channelPanel()->channel() == channel) public_->unreadCount = 0;
         return public_->unreadCount;
     };
     const int counts[] = {unreadOf(ChatChannelType::World), unreadOf(ChatChannelType::Union),
-                          data().getUnreadPrivateMessageCount(), GroupChatManager::getInstance().getTotalUnread()};
+                          chatStore().getUnreadPrivateMessageCount(), GroupChatManager::getInstance().getTotalUnread()};
     for (std::size_t i = 0; i < std::size(kBadges); ++i) {
         const std::string badge = chat::badgeText(counts[i]);
         setShown(kBadges[i].path, !badge.empty());

@@ -1,6 +1,6 @@
 // The ways into the city's administration.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/CityTrickDetailDialog.h"
@@ -81,7 +81,7 @@ BuildingTabPanel* routes::createGovernmentFieldsTab() {
 }
 
 void routes::showChangeCityName(bool again) {
-    const std::string& name = DataManager::getInstance().city.name;
+    const std::string& name = cityStore().city.name;
     if (again) {
         openDialog<ChangeCityNameUseGoodDialog>(name);
     } else {
@@ -124,7 +124,7 @@ BuildingTabPanel* routes::createMerchantTab() {
 }
 
 int routes::marketTradeCount() {
-    return data().buildingStateInfo.market.myCount;
+    return cityStore().buildingStateInfo.market.myCount;
 }
 
 BuildingTabPanel* routes::createTradeWithUserTab() {

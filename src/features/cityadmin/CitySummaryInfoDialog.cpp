@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/text/Markup.h"
@@ -85,7 +85,7 @@ void lightBrazier(Widget& anchor) {
 }
 
 const MemBuilding* firstOf(BuildingKind kind) {
-    return DataManager::getInstance().getFirstBuildingInCity(kind);
+    return cityStore().getFirstBuildingInCity(kind);
 }
 
 /// One place for a hero: filled, open for recruiting, or locked until the recruit hall grows.
@@ -183,7 +183,7 @@ void CitySummaryInfoOfficialPanel::bind() {
     for (const char* brazier : {"ing_left/img_fire_bottom", "img_right/img_fire_bottom"}) lightBrazier(*child(brazier));
     const auto appoint = [this] {
         ViewController::getInstance().hideDialog(DialogType::CitySummaryInfoDialog);
-        routes::showAppointHero(DataManager::getInstance().getCurrentCityId(), official_ ? &*official_ : nullptr, true);
+        routes::showAppointHero(cityStore().getCurrentCityId(), official_ ? &*official_ : nullptr, true);
     };
     onTap("btn_change_official", appoint);
     onTap("pnl_face", appoint);
@@ -215,7 +215,7 @@ void CitySummaryInfoOfficialPanel::prepareShow(const std::optional<MemHero>& off
 }
 
 void CitySummaryInfoOfficialPanel::refreshResource() {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     const auto figure = [this](const char* label, const char* trend, int value, int stable) {
         const Trend tendency = trendOf(value, stable);
         setText(std::string("panel_info/") + label, StringUtil::formatIntWithComma(value));
@@ -357,7 +357,7 @@ void CitySummaryInfoDialog::onHideDidEnd() {
 }
 
 void CitySummaryInfoDialog::prepareShow() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     request(VTProtocol::City::GetMilitaryOfCityRequest{.cityId = data.getCurrentCityId()},
             [this](const VTProtocol::City::GetMilitaryOfCityRespons& reply) {
                 troops_ = {reply.soldierList, reply.defenceList, reply.myOutTroopList, reply.unionStayTroopList};

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -149,8 +149,8 @@ public:
         }
         setShown("imageview_city_icon", true);
         setShown("img_number_back", true);
-        const std::string icon = cityPlaces::cityIcon(static_cast<int>(entry.type), entry.govermentLevel,
-                                                      DataManager::getInstance().user.uid);
+        const std::string icon =
+            cityPlaces::cityIcon(static_cast<int>(entry.type), entry.govermentLevel, playerStore().user.uid);
         if (!icon.empty()) setImage("imageview_city_icon", icon);
         setText("imageview_city_icon/lbl_cityname", entry.cityName);
         setText("img_number_back/lbl_use_count",
@@ -210,7 +210,7 @@ void FoodUseDetailDialog::prepareShow() {
 }
 
 void FoodUseDetailDialog::refresh() {
-    const auto& nobility = DataManager::getInstance().realNobilityInfo;
+    const auto& nobility = playerStore().realNobilityInfo;
     // However many the server allows, the list has room for eight.
     const int allowed = std::clamp(nobility ? nobility->cityCount : 0, 0, kSlots);
     while (static_cast<int>(entries_.size()) < allowed) entries_.push_back({.cid = kEmptyCity});
@@ -270,9 +270,9 @@ FoodUseChangeTaskIconDialog::FoodUseChangeTaskIconDialog()
 void FoodUseChangeTaskIconDialog::bind() {
     closeOn("panel_header/btn_close");
     child("img_back/btn_change/lbl_change");
-    show(DataManager::getInstance().taskIcon);
+    show(playerStore().taskIcon);
     onTap("img_back/btn_change", [this] {
-        const auto& nobility = DataManager::getInstance().realNobilityInfo;
+        const auto& nobility = playerStore().realNobilityInfo;
         if (!nobility || nobility->id < kLeastRankForIcon)
             return showToast(ToastType::Fail, tr("toast_fooduse_change_cannot_use"));
         request(VTProtocol::Event::SetTaskIconRequest{.taskIcon = 1 - value_},

@@ -1,6 +1,6 @@
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
@@ -45,7 +45,7 @@ void IncreaseMoraleDialog::show(const GoodsOffer& morale) {
 
 void IncreaseMoraleDialog::buyAfterCooldown() {
     if (!morale_.offer()) return;
-    request(Goods::GetGoodsCdTimeRequest{.cityId = DataManager::getInstance().getCurrentCityId(), .gid = kMoraleGoods},
+    request(Goods::GetGoodsCdTimeRequest{.cityId = cityStore().getCurrentCityId(), .gid = kMoraleGoods},
             [this](const Goods::GetGoodsCdTimeResponse& reply) {
                 if (reply.cdTime > 0) {
                     return showToast(ToastType::Fail,

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "protocol/Buffer.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
@@ -108,7 +108,7 @@ void ResourceBoostDialog::bind() {
 }
 
 void ResourceBoostDialog::update(float) {
-    gold_->setText(StringUtil::intToString(DataManager::getInstance().user.money));
+    gold_->setText(StringUtil::intToString(playerStore().user.money));
 }
 
 void ResourceBoostDialog::prepareShow(ResourceType type) {

@@ -6,7 +6,7 @@
 #include "app/ResourceIncreaseController.h"
 #include "app/events/City.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Button.h"
 #include "features/cityadmin/ResourceBoosts.h"
 #include "protocol/City.h"
@@ -141,7 +141,7 @@ void NewResourcePanel::prepareShow(NewResourceShowType type) {
 }
 
 void NewResourcePanel::requestProduct() {
-    request(VTProtocol::City::GetCityProductRequest{.cityId = DataManager::getInstance().getCurrentCityId()},
+    request(VTProtocol::City::GetCityProductRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const VTProtocol::City::GetCityProductResponse& reply) {
                 product_.refresh(reply.sent);
                 switchTo(tab_);
@@ -150,7 +150,7 @@ void NewResourcePanel::requestProduct() {
 }
 
 void NewResourcePanel::refreshTabResourceCounts() {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     const float amounts[kTabCount] = {city.food, city.wood, city.rock, city.iron, city.gold};
     for (int tab = 0; tab < kTabCount; ++tab)
         tabs_->setCount(static_cast<NewResourceTabIndex>(tab), static_cast<int>(amounts[tab]));
@@ -185,7 +185,7 @@ void NewResourcePanel::switchTo(NewResourceTabIndex tab) {
 }
 
 void NewResourcePanel::refreshFigures() {
-    figures_ = figuresOf(tab_, product_, DataManager::getInstance().cityResource);
+    figures_ = figuresOf(tab_, product_, cityStore().cityResource);
     title_->setText(tr("main_resource_detail_txt_add") + ": " + StringUtil::formatIntWithComma(figures_.gain) +
                     tr("per_hour_postfix"));
     figureList_->setRows<ResourceDetailInfoItem>(figures_.rows.size(), [this](ResourceDetailInfoItem& row, int index) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Store.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -20,7 +20,7 @@ constexpr const char* kIcons[] = {"food", "wood", "stone", "iron"};
 
 /// The city's amounts of food, wood, stone and iron.
 std::array<float, 4> amounts() {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     return {city.food, city.wood, city.rock, city.iron};
 }
 
@@ -142,7 +142,7 @@ void StoreManagePanel::refreshView() {
 void StoreManagePanel::onExit() {
     BuildingTabPanel::onExit();
     // Without the figures there is nothing to say, and without the warehouse nobody to say it to.
-    const MemBuilding* warehouse = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* warehouse = cityStore().getBuilding(buildingId_);
     if (!figures_ || !warehouse) return;
     const Shares now = shares();
     sendRequest(VTProtocol::Store::ModifyStoreRateRequest{.cityId = warehouse->cid,

@@ -4,7 +4,8 @@
 
 #include "app/events/CrossBattle.h"
 #include "app/events/LogicMessageController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "protocol/CrossBattle.h"
@@ -77,7 +78,7 @@ void CrossBattleBottomBar::bind() {
     child("imageview_bg/btn_rank");
     onTap("imageview_bg/btn_goout", [this] { request(ExitBattleRequest{}, [] { cross_battle::leaveToOuterCity(); }); });
     onTap("pnl_troop_0", [] {
-        const DataManager& data = DataManager::getInstance();
+        const CityStore& data = cityStore();
         routes::stationCrossTroop(data.getCurrentCityId(), data.city.name);
     });
     onTap("pnl_troop_1", [] { sendRequest(GetAllTroopQueueRequest{}); });
@@ -96,7 +97,7 @@ void CrossBattleBottomBar::prepareShow() {
 }
 
 void CrossBattleBottomBar::updatePerSecond() {
-    const std::string badge = cross_battle::unreadBadge(DataManager::getInstance().unreadCrossBattleCount);
+    const std::string badge = cross_battle::unreadBadge(playerStore().unreadCrossBattleCount);
     setShown("imageview_bg/btn_report/img_new_back", !badge.empty());
     setText("imageview_bg/btn_report/img_new_back/lbl_new", badge);
 }

@@ -4,7 +4,7 @@
 
 #include "app/events/World.h"
 #include "data/CrossMapGeometry.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/crossbattle/CrossBattleGround.h"
 #include "protocol/CrossBattle.h"
 #include "ui/map/MarchRules.h"
@@ -23,9 +23,8 @@ double nowSeconds() {
 }
 
 march_rules::Side playersSide() {
-    const DataManager& data = DataManager::getInstance();
-    return {.uid = data.user.uid,
-            .ownsCity = [](int cid) { return DataManager::getInstance().cityList.find(cid) != nullptr; }};
+    const PlayerStore& data = playerStore();
+    return {.uid = data.user.uid, .ownsCity = [](int cid) { return playerStore().cityList.find(cid) != nullptr; }};
 }
 
 /// The player's own are his colour; another's that comes against one of his cities is the enemy's; alliances and

@@ -2,7 +2,7 @@
 
 #include "app/events/Heroes.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
@@ -122,14 +122,14 @@ void ChangeHeroNameDialog::checkName() {
 }
 
 void ChangeHeroNameDialog::confirm() {
-    request(Office::ChangeHeroNameRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
-                                          .hid = hero_.hid,
-                                          .heroName = name_->getStringValue()},
-            [this](const Office::ChangeHeroNameResponse& reply) {
-                trigger<LogicTriggerEvent::HeroRenamed>(reply.hero);
-                showToast(ToastType::Success, tr("toast_message_hero_name_changed"));
-                hideDialog();
-            });
+    request(
+        Office::ChangeHeroNameRequest{
+            .cityId = cityStore().getCurrentCityId(), .hid = hero_.hid, .heroName = name_->getStringValue()},
+        [this](const Office::ChangeHeroNameResponse& reply) {
+            trigger<LogicTriggerEvent::HeroRenamed>(reply.hero);
+            showToast(ToastType::Success, tr("toast_message_hero_name_changed"));
+            hideDialog();
+        });
 }
 
 // ---- Calling new heroes to the hotel
@@ -143,7 +143,7 @@ void HotelUseRefreshGoodDialog::buy() {
 }
 
 void HotelUseRefreshGoodDialog::confirm() {
-    sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
+    sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = cityStore().getCurrentCityId()});
     // The hotel takes the new offer and closes this; without a hotel the dialog stays, and the handler says the rest.
     if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
         hotel->await<Hotel::ResetRecruitHeroResponse>(

@@ -4,7 +4,7 @@
 
 #include "app/events/City.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "protocol/Building.h"
 #include "routes/City.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
@@ -72,7 +72,7 @@ void HeroBuildingWindow::bind() {
     pages_->setPageListener([this](int tab) { onTabShown(tab); });
 
     listen<LogicTriggerEvent::BuildingWorkFinished>([this](BuildingOperation operation, const MemBuilding& building) {
-        if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
+        if (building.id != buildingId_ || building.cid != cityStore().getCurrentCityId()) return;
         if (operation == BuildingOperation::Demolish || building.level == 0) return hideDialog();
         requestInfo();
         onLevelChanged(building.level);
@@ -116,7 +116,7 @@ void HeroBuildingWindow::lockTabsFrom(int first) {
 }
 
 void HeroBuildingWindow::requestInfo() {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building) return;
     sendRequest(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id});
     awaitInfo();
@@ -143,7 +143,7 @@ void HeroBuildingWindow::update(float) {
 }
 
 void HeroBuildingWindow::refreshTitle() {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building) return;
     const std::string title = tr("common_building_level", kindName(building->bid), building->level);
     if (titleBar_->find<Label>("txt_title")->text() != title) titleBar_->setText(title);

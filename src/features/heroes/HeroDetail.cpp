@@ -1,7 +1,7 @@
 #include "features/heroes/HeroDetail.h"
 
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/HeroAttributeText.h"
 #include "features/heroes/HeroRow.h"
@@ -87,7 +87,7 @@ void HeroDetailDialog::refresh() {
 
 void HeroDetailDialog::manage() {
     ViewController& view = ViewController::getInstance();
-    const MemBuilding* hall = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Office);
+    const MemBuilding* hall = cityStore().getFirstBuildingInCity(BuildingKind::Office);
     if (!hall) {
         showToast(ToastType::Fail, tr("bottom_toast_no_recruithall_manage"));
         return hideDialog();

@@ -3,7 +3,7 @@
 #include "app/events/Heroes.h"
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/HeroRules.h"
@@ -47,7 +47,7 @@ void HeroGoodsDialog::bind() {
 }
 
 void HeroGoodsDialog::update(float) {
-    gold_->setText(StringUtil::formatIntWithComma(DataManager::getInstance().user.money));
+    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
 }
 
 void HeroGoodsDialog::askOffers(const std::set<int>& gids) {

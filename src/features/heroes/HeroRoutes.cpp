@@ -1,6 +1,6 @@
 // The ways into the heroes' screens.
 
-#include "data/DataManager.h"
+#include "data/records/Building.h"
 #include "features/heroes/Appoint.h"
 #include "features/heroes/HeroDetail.h"
 #include "features/heroes/HeroRules.h"

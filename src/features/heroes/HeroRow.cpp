@@ -1,6 +1,6 @@
 #include "features/heroes/HeroRow.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Label.h"
 #include "ui/widgets/KTNeedPanel.h"
 #include "ui/widgets/faces/HeroFace.h"
@@ -28,7 +28,7 @@ void showHeroRow(GameWidget& row, HeroFace& face, const MemHero& hero) {
 }
 
 int cityFreeHeroPlaces() {
-    DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     const MemBuilding* hall = data.getFirstBuildingInCity(BuildingKind::Office);
     return heroRules::freeHeroPlaces(hall ? hall->level : 0, data.city.currentCityHeroCount);
 }

@@ -1,8 +1,8 @@
 #include "features/heroes/Hotel.h"
 
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "data/StarHeroState.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Help.h"
@@ -199,7 +199,7 @@ void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
                            .kind = NeedKind::Building}});
     needs_->refreshItemsFromOne({{.name = tr("resource_name_gold"),
                                   .need = hero.goldNeed,
-                                  .own = static_cast<int>(DataManager::getInstance().cityResource.gold),
+                                  .own = static_cast<int>(cityStore().cityResource.gold),
                                   .kind = NeedKind::Gold}},
                                 {});
 }
@@ -289,7 +289,7 @@ void HotelDialog::bind() {
 }
 
 void HotelDialog::lockClosedTabs() {
-    const MemBuilding* hotel = DataManager::getInstance().getBuilding(buildingId());
+    const MemBuilding* hotel = cityStore().getBuilding(buildingId());
     if (!tabGroup() || !hotel || hotel->level >= heroRules::kHotelLevelOfAllTabs) return;
     tabGroup()->lockTab(StarHero);
 }
@@ -331,7 +331,7 @@ void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseRespon
 
 void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer) {
     // The hotel open when the answer comes takes it; the buyer's button waits for it.
-    buyer.request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
+    buyer.request(buyOneAndUse(offer, cityStore().getCurrentCityId()),
                   [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
                       if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>())
                           hotel->takeBoughtRefresh(reply);
@@ -348,7 +348,7 @@ void HotelDialog::extraBuildingInfo(const Json::Value& reply) {
     const auto offer = json::tryRead<OfferReply>(reply, "the hotel's offer");
     takeOffer(offer ? readOffer(offer->freshLastTime, offer->freshUnitTime, offer->recruitHeros) : HotelOffer{});
     // The city's count of heroes decides the free rooms that the details show.
-    sendRequest(Office::GetHeroListWithLargessResquest{.cityId = DataManager::getInstance().getCurrentCityId()});
+    sendRequest(Office::GetHeroListWithLargessResquest{.cityId = cityStore().getCurrentCityId()});
 }
 
 void HotelDialog::onTabShown(int tab) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/events/Heroes.h"
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/Appoint.h"
 #include "features/heroes/HeroAttributeText.h"
@@ -95,7 +95,7 @@ void ManageHeroPanel::bind() {
     }
     onTap("panel_hero_manage/btn_assign_chief", [this] {
         guideSignal("touch_out_assign_button");
-        openDialog<AppointHeroDialog>(DataManager::getInstance().getCurrentCityId(), getChief());
+        openDialog<AppointHeroDialog>(cityStore().getCurrentCityId(), getChief());
     });
 
     listen<CityChiefAppointed>([this](const MemHero* chief) {
@@ -119,7 +119,7 @@ void ManageHeroPanel::bind() {
 
 void ManageHeroPanel::prepareShow(int) {
     list_->setEmptyPanelEnabled(false);
-    request(Office::GetHeroListWithLargessResquest{.cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Office::GetHeroListWithLargessResquest{.cityId = cityStore().getCurrentCityId()},
             [this](const Office::GetHeroListWithLargessRespons& reply) { onHeroList(reply.heroList); });
 }
 
@@ -154,7 +154,7 @@ void ManageHeroPanel::refreshRows() {
 
 void ManageHeroPanel::refreshSummary() {
     chief_->prepareShow(getChief());
-    const MemBuilding* hall = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Office);
+    const MemBuilding* hall = cityStore().getFirstBuildingInCity(BuildingKind::Office);
     setText("imageview_sep/text_manage_title",
             tr("recruithall_manage_title", heroRules::servingHeroes(heroes_), hall ? hall->level : 0));
 }

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -66,7 +67,7 @@ std::int64_t nextDue(std::int64_t before, std::int64_t secondsLeft) {
 }
 
 int cityId() {
-    return DataManager::getInstance().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void StarHeroPanel::show() {
     setText(info("lbl_intro"), hero_.introduce);
     buffs_->prepareShow(hero_);
     const int places = cityFreeHeroPlaces();
-    const int money = DataManager::getInstance().user.money;
+    const int money = playerStore().user.money;
     needs_->refreshItems({{.name = tr("recruithall_slot"),
                            .needText = "1",
                            .ownText = std::to_string(places),
@@ -151,7 +152,7 @@ void StarHeroPanel::recruit() {
     const std::string name = hero_.name;
     request(Hotel::RecruitStarHeroRequest{.cityId = cityId(), .heroId = hero_.id},
             [this, name](const Hotel::RecruitStarHeroRespons& reply) {
-                DataManager::getInstance().user = reply.user;
+                playerStore().user = reply.user;
                 hero_ = reply.hero;
                 countdown_ = static_cast<float>(std::max(reply.freshTime, 0));
                 due_ = nextDue(due_, reply.freshTime);

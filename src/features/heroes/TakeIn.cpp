@@ -1,6 +1,6 @@
 #include "features/heroes/TakeIn.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
@@ -115,6 +115,6 @@ void TryRecallHeroDialog::ask() {
 }
 
 void TryRecallHeroDialog::confirm() {
-    request(Office::SureCallbackHeroRequest{.cityId = DataManager::getInstance().getCurrentCityId(), .hid = hero_.hid},
+    request(Office::SureCallbackHeroRequest{.cityId = cityStore().getCurrentCityId(), .hid = hero_.hid},
             [this] { hideDialog(); });
 }

@@ -6,7 +6,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/events/Heroes.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Label.h"
@@ -461,7 +461,7 @@ void WorkShopAddGoodDialog::use(const MemGood& good) {
 }
 
 void WorkShopAddGoodDialog::buy(const MemShopInfo& offer) {
-    request(buyOneAndUse(offer, DataManager::getInstance().getCurrentCityId()),
+    request(buyOneAndUse(offer, cityStore().getCurrentCityId()),
             [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); },
             {.hold = &buying_});
 }

@@ -8,7 +8,7 @@
 #include "app/events/App.h"
 #include "app/events/Login.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/login/dialogs/CommonLoginFailDialog.h"
 #include "features/login/dialogs/LoginConnectFailDialog.h"
 #include "features/login/dialogs/LoginPasswordInvalidDialog.h"
@@ -233,7 +233,7 @@ void LoginFlow::testLogin(const std::string& host, int port, const std::string& 
 
 void LoginFlow::changeToServer(const ServerAddress& server) {
     const std::string passport = accounts().getPassportFromFile();
-    const MemAccountBinding& binding = DataManager::getInstance().accountBinding;
+    const MemAccountBinding& binding = playerStore().accountBinding;
     if (binding.emailBound) {
         accounts().setZKLoginInfo(server, passport, binding.email);
     } else if (binding.googleBound) {
@@ -309,7 +309,7 @@ void LoginFlow::sendLoginRequest() {
 void LoginFlow::onLoggedIn() {
     rememberZKAccount();
     sendDeviceInfo();
-    if (DataManager::getInstance().user.state == UserState::WithoutRole) {
+    if (playerStore().user.state == UserState::WithoutRole) {
         return ViewController::getInstance().gotoScene(SubSceneType::CreateRole);
     }
     GameController::getInstance().resourceGrowth().toggleNetSync(true);

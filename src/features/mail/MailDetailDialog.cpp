@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
@@ -118,7 +118,8 @@ void MailDetailDialog::bind() {
         if (id != std::to_string(mail_.mid)) return;
         if (!translation) return stopWaiting();
         MailDetailTranslateManager::getInstance().setTranslateText(
-            data().user.uid, mail_.mid, LocalizationManager::getInstance().getCurrentLocaleString(), *translation);
+            playerStore().user.uid, mail_.mid, LocalizationManager::getInstance().getCurrentLocaleString(),
+            *translation);
         showTranslation(*translation);
     });
     addChild(translator_);
@@ -159,7 +160,7 @@ void MailDetailDialog::prepareShow(int row, int rowCount, const MemMail& mail, b
     content_->setMarkupEnabled(markup);
     // Only the game's own mails carry links.
     content_->setTouchEnabled(markup);
-    const DetailButtons buttons = detailButtons(mail, data().user.uid);
+    const DetailButtons buttons = detailButtons(mail, playerStore().user.uid);
     setShown(kTranslate, buttons.translate);
     setText("panel_header/text_count_percent", fmt::format("{}/{}", row + 1, rowCount));
     showAttachments();
@@ -217,7 +218,7 @@ void MailDetailDialog::refreshContentSize() {
 }
 
 void MailDetailDialog::layoutButtons() {
-    const DetailButtonRow row = detailButtonRow(detailButtons(mail_, data().user.uid));
+    const DetailButtonRow row = detailButtonRow(detailButtons(mail_, playerStore().user.uid));
     if (row.reply) {
         child(kReply)->setPositionX(*row.reply);
         child(kLike)->setPositionX(*row.reply);
@@ -253,7 +254,7 @@ void MailDetailDialog::remove() {
 }
 
 void MailDetailDialog::replyOrCollect() {
-    if (detailButtons(mail_, data().user.uid).collects) {
+    if (detailButtons(mail_, playerStore().user.uid).collects) {
         if (MainMailDialog* window = window_.get()) return window->collectFromDetail(mail_.mid);
         return sendRequest(Mail::GetMailAttachRequest{.mid = mail_.mid});
     }
@@ -270,7 +271,7 @@ void MailDetailDialog::translate() {
     if (showingTranslation_) return showOriginal();
     const std::string language = LocalizationManager::getInstance().getCurrentLocaleString();
     if (const std::string* known =
-            MailDetailTranslateManager::getInstance().getTranslateText(data().user.uid, mail_.mid, language)) {
+            MailDetailTranslateManager::getInstance().getTranslateText(playerStore().user.uid, mail_.mid, language)) {
         return showTranslation(*known);
     }
     if (mail_.content.empty()) return;

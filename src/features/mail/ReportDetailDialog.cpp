@@ -1,7 +1,7 @@
 #include "features/mail/ReportDetailDialog.h"
 
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"
@@ -68,7 +68,7 @@ void ReportDetailDialog::prepareShow(const MemUnionReportListItem& item) {
     request(Union::GetUnionReportDetailRequest{.id = item.id}, [this](const Union::GetUnionReportDetailRespons& reply) {
         const MemUnionReportItemDetail& detail = reply.report;
         MemReport report{.id = detail.id,
-                         .uid = data().user.uid,
+                         .uid = playerStore().user.uid,
                          .origincid = detail.origincid,
                          .origincity = detail.origincity,
                          .happencid = detail.happencid,

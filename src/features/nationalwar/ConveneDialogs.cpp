@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/nationalwar/DispatchDialog.h"
@@ -49,7 +49,7 @@ constexpr auto kFilledGround = "KarthaneUI/crossserver_ui/crossserver_ui_pure_br
 constexpr auto kEmptyGround = "KarthaneUI/union_ui/union_ui_apply_item_back.jpg";
 
 int myUid() {
-    return DataManager::getInstance().user.uid;
+    return playerStore().user.uid;
 }
 
 NationalWarState phase() {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/ConveneDialogs.h"
 #include "protocol/NationalWar.h"
@@ -71,7 +72,7 @@ void NationalWarStartConveneSoldierItem::prepareShow(const MemSoldierOwned& sold
                                                      std::function<void(int sid, int count)> chose) {
     sid_ = soldier.sid;
     chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
+    const MemSoldierInfo* kind = kindStore().getSoldierInfo(soldier.sid);
     setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
     setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
     if (auto* avatar = find<ArmyAvatar>("pnl_avatar/avatar")) avatar->prepareShow(soldier.sid, false, false);
@@ -237,7 +238,7 @@ void NationalWarStartConveneDispatchDialog::showReinforceLimit() {
 
 void nationalWar::showDispatchOrReinforceDialog() {
     const MemNationalWarShowInfo& show = NationalWarDataManager::getInstance().showInfo;
-    if (show.supportCid > 0 && show.supportCid == DataManager::getInstance().getCurrentCityId()) {
+    if (show.supportCid > 0 && show.supportCid == cityStore().getCurrentCityId()) {
         openDialog<NationalWarStartConveneDispatchDialog>(show.state == NationalWarState::Convene
                                                               ? NationalWarStartTroopType::Dispatch
                                                               : NationalWarStartTroopType::Reinforce);

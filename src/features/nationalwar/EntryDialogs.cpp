@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/City.h"
@@ -85,7 +85,7 @@ void NationalWarWillStartDialog::refresh() {
     showSchedule(*this);
     const nationalWar::CanJoin state = nationalWar::canJoinState();
     const bool open = (state == nationalWar::CanJoin::Soon || state == nationalWar::CanJoin::Running) &&
-                      nationalWar::leadsAlliance(DataManager::getInstance().user.unionPos);
+                      nationalWar::leadsAlliance(playerStore().user.unionPos);
     join_->setBright(open);
     join_->setTouchEnabled(open);
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "features/nationalwar/ConveneDialogs.h"
 #include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/EntryDialogs.h"
@@ -37,7 +37,7 @@ FunctionWindow functionWindowFor(NationalWarState state, UnionPosition unionPos)
 }
 
 void showMainDialog() {
-    switch (mainWindowFor(currentWar(), serverSeconds(), DataManager::getInstance().user.unionId)) {
+    switch (mainWindowFor(currentWar(), serverSeconds(), playerStore().user.unionId)) {
         case MainWindow::None: break;
         case MainWindow::WillStart: openDialog<NationalWarWillStartDialog>(); break;
         case MainWindow::FinalRank: openDialog<NationalWarFinalRankDialog>(); break;
@@ -47,7 +47,7 @@ void showMainDialog() {
 }
 
 void showFunctionalDialog() {
-    switch (functionWindowFor(currentWar().show.state, DataManager::getInstance().user.unionPos)) {
+    switch (functionWindowFor(currentWar().show.state, playerStore().user.unionPos)) {
         case FunctionWindow::None: break;
         case FunctionWindow::StartConvene: showStartConvene(); break;
         case FunctionWindow::ConveneDetail: showConveneDetail(); break;

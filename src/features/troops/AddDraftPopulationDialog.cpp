@@ -6,7 +6,7 @@
 #include "app/ResourceIncreaseController.h"
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "ui/ViewController.h"
@@ -69,16 +69,15 @@ void AddDraftPopulationDialog::fill() {
 }
 
 void AddDraftPopulationDialog::use(const MemGood& good) {
-    request(Goods::UseGoodsRequest{.gid = good.gid, .cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Goods::UseGoodsRequest{.gid = good.gid, .cityId = cityStore().getCurrentCityId()},
             [this](const Goods::UseGoodsResponse&) { onPeopleAdded(); });
 }
 
 void AddDraftPopulationDialog::buy(const MemShopInfo& offer) {
-    request(Shop::BuyGoodsAndUseRequest{.id = offer.id,
-                                        .count = 1,
-                                        .buyType = kBuyWithMoney,
-                                        .cityId = DataManager::getInstance().getCurrentCityId()},
-            [this](const Shop::BuyGoodsAndUseResponse&) { onPeopleAdded(); }, {.hold = &buying_});
+    request(
+        Shop::BuyGoodsAndUseRequest{
+            .id = offer.id, .count = 1, .buyType = kBuyWithMoney, .cityId = cityStore().getCurrentCityId()},
+        [this](const Shop::BuyGoodsAndUseResponse&) { onPeopleAdded(); }, {.hold = &buying_});
 }
 
 void AddDraftPopulationDialog::onPeopleAdded() {

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/VipUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -64,7 +66,7 @@ enum class Technic {
 };
 
 int levelOf(Technic technic) {
-    const MemSysTechnic* researched = DataManager::getInstance().getSysTechnisById(static_cast<int>(technic));
+    const MemSysTechnic* researched = cityStore().getSysTechnisById(static_cast<int>(technic));
     return researched ? researched->level : 0;
 }
 
@@ -286,20 +288,19 @@ void ArmyDetailDialog::placeConditions(ListView& list, float widest) {
 }
 
 void ArmyDetailDialog::fillTimes() {
-    DataManager& data = DataManager::getInstance();
     const Technic drill =
         wall_ ? Technic::WallDrill : (army_.sid >= kFirstSiegeSoldier ? Technic::SiegeDrill : Technic::FootDrill);
     const char* bufKey = wall_ ? "wall_buf_title" : "barrack_buf_title";
     int baseSeconds = 0;
     if (wall_) {
-        if (const MemDefenceInfo* defence = data.getDefenceInfo(army_.sid)) baseSeconds = defence->timeNeed;
-    } else if (const MemSoldierInfo* soldier = data.getSoldierInfo(army_.sid)) {
+        if (const MemDefenceInfo* defence = kindStore().getDefenceInfo(army_.sid)) baseSeconds = defence->timeNeed;
+    } else if (const MemSoldierInfo* soldier = kindStore().getSoldierInfo(army_.sid)) {
         baseSeconds = soldier->timeNeed;
     }
     setText(path(kTimes, "lbl_base_title"), tr(wall_ ? "wall_buf_base_title" : "barrack_buf_base_title"));
     setText(path(kTimes, "lbl_base"), TimeUtil::formatTimeSecondsToHMS(baseSeconds));
 
-    const MemTechnicInfo* technic = data.getTechnicInfo(static_cast<int>(drill));
+    const MemTechnicInfo* technic = kindStore().getTechnicInfo(static_cast<int>(drill));
     const int level = levelOf(drill);
     setText(path(kTimes, "lbl_tech_title"), (technic ? technic->name : std::string()) + ": ");
     setText(path(kTimes, "lbl_tech_level"), fmt::format("Lv.{}", level));
@@ -323,7 +324,7 @@ void ArmyDetailDialog::fillTimes() {
 
     setText(path(kTimes, "lbl_vip_title"), "VIP");
     if (VipUtil::isVipActivated()) {
-        setText(path(kTimes, "lbl_vip_level"), fmt::format("Lv.{}", data.vipLevel));
+        setText(path(kTimes, "lbl_vip_level"), fmt::format("Lv.{}", playerStore().vipLevel));
         setText(path(kTimes, "lbl_vip_buf"),
                 tr(bufKey, VipUtil::getVipValueByType(wall_ ? kWallSpeedPrivilege : kDraftSpeedPrivilege)));
     } else {
@@ -354,7 +355,7 @@ void ArmyDetailDialog::slideOut() {
 namespace {
 
 int limitOf(int buildingId) {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+    const MemBuilding* building = cityStore().getBuilding(buildingId);
     return ConfigManager::getInstance().getBarracksLimitByLevel(building ? building->level : 0);
 }
 

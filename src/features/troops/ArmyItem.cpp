@@ -1,6 +1,6 @@
 #include "features/troops/ArmyItem.h"
 
-#include "data/DataManager.h"
+#include "data/stores/KindStore.h"
 #include "features/troops/DraftPanel.h"
 #include "ui/DraftingWindow.h"
 #include "ui/ResourceUtil.h"
@@ -16,7 +16,7 @@ constexpr int kAvatarZ = 2;
 
 std::string armyName(const MemBarrackArmy& army, bool wall) {
     if (!wall) return army.sname;
-    const MemDefenceInfo* defence = DataManager::getInstance().getDefenceInfo(army.sid);
+    const MemDefenceInfo* defence = kindStore().getDefenceInfo(army.sid);
     return defence ? defence->name : army.sname;
 }
 

@@ -4,7 +4,8 @@
 
 #include "app/GameController.h"
 #include "app/ResourceIncreaseController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
 #include "features/troops/ArmyItem.h"
 #include "features/troops/DraftRules.h"
 #include "protocol/Army.h"
@@ -100,7 +101,7 @@ void DissolveArmyDialog::updateNeedItems() {
 void DissolveArmyDialog::confirm() {
     std::string name = armyName(army_, wall_);
     if (!wall_) {
-        if (const MemSoldierInfo* soldier = DataManager::getInstance().getSoldierInfo(army_.sid)) name = soldier->name;
+        if (const MemSoldierInfo* soldier = kindStore().getSoldierInfo(army_.sid)) name = soldier->name;
     }
     showWarning(*this, {.title = tr(wall_ ? "worning_dissolve_defence_title" : "worning_dissolve_army_title"),
                         .content = tr(wall_ ? "worning_dissolve_defence_content" : "worning_dissolve_army_content",
@@ -111,9 +112,9 @@ void DissolveArmyDialog::confirm() {
 
 void DissolveArmyDialog::dissolve() {
     DraftingWindow* window = draftingWindow(wall_);
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (window && building) {
-        const int cityId = DataManager::getInstance().getCurrentCityId();
+        const int cityId = cityStore().getCurrentCityId();
         if (wall_) {
             window->order(Wall::DissolveDefenceRequest{.cityId = cityId, .did = army_.sid, .defenceCount = count_});
         } else {

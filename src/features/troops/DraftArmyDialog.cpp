@@ -7,7 +7,8 @@
 #include "app/events/City.h"
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyItem.h"
@@ -85,7 +86,7 @@ void pulse(Widget& button) {
 }
 
 int heldOf(NeedKind kind) {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     switch (kind) {
         case NeedKind::Gold: return static_cast<int>(city.gold);
         case NeedKind::Food: return static_cast<int>(city.food);
@@ -179,7 +180,7 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
     }
     layoutNeedItems();
 
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     count_ = draftRules::openingCount(maximum_, wall ? data.draftDefence : data.draftSoldier, wall);
     setText("img_back/lbl_max", std::to_string(maximum_));
     setShown("img_back/img_avatar", !wall);
@@ -256,9 +257,9 @@ void DraftArmyDialog::updateNeedItems() {
 
 void DraftArmyDialog::train() {
     DraftingWindow* window = draftingWindow(wall_);
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!window || !building || count_ <= 0) return;
-    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const int cityId = cityStore().getCurrentCityId();
     if (wall_) {
         window->order(Wall::StartReinforceQueueRequest{.cityId = cityId, .did = army_.sid, .defenceCount = count_});
     } else {
@@ -278,13 +279,12 @@ void DraftArmyDialog::trainNow() {
 }
 
 void DraftArmyDialog::draftNow() {
-    DataManager& data = DataManager::getInstance();
     const int price = nowGold();
-    if (data.user.money < price) return routes::showNotEnoughGold();
+    if (playerStore().user.money < price) return routes::showNotEnoughGold();
     DraftingWindow* window = draftingWindow(wall_);
-    const MemBuilding* building = data.getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!window || !building) return;
-    const int cityId = data.getCurrentCityId();
+    const int cityId = cityStore().getCurrentCityId();
     const bool buying = isLackRes();
     if (wall_ && buying) {
         window->spend(Wall::reinforceQueueImmediatelyByGoldWhenLackResRequest{

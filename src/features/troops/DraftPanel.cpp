@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/troops/ArmyDetailDialog.h"
 #include "features/troops/DraftRules.h"
 #include "util/LocalizationManager.h"
@@ -40,11 +40,11 @@ void DraftPanel::refreshPeople() {
     }
     setText("img_intro_back/img_people_back/lbl_people",
             tr("barrack_draft_txt_idlepop") + " " +
-                StringUtil::formatIntWithComma(draftRules::idlePeople(DataManager::getInstance().cityResource)));
+                StringUtil::formatIntWithComma(draftRules::idlePeople(cityStore().cityResource)));
 }
 
 void DraftPanel::refill() {
-    DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     setShown("img_intro_back/lbl_wall_repair", wall_);
     if (wall_) {
         const MemSysTechnic* repair = data.getSysTechnisById(kRepairTechnic);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
 #include "features/troops/ArmyItem.h"
 #include "features/troops/DraftRules.h"
 #include "protocol/Army.h"
@@ -44,7 +45,7 @@ void QueueItem::prepareShow(int buildingId, const MemBarrackQueue& queue, bool w
         place->addChild(avatar);
     }
     setText("lbl_count_title", tr(wall ? "wall_draft_queue_count" : "barrack_draft_queue_count"));
-    const MemDefenceInfo* defence = wall ? DataManager::getInstance().getDefenceInfo(queue.sid) : nullptr;
+    const MemDefenceInfo* defence = wall ? kindStore().getDefenceInfo(queue.sid) : nullptr;
     setText("lbl_name", defence ? defence->name : queue.sname);
     setText("lbl_count", std::to_string(queue.count));
     if (Widget* title = find<Widget>("lbl_count_title"); Widget* count = find<Widget>("lbl_count")) {
@@ -78,9 +79,9 @@ void QueueItem::cancel() {
                  .plainText = true,
                  .onConfirm = [qid, buildingId, wall] {
                      DraftingWindow* window = draftingWindow(wall);
-                     const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+                     const MemBuilding* building = cityStore().getBuilding(buildingId);
                      if (!window || !building) return;
-                     const int cityId = DataManager::getInstance().getCurrentCityId();
+                     const int cityId = cityStore().getCurrentCityId();
                      if (wall) return window->order(Wall::StopReinforceQueueRequest{.cityId = cityId, .qid = qid});
                      window->order(
                          Army::StopDraftQueueRequest{.cityId = cityId, .x = building->x, .y = building->y, .qid = qid});
@@ -126,7 +127,7 @@ void QueuePanel::refill() {
     waiting_->setRows<QueueItem>(waitingQueues_.size(), [this](QueueItem& row, int index) {
         row.prepareShow(buildingId_, waitingQueues_[index], wall_);
     });
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     setText("img_wait_title_back/lbl_wait", tr(wall_ ? "wall_dlg_queue_wait_title" : "barrack_dlg_queue_wait_title",
                                                waitingQueues_.size(), building ? building->level : 0));
 }

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Army.h"
 #include "ui/DraftingWindow.h"
@@ -25,7 +25,7 @@ int limitOf(int level) {
 }
 
 int barracksInCity() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     return static_cast<int>(
         std::count_if(data.buildings.begin(), data.buildings.end(), [&](const MemBuilding& building) {
             return building.bid == BuildingKind::Barrack && building.cid == data.getCurrentCityId();
@@ -72,9 +72,9 @@ void VipDraftDialog::afterCountChanged() {
 
 void VipDraftDialog::train() {
     DraftingWindow* window = draftingWindow(false);
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId());
+    const MemBuilding* building = cityStore().getBuilding(buildingId());
     if (!window || !building || count() <= 0) return;
-    window->order(Army::StartDraftQueueBatchRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
+    window->order(Army::StartDraftQueueBatchRequest{.cityId = cityStore().getCurrentCityId(),
                                                     .curXy = draftQueueCode(*building),
                                                     .sid = army().sid,
                                                     .xyAndCount = draftRules::planText(plan_, limitOf)});

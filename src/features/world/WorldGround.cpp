@@ -14,7 +14,8 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/scene/Director.h"
 #include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundBoss.h"
@@ -166,7 +167,7 @@ void WorldGround::listenToEvents() {
     });
     listen<TroopKickedBack>([this] { troopsDirty_ = true; });
     listen<WarDeclared>([this](int userId, int targetUserId, int) {
-        const int me = DataManager::getInstance().user.uid;
+        const int me = playerStore().user.uid;
         if (userId == me || targetUserId == me) forceUpdateAllBlocks();
     });
     listenToAll<UserStateChanged, MonstersRefreshed, BossesRefreshed>([this] { forceUpdateAllBlocks(); });
@@ -268,7 +269,7 @@ void WorldGround::markMoved() {
 
 void WorldGround::updateCurrentCityArrow() {
     const TilePosition home = TilePosition::fromTileId(currentCityId());
-    const MemCity& city = DataManager::getInstance().city;
+    const MemCity& city = cityStore().city;
     const bool big = world_pictures::isBigCity(city.type);
     const Vec2 point = Vec2{home.x, home.y} - (big ? Vec2{0.5f, 0.5f} : Vec2{});
     const Vec2 onScreen = content_->convertToWorldSpace(geometry::layerPoint(point) + kOnDiamond);
@@ -350,20 +351,20 @@ void WorldGround::rest(float dt) {
 void WorldGround::updateTroops() {
     troopsDirty_ = false;
     const TilePosition centre = getViewCenterTilePos();
-    counted(
-        World::GetTroopsInWorldRequest{.centerX = centre.x, .centerY = centre.y, .radius = kTroopRadius},
-        [this](const World::GetTroopsInWorldResponse& reply) {
-            const DataManager& data = DataManager::getInstance();
-            const bool ownOnly = Settings::kHideTroopPaths.get();
-            std::vector<MemTroopInWorld> kept;
-            std::ranges::copy_if(reply.troops, std::back_inserter(kept),
-                                 [&](const MemTroopInWorld& troop) { return !ownOnly || troop.uid == data.user.uid; });
-            overlays_->troops()->setTroops(
-                kept, {.uid = data.user.uid,
-                       .unionId = data.user.unionId,
-                       .friendlyUnions = friendlyUnions_,
-                       .ownsCity = [](int cid) { return DataManager::getInstance().cityList.find(cid) != nullptr; }});
-        });
+    counted(World::GetTroopsInWorldRequest{.centerX = centre.x, .centerY = centre.y, .radius = kTroopRadius},
+            [this](const World::GetTroopsInWorldResponse& reply) {
+                const PlayerStore& data = playerStore();
+                const bool ownOnly = Settings::kHideTroopPaths.get();
+                std::vector<MemTroopInWorld> kept;
+                std::ranges::copy_if(reply.troops, std::back_inserter(kept), [&](const MemTroopInWorld& troop) {
+                    return !ownOnly || troop.uid == data.user.uid;
+                });
+                overlays_->troops()->setTroops(
+                    kept, {.uid = data.user.uid,
+                           .unionId = data.user.unionId,
+                           .friendlyUnions = friendlyUnions_,
+                           .ownsCity = [](int cid) { return playerStore().cityList.find(cid) != nullptr; }});
+            });
 }
 
 void WorldGround::visit(Renderer& renderer, const Transform& parentToWorld) {

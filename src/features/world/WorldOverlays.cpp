@@ -1,9 +1,9 @@
 #include "features/world/WorldOverlays.h"
 
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
 #include "engine/render/Sprite.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/GroundTile.h"
@@ -26,7 +26,7 @@ constexpr Vec2 kMonsterOffset{-10, 10};
 namespace world_state {
 
 int currentCityId() {
-    return DataManager::getInstance().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 bool warOpen() {

@@ -2,6 +2,10 @@
 
 #include "app/events/City.h"
 #include "app/events/Queues.h"
+#include "data/records/Queue.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"
@@ -33,16 +37,16 @@ void onBuildingLevelledUp(const BuildingLevelUpResponse& push) {
 
 void onMaxBuildingQueue(const MaxBuildingQueueResponse& push) {
     if (!isCurrentCity(push.cityId)) return;
-    data().maxBuildingQueue = push.maxBuildingQueue;
-    data().buildingQueueEndtime = push.buildingQueueEndtime;
+    writablePlayer().maxBuildingQueue = push.maxBuildingQueue;
+    writablePlayer().buildingQueueEndtime = push.buildingQueueEndtime;
     trigger<MaxBuildingQueueChanged>(push.maxBuildingQueue, push.buildingQueueEndtime);
 }
 
 void onHeroCounts(const HeroCountChangeResponse& push) {
-    data().totalHeroCount = push.totalHeroCount;
+    writablePlayer().totalHeroCount = push.totalHeroCount;
     if (isCurrentCity(push.currentCid)) {
-        data().city.currentCityHeroCount = push.currentCityHeroCount;
-        data().city.currentCityCaptiveHeroCount = push.currentCityCaptiveHeroCount;
+        writableCity().city.currentCityHeroCount = push.currentCityHeroCount;
+        writableCity().city.currentCityCaptiveHeroCount = push.currentCityCaptiveHeroCount;
     }
     requestBuildingState();
 }
@@ -59,11 +63,11 @@ void enterCityLostScene(std::string_view reason) {
 
 void onCityLost(const DefenceCityInvadedResponse& push) {
     // Before a login there is no city to lose, and the login's reply tells of it.
-    if (data().user.uid == 0) return;
+    if (writablePlayer().user.uid == 0) return;
     showToast(ToastType::Alert, tr("toast_message_self_city_occupied_by_others", push.invadeCity.name));
     if (push.remainCityCount <= 0) return enterCityLostScene(BundleKey::kLastCityLost);
     if (isCurrentCity(push.invadeCity.cid)) return enterCityLostScene(BundleKey::kCurrentCityLost);
-    data().removeCityListInfo(push.invadeCity.cid);
+    writablePlayer().removeCityListInfo(push.invadeCity.cid);
     GuideManager::getInstance().showGuideType(GuideType::LostOneCity);
 }
 

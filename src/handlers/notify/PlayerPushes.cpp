@@ -7,6 +7,8 @@
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
 #include "app/events/Troops.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -20,19 +22,19 @@ using namespace VTProtocol::Notify;
 namespace {
 
 void onMoney(const MoneyChangedResponse& push) {
-    data().user.money = push.money;
+    writablePlayer().user.money = push.money;
 }
 
 void onPrestige(const PrestigeChangedResponse& push) {
-    data().user.prestige = push.prestige;
+    writablePlayer().user.prestige = push.prestige;
 }
 
 void onRank(const RankChangeResponse& push) {
-    if (changeTo(data().user.rank, push.rank)) trigger<RankChanged>(push.rank);
+    if (changeTo(writablePlayer().user.rank, push.rank)) trigger<RankChanged>(push.rank);
 }
 
 void onState(const UserStateChangeResponse& push) {
-    data().user.state = push.state;
+    writablePlayer().user.state = push.state;
     trigger<UserStateChanged>(push.state);
     if (push.state == UserState::Normal) showToast(ToastType::Rank, tr("toast_message_user_state_change_to_normal"));
     if (push.state == UserState::NewcomerProtection)
@@ -40,34 +42,34 @@ void onState(const UserStateChangeResponse& push) {
 }
 
 void onVip(const VipLevelChangeRespons& push) {
-    data().vipLevel = push.vipLevel;
-    data().vipEndTime = push.endTime;
+    writablePlayer().vipLevel = push.vipLevel;
+    writablePlayer().vipEndTime = push.endTime;
 }
 
 void onNobility(const NobilityChangedRespons& push) {
-    data().nobilityInfo = push.nobility;
+    writablePlayer().nobilityInfo = push.nobility;
     trigger<NobilityChanged>();
 }
 
 void onTaskCount(const TaskResponse& push) {
-    if (!changeTo(data().taskCompleteCount, push.taskComplete)) return;
+    if (!changeTo(writablePlayer().taskCompleteCount, push.taskComplete)) return;
     trigger<TaskCountsChanged>();
     sendRequest(VTProtocol::Task::GetTaskInfoListRequest{});
 }
 
 void onTargetsFinished(const TargetFinishRespons&) {
-    data().isAllTargetFinish = true;
+    writablePlayer().isAllTargetFinish = true;
     trigger<TargetReached>();
 }
 
 void onNewDay(const NewDayClearResponse&) {
     trigger<NewDayBegan>();
-    data().loginShowInfoPending = true;
+    writablePlayer().loginShowInfoPending = true;
 }
 
 void onHeroLevel(const HeroLevelUpResponse& push) {
     if (!isCurrentCity(push.heroCityId)) return;
-    std::vector<std::int64_t>& withPoints = data().pointHeroIdList;
+    std::vector<std::int64_t>& withPoints = writablePlayer().pointHeroIdList;
     if (std::find(withPoints.begin(), withPoints.end(), push.heroId) == withPoints.end()) {
         withPoints.push_back(push.heroId);
         trigger<HeroLevelledUp>(push.heroCityId);
@@ -94,8 +96,8 @@ void onHeroExperience(const HeroExpChangeResponse& push) {
 /// Both sides get the same record, in which "my" is the one who declared the war.
 void toastWar(const MemDeclareWar& war) {
     enum { Declared, Entered };
-    const bool isTarget = war.targetuid == data().user.uid;
-    if (!isTarget && war.uid != data().user.uid) return;
+    const bool isTarget = war.targetuid == writablePlayer().user.uid;
+    if (!isTarget && war.uid != writablePlayer().user.uid) return;
     const std::string& name = isTarget ? war.myName : war.anotherName;
     const std::string& tag = isTarget ? war.myUnionTag : war.anotherUnionTag;
     const auto toast = [&](std::string_view withTag, std::string_view withoutTag) {
@@ -111,7 +113,7 @@ void toastWar(const MemDeclareWar& war) {
 }
 
 void onWar(const War2UserResponse& push) {
-    data().isWar = true;
+    writablePlayer().isWar = true;
     toastWar(push.war);
     trigger<WarDeclared>(push.war.uid, push.war.targetuid, push.war.state);
 }

@@ -1,4 +1,6 @@
 #include "app/events/Shop.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -14,24 +16,24 @@ using namespace VTProtocol::Notify;
 namespace {
 
 void onShopIcon(const NewShopIconResponse& push) {
-    data().goldShopExpireTime = push.goldShopExpireTime;
-    data().goldShopIcon = push.goldShopIcon;
+    writablePlayer().goldShopExpireTime = push.goldShopExpireTime;
+    writablePlayer().goldShopIcon = push.goldShopIcon;
     trigger<ShopItemsArrived>();
 }
 
 void onDiscount(const ShopDiscountChangeResponse& push) {
-    data().shopDiscount = true;
-    data().hasNewShopDiscount = true;
-    data().discountGidList = push.discountGidList;
+    writablePlayer().shopDiscount = true;
+    writablePlayer().hasNewShopDiscount = true;
+    writablePlayer().discountGidList = push.discountGidList;
     trigger<ShopDiscountChanged>(true);
 }
 
 void onEventTimes(const EventTimeUpdateRespons& push) {
-    data().eventTimeList = push.eventList;
+    writablePlayer().eventTimeList = push.eventList;
 }
 
 void onWheelChanged(const ChangeTurnTableUIRespons& push) {
-    data().turnTableType = push.turnTableType;
+    writablePlayer().turnTableType = push.turnTableType;
     ViewController::getInstance().hideDialog(DialogType::LotterySpinDialog);
 }
 

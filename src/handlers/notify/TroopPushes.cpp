@@ -4,6 +4,9 @@
 #include "app/events/Battle.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -50,7 +53,7 @@ void onDiedInField(const FieldTroopDieResponse& push) {
 /// The list holds every troop that is left after a defence.
 void onDefended(const ResistBattleTroopsResponse& push) {
     std::vector<int> lostIds;
-    for (const MemReportTroop& troop : data().troopQueues) lostIds.push_back(troop.id);
+    for (const MemReportTroop& troop : writableQueues().troopQueues) lostIds.push_back(troop.id);
     for (const MemReportTroop& troop : push.troops) {
         queues().refreshTroopQueue(troop, true);
         std::erase(lostIds, troop.id);
@@ -63,14 +66,14 @@ void onDefended(const ResistBattleTroopsResponse& push) {
 void onEnemyComing(const EnemyTroopResponse& push) {
     const MemTroopSimpleInfo alert{
         .troopId = push.troopId, .endtime = push.endtime, .task = push.task, .soldierCount = push.soldierCount};
-    if (!data().raisesAlert(alert)) return;
-    data().attackTroopList.push_back(alert);
+    if (!writablePlayer().raisesAlert(alert)) return;
+    writablePlayer().attackTroopList.push_back(alert);
     sortAttackAlerts();
     trigger<EnemyTroopsChanged>();
 }
 
 void onEnemyTurnedBack(const EnemyTroopBackResponse& push) {
-    auto& alerts = data().attackTroopList;
+    auto& alerts = writablePlayer().attackTroopList;
     const auto alert = std::find_if(alerts.begin(), alerts.end(),
                                     [&](const MemTroopSimpleInfo& enemy) { return enemy.troopId == push.troopId; });
     if (alert == alerts.end()) return;
@@ -84,10 +87,10 @@ bool isToldToItsTarget(const MemTrickInfo& trick) {
 }
 
 void onTrickUsed(const TrickUsedResponse& push) {
-    const bool targetsPlayer = push.targetUid == data().user.uid;
+    const bool targetsPlayer = push.targetUid == writablePlayer().user.uid;
     if (push.troop) {
         if (targetsPlayer) retimeAttackAlert(*push.troop);
-        if (push.troop->uid == data().user.uid) queues().refreshTroopQueue(*push.troop, false);
+        if (push.troop->uid == writablePlayer().user.uid) queues().refreshTroopQueue(*push.troop, false);
         trigger<EnemyTroopTricked>(*push.troop);
     }
     if (targetsPlayer && isToldToItsTarget(push.trick)) {

@@ -1,5 +1,9 @@
 #include "app/events/Alliance.h"
 #include "app/events/Queues.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -23,19 +27,19 @@ void setBadge(int& badge, int count) {
 }
 
 void onApplication(const UnionApplyResponse& push) {
-    setBadge(data().applyMemberCount, push.applyMemberCount);
+    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
 }
 
 void onApplicationCount(const UnionMemberApplyCountRespons& push) {
-    setBadge(data().applyMemberCount, push.applyMemberCount);
+    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
 }
 
 void onRelationCount(const UnionRelationApplyCountRespons& push) {
-    setBadge(data().applyRelationCount, push.applyRelationCount);
+    setBadge(writablePlayer().applyRelationCount, push.applyRelationCount);
 }
 
 void onInvited(const UnionInviteResponse& push) {
-    setBadge(data().unionInvitedCount, push.unionInvitedCount);
+    setBadge(writablePlayer().unionInvitedCount, push.unionInvitedCount);
     toastSuccess("union_ui_notify_get_invitation", push.unionName);
 }
 
@@ -56,7 +60,7 @@ void onAccepted(const UnionEnterResponse&) {
     } else if (top && top->getDialogType() == DialogType::UnionRankInfoDialog) {
         view.removeAllDialogs();
         routes::showUnion();
-    } else if (data().user.unionId <= 0) {
+    } else if (writablePlayer().user.unionId <= 0) {
         sendRequest(VTProtocol::Union::LoadUnionInfoRequest{});
         toastSuccess("toast_message_add_union_success");
     }
@@ -64,34 +68,34 @@ void onAccepted(const UnionEnterResponse&) {
 }
 
 void onPosition(const UnionPositionChangeRespons& push) {
-    data().user.unionPos = push.unionPos;
+    writablePlayer().user.unionPos = push.unionPos;
 }
 
 void onGift(const ReceiveNewUnionGiftRespons&) {
     constexpr int kGiftLifeSeconds = 86'400;
-    data().giftCount = saturatedSum(data().giftCount, 1);
-    data().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
+    writablePlayer().giftCount = saturatedSum(writablePlayer().giftCount, 1);
+    writablePlayer().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
 }
 
 void onHelpWanted(const UnionHelpCountAddRespons&) {
-    data().helpQueueCount = saturatedSum(data().helpQueueCount, 1);
+    writablePlayer().helpQueueCount = saturatedSum(writablePlayer().helpQueueCount, 1);
 }
 
 void onHelpNoLongerWanted(const UnionHelpCountDelRespons&) {
-    if (data().helpQueueCount > 0) --data().helpQueueCount;
+    if (writablePlayer().helpQueueCount > 0) --writablePlayer().helpQueueCount;
 }
 
 // Help only ever shortens a job, so a later end than the known one is old news.
 
 void hastenBuilding(const MemBuilding& building) {
-    const MemBuilding* known = data().getBuilding(building.id);
+    const MemBuilding* known = writableCity().getBuilding(building.id);
     if (known && building.stateEndtime > known->stateEndtime) return;
     queues().refreshBuildingQueue(building, false);
-    if (data().buildings.contains(building.id)) data().buildings.put(building);
+    if (writableCity().buildings.contains(building.id)) writableCity().buildings.put(building);
 }
 
 void hastenResearch(MemTechnicQueue research) {
-    if (const MemTechnicQueue* known = data().getTechnicQueue(research.id)) {
+    if (const MemTechnicQueue* known = writableQueues().getTechnicQueue(research.id)) {
         if (research.stateEndtime > known->stateEndtime) return;
         research.name = known->name;
     }

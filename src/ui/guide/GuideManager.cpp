@@ -6,8 +6,9 @@
 #include "app/GameController.h"
 #include "app/TaskUtil.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/scene/Director.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "platform/CountlyPlatform.h"
@@ -35,11 +36,11 @@ constexpr int kLastVersionWithTutorial = 1100;
 constexpr int kStepOfAllButtons = 14;
 
 bool hasWorldPosition() {
-    return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
+    return TilePosition::fromTileId(cityStore().getCurrentCityId()).isInWorld();
 }
 
 void askForWorldPosition() {
-    sendRequest(VTProtocol::City::DummyChangePositionRequest{.userId = DataManager::getInstance().user.uid});
+    sendRequest(VTProtocol::City::DummyChangePositionRequest{.userId = playerStore().user.uid});
 }
 
 bool isTaskDialogInTheWay() {
@@ -236,7 +237,7 @@ bool GuideManager::startNewerGuide() {
         if (!hasWorldPosition()) askForWorldPosition();
         return false;
     }
-    const bool noHouse = !DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House);
+    const bool noHouse = !cityStore().getFirstBuildingInCity(BuildingKind::House);
     if ((step == 0 && !checkStepValid(1)) || (step >= 1 && noHouse)) {
         saveStep(maxStep());
         routes::showGuideButtons();
@@ -254,12 +255,11 @@ bool GuideManager::startNewerGuide() {
 
 bool GuideManager::checkDoSecondGuide() const {
     if (Settings::kSecondCityGuideShown.get()) return false;
-    const auto& data = DataManager::getInstance();
-    switch (data.cityList.size()) {
+    switch (playerStore().cityList.size()) {
         case 1:
-            if (Settings::kLastLoginCityId.get() == 0) Settings::kLastLoginCityId.set(data.getCurrentCityId());
+            if (Settings::kLastLoginCityId.get() == 0) Settings::kLastLoginCityId.set(cityStore().getCurrentCityId());
             return false;
-        case 2: return Settings::kLastLoginCityId.get() != data.getCurrentCityId();
+        case 2: return Settings::kLastLoginCityId.get() != cityStore().getCurrentCityId();
         default: Settings::kSecondCityGuideShown.set(true); return false;
     }
 }

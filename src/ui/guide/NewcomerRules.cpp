@@ -4,7 +4,8 @@
 
 #include "app/TaskUtil.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "routes/City.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr std::pair<std::string_view, BuildingKind> kWorkFinished[] = {
 };
 
 const MemBuilding* buildingAt(CityRegion region, int yx) {
-    for (const MemBuilding& building : data().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.inner == static_cast<int>(region) && building.y * 10 + building.x == yx) return &building;
     }
     return nullptr;
@@ -36,14 +37,14 @@ bool hasAt(int yx, BuildingKind kind, int lowestLevel, int highestLevel) {
 /// The player has exactly `owned` of the kind, and room for one more on the slot.
 bool canStart(BuildingKind kind, int owned, int yx) {
     const auto region = kind <= BuildingKind::IronMine ? CityRegion::Outer : CityRegion::Inner;
-    const auto count = std::count_if(data().buildings.begin(), data().buildings.end(),
+    const auto count = std::count_if(cityStore().buildings.begin(), cityStore().buildings.end(),
                                      [kind](const MemBuilding& building) { return building.bid == kind; });
     return count == owned && isSlotFree(region, yx);
 }
 
 bool onlyAHouseIsUpgrading() {
     int weight = 0;
-    for (const MemBuilding& building : data().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.state == BuildingState::Upgrading)
             weight += building.bid == BuildingKind::House && building.level == 1 ? 1 : 2;
     }
@@ -51,12 +52,12 @@ bool onlyAHouseIsUpgrading() {
 }
 
 bool isRecommended(int tid, int state) {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     return task.tid == tid && task.state == state;
 }
 
 bool recommendedIsFinished() {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     return task.tid != 0 && task.state == MemTaskItemInfo::kStateFinished;
 }
 
@@ -65,12 +66,12 @@ bool asksForASecond(BuildingKind kind, int tid, int yx) {
 }
 
 bool rewardWaits(int tid) {
-    return (TaskUtil::getTaskCompleteCount() > 0 || data().taskCompleteCount > 0) &&
+    return (TaskUtil::getTaskCompleteCount() > 0 || playerStore().taskCompleteCount > 0) &&
            isRecommended(tid, MemTaskItemInfo::kStateFinished);
 }
 
 bool aFieldTaskIsOpen() {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     return task.tid >= kFirstFieldTask && task.tid <= kLastFieldTask && task.state != MemTaskItemInfo::kStateFinished;
 }
 
@@ -101,10 +102,10 @@ bool isNewcomerStepValid(int step, int yx) {
         case 4: return inInnerCity;
         case 10: return canStart(BuildingKind::Hotel, 0, yx);
         case 11: return canStart(BuildingKind::Office, 0, yx);
-        case 12: return hasAt(yx, BuildingKind::Hotel, 1, 1) && data().totalHeroCount == 0;
-        case 13: return hasAt(yx, BuildingKind::Office, 1, 1) && data().totalHeroCount == 1;
+        case 12: return hasAt(yx, BuildingKind::Hotel, 1, 1) && playerStore().totalHeroCount == 0;
+        case 13: return hasAt(yx, BuildingKind::Office, 1, 1) && playerStore().totalHeroCount == 1;
         // It leads to the recommended task's reward in the task list, which must be there to collect.
-        case 15: return data().taskCompleteCount > 0 && recommendedIsFinished();
+        case 15: return playerStore().taskCompleteCount > 0 && recommendedIsFinished();
         case 17: return asksForASecond(BuildingKind::House, kSecondHouseTask, yx);
         case 18: return rewardWaits(kSecondHouseTask);
         case 19: return inInnerCity && aFieldTaskIsOpen();
@@ -116,7 +117,7 @@ bool isNewcomerStepValid(int step, int yx) {
 bool canSignalStillCome(std::string_view signal) {
     const auto work = std::ranges::find(kWorkFinished, signal, &std::pair<std::string_view, BuildingKind>::first);
     if (work == std::end(kWorkFinished)) return true;
-    return std::ranges::any_of(data().buildings, [kind = work->second](const MemBuilding& building) {
+    return std::ranges::any_of(cityStore().buildings, [kind = work->second](const MemBuilding& building) {
         return building.bid == kind && building.state == BuildingState::Upgrading;
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/guide/TaskGuideManager.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/scene/Director.h"
 #include "routes/City.h"
 #include "ui/ViewController.h"
@@ -26,7 +27,7 @@ bool isTaskDialogOpen() {
 }
 
 bool isGovernmentIdle() {
-    const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     return government && government->state == BuildingState::Idle;
 }
 
@@ -69,7 +70,7 @@ void TaskGuideManager::onGroundSettled() {
 void TaskGuideManager::update() {
     const bool allThere = topBar_.watch.alive() && bottomBar_.watch.alive() && ground_.watch.alive();
     if (!allThere || GuideManager::getInstance().isGuideState()) return;
-    const MemTaskItemInfo task = DataManager::getInstance().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     const auto config = configs_.find(task.tid);
     if (config == configs_.end()) return;
 

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
 #include "engine/widgets/Button.h"
 #include "protocol/School.h"
 #include "ui/dialog/types/Troops.h"
@@ -70,12 +71,12 @@ std::string faceIcon(ChooseType choose, int value) {
 }
 
 std::string soldierName(int sid) {
-    const MemSoldierInfo* soldier = DataManager::getInstance().getSoldierInfo(sid);
+    const MemSoldierInfo* soldier = kindStore().getSoldierInfo(sid);
     return soldier ? soldier->name : StringUtil::getSoldierTypeString(sid);
 }
 
 std::string defenceName(int kind) {
-    const MemDefenceInfo* defence = DataManager::getInstance().getDefenceInfo(kind);
+    const MemDefenceInfo* defence = kindStore().getDefenceInfo(kind);
     return defence ? defence->name : std::string();
 }
 
@@ -319,7 +320,7 @@ void SoldierTacticDialog::save() {
     const Records before = *records_;
     if (!write(*records_, type_, sid_, chosen_)) return;
     if (records_->store) return records_->store(before);
-    const int city = DataManager::getInstance().getCurrentCityId();
+    const int city = cityStore().getCurrentCityId();
     if (isAttack(type_)) {
         sendRequest(School::SetAttackTacticsRequest{.cityId = city, .tactic = records_->attack});
     } else {

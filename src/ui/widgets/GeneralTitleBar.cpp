@@ -1,6 +1,6 @@
 #include "ui/widgets/GeneralTitleBar.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
 #include "util/StringUtil.h"
@@ -37,6 +37,6 @@ void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
 }
 
 void GeneralTitleBar::update(float) {
-    const int money = DataManager::getInstance().user.money;
+    const int money = playerStore().user.money;
     if (std::exchange(shownMoney_, money) != money) amount_->setText(StringUtil::formatIntWithComma(money));
 }

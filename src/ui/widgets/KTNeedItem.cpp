@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/City.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "routes/CityAdmin.h"
 #include "ui/ResourceUtil.h"
@@ -21,7 +21,7 @@ constexpr float kPulseScale = 0.8f;
 
 /// Nothing for the kinds that are not counted in the city's stock.
 std::optional<int> stockOf(NeedKind kind) {
-    const MemCityResource& city = DataManager::getInstance().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     switch (kind) {
         case NeedKind::Gold: return saturatedInt(city.gold);
         case NeedKind::Food: return saturatedInt(city.food);

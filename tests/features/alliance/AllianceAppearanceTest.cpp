@@ -3,6 +3,9 @@
 
 #include "app/settings/Settings.h"
 #include "data/UnionUtil.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
@@ -33,7 +36,7 @@ constexpr auto kCost = "img_btn_back/btn_ok/img_cost_back";
 class AllianceAppearanceTest : public AllianceTest {
 protected:
     UnionInfoPanel* openHall() {
-        data().user.unionPos = UnionPosition::Leader;
+        writablePlayer().user.unionPos = UnionPosition::Leader;
         routes::showUnion();
         receive("Union/loadUnionInfo", fmt::format(R"({{"union": {{"id": 3, "name": "Wolves", "tag": "WLF",
                                                       "flag": {}, "member": 12, "maxMember": 50}}, "unionPos": 1}})",
@@ -182,8 +185,8 @@ TEST_F(AllianceAppearanceTest, TheShareOffersTheLastWordsAndSendsThemEscapedToTh
                                  "inviteContent": "Fish &amp; &lt;chips&gt;", "data": {"id": 3, "name": "Wolves"}})");
     EXPECT_THAT(toasts(), ElementsAre(tr("union_info_share_success")));
     EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo")) << "the hall reloads to show the lock";
-    ASSERT_FALSE(data().globalChat.messages.empty());
-    EXPECT_EQ(chat::shareComment(data().globalChat.messages.back()), "Fish & <chips>");
+    ASSERT_FALSE(writableChat().globalChat.messages.empty());
+    EXPECT_EQ(chat::shareComment(writableChat().globalChat.messages.back()), "Fish & <chips>");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<ShareUnionDialog>(), nullptr);
 

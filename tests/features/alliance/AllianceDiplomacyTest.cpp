@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/alliance/AllianceRules.h"
 #include "features/alliance/AllianceTest.h"
@@ -25,7 +27,7 @@ constexpr int kOwnUnion = 1;
 
 class AllianceDiplomacyTest : public AllianceTest {
 protected:
-    AllianceDiplomacyTest() { data().user.unionId = kOwnUnion; }
+    AllianceDiplomacyTest() { writablePlayer().user.unionId = kOwnUnion; }
 
     /// Alliances `first` to `last`, as a search or a relation list sends them.
     static std::string alliances(int first, int last, std::string_view extra = "") {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
@@ -116,7 +118,7 @@ TEST_F(AllianceGiftsAndHelpTest, OpeningToastsWhatCameAndAnExpiredGiftIsForDelet
 }
 
 TEST_F(AllianceGiftsAndHelpTest, HelpAllAnswersTheOthersCallsAndTodaysScoreStopsAtTheCap) {
-    data().user.uid = kUserId;
+    writablePlayer().user.uid = kUserId;
     routes::showUnionHelp();
     advance(0.6f);
     auto* window = view().getDialog<UnionHelpDialog>();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/CheckBox.h"
@@ -32,7 +34,7 @@ namespace {
 class AllianceScreensTest : public AllianceTest {
 protected:
     UnionDialog* openWindow(UnionPosition position, std::string_view extra = "") {
-        data().user.unionPos = position;
+        writablePlayer().user.unionPos = position;
         routes::showUnion();
         receive("Union/loadUnionInfo",
                 fmt::format(R"({{"union": {{"id": 3, "name": "Wolves", "tag": "WLF", "leader": "Isolde", "member": 12,
@@ -138,7 +140,7 @@ TEST_F(AllianceScreensTest, ALongAnnouncementScrollsUnderTheFingerWhileTheHallSt
 TEST_F(AllianceScreensTest, TheHallShowsThePlaceholderTheShareLockAndTheCappedHelpBadge) {
     const long long lockedUntil = serverSeconds() + 3725;
     UnionDialog* window = openWindow(UnionPosition::Member, fmt::format(R"(, "shareTime": {})", lockedUntil));
-    data().helpQueueCount = 15;
+    writablePlayer().helpQueueCount = 15;
     auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(text(*info, "scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce/lbl_announce"),
@@ -201,8 +203,8 @@ TEST_F(AllianceScreensTest, TheMemberTabGroupsRowsAndAKickReplacesTheListInPlace
 }
 
 TEST_F(AllianceScreensTest, TheMemberCardOffersWhatTheViewersPositionAllows) {
-    data().user.name = "Edmund";
-    data().user.unionPos = UnionPosition::ViceLeader;
+    writablePlayer().user.name = "Edmund";
+    writablePlayer().user.unionPos = UnionPosition::ViceLeader;
     auto* card = openDialog<UnionMemberInfoDialog>(42);
     receive("User/loadUserDetail", R"({"user": {"uid": 42, "name": "Ada", "unionPos": 3, "rank": 0, "nobilityId": 12,
                                        "unionName": "<b>Wolves</b>"}})");
@@ -250,7 +252,7 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
     receive("Union/leaveUnion");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<UnionDialog>(), nullptr);
-    EXPECT_EQ(data().user.unionId, 0);
+    EXPECT_EQ(writablePlayer().user.unionId, 0);
 }
 
 TEST_F(AllianceScreensTest, FoundingChecksNamesOncePerChangeAndStopsOnAWarning) {
@@ -339,7 +341,7 @@ std::string applicants(int first, int count, int page, int pageCount) {
 }
 
 TEST_F(AllianceScreensTest, ApplicationsPageOnOnceEachAndAnAnswerReplacesThePageItWasOn) {
-    data().user.unionPos = UnionPosition::Leader;
+    writablePlayer().user.unionPos = UnionPosition::Leader;
     auto* applications = openDialog<ManageUnionApplyDialog>(0, 0, 0);
     receive("Union/getApplyList", applicants(1, 3, 0, 3));
     advance(0.6f);
@@ -363,7 +365,7 @@ TEST_F(AllianceScreensTest, ApplicationsPageOnOnceEachAndAnAnswerReplacesThePage
 }
 
 TEST_F(AllianceScreensTest, ARefusedSettingPutsItsBoxBack) {
-    data().user.unionPos = UnionPosition::ViceLeader;
+    writablePlayer().user.unionPos = UnionPosition::ViceLeader;
     auto* applications = openDialog<ManageUnionApplyDialog>(0, 1500, 0);
     receive("Union/getApplyList", applicants(1, 0, 0, 1));
     advance(0.6f);
@@ -384,7 +386,7 @@ TEST_F(AllianceScreensTest, ARefusedSettingPutsItsBoxBack) {
 }
 
 TEST_F(AllianceScreensTest, AnInvitationSearchShowsInviteButtonsAndClearingGoesBack) {
-    data().user.unionPos = UnionPosition::Leader;
+    writablePlayer().user.unionPos = UnionPosition::Leader;
     auto* invitations = openDialog<UnionInviteDialog>();
     receive("Union/getInviteList", R"({"inviteList": [{"uid": 5, "name": "Nesta"}]})");
     advance(0.6f);

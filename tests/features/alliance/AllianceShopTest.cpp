@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
 #include "features/alliance/AllianceTest.h"
 #include "features/alliance/UnionDialog.h"
@@ -24,7 +26,7 @@ class AllianceShopTest : public AllianceTest {
 protected:
     /// The shop tab of the alliance window, for a player at `position`, with these goods and scores.
     UnionShopPanel* openShop(UnionPosition position, std::string_view goods, int myScore = 100, int unionScore = 150) {
-        data().user.unionPos = position;
+        writablePlayer().user.unionPos = position;
         routes::showUnion();
         receive("Union/loadUnionInfo", fmt::format(R"({{"union": {{"id": 3, "name": "Wolves"}}, "unionPos": {}}})",
                                                    static_cast<int>(position)));

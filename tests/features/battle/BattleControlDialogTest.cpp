@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/ListView.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
@@ -26,7 +27,7 @@ constexpr const char* kBattle = R"({
 
 class BattleControlDialogTest : public HandlerTest {
 protected:
-    BattleControlDialogTest() { data().user.uid = kMe; }
+    BattleControlDialogTest() { writablePlayer().user.uid = kMe; }
 };
 
 TEST_F(BattleControlDialogTest, AHigherTierGroupIsMarkedOnTheFieldWhenItsRowIsChosen) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/DataManager.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/AtlasTextNode.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -48,9 +50,9 @@ constexpr const char* kBreach = R"({
 class BattleReplayDialogTest : public HandlerTest {
 protected:
     BattleReplayDialogTest() {
-        data().user.uid = kMe;
-        data().cfgSoldiers.put({.hp = 300, .sid = 4});
-        data().cfgSoldiers.put({.hp = 250, .sid = 6});
+        writablePlayer().user.uid = kMe;
+        writableKinds().cfgSoldiers.put({.hp = 300, .sid = 4});
+        writableKinds().cfgSoldiers.put({.hp = 250, .sid = 6});
     }
 
     BattleStrategyReplayDialog* open(bool hidePositions = false, const char* detail = kDetail) {

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/battle/result/BattleResultRules.h"
@@ -80,7 +81,7 @@ TEST(BattleResultRulesTest, ADefenceLossComesFromItsEntryOrIsNothing) {
 
 class BattleResultDialogTest : public HandlerTest {
 protected:
-    BattleResultDialogTest() { data().user.uid = kMe; }
+    BattleResultDialogTest() { writablePlayer().user.uid = kMe; }
 
     static BattleStrategyResultDialog* openLive(const MemBattleResult& result) {
         return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle");

@@ -1,5 +1,7 @@
 // A name from the server of any length stays in the chat bar's line, clear of the channel and chat buttons.
 
+#include "data/stores/ChatStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/MainChatBar.h"
 #include "routes/Chat.h"
@@ -12,13 +14,13 @@ using ChatBarNamesTest = HandlerTest;
 
 TEST_F(ChatBarNamesTest, ALongNameIsCutLikeTheWordsAndTheLineStaysInItsBox) {
     const std::string name(60, 'W');
-    data().globalChat.messages = {MemChatMessageItem{.chatMessage = "Hold the ford until dawn, all of you",
-                                                     .chatTime = static_cast<int>(serverSeconds()),
-                                                     .userName = name,
-                                                     .id = "long",
-                                                     .uid = 50,
-                                                     .unionId = 2}};
-    data().globalChat.messages.back().sendSuccess = true;
+    writableChat().globalChat.messages = {MemChatMessageItem{.chatMessage = "Hold the ford until dawn, all of you",
+                                                             .chatTime = static_cast<int>(serverSeconds()),
+                                                             .userName = name,
+                                                             .id = "long",
+                                                             .uid = 50,
+                                                             .unionId = 2}};
+    writableChat().globalChat.messages.back().sendSuccess = true;
     auto* bar = static_cast<MainChatBar*>(routes::createMainChatBar());
     view().getCurrentSubScene()->getUILayer()->addChild(bar);
     bar->switchToChannel(MainChatBar::Slot::World);

@@ -1,4 +1,6 @@
 #include "data/PacketGoodsManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/EmotionPickerRules.h"
@@ -57,7 +59,7 @@ TEST_F(ChatShareTest, ASharePostsToTheChosenChannelAndTheAllianceNeedsOne) {
     EXPECT_TRUE(ticked(dialog, kGlobal));
     EXPECT_FALSE(ticked(dialog, kUnion));
 
-    data().user.unionId = 4;
+    writablePlayer().user.unionId = 4;
     tapOn(dialog, kUnion);
     EXPECT_TRUE(ticked(dialog, kUnion));
     EXPECT_FALSE(ticked(dialog, kGlobal));

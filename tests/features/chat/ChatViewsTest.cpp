@@ -2,6 +2,9 @@
 #include "app/settings/Settings.h"
 #include "data/EquipmentUtil.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -35,8 +38,8 @@ constexpr auto kSend = "img_back/btn_send";
 class ChatViewsTest : public HandlerTest {
 protected:
     ChatViewsTest() {
-        data().user.unionId = 1;
-        data().unionInfo.tag = "TWR";
+        writablePlayer().user.unionId = 1;
+        writablePlayer().unionInfo.tag = "TWR";
     }
     ~ChatViewsTest() override { PacketGoodsManager::getInstance().clear(); }
 
@@ -85,13 +88,13 @@ protected:
 };
 
 TEST_F(ChatViewsTest, AChannelOpensOnItsNewestTwelveAndEachPullAddsSixOlder) {
-    for (int i = 0; i < 30; ++i) data().globalChat.messages.push_back(line("Bea", std::to_string(i)));
-    data().globalChat.unreadCount = 30;
+    for (int i = 0; i < 30; ++i) writableChat().globalChat.messages.push_back(line("Bea", std::to_string(i)));
+    writableChat().globalChat.unreadCount = 30;
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     ASSERT_TRUE(world);
     EXPECT_EQ(world->list()->count(), 12);
     EXPECT_EQ(world->list()->entry(0).message.chatMessage, "18");
-    EXPECT_EQ(data().globalChat.unreadCount, 0);
+    EXPECT_EQ(writableChat().globalChat.unreadCount, 0);
     for (const int shown : {18, 24, 30, 30}) {
         world->pullOlder();
         EXPECT_EQ(world->list()->count(), shown);
@@ -100,7 +103,7 @@ TEST_F(ChatViewsTest, AChannelOpensOnItsNewestTwelveAndEachPullAddsSixOlder) {
 }
 
 TEST_F(ChatViewsTest, OlderRowsComeInAboveWithoutMovingTheNewest) {
-    for (int i = 0; i < 30; ++i) data().globalChat.messages.push_back(line("Bea", std::to_string(i)));
+    for (int i = 0; i < 30; ++i) writableChat().globalChat.messages.push_back(line("Bea", std::to_string(i)));
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     const auto newestAt = [&] {
@@ -146,7 +149,7 @@ TEST_F(ChatViewsTest, ARowShowsTheTextAndACommentAsWrittenAndASystemNoticeItsMes
     shared.shareType = ChatShareType::UnionIntro;
     shared.unionIntro.name = "Wolves";
     shared.inviteContent = "Fish &amp; &lt;chips&gt;";
-    data().globalChat.messages = {line("Mal", "<font color='red'>bold</font>"), notice, shared};
+    writableChat().globalChat.messages = {line("Mal", "<font color='red'>bold</font>"), notice, shared};
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     std::vector<std::string> shown;
@@ -161,7 +164,7 @@ TEST_F(ChatViewsTest, ARowShowsTheTextAndACommentAsWrittenAndASystemNoticeItsMes
 }
 
 TEST_F(ChatViewsTest, ARowsOptionFitsItsShareAndAPacketIsOpenedOnceThenShowsWhoOpenedIt) {
-    data().user.name = "Aldric";
+    writablePlayer().user.name = "Aldric";
     const auto shared = [](const std::string& name, ChatShareType type, const std::string& id) {
         MemChatMessageItem message = line(name, "");
         message.shareType = type;
@@ -191,8 +194,8 @@ TEST_F(ChatViewsTest, ARowsOptionFitsItsShareAndAPacketIsOpenedOnceThenShowsWhoO
         EXPECT_EQ(chat::optionTitle(c.message, c.message.userName == "Aldric"), c.title) << c.message.id;
     }
 
-    data().globalChat.messages = {shared("Mal", ChatShareType::RedPacket, "p1"),
-                                  shared("Mal", ChatShareType::RedPacket, "p2")};
+    writableChat().globalChat.messages = {shared("Mal", ChatShareType::RedPacket, "p1"),
+                                          shared("Mal", ChatShareType::RedPacket, "p2")};
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     const auto option = [&](int row) {
@@ -231,7 +234,7 @@ TEST_F(ChatViewsTest, ASharedBattleIsWatchedWhileItLastsAndItsReportOpensAfterIt
     shared.shareType = ChatShareType::Battle;
     shared.inviteContent = "Come and watch!";
     shared.battleShare = {.battleId = kBattle, .attackerUid = kSharer, .attackerName = "Isolde", .resisterName = "Mal"};
-    data().unionChat.messages = {shared};
+    writableChat().unionChat.messages = {shared};
     ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
     advance(1);
     engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(0);
@@ -283,7 +286,7 @@ TEST_F(ChatViewsTest, NoticesLieAcrossTheListWithTheirTextAndAWarsBattleEndsInAT
     rare.goodsList = {{.name = "Rune", .count = 2}, {.name = "Seal", .count = 1}};
     MemChatMessageItem war = notice(ChatShareType::NationalWarBattle, "n13");
     war.nationalWarBattle = {.unionName = "Wolves", .battleId = 800001};
-    data().unionChat.messages = {event, forged, gold, rare, war};
+    writableChat().unionChat.messages = {event, forged, gold, rare, war};
 
     const std::string name = "&lt;b&gt;Mal&lt;/b&gt;";
     EXPECT_EQ(chat::noticeText(event), "<font color='#c8c8c8'>Wolves &amp; Co. took a &lt;field&gt;</font>");
@@ -336,7 +339,7 @@ TEST_F(ChatViewsTest, ACallForResourcesDrawsWhatItAsksForInTheOrderWritten) {
     help.shareType = ChatShareType::UnionRequest;
     help.unionRequest = {
         .cityId = 236240, .resNeed = "5,5,300,1,0,2,120,3,0,4,7", .helpType = ReinforcementNeed::Resources};
-    data().unionChat.messages = {help};
+    writableChat().unionChat.messages = {help};
     ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
     advance(1);
     engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(0);
@@ -356,7 +359,7 @@ TEST_F(ChatViewsTest, APacketsCardTakesItsTranslationAndGivesItBackButNotAFailed
     MemChatMessageItem plain = packet;
     plain.id = "p8";
     plain.inviteContent = "";
-    data().globalChat.messages = {packet, plain};
+    writableChat().globalChat.messages = {packet, plain};
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     const auto card = [&](int index) {
@@ -380,7 +383,7 @@ TEST_F(ChatViewsTest, APacketsCardTakesItsTranslationAndGivesItBackButNotAFailed
 }
 
 TEST_F(ChatViewsTest, ABanOrNoAllianceKeepsTheMessageHome) {
-    data().forbidInfo.public1 = 1;
+    writableChat().forbidInfo.public1 = 1;
     ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
     advance(1);
     forget();
@@ -389,7 +392,7 @@ TEST_F(ChatViewsTest, ABanOrNoAllianceKeepsTheMessageHome) {
     EXPECT_THAT(requests, IsEmpty());
     view().removeAllDialogs();
 
-    data().user.unionId = 0;
+    writablePlayer().user.unionId = 0;
     ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
     forget();
     send(alliance->input(), "anyone?");
@@ -398,16 +401,17 @@ TEST_F(ChatViewsTest, ABanOrNoAllianceKeepsTheMessageHome) {
     EXPECT_EQ(alliance->list()->count(), 0);
     // Once an alliance speaks to a player who joined it meanwhile, its notice goes.
     ASSERT_EQ(below<EmptyListViewPanel>(*alliance).size(), 1u);
-    data().user.unionId = 2;
+    writablePlayer().user.unionId = 2;
     receive("Chat/UnionChat", R"({"userName": "Isolde", "chatMessage": "welcome", "channel": 1, "unionId": 2})");
     EXPECT_TRUE(below<EmptyListViewPanel>(*alliance).empty());
     EXPECT_THAT(texts(*alliance->list()), ElementsAre("welcome"));
 }
 
 TEST_F(ChatViewsTest, RowsOutliveTheChannelThatTheAllianceTakesAway) {
-    for (const char* text : {"one", "two", "three"}) data().unionChat.messages.push_back(line("Isolde", text, 1));
+    for (const char* text : {"one", "two", "three"})
+        writableChat().unionChat.messages.push_back(line("Isolde", text, 1));
     ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
-    data().clearUnionChatItems();
+    writableChat().clearUnionChatItems();
     advance(1);
     EXPECT_THAT(texts(*alliance->list()), ElementsAre("one", "two", "three"));
 }
@@ -424,22 +428,22 @@ TEST_F(ChatViewsTest, AnUnsentTextWaitsInItsChannel) {
 }
 
 TEST_F(ChatViewsTest, ThePrivateTabListsPartnersAndTalksWithOne) {
-    data().addPrivateChatItem(line("Bea", "hello"));
+    writableChat().addPrivateChatItem(line("Bea", "hello"));
     MemChatMessageItem refused = chat::createMyMessage("never echoed", ChatChannelType::Private, "Ghost");
-    data().addPrivateChatItem(refused);
+    writableChat().addPrivateChatItem(refused);
     MainChatPrivatePanel* tab = openChat(ChatTabIndex::Private)->privatePanel();
     ASSERT_TRUE(tab);
     EXPECT_THAT(tab->partners(), ElementsAre("Bea"));
-    EXPECT_FALSE(data().getPrivateChatListByName("Ghost"));
+    EXPECT_FALSE(writableChat().getPrivateChatListByName("Ghost"));
 
     receive("Chat/PrivateChat", R"({"userName": "Cid", "targetName": "Aldric", "chatMessage": "hi", "id": "c1"})");
     EXPECT_THAT(tab->partners(), ElementsAre("Bea", "Cid"));
-    EXPECT_EQ(data().getUnreadNumberByName("Cid"), 1);
+    EXPECT_EQ(writableChat().getUnreadNumberByName("Cid"), 1);
 
     tab->openTalk("Cid");
     PrivateChatDialog* talk = tab->conversation();
     ASSERT_TRUE(talk);
-    EXPECT_EQ(data().getUnreadNumberByName("Cid"), 0);
+    EXPECT_EQ(writableChat().getUnreadNumberByName("Cid"), 0);
     receive("Chat/PrivateChat", R"({"userName": "Bea", "targetName": "Aldric", "chatMessage": "not here"})");
     receive("Chat/PrivateChat", R"({"userName": "Cid", "targetName": "Aldric", "chatMessage": "and again"})");
     EXPECT_THAT(texts(*talk->list()), ElementsAre("hi", "and again"));
@@ -447,7 +451,7 @@ TEST_F(ChatViewsTest, ThePrivateTabListsPartnersAndTalksWithOne) {
     send(talk->input(), "Well met");
     EXPECT_THAT(requests, ElementsAre("Chat/PrivateChat"));
     EXPECT_EQ(lastRequest["targetName"], "Cid");
-    EXPECT_EQ(data().getPrivateChatListByName("Cid")->back().chatMessage, "Well met");
+    EXPECT_EQ(writableChat().getPrivateChatListByName("Cid")->back().chatMessage, "Well met");
 }
 
 TEST_F(ChatViewsTest, TheWritingDialogClosesOnTheEchoOfItsOwnMessage) {
@@ -479,7 +483,7 @@ TEST_F(ChatViewsTest, TheWritingDialogClosesOnTheEchoOfItsOwnMessage) {
 
 TEST_F(ChatViewsTest, TheBarEscapesWhatPlayersWriteAndMarksTheChannelsWithNews) {
     Settings::kChatBarChannel.set(1);
-    data().globalChat.messages = {line("Bea", "\n  first\nline"), line("Isolde", "ours", 1)};
+    writableChat().globalChat.messages = {line("Bea", "\n  first\nline"), line("Isolde", "ours", 1)};
     auto* bar = static_cast<MainChatBar*>(routes::createMainChatBar());
     view().getCurrentSubScene()->getUILayer()->addChild(bar);
     EXPECT_EQ(bar->channel(), MainChatBar::Slot::Union);
@@ -557,13 +561,13 @@ TEST_F(ChatViewsTest, TheBarWearsTheFestivalsBandInItsSkinAndShortensACallForRes
     MemChatMessageItem help = line("Isolde", "", 1);
     help.shareType = ChatShareType::UnionRequest;
     help.unionRequest.helpType = ReinforcementNeed::Resources;
-    EXPECT_EQ(chat::barLine(help, data().user),
+    EXPECT_EQ(chat::barLine(help, writablePlayer().user),
               "<font color='#93e3f7'>[] Isolde</font>: " + tr("chat_ui_union_request_resource_main_bottom"))
         << "a call for help is named in the tagged form, an empty tag too";
     MemChatMessageItem war = line("Isolde", "", 1);
     war.shareType = ChatShareType::NationalWarBattle;
     war.nationalWarBattle.unionName = "Wolves";
-    EXPECT_EQ(chat::barLine(war, data().user), chat::noticeText(war)) << "a notice names no writer";
+    EXPECT_EQ(chat::barLine(war, writablePlayer().user), chat::noticeText(war)) << "a notice names no writer";
 }
 
 TEST_F(ChatViewsTest, APartnerRowNamesWhoSharedWhat) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "data/GroupChatManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
@@ -26,7 +28,7 @@ constexpr auto kRooms = R"({"maxMember": 30, "roomList": [
 /// Aldric, uid 7, with the group tab of the chat open on his two rooms.
 class GroupChatTest : public HandlerTest {
 protected:
-    GroupChatTest() { data().user.uid = 7; }
+    GroupChatTest() { writablePlayer().user.uid = 7; }
     ~GroupChatTest() override { GroupChatManager::getInstance().clear(); }
 
     GroupChatPanel& openTab() {

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/chat/ChatEmotionPanel.h"
 #include "features/chat/reinforce/ReinforceRules.h"
 #include "features/chat/reinforce/RequestReinforceDialog.h"
@@ -36,22 +37,22 @@ TEST_F(ReinforceTest, TheLimitFollowsTheGovernmentAndTheNeedsAreWrittenInFull) {
 }
 
 TEST_F(ReinforceTest, TheChatsCallForHelpListsEachCityOnce) {
-    data().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
-    data().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
-    data().user.unionId = 7;
+    writablePlayer().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
+    writablePlayer().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
+    writablePlayer().user.unionId = 7;
     auto* picker = addWidget<ChatEmotionPanel>();
     picker->prepareShow(ChatChannelType::Union);
     picker->show();
     tapOn(picker, "pnl_option/btn_requirement");
     const auto* dialog = view().getDialog<RequestReinforceDialog>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->destinations().itemCount(), static_cast<int>(data().cityList.size()));
+    EXPECT_EQ(dialog->destinations().itemCount(), static_cast<int>(writablePlayer().cityList.size()));
     EXPECT_EQ(dialog->selectedIndex(), 0);
 }
 
 TEST_F(ReinforceTest, ResourcesNeedAnAmountThatSurvivesTheTroopTabAndTroopsNone) {
-    data().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
-    data().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
+    writablePlayer().addCityListInfo({.cid = 200 * 1000 + 204, .name = "Highgarth"});
+    writablePlayer().addCityListInfo({.cid = 300 * 1000 + 10, .name = "Ashford"});
     RequestReinforceDialog* dialog = open();
     EXPECT_EQ(dialog->selectedIndex(), 0);
     tapOn(dialog, "btn_send");
@@ -73,7 +74,7 @@ TEST_F(ReinforceTest, ResourcesNeedAnAmountThatSurvivesTheTroopTabAndTroopsNone)
     EXPECT_THAT(requests, ElementsAre("Chat/ShareSth"));
     EXPECT_EQ(lastRequest["helpType"], 1);
     EXPECT_EQ(lastRequest["resNeed"], "");
-    EXPECT_EQ(lastRequest["cityId"], data().cityList.begin()->cid);
+    EXPECT_EQ(lastRequest["cityId"], writablePlayer().cityList.begin()->cid);
 
     receive("Chat/ShareSth", R"({"ret": 102, "msg": "Not now."})");
     forget();

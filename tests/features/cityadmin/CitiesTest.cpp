@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "app/events/City.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/cities/AssignPanel.h"
 #include "features/cityadmin/cities/CityListRules.h"
@@ -56,8 +59,8 @@ TEST(DiscardWordTest, OnlyTheWordInAnyCaseConfirms) {
 class CitiesTest : public HandlerTest {
 protected:
     CitiesTest() {
-        data().city = {.cid = kCityId, .name = "Highgarth"};
-        data().realNobilityInfo = MemNobilityInfo{.cityCount = 3};
+        writableCity().city = {.cid = kCityId, .name = "Highgarth"};
+        writablePlayer().realNobilityInfo = MemNobilityInfo{.cityCount = 3};
     }
 
     static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }

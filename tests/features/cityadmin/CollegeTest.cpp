@@ -3,6 +3,10 @@
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "app/events/Queues.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
@@ -81,10 +85,11 @@ TEST(CollegeRules, PrerequisitesBeyondTheSharedLevelListOnlyTheCollege) {
 class CollegeTest : public HandlerTest {
 protected:
     CollegeTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::College, .cid = kCityId, .id = kCollege, .level = 6, .inner = 1, .x = 4});
-        data().addBuilding({.bid = BuildingKind::House, .cid = kCityId, .id = kFarm, .level = 3, .inner = 0, .x = 1});
-        data().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .rock = 5000, .wood = 5000};
+        writableCity().addBuilding(
+            {.bid = BuildingKind::House, .cid = kCityId, .id = kFarm, .level = 3, .inner = 0, .x = 1});
+        writableCity().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .rock = 5000, .wood = 5000};
     }
 
     /// The college's window on its research tab, with this list.
@@ -114,16 +119,16 @@ protected:
                            kCityId, studyingState, end - 600, end);
     }
     void runResearch() {
-        data().user.unionId = 3;
+        writablePlayer().user.unionId = 3;
         const auto end = serverSeconds() + 600;
-        data().technicQueues.add({.cid = kCityId,
-                                  .id = kQueueId,
-                                  .level = 4,
-                                  .stateEndtime = end,
-                                  .tid = 9,
-                                  .stateStarttime = end - 1200,
-                                  .originalEndtime = end,
-                                  .name = "Weaponry"});
+        writableQueues().technicQueues.add({.cid = kCityId,
+                                            .id = kQueueId,
+                                            .level = 4,
+                                            .stateEndtime = end,
+                                            .tid = 9,
+                                            .stateStarttime = end - 1200,
+                                            .originalEndtime = end,
+                                            .name = "Weaponry"});
     }
     static StudyItem* rowOf(StudyPanel& panel, int index);
 };
@@ -147,7 +152,7 @@ TEST_F(CollegeTest, TheListShowsEachTechnologyInTheServersOrderAndOnlyItsOwnBuil
     EXPECT_FALSE(studying->find<Widget>("pnl_study_state/img_back_city")->isEnabled());
 
     // Another building razed leaves the college's window open; a shorter list drops the rows beyond it.
-    MemBuilding farm = *data().getBuilding(kFarm);
+    MemBuilding farm = *writableCity().getBuilding(kFarm);
     farm.level = 0;
     trigger<LogicTriggerEvent::BuildingWorkFinished>(BuildingOperation::Demolish, farm);
     advance(0.6f);
@@ -191,13 +196,13 @@ TEST_F(CollegeTest, TheHelpButtonAsksOnceAndComesBackAfterARefusalOrSilence) {
     receive("Union/askUnionHelp", fmt::format(R"({{"helpType": 3, "queueId": {}, "helpId": 77}})", kQueueId));
     advance(0.6f);
     EXPECT_TRUE(boost->isTouchEnabled());
-    EXPECT_EQ(data().getTechnicQueue(kQueueId)->helpId, 77);
+    EXPECT_EQ(writableQueues().getTechnicQueue(kQueueId)->helpId, 77);
     EXPECT_EQ(studying->find<Label>("pnl_study_state/btn_boost/lbl_boost")->text(), tr("college_txt_speedup"));
 }
 
 TEST_F(CollegeTest, TheDetailPricesTheFinishAndFollowsTheListAfterAStop) {
     runResearch();
-    data().cityResource.food = 0;
+    writableCity().cityResource.food = 0;
     StudyPanel* panel = open(twoTechs());
     ASSERT_TRUE(panel);
     panel->showDetail(panel->techList()[0]);
@@ -252,7 +257,7 @@ TEST_F(CollegeTest, ABoostOfAResearchThatRunsInAnotherCityIsRefusedWithAFailureT
     StudyPanel* panel = open(twoTechs());
     ASSERT_TRUE(panel);
     MemCollegeTech away = panel->techList()[1];
-    away.cid = data().getCurrentCityId() + 1;
+    away.cid = writableCity().getCurrentCityId() + 1;
     panel->showDetail(away);
     advance(0.6f);
     forget();
@@ -280,7 +285,7 @@ TEST_F(CollegeTest, StartingWhileAnotherRunsShowsTheRunningResearch) {
     EXPECT_EQ(running->find<Label>("img_back/lbl_name")->text(), "Weaponry");
 
     // Its queue stopped elsewhere: it closes rather than show a queue that is gone.
-    data().technicQueues.remove(kQueueId);
+    writableQueues().technicQueues.remove(kQueueId);
     trigger<LogicTriggerEvent::TechnicQueueRemoved>(kQueueId);
     advance(0.6f);
     EXPECT_FALSE(view().getDialog<CurrentStudyItemDialog>());

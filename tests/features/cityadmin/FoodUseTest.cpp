@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/FoodUseDialog.h"
@@ -34,7 +36,7 @@ TEST(CityPlacesTest, ACityIsDrawnByItsTypeAndItsGovernment) {
 
 class FoodUseTest : public HandlerTest {
 protected:
-    FoodUseTest() { data().realNobilityInfo = MemNobilityInfo{.cityCount = 3, .id = 1}; }
+    FoodUseTest() { writablePlayer().realNobilityInfo = MemNobilityInfo{.cityCount = 3, .id = 1}; }
 };
 
 TEST_F(FoodUseTest, TwoCitiesOfThreeLeaveOneEmptyPlaceAndFiveLockedAndOnlyCitiesOpenTheirDetail) {
@@ -78,7 +80,7 @@ TEST_F(FoodUseTest, ALowNobilityCannotChangeTheTaskButton) {
     tapOn(setting, "img_back/btn_change");
     EXPECT_THAT(toasts(), ElementsAre("A higher nobility is needed for this."));
     EXPECT_TRUE(requests.empty());
-    data().realNobilityInfo->id = 2;
+    writablePlayer().realNobilityInfo->id = 2;
     tapOn(setting, "img_back/btn_change");
     EXPECT_THAT(requests, ElementsAre("Event/setTaskIcon"));
     EXPECT_EQ(lastRequest["taskIcon"].asInt(), 1);

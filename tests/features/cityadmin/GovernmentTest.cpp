@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/cityadmin/government/ChangeCityNameDialog.h"
@@ -57,9 +60,9 @@ protected:
     GovernmentTest() {
         constexpr std::int64_t kNow = 1'800'000'000;
         ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
-        data().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = kGovernment, .level = 6});
-        data().city = {.cid = kCityId, .name = "Highgarth"};
-        data().cityResource = {.cid = kCityId, .complaint = 4, .morale = 80, .people = 1234, .tax = 50};
+        writableCity().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = kGovernment, .level = 6});
+        writableCity().city = {.cid = kCityId, .name = "Highgarth"};
+        writableCity().cityResource = {.cid = kCityId, .complaint = 4, .morale = 80, .people = 1234, .tax = 50};
     }
 
     /// The window of a grand government, on its city tab once the information has come.
@@ -120,7 +123,7 @@ TEST_F(GovernmentTest, AGrandGovernmentOpensOnTheCityWhoseTaxPreviewsAndIsSentOn
     EXPECT_EQ(lastRequest["newTax"].asInt(), 100);
     EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
 
-    data().cityResource.tax = 100;
+    writableCity().cityResource.tax = 100;
     forget();
     tapOn(panel, "img_tax_back/img_tax_back/btn_tax_add");
     EXPECT_THAT(requests, IsEmpty()) << "the tax already is 100";
@@ -218,7 +221,7 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     EXPECT_EQ(lastRequest["newName"], "lowmoor ") << "sent as typed";
     receive("City/changeCityName", R"({"newName": "Lowmoor"})");
     EXPECT_EQ(text(*panel, "img_name_back/lbl_city_name"), "Lowmoor");
-    EXPECT_TRUE(data().cityRenamed);
+    EXPECT_TRUE(writablePlayer().cityRenamed);
 
     advance(1);
     forget();
@@ -258,7 +261,7 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     advance(1);
     EXPECT_EQ(CityInfoPanel::shown(), nullptr);
     receive("City/changeCityName", R"({"newName": "Greyhold"})");
-    EXPECT_EQ(data().city.name, "Greyhold");
+    EXPECT_EQ(writableCity().city.name, "Greyhold");
 }
 
 TEST_F(GovernmentTest, TheFieldsTabCountsAgainstTheLevelAndFollowsAFieldGivenUpOrGathered) {

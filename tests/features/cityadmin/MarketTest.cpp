@@ -2,6 +2,9 @@
 
 #include "app/events/CityAdmin.h"
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
@@ -30,10 +33,10 @@ constexpr int kMerchantTab = 2;
 class MarketTest : public HandlerTest {
 protected:
     MarketTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Market, .cid = kCityId, .id = kMarket, .level = 3, .inner = 1, .x = 5, .y = 0});
-        data().cityResource = {.cid = kCityId, .food = 5'000, .gold = 1'000'000, .iron = 100};
-        data().user.money = 1'000;
+        writableCity().cityResource = {.cid = kCityId, .food = 5'000, .gold = 1'000'000, .iron = 100};
+        writablePlayer().user.money = 1'000;
         Settings::kMerchantWarningShown.set(false);
     }
 
@@ -122,7 +125,7 @@ TEST_F(MarketTest, TheMerchantTradesWithinTheCapAfterItsWarningOnce) {
     EXPECT_EQ(lastRequest["food"].asInt(), 77);
     EXPECT_EQ(lastRequest["wood"].asInt(), 0);
     receive("Market/sellToMerchant", R"({"cityResource": {"cid": 120034, "food": 4923, "gold": 1000008}})");
-    EXPECT_EQ(data().user.money, 900) << "the merchant's fee";
+    EXPECT_EQ(writablePlayer().user.money, 900) << "the merchant's fee";
     EXPECT_EQ(food->getCount(), 0);
     EXPECT_EQ(food->maximum(), 4'923);
 
@@ -245,11 +248,11 @@ TEST_F(MarketTest, TheTradeTabsBadgeCountsTheCitysTrades) {
     engine::Widget* badge = window->badgeOf(kMarketTab);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(window->badgeOf(kMerchantTab), nullptr);
-    data().buildingStateInfo.market.myCount = 2;
+    writableCity().buildingStateInfo.market.myCount = 2;
     advance(0.6f);
     EXPECT_TRUE(badge->isEnabled());
     EXPECT_EQ(text(*badge, "lbl_count"), "2");
-    data().buildingStateInfo.market.myCount = 0;
+    writableCity().buildingStateInfo.market.myCount = 0;
     advance(0.6f);
     EXPECT_FALSE(badge->isEnabled());
 }

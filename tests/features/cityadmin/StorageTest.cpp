@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/cityadmin/StoragePanel.h"
@@ -33,11 +35,11 @@ TEST(StoreRulesTest, AShareThatOverflowsShrinksTheOthersInProportion) {
 class StorageTest : public HandlerTest {
 protected:
     StorageTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Barn, .cid = kCityId, .id = kWarehouse, .level = 6, .inner = 1, .x = 4, .y = 5});
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
-        data().cityResource = {.cid = kCityId, .food = 3200, .iron = 7000};
+        writableCity().cityResource = {.cid = kCityId, .food = 3200, .iron = 7000};
     }
 
     FeatureTabsDialog* open() {
@@ -102,9 +104,11 @@ TEST_F(StorageTest, WithoutFiguresNothingIsSentAndOtherBuildingsLeaveTheWindowAl
     EXPECT_THAT(requests, IsEmpty()) << "the shares never came";
 
     receiveInfo();
-    trigger<LogicTriggerEvent::BuildingWorkFinished>(BuildingOperation::Demolish, *data().getBuilding(kNeighbour));
+    trigger<LogicTriggerEvent::BuildingWorkFinished>(BuildingOperation::Demolish,
+                                                     *writableCity().getBuilding(kNeighbour));
     EXPECT_EQ(window->getDialogShowState(), DialogShowState::Shown);
-    trigger<LogicTriggerEvent::BuildingWorkFinished>(BuildingOperation::Demolish, *data().getBuilding(kWarehouse));
+    trigger<LogicTriggerEvent::BuildingWorkFinished>(BuildingOperation::Demolish,
+                                                     *writableCity().getBuilding(kWarehouse));
     EXPECT_EQ(window->getDialogShowState(), DialogShowState::Hiding);
 }
 

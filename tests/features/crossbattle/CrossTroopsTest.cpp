@@ -4,6 +4,8 @@
 #include "app/AccountManager.h"
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -179,7 +181,7 @@ TEST_F(CrossTroopsTest, ThePickerShowsTwoTroopsAndSendsTheOrderOfItsTile) {
 }
 
 TEST_F(CrossTroopsTest, ASlotOfTheStrongPointInvadesByItsPlaceAndTellsWhoseItIs) {
-    data().user.uid = 8;
+    writablePlayer().user.uid = 8;
     AccountManager::getInstance().getLoginInfo().serverId = "1";
     auto* point =
         openDialog<CrossBattleStrongPointInfoDialog>(MemCrossMapStrongPointInfo{.name = "Keep", .cid = 30030});

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/events/artifact/ArtifactDetailDialog.h"
@@ -23,8 +25,8 @@ protected:
 
     static std::int64_t now() { return serverSeconds(); }
     static void setWar(std::int64_t start, std::int64_t end) {
-        data().artifactEventStartTime = static_cast<int>(now() + start);
-        data().artifactEventEndTime = static_cast<int>(now() + end);
+        writablePlayer().artifactEventStartTime = static_cast<int>(now() + start);
+        writablePlayer().artifactEventEndTime = static_cast<int>(now() + end);
     }
     static std::string textOf(engine::Widget* widget, std::string_view path) {
         return widget->find<engine::Label>(path)->text();

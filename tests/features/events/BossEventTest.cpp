@@ -3,6 +3,8 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -26,8 +28,8 @@ protected:
     BossEventTest() { runEvent(); }
 
     static void runEvent() {
-        data().bossEventStartTime = static_cast<int>(now() - kHour);
-        data().bossEventEndTime = static_cast<int>(now() + 10 * kHour);
+        writablePlayer().bossEventStartTime = static_cast<int>(now() - kHour);
+        writablePlayer().bossEventEndTime = static_cast<int>(now() + 10 * kHour);
     }
 
     static std::int64_t now() { return serverSeconds(); }
@@ -72,8 +74,8 @@ protected:
 
 TEST_F(BossEventTest, TheEventsStateFollowsItsWindowItsListsAndItsKillsButNotTheBlood) {
     const int at = static_cast<int>(now());
-    data().bossEventEndTime = at;
-    data().bossEventStartTime = at;
+    writablePlayer().bossEventEndTime = at;
+    writablePlayer().bossEventStartTime = at;
     event().refreshBoss({big(400), small(230, 10, kHour)});
     EXPECT_EQ(event().curState, BossEventState::SmallBosses) << "the window's first and last second count";
     EXPECT_EQ(event().getCurBossBig()->wid, big(0).wid) << "a big boss that stands first";
@@ -111,7 +113,7 @@ TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsT
     const std::vector<Case> cases = {
         {"not begun",
          [] {
-             data().bossEventStartTime = static_cast<int>(now() + kHour);
+             writablePlayer().bossEventStartTime = static_cast<int>(now() + kHour);
              event().refreshBoss({});
          },
          tr("boss_event_progress_wait_for_start"), false},
@@ -133,7 +135,7 @@ TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsT
          nextWave + ":  01:01:01", true},
         {"over",
          [] {
-             data().bossEventEndTime = static_cast<int>(now() - 1);
+             writablePlayer().bossEventEndTime = static_cast<int>(now() - 1);
              event().refreshBoss({big(500)});
          },
          tr("boss_event_ui_lbl_boss_state_end"), true},

@@ -1,4 +1,7 @@
 #include "app/events/Events.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/events/donation/DonationDialogs.h"
 #include "features/events/donation/DonationRules.h"
@@ -41,8 +44,8 @@ protected:
     DonationTest() {
         ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
         // A second city opens the donations.
-        data().addCityListInfo({.cid = kCityId});
-        data().addCityListInfo({.cid = kCityId + 1});
+        writablePlayer().addCityListInfo({.cid = kCityId});
+        writablePlayer().addCityListInfo({.cid = kCityId + 1});
     }
 
     DonationTaskPanel* openDonations(bool lowRefresh = false) {
@@ -65,7 +68,7 @@ TEST_F(DonationTest, TheListShowsUndoneTasksByKindThenIdAndCountsDown) {
     receive("Donation/getUserDonationList", listReply(2, kNow + 65));
     EXPECT_THAT(idsOf(panel->tasks()), ElementsAre(5, 7, 3, 9)) << "goods, then soldiers, then resources";
     EXPECT_EQ(panel->remaining(), 8);
-    EXPECT_EQ(data().donationTaskCount, 4);
+    EXPECT_EQ(writablePlayer().donationTaskCount, 4);
     EXPECT_THAT(events, Are<LogicTriggerEvent::DonationTasksRefreshed>());
     EXPECT_THAT(text(panel, "img_title/lbl_refresh_time"), HasSubstr("00:01:0"));
     EXPECT_THAT(text(panel, "img_title/lbl_remain_time"), HasSubstr(" 8"));
@@ -87,7 +90,7 @@ TEST_F(DonationTest, WithNoDonationLeftTheListEndsForTheDay) {
     receive("Donation/getUserDonationList", listReply(10, kNow + 600));
     EXPECT_THAT(panel->tasks(), IsEmpty()) << "a task of the lowest level empties the list";
     EXPECT_THAT(text(panel, "img_title/lbl_refresh_time"), EndsWith(" --"));
-    EXPECT_EQ(data().donationRefreshTime, -1);
+    EXPECT_EQ(writablePlayer().donationRefreshTime, -1);
     forget();
     advance(700.0f);
     EXPECT_THAT(requests, Not(Contains("Donation/getUserDonationList"))) << "no count-down runs";
@@ -111,7 +114,7 @@ TEST_F(DonationTest, ADonationOfResourcesComparesTheCityStockAndRemovesTheTask) 
     const MemDonation food = panel->tasks().back();
     ASSERT_EQ(food.id, 9);
 
-    data().cityResource.food = 4999.9f;
+    writableCity().cityResource.food = 4999.9f;
     forget();
     auto* confirm = openDialog<DonationConfirmDialog>(food);
     EXPECT_THAT(requests, ElementsAre("Donation/getDonationOwner"));
@@ -124,7 +127,7 @@ TEST_F(DonationTest, ADonationOfResourcesComparesTheCityStockAndRemovesTheTask) 
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(toasts(), Contains(HasSubstr("not have enough")));
 
-    data().cityResource.food = 6000;
+    writableCity().cityResource.food = 6000;
     confirm->setOwnCount(6000);
     tapOn(confirm, "btn_buy");
     EXPECT_THAT(requests, ElementsAre("Donation/doDonation"));
@@ -143,8 +146,8 @@ TEST_F(DonationTest, TheLastDonationClearsAListWithALowestLevelTaskAboveIt) {
     DonationTaskPanel::sendFor(VTProtocol::Donation::DoDonationRequest{.cityId = kCityId, .donationId = 9});
     receive("Donation/doDonation", R"({"donationId": 9, "leftDonationCount": 0})");
     EXPECT_THAT(panel->tasks(), IsEmpty());
-    EXPECT_EQ(data().donationRefreshTime, -1);
-    EXPECT_EQ(data().donationTaskCount, 0);
+    EXPECT_EQ(writablePlayer().donationRefreshTime, -1);
+    EXPECT_EQ(writablePlayer().donationTaskCount, 0);
 }
 
 TEST_F(DonationTest, TheGoodsRefreshOpensOnceAndClosesOnItsReply) {
@@ -164,7 +167,7 @@ TEST_F(DonationTest, TheGoodsRefreshOpensOnceAndClosesOnItsReply) {
     advance(0.6f);
     EXPECT_FALSE(view().getDialog(DialogType::DonationLowRefreshDialog));
     EXPECT_THAT(idsOf(panel->tasks()), ElementsAre(21));
-    EXPECT_EQ(data().donationRefreshTime, kNow + 600) << "a reply without a time keeps the one known";
+    EXPECT_EQ(writablePlayer().donationRefreshTime, kNow + 600) << "a reply without a time keeps the one known";
 
     receive("Donation/getUserDonationList", listReply(0, kNow + 600));
     advance(0.6f);
@@ -175,7 +178,7 @@ TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAlsoWhenTheTasksHaveClosedBefore
     DonationTaskPanel* panel = openDonations();
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(0, kNow + 600));
-    const int gold = data().user.money;
+    const int gold = writablePlayer().user.money;
     auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
     advance(0.6f);
     tapOn(high, "panel/btn_refresh");
@@ -183,21 +186,21 @@ TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAlsoWhenTheTasksHaveClosedBefore
     advance(0.6f);
     ASSERT_FALSE(DonationTaskPanel::open());
     receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");
-    EXPECT_EQ(data().user.money, gold - 50);
+    EXPECT_EQ(writablePlayer().user.money, gold - 50);
 }
 
 TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAndTheListWithNoDonationLeftIsRefused) {
     DonationTaskPanel* panel = openDonations();
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(0, kNow + 600));
-    const int gold = data().user.money;
+    const int gold = writablePlayer().user.money;
     auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
     advance(0.6f);
     tapOn(high, "panel/btn_refresh");
     receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");
-    EXPECT_EQ(data().user.money, gold - 50);
+    EXPECT_EQ(writablePlayer().user.money, gold - 50);
     EXPECT_THAT(panel->tasks(), IsEmpty());
-    EXPECT_EQ(data().donationRefreshTime, 2'003'600);
+    EXPECT_EQ(writablePlayer().donationRefreshTime, 2'003'600);
     advance(0.6f);
     EXPECT_FALSE(view().getDialog(DialogType::DonationHighRefreshDialog));
 

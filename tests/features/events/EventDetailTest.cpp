@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -216,7 +217,7 @@ TEST_F(EventDetailTest, SomeKindsAreToldTheyCameFromTheEventListWhicheverListOpe
 }
 
 TEST_F(EventDetailTest, AReplyRebuildsTheInformationTabEvenWhenThePlayerOpenedItFirst) {
-    data().user.unionId = 12;
+    writablePlayer().user.unionId = 12;
     auto* detail = open<EventDetailPvpUnionRank>(1001);
     ASSERT_NE(detail, nullptr);
     // Were the reply slow, the player could see both tabs built from nothing first.

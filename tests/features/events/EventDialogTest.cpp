@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/OneYearEventDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -148,7 +149,7 @@ TEST_F(EventDialogTest, ATapOnTheRowOrItsButtonOpensTheEventsDetail) {
 }
 
 TEST_F(EventDialogTest, TheFestivalsListTakesItsTitleShowsTheTicketsAndKeepsTheFestivalsCounters) {
-    DataManager::getInstance().oneYearEventType = 2;
+    writablePlayer().oneYearEventType = 2;
     auto* dialog = openDialog<OneYearEventDialog>();
     advance(0.6f);
     EXPECT_THAT(requests, ElementsAre("Event/getOneYearEventList"));

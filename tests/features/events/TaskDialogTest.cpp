@@ -1,3 +1,5 @@
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/tasks/TaskDetailDialog.h"
 #include "features/events/tasks/TaskDialog.h"
@@ -51,10 +53,10 @@ TEST_F(TaskDialogTest, TheListShowsReachedTasksFirstAndCollectsTheirReward) {
     receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 11}, "goalList": [{"state": 1}]}})");
     EXPECT_THAT(requests, ElementsAre("Task/getTaskDetail", "Task/getReward"));
     EXPECT_EQ(lastRequest["tid"].asInt(), 11);
-    const int gold = data().user.money;
+    const int gold = writablePlayer().user.money;
     receive("Task/getReward", R"({"rewardList": [{"sort": 1, "type": 19, "name": "gold", "count": 20}],
         "taskInfos": [{"taskGroup": {"id": 0, "name": "City"}, "taskDetailList": [{"tid": 12, "score": 3}]}]})");
-    EXPECT_EQ(data().user.money, gold + 20);
+    EXPECT_EQ(writablePlayer().user.money, gold + 20);
     EXPECT_THAT(shownTids(panel), ElementsAre(12));
     EXPECT_THAT(toasts(), Contains(HasSubstr("gold x 20")));
 }
@@ -83,7 +85,7 @@ TEST_F(TaskDialogTest, AnEmptyListSaysSoAndRecommendsNothing) {
 }
 
 TEST_F(TaskDialogTest, DonationsStayLockedBelowALevelThreeGovernment) {
-    data().donationTaskCount = 3;
+    writablePlayer().donationTaskCount = 3;
     TaskDialog* dialog = openTasks();
     ASSERT_TRUE(dialog);
     // The test city has one city and no Government of level 3.

@@ -1,6 +1,8 @@
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/heroes/Hotel.h"
 #include "features/heroes/RecruitHall.h"
@@ -99,7 +101,7 @@ TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
     EXPECT_NE(game.text("RecruitHeroPanel/label_refresh_cooldown"), "00:00:00");
 
     const int before = heroesInSandbox();
-    const double gold = DataManager::getInstance().cityResource.gold;
+    const double gold = writableCity().cityResource.gold;
     game.tap(*screen.findAll("RecruitHeroItem")[0]->node);
     game.wait("RecruitHeroDetailDialog/img_back/btn_recruit");
     game.sleep(0.6);
@@ -109,7 +111,7 @@ TEST_F(HeroesJourneyTest, TheTavernShowsItsOfferAndHiresAHeroIntoTheHall) {
     game.sleep(1);
     const Screen after;
     EXPECT_EQ(after.findAll("RecruitHeroItem/label_hero_name").size(), std::min(offered - 1, rows));
-    EXPECT_LT(DataManager::getInstance().cityResource.gold, gold);
+    EXPECT_LT(writableCity().cityResource.gold, gold);
 }
 
 }  // namespace
@@ -172,12 +174,12 @@ TEST_F(HeroesJourneyTest, ExperienceBooksAreUsedAndBoughtAndLargessWaitsForItsCo
     game.sandbox().withPlayer([](sandbox::Player& player) { EXPECT_EQ(player.goods[113], 2); });
 
     // None of the largest books is owned: one is bought with gems and used at once.
-    const std::int64_t gems = DataManager::getInstance().user.money;
+    const std::int64_t gems = writablePlayer().user.money;
     game.sleep(0.5);
     game.tap("HeroAddExpDialog/AddExpGoodsItem/btn_buy");
     game.waitUntil("the bought book's experience", [&] { return heroInSandbox("Rowan").exp == 50'500; });
     game.sleep(0.5);
-    EXPECT_LT(DataManager::getInstance().user.money, gems);
+    EXPECT_LT(writablePlayer().user.money, gems);
     game.tap("HeroAddExpDialog/btn_close");
     game.waitGone("HeroAddExpDialog");
 

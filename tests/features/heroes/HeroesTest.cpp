@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "app/events/Heroes.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/HeroDetail.h"
@@ -90,7 +92,8 @@ TEST(HeroRulesTest, CaptivesComeFirstButTakeNoRoomInTheHall) {
 class HeroesTest : public HandlerTest {
 protected:
     HeroesTest() {
-        data().addBuilding({.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 6, .inner = 1, .x = 2});
+        writableCity().addBuilding(
+            {.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 6, .inner = 1, .x = 2});
     }
 
     RecruitHallDialog* openHall() {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Hotel.h"
@@ -39,7 +42,8 @@ TEST(AskAgainTest, AsksOncePerNewTimeAndAfterGrowingPausesForAStaleOne) {
 class HotelTest : public HandlerTest {
 protected:
     HotelTest() {
-        data().addBuilding({.bid = BuildingKind::Hotel, .cid = kCityId, .id = kHotel, .level = 6, .inner = 1, .x = 4});
+        writableCity().addBuilding(
+            {.bid = BuildingKind::Hotel, .cid = kCityId, .id = kHotel, .level = 6, .inner = 1, .x = 4});
     }
 
     HotelDialog* openHotel() {
@@ -213,8 +217,8 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
                                       "hero": {"id": 5, "name": "Star5", "star": 5}})");
     EXPECT_EQ(horn->getDialogShowState(), DialogShowState::Hiding);
     EXPECT_TRUE(hotel->offer().heroes.empty()) << "the offer is asked for again";
-    EXPECT_EQ(data().buildingStateInfo.starHeroAppears, 1) << "the hotel's badge tells of the five stars";
-    EXPECT_NEAR(data().buildingStateInfo.starHeroNextTime, serverSeconds() + 3600, 1);
+    EXPECT_EQ(writableCity().buildingStateInfo.starHeroAppears, 1) << "the hotel's badge tells of the five stars";
+    EXPECT_NEAR(writableCity().buildingStateInfo.starHeroNextTime, serverSeconds() + 3600, 1);
 }
 
 }  // namespace
@@ -233,9 +237,10 @@ protected:
 };
 
 TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNamesHim) {
-    data().user.money = 1000;
-    data().addBuilding({.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 2, .inner = 1, .x = 5});
-    data().city.currentCityHeroCount = 1;
+    writablePlayer().user.money = 1000;
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 2, .inner = 1, .x = 5});
+    writableCity().city.currentCityHeroCount = 1;
     auto* panel = addWidget<StarHeroPanel>();
     panel->prepareShow(0);
     EXPECT_THAT(requests, ElementsAre("Hotel/getStarHero"));
@@ -244,11 +249,11 @@ TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNa
     panel->prepareShow(0);
     receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 600, "hero": {}}})", starHero(1, 1000)));
     EXPECT_TRUE(usable(*panel, "btn_recruit")) << "exactly the price";
-    data().city.currentCityHeroCount = 2;
+    writableCity().city.currentCityHeroCount = 2;
     panel->refresh(panel->hero(), 600);
     EXPECT_FALSE(usable(*panel, "btn_recruit")) << "the hall is full";
 
-    data().city.currentCityHeroCount = 1;
+    writableCity().city.currentCityHeroCount = 1;
     panel->refresh(panel->hero(), 600);
     advance(0.1f);
     forget();
@@ -260,7 +265,7 @@ TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNa
     auto* welcome = view().getDialog<CommonWarningDialog>();
     ASSERT_NE(welcome, nullptr);
     EXPECT_THAT(std::string(welcome->find<Label>("img_back/txt_context")->text()), testing::HasSubstr("Star1"));
-    EXPECT_EQ(data().user.money, 0);
+    EXPECT_EQ(writablePlayer().user.money, 0);
     EXPECT_EQ(panel->hero().id, 2) << "the next star hero waits behind the welcome";
 }
 

@@ -3,6 +3,9 @@
 #include "app/events/Heroes.h"
 #include "app/settings/Settings.h"
 #include "data/HorseDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
@@ -82,8 +85,8 @@ TEST(HorseRulesTest, ATrainingWithoutLengthIsDoneAndLongTimesDoNotOverflow) {
 class StableTest : public HandlerTest {
 protected:
     StableTest() {
-        data().horseUI = 1;
-        data().addBuilding(
+        writablePlayer().horseUI = 1;
+        writableCity().addBuilding(
             {.bid = BuildingKind::Stable, .cid = kCityId, .id = kStable, .level = 7, .inner = 1, .x = 6});
     }
 
@@ -134,7 +137,7 @@ TEST_F(StableTest, TheHorseListFillsItsGridAndMarksOnlyTheNewHorsesAfterAnEvolve
 }
 
 TEST_F(StableTest, TheStableOpensItsTabsByLevelAndKeepsTrainingLockedWhileTheServerHasItClosed) {
-    data().getBuilding(kStable)->level = 3;
+    writableCity().getBuilding(kStable)->level = 3;
     routes::showBuildingWindow(kStable);
     advance(0.6f);
     auto* stable = view().getDialog<StableDialog>();
@@ -145,8 +148,8 @@ TEST_F(StableTest, TheStableOpensItsTabsByLevelAndKeepsTrainingLockedWhileTheSer
     stable->hideDialog();
     advance(0.6f);
 
-    data().horseUI = 0;
-    data().getBuilding(kStable)->level = 0;
+    writablePlayer().horseUI = 0;
+    writableCity().getBuilding(kStable)->level = 0;
     routes::showBuildingWindow(kStable);
     advance(0.6f);
     stable = view().getDialog<StableDialog>();
@@ -162,7 +165,7 @@ TEST_F(StableTest, TheStableOpensItsTabsByLevelAndKeepsTrainingLockedWhileTheSer
 
     stable->hideDialog();
     advance(0.6f);
-    data().getBuilding(kStable)->level = 12;
+    writableCity().getBuilding(kStable)->level = 12;
     routes::showBuildingWindow(kStable);
     advance(0.6f);
     stable = view().getDialog<StableDialog>();

@@ -3,6 +3,8 @@
 #include "app/events/Chat.h"
 #include "app/events/LogicMessageController.h"
 #include "data/records/Chat.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -117,7 +119,7 @@ protected:
     void SetUp() override {
         HandlerTest::SetUp();
         MailDetailTranslateManager::getInstance().clear();
-        data().user.uid = kOwnUid;
+        writablePlayer().user.uid = kOwnUid;
         // The translator answers through the event that the tests send; what goes out reaches nobody.
         NetHttpManager::getInstance().init({}, {.onMessage = [](AppMessagePtr) {},
                                                 .packageChannel = [] { return std::string(); },

@@ -1,4 +1,6 @@
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MailRules.h"
@@ -143,7 +145,7 @@ TEST_F(ReportDetailTest, AnAllianceReportIsAskedFirstAndASharedBattleBringsItsBo
     auto* alliance = view().getDialog<ReportDetailDialog>();
     ASSERT_NE(alliance, nullptr);
     EXPECT_EQ(alliance->report().happencity, "Den");
-    EXPECT_EQ(alliance->report().uid, data().user.uid);
+    EXPECT_EQ(alliance->report().uid, writablePlayer().user.uid);
     EXPECT_THAT(requests, ElementsAre("Report/getReportHtmlContent"));
     EXPECT_EQ(lastRequest["reportType"].asInt(), 1);
     view().removeDialog(alliance);

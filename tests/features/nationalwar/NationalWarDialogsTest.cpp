@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/events/boss/BossRankDialogs.h"
 #include "features/nationalwar/ConveneDialogs.h"
@@ -87,7 +89,8 @@ TEST_F(NationalWarDialogsTest, TheCampShowsAtLeastFiveRowsAndOneFreeAndOnlyFreeH
     std::string members;
     for (int uid = 1; uid <= 7; ++uid)
         members += std::string(uid > 1 ? "," : "") + R"({"uid": )" + std::to_string(uid) + "}";
-    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"commanderUid": )" + std::to_string(data().user.uid) +
+    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"commanderUid": )" +
+                                              std::to_string(writablePlayer().user.uid) +
                                               R"(, "commandHid": 3,
                 "commandHeroList": [{"hid": 1, "name": "Aldric", "level": 4, "state": 0},
                                     {"hid": 2, "name": "Berin", "level": 9, "state": 1},

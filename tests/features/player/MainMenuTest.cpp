@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/player/menu/MainBottomBarDialog.h"
 #include "features/player/menu/MenuRules.h"
@@ -72,7 +73,7 @@ TEST(MenuRulesTest, ABadgeShowsNothingUpToZeroAndAtMostNinetyNine) {
 class MainMenuTest : public HandlerTest {};
 
 TEST_F(MainMenuTest, ABadgeFollowsThePlayerAndAButtonClosesTheMenuBeforeItOpensTheFeature) {
-    DataManager& data = DataManager::getInstance();
+    PlayerStore& data = writablePlayer();
     data.unreadMailCount = 2;
     data.unreadReportCount = 1;
     routes::showMoreButtons();
@@ -104,7 +105,7 @@ TEST_F(MainMenuTest, ABadgeFollowsThePlayerAndAButtonClosesTheMenuBeforeItOpensT
 namespace {
 
 TEST_F(MainMenuTest, TheHelpShowsItsPageOnceGrownAndTakesItAwayAsItCloses) {
-    DataManager::getInstance().helpUrl.clear();
+    writablePlayer().helpUrl.clear();
     routes::showHelp();
     advance(0.5f);
     EXPECT_TRUE(shell.webViewShown) << "an empty address still shows the view";

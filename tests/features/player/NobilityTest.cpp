@@ -2,7 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/player/nobility/NobilityDialog.h"
@@ -164,13 +165,13 @@ TEST_F(NobilityTest, CollectingAddsTheGemsOnceAndToastsTheSalary) {
     ASSERT_NE(dialog, nullptr);
     receive(kInfo,
             info(4, 4, {}, R"([{"type": 5, "count": 4000}, {"type": 7, "count": 20}, {"type": 1, "count": 9}])"));
-    data().user.money = 100;
+    writablePlayer().user.money = 100;
     tapOn(dialog, "pnl_current_reward/btn_reward");
     EXPECT_THAT(requests, ElementsAre("User/getNobilityReward"));
     forget();
     receive("User/getNobilityReward");
-    EXPECT_EQ(data().user.money, 120);
-    EXPECT_FALSE(data().couldGetNobilityReward);
+    EXPECT_EQ(writablePlayer().user.money, 120);
+    EXPECT_FALSE(writablePlayer().couldGetNobilityReward);
     EXPECT_THAT(requests, Contains(kInfo));
     ASSERT_EQ(toasts().size(), 1u);
     EXPECT_EQ(toasts().front(), nobility::salaryToast({{5, 4000}, {7, 20}, {1, 9}}));
@@ -181,7 +182,7 @@ TEST_F(NobilityTest, CollectingAddsTheGemsOnceAndToastsTheSalary) {
     EXPECT_THAT(requests, ElementsAre("User/levelUpNobility"));
     forget();
     receive("User/levelUpNobility", R"({"nobilityInfo": {"id": 5}, "realNobilityInfo": {"id": 5}})");
-    EXPECT_EQ(data().nobilityInfo->id, 5);
+    EXPECT_EQ(writablePlayer().nobilityInfo->id, 5);
     EXPECT_THAT(requests, ElementsAre(kInfo));
 }
 

@@ -4,6 +4,8 @@
 #include "app/GameController.h"
 #include "app/events/Alliance.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/heroes/smith/Equipment.h"
 #include "features/heroes/stable/HorseDetail.h"
@@ -78,7 +80,7 @@ protected:
 };
 
 TEST_F(PlayerScreensTest, TheLordsBoardKeepsItsPlaceAndPassesOverAPageOfAnotherRanking) {
-    data().user.rank = 0;
+    writablePlayer().user.rank = 0;
     RankDialog* dialog = openRanks();
     ASSERT_NE(dialog, nullptr);
     EXPECT_THAT(requests, ElementsAre("Rank/getPageRank"));
@@ -214,7 +216,7 @@ TEST_F(PlayerScreensTest, TheHeroBoardChangesRankingByItsBoxesAndKeepsTheOldRows
 }
 
 TEST_F(PlayerScreensTest, ThePlayerCardDoesNothingUntilLoadedAndShowsAnAllianceEscaped) {
-    data().user.name = "Me";
+    writablePlayer().user.name = "Me";
     UserRankInfoDialog* card = openCard("");
     ASSERT_NE(card, nullptr);
     forget();
@@ -246,7 +248,7 @@ TEST_F(PlayerScreensTest, ThePlayerCardDoesNothingUntilLoadedAndShowsAnAllianceE
 }
 
 TEST_F(PlayerScreensTest, OnesOwnCardCannotWhisperAndALordWithoutAllianceCanBeInvited) {
-    data().user.name = "Me";
+    writablePlayer().user.name = "Me";
     UserRankInfoDialog* card = openCard(R"("uid": 7, "name": "Me", "rank": 3, "nobilityId": 2)");
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(usable(*card, "img_back/btn_whisper"));
@@ -292,7 +294,7 @@ TEST_F(PlayerScreensTest, AReportNeedsAReasonAndARefusalOrSilenceGivesTheButtonB
 
 TEST_F(PlayerScreensTest, EachAllianceDetailOpensACardThatOffersToApplyOnlyWithoutAnAlliance) {
     record<LogicTriggerEvent::UnionApplicationSent>();
-    data().user.unionId = 0;
+    writablePlayer().user.unionId = 0;
     routes::showUnionCard(5);
     routes::showUnionCard(5);
     EXPECT_THAT(requests, ElementsAre("Union/loadUnionDetail", "Union/loadUnionDetail"));
@@ -324,7 +326,7 @@ TEST_F(PlayerScreensTest, EachAllianceDetailOpensACardThatOffersToApplyOnlyWitho
     EXPECT_THAT(requests, ElementsAre("Union/applyJoin", "Union/applyJoin", "Union/applyJoin"));
     EXPECT_EQ(events, (std::vector<int>{122, 122})) << "a refusal fires nothing";
 
-    data().user.unionId = 3;
+    writablePlayer().user.unionId = 3;
     card->prepareShow(card->detail());
     EXPECT_FALSE(shown(*card, "img_back/btn_add"));
 }

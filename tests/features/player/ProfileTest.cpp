@@ -2,7 +2,8 @@
 
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "features/player/cards/CityRankInfoDialog.h"
@@ -79,11 +80,11 @@ TEST(ProfileRules, ANameNeedsThreeLettersInAnyScriptAndToDiffer) {
 }
 
 TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState) {
-    data().user.name = "Edmund";
-    data().user.rank = 0;
-    data().user.state = UserState::NewcomerProtection;
-    data().user.regtime = now();
-    data().unionInfo.name.clear();
+    writablePlayer().user.name = "Edmund";
+    writablePlayer().user.rank = 0;
+    writablePlayer().user.state = UserState::NewcomerProtection;
+    writablePlayer().user.regtime = now();
+    writablePlayer().unionInfo.name.clear();
     routes::showMainInfo();
     auto* dialog = view().getDialog<MainInfoDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -104,12 +105,12 @@ TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState)
     advance(1.1f);
     EXPECT_THAT(text(*panel, "text_state_left_time"), testing::StartsWith("6"));
 
-    data().user.name = "Aldric";
+    writablePlayer().user.name = "Aldric";
     trigger<LogicTriggerEvent::UserRenamed>(false);
     EXPECT_EQ(text(*dialog, "imageview_name_bg/text_user_name"), "Aldric");
 
     forget();
-    data().user.state = UserState::Shield;
+    writablePlayer().user.state = UserState::Shield;
     trigger<LogicTriggerEvent::UserStateChanged>(UserState::Shield);
     EXPECT_THAT(requests, ElementsAre("Buffer/getMianzhanpaiBuffer"));
     EXPECT_TRUE(usable(*panel, "btn_nowar"));
@@ -120,8 +121,8 @@ TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState)
 }
 
 TEST_F(ProfileTest, TheVipTabWithVipSwitchedOffOnlyWarns) {
-    data().vipUI = 0;
-    data().vipEndTime = 0;
+    writablePlayer().vipUI = 0;
+    writablePlayer().vipEndTime = 0;
     routes::showMainInfo();
     auto* dialog = view().getDialog<MainInfoDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -132,8 +133,8 @@ TEST_F(ProfileTest, TheVipTabWithVipSwitchedOffOnlyWarns) {
 }
 
 TEST_F(ProfileTest, TheFirstNamingChecksAChangedNameAtMostOnceASecondAndRenames) {
-    data().user.name = "Edmund";
-    data().userRenamed = false;
+    writablePlayer().user.name = "Edmund";
+    writablePlayer().userRenamed = false;
     auto* dialog = openDialog<ChangeUserNameDialog>(false, false);
     ASSERT_NE(dialog, nullptr);
     const char* confirm = "panel_content/panel_confirm/btn_confirm";
@@ -161,7 +162,7 @@ TEST_F(ProfileTest, TheFirstNamingChecksAChangedNameAtMostOnceASecondAndRenames)
 }
 
 TEST_F(ProfileTest, TheLaterRenamingOffersToBuyTheSealUntilOneIsOwned) {
-    data().user.name = "Edmund";
+    writablePlayer().user.name = "Edmund";
     routes::showChangeUserName(true);
     auto* dialog = view().getDialog<ChangeAfterUserNameDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -223,7 +224,7 @@ TEST_F(ProfileTest, AShieldIsUsedByItsOwnIdAndBoughtOnlyWithAnOfferAndNoCoolDown
     } cases[] = {{0, 0, true}, {0, 600, false}, {2, 600, true}, {7, 600, true}};
     for (const auto& c : cases) {
         view().removeAllDialogs();
-        data().user.state = UserState{c.state};
+        writablePlayer().user.state = UserState{c.state};
         routes::showPeaceShield(12);
         auto* shield = view().getDialog<UseNoWarDialog>();
         ASSERT_NE(shield, nullptr);
@@ -309,7 +310,7 @@ TEST_F(ProfileTest, AVacationBuysTheMissingPassesAndStartsAtOnce) {
 }
 
 TEST_F(ProfileTest, TheAvatarChooserKeepsTheWornOneAndPricesOnlyLaterStillOnes) {
-    data().faceChanged = true;
+    writablePlayer().faceChanged = true;
     routes::showChangeAvatar(3);
     auto* dialog = view().getDialog<ChangUserAvatarDialog>();
     ASSERT_NE(dialog, nullptr);

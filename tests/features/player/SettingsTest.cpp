@@ -6,6 +6,8 @@
 #include "app/events/App.h"
 #include "app/events/Player.h"
 #include "app/settings/Settings.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
@@ -223,8 +225,8 @@ TEST_F(SettingsTest, TheFeedbackChooserStartsAtTheFirstSubject) {
 }
 
 TEST_F(SettingsTest, TheBindingChoiceGreysWhatIsBoundAndTheMailFormChecksFirst) {
-    data().accountBinding = {};
-    data().accountBinding.emailBound = data().accountBinding.facebookBound = true;
+    writablePlayer().accountBinding = {};
+    writablePlayer().accountBinding.emailBound = writablePlayer().accountBinding.facebookBound = true;
     auto* choice = openDialog<BindChooseDialog>();
     ASSERT_NE(choice, nullptr);
     EXPECT_FALSE(touchable(*choice, "img_back/btn_bind_mail"));
@@ -271,7 +273,7 @@ constexpr auto kVipInfo = R"({"vipLevel": 2, "vipPoint": 700, "levelPointList": 
     {"level": 9, "upgradePoint": 500, "totalPoint": 4000}, {"level": 10, "upgradePoint": 500, "totalPoint": 4500}]})";
 
 TEST_F(SettingsTest, TheVipPanelOpensOnTheLevelsPageAndFollowsPointsGained) {
-    data().vipLevel = 0;
+    writablePlayer().vipLevel = 0;
     auto* panel = addWidget<VipInfoPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_THAT(requests, ElementsAre("User/getUserVipInfo"));
@@ -286,11 +288,11 @@ TEST_F(SettingsTest, TheVipPanelOpensOnTheLevelsPageAndFollowsPointsGained) {
     EXPECT_EQ(text(*panel, "loading_bar_back/lbl_now_score"), "700");
     EXPECT_EQ(text(*panel, "loading_bar_back/lbl_high_score"), "(1,000)");
     trigger<LogicTriggerEvent::VipPointsGained>(300);
-    EXPECT_EQ(data().vipLevel, 3) << "1,000 points are level 3";
+    EXPECT_EQ(writablePlayer().vipLevel, 3) << "1,000 points are level 3";
     advance(0.5f);
     EXPECT_EQ(panel->currentPage(), 3);
     trigger<LogicTriggerEvent::VipPointsGained>(1'000'000);
-    EXPECT_EQ(data().vipLevel, 10);
+    EXPECT_EQ(writablePlayer().vipLevel, 10);
     EXPECT_EQ(text(*panel, "loading_bar_back/lbl_now_score"), "4,500");
     panel->removeFromParent();
 }

@@ -3,6 +3,8 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
@@ -91,7 +93,7 @@ TEST_F(GoodsDialogTest, TheShopListsLiveVipOffersFirstThenTheOffersInTheirOrderW
     // Three bought arrive at the row below the VIP offer's.
     receive("Shop/buyGoods", R"({"moneyCost": 300, "buyCount": 3, "goods": {"gid": 56, "name": "Guild", "count": 3}})");
     EXPECT_EQ(dialog->shopRows()[1].ownedCount, 7);
-    EXPECT_EQ(data().user.money, kMoney - 300);
+    EXPECT_EQ(writablePlayer().user.money, kMoney - 300);
 }
 
 TEST_F(GoodsDialogTest, AVipMaterialOfferOpensTheMaterialsDetail) {
@@ -109,11 +111,11 @@ TEST_F(GoodsDialogTest, AVipMaterialOfferOpensTheMaterialsDetail) {
 }
 
 TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {
-    data().hasNewShopDiscount = true;
-    data().discountGidList = {70, 43};
+    writablePlayer().hasNewShopDiscount = true;
+    writablePlayer().discountGidList = {70, 43};
     record<LogicTriggerEvent::ShopDiscountChanged>();
     open();
-    EXPECT_FALSE(data().hasNewShopDiscount);
+    EXPECT_FALSE(writablePlayer().hasNewShopDiscount);
     EXPECT_EQ(Settings::kDiscountGoodsIds.get(), "70,43");
     EXPECT_THAT(events, Are<LogicTriggerEvent::ShopDiscountChanged>());
     forget();
@@ -194,7 +196,7 @@ TEST_F(GoodsDialogTest, TheMonthCardTakesOnlyThePurchaseThatItStarted) {
     forget();
     trigger<LogicTriggerEvent::ZKPurchaseSucceeded>();
     EXPECT_TRUE(requests.empty());
-    EXPECT_FALSE(data().isBuyMonthCard);
+    EXPECT_FALSE(writablePlayer().isBuyMonthCard);
 }
 
 TEST_F(GoodsDialogTest, TheSecondMedalWaitsForTheFirstToRunOut) {
@@ -245,8 +247,8 @@ TEST_F(GoodsDialogTest, AnOwnedMedalIsUsedByItsOwnIdAndNothingIsBoughtWithoutAnO
     receive("Goods/useGoods", fmt::format(R"({{"itemType": 1, "value": 0, "goods": {{"gid": 117, "name": "Silver Medal",
                                               "endtime": {}}}, "nobilityInfo": {{"id": 3, "name": "Baron"}}}})",
                                           serverSeconds() + 3 * 86'400));
-    ASSERT_TRUE(data().realNobilityInfo.has_value());
-    EXPECT_EQ(data().realNobilityInfo->name, "Baron");
+    ASSERT_TRUE(writablePlayer().realNobilityInfo.has_value());
+    EXPECT_EQ(writablePlayer().realNobilityInfo->name, "Baron");
     EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Baron")));
 }
 
@@ -264,10 +266,10 @@ TEST_F(GoodsDialogTest, TheSingleMedalIsUsedByItsOwnIdOrBoughtAndEitherWayMakesT
     EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
     EXPECT_EQ(lastRequest["gid"], 117);
     receive("Goods/useGoods", used);
-    ASSERT_TRUE(data().realNobilityInfo.has_value());
-    EXPECT_EQ(data().realNobilityInfo->name, "Viscount");
+    ASSERT_TRUE(writablePlayer().realNobilityInfo.has_value());
+    EXPECT_EQ(writablePlayer().realNobilityInfo->name, "Viscount");
 
-    data().realNobilityInfo.reset();
+    writablePlayer().realNobilityInfo.reset();
     medal = openDialog<NobilityAddDialog>();
     advance(0.6f);
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 117, "count": 0}})");
@@ -278,7 +280,7 @@ TEST_F(GoodsDialogTest, TheSingleMedalIsUsedByItsOwnIdOrBoughtAndEitherWayMakesT
     EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
     EXPECT_EQ(lastRequest["id"], 77);
     receive("Shop/buyGoodsAndUse", used);
-    ASSERT_TRUE(data().realNobilityInfo.has_value());
+    ASSERT_TRUE(writablePlayer().realNobilityInfo.has_value());
     EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("Viscount")));
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
@@ -86,7 +88,7 @@ protected:
         return count;
     }
 
-    static int money() { return DataManager::getInstance().user.money; }
+    static int money() { return writablePlayer().user.money; }
 
     MainGoodsDialog* dialog_ = nullptr;
 };
@@ -203,7 +205,7 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     };
 
     // Into a province: the warning, then the new place.
-    const int from = DataManager::getInstance().getCurrentCityId();
+    const int from = writableCity().getCurrentCityId();
     tapRow(rowOf(24), "btn_use");
     settle();
     game.tap("MoveCityNormalDialog/img_back/spinner_btn");
@@ -214,8 +216,8 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     game.tap("MoveCityNormalDialog/btn_confirm");
     game.tap("CommonWarningDialog/btn_ok");
     game.waitGone("MoveCityNormalDialog");
-    game.waitUntil("the city in its new place", [&] { return DataManager::getInstance().getCurrentCityId() != from; });
-    const int moved = DataManager::getInstance().getCurrentCityId();
+    game.waitUntil("the city in its new place", [&] { return writableCity().getCurrentCityId() != from; });
+    const int moved = writableCity().getCurrentCityId();
     EXPECT_GE(moved % 1000, 376);
     EXPECT_EQ(ownedOf(24), 2);
 
@@ -232,8 +234,7 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     game.fill("MoveCityAdvancedDialog/panel_num_y/EditText", std::to_string(y));
     game.tap("MoveCityAdvancedDialog/btn_confirm");
     game.tap("CommonWarningDialog/btn_ok");
-    game.waitUntil("the city at the place typed",
-                   [&] { return DataManager::getInstance().getCurrentCityId() == y * 1000 + x; });
+    game.waitUntil("the city at the place typed", [&] { return writableCity().getCurrentCityId() == y * 1000 + x; });
 
     // The honour medal makes the player a noble, and says so.
     openGoods();
@@ -242,8 +243,8 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
     show("btn_hero");
     tapRow(rowOf(117), "btn_use");
     settle();
-    ASSERT_TRUE(DataManager::getInstance().realNobilityInfo.has_value());
-    EXPECT_EQ(DataManager::getInstance().realNobilityInfo->name, "Baron");
+    ASSERT_TRUE(writablePlayer().realNobilityInfo.has_value());
+    EXPECT_EQ(writablePlayer().realNobilityInfo->name, "Baron");
 
     // The donation refresh leads to the task dialog, and the builders' guild to the extra queue.
     tapRow(rowOf(50), "btn_use");
@@ -265,7 +266,7 @@ TEST_F(ShopJourney, GoodsOpenTheirScreensAndMoveTheCity) {
 TEST_F(ShopJourney, AFieldBecomesAnotherKindWithGoodsBoughtForIt) {
     game.sandbox().withPlayer([](sandbox::Player& player) { player.goods.erase(131); });
     const MemBuilding* farm = nullptr;
-    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+    for (const MemBuilding& building : writableCity().buildings) {
         if (building.bid == BuildingKind::Farmland && building.level <= 9) farm = &building;
     }
     ASSERT_NE(farm, nullptr);
@@ -281,7 +282,7 @@ TEST_F(ShopJourney, AFieldBecomesAnotherKindWithGoodsBoughtForIt) {
     game.tap("ChangeResourceBuildingDialog/btn_confirm");
     game.waitGone("ChangeResourceBuildingDialog");
     game.waitGone("BuildingFunctionDialog");
-    EXPECT_EQ(DataManager::getInstance().getBuilding(id)->bid, BuildingKind::IronMine);
+    EXPECT_EQ(writableCity().getBuilding(id)->bid, BuildingKind::IronMine);
     EXPECT_EQ(ownedOf(131), 0);
 }
 
@@ -295,7 +296,7 @@ TEST_F(ShopJourney, TheMonthCardIsBoughtInTheStoreAndPaysItsDay) {
     game.find<MonthCardDialog>("MonthCardDialog");
     settle();
     game.tap("MonthCardDialog/btn_buy");
-    game.waitUntil("the card bought", [] { return DataManager::getInstance().isBuyMonthCard; });
+    game.waitUntil("the card bought", [] { return writablePlayer().isBuyMonthCard; });
     settle();
     EXPECT_EQ(game.find<MonthCardDialog>("MonthCardDialog").leftDays(), 30);
     const int before = money();

@@ -4,6 +4,9 @@
 
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/city/windows/BarrackDialog.h"
@@ -37,16 +40,16 @@ constexpr int kOtherQueues = 145;
 class BarracksTest : public HandlerTest {
 protected:
     BarracksTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Barrack, .cid = kCityId, .id = kBarracks, .level = 5, .inner = 1, .x = 2, .y = 3});
-        data().addBuilding({.bid = BuildingKind::Barrack,
-                            .cid = kCityId,
-                            .id = kOtherBarracks,
-                            .level = 5,
-                            .inner = 1,
-                            .x = 4,
-                            .y = 5});
-        data().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .people = 1000, .wood = 5000};
+        writableCity().addBuilding({.bid = BuildingKind::Barrack,
+                                    .cid = kCityId,
+                                    .id = kOtherBarracks,
+                                    .level = 5,
+                                    .inner = 1,
+                                    .x = 4,
+                                    .y = 5});
+        writableCity().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .people = 1000, .wood = 5000};
     }
 
     BarrackDialog* open() {
@@ -149,7 +152,7 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
     const int price = dialog->nowGold();
     EXPECT_GE(price, 1000);
 
-    data().user.money = price - 1;
+    writablePlayer().user.money = price - 1;
     forget();
     tapOn(dialog, "img_back/btn_build_now");
     advance(0.6f);
@@ -168,7 +171,7 @@ TEST_F(BarracksTest, FinishingAtOnceForMuchGoldAsksFirstUnlessToldNeverAndBuysWh
     gold->hideDialog();
     advance(0.6f);
 
-    data().user.money = price;
+    writablePlayer().user.money = price;
     tapOn(dialog, "img_back/btn_build_now");
     tapOn(dialog, "img_back/btn_build_now");
     EXPECT_THAT(requests, ElementsAre("Army/draftQueueImmediatelyByGoldWhenLackRes")) << "a double tap buys once";
@@ -259,7 +262,7 @@ TEST_F(BarracksTest, TheBatchDraftPutsEachFigureJustAfterItsTitle) {
 }
 
 TEST_F(BarracksTest, TheDetailListsEqualConditionsOnceInTheirColoursAndPutsAWideValueUnderItsTitle) {
-    data().refreshSysTech({{.level = 3, .tid = 9}});
+    writableCity().refreshSysTech({{.level = 3, .tid = 9}});
     const MemBarrackArmy archer{
         .ap = 100,
         .canDraft = false,

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
@@ -159,7 +161,7 @@ TEST_F(SchoolTest, AQueueTileShowsTheKindsSmallIconAndThePlateOfItsQueue) {
 }
 
 TEST_F(SchoolTest, TheFledPageFollowsItsRecallAndAsksOnceWhenItEnds) {
-    data().buildingStateInfo.escapedNum = 30;
+    writableCity().buildingStateInfo.escapedNum = 30;
     WoundedPanel* tab = open();
     ASSERT_NE(tab, nullptr);
     auto* page = dynamic_cast<EscapedSoldierTabPage*>(tab->page());

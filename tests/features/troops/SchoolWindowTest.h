@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
@@ -14,7 +16,7 @@ protected:
     static constexpr int kWoundedTab = 2;
 
     SchoolWindowTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .level = 5, .x = 3, .y = 1});
     }
 

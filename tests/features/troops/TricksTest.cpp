@@ -1,6 +1,7 @@
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/troops/overview/TroopDetailDialog.h"
@@ -161,7 +162,7 @@ TEST_F(TricksTest, AStratagemOnATroopShowsWhatRunsOnItOrWhatItDoes) {
     MemReportTroop troop{};
     troop.id = 40;
     troop.trickList = {{.trickId = 13, .endTime = serverSeconds() + 600}};
-    DataManager::getInstance().troopQueues.assign({troop});
+    writableQueues().troopQueues.assign({troop});
     TrickDialog* dialog = open(true, 40);
     ASSERT_NE(dialog, nullptr);
     receive("Trick/getTrickList", R"({"trickList": [

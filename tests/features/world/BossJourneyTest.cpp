@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/WorldGround.h"
 #include "sandbox/game/Player.h"
@@ -127,7 +128,7 @@ TEST_F(BossJourney, TheBossIsStruckFallsAndLeavesAGateThatCountsDownAndNamesItsF
         return !game.text("BossKillDetailDialog/img_content_back/pnl_content/lbl_final_blow_name").empty();
     });
     EXPECT_EQ(game.text("BossKillDetailDialog/img_content_back/pnl_content/lbl_final_blow_name"),
-              DataManager::getInstance().user.name);
+              writablePlayer().user.name);
     EXPECT_FALSE(game.isShown("BossKillDetailDialog/img_content_back/pnl_content/lbl_no_data"));
     EXPECT_TRUE(game.isShown("BossKillDetailDialog/BossKillRankItem"));
     game.sleep(0.6);

@@ -3,7 +3,8 @@
 
 #include <optional>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/world/WorldGround.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
@@ -26,8 +27,7 @@ protected:
     std::vector<sandbox::parts::world::Favourite> kept() {
         std::vector<sandbox::parts::world::Favourite> favourites;
         game.sandbox().withRealm([&](sandbox::Realm& realm) {
-            if (sandbox::Player* me = realm.find(DataManager::getInstance().user.uid))
-                favourites = me->parts.world.favourites;
+            if (sandbox::Player* me = realm.find(writablePlayer().user.uid)) favourites = me->parts.world.favourites;
         });
         return favourites;
     }

@@ -4,6 +4,8 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -109,7 +111,7 @@ protected:
     FavoriteDialog* openFavorites(bool chooseMode) {
         auto* dialog = openDialog<FavoriteDialog>(chooseMode);
         std::string body = kList;
-        body.replace(body.find("%CURRENT%"), 9, std::to_string(data().getCurrentCityId()));
+        body.replace(body.find("%CURRENT%"), 9, std::to_string(writableCity().getCurrentCityId()));
         receive("World/getFavouritesList", body);
         advance(0.6f);
         return dialog;

@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/world/GroundMonster.h"
 #include "features/world/GroundTile.h"
 #include "features/world/WorldGround.h"
@@ -33,7 +34,7 @@ protected:
     auto inSandbox(Read read) {
         decltype(read(std::declval<sandbox::Player&>())) value{};
         game.sandbox().withRealm([&](sandbox::Realm& realm) {
-            if (sandbox::Player* me = realm.find(DataManager::getInstance().user.uid)) value = read(*me);
+            if (sandbox::Player* me = realm.find(writablePlayer().user.uid)) value = read(*me);
         });
         return value;
     }
@@ -52,10 +53,10 @@ TEST_F(TilesJourney, TheMissingStaminaIsBoughtFromTheBar) {
     game.sleep(0.6);
 
     game.tap("ManageUserPhDialog/img_back/btn_buy");
-    game.waitUntil("the refill", [] { return DataManager::getInstance().userPh == 100; });
+    game.waitUntil("the refill", [] { return writablePlayer().userPh == 100; });
     EXPECT_EQ(inSandbox([](sandbox::Player& me) { return me.parts.world.stamina; }), 100);
     EXPECT_EQ(inSandbox([](sandbox::Player& me) { return me.user.money; }), money - 216);
-    EXPECT_EQ(DataManager::getInstance().user.money, money - 216);
+    EXPECT_EQ(writablePlayer().user.money, money - 216);
     game.waitUntil("the dimmed button",
                    [&] { return game.text("ManageUserPhDialog/img_back/btn_buy/imageview_cost/lbl_cost") == "0"; });
 }

@@ -8,6 +8,8 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
@@ -230,7 +232,7 @@ TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
 }
 
 TEST_F(TilesTest, AnAllysFieldIsManagedNotAttackedAndItsYieldIsTold) {
-    data().unionInfo.id = 12;
+    writablePlayer().unionInfo.id = 12;
     const MemWorldCityInfo holder = rival(1);
     auto* dialog = show<WildTileInfoDialog>(grid(6, 4, holder.cid), &holder);
     ASSERT_NE(dialog, nullptr);
@@ -319,8 +321,8 @@ TEST_F(TilesTest, TheStaminaCostsWhatIsMissingAndComesBackOnePointAtATime) {
         << "a refusal lets it try again";
     receive("User/recoverUserPhFull", R"({"userPh": 100, "money": 940, "buyPh": 47})");
     advance(1.1f);
-    EXPECT_EQ(data().user.money, 940);
-    EXPECT_EQ(data().userPh, 100);
+    EXPECT_EQ(writablePlayer().user.money, 940);
+    EXPECT_EQ(writablePlayer().userPh, 100);
     EXPECT_FALSE(usable(*dialog, "img_back/btn_buy"));
     EXPECT_EQ(text(*dialog, "img_back/btn_buy/imageview_cost/lbl_cost"), "0");
 }

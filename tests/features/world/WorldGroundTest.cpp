@@ -2,7 +2,9 @@
 
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/Renderer.h"
 #include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundBoss.h"
@@ -343,7 +345,7 @@ TEST_F(WorldGroundTest, TheOwnFieldsShowTheirBadgeAndBorder) {
     step(4);
     const int wid = block * 100 + 5;
     receive(kFields, fmt::format(R"({{"fieldStateList": [{{"wid": {}, "isGather": 1, "ownerCid": {}}}]}})", wid,
-                                 data().getCurrentCityId()));
+                                 writableCity().getCurrentCityId()));
     ASSERT_NE(ground->getLoadedStateLabel(wid), nullptr);
     EXPECT_TRUE(ground->getLoadedStateLabel(wid)->isSwinging());
     EXPECT_EQ(ground->getLoadedTile(widToTileId(wid))->borderFrame(), "field_tile_border_green.png");
@@ -426,8 +428,8 @@ TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
 
 TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCountsDownOnceItFalls) {
     const std::int64_t now = serverSeconds();
-    data().bossEventStartTime = static_cast<int>(now - 60);
-    data().bossEventEndTime = static_cast<int>(now + 86'400);
+    writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
+    writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
     const int wid = tileIdToWid(kMiddle);
     const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
     BossEventDataManager::getInstance().refreshBoss({boss});

@@ -3,7 +3,9 @@
 
 #include "app/events/LogicMessageController.h"
 #include "app/events/World.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/world/GroundTile.h"
@@ -35,7 +37,7 @@ protected:
 
 TEST_F(WorldJourney, TheMapOpensOnTheCityStreamsWhatIsInViewAndFollowsTheFinger) {
     WorldGround& world = enterWorld();
-    const int home = DataManager::getInstance().getCurrentCityId();
+    const int home = writableCity().getCurrentCityId();
     waitForBlocks(world);
     EXPECT_EQ(world.getViewCenterTilePos(), TilePosition::fromTileId(home));
     EXPECT_EQ(game.text(kCentreTile), centreText(world));
@@ -45,7 +47,7 @@ TEST_F(WorldJourney, TheMapOpensOnTheCityStreamsWhatIsInViewAndFollowsTheFinger)
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->isMainTileOfCity());
     ASSERT_NE(world.cityLabelOf(home), nullptr);
-    EXPECT_NE(world.cityLabelOf(home)->text().find(DataManager::getInstance().city.name), std::string::npos);
+    EXPECT_NE(world.cityLabelOf(home)->text().find(writableCity().city.name), std::string::npos);
     // Every other tile is the sandbox's own.
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         for (const int id : {home + 3, home + 3005, home - 2004}) {
@@ -70,7 +72,7 @@ TEST_F(WorldJourney, TheMapOpensOnTheCityStreamsWhatIsInViewAndFollowsTheFinger)
 TEST_F(WorldJourney, OtherLordsCitiesShowTheirRelationInTheColourOfTheirName) {
     std::map<int, int> relationOf;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        const sandbox::Player* me = realm.find(DataManager::getInstance().user.uid);
+        const sandbox::Player* me = realm.find(writablePlayer().user.uid);
         ASSERT_NE(me, nullptr);
         for (const sandbox::Player& other : realm.players) {
             if (other.bot.isBot) relationOf[other.city.cid] = sandbox::relationCode(*me, other);
@@ -95,7 +97,7 @@ TEST_F(WorldJourney, AMarchWalksItsLineComesBackReversedAndGoesWhenItEnds) {
     int marchId = 0;
     int target = 0;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
-        sandbox::Player* me = realm.find(DataManager::getInstance().user.uid);
+        sandbox::Player* me = realm.find(writablePlayer().user.uid);
         ASSERT_NE(me, nullptr);
         const sandbox::Player* nearest = nullptr;
         for (const sandbox::Player& other : realm.players) {
@@ -120,8 +122,7 @@ TEST_F(WorldJourney, AMarchWalksItsLineComesBackReversedAndGoesWhenItEnds) {
     trigger<LogicTriggerEvent::WorldTroopsChanged>();
     game.waitUntil("the march on the map", [&] { return world.troops()->pathOf(marchId) != nullptr; });
     const GroundTroopPath* path = world.troops()->pathOf(marchId);
-    const engine::Vec2 home =
-        tile_geometry::layerPoint(TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()));
+    const engine::Vec2 home = tile_geometry::layerPoint(TilePosition::fromTileId(writableCity().getCurrentCityId()));
     EXPECT_EQ(path->position(), home);
     const float first = world.troops()->travelledBy(marchId);
     game.sleep(4);

@@ -7,7 +7,8 @@
 #include "app/Subscriber.h"
 #include "app/events/App.h"
 #include "app/events/Login.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "shell/android/AndroidShell.h"
@@ -227,7 +228,7 @@ TEST_F(AndroidShellTest, CallbacksFromAnotherThreadWaitForAFrameEvenBeforeTheLau
     needGraphics();
     ASSERT_TRUE(jni::get<bool>(kScript, "makeEveryCallback"));
     jni::call(java::kRenderer, "nativeInit", 360, 640);
-    DataManager::getInstance().accountBinding.googleBound = true;
+    writablePlayer().accountBinding.googleBound = true;
 
     std::vector<string> heard;
     Subscriber ears;
@@ -252,7 +253,7 @@ TEST_F(AndroidShellTest, QuestionsAboutThePlayerAreAnsweredWhileTheGameIsPaused)
     EXPECT_EQ(jni::get<string>(kScript, "askAboutThePlayer"), "[, , , , 0, false, false, , ]");
 
     jni::call(java::kRenderer, "nativeInit", 360, 640);
-    DataManager& data = DataManager::getInstance();
+    PlayerStore& data = writablePlayer();
     data.gameUUID = "uuid";
     data.user = {.paymoney = 300, .name = "Ada", .nobility = 2};
     data.accountBinding = {.email = "ada@example.org", .emailBound = true};

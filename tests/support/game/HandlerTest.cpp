@@ -1,6 +1,9 @@
 #include "support/game/HandlerTest.h"
 
 #include "app/GameController.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Handlers.h"
 #include "net/NetMessageController.h"
 #include "net/NetSocketManager.h"
@@ -27,10 +30,10 @@ HandlerTest::HandlerTest() {
         requests.push_back(fmt::format("{}/{}", request.getType(), request.getAction()));
         lastRequest = request.getObject();
     });
-    data().user = {.money = kMoney, .name = "Aldric", .uid = kUserId};
-    data().city = {.cid = kCityId, .name = "Highmoor", .uid = kUserId};
-    data().cityResource.cid = kCityId;
-    data().addCityListInfo({.cid = kCityId, .name = "Highmoor", .uid = kUserId});
+    writablePlayer().user = {.money = kMoney, .name = "Aldric", .uid = kUserId};
+    writableCity().city = {.cid = kCityId, .name = "Highmoor", .uid = kUserId};
+    writableCity().cityResource.cid = kCityId;
+    writablePlayer().addCityListInfo({.cid = kCityId, .name = "Highmoor", .uid = kUserId});
 }
 
 HandlerTest::~HandlerTest() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
 #include "support/game/UiTest.h"
 
 /// Sends JSON through the real factory, dispatcher and handlers to a player who owns one empty city, and keeps the
@@ -20,8 +19,6 @@ protected:
 
     HandlerTest();
     ~HandlerTest() override;
-
-    static DataManager& data() { return DataManager::getInstance(); }
 
     /// Delivers a reply to "Type/action". With a "ret" in `body` it is a refusal.
     static void receive(std::string_view typeAndAction, std::string_view body = "{}");

@@ -4,7 +4,9 @@
 
 #include <json/json.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "routes/Hud.h"
@@ -25,7 +27,7 @@ inline Json::Value enemyMarch(int troopId, int soldiers, int seconds) {
     body["endtime"] = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) + seconds;
     body["soldierCount"] = soldiers;
     body["task"] = kAttack;
-    body["cityId"] = data().getCurrentCityId();
+    body["cityId"] = writableCity().getCurrentCityId();
     return body;
 }
 
@@ -67,7 +69,7 @@ inline void tapLeftEntry(GameDriver& game, std::string_view query) {
 
 /// The bars hear the city's pushes once the login's show information has come.
 inline void waitForLoginShowInfo(GameDriver& game) {
-    game.waitUntil("the login's show information", [] { return !data().loginShowInfoPending; });
+    game.waitUntil("the login's show information", [] { return !writablePlayer().loginShowInfoPending; });
 }
 
 /// Puts a bar on the scene unless the scene shows one of its kind already.

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "support/game/UiTest.h"
 #include "ui/guide/GuideLayer.h"
@@ -117,7 +118,7 @@ protected:
     GuideTest() {
         view().getRunningScene()->enterSubScene(engine::create<BaseSubScene>(SubSceneType::City));
         step();
-        data().city.cid = 1'000'000 + 7;  // a new player's city, which has no place on the map yet
+        writableCity().city.cid = 1'000'000 + 7;  // a new player's city, which has no place on the map yet
         guide().init();
     }
 
@@ -246,13 +247,13 @@ TEST_F(GuideTest, ANewPlayerIsLedOnAndTakenUpAgainAfterLeaving) {
     signal("touch_build_item_house");
 
     // The house is begun; the steps that need the inner city on screen are passed over, up to the farm.
-    data().addBuilding({.bid = BuildingKind::House,
-                        .id = 40,
-                        .level = 0,
-                        .state = BuildingState::Upgrading,
-                        .inner = 1,
-                        .x = 1,
-                        .y = 0});
+    writableCity().addBuilding({.bid = BuildingKind::House,
+                                .id = 40,
+                                .level = 0,
+                                .state = BuildingState::Upgrading,
+                                .inner = 1,
+                                .x = 1,
+                                .y = 0});
     signal("start_to_build_house");
     EXPECT_EQ(guide().getSavedStep(), 1);
     EXPECT_EQ(guide().getCurrentStep(), 5);
@@ -267,14 +268,14 @@ TEST_F(GuideTest, ANewPlayerIsLedOnAndTakenUpAgainAfterLeaving) {
     EXPECT_EQ(guide().getSavedStep(), 4);
 
     // Fields that stand already are passed over.
-    data().addBuilding({.bid = BuildingKind::Farmland, .id = 41, .inner = 0, .x = 1, .y = 1});
-    data().addBuilding({.bid = BuildingKind::LumberMill, .id = 42, .inner = 0, .x = 2, .y = 1});
+    writableCity().addBuilding({.bid = BuildingKind::Farmland, .id = 41, .inner = 0, .x = 1, .y = 1});
+    writableCity().addBuilding({.bid = BuildingKind::LumberMill, .id = 42, .inner = 0, .x = 2, .y = 1});
     signal("start_to_build_farm");
     EXPECT_EQ(guide().getCurrentStep(), 7);
 }
 
 TEST_F(GuideTest, APlayerWhoHasGoneBeyondTheScriptIsNotLed) {
-    data().addBuilding({.bid = BuildingKind::House, .id = 40, .level = 3, .inner = 1, .x = 1, .y = 0});
+    writableCity().addBuilding({.bid = BuildingKind::House, .id = 40, .level = 3, .inner = 1, .x = 1, .y = 0});
     EXPECT_FALSE(guide().startNewerGuide());
     EXPECT_FALSE(guide().isGuideState());
     EXPECT_EQ(guide().getSavedStep(), guide().maxStep());

@@ -1,4 +1,6 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "support/game/UiTest.h"
 #include "ui/guide/TaskGuideManager.h"
 
@@ -33,7 +35,7 @@ protected:
     static void recommend(int tid, int state) {
         MemTaskInfos tasks;
         tasks.taskInfos.push_back({.id = 1, .taskDetailList = {{.score = 10, .state = state, .tid = tid}}});
-        DataManager::getInstance().taskInfos = tasks;
+        writablePlayer().taskInfos = tasks;
     }
 
     Target topBar;
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(TaskGuideTest, ATaskOfTheFileIsPointedOutWithTheFirstFreeSlotForItsBuilding) {
     // The first inner candidate is taken.
-    DataManager::getInstance().addBuilding({.bid = BuildingKind::House, .id = 3, .inner = 1, .x = 0, .y = 1});
+    writableCity().addBuilding({.bid = BuildingKind::House, .id = 3, .inner = 1, .x = 0, .y = 1});
     recommend(399, MemTaskItemInfo::kStateOpen);
     advance(0.5f);
     EXPECT_THAT(topBar.shown, Contains(399));

@@ -1,5 +1,6 @@
 #include "app/events/City.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "support/game/UiTest.h"
 #include "ui/widgets/KTNeedPanel.h"
@@ -15,7 +16,7 @@ protected:
     std::string owned(int index) { return row(index).find<Label>("lbl_own")->text(); }
     bool offersMore(int index) { return row(index).childByName("pnl_lackRes")->isTouchEnabled(); }
 
-    MemCityResource& city = DataManager::getInstance().cityResource;
+    MemCityResource& city = writableCity().cityResource;
     KTNeedPanel* panel = addWidget<KTNeedPanel>();
 };
 

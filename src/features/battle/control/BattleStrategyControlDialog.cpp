@@ -7,7 +7,6 @@
 #include "app/events/Battle.h"
 #include "app/events/LogicMessageController.h"
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"

@@ -1,6 +1,6 @@
 #include "features/battle/control/ControlParts.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/GraphicsUtil.h"
@@ -86,7 +86,7 @@ void BattleStrategyBottomControlPanel::prepareShowLogItem(Color3 colour, const s
 
 void BattleStrategyBottomControlPanel::prepareShowObserverView(int round, int observers, bool commanding, bool shared) {
     constexpr int kLastSharedRound = 2;
-    if (DataManager::getInstance().user.unionId <= 0) {
+    if (playerStore().user.unionId <= 0) {
         setShown("btn_go_live", false);
         setShown("pnl_observer_count", false);
         return;

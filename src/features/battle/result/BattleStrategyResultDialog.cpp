@@ -6,8 +6,8 @@
 
 #include "app/audio/AudioManager.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Label.h"
@@ -71,7 +71,7 @@ std::string levelText(int level) {
 }
 
 int playerUid() {
-    return DataManager::getInstance().user.uid;
+    return playerStore().user.uid;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
 #include "data/GroupChatManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "protocol/GroupChat.h"
@@ -42,7 +42,7 @@ void GroupChatMemberItem::prepareShow(const MemGroupMemberInfo& member, bool may
                                       std::function<void(int uid)> kick) {
     member_ = member;
     kick_ = std::move(kick);
-    setShown("img_back/btn_del", mayKick && member.uid != data().user.uid);
+    setShown("img_back/btn_del", mayKick && member.uid != playerStore().user.uid);
     setText("img_back/lbl_name", member.name);
     setText("img_back/lbl_union",
             member.unionName.empty() ? std::string("--") : fmt::format("[{}] {}", member.tag, member.unionName));
@@ -101,7 +101,7 @@ void GroupChatManageDialog::onShowDidEnd() {
 }
 
 bool GroupChatManageDialog::isMaker() const {
-    return room_.uid == data().user.uid;
+    return room_.uid == playerStore().user.uid;
 }
 
 void GroupChatManageDialog::refreshLayout() {

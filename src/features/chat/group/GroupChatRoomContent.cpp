@@ -2,6 +2,7 @@
 
 #include "app/events/Chat.h"
 #include "data/GroupChatManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/group/GroupChatManageDialog.h"
 #include "protocol/GroupChat.h"
@@ -24,7 +25,7 @@ void GroupChatRoomContent::bind() {
     onTap("pnl_header/btn_manage", [this] { openDialog<GroupChatManageDialog>(roomId_, lookup_, onMembersChanged_); });
     listen<LogicTriggerEvent::GroupChatArrived>([this](int roomId, const MemChatMessageItem& message) {
         // The player's own lines come back too, and are shown already.
-        if (roomId == roomId_ && message.uid != data().user.uid) addMessage(message, true);
+        if (roomId == roomId_ && message.uid != playerStore().user.uid) addMessage(message, true);
     });
 }
 

@@ -4,7 +4,8 @@
 
 #include "app/ChatUtil.h"
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/private/PrivateChatDialog.h"
@@ -61,7 +62,7 @@ void MainChatPrivatePanel::addHeader() {
 }
 
 void MainChatPrivatePanel::prepareShow() {
-    auto& talks = data().privateChatMap;
+    const auto& talks = chatStore().privateChatMap;
     std::erase_if(talks,
                   [](const auto& talk) { return std::all_of(talk.second.begin(), talk.second.end(), isPending); });
     partners_.clear();
@@ -71,7 +72,7 @@ void MainChatPrivatePanel::prepareShow() {
 
 void MainChatPrivatePanel::onMessage(const MemChatMessageItem& message) {
     if (message.channel != ChatChannelType::Private) return;
-    const std::string partner = chat::partnerOf(message, data().user.name);
+    const std::string partner = chat::partnerOf(message, playerStore().user.name);
     const auto listed = std::find(partners_.begin(), partners_.end(), partner);
     if (listed == partners_.end()) {
         partners_.push_back(partner);

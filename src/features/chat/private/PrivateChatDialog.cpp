@@ -1,5 +1,7 @@
 #include "features/chat/private/PrivateChatDialog.h"
 
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
 #include "protocol/Chat.h"
 #include "util/LocalizationManager.h"
 
@@ -11,19 +13,19 @@ void PrivateChatDialog::bind() {
     ChatDialogBase::bind();
     setText("pnl_header/lbl_partner", tr("chat_private_user_title", partner_));
     onTap("pnl_header/btn_back", [this] {
-        data().readMessage(partner_);
+        chatStore().readMessage(partner_);
         if (onBack_) onBack_();
     });
 }
 
 void PrivateChatDialog::prepareShow() {
-    showMessages(data().getPrivateChatListByName(partner_));
+    showMessages(chatStore().getPrivateChatListByName(partner_));
     createInput();
-    data().readMessage(partner_);
+    chatStore().readMessage(partner_);
 }
 
 bool PrivateChatDialog::isOfThisTalk(const MemChatMessageItem& message) const {
-    const std::string& me = data().user.name;
+    const std::string& me = playerStore().user.name;
     if (partner_ == me) return message.userName == me && message.targetName == me;
     return message.userName == partner_ || message.targetName == partner_;
 }
@@ -31,7 +33,7 @@ bool PrivateChatDialog::isOfThisTalk(const MemChatMessageItem& message) const {
 void PrivateChatDialog::addMessage(const MemChatMessageItem& message, bool sent) {
     if (!isOfThisTalk(message)) return;
     ChatDialogBase::addMessage(message, sent);
-    data().readMessage(partner_);
+    chatStore().readMessage(partner_);
 }
 
 void PrivateChatDialog::send(const std::string& text, const std::string&) {
@@ -39,6 +41,6 @@ void PrivateChatDialog::send(const std::string& text, const std::string&) {
 }
 
 void PrivateChatDialog::onExit() {
-    data().readMessage(partner_);
+    chatStore().readMessage(partner_);
     ChatDialogBase::onExit();
 }

@@ -1,7 +1,8 @@
 #include "features/chat/private/PrivateChatSendDialog.h"
 
 #include "app/events/Chat.h"
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
 #include "protocol/Chat.h"
 #include "routes/Chat.h"
@@ -51,7 +52,7 @@ void PrivateChatSendDialog::send() {
     const std::string text = chat::sendableText(typed);
     MemChatMessageItem mine = chat::createMyMessage(text, ChatChannelType::Private, name);
     mine.sendSuccess = false;
-    data().addPrivateChatItem(mine);
+    chatStore().addPrivateChatItem(mine);
     sendRequest(PrivateChatRequest{.targetName = name, .message = text});
     setUsable(kSend, false);
     awaitEcho(name);
@@ -62,7 +63,7 @@ void PrivateChatSendDialog::send() {
 void PrivateChatSendDialog::awaitEcho(const std::string& name) {
     await<PrivateChatResponse>(
         [this, name](const PrivateChatResponse& reply) {
-            if (reply.item.targetName != name || reply.item.userName != data().user.name) return awaitEcho(name);
+            if (reply.item.targetName != name || reply.item.userName != playerStore().user.name) return awaitEcho(name);
             allowSending();
             hideDialog();
         },

@@ -1,6 +1,6 @@
 #include "features/chat/private/PrivatePanelItem.h"
 
-#include "data/DataManager.h"
+#include "data/stores/ChatStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
@@ -23,14 +23,14 @@ void PrivatePanelItem::bind() {
     child("lbl_time");
     child("img_new/lbl_new");
     const auto open = [this] {
-        data().readMessage(partner_);
+        chatStore().readMessage(partner_);
         if (open_) open_(partner_);
     };
     onTap("btn_check", open);
     setTouchEnabled(true);
     setTapListener(open);
     onTap("btn_delete", [this] {
-        data().readMessage(partner_);
+        chatStore().readMessage(partner_);
         if (remove_) remove_(partner_);
     });
     schedule("second", 1, [this](float) { refreshTime(); });
@@ -41,14 +41,14 @@ void PrivatePanelItem::prepareShow(const std::string& partner, Act open, Act rem
     open_ = std::move(open);
     remove_ = std::move(remove);
     setText("lbl_name", tr("chat_private_user_title", partner));
-    const ChatList* talk = data().getPrivateChatListByName(partner);
+    const ChatList* talk = chatStore().getPrivateChatListByName(partner);
     const bool any = talk && !talk->empty();
     lastTime_ = any ? talk->back().chatTime : 0;
     face_->refresh(any ? talk->back().face : 0);
     setText("lbl_message", any ? chat::partnerLine(talk->back()) : std::string());
     emotion_ = chat::playEmotionAfter(*child<engine::Label>("lbl_message"), any ? talk->back().chatMessage : "",
                                       emotion_, kEmotionScale);
-    const std::string badge = chat::badgeText(data().getUnreadNumberByName(partner));
+    const std::string badge = chat::badgeText(chatStore().getUnreadNumberByName(partner));
     setShown("img_new", !badge.empty());
     setText("img_new/lbl_new", badge);
     refreshTime();

@@ -1,6 +1,7 @@
 #include "features/chat/reinforce/RequestReinforceDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Chat.h"
 #include "routes/Toast.h"
@@ -33,7 +34,7 @@ ResourceType resourceOf(Need need) {
 }
 
 int governmentLevel() {
-    const MemBuilding* government = data().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     return government ? government->level : 0;
 }
 
@@ -96,7 +97,7 @@ std::string RequestReinforceResourcePanel::getResourcesStr() const {
 void RequestReinforceResourcePanel::refreshStores() {
     for (const Store& store : kStores) {
         setText(store.label,
-                StringUtil::intToFormatString(static_cast<std::int64_t>(data().cityResource.*store.amount), 1));
+                StringUtil::intToFormatString(static_cast<std::int64_t>(cityStore().cityResource.*store.amount), 1));
     }
 }
 
@@ -139,7 +140,7 @@ void RequestReinforceDialog::bind() {
 void RequestReinforceDialog::prepareShow() {
     switchTo(RequestReinforceType::Resource);
     cities_.clear();
-    for (const CityListInfo& city : data().cityList) {
+    for (const CityListInfo& city : playerStore().cityList) {
         cities_.push_back(city);
         auto* entry = require<ReinforceDestinationItem>();
         entry->prepareShow(city.cid, city.name);

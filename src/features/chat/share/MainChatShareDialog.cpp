@@ -1,6 +1,5 @@
 #include "features/chat/share/MainChatShareDialog.h"
 
-#include "data/DataManager.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"

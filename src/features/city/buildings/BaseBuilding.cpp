@@ -4,7 +4,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
@@ -230,7 +230,7 @@ void BaseBuilding::toDestroyState(const MemBuilding& building) {
 }
 
 void BaseBuilding::update(float /*dt*/) {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building) return;
     const std::int64_t now = serverSeconds();
     const bool working = building->state == BuildingState::Upgrading || building->state == BuildingState::Demolishing;

@@ -7,7 +7,8 @@
 
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -67,7 +68,7 @@ double now() {
 }
 
 int levelOfFirst(BuildingKind kind) {
-    const MemBuilding* building = data().getFirstBuildingInCity(kind);
+    const MemBuilding* building = cityStore().getFirstBuildingInCity(kind);
     return building ? building->level : 0;
 }
 
@@ -169,11 +170,11 @@ void BuildingQueueState::setTarget(BaseBuilding* building) {
 }
 
 const MemBuilding* BuildingQueueState::building() const {
-    return target() ? data().getBuilding(target()->buildingId()) : nullptr;
+    return target() ? cityStore().getBuilding(target()->buildingId()) : nullptr;
 }
 
 MemBuildingState* BuildingQueueState::states() const {
-    return target() ? &data().buildingStateInfo : nullptr;
+    return target() ? &cityStore().buildingStateInfo : nullptr;
 }
 
 void BuildingQueueState::update(float /*dt*/) {
@@ -351,7 +352,7 @@ void HotelQueueState::refresh() {
     // The last star hero has gone: the server names the next one.
     if (city->starHeroNextTime > 0 && city->starHeroNextTime < static_cast<int>(now())) {
         city->starHeroNextTime = 0;
-        if (starred) sendRequest(VTProtocol::Hotel::GetStarHeroRequest{.cityId = data().getCurrentCityId()});
+        if (starred) sendRequest(VTProtocol::Hotel::GetStarHeroRequest{.cityId = cityStore().getCurrentCityId()});
     }
     showWhen(city->starHeroAppears >= 1 && starred);
 }
@@ -372,7 +373,7 @@ void StableQueueState::toProgressState() {
 
 void StableQueueState::refresh() {
     const MemBuildingState* city = states();
-    if (!city || data().horseUI < 1 || levelOfFirst(BuildingKind::Stable) < kHorseLevel) return hide();
+    if (!city || playerStore().horseUI < 1 || levelOfFirst(BuildingKind::Stable) < kHorseLevel) return hide();
     show();
     if (city->trainHorseEndtime != 0)
         toProgressState();

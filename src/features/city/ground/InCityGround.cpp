@@ -4,7 +4,7 @@
 
 #include "app/Subscriber.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
@@ -62,7 +62,7 @@ void InCityGround::initBuildSlots() {
 
 bool InCityGround::reload() {
     CityGround::reload();
-    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.inner == kRegion) placeBuilding(building);
     }
     wall_->setSettingShowName(!Settings::kHideBuildingNames.get());
@@ -72,7 +72,7 @@ bool InCityGround::reload() {
 
 void InCityGround::onEnter() {
     CityGround::onEnter();
-    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = DataManager::getInstance().getCurrentCityId()});
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = cityStore().getCurrentCityId()});
 }
 
 void InCityGround::update(float dt) {

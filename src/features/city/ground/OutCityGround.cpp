@@ -5,7 +5,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "features/city/ground/BuildSlot.h"
@@ -38,7 +38,7 @@ constexpr int kNoSlot = -1;
 
 int governmentLevel() {
     int level = 0;
-    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.bid == BuildingKind::Government) level = building.level;
     }
     return level;
@@ -68,7 +68,7 @@ void OutCityGround::initBuildSlots() {
 
 bool OutCityGround::reload() {
     CityGround::reload();
-    for (const MemBuilding& building : DataManager::getInstance().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.inner == kRegion) placeBuilding(building);
     }
     refreshConstructible(governmentLevel());

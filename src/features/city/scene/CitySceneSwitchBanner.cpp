@@ -1,6 +1,6 @@
 #include "features/city/scene/CitySceneSwitchBanner.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Label.h"
 #include "util/LocalizationManager.h"
@@ -42,7 +42,7 @@ void CitySceneSwitchBanner::bind() {
 void CitySceneSwitchBanner::prepareShow(CitySceneType ground, std::function<void()> onFaded) {
     for (const BannerTexts& texts : kTexts) {
         if (texts.ground != ground) continue;
-        region_->setText(texts.namesCity ? tr(texts.region, DataManager::getInstance().city.name) : tr(texts.region));
+        region_->setText(texts.namesCity ? tr(texts.region, cityStore().city.name) : tr(texts.region));
         message_->setText(tr(texts.message));
     }
     back_->runAction(sequence(fadeAway(), call(std::move(onFaded))));

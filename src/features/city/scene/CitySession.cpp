@@ -9,7 +9,7 @@
 #include "app/events/App.h"
 #include "app/events/Login.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "net/NetSocketManager.h"
 #include "platform/GPServiceManager.h"
 #include "platform/ZKSDKManager.h"
@@ -119,7 +119,7 @@ void CitySession::onForeground() {
 
 void CitySession::onGoogleSignedIn(const std::string& accountId) {
     spdlog::info("GPServiceConnectSuccess");
-    if (DataManager::getInstance().accountBinding.googleBound) return;
+    if (playerStore().accountBinding.googleBound) return;
     const std::string serverId = AccountManager::getInstance().getLoginInfo().serverId;
     request(User::BindGooglePlayRequest{.username = accountId, .serverId = serverId},
             [] { showToast(ToastType::Success, tr("toast_message_bind_gpservice_success")); },

@@ -1,4 +1,3 @@
-#include "features/city/scene/ResourceName.h"
 #include "features/city/scene/SceneBaseCity.h"
 
 #include <limits>
@@ -9,8 +8,9 @@
 #include "app/events/City.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -22,6 +22,7 @@
 #include "features/city/scene/CitySceneSwitchBanner.h"
 #include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
+#include "features/city/scene/ResourceName.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
@@ -78,7 +79,7 @@ bool isCityGround(CitySceneType ground) {
 }
 
 bool isCityOnTheMap() {
-    return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()).isInWorld();
+    return TilePosition::fromTileId(cityStore().getCurrentCityId()).isInWorld();
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void SceneBaseCity::onEnter() {
     BaseSubScene::onEnter();
     if (GameScene* root = ViewController::getInstance().getRunningScene()) root->stopBgAnimation();
     controller().setReleadWhenResumeNextTime(true);
-    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const int cityId = cityStore().getCurrentCityId();
     sendRequest(User::GetAllQueueRequest{.cityId = cityId});
     sendRequest(Mail::GetUnreadMailCountRequest{});
     if (SupportPlatform::isApplicationInstalled(kEarlierEditionPackage) ||
@@ -237,7 +238,7 @@ void SceneBaseCity::guideInnerCity() {
     if (!loadGuideLayer()) {
         if (guide.checkDoSecondGuide()) {
             guide.showGuideType(GuideType::SecondCity);
-        } else if (auto& lost = DataManager::getInstance().invadeCityList; !lost.empty()) {
+        } else if (const auto& lost = playerStore().invadeCityList; !lost.empty()) {
             const bool lostTheLast =
                 std::ranges::any_of(lost, [](const MemInvadeCity& city) { return city.leftCityCount == 0; });
             guide.showGuideType(lostTheLast ? GuideType::LostAllCities : GuideType::LostOneCity);
@@ -255,7 +256,7 @@ void SceneBaseCity::loadWorld() {
     loadBottomBar(CitySceneType::World);
     if (current_ == CitySceneType::World) return trigger<WorldTroopsChanged>();
     enterMap(kMapBackground);
-    const TilePosition tile = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
+    const TilePosition tile = TilePosition::fromTileId(cityStore().getCurrentCityId());
     replaceTopBar(routes::createWorldTopBar(tile.x, tile.y));
     ground_ = routes::createWorldGround(tile.tileId(), [this](int x, int y) {
         if (topBar_) routes::setWorldTopBarLocation(*topBar_, x, y);
@@ -327,12 +328,12 @@ bool SceneBaseCity::loadGuideLayer() {
     }
     if (step >= guide.maxStep()) {
         if (!placed) {
-            sendRequest(City::DummyChangePositionRequest{.userId = DataManager::getInstance().user.uid});
+            sendRequest(City::DummyChangePositionRequest{.userId = playerStore().user.uid});
             awaitCityPlacement();
         }
         return false;
     }
-    const bool hasHouse = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::House) != nullptr;
+    const bool hasHouse = cityStore().getFirstBuildingInCity(BuildingKind::House) != nullptr;
     if ((step == 0 && !guide.checkStepValid(1)) || (step >= 1 && !hasHouse)) {
         guide.saveStep(guide.maxStep());
         showHeldBackButtons();
@@ -357,7 +358,7 @@ void SceneBaseCity::awaitCityPlacement() {
 
 void SceneBaseCity::listenToCity() {
     listen<EnemyTroopsChanged>(
-        [this] { DataManager::getInstance().attackTroopList.empty() ? stopGlowEnemyInfo() : startGlowEnemyInfo(); });
+        [this] { playerStore().attackTroopList.empty() ? stopGlowEnemyInfo() : startGlowEnemyInfo(); });
     listen<EnemyInfoRead>([this] { stopGlowEnemyInfo(); });
     listen<CitySwitched>([this](const CitySwitch& city) { onCitySwitch(city); });
     listen<BuildingLevelGranted>([this](const MemBuildingLevelUpInfo& info) { upgradeAnimation(info); });
@@ -384,7 +385,7 @@ void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
 // Once a second
 
 void SceneBaseCity::updatePerSecond() {
-    DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     auto& marches = data.attackTroopList;
     if (marches.empty()) return;
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/events/Queues.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "protocol/Army.h"
 #include "routes/Troops.h"
@@ -27,7 +27,7 @@ constexpr auto kSwitchBar = "KarthaneUI/barrack_dlg_switch_pnl.json";
 /// The barracks of the current city, in the order that the state lists them.
 std::vector<int> cityBarracks() {
     std::vector<int> ids;
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     for (const MemBuilding& building : data.buildings) {
         if (building.bid == BuildingKind::Barrack && building.cid == data.getCurrentCityId())
             ids.push_back(building.id);
@@ -103,7 +103,7 @@ void BarrackDialog::refreshSwitchCount() {
 void BarrackDialog::refreshLists(const Json::Value& reply, bool withQueues) {
     armies_ = readRecords<MemBarrackArmy>(json::member(reply, "armys"), "a soldier of the barracks");
     if (withQueues) {
-        const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId());
+        const MemBuilding* building = cityStore().getBuilding(buildingId());
         const int code = building ? draftQueueCode(*building) : -1;
         std::vector<MemBarrackQueue> queues =
             readRecords<MemBarrackQueue>(json::member(reply, "queues"), "a barracks' queue");

@@ -2,8 +2,9 @@
 
 #include "app/events/Queues.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
 #include "data/QueueProgress.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -72,7 +73,7 @@ void BuildingBoostDialog::bind() {
 void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, BuildingState state) {
     building_ = building;
     showHelpState();
-    addQueue_->setEnabled(data().buildingQueueEndtime <= serverSeconds());
+    addQueue_->setEnabled(playerStore().buildingQueueEndtime <= serverSeconds());
     setText("img_back/lbl_name", name);
     setText("img_back/lbl_level_now", tr("wild_txt_level") + " " + std::to_string(building.level));
     if (state == BuildingState::Upgrading) {
@@ -86,7 +87,7 @@ void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::st
 }
 
 bool BuildingBoostDialog::checkHelpState() const {
-    return offersUnionHelp(building_.stateEndtime, serverSeconds(), data().user.unionId, building_.helpId);
+    return offersUnionHelp(building_.stateEndtime, serverSeconds(), playerStore().user.unionId, building_.helpId);
 }
 
 void BuildingBoostDialog::showHelpState() {
@@ -109,7 +110,7 @@ void BuildingBoostDialog::boost() {
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
         .helpType = building_.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building_.id,
-        .cityId = data().getCurrentCityId()});
+        .cityId = cityStore().getCurrentCityId()});
     helpAsked_ = true;
     boost_->setTouchEnabled(false);
     boost_->setBright(false);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/events/City.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "ui/guide/GuideManager.h"
@@ -42,7 +42,7 @@ void BuildingFunctionDialog::bind() {
 void BuildingFunctionDialog::prepareShow(int buildingId, bool showInformationTab) {
     buildingId_ = buildingId;
     showInformationTab_ = showInformationTab;
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+    const MemBuilding* building = cityStore().getBuilding(buildingId);
     if (!building) return;
     editTitleBar(windows::kindName(building->bid), building->level);
     if (infoPanel_) {
@@ -61,7 +61,7 @@ void BuildingFunctionDialog::editTitleBar(const std::string& name, int level) {
 }
 
 void BuildingFunctionDialog::requestInfo() {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building) return;
     sendRequest(Building::GetBuildingInfoRequest{.cityId = building->cid, .uniqueId = building->id});
     awaitInfo();
@@ -100,7 +100,7 @@ void BuildingFunctionDialog::installTabs(TabGroup* tabs, const std::vector<std::
 }
 
 void BuildingFunctionDialog::onBuildingFinished(BuildingOperation operation, const MemBuilding& building) {
-    if (building.id != buildingId_ || building.cid != DataManager::getInstance().getCurrentCityId()) return;
+    if (building.id != buildingId_ || building.cid != cityStore().getCurrentCityId()) return;
     if (operation == BuildingOperation::Demolish) return hideDialog();
     requestInfo();
     if (!tabs_) return;
@@ -110,7 +110,7 @@ void BuildingFunctionDialog::onBuildingFinished(BuildingOperation operation, con
 }
 
 void BuildingFunctionDialog::update(float) {
-    if (const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_))
+    if (const MemBuilding* building = cityStore().getBuilding(buildingId_))
         editTitleBar(windows::kindName(building->bid), building->level);
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/events/Queues.h"
-#include "data/DataManager.h"
 #include "data/QueueProgress.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/WindowSupport.h"
@@ -79,7 +81,7 @@ void BuildingInfoPanel::bind() {
 
     const auto withBuilding = [this](auto action) {
         return [this, action] {
-            if (MemBuilding* building = data().getBuilding(buildingId_)) action(*building);
+            if (const MemBuilding* building = cityStore().getBuilding(buildingId_)) action(*building);
         };
     };
     onTap(options + "pnl_upgrade_btns/btn_upgrade", [this] { upgrade(false); });
@@ -121,7 +123,7 @@ void BuildingInfoPanel::bind() {
 
 void BuildingInfoPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
-    const MemBuilding* building = data().getBuilding(buildingId);
+    const MemBuilding* building = cityStore().getBuilding(buildingId);
     if (!building) return;
     demolishable_ = building->bid != BuildingKind::Government;
     destroyButton_->setEnabled(demolishable_);
@@ -170,14 +172,14 @@ void BuildingInfoPanel::refresh(const BuildingInfo& current, const BuildingInfo&
     nextTitle_->setText(tr("common_building_level_up_title", next.name, next.level));
     nextTitle_->setVisible(true);
 
-    maxLevel_ = maxLevel(current.bid, static_cast<int>(data().city.type));
+    maxLevel_ = maxLevel(current.bid, static_cast<int>(cityStore().city.type));
     setDescription(current.level < maxLevel_ ? next.description : current.description);
     upgradeTime_->setText(TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(next.upgradeTime)));
     nextSeconds_ = next.upgradeTime;
 
-    const MemBuilding* building = data().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     const int level = building ? building->level : current.level;
-    fillNeeds(level < maxLevel_ ? needRows(next, data().cityResource) : NeedRows{}, current.bid);
+    fillNeeds(level < maxLevel_ ? needRows(next, cityStore().cityResource) : NeedRows{}, current.bid);
 }
 
 void BuildingInfoPanel::fillNeeds(const NeedRows& rows, BuildingKind kind) {
@@ -203,7 +205,7 @@ void BuildingInfoPanel::setReady(Widget* button, bool ready) {
 }
 
 void BuildingInfoPanel::update(float) {
-    if (MemBuilding* building = data().getBuilding(buildingId_)) {
+    if (const MemBuilding* building = cityStore().getBuilding(buildingId_)) {
         const std::string name = windows::kindName(building->bid);
         switch (building->state) {
             case BuildingState::Upgrading:
@@ -254,7 +256,7 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
         boostButton_->setTouchEnabled(true);
         boostButton_->setBright(true);
     }
-    checkHelpState(*data().getBuilding(building.id));
+    checkHelpState(*cityStore().getBuilding(building.id));
     dealHelpBtn();
     const std::int64_t now = serverSeconds();
     bar_->setPercent(barPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
@@ -263,10 +265,10 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
 
 void BuildingInfoPanel::checkHelpState(MemBuilding& building) {
     // The queue holds the help asked since the window's copy of the building was made.
-    const MemBuilding* queue = data().getBuildingQueue(building.id);
+    const MemBuilding* queue = queueStore().getBuildingQueue(building.id);
     if (queue) building.helpId = queue->helpId;
-    helpAskable_ = offersUnionHelp((queue ? queue : &building)->stateEndtime, serverSeconds(), data().user.unionId,
-                                   building.helpId);
+    helpAskable_ = offersUnionHelp((queue ? queue : &building)->stateEndtime, serverSeconds(),
+                                   playerStore().user.unionId, building.helpId);
 }
 
 void BuildingInfoPanel::dealHelpBtn() {
@@ -277,7 +279,7 @@ void BuildingInfoPanel::dealHelpBtn() {
 
 bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOnce) {
     if (building.bid != BuildingKind::Government || building.level != kProtectedGovernmentLevel ||
-        building.state != BuildingState::Idle || data().user.state != UserState::NewcomerProtection) {
+        building.state != BuildingState::Idle || playerStore().user.state != UserState::NewcomerProtection) {
         return false;
     }
     const int id = building.id;
@@ -285,7 +287,7 @@ bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOn
                         .content = tr("warning_goverment_updrade_break_protection_content"),
                         .plainText = true,
                         .onConfirm = [this, id, atOnce] {
-                            MemBuilding* confirmed = data().getBuilding(id);
+                            const MemBuilding* confirmed = cityStore().getBuilding(id);
                             if (!confirmed || confirmed->state != BuildingState::Idle) return;
                             atOnce ? sendUpgradeAtOnce(*confirmed) : sendUpgrade(*confirmed);
                         }});
@@ -293,7 +295,7 @@ bool BuildingInfoPanel::asksBeforeUpgrade(const MemBuilding& building, bool atOn
 }
 
 void BuildingInfoPanel::upgrade(bool atOnce) {
-    MemBuilding* building = data().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building) return;
     if (!atOnce && windows::offerQueueSpeedUp()) {
         if (BaseDialog* window = windows::dialogOf(*this)) window->hideDialog();
@@ -322,7 +324,7 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
                  .content = tr(building_ ? "building_queue_construct_content" : "building_queue_destroy_content"),
                  .plainText = true,
                  .onConfirm = [this, id] {
-                     const MemBuilding* confirmed = data().getBuilding(id);
+                     const MemBuilding* confirmed = cityStore().getBuilding(id);
                      if (!confirmed) return;
                      if (confirmed->state == BuildingState::Upgrading) {
                          sendRequest(windows::requestFor<Building::StopUpgradeRequest>(*confirmed));
@@ -339,7 +341,7 @@ void BuildingInfoPanel::boost(MemBuilding& building) {
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
         .helpType = building.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,
         .queueId = building.id,
-        .cityId = data().getCurrentCityId()});
+        .cityId = cityStore().getCurrentCityId()});
     boostButton_->setTouchEnabled(false);
     boostButton_->setBright(false);
     helpAsked_ = true;

@@ -1,6 +1,6 @@
 #include "features/city/windows/CitySceneSwitchDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
@@ -39,7 +39,7 @@ void CitySceneSwitchDialog::prepareShow(int ground) {
     scheduleOnce("hide", kShownSeconds, [this](float) { hideDialog(); });
     for (const GroundTexts& texts : kTexts) {
         if (static_cast<int>(texts.ground) != ground) continue;
-        setText("text_cityregion", tr(texts.region, DataManager::getInstance().city.name));
+        setText("text_cityregion", tr(texts.region, cityStore().city.name));
         setText("text_message", tr(texts.message));
     }
 }

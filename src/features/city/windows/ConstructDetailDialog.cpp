@@ -1,6 +1,6 @@
 #include "features/city/windows/ConstructDetailDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/city/ground/SlotRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -37,7 +37,7 @@ Label* conditionLine(float width) {
 }
 
 int cityId() {
-    return DataManager::getInstance().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 /// Once the order is given, the page goes with its animation and the list of kinds beneath it at once.
@@ -91,7 +91,7 @@ void ConstructDetailPanel::refresh(const BuildingInfo& current, const BuildingIn
     setDescription(current.description);
     nextSeconds_ = current.upgradeTime;
 
-    NeedRows rows{.amounts = amountRows(current, DataManager::getInstance().cityResource)};
+    NeedRows rows{.amounts = amountRows(current, cityStore().cityResource)};
     const bool allMet = std::ranges::all_of(current.conditions, &UpgradeCondition::canUpgrade);
     if (allMet) {
         for (const UpgradeCondition& condition : current.conditions) rows.conditions.push_back(conditionRow(condition));
@@ -165,7 +165,7 @@ void ConstructDetailDialog::prepareShow(const BuildingInfo& info, const MemBuild
 
 void ConstructDetailDialog::prepareShowWall(const MemBuildingPos& place) {
     request(Building::AllValidRequest{.inner = static_cast<int>(ConstructKind::Wall),
-                                      .cityId = DataManager::getInstance().getCurrentCityId()},
+                                      .cityId = cityStore().getCurrentCityId()},
             [this, place](const Building::AllValidResponse& reply) {
                 if (reply.buildings.size() == 1 && reply.buildings.front().bid == BuildingKind::Wall)
                     panel_->prepareShow(reply.buildings.front(), place);

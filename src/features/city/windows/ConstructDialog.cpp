@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/events/City.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/WindowSupport.h"
@@ -89,7 +89,7 @@ void ConstructDialog::prepareShow(const MemBuildingPos& place) {
 }
 
 void ConstructDialog::onShowDidEnd() {
-    request(Building::AllValidRequest{.inner = place_.inner, .cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Building::AllValidRequest{.inner = place_.inner, .cityId = cityStore().getCurrentCityId()},
             [this](const Building::AllValidResponse& reply) { fill(reply.buildings); });
 }
 

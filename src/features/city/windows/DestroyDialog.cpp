@@ -1,6 +1,6 @@
 #include "features/city/windows/DestroyDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
 #include "protocol/Goods.h"
@@ -64,7 +64,7 @@ void DestroyDialog::show(const GoodsOffer& barrel) {
 
 void DestroyDialog::decrease() {
     if (windows::offerQueueSpeedUp()) return;
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
     if (!building || building->state != BuildingState::Idle) return;
     sendRequest(windows::requestFor<Building::DestroyRequest>(*building));
     hideDialog();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "protocol/City.h"
 #include "protocol/Union.h"
 #include "routes/Alliance.h"
@@ -161,7 +161,7 @@ void EmbassyDialog::switchToTab(Tab tab) {
 
 void EmbassyDialog::refreshTroopPanel() {
     if (!troopPanel_) return;
-    const MemBuilding* embassy = DataManager::getInstance().getBuilding(buildingId());
+    const MemBuilding* embassy = cityStore().getBuilding(buildingId());
     stationed_.capacity = embassy ? embassy->level : 0;
     troopPanel_->prepareShow(stationed_.inAlliance);
     troopPanel_->refresh(stationed_);

@@ -1,6 +1,6 @@
 // The ways into the building windows.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/city/windows/BarrackDialog.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/ConstructDetailDialog.h"
@@ -74,7 +74,7 @@ FeatureTabsDialog* schoolWindow() {
 /// A grand school with soldiers to heal or to call back opens where they wait.
 void openSchool(const MemBuilding& school) {
     constexpr int kWoundedTab = 2;
-    const MemBuildingState& states = DataManager::getInstance().buildingStateInfo;
+    const MemBuildingState& states = cityStore().buildingStateInfo;
     const bool waiting = states.woundedNum > 0 || states.escapedNum > 0;
     if (buildingRules::openingTab(school.level) != buildingRules::OpeningTab::Second || !waiting)
         return openTabbedWindow(school, schoolWindow());
@@ -97,7 +97,7 @@ void routes::showBlacksmithCraft(int buildingId) {
 }
 
 void routes::showGovernmentCity() {
-    const MemBuilding* government = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     if (!government) return;
     auto* window = makeGovernmentWindow();
     if (!window) return;
@@ -115,7 +115,7 @@ void routes::showWorkshopBooks(int buildingId) {
 }
 
 void routes::showBuildingWindow(int buildingId) {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId);
+    const MemBuilding* building = cityStore().getBuilding(buildingId);
     if (!building) return;
     switch (building->bid) {
         case BuildingKind::College:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
+#include "data/stores/QueueStore.h"
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
@@ -50,7 +50,7 @@ void endTutorialWhenStuck(bool allNeedsMet) {
 }
 
 bool offerQueueSpeedUp() {
-    DataManager& data = DataManager::getInstance();
+    const QueueStore& data = queueStore();
     if (data.buildingQueues.size() < data.getTotalBuildingQueue()) return false;
     const MemBuilding* first = nullptr;
     for (const MemBuilding& queue : data.buildingQueues) {

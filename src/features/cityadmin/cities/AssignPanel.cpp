@@ -5,7 +5,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/events/City.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/cityadmin/cities/CityListRules.h"
 #include "protocol/City.h"
 #include "routes/Troops.h"
@@ -42,7 +42,7 @@ constexpr std::array<std::pair<ResourceType, float MemCityResource::*>, 5> kReso
 }};
 
 std::string iconOf(const MemCityShortInfo& city) {
-    return cityPlaces::cityIcon(static_cast<int>(city.type), city.govermentLevel, DataManager::getInstance().user.uid);
+    return cityPlaces::cityIcon(static_cast<int>(city.type), city.govermentLevel, playerStore().user.uid);
 }
 
 int soldierCount(const std::vector<MemSoldierOwned>& soldiers, int sid) {

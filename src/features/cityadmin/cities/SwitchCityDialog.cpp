@@ -2,7 +2,8 @@
 
 #include "app/events/City.h"
 #include "app/events/CityAdmin.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/ImageView.h"
@@ -41,16 +42,12 @@ constexpr int kGuideArrowTag = 9;
 constexpr float kGuideArrowSlice = 24;
 constexpr float kDialogY = 220;
 
-DataManager& playerData() {
-    return DataManager::getInstance();
-}
-
 int cityLimit() {
-    return playerData().realNobilityInfo ? playerData().realNobilityInfo->cityCount : 0;
+    return playerStore().realNobilityInfo ? playerStore().realNobilityInfo->cityCount : 0;
 }
 
 int governmentLevel() {
-    const MemBuilding* government = playerData().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     return government ? government->level : 0;
 }
 
@@ -117,7 +114,7 @@ void SwitchCityItem::showOwn() {
         setShown(path, false);
     setImage("img_back", "KarthaneUI/world_ui/world_ui_light_bg.png");
     setImage("imageview_city_icon",
-             cityPlaces::cityIcon(static_cast<int>(entry_.type), entry_.govermentLevel, playerData().user.uid));
+             cityPlaces::cityIcon(static_cast<int>(entry_.type), entry_.govermentLevel, playerStore().user.uid));
     const std::string name = entry_.name.empty() ? tr("common_text_city") : escapeMarkup(entry_.name);
     setText("text_city_name", name + " <font color='#4762a7'>" + positionText(entry_.cid) + "</font>");
     setText("text_morale", std::to_string(entry_.morale) + "/" + std::to_string(entry_.complaint));
@@ -127,7 +124,7 @@ void SwitchCityItem::showOwn() {
         updateMoveTime();
         schedule("move", 1, [this](float) { updateMoveTime(); });
     }
-    const bool current = entry_.cid == playerData().getCurrentCityId();
+    const bool current = entry_.cid == cityStore().getCurrentCityId();
     setShown("label_current_city", current);
     for (const char* path : {"btn_enter", "btn_discard_city", "btn_world"}) setShown(path, !current);
 }
@@ -166,7 +163,7 @@ void SwitchCityItem::showGuide(bool guided) {
 }
 
 void SwitchCityItem::enter(CitySceneType ground) const {
-    if (entry_.cid == playerData().getCurrentCityId()) return;
+    if (entry_.cid == cityStore().getCurrentCityId()) return;
     trigger<CitySwitched>(CitySwitch{.cityId = entry_.cid, .ground = ground});
 }
 
@@ -194,10 +191,10 @@ void SwitchPanel::bind() {
 }
 
 void SwitchPanel::showHeader() {
-    const MemCity& city = playerData().city;
+    const MemCity& city = cityStore().city;
     setText("panel_curr_city/imageview_name_bg/text_city_name", nameWithPosition(city.name, city.cid));
     setImage("panel_curr_city/imageview_city_icon",
-             cityPlaces::cityIcon(static_cast<int>(city.type), governmentLevel(), playerData().user.uid));
+             cityPlaces::cityIcon(static_cast<int>(city.type), governmentLevel(), playerStore().user.uid));
 }
 
 void SwitchPanel::prepareShow() {

@@ -4,7 +4,8 @@
 
 #include "app/events/Queues.h"
 #include "data/CollegeUtil.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -72,7 +73,7 @@ void StudyInfoDialog::prepareShow(StudyPanel& panel, const MemCollegeTech& tech)
     const auto option = [&](const char* name) { return std::string(kOptions) + name; };
     for (const char* area : {"pnl_study", "pnl_studing", "pnl_condition"}) setShown(option(area), false);
 
-    const bool here = tech.cid == data().getCurrentCityId();
+    const bool here = tech.cid == cityStore().getCurrentCityId();
     if (tech.state == 1) {
         mode_ = Mode::Studying;
         setShown(option("pnl_studing"), true);
@@ -89,7 +90,7 @@ void StudyInfoDialog::prepareShow(StudyPanel& panel, const MemCollegeTech& tech)
     setText("pnl_container/img_intro_back/txt_intro", tech.description);
     setText(option("pnl_study/btn_study/lbl_study_time"), TimeUtil::getDurationStringSeconds(tech.upgradeTime));
     setImage("pnl_container/img_intro_back/img_avatar", CollegeUtil::getTechIcon(tech.tid));
-    if (needs_) needs_->refreshItems(college::needRows(tech, data().cityResource));
+    if (needs_) needs_->refreshItems(college::needRows(tech, cityStore().cityResource));
     if (mode_ == Mode::Conditions) refreshConditions();
 
     const bool complete = tech.level >= college::kTopLevel;
@@ -125,7 +126,7 @@ void StudyInfoDialog::tick() {
         setText(studying + "img_bar_back/lbl_time", TimeUtil::getDurationStringSeconds(remaining));
         child<LoadingBar>(studying + "img_bar_back/bar_time")
             ->setPercent(static_cast<float>(college::studyPercent(remaining, tech_.upgradeTime)));
-        if (tech_.cid == data().getCurrentCityId()) boost_.dress(data().getTechnicQueueByTid(tech_.tid));
+        if (tech_.cid == cityStore().getCurrentCityId()) boost_.dress(queueStore().getTechnicQueueByTid(tech_.tid));
         return;
     }
     if (tech_.level >= college::kTopLevel) {
@@ -143,7 +144,7 @@ void StudyInfoDialog::tick() {
     setShown("pnl_container/img_option_back/pnl_study", true);
     setShown("pnl_container/img_option_back/pnl_condition", false);
     mode_ = Mode::Study;
-    const college::NeedSummary needs = college::summarize(college::needRows(tech_, data().cityResource));
+    const college::NeedSummary needs = college::summarize(college::needRows(tech_, cityStore().cityResource));
     setUsable("pnl_container/img_option_back/pnl_study/btn_study", needs.allMet);
     setUsable("pnl_container/img_option_back/pnl_study/btn_study_now", needs.canFinishNow);
     price_ = college::finishNowGold(tech_.upgradeTime, needs.lackValue);
@@ -153,14 +154,14 @@ void StudyInfoDialog::tick() {
 
 void StudyInfoDialog::start() {
     if (tech_.state != 0 || !tech_.canUpgrade) return showCurrentStudyDialog();
-    panel_->order(Technic::StartUpgradeTechnicRequest{.cityId = data().getCurrentCityId(), .tid = tech_.tid});
+    panel_->order(Technic::StartUpgradeTechnicRequest{.cityId = cityStore().getCurrentCityId(), .tid = tech_.tid});
 }
 
 void StudyInfoDialog::finishNow() {
     CollegeUtil::upgradeNowTid = tech_.tid;
     panel_->order(
         Technic::UpgradeImmediatelyLackResRequest{
-            .cid = data().getCurrentCityId(), .tid = tech_.tid, .clientMoneyCost = price_},
+            .cid = cityStore().getCurrentCityId(), .tid = tech_.tid, .clientMoneyCost = price_},
         &buying_);
 }
 
@@ -172,15 +173,15 @@ void StudyInfoDialog::confirmStop() {
 }
 
 void StudyInfoDialog::boost() {
-    if (tech_.cid != data().getCurrentCityId()) {
+    if (tech_.cid != cityStore().getCurrentCityId()) {
         return showToast(ToastType::Fail, tr("college_ui_other_city_studying_boost_warning"));
     }
-    boost_.touch(data().getTechnicQueueByTid(tech_.tid));
+    boost_.touch(queueStore().getTechnicQueueByTid(tech_.tid));
 }
 
 void StudyInfoDialog::showCurrentStudyDialog() {
     const MemCollegeTech* running = panel_->currentStudy();
-    const MemTechnicQueue* queue = running ? data().getTechnicQueueByTid(running->tid) : nullptr;
+    const MemTechnicQueue* queue = running ? queueStore().getTechnicQueueByTid(running->tid) : nullptr;
     if (!queue) return;
     auto* dialog = engine::create<CurrentStudyItemDialog>();
     if (!dialog) return;
@@ -225,7 +226,7 @@ void CurrentStudyItemDialog::bind() {
     setText("img_back/lbl_title", tr("college_onther_tech_is_studying"));
     boost_.attach(*this, child<Button>("img_back/btn_boost"), child<Label>("img_back/btn_boost/lbl_boost_title"));
     closeOn("img_back/btn_close");
-    onTap("img_back/btn_boost", [this] { boost_.touch(data().getTechnicQueue(queue_.id)); });
+    onTap("img_back/btn_boost", [this] { boost_.touch(queueStore().getTechnicQueue(queue_.id)); });
     onTap("img_back/btn_stop", [this] { confirmStop(); });
     listen<TechnicQueueRemoved>([this](int queueId) {
         if (queueId == queue_.id) hideDialog();
@@ -268,7 +269,7 @@ void CurrentStudyItemDialog::confirmStop() {
                             if (StudyPanel* panel = StudyPanel::ofCollegeWindow()) {
                                 panel->stop(queue_.tid);
                             } else {
-                                sendRequest(Technic::StopUpgradeTechnicRequest{.cityId = data().getCurrentCityId(),
+                                sendRequest(Technic::StopUpgradeTechnicRequest{.cityId = cityStore().getCurrentCityId(),
                                                                                .tid = queue_.tid});
                             }
                             hideDialog();

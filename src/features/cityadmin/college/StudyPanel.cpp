@@ -5,8 +5,10 @@
 #include "app/events/CityAdmin.h"
 #include "app/events/Queues.h"
 #include "data/CollegeUtil.h"
-#include "data/DataManager.h"
 #include "data/QueueProgress.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/cityadmin/college/CollegeRules.h"
@@ -39,7 +41,7 @@ constexpr auto kHelpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_purp
 constexpr auto kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
 
 bool inCurrentCity(const MemCollegeTech& tech) {
-    return tech.cid == data().getCurrentCityId();
+    return tech.cid == cityStore().getCurrentCityId();
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ bool inCurrentCity(const MemCollegeTech& tech) {
 // ---- The help-or-speed-up button
 
 bool researchOffersHelp(const MemTechnicQueue& queue) {
-    return offersUnionHelp(queue.stateEndtime, serverSeconds(), data().user.unionId, queue.helpId);
+    return offersUnionHelp(queue.stateEndtime, serverSeconds(), playerStore().user.unionId, queue.helpId);
 }
 
 void ResearchBoostButton::attach(GameWidget& owner, Button* button, Label* title) {
@@ -56,7 +58,8 @@ void ResearchBoostButton::attach(GameWidget& owner, Button* button, Label* title
     title_ = title;
     owner.listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
         if (type != UnionHelpType::Research || !waiting_ || queueId != queueId_) return;
-        if (MemTechnicQueue* queue = data().getTechnicQueue(queueId); queue && helpId > 0) queue->helpId = helpId;
+        if (const MemTechnicQueue* queue = queueStore().getTechnicQueue(queueId); queue && helpId > 0)
+            queue->helpId = helpId;
         comeBack();
     });
 }
@@ -78,7 +81,7 @@ void ResearchBoostButton::touch(const MemTechnicQueue* queue) {
     // The answer comes as an event; a refusal or silence must not leave the button dead.
     owner_->request(
         VTProtocol::Union::AskUnionHelpRequest{
-            .helpType = UnionHelpType::Research, .queueId = queue->id, .cityId = data().getCurrentCityId()},
+            .helpType = UnionHelpType::Research, .queueId = queue->id, .cityId = cityStore().getCurrentCityId()},
         [](const auto&) {}, {.busy = false, .onFailure = [this] { comeBack(); }});
     owner_->scheduleOnce("help", kHelpWaitSeconds, [this](float) { comeBack(); });
 }
@@ -89,7 +92,7 @@ void ResearchBoostButton::comeBack() {
     owner_->unschedule("help");
     button_->setTouchEnabled(true);
     button_->setBright(true);
-    dress(data().getTechnicQueue(queueId_));
+    dress(queueStore().getTechnicQueue(queueId_));
 }
 
 // ---- A row
@@ -98,7 +101,7 @@ void StudyItem::bind() {
     child("btn_check")->setTouchEnabled(false);
     boost_.attach(*this, child<Button>("pnl_study_state/btn_boost"),
                   child<Label>("pnl_study_state/btn_boost/lbl_boost"));
-    onTap("pnl_study_state/btn_boost", [this] { boost_.touch(data().getTechnicQueueByTid(tech_.tid)); });
+    onTap("pnl_study_state/btn_boost", [this] { boost_.touch(queueStore().getTechnicQueueByTid(tech_.tid)); });
     onTap("pnl_study_state/btn_cancel", [this] { confirmStop(); });
     setTouchEnabled(true);
     setTapListener([this] {
@@ -118,7 +121,7 @@ void StudyItem::prepareShow(StudyPanel& panel, const MemCollegeTech& tech) {
 }
 
 bool StudyItem::checkHelpState() const {
-    const MemTechnicQueue* queue = data().getTechnicQueueByTid(tech_.tid);
+    const MemTechnicQueue* queue = queueStore().getTechnicQueueByTid(tech_.tid);
     return queue && researchOffersHelp(*queue);
 }
 
@@ -165,7 +168,7 @@ void StudyItem::tick() {
     child<LoadingBar>("pnl_study_state/img_time_back/bar_time")
         ->setPercent(static_cast<float>(college::studyPercent(remaining, tech_.upgradeTime)));
     if (!inCurrentCity(tech_) && remaining < 1 && panel_) panel_->forceRefresh();
-    boost_.dress(data().getTechnicQueueByTid(tech_.tid));
+    boost_.dress(queueStore().getTechnicQueueByTid(tech_.tid));
 }
 
 void StudyItem::confirmStop() {
@@ -241,7 +244,7 @@ void StudyPanel::showDetail(const MemCollegeTech& tech) {
 }
 
 void StudyPanel::stop(int tid) {
-    order(Technic::StopUpgradeTechnicRequest{.cityId = data().getCurrentCityId(), .tid = tid});
+    order(Technic::StopUpgradeTechnicRequest{.cityId = cityStore().getCurrentCityId(), .tid = tid});
 }
 
 void StudyPanel::boostQueue(const MemTechnicQueue& queue) {
@@ -262,7 +265,7 @@ void StudyPanel::forceRefresh() {
 }
 
 void StudyPanel::requestInfo() {
-    const MemBuilding* college = data().getBuilding(buildingId_);
+    const MemBuilding* college = cityStore().getBuilding(buildingId_);
     if (!college) return;
     request(VTProtocol::Building::GetBuildingInfoRequest{.cityId = college->cid, .uniqueId = college->id},
             [this](const auto& reply) {

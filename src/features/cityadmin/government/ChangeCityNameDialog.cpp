@@ -1,6 +1,6 @@
 #include "features/cityadmin/government/ChangeCityNameDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "features/cityadmin/government/CityInfoPanel.h"
 #include "protocol/City.h"
@@ -19,7 +19,7 @@ constexpr int kShortestName = 3;
 constexpr float kCheckSeconds = 0.5f;
 
 const std::string& cityName() {
-    return DataManager::getInstance().city.name;
+    return cityStore().city.name;
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ void ChangeCityNameDialog::checkName() {
 }
 
 void ChangeCityNameDialog::confirm() {
-    request(City::ChangeCityNameRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
-                                        .newName = input_->getStringValue()},
+    request(City::ChangeCityNameRequest{.cityId = cityStore().getCurrentCityId(), .newName = input_->getStringValue()},
             [this](const City::ChangeCityNameResponse& reply) {
                 // The government window may have closed or changed its tab meanwhile.
                 if (CityInfoPanel* panel = CityInfoPanel::shown()) panel->refreshName(reply.newName);

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/cityadmin/government/GovernDialogs.h"
 #include "features/cityadmin/government/GovernmentRules.h"
 #include "protocol/City.h"
@@ -48,12 +49,8 @@ constexpr std::array<const char*, 5> kLevyButtons{
     "img_pacify_back/btn_detail_take_wood", "img_pacify_back/btn_detail_take_stone",
     "img_pacify_back/btn_detail_take_iron"};
 
-DataManager& playerData() {
-    return DataManager::getInstance();
-}
-
 int cityId() {
-    return playerData().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 Node* findPanel(Node& node) {
@@ -90,7 +87,7 @@ void CityInfoPanel::bind() {
     for (int resource = 0; resource < std::ssize(kLevyButtons); ++resource)
         onTap(kLevyButtons[static_cast<std::size_t>(resource)], [this, resource] { openLevy(resource); });
     onTap("img_name_back/btn_modify_cityname", [this] { openRename(); });
-    appliedTax_ = playerData().cityResource.tax;
+    appliedTax_ = cityStore().cityResource.tax;
     scheduleUpdate();
 }
 
@@ -130,12 +127,12 @@ void CityInfoPanel::bindTax() {
 
 void CityInfoPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
-    const MemCity& city = playerData().city;
+    const MemCity& city = cityStore().city;
     refreshName(city.name);
-    editTax(playerData().cityResource.tax);
+    editTax(cityStore().cityResource.tax);
     setShown("img_name_back/btn_modify_cityname", city.type <= CityType::Player);
     showPeople();
-    const MemBuilding* government = playerData().getBuilding(buildingId_);
+    const MemBuilding* government = cityStore().getBuilding(buildingId_);
     const bool grand = government && government->level >= kGrandGovernment;
     setImage("img_info_back/img_city_icon",
              std::string("KarthaneUI/world_ui/world_tile_city_player_lv") + (grand ? "2" : "1") + ".png");
@@ -149,7 +146,7 @@ void CityInfoPanel::refreshName(const std::string& name) {
 }
 
 void CityInfoPanel::showPeople() {
-    const MemCityResource& city = playerData().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     setText("img_info_back/txt_city_info_popu", StringUtil::formatIntWithComma(city.people));
     setText("img_info_back/txt_city_info_feel", std::to_string(city.morale) + " / " + std::to_string(city.complaint));
 }
@@ -176,9 +173,9 @@ void CityInfoPanel::editTax(int tax) {
 }
 
 void CityInfoPanel::commitTax(int tax) {
-    if (tax == playerData().cityResource.tax) return;
+    if (tax == cityStore().cityResource.tax) return;
     appliedTax_ = tax;
-    const MemBuilding* government = playerData().getBuilding(buildingId_);
+    const MemBuilding* government = cityStore().getBuilding(buildingId_);
     request(City::ChangeTaxRequest{.cityId = government ? government->cid : cityId(), .newTax = tax},
             [this] { requestProduct(); }, {.busy = false});
 }
@@ -189,7 +186,7 @@ void CityInfoPanel::requestPacify() {
     request(City::GetPacifyPeopleInfoRequest{.cityId = cityId()},
             [this](const City::GetPacifyPeopleInfoRespons& reply) {
                 pacify_ = reply.pacifyInfo;
-                pacifyLength_ = pacifyCooldownMinutes(pacify_->lastAction, playerData().city.type) * kSecondsAMinute;
+                pacifyLength_ = pacifyCooldownMinutes(pacify_->lastAction, cityStore().city.type) * kSecondsAMinute;
                 pacifyLeft_ = cooldownLeft(serverSeconds(), pacify_->lastTime, pacifyLength_);
                 if (pacifyLeft_ > 0) showGains(true);
             });
@@ -231,7 +228,7 @@ void CityInfoPanel::openLevy(int resource) {
 }
 
 void CityInfoPanel::openRename() {
-    routes::showChangeCityName(playerData().cityRenamed);
+    routes::showChangeCityName(playerStore().cityRenamed);
 }
 
 // ---- Each frame

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "protocol/City.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "util/LocalizationManager.h"
@@ -84,7 +84,7 @@ PacifyKind pacifyKind(PacifyType kind, const MemPacifyPeopleInfo& info) {
 
 /// The city that a request about the government is about.
 int cityOf(int buildingId) {
-    DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     const MemBuilding* government = data.getBuilding(buildingId);
     return government ? government->cid : data.getCurrentCityId();
 }

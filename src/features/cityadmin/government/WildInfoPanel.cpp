@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/cityadmin/government/GovernmentRules.h"
 #include "protocol/City.h"
 #include "routes/World.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr float kTickSeconds = 0.3f;
 
-DataManager& playerData() {
-    return DataManager::getInstance();
-}
-
 std::int64_t gatheredFor(const MemCityField& field) {
     return serverSeconds() - field.gatherStarttime;
 }
@@ -41,22 +38,22 @@ MemWorldGridInfo gridOf(const MemCityField& field) {
             .state = field.state,
             .level = field.level,
             .updatetime = field.updatetime,
-            .province = playerData().city.province};
+            .province = cityStore().city.province};
 }
 
 MemWorldCityInfo holderOf() {
-    const MemUser& user = playerData().user;
+    const MemUser& user = playerStore().user;
     const bool allied = user.unionId > 0;
     MemWorldCityInfo city;
-    city.cid = playerData().getCurrentCityId();
-    city.cityName = playerData().city.name;
+    city.cid = cityStore().getCurrentCityId();
+    city.cityName = cityStore().city.name;
     city.flagchar = user.flagchar;
     city.prestige = user.prestige;
     city.uid = user.uid;
     city.userName = user.name;
     city.unionId = user.unionId;
-    city.unionName = allied ? playerData().unionInfo.name : "";
-    city.unionTag = allied ? playerData().unionInfo.tag : "";
+    city.unionName = allied ? playerStore().unionInfo.name : "";
+    city.unionTag = allied ? playerStore().unionInfo.tag : "";
     return city;
 }
 
@@ -138,7 +135,7 @@ void WildInfoPanel::prepareShow(int buildingId) {
     for (const char* path : {"img_wild_info_back/txt_wild_info_ctrlinfo", "img_wild_info_back/txt_wild_control_num",
                              "img_wild_info_back/txt_wild_info_detail"})
         setText(path, " ");
-    request(City::GetCityFieldRequest{.cityId = playerData().getCurrentCityId()},
+    request(City::GetCityFieldRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const City::GetCityFieldResponse& reply) {
                 fields_ = reply.fields;
                 refresh();
@@ -153,7 +150,7 @@ void WildInfoPanel::onGathering(int gridId, std::int64_t start) {
 }
 
 void WildInfoPanel::refresh() {
-    const MemBuilding* government = playerData().getBuilding(buildingId_);
+    const MemBuilding* government = cityStore().getBuilding(buildingId_);
     const int limit = government ? government->level : 0;
     list_->setRows<WildInfoItem>(fields_.size(), [this](WildInfoItem& row, int index) {
         row.prepareShow(fields_[static_cast<std::size_t>(index)]);

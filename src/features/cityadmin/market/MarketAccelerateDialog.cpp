@@ -1,6 +1,7 @@
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "protocol/Market.h"
 #include "routes/Shop.h"
 #include "ui/dialog/types/Hud.h"
@@ -33,7 +34,7 @@ void MarketAccelerateDialog::bind() {
 }
 
 void MarketAccelerateDialog::update(float) {
-    gold_->setText(StringUtil::formatIntWithComma(data().user.money));
+    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
 }
 
 void MarketAccelerateDialog::prepareShow(const MemTrade& trade) {
@@ -48,9 +49,9 @@ void MarketAccelerateDialog::refresh() {
         row.show(goods_.good(), offer ? &*offer : nullptr,
                  {.use =
                       [this](const MemGood&) {
-                          request(
-                              Market::AccelerateSellRequest{.cityId = data().getCurrentCityId(), .tradeId = trade_.id},
-                              [this](const Market::AccelerateSellRespons&) { hideDialog(); });
+                          request(Market::AccelerateSellRequest{.cityId = cityStore().getCurrentCityId(),
+                                                                .tradeId = trade_.id},
+                                  [this](const Market::AccelerateSellRespons&) { hideDialog(); });
                       },
                   .buy = [this](const MemShopInfo&) { goods_.buy(); }});
     });

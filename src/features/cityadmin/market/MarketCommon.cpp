@@ -1,6 +1,6 @@
 #include "features/cityadmin/market/MarketCommon.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "features/cityadmin/market/MarketRules.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
@@ -29,12 +29,12 @@ const Shown* shownOf(ResourceType resource) {
 }  // namespace
 
 int marketLevel() {
-    const MemBuilding* market = data().getFirstBuildingInCity(BuildingKind::Market);
+    const MemBuilding* market = cityStore().getFirstBuildingInCity(BuildingKind::Market);
     return market ? market->level : 0;
 }
 
 bool hasMarket() {
-    return data().getFirstBuildingInCity(BuildingKind::Market) != nullptr;
+    return cityStore().getFirstBuildingInCity(BuildingKind::Market) != nullptr;
 }
 
 std::int64_t currentCap() {
@@ -42,7 +42,7 @@ std::int64_t currentCap() {
 }
 
 double stockOf(ResourceType resource) {
-    const MemCityResource& city = data().cityResource;
+    const MemCityResource& city = cityStore().cityResource;
     switch (resource) {
         case ResourceType::Gold: return city.gold;
         case ResourceType::Food: return city.food;

@@ -2,7 +2,8 @@
 
 #include "app/events/CityAdmin.h"
 #include "app/events/LogicMessageController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -83,14 +84,15 @@ void BuyTradeItem::prepareShow(const MemSellTrade& offer, int index, int count) 
     setImage("img_icon", marketIcon(offer.restype));
     setText("lbl_amount", StringUtil::formatIntWithComma(saturatedInt64(offer.count)));
     setText("lbl_price", StringUtil::floatToString(offer.price, 2));
-    setText("lbl_time", TimeUtil::getDurationFullStringSeconds(travelSeconds(data().getCurrentCityId(), offer.cid)));
+    setText("lbl_time",
+            TimeUtil::getDurationFullStringSeconds(travelSeconds(cityStore().getCurrentCityId(), offer.cid)));
     setShown("img_union_icon", offer.unionOnly != 0);
     const bool inAlliance = offer.unionid >= 1;
     setShown("lbl_union", inAlliance);
     setShown("lbl_union_title", inAlliance);
     if (inAlliance) {
         setText("lbl_union", "[" + offer.unionTag + "] " + offer.unionName);
-        setTextColor("lbl_union", offer.unionid == data().user.unionId ? kOwnAlliance : kOtherAlliance);
+        setTextColor("lbl_union", offer.unionid == playerStore().user.unionId ? kOwnAlliance : kOtherAlliance);
     }
     setText("lbl_name", offer.seller);
     setShown("img_select", false);
@@ -154,7 +156,7 @@ void TradeUserBuyPage::resetColumns() {
 void TradeUserBuyPage::getBuyTrade(int resType, int startIndex) {
     filter_ = resType;
     askedFrom_ = startIndex;
-    request(Market::GetUserBuyListRequest{.cityId = data().getCurrentCityId(),
+    request(Market::GetUserBuyListRequest{.cityId = cityStore().getCurrentCityId(),
                                           .resType = resType,
                                           .startIndex = startIndex,
                                           .endIndex = startIndex + kPageRows - 1,
@@ -217,7 +219,7 @@ void TradeUserBuyPage::sortDataBuy(SortColumn column, bool descending) {
         setShown(shown.icon, true);
         setImage(shown.icon, descending ? kSortUp : kSortDown);
     }
-    sortOffers(offers_, column, descending, data().getCurrentCityId());
+    sortOffers(offers_, column, descending, cityStore().getCurrentCityId());
     // The choice follows its offer to its new place.
     selectedIndex_ = -1;
     for (std::size_t i = 0; i < offers_.size(); ++i) {
@@ -243,6 +245,6 @@ void TradeUserBuyPage::buy() {
     if (overLimit_ && hasMarket()) return showToast(ToastType::Fail, tr("market_user_out_of_limit", currentCap()));
     setUsable("btn_buy", false);
     const auto back = [this] { setUsable("btn_buy", true); };
-    request(Market::BuyFromUserRequest{.cityId = data().getCurrentCityId(), .tradeId = selectedId_},
+    request(Market::BuyFromUserRequest{.cityId = cityStore().getCurrentCityId(), .tradeId = selectedId_},
             [back](const Market::BuyFromUserRespons&) { back(); }, {.onFailure = back});
 }

@@ -2,7 +2,7 @@
 
 #include "app/events/CityAdmin.h"
 #include "app/events/LogicMessageController.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
 #include "features/cityadmin/market/MarketCommon.h"
@@ -54,7 +54,7 @@ void CityTradeItem::prepareShow(const MemTrade& trade) {
     setShown("btn_cancel", !travelling);
     if (!travelling) setText("img_bar_back/lbl_time", TimeUtil::getDurationFullStringSeconds(trade.limittime));
     setShown("pnl_buying", false);
-    if (trade.cid != data().getCurrentCityId()) {
+    if (trade.cid != cityStore().getCurrentCityId()) {
         setText("lbl_state", tr("market_user_process_txt_buying"));
         setTextColor("lbl_state", kAlarmText);
         setShown("pnl_buying", true);
@@ -82,7 +82,7 @@ void CityTradeItem::tick() {
 }
 
 void CityTradeItem::cancelTrade() {
-    request(Market::CancelSellRequest{.cityId = data().getCurrentCityId(), .tradeId = trade_.id},
+    request(Market::CancelSellRequest{.cityId = cityStore().getCurrentCityId(), .tradeId = trade_.id},
             [](const Market::CancelSellRespons&) {});
 }
 
@@ -99,9 +99,9 @@ void TradeUserProcessingPage::bind() {
 
 void TradeUserProcessingPage::getCityTrade() {
     list_->setEmptyPanelEnabled(false);
-    request(Market::DoGetCityTradeRequest{.cityId = data().getCurrentCityId()},
+    request(Market::DoGetCityTradeRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const Market::DoGetCityTradeRespons& reply) {
-                trades_ = tradesInOrder(reply.tradingList, data().getCurrentCityId());
+                trades_ = tradesInOrder(reply.tradingList, cityStore().getCurrentCityId());
                 refreshView();
                 if (auto* panel = dynamic_cast<TradeWithUserPanel*>(parent()))
                     panel->setQueueNumber(static_cast<int>(trades_.size()));

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "features/cityadmin/market/MarketCommon.h"
 #include "protocol/Market.h"
 #include "util/LocalizationManager.h"
@@ -87,10 +88,10 @@ void TradeUserSellPage::bind() {
 }
 
 void TradeUserSellPage::prepareShow() {
-    const bool inAlliance = data().user.unionId != 0;
+    const bool inAlliance = playerStore().user.unionId != 0;
     setShown("chk_union", inAlliance);
     setShown("lbl_union_title", inAlliance);
-    request(Market::GetUserSellDataRequest{.cityId = data().getCurrentCityId()},
+    request(Market::GetUserSellDataRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const Market::GetUserSellDataRespons& reply) {
                 prices_ = reply.citySellData;
                 for (CheckBox* box : boxes_) box->setSelected(box == boxes_.front());
@@ -163,7 +164,7 @@ void TradeUserSellPage::typeHours(const std::string& text) {
 
 void TradeUserSellPage::sellToUser() {
     setUsable("btn_sell", false);
-    request(Market::SellToUserRequest{.cityId = data().getCurrentCityId(),
+    request(Market::SellToUserRequest{.cityId = cityStore().getCurrentCityId(),
                                       .resType = resource_,
                                       .resCount = amount_,
                                       .gold = static_cast<float>(amount_) * price_,

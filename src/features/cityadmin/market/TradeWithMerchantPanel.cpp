@@ -1,7 +1,7 @@
 #include "features/cityadmin/market/TradeWithMerchantPanel.h"
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "features/cityadmin/market/MarketCommon.h"
@@ -122,7 +122,7 @@ void TradeWithMerchantPanel::bind() {
 
 void TradeWithMerchantPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
-    const MemBuilding* market = data().getBuilding(buildingId);
+    const MemBuilding* market = cityStore().getBuilding(buildingId);
     setText("img_des_back/lbl_max_limit", StringUtil::intToString(tradeCap(market ? market->level : 0)));
     switchToMode(MarketTradeMode::Buy);
 }
@@ -201,7 +201,7 @@ void TradeWithMerchantPanel::send() {
     };
     // Both ways send the same counts; the reply brings the new stock, from which the rows start again.
     const auto order = [&](auto message) {
-        message.cityId = data().getCurrentCityId();
+        message.cityId = cityStore().getCurrentCityId();
         message.food = countOf(ResourceType::Food);
         message.wood = countOf(ResourceType::Wood);
         message.rock = countOf(ResourceType::Stone);

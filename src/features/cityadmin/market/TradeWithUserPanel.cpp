@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/events/CityAdmin.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "features/cityadmin/market/MarketCommon.h"
@@ -131,7 +131,7 @@ void TradeWithUserPanel::showStockOffered() {
 }
 
 void TradeWithUserPanel::setQueueNumber(int count) {
-    const MemBuilding* market = data().getBuilding(buildingId_);
+    const MemBuilding* market = cityStore().getBuilding(buildingId_);
     setText("img_des_back/lbl_max_limit",
             tr("market_user_buy_txt_tradequeue") + " " + fmt::format("{}/{}", count, market ? market->level : 0));
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
@@ -83,8 +83,8 @@ void CrossServerDetailPanel::prepareShow() {
             [this](const CrossBattle::GetCrossBattleInfoRespons& reply) {
                 start_ = reply.crossBattleInfo.starttime;
                 end_ = reply.crossBattleInfo.endtime;
-                data().crossBattleStartTime = reply.crossBattleInfo.starttime;
-                data().crossBattleEndTime = reply.crossBattleInfo.endtime;
+                playerStore().crossBattleStartTime = reply.crossBattleInfo.starttime;
+                playerStore().crossBattleEndTime = reply.crossBattleInfo.endtime;
                 updatePerSecond();
             },
             {.busy = false});

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"

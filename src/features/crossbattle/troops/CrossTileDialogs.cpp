@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/AccountManager.h"
-#include "data/DataManager.h"
 #include "data/records/Chat.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ListView.h"
 #include "features/crossbattle/troops/CrossShareDialogs.h"
 #include "features/crossbattle/troops/CrossTroopPicker.h"
@@ -103,7 +103,7 @@ void StrongPointTroopItem::bind() {
 
 void StrongPointTroopItem::prepareShow(const MemCrossBattleStrongPointTroopInfo& slot) {
     slot_ = slot;
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const bool mine = isOwnSlot(slot, data.user.uid, AccountManager::getInstance().getLoginInfo().serverId);
     kind_ = mine ? Kind::Mine : slot.hasHero ? Kind::Enemy : Kind::Empty;
     for (const char* panel : kPanels) setShown(panel, false);

@@ -6,7 +6,7 @@
 
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/crossbattle/troops/CrossStartTroopDialog.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"
@@ -151,7 +151,7 @@ void CrossBattleTroopDetailDialog::callBack() {
 }
 
 void CrossBattleTroopDetailDialog::addSoldiers() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     if (auto* march =
             openDialog<CrossBattleStartTroopDialog>(data.getCurrentCityId(), false, troopId_, data.city.name)) {
         march->setSelectedHero(troop_.hero);
@@ -159,7 +159,7 @@ void CrossBattleTroopDetailDialog::addSoldiers() {
 }
 
 void CrossBattleTroopDetailDialog::stationTroop() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     openDialog<CrossBattleStartTroopDialog>(data.getCurrentCityId(), true, 0, data.city.name);
     hideDialog();
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"
@@ -320,8 +320,7 @@ void CallBackCrossServerTroopDialog::show(const std::vector<MemCrossBattleCallBa
 }
 
 void CallBackCrossServerTroopDialog::callBack(int troopId) {
-    request(CrossBattle::CallBackCrossBattleTroopRequest{.troopId = troopId,
-                                                         .cityId = DataManager::getInstance().getCurrentCityId()},
+    request(CrossBattle::CallBackCrossBattleTroopRequest{.troopId = troopId, .cityId = cityStore().getCurrentCityId()},
             [this](const CrossBattle::CallBackCrossBattleTroopRespons& reply) { calledBack(reply.troopId); });
 }
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
@@ -99,7 +99,7 @@ void ArtifactDetailDialog::refreshDetail() {
     setShown("lbl_special", !goods_.special.empty());
     setText("lbl_special", goods_.special);
 
-    const bool own = goods_.uid == DataManager::getInstance().user.uid;
+    const bool own = goods_.uid == playerStore().user.uid;
     setShown(kBlock, own);
     child("img_bg")->setContentSize(own ? kOwnBack : kOtherBack);
     if (!own) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Event.h"
@@ -37,12 +37,8 @@ constexpr const char* kButtons[] = {"pnl_btn/btn_artifact", "pnl_btn/btn_detail"
 constexpr const char* kFaces[] = {"pnl_icon", "pnl_icon_1", "pnl_icon_2"};
 constexpr const char* kNames[] = {"lbl_name", "lbl_name_1", "lbl_name_2"};
 
-const LoginStatus& status() {
-    return DataManager::getInstance();
-}
-
 bool warOver() {
-    return status().artifactEventEndTime < serverSeconds();
+    return playerStore().artifactEventEndTime < serverSeconds();
 }
 
 /// A goods icon that fills its panel; the panel takes the taps.
@@ -80,14 +76,14 @@ void ArtifactEventDialogPanel::updateTime() {
     const std::int64_t now = serverSeconds();
     auto* state = child<Label>(kState);
     state->setEnabled(true);
-    const bool before = now < status().artifactEventStartTime;
-    if (before || now < status().artifactEventEndTime) {
+    const bool before = now < playerStore().artifactEventStartTime;
+    if (before || now < playerStore().artifactEventEndTime) {
         state->setText(tr(before ? "main_ui_event_time_event_will_start" : "artifact_war_event_during_war"));
         state->setAnchorPoint(kStateAnchor);
         state->setPositionX(kStateX);
         setShown(kTime, true);
         setText(kTime, TimeUtil::getDurationStringSeconds(
-                           (before ? status().artifactEventStartTime : status().artifactEventEndTime) - now));
+                           (before ? playerStore().artifactEventStartTime : playerStore().artifactEventEndTime) - now));
         setTextColor(kTime, before ? kBeforeColour : kDuringColour);
         return;
     }

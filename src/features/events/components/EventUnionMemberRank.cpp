@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "features/events/components/EventBlockBack.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
@@ -21,7 +21,7 @@ constexpr Color3 kInlineOwn{143, 108, 50};
 constexpr Color4 kDetailOwn{Color3{27, 148, 55}, 150};
 
 bool isOwn(const MemSoldierKillUnionMemberItem& member) {
-    return member.name == data().user.name;
+    return member.name == playerStore().user.name;
 }
 
 void showMember(GameWidget& row, int place, const MemSoldierKillUnionMemberItem& member) {

@@ -1,7 +1,7 @@
 #include "features/events/detail/EventRankingDetails.h"
 
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
@@ -90,7 +90,7 @@ void EventDetailPvpUnionRank::onShowDidEnd() {
             [this](const VTProtocol::Event::GetPvpUnionRankRespons& reply) {
                 reply_ = reply;
                 // The player's place is where his alliance stands in the list, whatever the reply says.
-                reply_.myRank = eventblocks::ownUnionPlace(reply_.rankList, data().user.unionId);
+                reply_.myRank = eventblocks::ownUnionPlace(reply_.rankList, playerStore().user.unionId);
                 refresh();
             });
 }
@@ -234,7 +234,7 @@ void EventDetailSoldierKillUnion::buildPanel(int) {
     // The alliance's score stands where a rank would, the player's own beside it.
     addComponent(ownRank("event_ui_kill_union_score_title", "event_ui_kill_union_score_title",
                          reply_.myUnionBattleScore, "event_ui_kill_my_score_title",
-                         eventblocks::ownMemberScore(reply_.memberList, data().user.name)));
+                         eventblocks::ownMemberScore(reply_.memberList, playerStore().user.name)));
     addComponent(block<EventComponentSoldierKillUnionRankPanel>(reply_.memberList));
     addComponent(targets(reply_.ruleList));
 }

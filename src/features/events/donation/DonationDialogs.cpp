@@ -1,8 +1,8 @@
 #include "features/events/donation/DonationDialogs.h"
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/donation/DonationRules.h"
@@ -27,7 +27,7 @@ constexpr Color3 kShort{255, 0, 0};
 constexpr Color3 kEnough{0, 128, 0};
 
 Donation::GetDonationOwnerRequest ownerRequest(int typeId, MemDonation::Type kind) {
-    return {.cityId = data().getCurrentCityId(), .typeId = typeId, .donationType = static_cast<int>(kind)};
+    return {.cityId = cityStore().getCurrentCityId(), .typeId = typeId, .donationType = static_cast<int>(kind)};
 }
 
 /// Use while one is owned, buy otherwise.
@@ -77,7 +77,7 @@ void DonationConfirmDialog::donate() {
         return showToast(ToastType::Fail, tr("toast_donation_not_enough"));
     }
     DonationTaskPanel::sendFor(
-        Donation::DoDonationRequest{.cityId = data().getCurrentCityId(), .donationId = donation_.id});
+        Donation::DoDonationRequest{.cityId = cityStore().getCurrentCityId(), .donationId = donation_.id});
 }
 
 // ---- Refresh for gold

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 
 namespace donation {
 namespace {
@@ -65,7 +65,7 @@ std::optional<int> boxForJewel(int gid) {
 }
 
 std::optional<int> cityStock(int type) {
-    const MemCityResource& stock = DataManager::getInstance().cityResource;
+    const MemCityResource& stock = cityStore().cityResource;
     switch (type) {
         case 1: return truncated(stock.food);
         case 2: return truncated(stock.wood);

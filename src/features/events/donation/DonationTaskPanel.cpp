@@ -6,8 +6,8 @@
 #include "app/GameController.h"
 #include "app/ResourceIncreaseController.h"
 #include "app/events/Events.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/donation/DonationDialogs.h"
@@ -249,7 +249,7 @@ void DonationTaskPanel::takeRefreshItem(int gid, const Json::Value& whole, int r
 
 void DonationTaskPanel::setRefreshTime(int refreshTime) {
     refreshTime_ = refreshTime;
-    data().donationRefreshTime = refreshTime;
+    playerStore().donationRefreshTime = refreshTime;
 }
 
 void DonationTaskPanel::refreshDonationList(const std::vector<MemDonation>& dealt) {
@@ -263,13 +263,13 @@ void DonationTaskPanel::showTasks() {
             row.prepareShow(tasks_[static_cast<std::size_t>(index)]);
     });
     list_->refreshItems();
-    data().donationTaskCount = static_cast<int>(tasks_.size());
+    playerStore().donationTaskCount = static_cast<int>(tasks_.size());
     trigger<LogicTriggerEvent::DonationTasksRefreshed>();
 }
 
 void DonationTaskPanel::refreshEmptyWord() {
     if (remaining_ == 0) {
-        data().donationRefreshTime = -1;
+        playerStore().donationRefreshTime = -1;
         refreshLabel_->setText(tr("donation_ui_lbl_refresh_time") + " --");
         unschedule(kCountDown);
     }

@@ -1,7 +1,7 @@
 #include "features/events/invite/InviteFriendDialog.h"
 
 #include "app/settings/LocalStoreManager.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/events/invite/InviteRules.h"
@@ -101,7 +101,7 @@ void InviteFriendDialog::bind() {
 }
 
 void InviteFriendDialog::prepareShow() {
-    request(Event::GetFriendInviteInfoRequest{.uid = DataManager::getInstance().user.uid},
+    request(Event::GetFriendInviteInfoRequest{.uid = playerStore().user.uid},
             [this](const Event::GetFriendInviteInfoResponse& reply) {
                 maxFriendPayGold_ = reply.maxFriendPayGold;
                 info_ = reply.userInvitation;
@@ -156,7 +156,7 @@ void InviteFriendDialog::use() {
         showToast(ToastType::Fail, tr("invite_ui_cannot_null_code"));
         return;
     }
-    request(Event::UseInviteCodeRequest{.uid = DataManager::getInstance().user.uid, .code = code},
+    request(Event::UseInviteCodeRequest{.uid = playerStore().user.uid, .code = code},
             [this](const Event::UseInviteCodeResponse& reply) {
                 info_ = reply.userInvitation;
                 showUsedCode(info_.friendCode);

@@ -1,7 +1,7 @@
 #include "features/events/list/EventDialog.h"
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -148,7 +148,7 @@ void EventListDialog::bind() {
     titleBar->setPositionY(kScreenHeight - titleBar->contentSize().height);
     addChild(titleBar, 2);
     scheduleUpdate();
-    data().eventListOpened = true;
+    playerStore().eventListOpened = true;
 }
 
 void EventListDialog::showEvents(const std::vector<MemEventItem>& events) {

@@ -1,18 +1,17 @@
 #include "features/events/list/OneYearEventDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Event.h"
 #include "ui/dialog/types/Events.h"
 
 OneYearEventDialog::OneYearEventDialog()
-    : EventListDialog({.kind = DialogType::OneYearEventDialog,
-                       .layout = "KarthaneUI/game_main_ui_oneyear_event_dialog.json",
-                       .back = "KarthaneUI/event_ui/event_ui_detail_back.jpg",
-                       .titleKey = OneYearEventDataManager::getInstance()
-                                       .getConfigByType(DataManager::getInstance().oneYearEventType)
-                                       .titleKey,
-                       .entrance = EventEntranceType::AnniversaryList}) {}
+    : EventListDialog(
+          {.kind = DialogType::OneYearEventDialog,
+           .layout = "KarthaneUI/game_main_ui_oneyear_event_dialog.json",
+           .back = "KarthaneUI/event_ui/event_ui_detail_back.jpg",
+           .titleKey = OneYearEventDataManager::getInstance().getConfigByType(playerStore().oneYearEventType).titleKey,
+           .entrance = EventEntranceType::AnniversaryList}) {}
 
 void OneYearEventDialog::bind() {
     EventListDialog::bind();

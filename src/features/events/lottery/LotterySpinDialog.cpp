@@ -5,7 +5,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Material.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -55,7 +55,7 @@ constexpr auto kChips = "img_chip_back/lbl_chip_count";
 constexpr auto kCost = "btn_try/lbl_chip_cost";
 
 bool special() {
-    return DataManager::getInstance().turnTableType != 0;
+    return playerStore().turnTableType != 0;
 }
 
 int chipGoods() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/Events.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -129,7 +129,7 @@ void OnlineRewardDialog::collect() {
     sweep_->stop();
     const MemOnlineReward collected = *reward_;
     // The rewards are toasted once the server has given them; a refusal gives the button back.
-    request(Event::GetOnlineRewardRequest{.cityId = data().getCurrentCityId()},
+    request(Event::GetOnlineRewardRequest{.cityId = cityStore().getCurrentCityId()},
             [this, collected](const Event::GetOnlineRewardResponse& reply) {
                 GoodsUtil::toastResourcesGoods(collected.resList, collected.goodsList);
                 takeCollected(reply);

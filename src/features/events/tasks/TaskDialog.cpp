@@ -3,7 +3,8 @@
 #include "app/GameController.h"
 #include "app/TaskUtil.h"
 #include "app/events/Events.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/donation/DonationTaskPanel.h"
 #include "features/events/tasks/TaskRows.h"
@@ -36,15 +37,16 @@ constexpr int kDonationGovernmentLevel = 3;
 constexpr int kDonationCities = 2;
 
 bool donationsLocked() {
-    const MemBuilding* government = data().getFirstBuildingInCity(BuildingKind::Government);
-    return data().cityList.size() < kDonationCities && (!government || government->level < kDonationGovernmentLevel);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
+    return playerStore().cityList.size() < kDonationCities &&
+           (!government || government->level < kDonationGovernmentLevel);
 }
 
 int donationCountOnOpen() {
-    const int refresh = data().donationRefreshTime;
+    const int refresh = playerStore().donationRefreshTime;
     const double now = ServerClock::getInstance().getCurrentTimeSeconds();
     const bool refreshPassed = refresh != 0 && refresh != -1 && refresh < now;
-    return refreshPassed ? kCountAfterRefresh : data().donationTaskCount;
+    return refreshPassed ? kCountAfterRefresh : playerStore().donationTaskCount;
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void TaskMajorLinePanel::prepareShow() {
 
 void TaskMajorLinePanel::takeStoredTasks() {
     std::vector<MemTaskGroupInfo> groups =
-        data().taskInfos ? data().taskInfos->taskInfos : std::vector<MemTaskGroupInfo>{};
+        playerStore().taskInfos ? playerStore().taskInfos->taskInfos : std::vector<MemTaskGroupInfo>{};
     dealt_ = tasks::dealTaskInfos(std::move(groups), tr("task_complete_group_name"));
     // Groups that came without tasks are gone by now, so a list of empty groups is an empty list.
     if (dealt_.groups.empty()) showEmpty();
@@ -174,7 +176,7 @@ void TaskDialog::bind() {
     donationsLocked_ = donationsLocked();
     if (donationsLocked_) tabs_->setButtonLockAt(static_cast<int>(TaskPanelIndex::Donation));
     showBadge(donationsLocked_ ? 0 : donationCountOnOpen());
-    listen<DonationTasksRefreshed>([this] { showBadge(data().donationTaskCount); });
+    listen<DonationTasksRefreshed>([this] { showBadge(playerStore().donationTaskCount); });
 }
 
 void TaskDialog::showBadge(int count) {

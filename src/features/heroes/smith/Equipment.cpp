@@ -5,8 +5,9 @@
 #include <fmt/format.h>
 
 #include "app/events/Heroes.h"
-#include "data/DataManager.h"
 #include "data/EquipmentSuit.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -377,7 +378,7 @@ void RecruithallArmorItemPanel::bind() {
         if (ManageHeroDetailPanel* page = heroPage()) page->takeOffArmor(piece_.aid, piece_.hid);
     });
     onTap("img_bottom/btn_make", [] {
-        const MemBuilding* smithy = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::BlackSmith);
+        const MemBuilding* smithy = cityStore().getFirstBuildingInCity(BuildingKind::BlackSmith);
         if (!smithy || smithy->level < 1) return showToast(ToastType::Fail, tr("bottom_toast_no_blacksmith"));
         ViewController::getInstance().removeAllDialogs();
         if (!ViewController::getInstance().getDialog(DialogType::BlackSmithDialog))
@@ -454,7 +455,7 @@ void RecruithallArmorDialog::prepareShow(EquipmentPartType part, const std::vect
 void RecruithallArmorDialog::refreshItem() {
     for (RecruithallArmorItemPanel* row : rows_) row->removeFromParent();
     rows_.clear();
-    const bool horseLayout = DataManager::getInstance().horseUI > 0;
+    const bool horseLayout = playerStore().horseUI > 0;
     for (std::size_t i = 0; i <= candidates_.size(); ++i) {
         auto* row = engine::create<RecruithallArmorItemPanel>(horseLayout);
         if (!row) return;

@@ -6,9 +6,9 @@
 #include "app/audio/AudioManager.h"
 #include "app/events/Heroes.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
 #include "data/EquipmentSuit.h"
 #include "data/EquipmentUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -389,7 +389,7 @@ void BuyArmorStuffDialog::bind() {
     });
     const auto showGold = [this](float) {
         setText("imageview_detail/imageview_money_count_bg/text_gold_count",
-                StringUtil::formatIntWithComma(DataManager::getInstance().user.money));
+                StringUtil::formatIntWithComma(playerStore().user.money));
     };
     showGold(0);
     schedule("gold", 1, showGold);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "app/events/Heroes.h"
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Markup.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -26,7 +26,7 @@ int cellsFor(int horses, int least, int fewest) {
 }  // namespace
 
 bool horseRules::isExtended() {
-    return DataManager::getInstance().horseUI > 0;
+    return playerStore().horseUI > 0;
 }
 
 int horseRules::growthCap(const MemUserArmorInfo& horse) {

@@ -4,8 +4,9 @@
 
 #include "app/settings/LocalStoreManager.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/HorseDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/stable/HorseChoice.h"
@@ -175,8 +176,8 @@ void StableDialogTrainPanel::bind() {
 }
 
 void StableDialogTrainPanel::prepareShow(int buildingId) {
-    const MemBuilding* stable = DataManager::getInstance().getBuilding(buildingId);
-    cityId_ = stable ? stable->cid : DataManager::getInstance().getCurrentCityId();
+    const MemBuilding* stable = cityStore().getBuilding(buildingId);
+    cityId_ = stable ? stable->cid : cityStore().getCurrentCityId();
     stableLevel_ = stable ? stable->level : 0;
     resetTrainSelectItems();
 }
@@ -328,7 +329,7 @@ void StableDialogTrainPanel::startTraining() {
     setUsable(kTrain, false);
     request(Armor::StartTrainHorseQueueRequest{.cityId = cityId_, .aids = trainable_},
             [this](const Armor::StartTrainHorseQueueRespons& reply) {
-                DataManager::getInstance().buildingStateInfo.trainHorseEndtime = reply.horseQueue.endtime;
+                cityStore().buildingStateInfo.trainHorseEndtime = reply.horseQueue.endtime;
                 aids_ = {-1, -1};
                 refreshAll();
             });
@@ -337,7 +338,7 @@ void StableDialogTrainPanel::startTraining() {
 void StableDialogTrainPanel::trainAtOnce() {
     request(Armor::TrainHorseImmediatelyRequest{.cityId = cityId_, .aids = trainable_},
             [this](const Armor::TrainHorseImmediatelyRespons& reply) {
-                DataManager::getInstance().user.money = reply.money;
+                playerStore().user.money = reply.money;
                 for (const MemUserArmorInfo& horse : reply.armorList) {
                     MemUserArmorInfo* cached = HorseDataManager::getInstance().getHorseDataByAid(horse.aid);
                     if (cached && cached->state >= 0) *cached = horse;

@@ -1,6 +1,6 @@
 #include "features/heroes/stable/StableDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "features/heroes/stable/HorseList.h"
 #include "features/heroes/stable/HorseTraining.h"
 #include "routes/Toast.h"
@@ -28,7 +28,7 @@ void StableDialog::switchToTrain() {
 }
 
 void StableDialog::lockClosedTabs() {
-    if (DataManager::getInstance().horseUI < 1 && tabGroup()) tabGroup()->setButtonLockAt(Training);
+    if (playerStore().horseUI < 1 && tabGroup()) tabGroup()->setButtonLockAt(Training);
 }
 
 void StableDialog::onLevelChanged(int level) {

@@ -1,6 +1,5 @@
 #include "features/heroes/stable/StableHorseItem.h"
 
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ImageView.h"

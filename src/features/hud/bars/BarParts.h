@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/NationalWarUtil.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/hud/bars/BarRules.h"

@@ -8,8 +8,10 @@
 #include "app/events/Shop.h"
 #include "app/events/Troops.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/VipUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
@@ -69,7 +71,7 @@ constexpr Varied kSnowSize{13, 5};
 
 /// The capital has tasks; another city has its government instead.
 bool isCapital() {
-    return data().city.type < CityType::County;
+    return cityStore().city.type < CityType::County;
 }
 
 }  // namespace
@@ -173,7 +175,7 @@ void CityTopBar::listenToEvents() {
     listen<TrickUsed>([this](int kind, int cityId, int target) { troops_.onTrickUsed(kind, cityId, target); });
     listen<BufferDialogOpened>([this] { troops_.stopTrickGlow(); });
     listen<NobilityRewardCollected>([this] {
-        data().couldGetNobilityReward = false;
+        playerStore().couldGetNobilityReward = false;
         refreshNobilityReward();
     });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
@@ -199,7 +201,7 @@ void CityTopBar::prepareShow() {
     const bool capital = isCapital();
     task_.prepareShow(capital);
     setShown("btn_govern", !capital);
-    if (data().getTroopQueueCountByState(TroopState::InBattle) >= 1) {
+    if (queueStore().getTroopQueueCountByState(TroopState::InBattle) >= 1) {
         troops_.startGlowTroopInfo();
     } else {
         troops_.stopGlowTroopInfo();
@@ -207,10 +209,10 @@ void CityTopBar::prepareShow() {
     reminders_.prepareShow();
     refreshResources();
     refreshGems();
-    setText("imageview_top/btn_switchcity/text_cityname", data().city.name);
-    setText("imageview_top/btn_switchcity/text_citylocation", bars::cityPositionText(data().getCurrentCityId()));
+    setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
+    setText("imageview_top/btn_switchcity/text_citylocation", bars::cityPositionText(cityStore().getCurrentCityId()));
     news_->showNextScrollNews();
-    if (data().loginShowInfoPending) {
+    if (playerStore().loginShowInfoPending) {
         requestLoginShowInfo(false);
         sendRequest(VTProtocol::Shop::GetProductKeyListRequest{});
     } else {
@@ -221,12 +223,12 @@ void CityTopBar::prepareShow() {
     refreshUserFace();
     refreshUserName();
     askRatingAndReport();
-    if (data().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
+    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
     troops_.refreshTroopItem();
 }
 
 void CityTopBar::askRatingAndReport() {
-    const MemBuilding* government = data().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     if (!government) return;
     switch (bars::ratingPromptFor(government->level, Settings::kScoreFirstStep.get(),
                                   Settings::kScoreFirstStepValue.get(), Settings::kScoreSecondStep.get())) {
@@ -242,11 +244,11 @@ void CityTopBar::askRatingAndReport() {
 
 void CityTopBar::refreshVip() {
     setImage("img_vip_back/img_vip_title", VipUtil::getCityTopVipTitleImage());
-    setImage("img_vip_back/img_vip_level", VipUtil::getCityTopVipLevelImage(data().vipLevel));
+    setImage("img_vip_back/img_vip_level", VipUtil::getCityTopVipLevelImage(playerStore().vipLevel));
 }
 
 void CityTopBar::refreshResources() {
-    const MemCityResource& resource = data().cityResource;
+    const MemCityResource& resource = cityStore().cityResource;
     setText("panel_resource_detail/lbl_res_wood", bars::resourceAmountText(resource.wood));
     setText("panel_resource_detail/lbl_res_iron", bars::resourceAmountText(resource.iron));
     setText("panel_resource_detail/lbl_res_food", bars::resourceAmountText(resource.food));
@@ -255,27 +257,27 @@ void CityTopBar::refreshResources() {
 }
 
 void CityTopBar::refreshGems() {
-    setText("imageview_top/btn_purchase/text_money_count", StringUtil::formatIntWithComma(data().user.money));
+    setText("imageview_top/btn_purchase/text_money_count", StringUtil::formatIntWithComma(playerStore().user.money));
 }
 
 void CityTopBar::refreshRank() {
-    const int rank = data().user.rank;
+    const int rank = playerStore().user.rank;
     setText("imageview_top/btn_rankinfo/text_rank_no",
             tr("main_top_header_rank") + (rank != 0 ? " " + StringUtil::intToString(rank) : " --"));
 }
 
 void CityTopBar::refreshNobility() {
-    if (!data().realNobilityInfo || !data().nobilityInfo) return;
-    setText("text_rank_name", data().nobilityInfo->name);
-    setImage("imageview_rank_icon", ResourceUtil::getPrestigeRankIcon(data().nobilityInfo->id));
+    if (!playerStore().realNobilityInfo || !playerStore().nobilityInfo) return;
+    setText("text_rank_name", playerStore().nobilityInfo->name);
+    setImage("imageview_rank_icon", ResourceUtil::getPrestigeRankIcon(playerStore().nobilityInfo->id));
 }
 
 void CityTopBar::refreshUserFace() {
-    ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), data().user.face);
+    ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), playerStore().user.face);
 }
 
 void CityTopBar::refreshUserName() {
-    setText("imageview_top/btn_rankinfo/text_username", data().user.name);
+    setText("imageview_top/btn_rankinfo/text_username", playerStore().user.name);
 }
 
 // ---- Every second
@@ -285,7 +287,7 @@ void CityTopBar::updatePerSecond() {
     refreshVip();
     task_.refresh(isCapital());
 
-    const bool enemyShown = bars::isEnemyPanelShown(data().attackTroopCount(), data().isWar);
+    const bool enemyShown = bars::isEnemyPanelShown(playerStore().attackTroopCount(), playerStore().isWar);
     setShown("pnl_enemy", enemyShown);
     if (Widget* help = childByPath("btn_union_help"))
         help->setPositionY(enemyShown ? kUnionHelpYWithEnemy : kUnionHelpY);
@@ -297,24 +299,24 @@ void CityTopBar::updatePerSecond() {
     reminders_.refresh(now);
     refreshResources();
     refreshGems();
-    setText("imageview_top/btn_switchcity/text_cityname", data().city.name);
+    setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
     refreshUnionHelp();
     entries_.refreshEventsAnimation();
 }
 
 void CityTopBar::refreshUnionHelp() {
-    const bool shown = data().user.unionId >= 1 && data().helpQueueCount >= 1;
+    const bool shown = playerStore().user.unionId >= 1 && playerStore().helpQueueCount >= 1;
     setShown("btn_union_help", shown);
     if (shown) {
         setText("btn_union_help/lbl_help_count",
-                StringUtil::intToString(bars::unionHelpCountShown(data().helpQueueCount)));
+                StringUtil::intToString(bars::unionHelpCountShown(playerStore().helpQueueCount)));
     }
 }
 
 // ---- The login's show information
 
 void CityTopBar::refreshShowLogin() {
-    DataManager& state = data();
+    const PlayerStore& state = playerStore();
     letItSnow();
     troops_.refreshTroopItem();
     entries_.applyShowLogin();
@@ -346,9 +348,9 @@ void CityTopBar::letItSnow() {
 }
 
 void CityTopBar::refreshOnlineBox() {
-    const bool shown = data().onlineStep != -1;
+    const bool shown = playerStore().onlineStep != -1;
     setShown("pnl_back_scale_pnl", shown);
-    onlineSecondsLeft_ = std::max<std::int64_t>(data().nextOnlineRewardTime - serverSeconds(), 0);
+    onlineSecondsLeft_ = std::max<std::int64_t>(playerStore().nextOnlineRewardTime - serverSeconds(), 0);
     setText("pnl_back_scale_pnl/lbl_time", bars::countdown(onlineSecondsLeft_));
     if (onlineSecondsLeft_ == 0) {
         bars::loop(onlineBox_, "boxani");
@@ -361,7 +363,7 @@ void CityTopBar::refreshOnlineBox() {
 void CityTopBar::refreshNobilityReward() {
     Widget* banner = childByPath("btn_banner");
     banner->stopActionByTag(kBannerTag);
-    if (data().couldGetNobilityReward) {
+    if (playerStore().couldGetNobilityReward) {
         banner->runAction(
             repeatForever(sequence(tintTo(kBannerSeconds, kBannerBright), tintTo(kBannerSeconds, kBannerDim))),
             kBannerTag);
@@ -376,7 +378,7 @@ void CityTopBar::refreshNobilityReward() {
 
 void CityTopBar::updateTime() {
     if (onlineSecondsLeft_ > 0) {
-        onlineSecondsLeft_ = std::max<std::int64_t>(data().nextOnlineRewardTime - serverSeconds(), 0);
+        onlineSecondsLeft_ = std::max<std::int64_t>(playerStore().nextOnlineRewardTime - serverSeconds(), 0);
         setText("pnl_back_scale_pnl/lbl_time", bars::countdown(onlineSecondsLeft_));
         if (onlineSecondsLeft_ == 0) refreshOnlineBox();
     }

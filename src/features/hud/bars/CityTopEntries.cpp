@@ -7,6 +7,8 @@
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/OneYearEventDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -184,9 +186,9 @@ void CityTopEntries::bindSpines() {
     }
     refreshEventsAnimation();
 
-    lottery_ =
-        bars::addSpine(*bar_->child(left(kLotteryHolder)), data().turnTableType != 0 ? "tongyong_chouma" : "chouma",
-                       kLotteryScale, kLotteryPosition);
+    lottery_ = bars::addSpine(*bar_->child(left(kLotteryHolder)),
+                              playerStore().turnTableType != 0 ? "tongyong_chouma" : "chouma", kLotteryScale,
+                              kLotteryPosition);
     lottery_->skeleton()->setSkin("default");
     lottery_->setAnchorPoint({0.5f, 0.5f});
     lottery_->setWidgetsize(kLotterySize);
@@ -197,16 +199,16 @@ void CityTopEntries::bindSpines() {
 
 void CityTopEntries::listenToEvents() {
     bar_->listen<SignedIn>([this] {
-        data().isSignToday = true;
+        playerStore().isSignToday = true;
         bar_->setShown(left("pnl_sign_scale_pnl"), false);
     });
     bar_->listen<NewcomerSignedIn>([this] {
-        data().newComerSignInfo.todayIsSign = true;
-        ++data().newComerSignInfo.signCount;
+        playerStore().newComerSignInfo.todayIsSign = true;
+        ++playerStore().newComerSignInfo.signCount;
         bar_->setShown(left("pnl_newcommer_sign_scale_pnl"), false);
     });
     bar_->listen<LotteryPlayed>([this] {
-        const bool shown = data().turnTableType != 0;
+        const bool shown = playerStore().turnTableType != 0;
         bar_->setShown(left("pnl_spin_scale_pnl"), shown);
         lottery_->setVisible(shown);
         bar_->setShown(left("pnl_spin_scale_pnl/pnl_spin/lbl_free"), false);
@@ -229,7 +231,7 @@ void CityTopEntries::pulseGoal() {
 // ---- The login's show information
 
 void CityTopEntries::applyShowLogin() {
-    const DataManager& state = data();
+    const PlayerStore& state = playerStore();
     refreshHeroSale();
     if (!anniversary_) {
         const MemOneYearEventConfig look =
@@ -250,14 +252,14 @@ void CityTopEntries::applyShowLogin() {
 
 void CityTopEntries::refreshHeroSale() {
     if (heroSale_) heroSale_->removeFromParent();
-    const MemHeroSpineConfig hero = PromoteSpineManager::getInstance().getConfigByHeroId(data().heroSaleId);
+    const MemHeroSpineConfig hero = PromoteSpineManager::getInstance().getConfigByHeroId(playerStore().heroSaleId);
     heroSale_ = bars::addSpine(*heroHolder_, hero.name, kHeroSaleScale, {hero.positionX, hero.positionY});
     heroSale_->setWidgetsize(heroHolder_->size());
     bars::loop(heroSale_,
                heroSale_->skeleton()->hasAnimation(hero.animation) ? std::string_view(hero.animation) : "animation");
     heroSale_->setTapListener([this] {
         bar_->request(
-            VTProtocol::Shop::GetSaleHeroInfoRequest{.cityId = data().getCurrentCityId()},
+            VTProtocol::Shop::GetSaleHeroInfoRequest{.cityId = cityStore().getCurrentCityId()},
             [](const VTProtocol::Shop::GetSaleHeroInfoResponse& reply) { routes::showSaleHero(reply.saleHero); });
     });
     bar_->setTextColor(left("pnl_hero_scale_pnl/lbl_time"),
@@ -266,7 +268,7 @@ void CityTopEntries::refreshHeroSale() {
 }
 
 void CityTopEntries::refreshMonthCardState() {
-    bars::loop(monthCard_, data().isBuyMonthCard && data().isGetMonthReward ? "animation2" : "animation");
+    bars::loop(monthCard_, playerStore().isBuyMonthCard && playerStore().isGetMonthReward ? "animation2" : "animation");
 }
 
 void CityTopEntries::refreshNationalState() {
@@ -300,25 +302,25 @@ void CityTopEntries::refreshNationalEnterShowState() {
 // ---- Every second
 
 void CityTopEntries::refresh(std::int64_t now) {
-    DataManager& state = data();
     const auto warButtons = nationalWar::mainShowButtons(nationalWar::currentWar(), now);
-    const bool recruitHall = state.getFirstBuildingInCity(BuildingKind::Office) != nullptr;
+    const bool recruitHall = cityStore().getFirstBuildingInCity(BuildingKind::Office) != nullptr;
     const bars::LeftColumnFacts facts{
-        .targetStep = state.targetStep,
+        .targetStep = playerStore().targetStep,
         .nationalWar = warButtons,
-        .newcomerSignOpen = bars::isNewcomerSignOpen(
-            state.newComerSignInfo.signCount, state.newComerSignInfo.maxSignCount, state.newComerSignInfo.todayIsSign),
-        .signedToday = state.isSignToday,
-        .heroSaleOpen = state.heroSaleEndTime > now && !state.heroSaleBought && recruitHall &&
+        .newcomerSignOpen = bars::isNewcomerSignOpen(playerStore().newComerSignInfo.signCount,
+                                                     playerStore().newComerSignInfo.maxSignCount,
+                                                     playerStore().newComerSignInfo.todayIsSign),
+        .signedToday = playerStore().isSignToday,
+        .heroSaleOpen = playerStore().heroSaleEndTime > now && !playerStore().heroSaleBought && recruitHall &&
                         Director::get().files().exists(
-                            fmt::format("KarthaneUI/salehero_ui/sale_super_hero_ad_{}.jpg", state.heroSaleId)),
-        .anniversary = state.oneYearEventIsShow,
-        .bossRunning = now < state.bossEventEndTime,
-        .artifactAnnounced = state.artifactEventStartTime >= 1,
-        .oldHeroSaleOpen = state.hasOldHeroSale != 0 && state.oldHeroSaleEndTime >= now && recruitHall,
-        .monthCard = state.monthCardOnSale || state.isBuyMonthCard,
-        .freeLottery = state.turnPlayFree,
-        .hasUnionOnce = state.hasUnionOnce,
+                            fmt::format("KarthaneUI/salehero_ui/sale_super_hero_ad_{}.jpg", playerStore().heroSaleId)),
+        .anniversary = playerStore().oneYearEventIsShow,
+        .bossRunning = now < playerStore().bossEventEndTime,
+        .artifactAnnounced = playerStore().artifactEventStartTime >= 1,
+        .oldHeroSaleOpen = playerStore().hasOldHeroSale != 0 && playerStore().oldHeroSaleEndTime >= now && recruitHall,
+        .monthCard = playerStore().monthCardOnSale || playerStore().isBuyMonthCard,
+        .freeLottery = playerStore().turnPlayFree,
+        .hasUnionOnce = playerStore().hasUnionOnce,
         .firstTopup = EventUtil::showFirstTopup(),
         .help = Settings::kShowTopBarHelp.get(),
     };
@@ -338,7 +340,7 @@ void CityTopEntries::refresh(std::int64_t now) {
 }
 
 void CityTopEntries::refreshLabels(std::int64_t now) {
-    const DataManager& state = data();
+    const PlayerStore& state = playerStore();
     bar_->setText(left("pnl_hero_old_scale_pnl/lbl_time"), bars::countdown(state.oldHeroSaleEndTime - now));
     bar_->setText(left("pnl_hero_scale_pnl/lbl_time"), bars::countdown(state.heroSaleEndTime - now));
     bar_->setText(left("pnl_boss_event_scale_pnl/lbl_time"),
@@ -355,7 +357,7 @@ void CityTopEntries::refreshLabels(std::int64_t now) {
 }
 
 void CityTopEntries::refreshLottery() {
-    const DataManager& state = data();
+    const PlayerStore& state = playerStore();
     if (state.turnPlayFree) {
         lottery_->setVisible(true);
     } else if (state.turnTableType != 0) {
@@ -396,7 +398,7 @@ void CityTopEntries::snap() {
 }
 
 void CityTopEntries::updateEvent() {
-    if (data().loginShowInfoPending) return;
+    if (playerStore().loginShowInfoPending) return;
     const MainEventShow show = EventUtil::getMainEventShow();
     std::string text;
     switch (show.state) {
@@ -413,5 +415,5 @@ void CityTopEntries::updateEvent() {
 }
 
 void CityTopEntries::refreshEventsAnimation() {
-    if (data().oneYearEventDialogShown || data().eventListOpened) bars::stand(events_);
+    if (playerStore().oneYearEventDialogShown || playerStore().eventListOpened) bars::stand(events_);
 }

@@ -1,7 +1,7 @@
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "routes/Troops.h"
 #include "ui/widgets/SpineButton.h"
 
@@ -39,24 +39,24 @@ void EnemyInfoEntryPanel::bind() {
         judgePlayAnimation();
     });
     listenToAll<EnemyTroopsChanged, EnemyTroopRefreshed>([this] {
-        enemiesComing_ = DataManager::getInstance().attackTroopCount() > 0;
+        enemiesComing_ = playerStore().attackTroopCount() > 0;
         judgePlayAnimation();
     });
     listen<EnemyInfoRead>([this] {
-        DataManager::getInstance().warAlertDismissed = true;
+        playerStore().warAlertDismissed = true;
         play(bars::EnemyAlarmLook::Quiet);
     });
 }
 
 void EnemyInfoEntryPanel::prepareShow() {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     enemiesComing_ = data.attackTroopCount() > 0;
     atWar_ = data.isWar;
     judgePlayAnimation();
 }
 
 void EnemyInfoEntryPanel::judgePlayAnimation() {
-    play(bars::judgeEnemyAlarm(enemiesComing_, atWar_, DataManager::getInstance().warAlertDismissed));
+    play(bars::judgeEnemyAlarm(enemiesComing_, atWar_, playerStore().warAlertDismissed));
 }
 
 void EnemyInfoEntryPanel::play(bars::EnemyAlarmLook look) {

@@ -6,8 +6,9 @@
 #include "app/events/Chat.h"
 #include "app/events/City.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -155,7 +156,7 @@ void MainBottomBar::bindButtons() {
     });
     onTap(strip("btn_btm_league"), [] {
         clearDialogs();
-        const DataManager& data = DataManager::getInstance();
+        const PlayerStore& data = playerStore();
         if (data.user.unionId >= 1) {
             routes::showUnion();
         } else if (data.hasUnionOnce) {
@@ -171,7 +172,7 @@ void MainBottomBar::bindButtons() {
         routes::showMail();
     });
     onTap(strip("btn_btm_recruit"), [] {
-        MemBuilding* hotel = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::Hotel);
+        const MemBuilding* hotel = cityStore().getFirstBuildingInCity(BuildingKind::Hotel);
         if (!hotel || hotel->level < 1) return showToast(ToastType::Fail, tr("bottom_toast_no_publichouse"));
         if (ViewController::getInstance().getDialog(DialogType::HotelDialog)) return;
         clearDialogs();
@@ -195,7 +196,7 @@ void MainBottomBar::bindButtons() {
 
 void MainBottomBar::openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(int)) {
     clearDialogs();
-    MemBuilding* building = DataManager::getInstance().getFirstBuildingInCity(kind);
+    const MemBuilding* building = cityStore().getFirstBuildingInCity(kind);
     if (!building || building->level < 1) return showToast(ToastType::Fail, tr(missing));
     if (ViewController::getInstance().getDialog(open)) return;
     show(building->id);
@@ -257,12 +258,12 @@ void MainBottomBar::refreshChangeButton(CitySceneType ground) {
 }
 
 void MainBottomBar::refreshUnreadCount() {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     setBadge("btn_btm_mail", bars::mailBadgeCount(data.unreadMailCount, data.unreadReportCount));
 }
 
 void MainBottomBar::refreshUnionApplyCount() {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const int count = UnionUtil::waitingCount({.inUnion = data.unionInfo.id > 0,
                                                .unionPos = data.user.unionPos,
                                                .applyMemberCount = data.applyMemberCount,
@@ -291,7 +292,7 @@ void MainBottomBar::checkVisibleButtons() {
 }
 
 void MainBottomBar::updatePerSecond() {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     strip_->setTouchEnabled(!GuideManager::getInstance().isGuideState());
     const int done = data.taskCompleteCount;
     setBadge("btn_btm_task", bars::isBadgeShown(done) ? std::optional(done) : std::nullopt);

@@ -3,6 +3,7 @@
 #include "app/CountryUtil.h"
 #include "app/settings/Settings.h"
 #include "data/PromotedPack.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -73,7 +74,7 @@ void PromotedPackEntry::build(GameWidget& bar) {
 }
 
 void PromotedPackEntry::offerPayInfoAndRename() {
-    DataManager& state = data();
+    const PlayerStore& state = playerStore();
     const std::int64_t now = serverSeconds();
     if (Settings::kRenameOffered.get()) {
         const std::int64_t last = Settings::kGoldOfferTime.get();
@@ -111,7 +112,7 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
     const PromotionChoice choice =
         choosePromotedPack(CountryUtil::getCountryMoneyItems(packs), serverSeconds(), promotion, kGameDice);
     savePromotion(promotion);
-    if (choice.hasOwnExpiry) data().shopPromotePending = true;
+    if (choice.hasOwnExpiry) playerStore().shopPromotePending = true;
     if (choice.pack) {
         if (showWhenPaid_ != Opening::None) {
             const Vec2 origin = entry_->convertToWorldSpace({});
@@ -122,7 +123,7 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
         Settings::kGoldOfferIcon.set(choice.pack->icon);
         Settings::kGoldOfferId.set(choice.pack->id);
     } else {
-        data().goldShopExpireTime = 0;
+        playerStore().goldShopExpireTime = 0;
     }
     refreshPromoteItem();
     requestPending_ = false;
@@ -131,14 +132,15 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
 void PromotedPackEntry::refreshPromoteItem() {
     const std::int64_t now = serverSeconds();
     secondsLeft_ = promotionSecondsLeft(loadPromotion(), now);
-    if (data().goldShopExpireTime - now < 1 || secondsLeft_ < 1) secondsLeft_ = 0;
+    if (playerStore().goldShopExpireTime - now < 1 || secondsLeft_ < 1) secondsLeft_ = 0;
     refreshShown();
     if (secondsLeft_ == 0) return;
 
     if (spine_) spine_->removeFromParent();
     time_->setEnabled(false);
     PromoteSpineManager& spines = PromoteSpineManager::getInstance();
-    MemPromoteSpineConfig config = spines.getConfigBySpineId(Settings::kGoldOfferIcon.getOr(data().goldShopIcon));
+    MemPromoteSpineConfig config =
+        spines.getConfigBySpineId(Settings::kGoldOfferIcon.getOr(playerStore().goldShopIcon));
     if (!hasSkeletonFiles(config.name)) {
         const MemPromoteSpineConfig fallback = spines.getConfigBySpineId(kFallbackConfig);
         config = {.name = kFallbackSkeleton,

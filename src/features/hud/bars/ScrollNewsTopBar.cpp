@@ -1,7 +1,7 @@
 #include "features/hud/bars/ScrollNewsTopBar.h"
 
 #include "app/events/App.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Button.h"
@@ -118,7 +118,7 @@ void ScrollNewsTopBar::startScrollNews() {
 }
 
 void ScrollNewsTopBar::updatePerSecond() {
-    const bars::CitySummary summary = bars::summarizeCity(DataManager::getInstance().cityResource);
+    const bars::CitySummary summary = bars::summarizeCity(cityStore().cityResource);
     summaryText_->setText(summary.text);
     summaryIcon_->loadTexture(summaryIconOf(summary.icon));
     if (summaryIcon_->size().width > 0) summaryIcon_->setScale(kSummaryIconWidth / summaryIcon_->size().width);

@@ -1,8 +1,9 @@
 #include "features/hud/bars/TopBarReminders.h"
 
 #include "app/events/Heroes.h"
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/TopBarDialogs.h"
@@ -65,34 +66,34 @@ void TopBarReminders::startPulses() {
 
 void TopBarReminders::listenToEvents() {
     bar_->listen<HeroDismissed>([this] {
-        if (data().pointHeroIdList.empty()) hero_->setEnabled(false);
+        if (playerStore().pointHeroIdList.empty()) hero_->setEnabled(false);
     });
     bar_->listen<HeroPointsChanged>([this](const MemHero& hero) {
         if (hero.affairsAdd + hero.braveryAdd + hero.wisdomAdd != hero.level) return;
-        auto& heroes = data().pointHeroIdList;
+        const auto& heroes = playerStore().pointHeroIdList;
         if (!heroes.empty()) heroes.erase(heroes.begin());
         askAfterNextHero();
     });
     bar_->listen<HeroLevelledUp>([this](int cityId) {
-        if (cityId == data().getCurrentCityId()) askAfterNextHero();
+        if (cityId == cityStore().getCurrentCityId()) askAfterNextHero();
     });
 }
 
 void TopBarReminders::prepareShow() {
-    if (!data().pointHeroIdList.empty()) requestHeroDetail(data().pointHeroIdList.front());
+    if (!playerStore().pointHeroIdList.empty()) requestHeroDetail(playerStore().pointHeroIdList.front());
 }
 
 void TopBarReminders::refresh(std::int64_t now) {
-    const bool hungry = bars::isFoodShort(data().cityResource);
+    const bool hungry = bars::isFoodShort(cityStore().cityResource);
     food_->setEnabled(hungry);
     hero_->setPositionX(hungry ? kHeroXWithFood : kHeroX);
     const NationalWarDataManager& war = NationalWarDataManager::getInstance();
-    national_->setEnabled(war.showInfo.supportCid == data().getCurrentCityId() &&
+    national_->setEnabled(war.showInfo.supportCid == cityStore().getCurrentCityId() &&
                           now < war.endTime + kNationalAfterEnd);
 }
 
 void TopBarReminders::askAfterNextHero() {
-    const auto& heroes = data().pointHeroIdList;
+    const auto& heroes = playerStore().pointHeroIdList;
     if (heroes.empty()) return hero_->setEnabled(false);
     requestHeroDetail(heroes.front());
 }

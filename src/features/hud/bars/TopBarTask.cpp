@@ -5,7 +5,7 @@
 
 #include "app/events/App.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarRules.h"
@@ -38,7 +38,7 @@ constexpr std::array kSummaryGuideSteps{17, 20, 22, 24, 26};
 
 /// The button shows the city's food use in place of the tasks.
 bool showsFoodUse() {
-    return data().taskIcon != 0;
+    return playerStore().taskIcon != 0;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void TopBarTask::refreshButton() {
 
 void TopBarTask::refreshCount(bool capital) {
     if (showsFoodUse() || !capital) return;
-    const int done = data().taskCompleteCount;
+    const int done = playerStore().taskCompleteCount;
     const std::string shown = bars::isBadgeShown(done) ? StringUtil::intToString(done) : std::string();
     if (shown == countShown_) return;
     countShown_ = shown;
@@ -100,7 +100,7 @@ void TopBarTask::refreshCount(bool capital) {
 }
 
 void TopBarTask::refreshRecommendTask() {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     if (task.tid == 0 || task.state == MemTaskItemInfo::kStateFinished) {
         hideRecommendTaskPanel();
         shownTaskId_ = 0;
@@ -134,7 +134,7 @@ void TopBarTask::hideArrow() {
 }
 
 void TopBarTask::showRewardArrow() {
-    const MemTaskItemInfo task = data().getRecommendTaskItem();
+    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
     arrow_->setPosition(task.state == MemTaskItemInfo::kStateFinished ? arrowAtReward() : arrowAtSummary());
 }
 

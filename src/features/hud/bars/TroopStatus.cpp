@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/Label.h"
 #include "routes/Troops.h"
@@ -114,7 +116,7 @@ void TroopStatus::stopTrickGlow() {
 void TroopStatus::refreshTroopItem() {
     int marches = 0;
     int occupations = 0;
-    for (const MemReportTroop& troop : DataManager::getInstance().troopQueues) {
+    for (const MemReportTroop& troop : queueStore().troopQueues) {
         ++(troop.task == StartTroopOrder::Occupy ? occupations : marches);
     }
     if (red_) red_->setText(StringUtil::intToString(marches));
@@ -123,11 +125,11 @@ void TroopStatus::refreshTroopItem() {
 }
 
 void TroopStatus::refreshUnionTroops() {
-    if (blue_) blue_->setText(StringUtil::intToString(DataManager::getInstance().totalUnionTroopCount));
+    if (blue_) blue_->setText(StringUtil::intToString(playerStore().totalUnionTroopCount));
 }
 
 void TroopStatus::judgeTroopAlarm() {
-    const DataManager& data = DataManager::getInstance();
+    const QueueStore& data = queueStore();
     const int fighting =
         data.getTroopQueueCountByState(TroopState::WaitBattle) + data.getTroopQueueCountByState(TroopState::InBattle);
     if (fighting < 1) {
@@ -138,7 +140,6 @@ void TroopStatus::judgeTroopAlarm() {
 }
 
 void TroopStatus::onTrickUsed(int kind, int cityId, int targetUserId) {
-    const DataManager& data = DataManager::getInstance();
-    if (targetUserId != data.user.uid) return;
-    if (kind == kTrickOnPlayer || (kind == kTrickOnCity && cityId == data.getCurrentCityId())) startTrickGlow();
+    if (targetUserId != playerStore().user.uid) return;
+    if (kind == kTrickOnPlayer || (kind == kTrickOnCity && cityId == cityStore().getCurrentCityId())) startTrickGlow();
 }

@@ -7,9 +7,11 @@
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -140,10 +142,9 @@ void WorldTopBar::bind() {
 }
 
 void WorldTopBar::bindButtons() {
-    const auto cityTile = [] { return TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId()); };
+    const auto cityTile = [] { return TilePosition::fromTileId(cityStore().getCurrentCityId()); };
     onTap("imageview_background/btn_search", [this] { routes::showWorldSearch(targetX_, targetY_); });
-    onTap("imageview_background/btn_goto_original",
-          [] { trigger<WorldMovedToTile>(DataManager::getInstance().getCurrentCityId()); });
+    onTap("imageview_background/btn_goto_original", [] { trigger<WorldMovedToTile>(cityStore().getCurrentCityId()); });
     onTap("imageview_background/btn_toggle_info", [] { trigger<WorldInfoToggled>(); });
     onTap("imageview_background/btn_favorite", routes::showFavorites);
     onTap("imageview_background/btn_switch_city", routes::showSwitchCity);
@@ -171,21 +172,20 @@ void WorldTopBar::initLoadingNode() {
 }
 
 void WorldTopBar::prepareShow() {
-    const DataManager& data = DataManager::getInstance();
-    if (data.getTroopQueueCountByState(TroopState::InBattle) >= 1) {
+    if (queueStore().getTroopQueueCountByState(TroopState::InBattle) >= 1) {
         troops_.startGlowTroopInfo();
     } else {
         troops_.stopGlowTroopInfo();
     }
-    setText("imageview_background/btn_switch_city/text_city_name", data.city.name);
-    const TilePosition city = TilePosition::fromTileId(data.getCurrentCityId());
+    setText("imageview_background/btn_switch_city/text_city_name", cityStore().city.name);
+    const TilePosition city = TilePosition::fromTileId(cityStore().getCurrentCityId());
     setText("imageview_background/btn_switch_city/text_city_location", bars::tilePositionText(city.x, city.y));
     spinner_->sprite()->stopAllActions();
     spinner_->sprite()->runAction(
         repeatForever(animate(GraphicsUtil::createAnimation(kSpinnerFrames, kSpinnerFrameSeconds))));
     spinner_->setVisible(false);
     troops_.refreshTroopItem();
-    if (data.attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
+    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
     request(VTProtocol::User::getUserPhRequest{}, [this] { refreshStamina(); }, {.busy = false});
     updatePerSecond();
 }
@@ -205,13 +205,13 @@ void WorldTopBar::refreshLocationToggle(bool shown) {
 }
 
 void WorldTopBar::refreshStamina() {
-    DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     if (data.maxUserPh == 0) return;
     setText("imageview_background/btn_monster/lbl_time", bars::staminaText({data.userPh, data.maxUserPh}));
 }
 
 void WorldTopBar::updatePerSecond() {
-    DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const std::int64_t now = serverSeconds();
     const bars::Stamina stamina = bars::recoverStamina({data.userPh, data.maxUserPh, data.userPhRecoverTime}, now);
     data.userPh = stamina.current;
@@ -249,7 +249,7 @@ void WorldTopBar::refreshNationalWar(std::int64_t now) {
 }
 
 void WorldTopBar::refreshEventEntries(std::int64_t now) {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const float nationalY = national_->position().y;
     const bool bossShown = now < data.bossEventEndTime;
     boss_->setEnabled(bossShown);

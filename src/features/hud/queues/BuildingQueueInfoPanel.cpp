@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/events/Queues.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
@@ -34,7 +35,7 @@ void BuildingQueueInfoPanel::bind() {
 }
 
 void BuildingQueueInfoPanel::refreshView() {
-    extraQueueEnd_ = DataManager::getInstance().buildingQueueEndtime;
+    extraQueueEnd_ = playerStore().buildingQueueEndtime;
     const bool extraRuns = serverSeconds() < extraQueueEnd_;
     buffInfo_->setVisible(extraRuns);
     setQueueText(" ");
@@ -42,7 +43,7 @@ void BuildingQueueInfoPanel::refreshView() {
 }
 
 void BuildingQueueInfoPanel::setQueueText(const char* gap) {
-    const auto& data = DataManager::getInstance();
+    const QueueStore& data = queueStore();
     const int total = data.getTotalBuildingQueue();
     const int free = total - data.buildingQueues.size();
     queueInfo_->setText(tr("progress_txt_building_queue_use_info", gap + std::to_string(free), total));

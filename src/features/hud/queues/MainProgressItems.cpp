@@ -4,9 +4,10 @@
 
 #include "app/events/Queues.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/QueueProgress.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "protocol/School.h"
@@ -65,7 +66,7 @@ void MainHelpProgressItem::askUnionHelp(UnionHelpType type) {
     // a silent server is not worth ending every other wait for.
     request(
         VTProtocol::Union::AskUnionHelpRequest{
-            .helpType = type, .queueId = getId(), .cityId = data().getCurrentCityId()},
+            .helpType = type, .queueId = getId(), .cityId = cityStore().getCurrentCityId()},
         [] {}, {.busy = false, .onFailure = [this] { onHelpAnswered(); }});
     scheduleOnce("help", kHelpWaitSeconds, [this](float) { onHelpAnswered(); });
 }
@@ -127,7 +128,7 @@ void MainHelpQueueItem<Queue>::showQueue(const Queue& queue) {
 
 template <class Queue>
 bool MainHelpQueueItem<Queue>::checkHelpState() const {
-    return offersUnionHelp(queue_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), data().user.unionId,
+    return offersUnionHelp(queue_.stateEndtime, static_cast<std::int64_t>(nowSeconds()), playerStore().user.unionId,
                            queue_.helpId);
 }
 

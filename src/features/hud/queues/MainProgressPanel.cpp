@@ -4,7 +4,8 @@
 
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/actions/Actions.h"
 #include "features/hud/queues/BuildingQueueInfoPanel.h"
 #include "features/hud/queues/MainProgressItems.h"
@@ -150,7 +151,7 @@ void MainProgressPanel::prepareShow() {
 // ---- Counting
 
 bool MainProgressPanel::isTroopIncluded(const MemReportTroop& troop) {
-    return troop.cid == data().getCurrentCityId();
+    return troop.cid == cityStore().getCurrentCityId();
 }
 
 void MainProgressPanel::refreshCounts() {
@@ -163,14 +164,14 @@ void MainProgressPanel::refreshCounts() {
 void MainProgressPanel::refreshCount(ProgressType kind) {
     int& count = counts_[static_cast<std::size_t>(kind)];
     switch (kind) {
-        case ProgressType::Building: count = data().buildingQueues.size(); break;
-        case ProgressType::Technic: count = data().technicQueues.size(); break;
-        case ProgressType::Barrack: count = data().barrackQueues.size(); break;
-        case ProgressType::Defence: count = data().defenceQueues.size(); break;
-        case ProgressType::Escape: count = data().escapeQueues.size(); break;
-        case ProgressType::Wounded: count = data().woundedQueues.size(); break;
+        case ProgressType::Building: count = queueStore().buildingQueues.size(); break;
+        case ProgressType::Technic: count = queueStore().technicQueues.size(); break;
+        case ProgressType::Barrack: count = queueStore().barrackQueues.size(); break;
+        case ProgressType::Defence: count = queueStore().defenceQueues.size(); break;
+        case ProgressType::Escape: count = queueStore().escapeQueues.size(); break;
+        case ProgressType::Wounded: count = queueStore().woundedQueues.size(); break;
         case ProgressType::Troop:
-            count = static_cast<int>(std::ranges::count_if(data().troopQueues, isTroopIncluded));
+            count = static_cast<int>(std::ranges::count_if(queueStore().troopQueues, isTroopIncluded));
             break;
     }
     const ProgressCatType category = categoryOf(kind);
@@ -268,14 +269,15 @@ void MainProgressPanel::addRows(ProgressType kind) {
         }
     };
     switch (kind) {
-        case ProgressType::Building: return add.template operator()<MainBuildingProgressItem>(data().buildingQueues);
-        case ProgressType::Technic: return add.template operator()<MainTechnicProgressItem>(data().technicQueues);
-        case ProgressType::Barrack: return add.template operator()<MainBarrackProgressItem>(data().barrackQueues);
-        case ProgressType::Defence: return add.template operator()<MainDefenceProgressItem>(data().defenceQueues);
-        case ProgressType::Escape: return add.template operator()<MainEscapeProgressItem>(data().escapeQueues);
-        case ProgressType::Wounded: return add.template operator()<MainWoundedProgressItem>(data().woundedQueues);
+        case ProgressType::Building:
+            return add.template operator()<MainBuildingProgressItem>(queueStore().buildingQueues);
+        case ProgressType::Technic: return add.template operator()<MainTechnicProgressItem>(queueStore().technicQueues);
+        case ProgressType::Barrack: return add.template operator()<MainBarrackProgressItem>(queueStore().barrackQueues);
+        case ProgressType::Defence: return add.template operator()<MainDefenceProgressItem>(queueStore().defenceQueues);
+        case ProgressType::Escape: return add.template operator()<MainEscapeProgressItem>(queueStore().escapeQueues);
+        case ProgressType::Wounded: return add.template operator()<MainWoundedProgressItem>(queueStore().woundedQueues);
         case ProgressType::Troop:
-            for (const MemReportTroop& troop : data().troopQueues) {
+            for (const MemReportTroop& troop : queueStore().troopQueues) {
                 if (!isTroopIncluded(troop)) continue;
                 if (auto* row = engine::create<MainTroopProgressItem>()) {
                     row->prepareShow(troop);

@@ -1,6 +1,6 @@
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/Goods.h"
 #include "ui/GoodsUtil.h"
@@ -26,9 +26,8 @@ void MoreBuildingQueueDialog::bind() {
     child("btn_buy/imageview_cost/lbl_cost");
     GoodsUtil::loadGoodsIcon(child<engine::ImageView>("imageview_content_bg/imageview_goods_icon"), kExtraQueueGoods);
     onTap("btn_confirm", [this] {
-        request(
-            Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = DataManager::getInstance().getCurrentCityId()},
-            [this] { hideDialog(); });
+        request(Goods::UseGoodsRequest{.gid = kExtraQueueGoods, .cityId = cityStore().getCurrentCityId()},
+                [this] { hideDialog(); });
     });
     // Without an offer there is nothing that the shop could sell, and nothing is asked of it.
     onTap("btn_buy", [this] { extraQueue_.buy(); });

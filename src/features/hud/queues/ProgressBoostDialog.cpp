@@ -6,7 +6,8 @@
 
 #include "app/events/Queues.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/hud/queues/QueueRules.h"
@@ -220,7 +221,7 @@ void ProgressBoostDialog::onBought(const MemGood& bought) {
 // ---- Using
 
 void ProgressBoostDialog::onUseGood(const MemGood& good) {
-    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const int cityId = cityStore().getCurrentCityId();
     switch (kind_) {
         case BoostKind::Building:
         case BoostKind::Technology: {
@@ -273,7 +274,7 @@ void ProgressBoostDialog::onUsed(int gid) {
 // ---- Every frame
 
 void ProgressBoostDialog::update(float /*dt*/) {
-    gold_->setText(StringUtil::formatIntWithComma(DataManager::getInstance().user.money));
+    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
     if (!prepared_) return;
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     bar_->setPercent(static_cast<float>(boostBarPercent(now, times_.start, times_.end, times_.plannedEnd)));

@@ -1,6 +1,7 @@
 // The ways into the queues' bar and their speeding up.
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/QueueStore.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
@@ -27,7 +28,7 @@ void routes::showBuildingSpeedUp(const MemBuilding& building) {
 }
 
 void routes::showResearchSpeedUp(const MemTechnicQueue& queue) {
-    const MemBuilding* college = DataManager::getInstance().getFirstBuildingInCity(BuildingKind::College);
+    const MemBuilding* college = cityStore().getFirstBuildingInCity(BuildingKind::College);
     if (!college) return;
     if (auto* dialog = openDialog<ProgressBoostDialog>()) {
         const QueueTimes times = timesOf(queue);
@@ -41,16 +42,15 @@ void routes::showMarchSpeedUp(std::int64_t start, std::int64_t end, std::int64_t
 }
 
 void routes::showDraftSpeedUp(int queueId, bool wall) {
-    DataManager& data = DataManager::getInstance();
     if (wall) {
-        const MemDefenceQueue* queue = data.getDefenceQueue(queueId);
-        if (!queue || !data.getFirstBuildingInCity(BuildingKind::Wall)) return;
+        const MemDefenceQueue* queue = queueStore().getDefenceQueue(queueId);
+        if (!queue || !cityStore().getFirstBuildingInCity(BuildingKind::Wall)) return;
         if (auto* dialog = openDialog<ProgressBoostDialog>())
             dialog->prepareShowDefence(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
         return;
     }
-    const MemBarrackQueue* queue = data.getBarrackQueue(queueId);
-    if (!queue || !data.getFirstBuildingInCity(BuildingKind::Barrack)) return;
+    const MemBarrackQueue* queue = queueStore().getBarrackQueue(queueId);
+    if (!queue || !cityStore().getFirstBuildingInCity(BuildingKind::Barrack)) return;
     if (auto* dialog = openDialog<ProgressBoostDialog>())
         dialog->prepareShowBarrack(queue->stateStartTime, queue->stateEndTime, queue->originalEndtime, queueId);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/KindStore.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "protocol/NationalWar.h"
 #include "routes/NationalWar.h"
@@ -46,7 +46,7 @@ void NationalWarSendInSoldierItem::prepareShow(const MemSoldierOwned& soldier, i
                                                std::function<void(int sid, int count)> chose) {
     sid_ = soldier.sid;
     chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
+    const MemSoldierInfo* kind = kindStore().getSoldierInfo(soldier.sid);
     setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
     setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
     avatar_->prepareShow(soldier.sid, false, false);

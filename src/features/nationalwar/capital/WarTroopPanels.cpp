@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "data/DataManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/CapitalRules.h"
@@ -187,7 +187,7 @@ void WarTroopDetailPanel::setTroopState() {
 
 void WarTroopDetailPanel::fight() {
     const int battleId = NationalWarDataManager::getInstance().showInfo.battleId;
-    if (status_.commanderUid == DataManager::getInstance().user.uid) {
+    if (status_.commanderUid == playerStore().user.uid) {
         routes::showBattleControl(battleId);
         return;
     }
@@ -227,7 +227,7 @@ void WarTroopReinforcePanel::prepareShow() {
 void WarTroopReinforcePanel::refreshAllData() {
     setText("lbl_member", tr("national_war_part_reinforce_title") + " " +
                               StringUtil::formatIntWithComma(static_cast<std::int64_t>(members_.size())) + "/" +
-                              StringUtil::formatIntWithComma(DataManager::getInstance().unionInfo.member));
+                              StringUtil::formatIntWithComma(playerStore().unionInfo.member));
     if (auto* list = find<ScrollView>("pnl_member")) {
         list->removeAllChildren();
         const float height = capital::memberListHeight(members_.size());

@@ -1,8 +1,8 @@
 #include "features/player/cards/UnionDetailManager.h"
 
 #include "app/events/Alliance.h"
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/player/ranks/RankRows.h"
@@ -76,7 +76,7 @@ void UnionRankInfoDialog::refresh() {
     setText(kIntro, hasIntro ? alliance.intro : tr("rank_unioninfo_txt_no_unionintro"));
     setTextColor(kIntro, hasIntro ? kIntroColour : kNoIntroColour);
     if (flag_) flag_->setFlagId(alliance.flag);
-    if (auto* button = find<Widget>(kApply)) button->setEnabled(data().user.unionId == 0);
+    if (auto* button = find<Widget>(kApply)) button->setEnabled(playerStore().user.unionId == 0);
 }
 
 void UnionRankInfoDialog::apply() {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Friend.h"
 #include "protocol/Mail.h"
@@ -109,7 +109,7 @@ void UserRankInfoDialog::refresh() {
     const int nobility = user.nobilityId >= 0 && user.nobilityId < kNobilityIcons ? user.nobilityId : 0;
     setImage("img_back/img_nobility",
              fmt::format("KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_{}.png", nobility));
-    setUsable("img_back/btn_whisper", user.name != data().user.name);
+    setUsable("img_back/btn_whisper", user.name != playerStore().user.name);
     for (const char* value : {"lbl_prestige", "lbl_city", "lbl_hero"})
         placeAfter(*this, fmt::format("img_back/{}", value), fmt::format("img_back/{}_title", value));
     placeAfter(*this, "img_back/img_nobility", "img_back/lbl_nobility_title");

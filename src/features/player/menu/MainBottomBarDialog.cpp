@@ -1,8 +1,9 @@
 #include "features/player/menu/MainBottomBarDialog.h"
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/UnionUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -36,16 +37,12 @@ constexpr Size kSeparatorSize{676, 30};
 constexpr int kLastLockedHotelLevel = 4;
 constexpr auto kSocialPage = "https://valtorre.example/community";
 
-DataManager& state() {
-    return DataManager::getInstance();
-}
-
 bool isFestive() {
     return Settings::kSpecialUi.get() >= 1 && SpecialUIUtil::checkUINeedSpecial("mainbottombarutil");
 }
 
 bool giftsWait() {
-    return state().user.unionId > 0 && state().giftCount > 0 && serverSeconds() < state().maxGiftTime;
+    return playerStore().user.unionId > 0 && playerStore().giftCount > 0 && serverSeconds() < playerStore().maxGiftTime;
 }
 
 void clearDialogs() {
@@ -54,7 +51,7 @@ void clearDialogs() {
 
 /// Opens the window of a building the player must have built; once open, it stays as it is.
 void openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(MemBuilding&)) {
-    MemBuilding* building = state().getFirstBuildingInCity(kind);
+    const MemBuilding* building = cityStore().getFirstBuildingInCity(kind);
     if (!building || building->level < 1) return showToast(ToastType::Fail, tr(missing));
     if (ViewController::getInstance().getDialog(open)) return;
     clearDialogs();
@@ -63,9 +60,9 @@ void openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, voi
 
 void openAlliance() {
     clearDialogs();
-    if (state().user.unionId > 0) {
+    if (playerStore().user.unionId > 0) {
         routes::showUnion();
-    } else if (state().hasUnionOnce) {
+    } else if (playerStore().hasUnionOnce) {
         routes::showUnionJoin();
     } else {
         routes::showUnionBenefit();
@@ -134,8 +131,8 @@ void MainBottomBarItem::prepareShow(MainBottomButtonType type) {
 }
 
 void MainBottomBarItem::loadIcon() {
-    const std::string icon =
-        menu::iconOf(type_, {.festive = isFestive(), .giftsWait = giftsWait(), .turnTableType = state().turnTableType});
+    const std::string icon = menu::iconOf(
+        type_, {.festive = isFestive(), .giftsWait = giftsWait(), .turnTableType = playerStore().turnTableType});
     if (!icon.empty()) button_->loadTextures(icon, "");
 }
 
@@ -144,14 +141,14 @@ void MainBottomBarItem::refreshView() {
     switch (type_) {
         case Alliance:
             loadIcon();
-            badge = menu::badgeText(UnionUtil::waitingCount({.inUnion = state().unionInfo.id > 0,
-                                                             .unionPos = state().user.unionPos,
-                                                             .applyMemberCount = state().applyMemberCount,
-                                                             .applyRelationCount = state().applyRelationCount,
-                                                             .unionInvitedCount = state().unionInvitedCount}));
+            badge = menu::badgeText(UnionUtil::waitingCount({.inUnion = playerStore().unionInfo.id > 0,
+                                                             .unionPos = playerStore().user.unionPos,
+                                                             .applyMemberCount = playerStore().applyMemberCount,
+                                                             .applyRelationCount = playerStore().applyRelationCount,
+                                                             .unionInvitedCount = playerStore().unionInvitedCount}));
             break;
-        case Mail: badge = menu::badgeText(state().unreadMailCount + state().unreadReportCount); break;
-        case Tasks: badge = menu::badgeText(state().taskCompleteCount); break;
+        case Mail: badge = menu::badgeText(playerStore().unreadMailCount + playerStore().unreadReportCount); break;
+        case Tasks: badge = menu::badgeText(playerStore().taskCompleteCount); break;
         default: break;
     }
     setShown("btn_item/img_new_back", badge.has_value());
@@ -175,9 +172,9 @@ void MainBottomBarDialog::bind() {
 }
 
 void MainBottomBarDialog::prepareShow() {
-    const NewComerSignInfo& sign = state().newComerSignInfo;
+    const NewComerSignInfo& sign = playerStore().newComerSignInfo;
     const std::vector<MainBottomButtonType> buttons =
-        menu::menuButtons(sign.signCount, sign.maxSignCount, state().giftCodeSwitch != 0);
+        menu::menuButtons(sign.signCount, sign.maxSignCount, playerStore().giftCodeSwitch != 0);
     const int count = static_cast<int>(buttons.size());
     const float height = menu::gridHeight(count, grid_->size().height);
     grid_->setInnerSize({grid_->size().width, height});

@@ -1,6 +1,6 @@
 #include "features/player/menu/WebPageDialogs.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "net/NetHttpManager.h"
 #include "platform/CountlyPlatform.h"
 #include "platform/WebView.h"
@@ -44,7 +44,7 @@ HelpDialog::HelpDialog()
     : WebPageDialog(DialogType::HelpDialog, "KarthaneUI/game_main_ui_help_dlg.json", "img_back/pnl_content") {}
 
 std::string HelpDialog::pageUrl() const {
-    return DataManager::getInstance().helpUrl;
+    return playerStore().helpUrl;
 }
 
 void HelpDialog::onPageShown() {

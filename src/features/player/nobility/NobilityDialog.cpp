@@ -6,8 +6,8 @@
 #include "app/events/City.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Material.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -270,7 +270,8 @@ void NobilityDialog::onInfo(const User::GetNobilityInfoRespons& reply) {
     buffEnd_ = reply.nobilityBuffer.endtime;
     const bool ratingStepsDone = !Settings::kScoreFirstStepValue.get() && !Settings::kScoreSecondStepValue.get() &&
                                  !Settings::kScoreThirdStep.get();
-    if (ratingStepsDone && data().markScoreMode && nobility_.id == 1) trigger<LogicTriggerEvent::ThirdRatingDue>();
+    if (ratingStepsDone && playerStore().markScoreMode && nobility_.id == 1)
+        trigger<LogicTriggerEvent::ThirdRatingDue>();
     refresh();
     refreshKingPanel(reply.kingRewardList);
 }
@@ -287,7 +288,7 @@ void NobilityDialog::refresh() {
     add_->setVisible(true);
     add_->setPositionX(textEnd(temporary_) + add_->contentSize().width / 2 + kAddGap);
 
-    setText("pnl_info/lbl_prestige", StringUtil::formatIntWithComma(data().user.prestige));
+    setText("pnl_info/lbl_prestige", StringUtil::formatIntWithComma(playerStore().user.prestige));
     collect_->setTouchEnabled(couldCollect_);
     collect_->setBright(couldCollect_);
     couldCollect_ ? startAction() : endAction();
@@ -295,7 +296,8 @@ void NobilityDialog::refresh() {
     refreshLevels();
     face_->setFace(nobility::rankIcon(currentLevel()));
     nextFace_->setFace(nobility::rankIcon(nextNobility_.id));
-    setText("pnl_info/lbl_rank", data().user.rank == 0 ? std::string(kNone) : std::to_string(data().user.rank));
+    setText("pnl_info/lbl_rank",
+            playerStore().user.rank == 0 ? std::string(kNone) : std::to_string(playerStore().user.rank));
     scheduleOnce("nobility_scroll", 0, [this](float) { scrollLevels(); });
     setText("pnl_current_reward/lbl_manage_city", tr("nobility_txt_city_number", realNobility_.cityCount));
     stopCountdown();
@@ -439,7 +441,8 @@ void NobilityDialog::getNobilityReward() {
 void NobilityDialog::onCollected() {
     getNobilityInfo();
     for (const MemNobilityRewardInfo& reward : rewards_) {
-        if (reward.type == kMoneyReward) data().user.money = saturatedSum(data().user.money, reward.count);
+        if (reward.type == kMoneyReward)
+            playerStore().user.money = saturatedSum(playerStore().user.money, reward.count);
     }
     showToast(ToastType::Success, nobility::salaryToast(rewards_));
 }

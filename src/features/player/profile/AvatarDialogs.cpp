@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -112,7 +112,7 @@ void ChangUserAvatarDialog::bind() {
     setShown(kKeep, true);
     setShown(kConfirm, false);
     setShown("img_button_back/btn_unlock", false);
-    if (!data().faceChanged) setText(kPrice, freeText());
+    if (!playerStore().faceChanged) setText(kPrice, freeText());
     auto* grid = child<ScrollView>("img_normal_back/pnl_normal_avator");
     grid->setInnerSize({grid->size().width, kGridHeight});
     for (int index = 0; index < kStillFaces; ++index) {
@@ -186,7 +186,7 @@ void ChangUserAvatarDialog::clickOnNormalFace(int index) {
     UserAvatorItem& item = *still_[static_cast<std::size_t>(index)];
     item.setSelect(true);
     selected_ = item.getFaceId();
-    showChoice(item, !data().faceChanged);
+    showChoice(item, !playerStore().faceChanged);
 }
 
 void ChangUserAvatarDialog::clickOnDynamic(UserAvatorItem* item) {
@@ -228,7 +228,7 @@ void ChangUserAvatarDialog::unlockFace(int face, const std::vector<MemUserFaceGo
 void ChangUserAvatarDialog::confirm() {
     if (selected_ <= 0) return;
     request(User::ChangeUserFaceRequest{.face = selected_}, [this] {
-        data().faceChanged = true;
+        playerStore().faceChanged = true;
         hideDialog();
     });
 }

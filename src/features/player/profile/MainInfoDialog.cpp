@@ -1,9 +1,9 @@
 #include "features/player/profile/MainInfoDialog.h"
 
 #include "app/events/Player.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
 #include "data/VipUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Buffer.h"
@@ -65,12 +65,12 @@ void MainInfoUserInfoPanel::bind() {
 }
 
 void MainInfoUserInfoPanel::prepareShow() {
-    const MemUser& user = data().user;
-    setText("text_hero_count", StringUtil::formatIntWithComma(data().totalHeroCount));
+    const MemUser& user = playerStore().user;
+    setText("text_hero_count", StringUtil::formatIntWithComma(playerStore().totalHeroCount));
     setText("text_rank", user.rank == 0 ? "--" : StringUtil::formatIntWithComma(user.rank));
     setText("text_prestigerank", StringUtil::getRankTypeString(user.nobility));
     setText("text_prestige", StringUtil::formatIntWithComma(user.prestige));
-    setText("text_city_count", StringUtil::formatIntWithComma(data().cityList.size()));
+    setText("text_city_count", StringUtil::formatIntWithComma(playerStore().cityList.size()));
     request(VTProtocol::User::GetUserRankValueRequest{},
             [this](const VTProtocol::User::GetUserRankValueRespons& reply) {
                 setText("text_power", StringUtil::formatIntWithComma(reply.soldierRankValue));
@@ -87,7 +87,7 @@ void MainInfoUserInfoPanel::prepareShow() {
 }
 
 void MainInfoUserInfoPanel::prepareShowState() {
-    const auto view = profile::stateView(data().user.state, data().user.regtime);
+    const auto view = profile::stateView(playerStore().user.state, playerStore().user.regtime);
     if (!view) return;
     setText("text_state", tr(view->label));
     help_ = view->help;
@@ -123,26 +123,27 @@ void MainInfoDialog::bind() {
     }
     child("pnl_content");
     child(kVipLevel);
-    onTap("pnl_avator", [] { routes::showChangeAvatar(data().user.face); });
+    onTap("pnl_avator", [] { routes::showChangeAvatar(playerStore().user.face); });
     onTap(kUserTab, [this] {
         if (tab_ != UserInfo) switchPanel(UserInfo);
     });
     onTap(kVipTab, [this] { tapVip(true); });
-    onTap("btn_change_name", [] { routes::showChangeUserName(data().userRenamed); });
+    onTap("btn_change_name", [] { routes::showChangeUserName(playerStore().userRenamed); });
     onTap("btn_activate", [this] { tapVip(false); });
-    setShown("img_button_back/btn_vip/img_lock", data().vipUI == 0);
+    setShown("img_button_back/btn_vip/img_lock", playerStore().vipUI == 0);
     listen<LogicTriggerEvent::UserFaceChanged>(
         [this](int face) { ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), face); });
-    listen<LogicTriggerEvent::UserRenamed>([this] { setText("imageview_name_bg/text_user_name", data().user.name); });
+    listen<LogicTriggerEvent::UserRenamed>(
+        [this] { setText("imageview_name_bg/text_user_name", playerStore().user.name); });
     schedule("second", 1, [this](float) { updatePerSecond(); });
 }
 
 void MainInfoDialog::prepareShow() {
-    setText("imageview_name_bg/text_user_name", data().user.name);
-    setText("text_union_name", profile::allianceLine(data().unionInfo.tag, data().unionInfo.name));
-    ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), data().user.face);
-    setText("lbl_uuid", "UID: " + data().gameUUID);
-    setImage(kVipLevel, VipUtil::getBigVipLevelImage(data().vipLevel));
+    setText("imageview_name_bg/text_user_name", playerStore().user.name);
+    setText("text_union_name", profile::allianceLine(playerStore().unionInfo.tag, playerStore().unionInfo.name));
+    ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), playerStore().user.face);
+    setText("lbl_uuid", "UID: " + playerStore().gameUUID);
+    setImage(kVipLevel, VipUtil::getBigVipLevelImage(playerStore().vipLevel));
     updatePerSecond();
     switchPanel(UserInfo);
 }
@@ -173,14 +174,14 @@ void MainInfoDialog::showTab(const char* path, bool selected) {
 }
 
 void MainInfoDialog::tapVip(bool tab) {
-    if (data().vipUI == 0) return showToast(ToastType::Fail, tr("toast_message_goal_not_functional"));
+    if (playerStore().vipUI == 0) return showToast(ToastType::Fail, tr("toast_message_goal_not_functional"));
     if (!tab) return routes::showBuyVipItems();
     if (tab_ != Vip) switchPanel(Vip);
 }
 
 void MainInfoDialog::updatePerSecond() {
-    const auto left = profile::vipTimeLeft(data().vipEndTime, now());
+    const auto left = profile::vipTimeLeft(playerStore().vipEndTime, now());
     setTextColor(kVipTime, left ? kVipRunning : kVipOff);
     setText(kVipTime, left ? TimeUtil::getDurationStringSeconds(*left) : tr("recruit_hero_skill_icon_no_equip"));
-    setImage(kVipLevel, VipUtil::getBigVipLevelImage(data().vipLevel));
+    setImage(kVipLevel, VipUtil::getBigVipLevelImage(playerStore().vipLevel));
 }

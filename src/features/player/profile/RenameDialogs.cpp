@@ -1,6 +1,6 @@
 #include "features/player/profile/RenameDialogs.h"
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "protocol/User.h"
@@ -70,7 +70,7 @@ void RenameDialog::bindName(const NamePaths& paths) {
         StringUtil::trim(text);
         if (text != field_->getStringValue()) field_->setText(text);
     });
-    field_->setText(data().user.name);
+    field_->setText(playerStore().user.name);
     onTap(box + "btn_clear", [this] { field_->setText(""); });
     closeOn("panel_header/btn_close");
     onTap(confirm_, [this] { rename(); });
@@ -80,7 +80,7 @@ void RenameDialog::bindName(const NamePaths& paths) {
 
 void RenameDialog::updateCheckName() {
     const std::string name = typedName();
-    const bool acceptable = profile::isNameAcceptable(name, data().user.name);
+    const bool acceptable = profile::isNameAcceptable(name, playerStore().user.name);
     setShown(notice_, acceptable);
     setUsable(confirm_, acceptable);
     if (!acceptable || name.empty() || name == lastChecked_ || !mayCheckNow()) return;
@@ -111,7 +111,7 @@ void ChangeUserNameDialog::bind() {
 void ChangeUserNameDialog::prepareShow(bool bindAfter, bool mandatory) {
     bindAfter_ = bindAfter;
     mandatory_ = mandatory;
-    typeName(data().user.name);
+    typeName(playerStore().user.name);
     setShown("panel_header/imageview_close_bg_0", !mandatory);
     setShown("panel_header/btn_close", !mandatory);
 }
@@ -143,7 +143,7 @@ void ChangeAfterUserNameDialog::bind() {
 }
 
 void ChangeAfterUserNameDialog::prepareShow() {
-    typeName(data().user.name);
+    typeName(playerStore().user.name);
     GoodsUtil::loadGoodsIcon(child<ImageView>("imageview_content_bg/imageview_goods_icon"), kRenameGid);
     item_.refresh();
 }
@@ -154,7 +154,7 @@ void ChangeAfterUserNameDialog::show(const GoodsOffer& item) {
     setText("imageview_content_bg/imageview_own_bg/text_own_count", StringUtil::formatIntWithComma(good.count));
     setShown("btn_buy", !item.isOwned());
     setShown("btn_confirm", item.isOwned());
-    if (item.isOwned()) setUsable("btn_confirm", profile::isNameAcceptable(typedName(), data().user.name));
+    if (item.isOwned()) setUsable("btn_confirm", profile::isNameAcceptable(typedName(), playerStore().user.name));
     if (item.offer())
         setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(item.offer()->oriPrice));
 }

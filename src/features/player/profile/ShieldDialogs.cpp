@@ -1,8 +1,9 @@
 #include "features/player/profile/ShieldDialogs.h"
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/player/profile/ProfileRules.h"
@@ -107,9 +108,9 @@ void UseNoWarDialog::use() {
 void UseNoWarDialog::buy() {
     if (!offer_ || !offer_->offer()) return;
     // A shield that holds is renewed at once; without one, the cool-down of the last decides.
-    request(Goods::GetGoodsCdTimeRequest{.cityId = DataManager::getInstance().getCurrentCityId(), .gid = gid_},
+    request(Goods::GetGoodsCdTimeRequest{.cityId = cityStore().getCurrentCityId(), .gid = gid_},
             [this](const Goods::GetGoodsCdTimeResponse& reply) {
-                if (!underShield(data().user.state) && reply.cdTime > 0) {
+                if (!underShield(playerStore().user.state) && reply.cdTime > 0) {
                     return showToast(ToastType::Fail,
                                      tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
                 }

@@ -5,9 +5,9 @@
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
 #include "data/VipUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -104,7 +104,7 @@ void VipDetailBuffPanel::prepareShow(const std::vector<MemVipDetailItem>& privil
 }
 
 void VipDetailBuffPanel::refreshUI() {
-    const int level = data().vipLevel;
+    const int level = playerStore().vipLevel;
     setImage("img_back", pageBackground(level_, level));
     setTextColor("img_back/lbl_title", level_ > level ? kUnlit : kLit);
     for (VipDetailItemPanel* row : rows_) row->setFontColor(level >= level_);
@@ -149,7 +149,7 @@ void VipInfoPanel::prepareShow() {
         bar_ = vip::barFor(level_, levels_);
         refresh();
     });
-    page_ = vip::clampPage(data().vipLevel);
+    page_ = vip::clampPage(playerStore().vipLevel);
     strip_->setPositionX(stripX(page_));
     setSelectButton(page_);
 }
@@ -224,7 +224,7 @@ void VipInfoPanel::onPointsGained(int points) {
     const int level = vip::levelFor(points_, levels_);
     if (level != level_) {
         level_ = level;
-        data().vipLevel = level;
+        playerStore().vipLevel = level;
         for (VipDetailBuffPanel* each : pages_) each->refreshUI();
         goToPage(level);
     }
@@ -257,7 +257,7 @@ void BuyVipItemListDialog::bind() {
     });
     const auto showGold = [this] {
         setText("imageview_detail/imageview_money_count_bg/text_gold_count",
-                StringUtil::formatIntWithComma(data().user.money));
+                StringUtil::formatIntWithComma(playerStore().user.money));
     };
     showGold();
     schedule("gold", 1, [showGold](float) { showGold(); });

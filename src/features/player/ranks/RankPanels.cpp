@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -252,7 +252,7 @@ void TabbedRankPanel<Record, Row>::refreshShowTime(std::int64_t refreshTime, std
     label->setEnabled(shown > 0);
 }
 
-UserRankPanel::UserRankPanel() : TabbedRankPanel(ranks::kUserRankings, {data().user.rank, 0, 0}) {}
+UserRankPanel::UserRankPanel() : TabbedRankPanel(ranks::kUserRankings, {playerStore().user.rank, 0, 0}) {}
 
 UnionRankPanel::UnionRankPanel() : TabbedRankPanel(ranks::kUnionRankings, {0, 0, 0}) {}
 

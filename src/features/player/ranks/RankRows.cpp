@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/cards/HeroRankInfoDialog.h"
@@ -79,7 +79,7 @@ void UserRankItem::prepareShow(const MemRankUserItem& row, int ranking) {
     setText(content + "lbl_name", row.name);
     setText(content + "lbl_uniontag", unionText(row.unionTag, row.unionName));
     if (auto* face = find<Widget>("pnl_avator")) ResourceUtil::setUserFacePanel(face, row.face);
-    setShown("ImageViewBack/img_border", row.name == data().user.name);
+    setShown("ImageViewBack/img_border", row.name == playerStore().user.name);
     struct Values {
         const char* firstTitle;
         std::string first;
@@ -123,7 +123,7 @@ void UnionRankItem::prepareShow(const MemRankUnionItem& row, int ranking) {
     showPair(*this, "ImageViewBack/lbl_leader_title", tr("rank_item_lbl_leader"), "ImageViewBack/lbl_leader",
              row.leader);
     if (flag_) flag_->setFlagId(row.unionFlag);
-    setShown("ImageViewBack/img_border", !row.name.empty() && row.name == data().unionInfo.name);
+    setShown("ImageViewBack/img_border", !row.name.empty() && row.name == playerStore().unionInfo.name);
     const auto [title, value] = ranking == 1   ? std::pair{tr("rank_user_item_kill"), withComma(row.rankValue)}
                                 : ranking == 2 ? std::pair{tr("rank_union_tab_power") + ":", withComma(row.powers)}
                                                : std::pair{tr("rank_union_txt_prestige"), withComma(row.prestige)};

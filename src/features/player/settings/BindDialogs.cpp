@@ -2,7 +2,7 @@
 
 #include "app/AccountManager.h"
 #include "app/events/Login.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "platform/FacebookManager.h"
 #include "platform/GPServiceManager.h"
@@ -71,7 +71,7 @@ void BindChooseDialog::bind() {
 }
 
 void BindChooseDialog::prepareShow() {
-    const MemAccountBinding& binding = DataManager::getInstance().accountBinding;
+    const MemAccountBinding& binding = playerStore().accountBinding;
     setBound("img_back/btn_bind_mail", binding.emailBound, "setting_ui_bind_btn_email_already_bind",
              "setting_ui_bind_btn_email_bind");
     setBound("img_back/btn_bind_facebook", binding.facebookBound, "setting_ui_bind_btn_facebook_already_bind",

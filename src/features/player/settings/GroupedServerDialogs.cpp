@@ -4,7 +4,7 @@
 
 #include "app/AccountManager.h"
 #include "app/events/App.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "features/player/settings/ServerDialogs.h"
 #include "net/NetHttpManager.h"
@@ -28,7 +28,7 @@ constexpr auto kGroupSelected = "KarthaneUI/select_server_ui/select_server_seaso
 constexpr auto kGroupNormal = "KarthaneUI/select_server_ui/select_server_season_item_back.png";
 
 settings::ListBinding accountBinding() {
-    return settings::listBindingOf(DataManager::getInstance().accountBinding);
+    return settings::listBindingOf(playerStore().accountBinding);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/AccountManager.h"
 #include "app/events/App.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "net/NetHttpManager.h"
 #include "net/NetSocketManager.h"
@@ -96,7 +96,7 @@ void SelectServerDialog::prepareShow() {
 void SelectServerDialog::loadCurrentPage() {
     const auto page = paging_.next();
     if (!page) return;
-    const settings::ListBinding binding = settings::listBindingOf(DataManager::getInstance().accountBinding);
+    const settings::ListBinding binding = settings::listBindingOf(playerStore().accountBinding);
     NetHttpManager& http = NetHttpManager::getInstance();
     if (binding.name.empty()) {
         http.getServerListOld(*page, settings::kServersPerPage);

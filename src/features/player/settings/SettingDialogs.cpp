@@ -6,7 +6,7 @@
 #include "app/events/City.h"
 #include "app/events/Login.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
@@ -173,7 +173,7 @@ void MainSettingDialog::askServerName() {
 
 void MainSettingDialog::refreshBoundView() {
     setText(inContent("panel_account/text_email"), ZKSDKManager::getInstance().platformNickName);
-    const bool bound = isBound(DataManager::getInstance().accountBinding);
+    const bool bound = isBound(playerStore().accountBinding);
     setText(inContent("panel_account/btn_bind"), tr(bound ? "setting_btn_already_bind" : "setting_btn_bind"));
 }
 

@@ -1,7 +1,7 @@
 #include "features/shop/cards/MonthCardDialog.h"
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Shop.h"
@@ -89,7 +89,7 @@ void MonthCardDialog::refreshLeftDays() {
     const bool running = leftDays_ != 0;
     setShown("img_middle/lbl_left_day", running);
     setShown(kContinue, false);
-    setShown(kBuy, !running && DataManager::getInstance().monthCardOnSale);
+    setShown(kBuy, !running && playerStore().monthCardOnSale);
     setShown(kCollect, running);
     if (running) child(kCollect)->setPosition(child(kBuy)->position());
     setUsable(kCollect, collectable_);
@@ -98,7 +98,7 @@ void MonthCardDialog::refreshLeftDays() {
 void MonthCardDialog::buy() {
     buying_ = true;
     // What an earlier pack would have brought is not what this purchase brings.
-    DataManager::getInstance().purchaseGoods.clear();
+    playerStore().purchaseGoods.clear();
     PurchasePlatform::getInstance().startPurchaseByShopInfo({.price = price_,
                                                              .googleKey = productId_,
                                                              .rewardsPackname = tr("buy_month_card_name"),
@@ -111,7 +111,7 @@ void MonthCardDialog::onPayment(bool confirmed) {
 }
 
 void MonthCardDialog::onMonthCardBought() {
-    DataManager::getInstance().isBuyMonthCard = true;
+    playerStore().isBuyMonthCard = true;
     trigger<MonthCardChanged>();
     requestInfo();
 }

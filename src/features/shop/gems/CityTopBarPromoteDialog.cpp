@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/PackCards.h"
@@ -34,7 +34,7 @@ void CityTopBarPromoteDialog::bind() {
     onTap("btn_buy", [this] { startPackPurchase(pack_); });
     listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
     schedule("second", 1, [this](float) { updatePerSecond(); });
-    DataManager::getInstance().showLoginPending = false;
+    playerStore().showLoginPending = false;
 }
 
 void CityTopBarPromoteDialog::onEnter() {

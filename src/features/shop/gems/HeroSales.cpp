@@ -4,9 +4,10 @@
 
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/RecruitUtil.h"
 #include "data/records/Shop.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Event.h"
@@ -65,9 +66,8 @@ void HeroTalentRow::prepareShow(const MemHeroTalent& talent) {
 
 SaleSuperHeroDialog::SaleSuperHeroDialog()
     : BaseDialog(DialogType::SaleSuperHeroDialog,
-                 DataManager::getInstance().heroSaleId == kOwnLookHero
-                     ? "KarthaneUI/game_main_ui_sale_super_hero_999990_dialog.json"
-                     : "KarthaneUI/game_main_ui_sale_super_hero_dialog.json",
+                 playerStore().heroSaleId == kOwnLookHero ? "KarthaneUI/game_main_ui_sale_super_hero_999990_dialog.json"
+                                                          : "KarthaneUI/game_main_ui_sale_super_hero_dialog.json",
                  DialogMotion::slide(DialogSlideDirection::Left)) {}
 
 void SaleSuperHeroDialog::bind() {
@@ -116,7 +116,7 @@ void SaleSuperHeroDialog::updatePerSecond() {
 void SaleSuperHeroDialog::buy() {
     buying_ = true;
     // What an earlier pack would have brought is not what this hero brings.
-    DataManager::getInstance().purchaseGoods.clear();
+    playerStore().purchaseGoods.clear();
     PurchasePlatform::getInstance().startPurchaseByShopInfo({.price = hero_.price,
                                                              .googleKey = hero_.googleKey,
                                                              .rewardsPackname = tr("buy_hero_card_name"),
@@ -126,7 +126,7 @@ void SaleSuperHeroDialog::buy() {
 void SaleSuperHeroDialog::onPayment(bool confirmed) {
     buying_ = false;
     if (!confirmed) return;
-    DataManager::getInstance().heroSaleBought = true;
+    playerStore().heroSaleBought = true;
     hideDialog();
 }
 
@@ -264,8 +264,7 @@ void OneYearHeroDetailDialog::refresh() {
 }
 
 void OneYearHeroDetailDialog::buy() {
-    request(VTProtocol::Event::BuyOldLegendHeroRequest{.heroId = hero_.id,
-                                                       .cityId = DataManager::getInstance().getCurrentCityId()},
+    request(VTProtocol::Event::BuyOldLegendHeroRequest{.heroId = hero_.id, .cityId = cityStore().getCurrentCityId()},
             [this](const VTProtocol::Event::BuyOldLegendHeroRespons&) {
                 showToast(ToastType::Success, tr("toast_message_hero_recruit_success", hero_.name));
                 hideDialog();

@@ -5,7 +5,7 @@
 #include "app/CountryUtil.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -55,9 +55,9 @@ void MoneyShopDialog::bind() {
                        {});
     onTap("btn_box", [this] { showNextReward(); });
     listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
-    schedule("second", 1, [this](float) { gems_->setText(std::to_string(DataManager::getInstance().user.money)); });
+    schedule("second", 1, [this](float) { gems_->setText(std::to_string(playerStore().user.money)); });
     scheduleUpdate();
-    gems_->setText(std::to_string(DataManager::getInstance().user.money));
+    gems_->setText(std::to_string(playerStore().user.money));
 }
 
 void MoneyShopDialog::onEnter() {

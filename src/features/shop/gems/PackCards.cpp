@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/EquipmentUtil.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/ImageView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/LongGetGoodsDialog.h"
@@ -88,7 +88,7 @@ void showLargePackFace(GameWidget& face, const CfgMoneyShop& pack) {
 
 void startPackPurchase(const CfgMoneyShop& pack) {
     // What an earlier, unfinished purchase would have brought is not what this one brings.
-    DataManager::getInstance().purchaseGoods = gems::expectedGoods(pack);
+    playerStore().purchaseGoods = gems::expectedGoods(pack);
     PurchasePlatform::getInstance().startPurchaseByShopInfo(pack);
 }
 
@@ -228,12 +228,12 @@ gems::ShopPromotion loadShopPromotion() {
     return {.periodStart = Settings::kShopPromoteTime.get(),
             .topPrice = Settings::kShopPromotePrice.get(),
             .promotedIds = Settings::kShopPromoteIds.get(),
-            .repick = DataManager::getInstance().shopPromotePending};
+            .repick = playerStore().shopPromotePending};
 }
 
 void saveShopPromotion(const gems::ShopPromotion& promotion) {
     Settings::kShopPromoteTime.set(static_cast<int>(promotion.periodStart));
     Settings::kShopPromotePrice.set(promotion.topPrice);
     Settings::kShopPromoteIds.set(promotion.promotedIds);
-    DataManager::getInstance().shopPromotePending = promotion.repick;
+    playerStore().shopPromotePending = promotion.repick;
 }

@@ -7,9 +7,10 @@
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/GoodsIds.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/shop/NobilityToast.h"
@@ -69,7 +70,7 @@ constexpr int kGlowZ = 5;
 constexpr int kSparksZ = 7;
 
 int governmentLevel() {
-    const MemBuilding* government = data().getFirstBuildingInCity(BuildingKind::Government);
+    const MemBuilding* government = cityStore().getFirstBuildingInCity(BuildingKind::Government);
     return government ? government->level : 0;
 }
 
@@ -164,7 +165,7 @@ void MainGoodsDialog::prepareShow(GoodsTabIndex tab, GoodsCatalogTabIndex catalo
 }
 
 void MainGoodsDialog::markDiscountsSeen() {
-    DataManager& state = data();
+    const PlayerStore& state = playerStore();
     if (!state.hasNewShopDiscount) return;
     state.hasNewShopDiscount = false;
     Settings::kDiscountGoodsIds.set(StringUtil::getConcatString(state.discountGidList));
@@ -346,11 +347,11 @@ void MainGoodsDialog::use(const MemGood& good) {
         case GoodsUse::PointRelocation: openDialog<MoveCityAdvancedDialog>()->enterFrom(1, 1); return;
         case GoodsUse::FreeRelocation: openDialog<MoveCityAdvancedNoLimitDialog>(); return;
         case GoodsUse::MoreBuildingQueue: return routes::showMoreBuildingQueue();
-        case GoodsUse::PlayerRename: return routes::showChangeUserName(data().userRenamed);
-        case GoodsUse::CityRename: return routes::showChangeCityName(data().cityRenamed);
+        case GoodsUse::PlayerRename: return routes::showChangeUserName(playerStore().userRenamed);
+        case GoodsUse::CityRename: return routes::showChangeCityName(playerStore().cityRenamed);
         case GoodsUse::PeaceShield: return routes::showPeaceShield(good.gid);
         case GoodsUse::DonationRefresh:
-            if (donationRefreshLocked(static_cast<int>(data().cityList.size()), governmentLevel())) {
+            if (donationRefreshLocked(static_cast<int>(playerStore().cityList.size()), governmentLevel())) {
                 return showToast(ToastType::Fail, tr("toast_donation_need_level_three"));
             }
             routes::showDonationRefresh();
@@ -460,7 +461,7 @@ void MainGoodsDialog::onHideDidEnd() {
     BaseDialog::onHideDidEnd();
     if (!inFirstCityGuide_) return;
     // The city scene waits for the answer, which gives the newcomer's city its place.
-    if (!TilePosition::fromTileId(data().getCurrentCityId()).isInWorld()) {
-        sendRequest(City::DummyChangePositionRequest{.userId = data().user.uid});
+    if (!TilePosition::fromTileId(cityStore().getCurrentCityId()).isInWorld()) {
+        sendRequest(City::DummyChangePositionRequest{.userId = playerStore().user.uid});
     }
 }

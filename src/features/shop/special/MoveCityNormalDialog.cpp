@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -117,11 +117,11 @@ void MoveCityNormalDialog::slideList(float) {
 void MoveCityNormalDialog::confirm() {
     std::string name = shop::provinceName(provinces_, chosen_);
     if (name.empty()) name = tr("movecity_chance_0");
-    showWarning(*this, {.title = tr("warning_move_city_title"),
-                        .content = tr("warning_normal_move_city_content",
-                                      escapeMarkup(DataManager::getInstance().city.name), escapeMarkup(name)),
-                        .onConfirm = [this] {
-                            request(VTProtocol::Goods::ChangeCityPositionRequest{.province = chosen_},
-                                    [this] { hideDialog(); });
-                        }});
+    showWarning(
+        *this,
+        {.title = tr("warning_move_city_title"),
+         .content = tr("warning_normal_move_city_content", escapeMarkup(cityStore().city.name), escapeMarkup(name)),
+         .onConfirm = [this] {
+             request(VTProtocol::Goods::ChangeCityPositionRequest{.province = chosen_}, [this] { hideDialog(); });
+         }});
 }

@@ -1,6 +1,6 @@
 #include "features/shop/special/MoveCityPointDialogs.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/ImageView.h"
 #include "features/shop/special/SpecialRules.h"
@@ -75,8 +75,7 @@ void PointRelocationDialog::onTyped(EditText* field, int& value) {
 }
 
 void PointRelocationDialog::confirmWith(int gid) {
-    const std::string content =
-        tr("warning_advance_move_city_content", escapeMarkup(DataManager::getInstance().city.name), x_, y_);
+    const std::string content = tr("warning_advance_move_city_content", escapeMarkup(cityStore().city.name), x_, y_);
     showWarning(*this, {.title = tr("warning_move_city_title"), .content = content, .onConfirm = [this, gid] {
                             const auto done = [this] { hideDialog(); };
                             if (gid == GoodsIds::kFreeRelocation) {

@@ -2,7 +2,7 @@
 
 #include "app/events/City.h"
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "features/troops/buffs/BufferTrickPanel.h"
@@ -189,16 +189,15 @@ void BufferGoodItem::buy() {
     // Nothing is sold before the offer has come.
     if (offer_.id <= 0) return;
     if (good().gid == kPeaceGoods) {
-        request(
-            Goods::GetGoodsCdTimeRequest{.cityId = DataManager::getInstance().getCurrentCityId(), .gid = offer_.gid},
-            [this](const Goods::GetGoodsCdTimeResponse& reply) {
-                if (reply.cdTime < 1) {
-                    buyAndUse();
-                } else {
-                    showToast(ToastType::Fail,
-                              tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
-                }
-            });
+        request(Goods::GetGoodsCdTimeRequest{.cityId = cityStore().getCurrentCityId(), .gid = offer_.gid},
+                [this](const Goods::GetGoodsCdTimeResponse& reply) {
+                    if (reply.cdTime < 1) {
+                        buyAndUse();
+                    } else {
+                        showToast(ToastType::Fail,
+                                  tr("toast_item_cd_time") + TimeUtil::getDurationStringSeconds(reply.cdTime));
+                    }
+                });
     } else if (good().gid == kHigherRankGoods) {
         request(Goods::GetSingleGoodsRequest{.gid = kLowerRankGoods},
                 [this](const Goods::GetSingleGoodsResponse& reply) {

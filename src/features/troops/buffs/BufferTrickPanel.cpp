@@ -2,7 +2,7 @@
 
 #include "app/events/City.h"
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/troops/buffs/BuffRules.h"
 #include "features/troops/buffs/BufferDialog.h"
@@ -65,7 +65,7 @@ void BufferTrickItem::update(float) {
 }
 
 void BufferTrickTitleMy::bind() {
-    onTap("btn_add_trick", [] { routes::showStratagems(true, DataManager::getInstance().getCurrentCityId()); });
+    onTap("btn_add_trick", [] { routes::showStratagems(true, cityStore().getCurrentCityId()); });
 }
 
 void BufferTrickPanel::bind() {
@@ -81,7 +81,7 @@ void BufferTrickPanel::bind() {
 }
 
 void BufferTrickPanel::prepareShow() {
-    request(Buffer::GetCityBufferRequest{.cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Buffer::GetCityBufferRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const Buffer::GetCityBufferRespons& reply) {
                 buffs_ = reply.bufferList;
                 refresh();

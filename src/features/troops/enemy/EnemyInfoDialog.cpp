@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -155,7 +157,7 @@ EnemyInfoTroopsPanelDetailPageInfoItem::EnemyInfoTroopsPanelDetailPageInfoItem()
     : GameWidget("KarthaneUI/game_main_ui_city_top_enemy_infos_dlg_troops_pnl_detail_page_info_item.json") {}
 
 void EnemyInfoTroopsPanelDetailPageInfoItem::prepareShowTech(int index, int techId, int level) {
-    if (const MemTechnicInfo* technic = DataManager::getInstance().getTechnicInfo(techId)) {
+    if (const MemTechnicInfo* technic = kindStore().getTechnicInfo(techId)) {
         setText("text_name", technic->name);
     }
     setText("text_count", trPrintf("enemyinfo_txt_strategy_level", level));
@@ -271,7 +273,7 @@ void EnemyInfoTroopsPanelDetailPage::showSoldiers() {
 }
 
 void EnemyInfoTroopsPanelDetailPage::useStratagem() {
-    const int city = DataManager::getInstance().getCurrentCityId();
+    const int city = cityStore().getCurrentCityId();
     if (march_.enemyTroop.task != kScout) return void(openDialog<TrickDialog>(false, city, march_.enemyTroop.id, 0));
     if (march_.targetType != 0) return showToast(ToastType::Fail, tr("toast_scout_wild"));
     if (march_.targetCid != city) return showToast(ToastType::Fail, tr("toast_scout_not_thiscity"));
@@ -294,7 +296,7 @@ void EnemyInfoWarItem::bind() {
 
 void EnemyInfoWarItem::prepareShow(const MemDeclareWar& war) {
     war_ = war;
-    const enemyRules::WarSide side = enemyRules::otherSide(war, DataManager::getInstance().user.uid);
+    const enemyRules::WarSide side = enemyRules::otherSide(war, playerStore().user.uid);
     setText("lbl_user", side.user);
     setText("lbl_union", side.alliance);
     setShown("img_red_back", war.state != 0);
@@ -335,7 +337,7 @@ void EnemyInfoWarsPanel::prepareShow() {
     list_->setEmptyPanelEnabled(false);
     request(Report::GetUserInWarRequest{}, [this](const Report::GetUserInWarResponse& reply) {
         list_->setEmptyPanelEnabled(true);
-        DataManager::getInstance().isWar = !reply.warList.empty();
+        playerStore().isWar = !reply.warList.empty();
         wars_ = enemyRules::listedWars(reply.warList);
         list_->setItemCount(wars_.size());
     });
@@ -361,7 +363,7 @@ EnemyInfoWarsPassInfoDialog::EnemyInfoWarsPassInfoDialog()
 void EnemyInfoWarsPassInfoDialog::bind() {
     closeOn("img_back/btn_close");
     onTap("img_back/btn_confirm", [this] { confirm(); });
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     invade_.value = data.invadeAlertThreshold;
     plunder_.value = data.plunderAlertThreshold;
     patrol_.value = data.patrolAlertThreshold;
@@ -390,7 +392,7 @@ void EnemyInfoWarsPassInfoDialog::confirm() {
                                                          .plunderAlertThreshold = plunder_.value,
                                                          .patrolAlertThreshold = patrol_.value};
     request(sent, [this, sent] {
-        DataManager& data = DataManager::getInstance();
+        const PlayerStore& data = playerStore();
         data.invadeAlertThreshold = sent.invadeAlertThreshold;
         data.plunderAlertThreshold = sent.plunderAlertThreshold;
         data.patrolAlertThreshold = sent.patrolAlertThreshold;
@@ -428,6 +430,6 @@ EnemyInfoWarsPanel* MainEnemyInfoDialog::warsPanel() const {
 
 void MainEnemyInfoDialog::onEnter() {
     BaseDialog::onEnter();
-    DataManager::getInstance().warAlertDismissed = true;
+    playerStore().warAlertDismissed = true;
     trigger<EnemyTroopsChanged>();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"

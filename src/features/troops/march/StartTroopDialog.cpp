@@ -5,9 +5,11 @@
 #include "app/GameController.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
 #include "data/VipUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "features/troops/march/MarchExtras.h"
 #include "routes/Toast.h"
@@ -47,7 +49,7 @@ const char* const kTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img.jpg";
 const char* const kScoutTopPicture = "KarthaneUI/troop_ui/troop_ui_top_img_partrol.jpg";
 
 const MemSoldierInfo* soldierKind(int sid) {
-    return DataManager::getInstance().getSoldierInfo(sid);
+    return kindStore().getSoldierInfo(sid);
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ void StartTroopDialog::bind() {
     setShown("img_buf_back/pnl_buf", false);
     setShown("img_buf_back/lbl_nobuf", false);
 
-    city_ = DataManager::getInstance().cityResource;
+    city_ = cityStore().cityResource;
     recompute_ = 0;
     schedule("recompute", 0, [this](float dt) { updateRefresh(dt); });
     schedule("buff", 1, [this] { updateSoldierEndTime(); });
@@ -347,7 +349,7 @@ void StartTroopDialog::tapStart() {
         error_->refresh(errors_.front());
         return;
     }
-    const MemUser& user = DataManager::getInstance().user;
+    const MemUser& user = playerStore().user;
     const bool attacks = order_ >= StartTroopOrder::Scout;
     if (underShield(user.state) && ((gridType_ == TileKind::City && attacks) ||
                                     (target_.flag != CityRelation::Own && order_ == StartTroopOrder::Dispatch))) {

@@ -5,8 +5,9 @@
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "data/ConfigManager.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
@@ -220,7 +221,7 @@ void TroopDetailPanel::prepareShow(const MemReportTroop& troop, bool kickBackAll
 }
 
 bool TroopDetailPanel::mine() const {
-    return troop_.uid == DataManager::getInstance().user.uid;
+    return troop_.uid == playerStore().user.uid;
 }
 
 void TroopDetailPanel::update(float) {
@@ -329,7 +330,7 @@ void TroopDetailPanel::useStratagem() {
     if (troop_.hid <= 0) {
         return showToast(ToastType::Alert, tr("toast_message_self_troop_no_hero_trick_unusable"));
     }
-    openDialog<TrickDialog>(true, DataManager::getInstance().getCurrentCityId(), troop_.id, troop_.hid);
+    openDialog<TrickDialog>(true, cityStore().getCurrentCityId(), troop_.id, troop_.hid);
 }
 
 void TroopDetailPanel::gather() {

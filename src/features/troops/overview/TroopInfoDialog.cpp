@@ -5,7 +5,8 @@
 
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -191,7 +192,7 @@ void TroopInfoQueuePanel::prepareShow() {
 void TroopInfoQueuePanel::showHeldTroops() {
     setEmptyShown(true);
     std::vector<MemReportTroop> held;
-    for (const MemReportTroop& troop : DataManager::getInstance().troopQueues) {
+    for (const MemReportTroop& troop : queueStore().troopQueues) {
         if (holds(troop)) held.push_back(troop);
     }
     showTroops(std::move(held));
@@ -278,7 +279,7 @@ void TroopInfoDialog::bind() {
 }
 
 void TroopInfoDialog::prepareShow(TroopInfoTabIndex tab) {
-    data().troopOverviewSeen = true;
+    playerStore().troopOverviewSeen = true;
     switchTo(tab);
 }
 
@@ -297,11 +298,11 @@ TroopInfoPanel* TroopInfoDialog::panel() const {
 
 void TroopInfoDialog::onEnter() {
     BaseDialog::onEnter();
-    sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
+    sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = playerStore().user.uid});
 }
 
 void TroopInfoDialog::onExit() {
-    sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = DataManager::getInstance().user.uid});
+    sendRequest(VTProtocol::User::GetUnionTroopCountWithMeRequest{.uid = playerStore().user.uid});
     BaseDialog::onExit();
 }
 

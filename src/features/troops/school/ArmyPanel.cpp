@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/City.h"
@@ -78,14 +78,14 @@ EditText* ArmyPanel::addInput(const char* holder, float fontSize, int& target) {
 
 void ArmyPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
-    request(City::GetCitySoldierRequest{.cityId = DataManager::getInstance().getCurrentCityId()},
+    request(City::GetCitySoldierRequest{.cityId = cityStore().getCurrentCityId()},
             [this](const City::GetCitySoldierRespons&) { refresh(); });
 }
 
 void ArmyPanel::refresh() {
     const Widget* origin = scroll_->find<Widget>("army_pos");
     if (!origin) return;
-    DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     for (int i = 0; i < SchoolFliedArmyItem::kSoldierKinds; ++i) {
         if (i == static_cast<int>(cells_.size())) {
             auto* cell = require<SchoolFliedArmyItem>();
@@ -120,7 +120,7 @@ void ArmyPanel::openKeyboard(EditText* input) {
 }
 
 void ArmyPanel::startMarch(int order) {
-    const MemBuilding* building = DataManager::getInstance().getBuilding(buildingId_);
-    routes::startTroop(building ? building->cid : DataManager::getInstance().getCurrentCityId(),
-                       static_cast<StartTroopOrder>(order), targetTile());
+    const MemBuilding* building = cityStore().getBuilding(buildingId_);
+    routes::startTroop(building ? building->cid : cityStore().getCurrentCityId(), static_cast<StartTroopOrder>(order),
+                       targetTile());
 }

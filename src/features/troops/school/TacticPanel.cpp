@@ -1,6 +1,6 @@
 #include "features/troops/school/TacticPanel.h"
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/CheckBox.h"
 #include "features/troops/school/TacticDialog.h"
@@ -41,7 +41,7 @@ constexpr SwitchRow kSwitchTexts[] = {
 };
 
 int cityId() {
-    return DataManager::getInstance().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 std::optional<Json::Value> defaultsOf(const char* file) {

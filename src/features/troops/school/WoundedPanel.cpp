@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/Kinds.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -43,7 +45,7 @@ constexpr float kRecallStepY = 160;
 constexpr int kRecallPerLine = 4;
 
 int cityId() {
-    return DataManager::getInstance().getCurrentCityId();
+    return cityStore().getCurrentCityId();
 }
 
 /// Takes what the server says it healed, called back or dismissed off the first record of each kind.
@@ -112,7 +114,7 @@ void WoundedChooseSoldierItem::prepareShow(const MemWoundedSoldier& soldier, int
                                            WoundedChooseSoldierPanel* panel, bool wounded) {
     soldier_ = soldier;
     panel_ = panel;
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
+    const MemSoldierInfo* kind = kindStore().getSoldierInfo(soldier.sid);
     setText("lbl_soldier_name", kind ? kind->name : "");
     setText("lbl_count", tr(wounded ? "school_ui_lbl_wound_count" : "school_ui_lbl_runaway_count") + " " +
                              StringUtil::formatIntWithComma(soldier.count));
@@ -181,7 +183,7 @@ std::int64_t WoundedChooseSoldierPanel::getWoundedSoldierSilver() const {
 
 std::int64_t WoundedChooseSoldierPanel::getBackSoldierSecond(int technicLevel) const {
     return schoolRules::recallSeconds(soldiers_, chosen(), technicLevel,
-                                      DataManager::getInstance().getVipValueByType(kVipRecallBonus));
+                                      playerStore().getVipValueByType(kVipRecallBonus));
 }
 
 void WoundedStateSoldierItem::prepareShow(int type, int amount, bool callingBack, int stateNumber) {
@@ -411,7 +413,7 @@ void WoundedPanel::bind() {
 
 void WoundedPanel::prepareShow(int buildingId) {
     buildingId_ = buildingId;
-    const MemBuildingState& state = DataManager::getInstance().buildingStateInfo;
+    const MemBuildingState& state = cityStore().buildingStateInfo;
     switchToPage(state.escapedNum > 0 && state.woundedNum < 1 ? WoundedPanelPageIndex::Escaped
                                                               : WoundedPanelPageIndex::Wounded);
 }

@@ -1,7 +1,9 @@
 #include "features/troops/tricks/TrickDialog.h"
 
 #include "app/events/Shop.h"
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -106,7 +108,7 @@ void TrickItem::prepareShow(int paper, const MemTrickInfo& trick, int troopId, T
 }
 
 void TrickItem::tapUse() {
-    if (trick_.id == kPeaceBreaker && underShield(DataManager::getInstance().user.state)) {
+    if (trick_.id == kPeaceBreaker && underShield(playerStore().user.state)) {
         showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                             .content = tr("declarewar_under_protect_good_content"),
                             .plainText = true,
@@ -125,7 +127,7 @@ void TrickItem::showDetail() {
         showTroopTrick();
         return;
     }
-    const int cityId = DataManager::getInstance().getCurrentCityId();
+    const int cityId = cityStore().getCurrentCityId();
     request(VTProtocol::Buffer::GetCityBufferByTypeRequest{.cityId = cityId, .bufferType = trick_.id},
             [trick = trick_](const VTProtocol::Buffer::GetCityBufferByTypeResponse& reply) {
                 if (reply.cityBuffer.endtime != 0) {
@@ -141,7 +143,7 @@ void TrickItem::showTroopTrick() {
     auto* detail = engine::create<TroopTrickDetailDialog>();
     if (!detail) return;
     const MemTroopTrick* running = nullptr;
-    if (const MemReportTroop* troop = DataManager::getInstance().getTroopQueue(troopId_)) {
+    if (const MemReportTroop* troop = queueStore().getTroopQueue(troopId_)) {
         for (const MemTroopTrick& trick : troop->trickList) {
             if (trick.trickId == trick_.id) running = &trick;
         }
@@ -188,7 +190,7 @@ void TrickDialog::prepareShow(bool own, int targetCityId, int troopId, std::int6
     tricksArrived_ = false;
     offerArrived_ = false;
     requestTricks();
-    request(Office::GetHeroListWithLargessResquest{.cityId = DataManager::getInstance().getCurrentCityId()},
+    request(Office::GetHeroListWithLargessResquest{.cityId = cityStore().getCurrentCityId()},
             [this](const Office::GetHeroListWithLargessRespons& reply) { onHeroes(reply.heroList); });
     request(Shop::GetShopInfoByGidsRequest{.gids = {kPaperGoods}},
             [this](const Shop::GetShopInfoByGidsResponse& reply) { onOffers(reply.goodsList); },

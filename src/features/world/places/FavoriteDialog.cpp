@@ -1,8 +1,9 @@
 #include "features/world/places/FavoriteDialog.h"
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "features/world/WorldPictures.h"
@@ -103,8 +104,7 @@ void BaseFavoriteItem::prepareShow(const MemMyCityFavour& city, bool) {
     setTouchEnabled(true);
     setShown("label_my_city", true);
     setShown("imageview_label", false);
-    setImage("img_city_icon",
-             world_pictures::cityImageName(DataManager::getInstance().user.uid, city.cityType, city.level));
+    setImage("img_city_icon", world_pictures::cityImageName(playerStore().user.uid, city.cityType, city.level));
 }
 
 int BaseFavoriteItem::tileId() const {
@@ -185,7 +185,7 @@ void FavoriteDialog::load(const std::vector<MemMyCityFavour>& cities, const std:
 
 void FavoriteDialog::switchToTab(FavoriteTabIndex tab) {
     tab_ = tab;
-    shown_ = rowsOfTab(tab, cities_, favourites_, DataManager::getInstance().getCurrentCityId());
+    shown_ = rowsOfTab(tab, cities_, favourites_, cityStore().getCurrentCityId());
     refreshItems();
     tabs_->selectButton(static_cast<int>(tab));
 }

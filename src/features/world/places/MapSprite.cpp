@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ClippingNode.h"
@@ -118,7 +118,7 @@ void MapSprite::addCapital(const MemMapOverviewCityInfo& capital) {
     const Size text = owner->textSize();
     const float y = at.y + marker->contentSize().height / 2 + text.height / 2 - (great ? 0 : kOwnerDrop);
     owner->setPosition({at.x + kOwnerShiftX, y});
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     const bool own = data.unionInfo.id > 0 && capital.unionId == data.unionInfo.id;
     if (own) {
         owner->setColor(kOwnAlliance);

@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -63,7 +64,7 @@ std::string rankName(int rank) {
 }
 
 int realNobility() {
-    const auto& info = DataManager::getInstance().realNobilityInfo;
+    const auto& info = playerStore().realNobilityInfo;
     return info ? info->id : 0;
 }
 
@@ -74,15 +75,15 @@ std::string placeOf(int tileId) {
 
 /// The picture of the player's current city, as the map shows it.
 std::string currentCityPicture() {
-    const DataManager& data = DataManager::getInstance();
-    const int uid = data.user.uid == world_pictures::kBarbarianUid ? world_pictures::kBarbarianUid : data.user.uid;
+    const int uid = playerStore().user.uid == world_pictures::kBarbarianUid ? world_pictures::kBarbarianUid
+                                                                            : playerStore().user.uid;
     constexpr int kGrownCity = 20;
-    return world_pictures::cityImageName(uid, data.city.type, kGrownCity);
+    return world_pictures::cityImageName(uid, cityStore().city.type, kGrownCity);
 }
 
 void sendCommand(BaseDialog& waiter, GovernCityType method, TilePosition target,
                  std::function<void(const World::GovernOthersResponse&)> then, bool busy) {
-    waiter.request(World::GovernOthersRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
+    waiter.request(World::GovernOthersRequest{.cityId = cityStore().getCurrentCityId(),
                                               .governType = static_cast<int>(method),
                                               .targetCid = target.tileId()},
                    std::move(then), {.busy = busy});
@@ -169,7 +170,7 @@ void CityCommandDialog::setEditBoxContent(int x, int y) {
 }
 
 void CityCommandDialog::prepareShow() {
-    const DataManager& data = DataManager::getInstance();
+    const CityStore& data = cityStore();
     setImage("img_city_back/img_city_type", currentCityPicture());
     setShown("img_city_back/img_city_type", true);
     setText("img_city_back/lbl_city_name", data.city.name + placeOf(data.getCurrentCityId()));
@@ -201,9 +202,8 @@ void CityCommandDialog::showLogs(std::vector<MemGovernLog> logs) {
 
 void CityCommandDialog::choose(GovernCityType method) {
     if (remaining_ <= 0) return command(method);
-    if (auto* sure =
-            prepareDialog<MakeCommandSureDialog>(nextNumber_, static_cast<int>(DataManager::getInstance().city.type),
-                                                 realNobility(), dailyMaximum_, method, target())) {
+    if (auto* sure = prepareDialog<MakeCommandSureDialog>(nextNumber_, static_cast<int>(cityStore().city.type),
+                                                          realNobility(), dailyMaximum_, method, target())) {
         ViewController::getInstance().showDialog(sure);
     }
 }
@@ -362,17 +362,17 @@ void CommandCityListDialog::prepareShow() {
 void CommandCityListDialog::requestPage() {
     const int start = nextStart_;
     nextStart_ += kPage;
-    request(World::GetGovernCityListRequest{.cityId = DataManager::getInstance().getCurrentCityId(),
-                                            .startIndex = start,
-                                            .endIndex = start + kPage - 1},
-            [this](const World::GetGovernCityListResponse& reply) {
-                cities_.insert(cities_.end(), reply.cityList.begin(), reply.cityList.end());
-                list_->setRows<CommandCityItem>(cities_.size(), [this](CommandCityItem& row, int index) {
-                    row.prepareShow(cities_[static_cast<std::size_t>(index)], index);
-                    // The last row of the pages asked so far asks for the next.
-                    if (index + 1 == nextStart_) requestPage();
-                });
-                list_->setEmptyPanelEnabled(true);
-            },
-            {.busy = false});
+    request(
+        World::GetGovernCityListRequest{
+            .cityId = cityStore().getCurrentCityId(), .startIndex = start, .endIndex = start + kPage - 1},
+        [this](const World::GetGovernCityListResponse& reply) {
+            cities_.insert(cities_.end(), reply.cityList.begin(), reply.cityList.end());
+            list_->setRows<CommandCityItem>(cities_.size(), [this](CommandCityItem& row, int index) {
+                row.prepareShow(cities_[static_cast<std::size_t>(index)], index);
+                // The last row of the pages asked so far asks for the next.
+                if (index + 1 == nextStart_) requestPage();
+            });
+            list_->setEmptyPanelEnabled(true);
+        },
+        {.busy = false});
 }

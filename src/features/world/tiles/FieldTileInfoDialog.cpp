@@ -7,9 +7,10 @@
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -38,7 +39,7 @@ constexpr const char* kGatherBar = "panel_gathering_info/imageview_gather_progre
 constexpr int kNoTroop = -1;
 
 int playerUid() {
-    return DataManager::getInstance().user.uid;
+    return playerStore().user.uid;
 }
 
 std::string homeOf(const MemReportTroop& troop) {
@@ -121,9 +122,8 @@ void FieldOverallInfoPanel::prepareShow(const MemWorldGridInfo& grid, const MemW
     setText("text_tile_location", fmt::format("({}, {})", tile.x, tile.y));
     setText("text_tile_level", fmt::format("Lv.{}", grid.level));
     if (isGround()) setShown(kGathering, false);
-    const DataManager& data = DataManager::getInstance();
-    setShown("btn_giveup", holder_.uid == data.city.uid);
-    const bool allied = data.unionInfo.id > 0 && holder_.unionId == data.unionInfo.id;
+    setShown("btn_giveup", holder_.uid == cityStore().city.uid);
+    const bool allied = playerStore().unionInfo.id > 0 && holder_.unionId == playerStore().unionInfo.id;
     setShown("btn_dispatch", allied || playerHoldsField());
     setUsable("btn_func", false);
     request(City::GetFieldDetailRequest{.wid = grid.wid}, [this](const City::GetFieldDetailResponse& reply) {

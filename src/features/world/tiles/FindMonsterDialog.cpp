@@ -1,8 +1,8 @@
 #include "features/world/tiles/FindMonsterDialog.h"
 
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "features/world/tiles/MonsterPicture.h"
@@ -94,7 +94,7 @@ void FindMonsterDialog::setMonsterLevel(int level) {
 }
 
 void FindMonsterDialog::search() {
-    const TilePosition home = TilePosition::fromTileId(DataManager::getInstance().getCurrentCityId());
+    const TilePosition home = TilePosition::fromTileId(cityStore().getCurrentCityId());
     request(VTProtocol::World::FindAdjacentMonsterRequest{.x = home.x, .y = home.y, .level = level_},
             [this](const VTProtocol::World::FindAdjacentMonsterResponse& reply) {
                 if (reply.wid == 0) {

@@ -1,6 +1,5 @@
 #include "features/world/tiles/ManageUserPhDialog.h"
 
-#include "data/DataManager.h"
 #include "data/VipUtil.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/world/tiles/TileRules.h"

@@ -2,9 +2,9 @@
 
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
-#include "data/DataManager.h"
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
@@ -92,8 +92,7 @@ void MonsterInfoDialog::bind() {
     setUsable("btn_attack", false);
     closeOn("btn_close");
     onTap("btn_attack", [this] {
-        routes::startTroop(DataManager::getInstance().getCurrentCityId(), StartTroopOrder::Monster,
-                           widToTileId(gridId_));
+        routes::startTroop(cityStore().getCurrentCityId(), StartTroopOrder::Monster, widToTileId(gridId_));
     });
 }
 
@@ -150,8 +149,7 @@ void BossInfoDialog::bind() {
     child<LoadingBar>("img_dialog_bg/img_blood_bar/progress_bar");
     closeOn("img_dialog_bg/btn_close");
     onTap("btn_attack", [this] {
-        routes::startTroop(DataManager::getInstance().getCurrentCityId(), StartTroopOrder::Boss,
-                           widToTileId(boss_.wid));
+        routes::startTroop(cityStore().getCurrentCityId(), StartTroopOrder::Boss, widToTileId(boss_.wid));
     });
     const auto refresh = [this](int gridId) {
         if (gridId != boss_.wid) return;

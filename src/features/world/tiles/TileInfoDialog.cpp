@@ -7,9 +7,10 @@
 #include "app/events/City.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
-#include "data/DataManager.h"
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
@@ -98,7 +99,7 @@ constexpr engine::Vec2 kGlowAt{85, 55};
 constexpr engine::Vec2 kRingAt{110, 50};
 
 bool playerGoverns() {
-    return DataManager::getInstance().city.type >= CityType::County;
+    return cityStore().city.type >= CityType::County;
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ std::string TileInfoDialog::provinceText() const {
 }
 
 bool TileInfoDialog::followWar(int declarer, int target, int state) {
-    if (!city_ || !tile_rules::warConcerns(declarer, target, DataManager::getInstance().user.uid, city_->uid)) {
+    if (!city_ || !tile_rules::warConcerns(declarer, target, playerStore().user.uid, city_->uid)) {
         return false;
     }
     const auto relation = tile_rules::relationAfterWar(state);
@@ -152,8 +153,7 @@ void TileInfoDialog::editFavorite() {
 }
 
 void TileInfoDialog::startTroop(int order) {
-    routes::startTroop(DataManager::getInstance().getCurrentCityId(), static_cast<StartTroopOrder>(order),
-                       widToTileId(grid_.wid));
+    routes::startTroop(cityStore().getCurrentCityId(), static_cast<StartTroopOrder>(order), widToTileId(grid_.wid));
     instantHideDialog();
 }
 
@@ -184,7 +184,7 @@ void CityTileInfoDialog::bind() {
     closeOn("btn_close");
     onTap("btn_favorite", [this] { editFavorite(); });
     onTap(commandPath(CityCommand::Tactic),
-          [this] { routes::showStratagems(city_->uid == DataManager::getInstance().user.uid, city_->cid); });
+          [this] { routes::showStratagems(city_->uid == playerStore().user.uid, city_->cid); });
     onTap(commandPath(CityCommand::War), [this] { declareWar(); });
     onTap(commandPath(CityCommand::Scout), [this] { startTroop(static_cast<int>(StartTroopOrder::Scout)); });
     onTap(commandPath(CityCommand::Pillage), [this] { startTroop(static_cast<int>(StartTroopOrder::Plunder)); });
@@ -271,9 +271,8 @@ void CityTileInfoDialog::showCityPicture(const MemWorldCityInfo& city) {
 
 void CityTileInfoDialog::prepareShowButtons() {
     if (!city_) return;
-    const tile_rules::CityCommands commands =
-        tile_rules::cityCommands(city_->flag, playerGoverns(),
-                                 widToTileId(grid_.wid) == DataManager::getInstance().getCurrentCityId(), city_->uid);
+    const tile_rules::CityCommands commands = tile_rules::cityCommands(
+        city_->flag, playerGoverns(), widToTileId(grid_.wid) == cityStore().getCurrentCityId(), city_->uid);
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) setShown(commandPath(static_cast<CityCommand>(i)), false);
     for (const tile_rules::CommandPlace& place : commands.shown) {
         auto* button = find<Widget>(commandPath(place.command));
@@ -285,7 +284,7 @@ void CityTileInfoDialog::prepareShowButtons() {
 }
 
 void CityTileInfoDialog::declareWar() {
-    if (!underShield(DataManager::getInstance().user.state)) return doDeclareWar();
+    if (!underShield(playerStore().user.state)) return doDeclareWar();
     showWarning(*this, {.title = tr("start_troop_under_protect_good_title"),
                         .content = tr("declarewar_under_protect_good_content"),
                         .plainText = true,
@@ -405,7 +404,7 @@ void WildTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorl
 }
 
 void WildTileInfoDialog::showHolder(const MemWorldCityInfo* holder) {
-    const DataManager& data = DataManager::getInstance();
+    const PlayerStore& data = playerStore();
     bool friendly = false;
     if (holder) {
         setText("text_hero_name", withTitle("world_wild_txt_user", holder->userName));

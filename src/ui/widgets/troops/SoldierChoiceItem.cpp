@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "data/stores/KindStore.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/troops/ArmyAvatar.h"
 #include "util/StringUtil.h"
@@ -41,7 +41,7 @@ void SoldierChoiceItem::prepareShow(const MemSoldierOwned& soldier, int chosen,
                                     std::function<void(int sid, int count)> chose) {
     sid_ = soldier.sid;
     chose_ = std::move(chose);
-    const MemSoldierInfo* kind = DataManager::getInstance().getSoldierInfo(soldier.sid);
+    const MemSoldierInfo* kind = kindStore().getSoldierInfo(soldier.sid);
     setText("img_seek_bar_back/lbl_soldier_name", kind ? kind->name : "");
     setText("lbl_count", StringUtil::formatIntWithComma(soldier.count));
     auto* title = find<Widget>("lvl_count_title");

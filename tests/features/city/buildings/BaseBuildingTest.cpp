@@ -1,6 +1,8 @@
 #include <string>
 
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextNode.h"
@@ -47,7 +49,7 @@ TEST_F(BaseBuildingTest, TheFactoryMakesEachOfTheTwentyKindsInItsSize) {
 TEST_F(BaseBuildingTest, TheStateOperationsFollowTheRecord) {
     auto* building = dynamic_cast<KindBuilding*>(build(BuildingKind::Barrack, 4));
     ASSERT_NE(building, nullptr);
-    MemBuilding& barracks = *data().getBuilding(building->buildingId());
+    MemBuilding& barracks = *writableCity().getBuilding(building->buildingId());
     struct Step {
         const char* what;
         void (BaseBuilding::*operation)(const MemBuilding&);
@@ -123,7 +125,7 @@ TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
     director.spriteFrames().addFrame("building_inupgrade.png",
                                      create<SpriteFrame>(addPicture("clear", 300, 300, kTransparent)));
     BaseBuilding* building = build(BuildingKind::Quarry, 1);
-    MemBuilding& quarry = *data().getBuilding(building->buildingId());
+    MemBuilding& quarry = *writableCity().getBuilding(building->buildingId());
     const Vec2 middle = building->buildingImage()->convertToWorldSpace({150, 150});
     EXPECT_TRUE(building->isTouched(middle));
     quarry.state = BuildingState::Upgrading;
@@ -147,7 +149,7 @@ TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
 
 TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
     auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 4));
-    MemBuilding& record = *data().getBuilding(smith->buildingId());
+    MemBuilding& record = *writableCity().getBuilding(smith->buildingId());
     ASSERT_NE(smith->effectSprite(), nullptr);
     const float lowY = smith->effectSprite()->position().y;
     record.level = 5;
@@ -162,7 +164,7 @@ TEST_F(BaseBuildingTest, LevelEffectsChangeAtLevelFive) {
     // The recruit hall's glows are made again, not added to.
     auto* hall = dynamic_cast<Office*>(build(BuildingKind::Office, 3));
     EXPECT_EQ(hall->glows().size(), 3u);
-    MemBuilding& hallRecord = *data().getBuilding(hall->buildingId());
+    MemBuilding& hallRecord = *writableCity().getBuilding(hall->buildingId());
     hallRecord.level = 5;
     hall->onConstructComplete(hallRecord);
     EXPECT_EQ(hall->glows().size(), 2u);
@@ -206,7 +208,7 @@ namespace {
 
 TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimations) {
     auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 5));
-    MemBuilding& record = *data().getBuilding(smith->buildingId());
+    MemBuilding& record = *writableCity().getBuilding(smith->buildingId());
     IsometrySprite* worker = smith->figures().back();
     const auto moves = [&](Sprite& sprite) {
         const SpriteFrame* before = sprite.frame();

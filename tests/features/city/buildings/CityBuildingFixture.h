@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
@@ -29,8 +30,8 @@ protected:
         building.inner = xy / 100;
         building.x = xy / 10 % 10;
         building.y = xy % 10;
-        data().addBuilding(building);
-        return *data().getBuilding(building.id);
+        writableCity().addBuilding(building);
+        return *writableCity().getBuilding(building.id);
     }
 
     BaseBuilding* build(BuildingKind kind, int level, int state = 0, int endsIn = 0) {

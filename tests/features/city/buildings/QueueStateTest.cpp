@@ -1,4 +1,7 @@
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/AtlasTextNode.h"
 #include "features/city/buildings/BuildingKinds.h"
@@ -16,7 +19,7 @@ protected:
         return building ? building->queueState() : nullptr;
     }
 
-    MemBuildingState& states() { return data().buildingStateInfo; }
+    MemBuildingState& states() { return writableCity().buildingStateInfo; }
     /// Lets the badges poll.
     void poll() { advance(0.25f); }
 };
@@ -56,14 +59,14 @@ TEST_F(QueueStateTest, ABadgeHidesWhileItsBuildingIsWorkedOn) {
     BuildingQueueState* hall = badgeOf(BuildingKind::Office, 3);
     poll();
     EXPECT_TRUE(hall->isShowing());
-    data().getBuilding(hall->target()->buildingId())->state = BuildingState::Upgrading;
+    writableCity().getBuilding(hall->target()->buildingId())->state = BuildingState::Upgrading;
     poll();
     EXPECT_FALSE(hall->isShowing());
 }
 
 TEST_F(QueueStateTest, TheBarracksDozesOnceItsTrainingIsPastItsEnd) {
     BuildingQueueState* barracks = badgeOf(BuildingKind::Barrack, 3);
-    const int xy = data().getBuilding(barracks->target()->buildingId())->xy();
+    const int xy = writableCity().getBuilding(barracks->target()->buildingId())->xy();
     states().soldierQueue = {{.queueCount = 4, .queueLimit = 10, .sid = 5, .state_endtime = kNow + 2, .xy = xy}};
     poll();
     EXPECT_TRUE(barracks->isShowing());
@@ -134,8 +137,8 @@ TEST_F(QueueStateTest, StarHeroesAndHorsesWaitForLevelFive) {
     EXPECT_FALSE(hotel->isShowing());
     EXPECT_EQ(states().starHeroNextTime, 0);
     EXPECT_FALSE(stable->isShowing()) << "the player has no horses yet";
-    data().horseUI = 1;
-    data().getBuilding(hotel->target()->buildingId())->level = 5;
+    writablePlayer().horseUI = 1;
+    writableCity().getBuilding(hotel->target()->buildingId())->level = 5;
     poll();
     EXPECT_TRUE(hotel->isShowing());
     EXPECT_TRUE(stable->isShowing());

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextNode.h"
@@ -35,7 +37,7 @@ protected:
         return engine::Director::get().spriteFrames().isSheetLoaded(WallParts::kScaffoldingSheet);
     }
 
-    MemBuilding& recordOf(const Wall& wall) { return *data().getBuilding(wall.buildingId()); }
+    MemBuilding& recordOf(const Wall& wall) { return *writableCity().getBuilding(wall.buildingId()); }
 
     /// Every part shows the frame of its row of the table, at its place.
     static void expectLaid(const std::vector<Ref<Node>>& parts, std::span<const WallParts::Part> table) {

@@ -1,6 +1,8 @@
 #include "app/assets/ResourceManager.h"
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
@@ -66,8 +68,9 @@ protected:
     }
 
     MemBuilding& add(int id, BuildingKind kind, int inner, int x, int y, int level) {
-        data().addBuilding({.bid = kind, .cid = kCityId, .id = id, .level = level, .inner = inner, .x = x, .y = y});
-        return *data().getBuilding(id);
+        writableCity().addBuilding(
+            {.bid = kind, .cid = kCityId, .id = id, .level = level, .inner = inner, .x = x, .y = y});
+        return *writableCity().getBuilding(id);
     }
 
     template <class Ground>
@@ -116,7 +119,7 @@ TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
     EXPECT_EQ(ground->slotAt(14)->getBaseBuilding(), nullptr);
 
     // A demolition that leaves a level keeps the building; one that leaves none clears the place.
-    MemBuilding lowered = *data().getBuilding(2);
+    MemBuilding lowered = *writableCity().getBuilding(2);
     lowered.level = 2;
     trigger<BuildingWorkFinished>(BuildingOperation::Demolish, lowered);
     EXPECT_NE(house->getBaseBuilding(), nullptr);
@@ -127,7 +130,7 @@ TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
 
 TEST_F(GroundTest, AKindSwitchReplacesOnlyAnIdleBuilding) {
     auto* ground = show<OutCityGround>();
-    MemBuilding field = *data().getBuilding(5);
+    MemBuilding field = *writableCity().getBuilding(5);
     field.bid = BuildingKind::Quarry;
     field.state = BuildingState::Upgrading;
     trigger<BuildingKindChanged>(field);
@@ -144,9 +147,9 @@ TEST_F(GroundTest, TheGovernmentOpensTheFieldsOfTheOuterCity) {
     EXPECT_FALSE(ground->slotAt(10)->isConstructible());
 
     // Another building's upgrade opens nothing; the government's does, at once.
-    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(2));
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *writableCity().getBuilding(2));
     EXPECT_FALSE(ground->slotAt(10)->isConstructible());
-    MemBuilding government = *data().getBuilding(1);
+    MemBuilding government = *writableCity().getBuilding(1);
     government.level = 5;
     trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, government);
     for (int key : {10, 21, 32}) EXPECT_TRUE(ground->slotAt(key)->isConstructible()) << key;

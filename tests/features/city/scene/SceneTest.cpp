@@ -5,6 +5,9 @@
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Layout.h"
 #include "features/city/ground/InCityGround.h"
@@ -56,7 +59,7 @@ class SceneTest : public HandlerTest {
 protected:
     SceneTest() {
         ResourceManager::getInstance().loadResource(routes::citySceneResources());
-        data().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = 1, .level = 3, .inner = 1});
+        writableCity().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = 1, .level = 3, .inner = 1});
     }
 
     SceneBaseCity* enter(std::optional<int> ground = {}) {
@@ -177,7 +180,8 @@ TEST_F(SceneTest, TheInnerCityTakesTheRatingPromptsAwayWhileATutorialRuns) {
 
 TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     SceneBaseCity* scene = enter();
-    data().attackTroopList = {{.troopId = 1, .endtime = 1}, {.troopId = 2, .endtime = 2}, {.troopId = 3, .endtime = 3}};
+    writablePlayer().attackTroopList = {
+        {.troopId = 1, .endtime = 1}, {.troopId = 2, .endtime = 2}, {.troopId = 3, .endtime = 3}};
     trigger<EnemyTroopsChanged>();
     EXPECT_TRUE(scene->isGlowing());
     trigger<EnemyInfoRead>();
@@ -189,7 +193,7 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     std::vector<size_t> left;
     for (int second = 0; second < 4; ++second) {
         advance(1);
-        left.push_back(data().attackTroopList.size());
+        left.push_back(writablePlayer().attackTroopList.size());
     }
     EXPECT_THAT(left, ElementsAre(2, 1, 0, 0));
     EXPECT_THAT(events, ElementsAre(EnemyTroopsChanged::kNumber));
@@ -226,7 +230,7 @@ TEST_F(SceneTest, AGooglePlaySignInIsBoundOnce) {
     EXPECT_THAT(toasts(), Contains("Your Google Play account is linked."));
 
     forget();
-    data().accountBinding.googleBound = true;
+    writablePlayer().accountBinding.googleBound = true;
     trigger<GoogleSignedIn>(std::string("player@play"));
     EXPECT_THAT(requests, Not(Contains("User/bindGoogle")));
 }
@@ -297,13 +301,13 @@ TEST_F(SceneTest, ACitySwitchGoesToTheInnerCityOrTheWorld) {
 
 TEST_F(SceneTest, ACityOffTheMapAsksForAPlaceOnceTheTutorialIsDone) {
     GuideManager::getInstance().saveStep(GuideManager::getInstance().maxStep());
-    data().city.cid = 700'900;  // row 700 lies beyond the map
+    writableCity().city.cid = 700'900;  // row 700 lies beyond the map
     enter();
     EXPECT_THAT(requests, Contains("City/dummyChangePosition"));
     EXPECT_EQ(lastRequest["userId"].asInt(), kUserId);
 
     forget();
-    data().city.cid = kCityId;
+    writableCity().city.cid = kCityId;
     enter();
     EXPECT_THAT(requests, Not(Contains("City/dummyChangePosition")));
 }

@@ -1,6 +1,8 @@
 #include "app/Subscriber.h"
-#include "data/DataManager.h"
 #include "data/MemBuildingPos.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/city/ground/InCityGround.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "features/city/windows/ConstructDialog.h"
@@ -24,7 +26,7 @@ namespace {
 class BuildingJourneyTest : public CityJourneyTest {
 protected:
     static const MemBuilding* buildingAt(const MemBuildingPos& place) {
-        for (const MemBuilding& building : data().buildings) {
+        for (const MemBuilding& building : writableCity().buildings) {
             if (MemBuildingPos::of(building) == place) return &building;
         }
         return nullptr;
@@ -32,7 +34,7 @@ protected:
 
     /// An inner place that the server opens and no building takes.
     static MemBuildingPos emptyPlace() {
-        const MemBuilding* townHall = data().getFirstBuildingInCity(BuildingKind::Government);
+        const MemBuilding* townHall = writableCity().getFirstBuildingInCity(BuildingKind::Government);
         for (const int xy : sandbox::openPlaces(sandbox::Ground::Inner, townHall ? townHall->level : 1)) {
             const MemBuildingPos place{xy / 100, xy / 10 % 10, xy % 10};
             if (!buildingAt(place)) return place;
@@ -52,7 +54,7 @@ protected:
 
     /// Shows the ground where the building stands, as the bottom bar will, and taps the building.
     void tapBuilding(int buildingId) {
-        const MemBuilding* building = data().getBuilding(buildingId);
+        const MemBuilding* building = writableCity().getBuilding(buildingId);
         ASSERT_NE(building, nullptr);
         const CitySceneType ground = building->inner ? CitySceneType::InCity : CitySceneType::OutCity;
         if (routes::currentGround() != ground) {
@@ -70,7 +72,8 @@ protected:
 
     void syncResources() {
         Subscriber subscriber;
-        subscriber.request(VTProtocol::City::SynchCityResourceRequest{.cityId = data().getCurrentCityId()}, [] {});
+        subscriber.request(VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()},
+                           [] {});
         game.step(2);
     }
 };
@@ -81,11 +84,11 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     tapPlace(game, place.yx());
     game.tap(game.wait("BuildItem"));
     game.wait("ConstructDetailDialog/btn_build");
-    const float woodBefore = data().cityResource.wood;
+    const float woodBefore = writableCity().cityResource.wood;
     game.tap("ConstructDetailDialog/btn_build");
     game.waitUntil("the site", [&] { return buildingAt(place) != nullptr; });
     EXPECT_EQ(buildingAt(place)->state, BuildingState::Upgrading);
-    EXPECT_LT(data().cityResource.wood, woodBefore);
+    EXPECT_LT(writableCity().cityResource.wood, woodBefore);
     game.waitGone("ConstructDetailDialog");
     EXPECT_FALSE(game.isShown("ConstructDialog"));
 
@@ -101,7 +104,7 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     game.waitGone("BuildingFunctionDialog");
 
     // Too little stone: the rows say so, offer more, and only gold finishes the upgrade.
-    const MemBuilding house = *data().getFirstBuildingInCity(BuildingKind::House);
+    const MemBuilding house = *writableCity().getFirstBuildingInCity(BuildingKind::House);
     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.stock.rock = 10; });
     syncResources();
     openWindow(house.id);
@@ -112,24 +115,25 @@ TEST_F(BuildingJourneyTest, BuildUpgradeFinishCancelAndDemolish) {
     const auto& upgrade = game.find<Widget>("BuildingFunctionDialog/btn_upgrade");
     EXPECT_FALSE(upgrade.isTouchEnabled() || upgrade.isBright());
 
-    const int money = data().user.money;
+    const int money = writablePlayer().user.money;
     const int price = ViewController::getInstance().getDialog<BuildingFunctionDialog>()->infoPanel()->goldPrice();
     game.tap("BuildingFunctionDialog/btn_upgrade_now");
-    game.waitUntil("the upgrade", [&] { return data().getBuilding(house.id)->level == house.level + 1; });
-    EXPECT_EQ(data().user.money, money - price) << "the price shown is the price paid";
+    game.waitUntil("the upgrade", [&] { return writableCity().getBuilding(house.id)->level == house.level + 1; });
+    EXPECT_EQ(writablePlayer().user.money, money - price) << "the price shown is the price paid";
 
     // Demolish one level over time, and raze another building at once with a barrel.
     game.tap("BuildingFunctionDialog/btn_destroy");
     game.tap("DestroyDialog/btn_decrease");
-    game.waitUntil("the demolition", [&] { return data().getBuilding(house.id)->state == BuildingState::Demolishing; });
+    game.waitUntil("the demolition",
+                   [&] { return writableCity().getBuilding(house.id)->state == BuildingState::Demolishing; });
     game.waitGone("BuildingFunctionDialog");
 
-    const MemBuilding farm = *data().getFirstBuildingInCity(BuildingKind::Farmland);
+    const MemBuilding farm = *writableCity().getFirstBuildingInCity(BuildingKind::Farmland);
     openWindow(farm.id);
     game.tap("BuildingFunctionDialog/btn_destroy");
     game.tap("DestroyDialog/btn_destroy");
     game.waitUntil("the farm razed", [&] {
-        const MemBuilding* razed = data().getBuilding(farm.id);
+        const MemBuilding* razed = writableCity().getBuilding(farm.id);
         return !razed || razed->level == 0;
     });
     EXPECT_EQ(ViewController::getInstance().getDialogCount(), 0);
@@ -142,7 +146,7 @@ namespace {
 using EmbassyJourneyTest = BuildingJourneyTest;
 
 TEST_F(EmbassyJourneyTest, AlliedTroopsAreSentHomeAndRefused) {
-    const MemBuilding embassy = *data().getFirstBuildingInCity(BuildingKind::HongluTemple);
+    const MemBuilding embassy = *writableCity().getFirstBuildingInCity(BuildingKind::HongluTemple);
     ASSERT_GE(embassy.level, 5) << "the window opens on its troops";
     tapBuilding(embassy.id);
     game.wait("UnionTroopPanel/UnionTroopItem");
@@ -173,8 +177,8 @@ using WallJourneyTest = BuildingJourneyTest;
 TEST_F(WallJourneyTest, ATapOnTheWallOpensItsWindow) {
     tapPlace(game, InCityGround::kWallKey);
     const auto& wall = game.find<WallDialog>("WallDialog");
-    ASSERT_NE(data().getMemWall(), nullptr);
-    EXPECT_EQ(wall.buildingId(), data().getMemWall()->id);
+    ASSERT_NE(writableCity().getMemWall(), nullptr);
+    EXPECT_EQ(wall.buildingId(), writableCity().getMemWall()->id);
     game.sleep(1);
     game.back();
     game.waitGone("WallDialog");

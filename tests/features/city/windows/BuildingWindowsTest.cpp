@@ -3,6 +3,10 @@
 #include "app/events/City.h"
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -42,15 +46,15 @@ constexpr int kNeighbour = 8;
 class BuildingWindowsTest : public HandlerTest {
 protected:
     BuildingWindowsTest() {
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::House, .cid = kCityId, .id = kHouse, .level = 2, .inner = 1, .x = 3, .y = 4});
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::HongluTemple, .cid = kCityId, .id = kEmbassy, .level = 5, .inner = 1, .x = 1});
-        data().addBuilding(
+        writableCity().addBuilding(
             {.bid = BuildingKind::Market, .cid = kCityId, .id = kNeighbour, .level = 0, .inner = 1, .x = 2});
-        data().cityResource = {.cid = kCityId, .food = 5000, .rock = 120, .wood = 5000};
+        writableCity().cityResource = {.cid = kCityId, .food = 5000, .rock = 120, .wood = 5000};
     }
 
     template <class Window = BuildingFunctionDialog>
@@ -109,7 +113,7 @@ TEST_F(BuildingWindowsTest, TheNeedRowsSayWhatIsShortAndPriceItInGold) {
     EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::House));
 
     receive("Building/upgradeImmediatelyByGoldWhenLackRes", R"({"ret": 1001, "msg": "Not enough gold."})");
-    data().cityResource.rock = 600;
+    writableCity().cityResource.rock = 600;
     trigger<NeedsChanged>();
     advance(0.1f);
     EXPECT_TRUE(upgrade.isBright());
@@ -121,9 +125,9 @@ TEST_F(BuildingWindowsTest, TheNeedRowsSayWhatIsShortAndPriceItInGold) {
 TEST_F(BuildingWindowsTest, ANeedThatIsNotMetIsInSightEvenBelowTheRowsThatTheTableShowsAtFirst) {
     // The town hall's window keeps room for its tabs, and its table shows four rows at first.
     constexpr int kTownHall = 9;
-    data().addBuilding(
+    writableCity().addBuilding(
         {.bid = BuildingKind::Government, .cid = kCityId, .id = kTownHall, .level = 2, .inner = 1, .x = 5, .y = 5});
-    data().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .rock = 5000, .wood = 5000};
+    writableCity().cityResource = {.cid = kCityId, .food = 5000, .iron = 5000, .rock = 5000, .wood = 5000};
     BuildingFunctionDialog* shown = open(kTownHall);
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->infoPanel(), nullptr);
@@ -154,32 +158,32 @@ TEST_F(BuildingWindowsTest, ANeedThatIsNotMetIsInSightEvenBelowTheRowsThatTheTab
 TEST_F(BuildingWindowsTest, AWindowHearsOnlyItsOwnBuildingFinish) {
     BuildingFunctionDialog* house = open(kHouse);
     forget();
-    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kNeighbour));
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *writableCity().getBuilding(kNeighbour));
     EXPECT_THAT(requests, IsEmpty());
-    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kHouse));
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *writableCity().getBuilding(kHouse));
     EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo"));
-    trigger<BuildingWorkFinished>(BuildingOperation::Demolish, *data().getBuilding(kHouse));
+    trigger<BuildingWorkFinished>(BuildingOperation::Demolish, *writableCity().getBuilding(kHouse));
     EXPECT_EQ(house->getDialogShowState(), DialogShowState::Hiding);
 }
 
 TEST_F(BuildingWindowsTest, TheWallAndTheEmbassyCloseOrUnlockOnlyForThemselves) {
     for (const int id : {kWall, kEmbassy}) {
-        data().getBuilding(id)->level = 0;
+        writableCity().getBuilding(id)->level = 0;
         BuildingFunctionDialog* window = open(id);
         ASSERT_NE(window, nullptr);
-        receiveInfo(id, data().getBuilding(id)->bid);
+        receiveInfo(id, writableCity().getBuilding(id)->bid);
         TabGroup& tabs = *window->tabGroup();
         std::vector<int> taps;
         tabs.addSwitchLockTabEventLisntener([&](int index) { taps.push_back(index); });
 
         // A construction of level 0 elsewhere finishing leaves this window as it is.
-        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(kNeighbour));
+        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *writableCity().getBuilding(kNeighbour));
         tapOn(tabs.getButtonAt(1));
         EXPECT_THAT(taps, ElementsAre(1)) << "still locked, for " << id;
         EXPECT_EQ(window->getDialogShowState(), DialogShowState::Shown);
 
-        data().getBuilding(id)->level = 1;
-        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *data().getBuilding(id));
+        writableCity().getBuilding(id)->level = 1;
+        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *writableCity().getBuilding(id));
         tapOn(tabs.getButtonAt(1));
         EXPECT_THAT(taps, ElementsAre(1)) << "unlocked, for " << id;
         window->instantHideDialog();
@@ -199,10 +203,10 @@ TEST_F(BuildingWindowsTest, ATapOnTheWallOpensItsWindowOnTheTabOfItsLevel) {
     for (const Case c : {Case{0, true, WallDialog::Panel::Information}, Case{4, false, WallDialog::Panel::Information},
                          Case{5, false, WallDialog::Panel::Build}}) {
         SCOPED_TRACE(c.level);
-        data().getBuilding(kWall)->level = c.level;
+        writableCity().getBuilding(kWall)->level = c.level;
         BaseBuilding* wall = BaseBuilding::create(static_cast<int>(BuildingKind::Wall), ground, labels);
         ground->addChild(wall);
-        wall->initBuilding(*data().getBuilding(kWall));
+        wall->initBuilding(*writableCity().getBuilding(kWall));
         wall->onClicked();
         advance(0.6f);
         auto* window = view().getDialog<WallDialog>();
@@ -249,12 +253,13 @@ TEST_F(BuildingWindowsTest, AGrandSchoolOpensWhereItsWoundedOrFledSoldiersWait) 
         int escaped;
         int tab;
     };
-    data().addBuilding({.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .inner = 1, .x = 4, .y = 2});
+    writableCity().addBuilding(
+        {.bid = BuildingKind::SchoolField, .cid = kCityId, .id = kSchool, .inner = 1, .x = 4, .y = 2});
     for (const Case c : {Case{5, 0, 0, 1}, Case{5, 3, 0, 2}, Case{6, 0, 2, 2}, Case{4, 3, 2, 0}}) {
         SCOPED_TRACE(fmt::format("level {}, wounded {}, fled {}", c.level, c.wounded, c.escaped));
-        data().getBuilding(kSchool)->level = c.level;
-        data().buildingStateInfo.woundedNum = c.wounded;
-        data().buildingStateInfo.escapedNum = c.escaped;
+        writableCity().getBuilding(kSchool)->level = c.level;
+        writableCity().buildingStateInfo.woundedNum = c.wounded;
+        writableCity().buildingStateInfo.escapedNum = c.escaped;
         auto* window = open(kSchool);
         ASSERT_NE(window, nullptr);
         receiveInfo(kSchool, BuildingKind::SchoolField);
@@ -293,7 +298,7 @@ TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
 }
 
 TEST_F(BuildingWindowsTest, TheDemolitionOffersTheBarrelItHasOrOneToBuy) {
-    auto* dialog = openDialog<DestroyDialog>(*data().getBuilding(kHouse), "Cottage", 300.0);
+    auto* dialog = openDialog<DestroyDialog>(*writableCity().getBuilding(kHouse), "Cottage", 300.0);
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 0}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 4, "gid": 83, "oriPrice": 60}]})");
@@ -319,15 +324,15 @@ TEST_F(BuildingWindowsTest, TheDemolitionOffersTheBarrelItHasOrOneToBuy) {
 
 TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFirst) {
     const std::int64_t now = serverSeconds();
-    data().defaultBuildingQueue = 1;
-    data().buildingQueueEndtime = now - 1;
-    data().buildingQueues.put({.bid = BuildingKind::Market,
-                               .cid = kCityId,
-                               .id = kNeighbour,
-                               .state = BuildingState::Upgrading,
-                               .stateStarttime = static_cast<int>(now),
-                               .stateEndtime = static_cast<int>(now + 500),
-                               .originalEndtime = static_cast<int>(now + 500)});
+    writablePlayer().defaultBuildingQueue = 1;
+    writablePlayer().buildingQueueEndtime = now - 1;
+    writableQueues().buildingQueues.put({.bid = BuildingKind::Market,
+                                         .cid = kCityId,
+                                         .id = kNeighbour,
+                                         .state = BuildingState::Upgrading,
+                                         .stateStarttime = static_cast<int>(now),
+                                         .stateEndtime = static_cast<int>(now + 500),
+                                         .originalEndtime = static_cast<int>(now + 500)});
     auto* detail = openDialog<ConstructDetailDialog>(
         BuildingInfo{.bid = BuildingKind::Farmland, .name = "Farm", .level = 1, .woodNeed = 10, .upgradeTime = 60},
         MemBuildingPos{0, 2, 5});
@@ -342,7 +347,7 @@ TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFir
     EXPECT_EQ(boost->building().id, kNeighbour);
 
     boost->instantHideDialog();
-    data().buildingQueues.clear();
+    writableQueues().buildingQueues.clear();
     advance(0.1f);
     tapOn(&build);
     EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
@@ -455,10 +460,10 @@ TEST_F(BuildingNeedItemTest, ARowWritesItsAmountShort) {
 namespace {
 
 TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProtectionOnlyWhenConfirmed) {
-    data().addBuilding(
+    writableCity().addBuilding(
         {.bid = BuildingKind::Government, .cid = kCityId, .id = 9, .level = 4, .inner = 1, .x = 2, .y = 0});
-    data().user.state = UserState::NewcomerProtection;
-    data().cityResource.rock = 5000;
+    writablePlayer().user.state = UserState::NewcomerProtection;
+    writableCity().cityResource.rock = 5000;
     BuildingFunctionDialog* window = open(9);
     receiveInfo(9, BuildingKind::Government);
     advance(0.1f);
@@ -485,9 +490,9 @@ TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProte
 }
 
 TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
-    data().user.unionId = 3;
+    writablePlayer().user.unionId = 3;
     const std::int64_t now = serverSeconds();
-    MemBuilding busy = *data().getBuilding(kHouse);
+    MemBuilding busy = *writableCity().getBuilding(kHouse);
     busy.state = BuildingState::Upgrading;
     busy.stateStarttime = static_cast<int>(now);
     busy.stateEndtime = busy.originalEndtime = static_cast<int>(now + 3600);

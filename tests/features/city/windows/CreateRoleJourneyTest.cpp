@@ -1,4 +1,6 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/NewLord.h"
@@ -23,8 +25,8 @@ TEST_F(CreateRoleJourneyTest, ANewPlayerNamesALordAndEntersTheCityAlsoAfterARefu
 
     game.tap("SceneCreateRole/TextButtonConfirm");
     game.waitUntil("the city", [] { return ViewController::getInstance().isInScene(SubSceneType::City); });
-    EXPECT_EQ(DataManager::getInstance().user.name, "Aldric");
-    EXPECT_EQ(DataManager::getInstance().city.name, "Highmoor");
+    EXPECT_EQ(writablePlayer().user.name, "Aldric");
+    EXPECT_EQ(writableCity().city.name, "Highmoor");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
@@ -26,11 +27,11 @@ protected:
 };
 
 TEST_F(BarsJourney, TheResourcesGrowOnTheBar) {
-    const float food = DataManager::getInstance().cityResource.food;
+    const float food = writableCity().cityResource.food;
     const std::string shown = game.text("panel_resource_detail/lbl_res_food");
     game.waitUntil(
         "more food", [&] { return game.text("panel_resource_detail/lbl_res_food") != shown; }, 120);
-    EXPECT_GT(DataManager::getInstance().cityResource.food, food);
+    EXPECT_GT(writableCity().cityResource.food, food);
 }
 
 TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {

@@ -4,6 +4,9 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
@@ -53,7 +56,7 @@ TEST_F(BarsTest, AnEnemyMarchLightsTheAlarmAndItsReturnPutsItOut) {
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::War);
     trigger<EnemyInfoRead>();
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet);
-    EXPECT_TRUE(data().warAlertDismissed);
+    EXPECT_TRUE(writablePlayer().warAlertDismissed);
     trigger<EnemyTroopsChanged>();
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet) << "a war that was looked at stays quiet";
 }
@@ -136,10 +139,10 @@ TEST_F(BarsTest, ALinkInTheServersNewsOpensInTheBrowser) {
 }
 
 TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
-    data().city.cid = 120'034;
-    data().cityResource.wood = 1500;
-    data().cityResource.food = 999;
-    data().user.money = 5'000;
+    writableCity().city.cid = 120'034;
+    writableCity().cityResource.wood = 1500;
+    writableCity().cityResource.food = 999;
+    writablePlayer().user.money = 5'000;
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
@@ -151,11 +154,11 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     EXPECT_THAT(requests, Contains("Event/getLoginShowInfo"));
     EXPECT_FALSE(shown(bar, "img_resource_back"));
 
-    data().cityResource.wood = 2'600'000;
-    data().cityResource.foodAdd = 100;
-    data().cityResource.foodArmyUse = 300;
-    data().cityResource.foodArmyUseRate = 50;
-    data().user.money = 12'345;
+    writableCity().cityResource.wood = 2'600'000;
+    writableCity().cityResource.foodAdd = 100;
+    writableCity().cityResource.foodArmyUse = 300;
+    writableCity().cityResource.foodArmyUseRate = 50;
+    writablePlayer().user.money = 12'345;
     advance(1.1f);
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "2.6m");
     EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "12,345");
@@ -163,7 +166,7 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
 }
 
 TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
-    data().pointHeroIdList = {42};
+    writablePlayer().pointHeroIdList = {42};
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
@@ -188,7 +191,7 @@ TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
 TEST_F(BarsTest, TheBarsWaitInTheBackgroundForAsLongAsItTakesAndTheHeroReminderComesBackAfterSilence) {
     engine::setWallClock([this] { return static_cast<std::int64_t>(director.time() * 1000); });
     record<RequestTimedOut>();
-    data().pointHeroIdList = {42};
+    writablePlayer().pointHeroIdList = {42};
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
@@ -224,7 +227,7 @@ TEST_F(BarsTest, AScreenThatIsNotThereNeverSpeaksUnaskedAndThePackOpensOnATap) {
     ASSERT_NE(naming, nullptr) << "the first login offers the free renaming";
     naming->hideDialog();
     advance(0.6f);
-    data().showLoginPending = true;
+    writablePlayer().showLoginPending = true;
     bar->refreshShowLogin();
     ASSERT_THAT(requests, ElementsAre("Event/getLoginShowInfo", _, "User/getPayInfo", "User/getPayInfo"));
     receive("User/getPayInfo", packs);
@@ -246,7 +249,7 @@ TEST_F(BarsTest, AScreenThatIsNotThereNeverSpeaksUnaskedAndThePackOpensOnATap) {
 }
 
 TEST_F(BarsTest, ABusyHeroTakesTheReminderAway) {
-    data().pointHeroIdList = {42};
+    writablePlayer().pointHeroIdList = {42};
     auto* bar = addWidget<CityTopBar>();
     ASSERT_NE(bar, nullptr);
     bar->prepareShow();
@@ -329,8 +332,8 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
     bar->load();
     constexpr std::string_view kMail = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_mail/img_new_back";
     EXPECT_FALSE(shown(bar, kMail));
-    data().unreadMailCount = 60;
-    data().unreadReportCount = 40;
+    writablePlayer().unreadMailCount = 60;
+    writablePlayer().unreadReportCount = 40;
     trigger<UnreadMailsChanged>(60);
     EXPECT_TRUE(shown(bar, kMail));
     EXPECT_EQ(text(bar, std::string(kMail) + "/lbl_new"), "99+");

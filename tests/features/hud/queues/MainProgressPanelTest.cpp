@@ -1,6 +1,9 @@
 #include "app/GameController.h"
 #include "app/ProgressQueueController.h"
 #include "app/events/Queues.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/queues/MainProgressItems.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "routes/Hud.h"
@@ -141,8 +144,8 @@ TEST_F(MainProgressPanelTest, ACategoryButtonFoldsWhatItShowsAndUnfoldsAnother) 
     EXPECT_EQ(panel->currentCategory(), ProgressCatType::Auto);
     EXPECT_THAT(shownIds(), IsEmpty());
 
-    data().buildingQueues.put(building(5));
-    data().technicQueues.put({.id = 2, .stateEndtime = now() + 90});
+    writableQueues().buildingQueues.put(building(5));
+    writableQueues().technicQueues.put({.id = 2, .stateEndtime = now() + 90});
     panel->prepareShow();
     EXPECT_EQ(panel->currentCategory(), ProgressCatType::Research);
 
@@ -165,8 +168,9 @@ TEST_F(MainProgressPanelTest, ACategoryButtonFoldsWhatItShowsAndUnfoldsAnother) 
 }
 
 TEST_F(MainProgressPanelTest, TheStripStaysWhereItIsSoThatASecondTapFoldsWhatTheFirstOpened) {
-    data().buildingQueues.put(building(5));
-    for (int id = 1; id <= 9; ++id) data().technicQueues.put({.id = id, .stateEndtime = now() + 90, .tid = id});
+    writableQueues().buildingQueues.put(building(5));
+    for (int id = 1; id <= 9; ++id)
+        writableQueues().technicQueues.put({.id = id, .stateEndtime = now() + 90, .tid = id});
     panel->prepareShow();
     const auto centre = [this](const char* button) {
         const auto* widget = panel->find<engine::Widget>(std::string("pnl_bar/") + button);
@@ -196,7 +200,7 @@ TEST_F(MainProgressPanelTest, TheStripStaysWhereItIsSoThatASecondTapFoldsWhatThe
 
 TEST_F(MainProgressPanelTest, AReloadRebuildsTheListFromTheStore) {
     queues.refreshBuildingQueue(building(5), true);
-    data().buildingQueues.put(building(6));
+    writableQueues().buildingQueues.put(building(6));
     trigger<LogicTriggerEvent::QueuesReloaded>();
     EXPECT_THAT(shownIds(), ElementsAre(6, 5));
 }
@@ -206,7 +210,7 @@ TEST_F(MainProgressPanelTest, AReloadRebuildsTheListFromTheStore) {
 class QueueRowTest : public MainProgressPanelTest {};
 
 TEST_F(QueueRowTest, ABuildingRowSaysWhatIsBuiltAndAsksForHelpWhileItMay) {
-    data().user.unionId = 3;
+    writablePlayer().user.unionId = 3;
     queues.refreshBuildingQueue(building(5, 1, 2), true);
     auto* row = dynamic_cast<MainBuildingProgressItem*>(panel->rows().at(0));
     ASSERT_NE(row, nullptr);
@@ -229,7 +233,7 @@ TEST_F(QueueRowTest, ABuildingRowSaysWhatIsBuiltAndAsksForHelpWhileItMay) {
 }
 
 TEST_F(QueueRowTest, TheHelpButtonComesBackWhenTheAllianceRefusesOrIsSilent) {
-    data().user.unionId = 3;
+    writablePlayer().user.unionId = 3;
     queues.refreshBuildingQueue(building(5), true);
     auto* row = panel->rows().at(0);
     tapOn(row, "btn_speedup");

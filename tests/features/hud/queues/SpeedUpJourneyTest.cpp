@@ -1,4 +1,7 @@
-#include "data/DataManager.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "features/hud/queues/ProgressBoostDialog.h"
 #include "journeys/CityTouches.h"
@@ -16,8 +19,8 @@ class SpeedUpJourneyTest : public CityJourneyTest {
 protected:
     void SetUp() override {
         CityJourneyTest::SetUp();
-        sendRequest(VTProtocol::User::GetAllQueueRequest{.cityId = data().getCurrentCityId()});
-        game.waitUntil("the queues", [] { return !data().buildingQueues.empty(); });
+        sendRequest(VTProtocol::User::GetAllQueueRequest{.cityId = writableCity().getCurrentCityId()});
+        game.waitUntil("the queues", [] { return !writableQueues().buildingQueues.empty(); });
     }
 
     /// The class of a building's window: the market's has tabs of trade, and opens on them.
@@ -73,15 +76,15 @@ TEST_F(SpeedUpJourneyTest, AnOwnedGoodShortensTheQueueAndABoughtOneCanBeUsedAtOn
 
     // The tome is not owned, but the shop sells it.
     ASSERT_EQ(good(dialog, 70).count, 0);
-    const int money = data().user.money;
+    const int money = writablePlayer().user.money;
     dialog.onBuyGood(*dialog.offerFor(70));
     game.waitUntil("the tome bought", [&] { return good(dialog, 70).count == 1; });
-    EXPECT_LT(data().user.money, money);
+    EXPECT_LT(writablePlayer().user.money, money);
     // The market had less than an hour left: its work is done, and the dialog goes with the queue.
     ASSERT_LT(end - serverSeconds(), 3600);
     dialog.onUseGood(good(dialog, 70));
     game.waitGone("ProgressBoostDialog");
-    game.waitUntil("the market upgraded", [] { return data().buildingQueues.empty(); });
+    game.waitUntil("the market upgraded", [] { return writableQueues().buildingQueues.empty(); });
 }
 
 TEST_F(SpeedUpJourneyTest, TheAllianceIsAskedForHelpOnceAndThenTheButtonSpeedsUp) {
@@ -101,12 +104,13 @@ TEST_F(SpeedUpJourneyTest, TheAllianceIsAskedForHelpOnceAndThenTheButtonSpeedsUp
 }
 
 TEST_F(SpeedUpJourneyTest, WithEveryQueueBusyTheExtraOneIsOfferedAndBought) {
-    const int queues = data().getTotalBuildingQueue();
+    const int queues = writableQueues().getTotalBuildingQueue();
     ASSERT_EQ(queues, 2);
     // The market holds one queue, and the house takes the other.
     openWindowOf(BuildingKind::House);
     game.tap("BuildingFunctionDialog/btn_upgrade");
-    game.waitUntil("both queues in use", [&] { return static_cast<int>(data().buildingQueues.size()) == queues; });
+    game.waitUntil("both queues in use",
+                   [&] { return static_cast<int>(writableQueues().buildingQueues.size()) == queues; });
     game.waitGone("BuildingFunctionDialog");
 
     // The college opens on its research; its upgrade is on the first tab.
@@ -119,8 +123,8 @@ TEST_F(SpeedUpJourneyTest, WithEveryQueueBusyTheExtraOneIsOfferedAndBought) {
     game.tap("MoreBuildingQueueDialog/btn_buy");
     game.tap("MoreBuildingQueueDialog/btn_confirm");
     game.waitGone("MoreBuildingQueueDialog");
-    game.waitUntil("one more queue", [&] { return data().getTotalBuildingQueue() == queues + 1; });
-    EXPECT_GT(data().buildingQueueEndtime, serverSeconds());
+    game.waitUntil("one more queue", [&] { return writableQueues().getTotalBuildingQueue() == queues + 1; });
+    EXPECT_GT(writablePlayer().buildingQueueEndtime, serverSeconds());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/CardStyles.h"
@@ -79,11 +81,11 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     auto* card = dynamic_cast<MoneyHighPurchaseItem*>(shop->cards().front());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(textAt(*card, "lbl_count"), "12,500");
-    data().purchaseGoods = {MemGood{.name = "left from a cancelled pack"}};
+    writablePlayer().purchaseGoods = {MemGood{.name = "left from a cancelled pack"}};
     shell.takeCalls();
     tapOn(card, "btn_buy");
-    ASSERT_EQ(data().purchaseGoods.size(), 1U);
-    EXPECT_EQ(data().purchaseGoods.front().gid, 42);
+    ASSERT_EQ(writablePlayer().purchaseGoods.size(), 1U);
+    EXPECT_EQ(writablePlayer().purchaseGoods.front().gid, 42);
     EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3")));
     tapOn(card, "btn_buy");
     EXPECT_THAT(shell.takeCalls(), Not(Contains(testing::HasSubstr("startPurchase")))) << "a double tap buys once";
@@ -91,7 +93,7 @@ TEST_F(GemShopTest, TheShopShowsTheCountrysPacksInOrderAndBuysOne) {
     forget();
     receivePush(4004, R"({"user": {"uid": 7, "money": 13500}, "dollar": 1999})");
     EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
-    EXPECT_TRUE(data().purchaseGoods.empty());
+    EXPECT_TRUE(writablePlayer().purchaseGoods.empty());
     advance(0.6f);
     startPackPurchase(shop->shownPacks().front());
     EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_3"))) << "paid, it sells again";
@@ -229,7 +231,7 @@ TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfi
     shell.takeCalls();
     tapOn(full, "btn_buy");
     EXPECT_THAT(shell.takeCalls(), Contains(testing::HasSubstr("startPurchase(gold_6")));
-    EXPECT_EQ(data().purchaseGoods.size(), 9U);
+    EXPECT_EQ(writablePlayer().purchaseGoods.size(), 9U);
     receivePush(4004, R"({"user": {"uid": 7, "money": 4300}, "dollar": 2999})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<CityTopBarPromoteDialog>(), nullptr);

@@ -2,7 +2,8 @@
 // there, confirmed by the publisher's push, and the gold dialog that every refusal for want of gems opens.
 
 #include "app/settings/Settings.h"
-#include "data/DataManager.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "features/shop/gems/HeroSales.h"
 #include "features/shop/gems/MoneyShopDialog.h"
@@ -20,8 +21,6 @@ using Outcome = PretendStore::Outcome;
 
 class GemsJourneyTest : public CityJourneyTest {
 protected:
-    static DataManager& data() { return DataManager::getInstance(); }
-
     MoneyShopDialog& openShop() {
         game.tap("imageview_top/btn_purchase");
         auto& shop = game.find<MoneyShopDialog>("MoneyShopDialog");
@@ -49,18 +48,18 @@ protected:
 
 TEST_F(GemsJourneyTest, APackBoughtInThePretendStoreBringsItsGemsAndNothingWhenCancelledOrRefused) {
     MoneyShopDialog& shop = openShop();
-    const int before = data().user.money;
+    const int before = writablePlayer().user.money;
     const int gems = buyFirst(shop);
-    EXPECT_EQ(data().user.money, before + gems);
+    EXPECT_EQ(writablePlayer().user.money, before + gems);
     EXPECT_EQ(sandboxMoney(), before + gems);
-    EXPECT_TRUE(data().purchaseGoods.empty());
+    EXPECT_TRUE(writablePlayer().purchaseGoods.empty());
     game.waitUntil("the cards again", [&] { return !shop.cards().empty(); });
 
     for (const Outcome outcome : {Outcome::Cancel, Outcome::Refuse}) {
         game.shell().store().outcome = outcome;
-        const int now = data().user.money;
+        const int now = writablePlayer().user.money;
         buyFirst(*ViewController::getInstance().getDialog<MoneyShopDialog>());
-        EXPECT_EQ(data().user.money, now);
+        EXPECT_EQ(writablePlayer().user.money, now);
         EXPECT_EQ(sandboxMoney(), now);
     }
 }
@@ -69,9 +68,9 @@ TEST_F(GemsJourneyTest, APurchaseConfirmedByThePushRefreshesTheShop) {
     MoneyShopDialog& shop = openShop();
     game.shell().store().outcome = Outcome::Cancel;
     buyFirst(shop);
-    game.sandbox().creditPurchase(data().user.uid, shop.cards().front()->pack().googleKey);
+    game.sandbox().creditPurchase(writablePlayer().user.uid, shop.cards().front()->pack().googleKey);
     game.sleep(2);
-    EXPECT_TRUE(data().purchaseGoods.empty());
+    EXPECT_TRUE(writablePlayer().purchaseGoods.empty());
     EXPECT_FALSE(ViewController::getInstance().getDialog<MoneyShopDialog>()->cards().empty());
 }
 
@@ -102,10 +101,10 @@ TEST_F(PromotedPackJourneyTest, TheOfferShowsOnceAfterALoginAndBuyingItClosesIt)
     game.launchAndLogIn();
     auto& offer = game.find<CityTopBarPromoteDialog>("CityTopBarPromoteDialog");
     game.sleep(1);
-    const int before = DataManager::getInstance().user.money;
+    const int before = writablePlayer().user.money;
     game.tap(*offer.find<engine::Widget>("btn_buy"));
     game.waitGone("CityTopBarPromoteDialog");
-    EXPECT_GT(DataManager::getInstance().user.money, before);
+    EXPECT_GT(writablePlayer().user.money, before);
 
     // Within six hours another login brings no offer.
     game.launchAndLogIn();
@@ -123,11 +122,11 @@ TEST_F(GemsJourneyTest, TheTopBarSellsTheHeroForMoneyOnceAndTheLegendsForGems) {
     game.sleep(1);
     game.tap("SaleSuperHeroDialog/img_back/btn_buy");
     game.waitGone("SaleSuperHeroDialog");
-    EXPECT_TRUE(DataManager::getInstance().heroSaleBought);
+    EXPECT_TRUE(writablePlayer().heroSaleBought);
     game.sleep(2);
     EXPECT_FALSE(game.isShown("pnl_hero_scale_pnl/pnl_hero/SpineButton"));
 
-    const int money = DataManager::getInstance().user.money;
+    const int money = writablePlayer().user.money;
     hudJourney::tapLeftEntry(game, "pnl_hero_old_scale_pnl/pnl_hero_old/SpineButton");
     auto& list = game.find<OneYearSaleHeroDialog>("OneYearSaleHeroDialog");
     game.waitUntil("the medals", [&] { return !list.medals().empty(); });
@@ -140,7 +139,7 @@ TEST_F(GemsJourneyTest, TheTopBarSellsTheHeroForMoneyOnceAndTheLegendsForGems) {
     game.tap("OneYearHeroDetailDialog/img_back/btn_buy");
     game.waitGone("OneYearHeroDetailDialog");
     game.sleep(1);
-    EXPECT_EQ(DataManager::getInstance().user.money, money - price);
+    EXPECT_EQ(writablePlayer().user.money, money - price);
     ASSERT_FALSE(list.medals().empty());
     EXPECT_EQ(list.medals().front()->getHero().id, heroId);
     EXPECT_EQ(list.medals().front()->getHero().hasBuy, 1);

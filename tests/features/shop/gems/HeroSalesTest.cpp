@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/HeroSales.h"
@@ -44,8 +46,8 @@ TEST(HeroSaleRulesTest, TalentsAndMedalsStandWhereTheirCountPutsThem) {
 }
 
 TEST_F(HeroSalesTest, OnlyThePurchaseThatTheSaleStartedMarksTheHeroBought) {
-    data().heroSaleBought = false;
-    data().purchaseGoods = {MemGood{.name = "from a pack never paid"}};
+    writablePlayer().heroSaleBought = false;
+    writablePlayer().purchaseGoods = {MemGood{.name = "from a pack never paid"}};
     MemSaleHero hero{.name = "Wulfric", .googleKey = "hero_sale_1", .price = 1999, .isSale = 1};
     hero.endtime = static_cast<int>(serverSeconds()) - 5;
     routes::showSaleHero(hero);
@@ -56,15 +58,15 @@ TEST_F(HeroSalesTest, OnlyThePurchaseThatTheSaleStartedMarksTheHeroBought) {
     EXPECT_TRUE(shown(*sale, "img_back/btn_buy"));
 
     receivePush(4004, R"({"user": {"uid": 7, "money": 1000}, "dollar": 499})");
-    EXPECT_FALSE(data().heroSaleBought);
+    EXPECT_FALSE(writablePlayer().heroSaleBought);
     EXPECT_NE(view().getDialog<SaleSuperHeroDialog>(), nullptr);
 
     shell.takeCalls();
     tapOn(sale, "img_back/btn_buy");
     EXPECT_THAT(shell.takeCalls(), Contains(HasSubstr("startPurchase(hero_sale_1")));
-    EXPECT_TRUE(data().purchaseGoods.empty());
+    EXPECT_TRUE(writablePlayer().purchaseGoods.empty());
     receivePush(4004, R"({"user": {"uid": 7, "money": 1000}, "dollar": 1999})");
-    EXPECT_TRUE(data().heroSaleBought);
+    EXPECT_TRUE(writablePlayer().heroSaleBought);
     advance(0.6f);
     EXPECT_EQ(view().getDialog<SaleSuperHeroDialog>(), nullptr);
 
@@ -117,7 +119,7 @@ TEST_F(HeroSalesTest, TheLegendsAreListedInOrderBoughtForGemsAndReloaded) {
     EXPECT_EQ(lastRequest["heroId"], 999998);
     forget();
     receive("Event/buyOldLegendHero", R"({"heroId": 999998, "money": 3000})");
-    EXPECT_EQ(data().user.money, 3000);
+    EXPECT_EQ(writablePlayer().user.money, 3000);
     EXPECT_TRUE(shown(*list->medals()[1], "img_got"));
     EXPECT_THAT(requests, ElementsAre("Event/getOldLegendHero"));
     EXPECT_THAT(toasts(), Contains(HasSubstr("Berengar")));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Troops.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/troops/enemy/EnemyInfoDialog.h"
 #include "features/troops/enemy/EnemyRules.h"
 #include "routes/Troops.h"
@@ -115,7 +117,7 @@ TEST_F(EnemyInfoTest, TheSentenceTellsAsMuchAsTheWatchLevel) {
 TEST_F(EnemyInfoTest, AnEmptyListCancelsTheAlertAndAnArrivalIsAnnouncedOnce) {
     MainEnemyInfoDialog* dialog = open(true);
     ASSERT_TRUE(dialog && dialog->troopsPanel());
-    EXPECT_TRUE(data().warAlertDismissed);
+    EXPECT_TRUE(writablePlayer().warAlertDismissed);
     EXPECT_THAT(requests, testing::Contains("Report/getEnemyTroops"));
     int read = 0;
     int arrived = 0;
@@ -156,7 +158,7 @@ TEST_F(EnemyInfoTest, AWarThatRunsOutReloadsTheTabOnceAndARefilledRowCountsAgain
                            end, end);
     };
     receive("Report/getUserInWar", wars(serverSeconds() + 1));
-    EXPECT_TRUE(data().isWar);
+    EXPECT_TRUE(writablePlayer().isWar);
     ASSERT_EQ(dialog->warsPanel()->wars().size(), 1u);
     forget();
     advance(3.1f);
@@ -166,11 +168,11 @@ TEST_F(EnemyInfoTest, AWarThatRunsOutReloadsTheTabOnceAndARefilledRowCountsAgain
     advance(3.1f);
     EXPECT_THAT(requests, ElementsAre("Report/getUserInWar")) << "the row that fired keeps counting after a refill";
     receive("Report/getUserInWar", R"({"warList": []})");
-    EXPECT_FALSE(data().isWar);
+    EXPECT_FALSE(writablePlayer().isWar);
 }
 
 TEST_F(EnemyInfoTest, TheBeaconSendsTheTypedThresholdsAndKeepsThemOnlyOnSuccess) {
-    data().plunderAlertThreshold = 300;
+    writablePlayer().plunderAlertThreshold = 300;
     auto* beacon = openDialog<EnemyInfoWarsPassInfoDialog>();
     ASSERT_NE(beacon, nullptr);
     advance(0.6f);
@@ -187,9 +189,9 @@ TEST_F(EnemyInfoTest, TheBeaconSendsTheTypedThresholdsAndKeepsThemOnlyOnSuccess)
     EXPECT_THAT(requests, ElementsAre("City/setBaleFireAlert"));
     EXPECT_EQ(lastRequest["invadeAlertThreshold"].asInt(), 12);
     EXPECT_EQ(lastRequest["plunderAlertThreshold"].asInt(), 300);
-    EXPECT_EQ(data().invadeAlertThreshold, 0);
+    EXPECT_EQ(writablePlayer().invadeAlertThreshold, 0);
     receive("City/setBaleFireAlert");
-    EXPECT_EQ(data().invadeAlertThreshold, 12);
+    EXPECT_EQ(writablePlayer().invadeAlertThreshold, 12);
     EXPECT_THAT(toasts(), ElementsAre(testing::HasSubstr("saved")));
 }
 

@@ -4,6 +4,9 @@
 #include "app/GameController.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "data/stores/KindStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/march/MarchExtras.h"
@@ -29,8 +32,8 @@ constexpr int kScout = 3;
 class StartTroopDialogTest : public HandlerTest {
 protected:
     StartTroopDialogTest() {
-        data().cfgSoldiers.put({.carry = 20, .foodUse = 6, .name = "Militia", .sid = kMilitia, .speed = 200});
-        data().cfgSoldiers.put({.carry = 5, .foodUse = 3, .name = "Scout", .sid = kScout, .speed = 600});
+        writableKinds().cfgSoldiers.put({.carry = 20, .foodUse = 6, .name = "Militia", .sid = kMilitia, .speed = 200});
+        writableKinds().cfgSoldiers.put({.carry = 5, .foodUse = 3, .name = "Scout", .sid = kScout, .speed = 600});
         Settings::kHideStartTroopTips.set(false);
     }
 
@@ -250,7 +253,7 @@ TEST_F(StartTroopDialogTest, ABuffWithoutGoodsStillListsAndAUsedGoodRaisesTheLim
 namespace {
 
 TEST_F(StartTroopDialogTest, ANewcomerIsWarnedBeforeAStrongFieldAndCancellingSendsNothing) {
-    data().user.state = UserState::NewcomerProtection;
+    writablePlayer().user.state = UserState::NewcomerProtection;
     auto* dialog = open(StartTroopOrder::Plunder);
     receive("Ground/getStartTroopInfo", info());
     receive("Ground/getStartTroopInfoByXY", R"({"gridType": 4, "gridLevel": 7})");

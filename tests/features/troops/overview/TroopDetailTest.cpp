@@ -3,6 +3,8 @@
 #include "app/events/Queues.h"
 #include "data/ConfigManager.h"
 #include "data/records/Troop.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -72,7 +74,7 @@ TEST(TroopDetailRulesTest, TimedStratagemsEndOnTheClockAndThoseOfTheWayOutAtTheT
 
 class TroopDetailTest : public HandlerTest {
 protected:
-    TroopDetailTest() { data().user.uid = kPlayer; }
+    TroopDetailTest() { writablePlayer().user.uid = kPlayer; }
 
     static MemReportTroop troop() {
         MemReportTroop made;

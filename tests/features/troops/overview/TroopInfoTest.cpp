@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Queues.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -77,15 +80,15 @@ protected:
 };
 
 TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
-    data().troopQueues.put(troop(1, TroopState::March, kField));
-    data().troopQueues.put(troop(2, TroopState::Guard, kField));
+    writableQueues().troopQueues.put(troop(1, TroopState::March, kField));
+    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kField));
     MemReportTroop battle = troop(3, TroopState::InBattle, kOtherField);
     battle.task = StartTroopOrder::Boss;
-    data().troopQueues.put(battle);
-    EXPECT_FALSE(data().troopOverviewSeen);
+    writableQueues().troopQueues.put(battle);
+    EXPECT_FALSE(writablePlayer().troopOverviewSeen);
     TroopInfoDialog* dialog = open();
     ASSERT_TRUE(dialog && dialog->panel());
-    EXPECT_TRUE(data().troopOverviewSeen) << "the overview has been seen";
+    EXPECT_TRUE(writablePlayer().troopOverviewSeen) << "the overview has been seen";
     EXPECT_THAT(requests, testing::Contains("City/getGlobalSetting"));
 
     ASSERT_EQ(dialog->panel()->troops().size(), 2u);
@@ -101,7 +104,7 @@ TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
     // The battle ends and the troop turns home: the row is rebuilt from the queue, and the settings, which block the
     // screen while they are asked for, are not asked again.
     battle.state = TroopState::Back;
-    data().troopQueues.put(battle);
+    writableQueues().troopQueues.put(battle);
     forget();
     trigger<LogicTriggerEvent::TroopQueueChanged>(battle);
     EXPECT_EQ(row(*dialog, 1)->find<Button>("btn_view")->titleText(), tr("troopinfo_btn_view"));
@@ -123,9 +126,9 @@ TEST_F(TroopInfoTest, TheSwitchWaitsForTheSettingsAndKeepsTheOther) {
 }
 
 TEST_F(TroopInfoTest, TheStationedTabGathersAndCollectsByField) {
-    data().troopQueues.put(troop(1, TroopState::Guard, kField));
-    data().troopQueues.put(troop(2, TroopState::Guard, kField));
-    data().troopQueues.put(troop(3, TroopState::March, kOtherField));
+    writableQueues().troopQueues.put(troop(1, TroopState::Guard, kField));
+    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kField));
+    writableQueues().troopQueues.put(troop(3, TroopState::March, kOtherField));
     TroopInfoDialog* dialog = open();
     ASSERT_TRUE(dialog && dialog->panel());
     dialog->switchTo(TroopInfoTabIndex::Guards);
