@@ -19,6 +19,14 @@ LAYERS = [
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 
+# Headers that only some folders may include. The stores' own headers are read-only to all; changing the state is for
+# the code that answers the server and the code around it.
+WRITERS = ("handlers", "app", "data", "shell")
+RESTRICTED = {
+    "data/stores/Writable.h": (WRITERS, "only handlers, the application, the data layer and the shell change the state"),
+    "data/stores/GameState.h": (WRITERS, "only handlers, the application, the data layer and the shell fill the state"),
+}
+
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 # The definition of a route: a line that begins with its return type and names `routes::` the function.
 ROUTE = re.compile(r"^(?![\s/#])[^;{}()=]*\broutes::(\w+)\s*\(")
@@ -35,6 +43,8 @@ def objection(source, included):
         return "includes are written from src/"
     if RANK[there[0]] > RANK[here[0]]:
         return f"{here[0]}/ lies below {there[0]}/"
+    if included in RESTRICTED and here[0] not in RESTRICTED[included][0]:
+        return RESTRICTED[included][1]
     if here[0] == there[0] == "features" and here[1] != there[1]:
         return "one feature reaches another through a route"
     return None

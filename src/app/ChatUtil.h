@@ -15,11 +15,11 @@ class ChatUtil {
 public:
     /// A message without a sender or a receiver is not kept.
     static void addMessage(const MemChatMessageItem& message);
-    /// Replaces the private talks of `DataManager` by the saved ones, none of them unread.
+    /// Replaces the private talks of the chat store by the saved ones, none of them unread.
     static void loadMessages();
     /// The player has a new name, by which their side of each talk is recognised.
     static void onChangeUserName(const std::string& name);
-    /// Forgets the talk with `partner`, here and in `DataManager`; the other talks stay as they are.
+    /// Forgets the talk with `partner`, here and in the chat store; the other talks stay as they are.
     static void deleteMessagesByName(const std::string& partner);
     /// The newest and the second newest message that the last load found, as many as there are of the two.
     static std::vector<MemChatMessageItem> getInitMainBottomMessage();

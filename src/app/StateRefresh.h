@@ -1,6 +1,6 @@
 #pragma once
 
-/// Brings a reply that describes the player's whole state into `DataManager`, and the device's settings into step with
+/// Brings a reply that describes the player's whole state into the stores, and the device's settings into step with
 /// it. Each gives false, and leaves both as they were, when the reply cannot be read.
 
 #include <json/json.h>

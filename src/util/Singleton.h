@@ -11,7 +11,7 @@ namespace detail {
 void addSingletonDestroyer(void (*destroy)());
 }
 
-/// Base of the process-wide services: `class DataManager : public Singleton<DataManager>`. The instance is made on
+/// Base of the process-wide services: `class GameState : public Singleton<GameState>`. The instance is made on
 /// first use, on the main thread.
 template <class T>
 class Singleton {

@@ -82,7 +82,7 @@ struct MemCityShortInfo {
 
 struct MemWorldCityInfo;
 
-/// One entry of the city list kept by `DataManager`.
+/// One entry of the city list kept by `PlayerStore`.
 struct CityListInfo {
     std::int64_t chiefhid = 0;
     int cid = 0;

@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/alliance/AllianceRows.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
@@ -251,5 +252,5 @@ void UnionGiftDialog::noteLatestExpiry() {
     for (const auto& each : gifts_) {
         if (each.state == UnionGiftState::Closed) latest = std::max<long long>(latest, each.gift.expireTime);
     }
-    playerStore().maxGiftTime = std::max(playerStore().maxGiftTime, saturatedInt(static_cast<double>(latest)));
+    asks::noteGiftsClosedUntil(saturatedInt(static_cast<double>(latest)));
 }

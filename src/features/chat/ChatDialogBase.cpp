@@ -4,6 +4,7 @@
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
 #include "features/chat/ChatRules.h"
+#include "handlers/asks/Chat.h"
 
 namespace {
 
@@ -72,10 +73,6 @@ void ChatDialogBase::onSendMessage(const std::string& typed) {
                                                     channel_ == ChatChannelType::Private ? partner_ : "");
     mine.sendSuccess = !awaitsEcho();
     addMessage(mine, true);
-    if (channel_ == ChatChannelType::Private) {
-        chatStore().addPrivateChatItem(mine);
-    } else if (const ChatChannel* filed = chatStore().getChatChannel(channel_)) {
-        filed->messages.push_back(mine);
-    }
+    asks::fileOwnMessage(mine);
     send(text, typed);
 }

@@ -33,7 +33,7 @@ protected:
     /// Shows the newest of `messages`, oldest first, and keeps the older ones for the pulls. None may be null.
     void showMessages(const ChatList* messages);
     void createInput();
-    /// Shows the player's message as pending and files it in `DataManager`; then `send` sends it.
+    /// Shows the player's message as pending and files it in the chat store; then `send` sends it.
     void onSendMessage(const std::string& typed);
     /// Sends `text`, the typed text made safe for the server; `typed` is what the player wrote.
     virtual void send(const std::string& text, const std::string& typed) = 0;

@@ -8,6 +8,7 @@
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
+#include "handlers/asks/Chat.h"
 #include "ui/Translator.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
@@ -130,11 +131,7 @@ void ChatMessageListView::onTranslated(const std::string& id, const std::optiona
 
 void ChatMessageListView::keepTranslation(const MemChatMessageItem& message, const std::string& translation) {
     const std::string partner = chat::partnerOf(message, playerStore().user.name);
-    const ChatList* kept = chatStore().getChatList(message.channel, partner);
-    if (!kept) return;
-    for (MemChatMessageItem& each : *kept) {
-        if (each.id == message.id) each.translateText = translation;
-    }
+    asks::keepTranslation(message.channel, partner, message.id, translation);
 }
 
 void ChatMessageListView::refreshWhere(const std::function<bool(ChatEntry&)>& change) {

@@ -12,7 +12,7 @@
 class DynamicAnimateVListView;
 class Translator;
 
-/// The messages of one chat view, newest at the bottom. It keeps its own copies, so that what `DataManager` forgets
+/// The messages of one chat view, newest at the bottom. It keeps its own copies, so that what the chat store forgets
 /// (a channel emptied as the player leaves the alliance, the private talks read again at a login) never pulls a row
 /// from under it. One row is made each frame, the list follows new messages while the player reads near the bottom
 /// and always after the player's own, and it confirms the player's pending messages as their echoes come.

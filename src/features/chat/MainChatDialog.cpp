@@ -8,6 +8,7 @@
 #include "features/chat/group/GroupChatPanel.h"
 #include "features/chat/private/MainChatPrivatePanel.h"
 #include "features/chat/private/PrivateChatDialog.h"
+#include "handlers/asks/Chat.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/Battle.h"
 #include "protocol/Chat.h"
@@ -109,7 +110,7 @@ void MainChatDialog::onTabShown(ChatTabIndex tab) {
     const ChannelPanel* panel = channelPanel();
     if (!panel) return;
     const ChatChannelType channel = panel->channel();
-    if (const ChatChannel* read = chatStore().getChatChannel(channel)) read->unreadCount = 0;
+    asks::readChannel(channel);
     switch (channel) {
         case ChatChannelType::CrossServer: return trigger<CrossServerChatTabShown>();
         case ChatChannelType::Union: return trigger<UnionChatTabShown>();
@@ -187,7 +188,7 @@ void MainChatDialog::refreshBadges() {
     const auto unreadOf = [this](ChatChannelType channel) {
         const ChatChannel* public_ = chatStore().getChatChannel(channel);
         if (!public_) return 0;
-        if (channelPanel() && channelPanel()->channel() == channel) public_->unreadCount = 0;
+        if (channelPanel() && channelPanel()->channel() == channel) asks::readChannel(channel);
         return public_->unreadCount;
     };
     const int counts[] = {unreadOf(ChatChannelType::World), unreadOf(ChatChannelType::Union),

@@ -13,6 +13,7 @@
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
 #include "features/heroes/Hotel.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Hotel.h"
 #include "routes/City.h"
 #include "ui/Owner.h"
@@ -152,7 +153,7 @@ void StarHeroPanel::recruit() {
     const std::string name = hero_.name;
     request(Hotel::RecruitStarHeroRequest{.cityId = cityId(), .heroId = hero_.id},
             [this, name](const Hotel::RecruitStarHeroRespons& reply) {
-                playerStore().user = reply.user;
+                asks::takeUser(reply.user);
                 hero_ = reply.hero;
                 countdown_ = static_cast<float>(std::max(reply.freshTime, 0));
                 due_ = nextDue(due_, reply.freshTime);

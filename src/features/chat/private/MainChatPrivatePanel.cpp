@@ -11,6 +11,7 @@
 #include "features/chat/private/PrivateChatDialog.h"
 #include "features/chat/private/PrivateChatSendDialog.h"
 #include "features/chat/private/PrivatePanelItem.h"
+#include "handlers/asks/Chat.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 
@@ -19,10 +20,6 @@ using namespace LogicTriggerEvent;
 namespace {
 
 constexpr int kTalkZ = 10;
-
-bool isPending(const MemChatMessageItem& message) {
-    return !message.sendSuccess;
-}
 
 }  // namespace
 
@@ -62,9 +59,8 @@ void MainChatPrivatePanel::addHeader() {
 }
 
 void MainChatPrivatePanel::prepareShow() {
+    asks::dropUnconfirmedTalks();
     const auto& talks = chatStore().privateChatMap;
-    std::erase_if(talks,
-                  [](const auto& talk) { return std::all_of(talk.second.begin(), talk.second.end(), isPending); });
     partners_.clear();
     for (const auto& [partner, talk] : talks) partners_.push_back(partner);
     list_->setItemCount(partners_.size());

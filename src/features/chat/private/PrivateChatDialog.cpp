@@ -2,6 +2,7 @@
 
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
+#include "handlers/asks/Chat.h"
 #include "protocol/Chat.h"
 #include "util/LocalizationManager.h"
 
@@ -13,7 +14,7 @@ void PrivateChatDialog::bind() {
     ChatDialogBase::bind();
     setText("pnl_header/lbl_partner", tr("chat_private_user_title", partner_));
     onTap("pnl_header/btn_back", [this] {
-        chatStore().readMessage(partner_);
+        asks::readTalk(partner_);
         if (onBack_) onBack_();
     });
 }
@@ -21,7 +22,7 @@ void PrivateChatDialog::bind() {
 void PrivateChatDialog::prepareShow() {
     showMessages(chatStore().getPrivateChatListByName(partner_));
     createInput();
-    chatStore().readMessage(partner_);
+    asks::readTalk(partner_);
 }
 
 bool PrivateChatDialog::isOfThisTalk(const MemChatMessageItem& message) const {
@@ -33,7 +34,7 @@ bool PrivateChatDialog::isOfThisTalk(const MemChatMessageItem& message) const {
 void PrivateChatDialog::addMessage(const MemChatMessageItem& message, bool sent) {
     if (!isOfThisTalk(message)) return;
     ChatDialogBase::addMessage(message, sent);
-    chatStore().readMessage(partner_);
+    asks::readTalk(partner_);
 }
 
 void PrivateChatDialog::send(const std::string& text, const std::string&) {
@@ -41,6 +42,6 @@ void PrivateChatDialog::send(const std::string& text, const std::string&) {
 }
 
 void PrivateChatDialog::onExit() {
-    chatStore().readMessage(partner_);
+    asks::readTalk(partner_);
     ChatDialogBase::onExit();
 }

@@ -4,6 +4,7 @@
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
+#include "handlers/asks/Chat.h"
 #include "protocol/Chat.h"
 #include "routes/Chat.h"
 #include "routes/Toast.h"
@@ -52,7 +53,7 @@ void PrivateChatSendDialog::send() {
     const std::string text = chat::sendableText(typed);
     MemChatMessageItem mine = chat::createMyMessage(text, ChatChannelType::Private, name);
     mine.sendSuccess = false;
-    chatStore().addPrivateChatItem(mine);
+    asks::fileOwnMessage(mine);
     sendRequest(PrivateChatRequest{.targetName = name, .message = text});
     setUsable(kSend, false);
     awaitEcho(name);

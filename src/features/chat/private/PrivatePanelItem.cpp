@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/EmotionTail.h"
+#include "handlers/asks/Chat.h"
 #include "ui/widgets/faces/UserFace.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -23,14 +24,14 @@ void PrivatePanelItem::bind() {
     child("lbl_time");
     child("img_new/lbl_new");
     const auto open = [this] {
-        chatStore().readMessage(partner_);
+        asks::readTalk(partner_);
         if (open_) open_(partner_);
     };
     onTap("btn_check", open);
     setTouchEnabled(true);
     setTapListener(open);
     onTap("btn_delete", [this] {
-        chatStore().readMessage(partner_);
+        asks::readTalk(partner_);
         if (remove_) remove_(partner_);
     });
     schedule("second", 1, [this](float) { refreshTime(); });

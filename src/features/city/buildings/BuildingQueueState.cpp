@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/AtlasTextNode.h"
 #include "features/city/buildings/BaseBuilding.h"
+#include "handlers/asks/City.h"
 #include "protocol/Hotel.h"
 #include "ui/GraphicsUtil.h"
 #include "util/ServerClock.h"
@@ -173,7 +174,7 @@ const MemBuilding* BuildingQueueState::building() const {
     return target() ? cityStore().getBuilding(target()->buildingId()) : nullptr;
 }
 
-MemBuildingState* BuildingQueueState::states() const {
+const MemBuildingState* BuildingQueueState::states() const {
     return target() ? &cityStore().buildingStateInfo : nullptr;
 }
 
@@ -345,13 +346,13 @@ bool HotelQueueState::init() {
 }
 
 void HotelQueueState::refresh() {
-    MemBuildingState* city = states();
+    const MemBuildingState* city = states();
     toNormalState();
     if (!city) return hide();
     const bool starred = levelOfFirst(BuildingKind::Hotel) >= kStarHeroLevel;
     // The last star hero has gone: the server names the next one.
     if (city->starHeroNextTime > 0 && city->starHeroNextTime < static_cast<int>(now())) {
-        city->starHeroNextTime = 0;
+        asks::forgetStarHeroNextTime();
         if (starred) sendRequest(VTProtocol::Hotel::GetStarHeroRequest{.cityId = cityStore().getCurrentCityId()});
     }
     showWhen(city->starHeroAppears >= 1 && starred);

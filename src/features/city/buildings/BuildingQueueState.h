@@ -71,7 +71,7 @@ protected:
     /// The target's record, or null.
     const MemBuilding* building() const;
     /// Null without a target or without the city's states.
-    MemBuildingState* states() const;
+    const MemBuildingState* states() const;
 
     engine::Ref<engine::Sprite> back_;
     engine::Ref<engine::Sprite> icon_;

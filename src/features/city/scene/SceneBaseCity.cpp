@@ -23,6 +23,7 @@
 #include "features/city/scene/CitySession.h"
 #include "features/city/scene/LevelUpBanner.h"
 #include "features/city/scene/ResourceName.h"
+#include "handlers/asks/Player.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
@@ -242,7 +243,7 @@ void SceneBaseCity::guideInnerCity() {
             const bool lostTheLast =
                 std::ranges::any_of(lost, [](const MemInvadeCity& city) { return city.leftCityCount == 0; });
             guide.showGuideType(lostTheLast ? GuideType::LostAllCities : GuideType::LostOneCity);
-            lost.clear();
+            asks::forgetLostCities();
         }
     }
     if (topBar_ && guide.getSavedStep() <= kGuideButtonsStep && guide.getGuideType() == GuideType::Newcomer) {
@@ -386,11 +387,11 @@ void SceneBaseCity::onCitySwitch(const CitySwitch& city) {
 
 void SceneBaseCity::updatePerSecond() {
     const PlayerStore& data = playerStore();
-    auto& marches = data.attackTroopList;
+    const auto& marches = data.attackTroopList;
     if (marches.empty()) return;
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     if (now < marches.front().endtime) return;
-    marches.erase(marches.begin());
+    asks::dropArrivedAlert();
     if (marches.empty()) trigger<EnemyTroopsChanged>();
 }
 

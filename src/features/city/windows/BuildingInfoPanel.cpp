@@ -10,6 +10,7 @@
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/DestroyDialog.h"
 #include "features/city/windows/WindowSupport.h"
+#include "handlers/asks/City.h"
 #include "protocol/Building.h"
 #include "protocol/Union.h"
 #include "routes/CityAdmin.h"
@@ -86,15 +87,15 @@ void BuildingInfoPanel::bind() {
     };
     onTap(options + "pnl_upgrade_btns/btn_upgrade", [this] { upgrade(false); });
     onTap(options + "pnl_upgrade_btns/btn_upgrade_now", [this] { upgrade(true); });
-    onTap(options + "pnl_upgrade_btns/btn_destroy", withBuilding([this](MemBuilding& building) {
+    onTap(options + "pnl_upgrade_btns/btn_destroy", withBuilding([this](const MemBuilding& building) {
               openDialog<DestroyDialog>(building, windows::kindName(building.bid), halfCurrentSeconds_);
           }));
     onTap(options + "pnl_building_btns/btn_building_cancel",
-          withBuilding([this](MemBuilding& building) { cancel(building); }));
+          withBuilding([this](const MemBuilding& building) { cancel(building); }));
     onTap(options + "pnl_building_btns/btn_building_boost",
-          withBuilding([this](MemBuilding& building) { boost(building); }));
-    onTap(next + "btn_detail_info", withBuilding([this](MemBuilding& building) { showLevelDetail(building); }));
-    onTap("pnl_back/img_changeType", withBuilding([](MemBuilding& building) {
+          withBuilding([this](const MemBuilding& building) { boost(building); }));
+    onTap(next + "btn_detail_info", withBuilding([this](const MemBuilding& building) { showLevelDetail(building); }));
+    onTap("pnl_back/img_changeType", withBuilding([](const MemBuilding& building) {
               routes::showChangeResourceBuilding(building.id, building.bid, building.level);
           }));
 
@@ -263,10 +264,10 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
     timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(building.stateEndtime - now));
 }
 
-void BuildingInfoPanel::checkHelpState(MemBuilding& building) {
+void BuildingInfoPanel::checkHelpState(const MemBuilding& building) {
     // The queue holds the help asked since the window's copy of the building was made.
     const MemBuilding* queue = queueStore().getBuildingQueue(building.id);
-    if (queue) building.helpId = queue->helpId;
+    if (queue) asks::takeBuildingHelp(building.id, queue->helpId);
     helpAskable_ = offersUnionHelp((queue ? queue : &building)->stateEndtime, serverSeconds(),
                                    playerStore().user.unionId, building.helpId);
 }
@@ -336,7 +337,7 @@ void BuildingInfoPanel::cancel(const MemBuilding& building) {
                  }});
 }
 
-void BuildingInfoPanel::boost(MemBuilding& building) {
+void BuildingInfoPanel::boost(const MemBuilding& building) {
     if (!helpAskable_) return routes::showBuildingSpeedUp(building);
     sendRequest(VTProtocol::Union::AskUnionHelpRequest{
         .helpType = building.state == BuildingState::Upgrading ? UnionHelpType::Building : UnionHelpType::Demolition,

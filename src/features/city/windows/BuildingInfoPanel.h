@@ -64,14 +64,14 @@ private:
     void showPanels(engine::Widget* shown);
     void showNormal(const MemBuilding& building, const std::string& name);
     void showWork(const MemBuilding& building, const std::string& title);
-    void checkHelpState(MemBuilding& building);
+    void checkHelpState(const MemBuilding& building);
     void dealHelpBtn();
 
     void upgrade(bool atOnce);
     void sendUpgrade(const MemBuilding& building);
     void sendUpgradeAtOnce(const MemBuilding& building);
     void cancel(const MemBuilding& building);
-    void boost(MemBuilding& building);
+    void boost(const MemBuilding& building);
     void showLevelDetail(const MemBuilding& building);
     /// The upgrade buttons stand about the middle, with or without the demolish button beside them.
     void centreUpgradeButtons();

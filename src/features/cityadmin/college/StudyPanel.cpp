@@ -13,6 +13,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/cityadmin/college/CollegeRules.h"
 #include "features/cityadmin/college/StudyInfoDialog.h"
+#include "handlers/asks/City.h"
 #include "protocol/Building.h"
 #include "protocol/Technic.h"
 #include "protocol/Union.h"
@@ -58,8 +59,7 @@ void ResearchBoostButton::attach(GameWidget& owner, Button* button, Label* title
     title_ = title;
     owner.listen<UnionHelpAsked>([this](UnionHelpType type, int queueId, int helpId) {
         if (type != UnionHelpType::Research || !waiting_ || queueId != queueId_) return;
-        if (const MemTechnicQueue* queue = queueStore().getTechnicQueue(queueId); queue && helpId > 0)
-            queue->helpId = helpId;
+        if (helpId > 0) asks::takeResearchHelp(queueId, helpId);
         comeBack();
     });
 }

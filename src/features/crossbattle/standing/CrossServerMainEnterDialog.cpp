@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/crossbattle/standing/CrossServerRankPanel.h"
 #include "features/crossbattle/standing/CrossServerRewardPanel.h"
+#include "handlers/asks/Player.h"
 #include "protocol/CrossBattle.h"
 #include "routes/CrossBattle.h"
 #include "ui/ViewController.h"
@@ -83,8 +84,7 @@ void CrossServerDetailPanel::prepareShow() {
             [this](const CrossBattle::GetCrossBattleInfoRespons& reply) {
                 start_ = reply.crossBattleInfo.starttime;
                 end_ = reply.crossBattleInfo.endtime;
-                playerStore().crossBattleStartTime = reply.crossBattleInfo.starttime;
-                playerStore().crossBattleEndTime = reply.crossBattleInfo.endtime;
+                asks::takeCrossBattleTimes(reply.crossBattleInfo.starttime, reply.crossBattleInfo.endtime);
                 updatePerSecond();
             },
             {.busy = false});

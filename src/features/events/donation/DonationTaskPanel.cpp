@@ -13,6 +13,7 @@
 #include "features/events/donation/DonationDialogs.h"
 #include "features/events/donation/DonationRules.h"
 #include "features/events/tasks/TaskDialog.h"
+#include "handlers/asks/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
@@ -249,7 +250,7 @@ void DonationTaskPanel::takeRefreshItem(int gid, const Json::Value& whole, int r
 
 void DonationTaskPanel::setRefreshTime(int refreshTime) {
     refreshTime_ = refreshTime;
-    playerStore().donationRefreshTime = refreshTime;
+    asks::takeDonationRefreshTime(refreshTime);
 }
 
 void DonationTaskPanel::refreshDonationList(const std::vector<MemDonation>& dealt) {
@@ -263,13 +264,13 @@ void DonationTaskPanel::showTasks() {
             row.prepareShow(tasks_[static_cast<std::size_t>(index)]);
     });
     list_->refreshItems();
-    playerStore().donationTaskCount = static_cast<int>(tasks_.size());
+    asks::takeDonationTaskCount(static_cast<int>(tasks_.size()));
     trigger<LogicTriggerEvent::DonationTasksRefreshed>();
 }
 
 void DonationTaskPanel::refreshEmptyWord() {
     if (remaining_ == 0) {
-        playerStore().donationRefreshTime = -1;
+        asks::takeDonationRefreshTime(-1);
         refreshLabel_->setText(tr("donation_ui_lbl_refresh_time") + " --");
         unschedule(kCountDown);
     }

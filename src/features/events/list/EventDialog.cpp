@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/events/list/EventListRules.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Event.h"
 #include "routes/Events.h"
 #include "ui/ViewController.h"
@@ -148,7 +149,7 @@ void EventListDialog::bind() {
     titleBar->setPositionY(kScreenHeight - titleBar->contentSize().height);
     addChild(titleBar, 2);
     scheduleUpdate();
-    playerStore().eventListOpened = true;
+    asks::noteEventListOpened();
 }
 
 void EventListDialog::showEvents(const std::vector<MemEventItem>& events) {

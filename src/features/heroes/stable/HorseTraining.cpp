@@ -11,6 +11,8 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/StableHorseItem.h"
+#include "handlers/asks/City.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Armor.h"
 #include "ui/ViewController.h"
 #include "ui/widgets/CommonDialogBack.h"
@@ -329,7 +331,7 @@ void StableDialogTrainPanel::startTraining() {
     setUsable(kTrain, false);
     request(Armor::StartTrainHorseQueueRequest{.cityId = cityId_, .aids = trainable_},
             [this](const Armor::StartTrainHorseQueueRespons& reply) {
-                cityStore().buildingStateInfo.trainHorseEndtime = reply.horseQueue.endtime;
+                asks::takeHorseTrainingEnd(reply.horseQueue.endtime);
                 aids_ = {-1, -1};
                 refreshAll();
             });
@@ -338,7 +340,7 @@ void StableDialogTrainPanel::startTraining() {
 void StableDialogTrainPanel::trainAtOnce() {
     request(Armor::TrainHorseImmediatelyRequest{.cityId = cityId_, .aids = trainable_},
             [this](const Armor::TrainHorseImmediatelyRespons& reply) {
-                playerStore().user.money = reply.money;
+                asks::takeMoney(reply.money);
                 for (const MemUserArmorInfo& horse : reply.armorList) {
                     MemUserArmorInfo* cached = HorseDataManager::getInstance().getHorseDataByAid(horse.aid);
                     if (cached && cached->state >= 0) *cached = horse;

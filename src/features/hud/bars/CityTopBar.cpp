@@ -18,6 +18,7 @@
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
+#include "handlers/asks/Player.h"
 #include "platform/AppsFlyerPlatform.h"
 #include "platform/GPServiceManager.h"
 #include "protocol/Event.h"
@@ -175,7 +176,7 @@ void CityTopBar::listenToEvents() {
     listen<TrickUsed>([this](int kind, int cityId, int target) { troops_.onTrickUsed(kind, cityId, target); });
     listen<BufferDialogOpened>([this] { troops_.stopTrickGlow(); });
     listen<NobilityRewardCollected>([this] {
-        playerStore().couldGetNobilityReward = false;
+        asks::noteNobilityRewardCollected();
         refreshNobilityReward();
     });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
@@ -328,7 +329,7 @@ void CityTopBar::refreshShowLogin() {
     setShown("pnl_enemy", bars::isEnemyPanelShown(state.attackTroopCount(), state.isWar));
     troops_.refreshUnionTroops();
     promotion_.offerPayInfoAndRename();
-    state.showLoginPending = false;
+    asks::noteLoginShown();
     GPServiceManager::getInstance().submitScore(state.user.prestige);
 }
 

@@ -17,6 +17,7 @@
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/PromoteSpineManager.h"
 #include "features/hud/bars/TopBarDialogs.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Shop.h"
 #include "routes/Alliance.h"
 #include "routes/Events.h"
@@ -199,12 +200,11 @@ void CityTopEntries::bindSpines() {
 
 void CityTopEntries::listenToEvents() {
     bar_->listen<SignedIn>([this] {
-        playerStore().isSignToday = true;
+        asks::noteSignedIn();
         bar_->setShown(left("pnl_sign_scale_pnl"), false);
     });
     bar_->listen<NewcomerSignedIn>([this] {
-        playerStore().newComerSignInfo.todayIsSign = true;
-        ++playerStore().newComerSignInfo.signCount;
+        asks::noteNewcomerSignedIn();
         bar_->setShown(left("pnl_newcommer_sign_scale_pnl"), false);
     });
     bar_->listen<LotteryPlayed>([this] {

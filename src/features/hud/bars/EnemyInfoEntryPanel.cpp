@@ -2,6 +2,7 @@
 
 #include "app/events/Troops.h"
 #include "data/stores/PlayerStore.h"
+#include "handlers/asks/Player.h"
 #include "routes/Troops.h"
 #include "ui/widgets/SpineButton.h"
 
@@ -43,7 +44,7 @@ void EnemyInfoEntryPanel::bind() {
         judgePlayAnimation();
     });
     listen<EnemyInfoRead>([this] {
-        playerStore().warAlertDismissed = true;
+        asks::dismissWarAlert();
         play(bars::EnemyAlarmLook::Quiet);
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/PromoteSpineManager.h"
+#include "handlers/asks/Player.h"
 #include "protocol/User.h"
 #include "routes/Player.h"
 #include "routes/Shop.h"
@@ -82,10 +83,10 @@ void PromotedPackEntry::offerPayInfoAndRename() {
         if (last + kPopUpAfter < now && state.showLoginPending && !isInGuideOrScoreState()) {
             Settings::kGoldOfferTime.set(static_cast<int>(now));
             showWhenPaid_ = Opening::Offered;
-            state.payInfoPending = false;
+            asks::notePayInfoAsked();
             requestPayInfo(true);
         } else if (state.payInfoPending) {
-            state.payInfoPending = false;
+            asks::notePayInfoAsked();
             requestPayInfo(true);
         } else {
             secondsLeft_ = promotionSecondsLeft(loadPromotion(), now);
@@ -112,7 +113,7 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
     const PromotionChoice choice =
         choosePromotedPack(CountryUtil::getCountryMoneyItems(packs), serverSeconds(), promotion, kGameDice);
     savePromotion(promotion);
-    if (choice.hasOwnExpiry) playerStore().shopPromotePending = true;
+    if (choice.hasOwnExpiry) asks::noteShopPromotePending(true);
     if (choice.pack) {
         if (showWhenPaid_ != Opening::None) {
             const Vec2 origin = entry_->convertToWorldSpace({});
@@ -123,7 +124,7 @@ void PromotedPackEntry::onPayInfo(const std::vector<CfgMoneyShop>& packs) {
         Settings::kGoldOfferIcon.set(choice.pack->icon);
         Settings::kGoldOfferId.set(choice.pack->id);
     } else {
-        playerStore().goldShopExpireTime = 0;
+        asks::noteGoldShopExpired();
     }
     refreshPromoteItem();
     requestPending_ = false;

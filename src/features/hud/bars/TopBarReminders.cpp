@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/TopBarDialogs.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Office.h"
 #include "routes/CrossBattle.h"
 #include "routes/Heroes.h"
@@ -70,8 +71,7 @@ void TopBarReminders::listenToEvents() {
     });
     bar_->listen<HeroPointsChanged>([this](const MemHero& hero) {
         if (hero.affairsAdd + hero.braveryAdd + hero.wisdomAdd != hero.level) return;
-        const auto& heroes = playerStore().pointHeroIdList;
-        if (!heroes.empty()) heroes.erase(heroes.begin());
+        asks::dropFirstPointHero();
         askAfterNextHero();
     });
     bar_->listen<HeroLevelledUp>([this](int cityId) {

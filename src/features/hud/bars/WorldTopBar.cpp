@@ -21,6 +21,7 @@
 #include "features/hud/bars/BarParts.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
+#include "handlers/asks/Player.h"
 #include "protocol/User.h"
 #include "routes/CityAdmin.h"
 #include "routes/Events.h"
@@ -214,8 +215,7 @@ void WorldTopBar::updatePerSecond() {
     const PlayerStore& data = playerStore();
     const std::int64_t now = serverSeconds();
     const bars::Stamina stamina = bars::recoverStamina({data.userPh, data.maxUserPh, data.userPhRecoverTime}, now);
-    data.userPh = stamina.current;
-    data.userPhRecoverTime = static_cast<int>(stamina.nextRecovery);
+    asks::takeStamina(stamina.current, stamina.nextRecovery);
     refreshStamina();
     enemyPanel_->setEnabled(bars::isEnemyPanelShown(data.attackTroopCount(), data.isWar));
     refreshNationalWar(now);

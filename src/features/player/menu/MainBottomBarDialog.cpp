@@ -50,7 +50,7 @@ void clearDialogs() {
 }
 
 /// Opens the window of a building the player must have built; once open, it stays as it is.
-void openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(MemBuilding&)) {
+void openBuildingOf(BuildingKind kind, DialogKind open, const char* missing, void (*show)(const MemBuilding&)) {
     const MemBuilding* building = cityStore().getFirstBuildingInCity(kind);
     if (!building || building->level < 1) return showToast(ToastType::Fail, tr(missing));
     if (ViewController::getInstance().getDialog(open)) return;
@@ -81,18 +81,18 @@ void act(MainBottomButtonType type) {
         case Mail: guideSignal("touch_btm_mail_button"); return cleared(routes::showMail);
         case Hotel:
             return openBuildingOf(BuildingKind::Hotel, DialogType::HotelDialog, "bottom_toast_no_publichouse",
-                                  [](MemBuilding& hotel) {
+                                  [](const MemBuilding& hotel) {
                                       routes::showHotelRecruiting(hotel.id, hotel.level <= kLastLockedHotelLevel);
                                   });
         case BlackSmith:
             clearDialogs();
             return openBuildingOf(BuildingKind::BlackSmith, DialogType::BlackSmithDialog, "bottom_toast_no_blacksmith",
-                                  [](MemBuilding& smithy) { routes::showBlacksmithCraft(smithy.id); });
+                                  [](const MemBuilding& smithy) { routes::showBlacksmithCraft(smithy.id); });
         case Tasks: return cleared(routes::showTasks);
         case Targets: return cleared(routes::showTargets);
         case Workshop:
             return openBuildingOf(BuildingKind::WarHouse, DialogType::WorkShopDialog, "bottom_toast_no_workshop",
-                                  [](MemBuilding& workshop) { routes::showWorkshopBooks(workshop.id); });
+                                  [](const MemBuilding& workshop) { routes::showWorkshopBooks(workshop.id); });
         case Exchange: return cleared(routes::showExchange);
         case Ranks: return cleared(routes::showRank);
         case CrossServer: return cleared(routes::showCrossServerEntry);

@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/player/nobility/NobilityRules.h"
+#include "handlers/asks/Player.h"
 #include "routes/Goods.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -441,8 +442,7 @@ void NobilityDialog::getNobilityReward() {
 void NobilityDialog::onCollected() {
     getNobilityInfo();
     for (const MemNobilityRewardInfo& reward : rewards_) {
-        if (reward.type == kMoneyReward)
-            playerStore().user.money = saturatedSum(playerStore().user.money, reward.count);
+        if (reward.type == kMoneyReward) asks::addMoney(reward.count);
     }
     showToast(ToastType::Success, nobility::salaryToast(rewards_));
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "handlers/asks/Player.h"
 #include "protocol/User.h"
 #include "routes/Toast.h"
 #include "ui/GoodsUtil.h"
@@ -228,7 +229,7 @@ void ChangUserAvatarDialog::unlockFace(int face, const std::vector<MemUserFaceGo
 void ChangUserAvatarDialog::confirm() {
     if (selected_ <= 0) return;
     request(User::ChangeUserFaceRequest{.face = selected_}, [this] {
-        playerStore().faceChanged = true;
+        asks::noteFaceChanged();
         hideDialog();
     });
 }

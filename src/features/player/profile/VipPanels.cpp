@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "handlers/asks/Player.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
@@ -224,7 +225,7 @@ void VipInfoPanel::onPointsGained(int points) {
     const int level = vip::levelFor(points_, levels_);
     if (level != level_) {
         level_ = level;
-        playerStore().vipLevel = level;
+        asks::takeVipLevel(level);
         for (VipDetailBuffPanel* each : pages_) each->refreshUI();
         goToPage(level);
     }

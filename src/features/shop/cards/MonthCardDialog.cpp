@@ -3,6 +3,7 @@
 #include "app/events/Shop.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
+#include "handlers/asks/Player.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Shop.h"
 #include "ui/ViewController.h"
@@ -98,7 +99,7 @@ void MonthCardDialog::refreshLeftDays() {
 void MonthCardDialog::buy() {
     buying_ = true;
     // What an earlier pack would have brought is not what this purchase brings.
-    playerStore().purchaseGoods.clear();
+    asks::expectPurchase({});
     PurchasePlatform::getInstance().startPurchaseByShopInfo({.price = price_,
                                                              .googleKey = productId_,
                                                              .rewardsPackname = tr("buy_month_card_name"),
@@ -111,7 +112,6 @@ void MonthCardDialog::onPayment(bool confirmed) {
 }
 
 void MonthCardDialog::onMonthCardBought() {
-    playerStore().isBuyMonthCard = true;
-    trigger<MonthCardChanged>();
+    asks::noteMonthCardBought();
     requestInfo();
 }

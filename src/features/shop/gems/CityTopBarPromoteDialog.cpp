@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/PackCards.h"
+#include "handlers/asks/Player.h"
 #include "platform/PurchasePlatform.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Hud.h"
@@ -34,7 +35,7 @@ void CityTopBarPromoteDialog::bind() {
     onTap("btn_buy", [this] { startPackPurchase(pack_); });
     listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
     schedule("second", 1, [this](float) { updatePerSecond(); });
-    playerStore().showLoginPending = false;
+    asks::noteLoginShown();
 }
 
 void CityTopBarPromoteDialog::onEnter() {

@@ -9,6 +9,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/ScrollView.h"
+#include "handlers/asks/Player.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Event.h"
 #include "routes/Toast.h"
@@ -116,7 +117,7 @@ void SaleSuperHeroDialog::updatePerSecond() {
 void SaleSuperHeroDialog::buy() {
     buying_ = true;
     // What an earlier pack would have brought is not what this hero brings.
-    playerStore().purchaseGoods.clear();
+    asks::expectPurchase({});
     PurchasePlatform::getInstance().startPurchaseByShopInfo({.price = hero_.price,
                                                              .googleKey = hero_.googleKey,
                                                              .rewardsPackname = tr("buy_hero_card_name"),
@@ -126,7 +127,7 @@ void SaleSuperHeroDialog::buy() {
 void SaleSuperHeroDialog::onPayment(bool confirmed) {
     buying_ = false;
     if (!confirmed) return;
-    playerStore().heroSaleBought = true;
+    asks::noteHeroSaleBought();
     hideDialog();
 }
 

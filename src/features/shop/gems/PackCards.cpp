@@ -8,6 +8,7 @@
 #include "engine/widgets/ImageView.h"
 #include "features/shop/gems/CardStyles.h"
 #include "features/shop/gems/LongGetGoodsDialog.h"
+#include "handlers/asks/Player.h"
 #include "platform/PurchasePlatform.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ViewController.h"
@@ -88,7 +89,7 @@ void showLargePackFace(GameWidget& face, const CfgMoneyShop& pack) {
 
 void startPackPurchase(const CfgMoneyShop& pack) {
     // What an earlier, unfinished purchase would have brought is not what this one brings.
-    playerStore().purchaseGoods = gems::expectedGoods(pack);
+    asks::expectPurchase(gems::expectedGoods(pack));
     PurchasePlatform::getInstance().startPurchaseByShopInfo(pack);
 }
 
@@ -235,5 +236,5 @@ void saveShopPromotion(const gems::ShopPromotion& promotion) {
     Settings::kShopPromoteTime.set(static_cast<int>(promotion.periodStart));
     Settings::kShopPromotePrice.set(promotion.topPrice);
     Settings::kShopPromoteIds.set(promotion.promotedIds);
-    playerStore().shopPromotePending = promotion.repick;
+    asks::noteShopPromotePending(promotion.repick);
 }

@@ -17,6 +17,7 @@
 #include "features/shop/goods/GoodsRows.h"
 #include "features/shop/special/MoveCityNormalDialog.h"
 #include "features/shop/special/MoveCityPointDialogs.h"
+#include "handlers/asks/Player.h"
 #include "protocol/City.h"
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
@@ -165,11 +166,7 @@ void MainGoodsDialog::prepareShow(GoodsTabIndex tab, GoodsCatalogTabIndex catalo
 }
 
 void MainGoodsDialog::markDiscountsSeen() {
-    const PlayerStore& state = playerStore();
-    if (!state.hasNewShopDiscount) return;
-    state.hasNewShopDiscount = false;
-    Settings::kDiscountGoodsIds.set(StringUtil::getConcatString(state.discountGidList));
-    trigger<ShopDiscountChanged>(false);
+    asks::markShopDiscountsSeen();
 }
 
 void MainGoodsDialog::switchTo(GoodsTabIndex tab, GoodsCatalogTabIndex catalog) {

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "features/troops/enemy/EnemyRules.h"
 #include "features/troops/tricks/TrickDialog.h"
+#include "handlers/asks/Player.h"
 #include "protocol/City.h"
 #include "protocol/Report.h"
 #include "routes/CityAdmin.h"
@@ -337,7 +338,7 @@ void EnemyInfoWarsPanel::prepareShow() {
     list_->setEmptyPanelEnabled(false);
     request(Report::GetUserInWarRequest{}, [this](const Report::GetUserInWarResponse& reply) {
         list_->setEmptyPanelEnabled(true);
-        playerStore().isWar = !reply.warList.empty();
+        asks::takeWarState(!reply.warList.empty());
         wars_ = enemyRules::listedWars(reply.warList);
         list_->setItemCount(wars_.size());
     });
@@ -392,10 +393,7 @@ void EnemyInfoWarsPassInfoDialog::confirm() {
                                                          .plunderAlertThreshold = plunder_.value,
                                                          .patrolAlertThreshold = patrol_.value};
     request(sent, [this, sent] {
-        const PlayerStore& data = playerStore();
-        data.invadeAlertThreshold = sent.invadeAlertThreshold;
-        data.plunderAlertThreshold = sent.plunderAlertThreshold;
-        data.patrolAlertThreshold = sent.patrolAlertThreshold;
+        asks::takeAlertThresholds(sent.invadeAlertThreshold, sent.plunderAlertThreshold, sent.patrolAlertThreshold);
         showToast(ToastType::Success, tr("enemy_pass_info_toast_set_success"));
         hideDialog();
     });
@@ -430,6 +428,6 @@ EnemyInfoWarsPanel* MainEnemyInfoDialog::warsPanel() const {
 
 void MainEnemyInfoDialog::onEnter() {
     BaseDialog::onEnter();
-    playerStore().warAlertDismissed = true;
+    asks::dismissWarAlert();
     trigger<EnemyTroopsChanged>();
 }

@@ -11,6 +11,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/overview/TroopInfoUtil.h"
+#include "handlers/asks/Player.h"
 #include "protocol/City.h"
 #include "protocol/Report.h"
 #include "protocol/User.h"
@@ -279,7 +280,7 @@ void TroopInfoDialog::bind() {
 }
 
 void TroopInfoDialog::prepareShow(TroopInfoTabIndex tab) {
-    playerStore().troopOverviewSeen = true;
+    asks::noteTroopOverviewSeen();
     switchTo(tab);
 }
 

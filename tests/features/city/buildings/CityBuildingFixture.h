@@ -9,7 +9,7 @@
 #include "support/game/UiTest.h"
 #include "util/ServerClock.h"
 
-/// A ground's two layers with the buildings' sheets loaded, a city in `DataManager` and the server's clock set.
+/// A ground's two layers with the buildings' sheets loaded, a city in the city store and the server's clock set.
 class CityBuildingTest : public UiTest {
 protected:
     static constexpr std::int64_t kNow = 1'000'000;
