@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/BuildingTabPanel.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/PopupDialog.h"
 #include "ui/dialog/SlideDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
@@ -162,9 +163,8 @@ public:
 
     WorkShopAddGoodDialog();
 
-    void prepareShow() {}
-    /// Hands material gained to the open upgrade dialog, when there is one.
-    static void addGood(int count);
+    /// The goods for `upgrade`, the dialog that raises the book, which counts the material gained.
+    void prepareShow(const Owner<WorkShopHeroBookUpgradeDialog>& upgrade) { upgrade_ = upgrade; }
     const std::vector<MemGood>& goods() const { return goods_; }
 
 protected:
@@ -175,7 +175,10 @@ private:
     void fillList();
     void use(const MemGood& good);
     void buy(const MemShopInfo& offer);
+    /// Hands material gained to the upgrade dialog, while it is open.
+    void addGood(int count);
 
+    Owner<WorkShopHeroBookUpgradeDialog> upgrade_;
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
     DynamicVListView* list_ = nullptr;
