@@ -187,8 +187,9 @@ void RecruitHeroDetailDialog::bind() {
     onTap("img_back/btn_recruit", [this] { recruit(); });
 }
 
-void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
+void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero, const Owner<HotelDialog>& hotel) {
     hero_ = hero;
+    hotel_ = hotel;
     card_->prepareShow(hero);
     buffs_->prepareShow(hero);
     setText("img_back/btn_recruit/img_cost_back/lbl_cost", StringUtil::formatIntWithComma(hero.goldNeed));
