@@ -109,6 +109,10 @@ BattleStrategyHeroClippingFace* BattleStrategyBaseDialog::addFace(std::string_vi
     return face;
 }
 
+void BattleStrategyBaseDialog::setLog(BattleStrategyLogDialog* log) {
+    log_ = log;
+}
+
 void BattleStrategyBaseDialog::onEnter() {
     BaseDialog::onEnter();
     auto& view = ViewController::getInstance();

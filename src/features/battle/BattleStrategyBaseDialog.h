@@ -34,7 +34,7 @@ public:
 
     BattleStrategyField* field() const { return field_; }
     /// The log opened over this screen, which follows the steps the field plays while it is open.
-    void setLog(BattleStrategyLogDialog* log) { log_ = log; }
+    void setLog(BattleStrategyLogDialog* log);
     const MemBattleMainInfo& getBattleMainInfo() const { return header_; }
     std::int64_t currentAttackHealth() const { return attackHealth_; }
     std::int64_t currentResistHealth() const { return resistHealth_; }

@@ -238,6 +238,10 @@ void RecruitHeroPanel::bind() {
     scheduleUpdate();
 }
 
+void RecruitHeroPanel::setHotel(HotelDialog* hotel) {
+    hotel_ = hotel;
+}
+
 void RecruitHeroPanel::refresh(const HotelOffer& offer) {
     offer_ = offer;
     list_->setEmptyPanelEnabled(offer_.heroes.empty());

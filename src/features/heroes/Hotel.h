@@ -94,7 +94,7 @@ public:
     RecruitHeroPanel() : HeroTabPanel("KarthaneUI/city_hotel_dlg_recruit_pnl.json") {}
 
     /// The window whose offer the tab shows, and which its rows and its bell reach.
-    void setHotel(HotelDialog* hotel) { hotel_ = hotel; }
+    void setHotel(HotelDialog* hotel);
     void refresh(const HotelOffer& offer);
     /// How many rows are on show so far.
     int revealed() const { return revealed_; }

@@ -86,6 +86,10 @@ void StarHeroPanel::bind() {
     scheduleUpdate();
 }
 
+void StarHeroPanel::setHotel(HotelDialog* hotel) {
+    hotel_ = hotel;
+}
+
 void StarHeroPanel::prepareShow(int) {
     getHero();
 }

@@ -21,7 +21,7 @@ public:
 
     void prepareShow(int buildingId) override;
     /// The window whose star hero the tab shows, and which its horn reaches.
-    void setHotel(HotelDialog* hotel) { hotel_ = hotel; }
+    void setHotel(HotelDialog* hotel);
     /// A new star hero, with the seconds until he leaves.
     void refresh(const MemHotelStarHero& hero, int freshTime);
     const MemHotelStarHero& hero() const { return hero_; }

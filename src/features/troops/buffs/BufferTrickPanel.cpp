@@ -77,6 +77,10 @@ void BufferTrickPanel::prepareShow() {
             });
 }
 
+void BufferTrickPanel::setWindow(BufferDialog* window) {
+    window_ = window;
+}
+
 bool BufferTrickPanel::shown() const {
     const BufferDialog* window = window_.get();
     return window && window->getCurrentPanel() == this;

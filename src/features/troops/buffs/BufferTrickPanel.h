@@ -57,7 +57,7 @@ public:
 
     void prepareShow();
     /// The buff window whose tab this is; its rows open a stratagem's detail only while the tab is shown there.
-    void setWindow(BufferDialog* window) { window_ = window; }
+    void setWindow(BufferDialog* window);
     const std::vector<GameWidget*>& rows() const { return rows_; }
 
 protected:
