@@ -40,6 +40,11 @@ MemTaskDetail handInTask() {
     return detail;
 }
 
+/// The warning over a task that hands goods in, with no detail beneath it to close.
+void openTaskWarning() {
+    openDialog<TaskRewardWorningDialog>(handInTask(), Owner<TaskDetailDialog>{});
+}
+
 /// The trade of treasure maps for moon points, or their purchase.
 void showTreasureTrade() {
     MemGood points;
@@ -132,7 +137,7 @@ const tour::Feature feature(
                   {"online-reward", [] { routes::showOnlineReward(); }, {}, tour::From::City, 2},
                   {"newcomer-sign", [] { routes::showNewcomerSign(); }, {}, tour::From::City, 2},
                   {"task-detail", [] { routes::showTaskDetail(firstTaskId()); }, {}, tour::From::City, 2},
-                  {"task-warning", [] { openDialog<TaskRewardWorningDialog>(handInTask()); }},
+                  {"task-warning", openTaskWarning},
                   {"detail-boss", [] { showDetail(1, "Boss of the Marches"); }},
                   {"detail-boss-rank", [] { showDetail(1, "Boss of the Marches"); }, {"btn_rank"}},
                   {"detail-soldier-kill", [] { showDetail(3, "Soldiers' Glory"); }},

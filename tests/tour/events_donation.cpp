@@ -22,6 +22,11 @@ void openDonations() {
     if (auto* dialog = openDialog<TaskDialog>()) dialog->setPreferIndex(TaskPanelIndex::Donation);
 }
 
+/// The jewel boxes offered on their own, with no confirmation beneath to follow the count.
+void openNoJewel() {
+    openDialog<DonationNoJeweDialog>(amberDonation(), 1, Owner<DonationConfirmDialog>{});
+}
+
 }  // namespace
 
 const tour::Feature feature("events_donation",
@@ -30,5 +35,5 @@ const tour::Feature feature("events_donation",
                                 {"donation-refresh", [] { routes::showDonationRefresh(); }, {}, tour::From::City, 2},
                                 {"donation-gold-refresh", [] { openDialog<DonationHighRefreshDialog>(50); }},
                                 {"donation-confirm", [] { openDialog<DonationConfirmDialog>(amberDonation()); }},
-                                {"donation-no-jewel", [] { openDialog<DonationNoJeweDialog>(amberDonation(), 1); }},
+                                {"donation-no-jewel", openNoJewel},
                             });

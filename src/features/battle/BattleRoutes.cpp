@@ -41,7 +41,10 @@ void routes::showBattleLog() {
     auto* screen = ViewController::getInstance().getDialog<BattleStrategyBaseDialog>();
     if (!screen) return;
     const BattleStrategyField& field = *screen->field();
-    openDialog<BattleStrategyLogDialog>(field.getCurrentRound(), field.getCurrentStep(), field.getReplayInfo());
+    // A replay waits while its log is open; a live battle goes on.
+    auto* replay = dynamic_cast<BattleStrategyReplayDialog*>(screen);
+    screen->setLog(openDialog<BattleStrategyLogDialog>(field.getCurrentRound(), field.getCurrentStep(),
+                                                       field.getReplayInfo(), replay));
 }
 
 void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMainInfo& header,

@@ -81,8 +81,7 @@ void BattleStrategyBaseDialog::bind() {
     field_->addRoundStartListener([this](int round) { onReplayRoundStart(round); });
     field_->addRoundEndListener([this](int round) { onReplayRoundEnd(round); });
     field_->addStepStartListener([this](int round, int step) {
-        if (auto* log = ViewController::getInstance().getDialog<BattleStrategyLogDialog>())
-            log->setCurrentRoundStep(round, step);
+        if (BattleStrategyLogDialog* log = log_.get()) log->setCurrentRoundStep(round, step);
         onReplayStepStart(round, step);
     });
     field_->addUnitHitListener([this](BattleReplaySide side, BattleReplaySoldierOrDefence kind, int id, int value,
@@ -108,6 +107,10 @@ BattleStrategyHeroClippingFace* BattleStrategyBaseDialog::addFace(std::string_vi
     face->setFaceSize(holder->size());
     holder->addChild(face);
     return face;
+}
+
+void BattleStrategyBaseDialog::setLog(BattleStrategyLogDialog* log) {
+    log_ = log;
 }
 
 void BattleStrategyBaseDialog::onEnter() {

@@ -9,9 +9,11 @@
 #include "data/records/Battle.h"
 #include "features/battle/BattleStrategyBaseSoldierItem.h"
 #include "features/battle/field/BattleStrategyField.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 class BattleStrategyDefenceItem;
+class BattleStrategyLogDialog;
 class BattleStrategyHeroClippingFace;
 
 namespace engine {
@@ -31,6 +33,8 @@ public:
     explicit BattleStrategyBaseDialog(DialogKind type);
 
     BattleStrategyField* field() const { return field_; }
+    /// The log opened over this screen, which follows the steps the field plays while it is open.
+    void setLog(BattleStrategyLogDialog* log);
     const MemBattleMainInfo& getBattleMainInfo() const { return header_; }
     std::int64_t currentAttackHealth() const { return attackHealth_; }
     std::int64_t currentResistHealth() const { return resistHealth_; }
@@ -109,6 +113,7 @@ private:
     BattleStrategyHeroClippingFace* addFace(std::string_view panel);
 
     BattleStrategyField* field_ = nullptr;
+    Owner<BattleStrategyLogDialog> log_;
     engine::ListView* defenceView_ = nullptr;
     engine::ListView* attackView_ = nullptr;
     engine::ListView* resistView_ = nullptr;

@@ -139,13 +139,13 @@ HotelUseRefreshGoodDialog::HotelUseRefreshGoodDialog()
                      hotelRefresh::kOfferGoods, "imageview_content_bg/text_requirement") {}
 
 void HotelUseRefreshGoodDialog::buy() {
-    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer());
+    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer(), hotel_);
 }
 
 void HotelUseRefreshGoodDialog::confirm() {
     sendRequest(Hotel::ResetRecruitHeroRequest{.cityId = cityStore().getCurrentCityId()});
     // The hotel takes the new offer and closes this; without a hotel the dialog stays, and the handler says the rest.
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
+    if (HotelDialog* hotel = hotel_.get()) {
         hotel->await<Hotel::ResetRecruitHeroResponse>(
             [hotel, self = Owner<HotelUseRefreshGoodDialog>{this}](const Hotel::ResetRecruitHeroResponse& reply) {
                 hotel->takeOffer({.freshLastTime = reply.freshLastTime,

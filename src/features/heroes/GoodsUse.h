@@ -3,10 +3,12 @@
 #include <string>
 
 #include "data/records/Hero.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/goods/GoodsOffer.h"
 
 class EditText;
+class HotelDialog;
 
 /// Uses some pieces of one good for something, or buys them while too few are owned: the good, how many are owned
 /// and needed, and the shop's price. Buying is offered only once the shop has an offer for the good.
@@ -77,9 +79,16 @@ class HotelUseRefreshGoodDialog : public GoodsUseDialog {
 public:
     HotelUseRefreshGoodDialog();
 
-    void prepareShow() { refresh(); }
+    /// Calls new heroes to `hotel`, which takes them.
+    void prepareShow(const Owner<HotelDialog>& hotel) {
+        hotel_ = hotel;
+        refresh();
+    }
 
 protected:
     void confirm() override;
     void buy() override;
+
+private:
+    Owner<HotelDialog> hotel_;
 };

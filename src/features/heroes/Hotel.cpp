@@ -148,7 +148,7 @@ void RecruitHeroInfo::showLeaveTime() {
 void RecruitHeroItem::bind() {
     face_ = placeFace(*this, "pnl_hero_icon");
     const auto open = [this] {
-        openDialog<RecruitHeroDetailDialog>(hero_);
+        openDialog<RecruitHeroDetailDialog>(hero_, hotel_);
         guideSignal("touch_hero_item");
     };
     setTouchEnabled(true);
@@ -156,8 +156,9 @@ void RecruitHeroItem::bind() {
     onTap("btn_recruit", open);
 }
 
-void RecruitHeroItem::prepareShow(const MemHotelHero& hero) {
+void RecruitHeroItem::prepareShow(const MemHotelHero& hero, const Owner<HotelDialog>& hotel) {
     hero_ = hero;
+    hotel_ = hotel;
     const heroRules::GuestAttributes attributes = heroRules::attributesOf(hero);
     face_->refresh(hero.face, hero.star, static_cast<int>(hero.icTalentList.size()));
     setText("label_hero_name", hero.name);
@@ -186,8 +187,9 @@ void RecruitHeroDetailDialog::bind() {
     onTap("img_back/btn_recruit", [this] { recruit(); });
 }
 
-void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero) {
+void RecruitHeroDetailDialog::prepareShow(const MemHotelHero& hero, const Owner<HotelDialog>& hotel) {
     hero_ = hero;
+    hotel_ = hotel;
     card_->prepareShow(hero);
     buffs_->prepareShow(hero);
     setText("img_back/btn_recruit/img_cost_back/lbl_cost", StringUtil::formatIntWithComma(hero.goldNeed));
@@ -211,7 +213,7 @@ void RecruitHeroDetailDialog::onShowDidEnd() {
 void RecruitHeroDetailDialog::recruit() {
     sendRequest(Hotel::RecruitHeroRequest{.cityId = hero_.cid, .heroId = hero_.id});
     // The hotel takes the new offer and closes this; without it the dialog stays, and the handler says the rest.
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
+    if (HotelDialog* hotel = hotel_.get()) {
         hotel->await<Hotel::RecruitHeroResponse>(
             [hotel, self = Owner<RecruitHeroDetailDialog>{this}](const Hotel::RecruitHeroResponse& reply) {
                 hotel->takeOffer(readOffer(reply.freshLastTime, reply.freshUnitTime, reply.recruitHeros));
@@ -229,11 +231,15 @@ void RecruitHeroPanel::bind() {
         empty->setContentOnly(tr("hotel_empty_no_hero"));
     }
     list_->setEmptyPanelEnabled(false);
-    onTap("panel_refresh/btn_refresh", [] { openDialog<HotelUseRefreshGoodDialog>(); });
+    onTap("panel_refresh/btn_refresh", [this] { openDialog<HotelUseRefreshGoodDialog>(hotel_); });
     auto* help = child("panel_refresh/btn_help");
     help->setTapListener([help] { popUpFrom<HeroAttrHelpDialog>(*help); });
     schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
     scheduleUpdate();
+}
+
+void RecruitHeroPanel::setHotel(HotelDialog* hotel) {
+    hotel_ = hotel;
 }
 
 void RecruitHeroPanel::refresh(const HotelOffer& offer) {
@@ -242,7 +248,7 @@ void RecruitHeroPanel::refresh(const HotelOffer& offer) {
     revealed_ = 0;
     list_->jumpToTop();
     list_->setRows<RecruitHeroItem>(offer_.heroes.size(), [this](RecruitHeroItem& row, int index) {
-        row.prepareShow(offer_.heroes[static_cast<std::size_t>(index)]);
+        row.prepareShow(offer_.heroes[static_cast<std::size_t>(index)], hotel_);
         row.setVisible(index < revealed_);
     });
     update(0);
@@ -263,7 +269,7 @@ void RecruitHeroPanel::update(float) {
         placeBeside(*panel, "lbl_free_title", "label_refresh_cooldown", kBesideTitle);
     // A renewal that has passed asks once; an answer that names a time gone already asks again only after a pause.
     if (!askAgain_.shouldAsk(offer_.nextRenewal(), now)) return;
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) hotel->requestInfo();
+    if (HotelDialog* hotel = hotel_.get()) hotel->requestInfo();
 }
 
 // ---- The window
@@ -272,9 +278,17 @@ HotelDialog::HotelDialog()
     : HeroBuildingWindow(
           DialogType::HotelDialog,
           {"common_building_tab_info", "hotel_tab_recruit", "starhero_tab_star_hero", "starhero_tab_super_hero"},
-          [](int tab) -> HeroTabPanel* {
-              if (tab == Recruit) return engine::create<RecruitHeroPanel>();
-              if (tab == StarHero) return engine::create<StarHeroPanel>();
+          [this](int tab) -> HeroTabPanel* {
+              if (tab == Recruit) {
+                  auto* recruit = engine::create<RecruitHeroPanel>();
+                  if (recruit) recruit->setHotel(this);
+                  return recruit;
+              }
+              if (tab == StarHero) {
+                  auto* star = engine::create<StarHeroPanel>();
+                  if (star) star->setHotel(this);
+                  return star;
+              }
               if (tab == LegendHero) return engine::create<LegendHeroPanel>();
               return nullptr;
           }) {}
@@ -311,9 +325,6 @@ void HotelDialog::takeStarHero(const MemHotelStarHero& hero, int freshTime) {
 }
 
 void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
-    if (auto* refresh = ViewController::getInstance().getDialog(DialogType::HotelUseRefreshGoodDialog)) {
-        refresh->hideDialog();
-    }
     if (reply.goods.gid == hotelRefresh::kOfferGoods) {
         const auto offer = json::tryRead<OfferReply>(reply.data, "the hotel's new offer");
         return takeOffer(offer ? readOffer(offer->freshLastTime, offer->freshUnitTime, offer->recruitHeros)
@@ -329,12 +340,14 @@ void HotelDialog::takeBoughtRefresh(const VTProtocol::Shop::BuyGoodsAndUseRespon
     takeOffer({});
 }
 
-void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer) {
-    // The hotel open when the answer comes takes it; the buyer's button waits for it.
+void buyHotelRefresh(BaseDialog& buyer, SpendHold& hold, const MemShopInfo& offer, const Owner<HotelDialog>& hotel) {
+    // The hotel, if it is still open when the answer comes, takes it; the buyer's button waits for it.
     buyer.request(buyOneAndUse(offer, cityStore().getCurrentCityId()),
-                  [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
-                      if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>())
-                          hotel->takeBoughtRefresh(reply);
+                  [&buyer, hotel](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) {
+                      HotelDialog* open = hotel.get();
+                      if (!open) return;
+                      buyer.hideDialog();
+                      open->takeBoughtRefresh(reply);
                   },
                   {.hold = &hold});
 }

@@ -8,10 +8,13 @@
 #include "features/heroes/HeroBuildingWindow.h"
 #include "protocol/Shop.h"
 #include "ui/AskAgain.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
+class BaseDialog;
 class HeroFace;
+class HotelDialog;
 class KTNeedPanel;
 class RecruitHeroBufInfo;
 
@@ -50,13 +53,15 @@ class RecruitHeroItem : public GameWidget {
 public:
     RecruitHeroItem() : GameWidget("KarthaneUI/city_hotel_dlg_recruit_pnl_hero_item.json") {}
 
-    void prepareShow(const MemHotelHero& hero);
+    /// A guest of `hotel`'s offer, whose detail hires him for that hotel.
+    void prepareShow(const MemHotelHero& hero, const Owner<HotelDialog>& hotel);
 
 protected:
     void bind() override;
 
 private:
     MemHotelHero hero_;
+    Owner<HotelDialog> hotel_;
     HeroFace* face_ = nullptr;
 };
 
@@ -65,7 +70,8 @@ class RecruitHeroDetailDialog : public BaseDialog {
 public:
     RecruitHeroDetailDialog();
 
-    void prepareShow(const MemHotelHero& hero);
+    /// A guest of `hotel`, which takes the new offer when he is hired.
+    void prepareShow(const MemHotelHero& hero, const Owner<HotelDialog>& hotel);
 
 protected:
     void bind() override;
@@ -75,6 +81,7 @@ private:
     void recruit();
 
     MemHotelHero hero_;
+    Owner<HotelDialog> hotel_;
     RecruitHeroInfo* card_ = nullptr;
     KTNeedPanel* needs_ = nullptr;
     RecruitHeroBufInfo* buffs_ = nullptr;
@@ -86,6 +93,8 @@ class RecruitHeroPanel : public HeroTabPanel {
 public:
     RecruitHeroPanel() : HeroTabPanel("KarthaneUI/city_hotel_dlg_recruit_pnl.json") {}
 
+    /// The window whose offer the tab shows, and which its rows and its bell reach.
+    void setHotel(HotelDialog* hotel);
     void refresh(const HotelOffer& offer);
     /// How many rows are on show so far.
     int revealed() const { return revealed_; }
@@ -98,6 +107,7 @@ protected:
 private:
     void revealNext();
 
+    Owner<HotelDialog> hotel_;
     DynamicVListView* list_ = nullptr;
     HotelOffer offer_;
     AskAgain askAgain_;
@@ -110,10 +120,10 @@ inline constexpr int kOfferGoods = 23;
 inline constexpr int kStarGoods = 39;
 }  // namespace hotelRefresh
 
-/// Buys one refresh goods of the hotel and uses it at once; the hotel open at the answer takes what it renewed and
-/// closes the refresh dialog. Without a hotel the dialog stays, and the handler says the rest. The buyer's `hold`
-/// keeps a second tap from buying again before the answer.
-void buyHotelRefresh(Subscriber& buyer, SpendHold& hold, const MemShopInfo& offer);
+/// Buys one refresh goods of the hotel and uses it at once; `hotel`, while it is open at the answer, takes what it
+/// renewed, and the refresh dialog `buyer` closes. Without the hotel the dialog stays, and the handler says the rest.
+/// The buyer's `hold` keeps a second tap from buying again before the answer.
+void buyHotelRefresh(BaseDialog& buyer, SpendHold& hold, const MemShopInfo& offer, const Owner<HotelDialog>& hotel);
 
 /// The hotel's window: its information and its heroes for hire. It keeps the latest offer, from the building's
 /// information and from each answer that hires a hero or renews the offer.

@@ -84,9 +84,13 @@ void StarHeroPanel::bind() {
     needs_ = placeHireNeeds(*this, "pnl_need");
     buffs_ = placeBuffs(*this, "pnl_buf");
     onTap(kRecruit, [this] { recruit(); });
-    onTap("btn_refresh", [] { openDialog<HotelRefreshStarHeroDialog>(); });
+    onTap("btn_refresh", [this] { openDialog<HotelRefreshStarHeroDialog>(hotel_); });
     setUsable(kRecruit, false);
     scheduleUpdate();
+}
+
+void StarHeroPanel::setHotel(HotelDialog* hotel) {
+    hotel_ = hotel;
 }
 
 void StarHeroPanel::prepareShow(int) {
@@ -179,13 +183,13 @@ void HotelRefreshStarHeroDialog::bind() {
 }
 
 void HotelRefreshStarHeroDialog::buy() {
-    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer());
+    if (offer().offer()) buyHotelRefresh(*this, buying_, *offer().offer(), hotel_);
 }
 
 void HotelRefreshStarHeroDialog::confirm() {
     sendRequest(Hotel::ResetStarHeroRequest{.cityId = cityId()});
     // The hotel's star hero follows and this closes; without a hotel the dialog stays, and the handler says the rest.
-    if (HotelDialog* hotel = ViewController::getInstance().getDialog<HotelDialog>()) {
+    if (HotelDialog* hotel = hotel_.get()) {
         hotel->await<Hotel::ResetStarHeroRespons>(
             [hotel, self = Owner<HotelRefreshStarHeroDialog>{this}](const Hotel::ResetStarHeroRespons& reply) {
                 hotel->takeStarHero(reply.hero, reply.freshTime);

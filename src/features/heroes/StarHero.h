@@ -7,8 +7,10 @@
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/HeroBuildingWindow.h"
 #include "ui/AskAgain.h"
+#include "ui/Owner.h"
 
 class HeroFace;
+class HotelDialog;
 class KTNeedPanel;
 class RecruitHeroBufInfo;
 
@@ -18,6 +20,8 @@ public:
     StarHeroPanel() : HeroTabPanel("KarthaneUI/main_star_hero_dialog_star_hero_panel.json") {}
 
     void prepareShow(int buildingId) override;
+    /// The window whose star hero the tab shows, and which its horn reaches.
+    void setHotel(HotelDialog* hotel);
     /// A new star hero, with the seconds until he leaves.
     void refresh(const MemHotelStarHero& hero, int freshTime);
     const MemHotelStarHero& hero() const { return hero_; }
@@ -33,6 +37,7 @@ private:
     void recruit();
 
     MemHotelStarHero hero_;
+    Owner<HotelDialog> hotel_;
     /// Seconds left; below 0 while the server is asked.
     float countdown_ = -1;
     std::int64_t due_ = 0;
@@ -47,12 +52,19 @@ class HotelRefreshStarHeroDialog : public GoodsUseDialog {
 public:
     HotelRefreshStarHeroDialog();
 
-    void prepareShow() { refresh(); }
+    /// Calls another star hero to `hotel`, which shows him.
+    void prepareShow(const Owner<HotelDialog>& hotel) {
+        hotel_ = hotel;
+        refresh();
+    }
 
 protected:
     void bind() override;
     void confirm() override;
     void buy() override;
+
+private:
+    Owner<HotelDialog> hotel_;
 };
 
 /// The hotel's legend hero: a famed hero who holds a city on the map, with his attributes, skills and the time until

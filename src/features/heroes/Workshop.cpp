@@ -251,7 +251,7 @@ void WorkShopHeroBookUpgradeDialog::bind() {
     }
     setText(kUpgradeButton, tr("workshop_book_upgrade_btn"));
     setShown(std::string(kUpgradeButton) + "/pnl_gold", false);
-    onTap("img_back/btn_add_good", [] { openDialog<WorkShopAddGoodDialog>(); });
+    onTap("img_back/btn_add_good", [this] { openDialog<WorkShopAddGoodDialog>(this); });
     onTap(kUpgradeButton, [this] { upgrade(); });
     decorate(*child("img_back"));
 }
@@ -462,13 +462,12 @@ void WorkShopAddGoodDialog::use(const MemGood& good) {
 
 void WorkShopAddGoodDialog::buy(const MemShopInfo& offer) {
     request(buyOneAndUse(offer, cityStore().getCurrentCityId()),
-            [](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); },
+            [this](const VTProtocol::Shop::BuyGoodsAndUseResponse& reply) { addGood(gainedOf(reply.data["value"])); },
             {.hold = &buying_});
 }
 
 void WorkShopAddGoodDialog::addGood(int count) {
-    BaseDialog* open = ViewController::getInstance().getDialog(DialogType::WorkShopHeroBookUpgradeDialog);
-    if (auto* upgrade = dynamic_cast<WorkShopHeroBookUpgradeDialog*>(open)) upgrade->addGood(count);
+    if (WorkShopHeroBookUpgradeDialog* upgrade = upgrade_.get()) upgrade->addGood(count);
 }
 
 // ---- A cell of the shelf

@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/lists/GoodsOfferRow.h"
 #include "ui/widgets/tabs/BuildingTabPanel.h"
@@ -161,9 +162,8 @@ public:
 
     WorkShopAddGoodDialog();
 
-    void prepareShow() {}
-    /// Hands material gained to the open upgrade dialog, when there is one.
-    static void addGood(int count);
+    /// The goods for `upgrade`, the dialog that raises the book, which counts the material gained.
+    void prepareShow(const Owner<WorkShopHeroBookUpgradeDialog>& upgrade) { upgrade_ = upgrade; }
     const std::vector<MemGood>& goods() const { return goods_; }
 
 protected:
@@ -174,7 +174,10 @@ private:
     void fillList();
     void use(const MemGood& good);
     void buy(const MemShopInfo& offer);
+    /// Hands material gained to the upgrade dialog, while it is open.
+    void addGood(int count);
 
+    Owner<WorkShopHeroBookUpgradeDialog> upgrade_;
     std::vector<MemGood> goods_;
     std::vector<MemShopInfo> offers_;
     DynamicVListView* list_ = nullptr;

@@ -26,7 +26,7 @@ BattleReplayInfo twoRounds() {
 class BattleLogDialogTest : public HandlerTest {
 protected:
     static BattleStrategyLogDialog* open(int round, int step, const BattleReplayInfo& info) {
-        return openDialog<BattleStrategyLogDialog>(round, step, info);
+        return openDialog<BattleStrategyLogDialog>(round, step, info, Owner<BattleStrategyReplayDialog>{});
     }
 };
 

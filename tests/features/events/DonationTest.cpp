@@ -244,7 +244,7 @@ TEST_F(DonationTest, AJewelThatNoBoxHoldsIsOfferedNone) {
     MemDonation odd;
     odd.donationType = MemDonation::Type::Goods;
     odd.goodsList = {{.name = "Goblet", .gid = 39, .count = 1}};
-    auto* lacking = openDialog<DonationNoJeweDialog>(odd, 0);
+    auto* lacking = openDialog<DonationNoJeweDialog>(odd, 0, Owner<DonationConfirmDialog>{});
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_FALSE(lacking->find<engine::Widget>("panel_back/panel/btn_use")->isTouchEnabled());
 }

@@ -108,9 +108,9 @@ TEST_F(HotelTest, AGuestsRowWritesItsPricePlainAndTheDetailWithSeparators) {
     guest.name = "Guest1";
     auto* row = addWidget<RecruitHeroItem>();
     ASSERT_NE(row, nullptr);
-    row->prepareShow(guest);
+    row->prepareShow(guest, Owner<HotelDialog>{});
     EXPECT_EQ(row->find<Label>("btn_recruit/img_cost/txt_recruit_cost")->text(), "12500");
-    auto* detail = openDialog<RecruitHeroDetailDialog>(guest);
+    auto* detail = openDialog<RecruitHeroDetailDialog>(guest, Owner<HotelDialog>{});
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->find<Label>("img_back/btn_recruit/img_cost_back/lbl_cost")->text(), "12,500");
 }
@@ -141,7 +141,7 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
     receiveOffer(later, 7200, {guest(1, 5000), guest(2, 7000)});
     advance(0.5f);
 
-    auto* detail = openDialog<RecruitHeroDetailDialog>(hotel->offer().heroes.front());
+    auto* detail = openDialog<RecruitHeroDetailDialog>(hotel->offer().heroes.front(), hotel);
     ASSERT_NE(detail, nullptr);
     advance(0.6f);
     forget();
@@ -159,7 +159,7 @@ TEST_F(HotelTest, HiringTakesTheNewOfferAndClosesTheDetail) {
 }
 
 TEST_F(HotelTest, ARefreshBoughtWithoutTheHotelOpenIsBoughtOnceByADoubleTap) {
-    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>(Owner<HotelDialog>{});
     ASSERT_NE(bell, nullptr);
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 23, "count": 0, "name": "Bell"}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 523, "gid": 23, "oriPrice": 20}]})");
@@ -199,7 +199,7 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
     };
 
     forget();
-    auto* bell = openDialog<HotelUseRefreshGoodDialog>();
+    auto* bell = openDialog<HotelUseRefreshGoodDialog>(hotel);
     buyWithNoneOwned(bell, 23);
     receive("Shop/buyGoodsAndUse", fmt::format(R"({{"goods": {{"gid": 23, "count": 0}}, "freshLastTime": {},
                                                    "freshUnitTime": 7200, "recruitHeros": [{}, {}]}})",
@@ -211,7 +211,7 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
     advance(0.6f);
 
     forget();
-    auto* horn = openDialog<HotelRefreshStarHeroDialog>();
+    auto* horn = openDialog<HotelRefreshStarHeroDialog>(hotel);
     buyWithNoneOwned(horn, 39);
     receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 39, "count": 0}, "freshTime": 3600,
                                       "hero": {"id": 5, "name": "Star5", "star": 5}})");

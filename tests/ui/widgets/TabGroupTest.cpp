@@ -99,4 +99,35 @@ TEST_F(TabGroupTest, APageMadeAfreshReplacesTheOneShowingAndATapIsHeardBeforeIts
     EXPECT_THAT(heard, ElementsAre("made 0", "shown 0", "made 0", "shown 0", "tapped 1", "made 1", "shown 1"));
 }
 
+TEST_F(TabGroupTest, APageMadeAtOnceStandsForItsTabAndTheShownTabChosenAgainRefreshesIt) {
+    auto* pages = addWidget<TabbedPages>();
+    auto* first = create<Label>();
+    pages->showMadePage(0, first);
+    EXPECT_EQ(pages->current(), first);
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    auto* tabs = addWidget<General2TabGroup>();
+    std::vector<std::string> heard;
+    pages->setPages(tabs, {[&] {
+                               heard.push_back("made 0");
+                               return create<Label>();
+                           },
+                           [&] {
+                               heard.push_back("made 1");
+                               return create<Button>();
+                           }});
+    pages->setShownAgain([&](Widget& page) { heard.push_back(&page == first ? "again first" : "again other"); });
+    pages->showPage(0);
+    EXPECT_EQ(pages->current(), first);
+    pages->removePage();
+    EXPECT_TRUE(pages->widgetChildren().empty());
+    EXPECT_EQ(pages->currentIndex(), 0);
+    pages->showPage(0);
+    tapOn(tabs->getButtonAt(1));
+    pages->showPage(1);
+
+    EXPECT_THAT(heard, ElementsAre("again first", "made 0", "made 1", "again other"));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
 }  // namespace

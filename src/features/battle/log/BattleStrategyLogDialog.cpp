@@ -6,7 +6,6 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/Sideways.h"
 #include "features/battle/replay/BattleReplayInfo.h"
-#include "ui/ViewController.h"
 #include "ui/dialog/types/Battle.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
@@ -17,10 +16,6 @@ namespace {
 
 constexpr float kRowPadding = 10, kLabelBottom = 5;
 constexpr float kScrollSeconds = 1.0f;
-
-BattleStrategyReplayDialog* openReplay() {
-    return ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
-}
 
 }  // namespace
 
@@ -80,7 +75,9 @@ void BattleStrategyLogDialog::bind() {
     turnBattleScreenSideways(*this);
 }
 
-void BattleStrategyLogDialog::prepareShow(int round, int step, const BattleReplayInfo& info) {
+void BattleStrategyLogDialog::prepareShow(int round, int step, const BattleReplayInfo& info,
+                                          const Owner<BattleStrategyReplayDialog>& replay) {
+    replay_ = replay;
     rows_ = battleLogRows(info);
     round_ = round;
     step_ = step;
@@ -113,10 +110,10 @@ void BattleStrategyLogDialog::setCurrentRoundStep(int round, int step) {
 
 void BattleStrategyLogDialog::onEnter() {
     BaseDialog::onEnter();
-    if (auto* replay = openReplay()) replay->pauseReplay();
+    if (BattleStrategyReplayDialog* replay = replay_.get()) replay->pauseReplay();
 }
 
 void BattleStrategyLogDialog::onExit() {
-    if (auto* replay = openReplay()) replay->resumeReplay();
+    if (BattleStrategyReplayDialog* replay = replay_.get()) replay->resumeReplay();
     BaseDialog::onExit();
 }

@@ -5,9 +5,11 @@
 
 #include "engine/base/Color.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 class BattleReplayInfo;
+class BattleStrategyReplayDialog;
 
 class DynamicAnimateVListView;
 
@@ -56,7 +58,9 @@ class BattleStrategyLogDialog : public BaseDialog {
 public:
     BattleStrategyLogDialog();
 
-    void prepareShow(int round, int step, const BattleReplayInfo& info);
+    /// The log of `info`, marked at the step playing; a `replay` that plays it waits while the log is open.
+    void prepareShow(int round, int step, const BattleReplayInfo& info,
+                     const Owner<BattleStrategyReplayDialog>& replay);
     void setCurrentRoundStep(int round, int step);
 
     const std::vector<LogItemDataHolder>& rows() const { return rows_; }
@@ -74,6 +78,7 @@ private:
     void redraw();
 
     std::vector<LogItemDataHolder> rows_;
+    Owner<BattleStrategyReplayDialog> replay_;
     DynamicAnimateVListView* list_ = nullptr;
     int round_ = -1, step_ = -1;
 };

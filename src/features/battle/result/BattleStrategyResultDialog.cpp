@@ -182,7 +182,9 @@ void BattleStrategyResultCaptiveHeroDialog::bind() {
     turnBattleScreenSideways(*this);
 }
 
-void BattleStrategyResultCaptiveHeroDialog::prepareShow(bool lost, const MemHero& hero) {
+void BattleStrategyResultCaptiveHeroDialog::prepareShow(bool lost, const MemHero& hero,
+                                                        const Owner<BattleStrategyResultDialog>& result) {
+    result_ = result;
     setText("text_message", tr(lost ? "ui_battlereplay_message_hero_lost" : "ui_battlereplay_message_hero_get"));
     setTextColor("text_message", lost ? kHeroLostColour : kHeroWonColour);
     setShown("imageview_icon_mask", lost);
@@ -193,7 +195,7 @@ void BattleStrategyResultCaptiveHeroDialog::prepareShow(bool lost, const MemHero
 
 void BattleStrategyResultCaptiveHeroDialog::onHideDidEnd() {
     BaseDialog::onHideDidEnd();
-    if (auto* result = ViewController::getInstance().getDialog<BattleStrategyResultDialog>()) result->showCaptiveHero();
+    if (BattleStrategyResultDialog* result = result_.get()) result->showCaptiveHero();
 }
 
 // The result
@@ -359,7 +361,8 @@ void BattleStrategyResultDialog::showGotResource() {
 void BattleStrategyResultDialog::showCaptiveHero() {
     const Watcher who = watcher();
     if (who == Watcher::Spectator || result_.captiveHeroList.empty()) return;
-    if (!openDialog<BattleStrategyResultCaptiveHeroDialog>(who == Watcher::Defender, result_.captiveHeroList.front()))
+    if (!openDialog<BattleStrategyResultCaptiveHeroDialog>(who == Watcher::Defender, result_.captiveHeroList.front(),
+                                                           this))
         return;
     result_.captiveHeroList.erase(result_.captiveHeroList.begin());
 }

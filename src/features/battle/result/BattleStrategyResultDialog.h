@@ -8,6 +8,7 @@
 #include "features/battle/BattleStrategyHeroClippingFace.h"
 #include "features/battle/result/BattleResultRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 namespace engine {
@@ -54,15 +55,21 @@ public:
 };
 
 /// A hero won or lost in the battle.
+class BattleStrategyResultDialog;
+
 class BattleStrategyResultCaptiveHeroDialog : public BaseDialog {
 public:
     BattleStrategyResultCaptiveHeroDialog();
 
-    void prepareShow(bool lost, const MemHero& hero);
+    /// One hero captured or lost; once this closes, `result` shows the next.
+    void prepareShow(bool lost, const MemHero& hero, const Owner<BattleStrategyResultDialog>& result);
 
 protected:
     void bind() override;
     void onHideDidEnd() override;
+
+private:
+    Owner<BattleStrategyResultDialog> result_;
 };
 
 /// The end of a battle over the battle screen: who won, both players and their heroes' experience, the soldiers and

@@ -29,8 +29,9 @@ void BuildingFunctionDialog::bind() {
     titleBar_ = child<GeneralTitleBar>("pnl_title");
     tabPlace_ = child("pnl_tab");
     titleBar_->getButtonBack()->setTapListener([this] { hideDialog(); });
-    infoPanel_ = require<BuildingInfoPanel>();
-    tabPlace_->addChild(infoPanel_);
+    pages_ = TabbedPages::placeIn(*tabPlace_);
+    if (!pages_) throw MissingPart();
+    pages_->showMadePage(0, require<BuildingInfoPanel>());
     const GuideManager& guide = GuideManager::getInstance();
     inTutorial_ = guide.isGuideState() && guide.getGuideType() == GuideType::Newcomer;
 
@@ -45,11 +46,11 @@ void BuildingFunctionDialog::prepareShow(int buildingId, bool showInformationTab
     const MemBuilding* building = cityStore().getBuilding(buildingId);
     if (!building) return;
     editTitleBar(windows::kindName(building->bid), building->level);
-    if (infoPanel_) {
+    if (BuildingInfoPanel* info = infoPanel()) {
         if (showInformationTab) {
-            infoPanel_->prepareShow(buildingId);
+            info->prepareShow(buildingId);
         } else {
-            infoPanel_->setEnabled(false);
+            info->setEnabled(false);
         }
     }
     requestInfo();
@@ -78,7 +79,8 @@ void BuildingFunctionDialog::onInfo(const Json::Value& reply) {
     if (!building || building->id != buildingId_) return awaitInfo();
     current_ = json::tryRead<BuildingInfo>(json::member(reply, "currBuilding"), "a building's level");
     next_ = json::tryRead<BuildingInfo>(json::member(reply, "nextBuilding"), "a building's next level");
-    if (infoPanel_ && showInformationTab_ && current_ && next_) infoPanel_->refresh(*current_, *next_);
+    BuildingInfoPanel* info = infoPanel();
+    if (info && showInformationTab_ && current_ && next_) info->refresh(*current_, *next_);
     showInformationTab_ = true;
     extraBuildingInfo(reply);
     if (std::exchange(nextTabOnInfo_, false)) openNextTab();
@@ -90,12 +92,13 @@ void BuildingFunctionDialog::switchToNext() {
     nextTabOnInfo_ = true;
 }
 
-void BuildingFunctionDialog::installTabs(TabGroup* tabs, const std::vector<std::string>& titles) {
+void BuildingFunctionDialog::installTabs(TabGroup* tabs, const std::vector<std::string>& titles,
+                                         std::vector<TabbedPages::PageMaker> makers) {
     tabs_ = tabs;
     addChild(tabs);
     tabs->setText(titles);
     tabs->selectButton(0);
-    tabs->addSwitchTabEventLisntener([this](int, int index) { onTabSwitch(index); });
+    pages_->setPages(tabs, std::move(makers));
     moveInfoPanelTabOffset();
 }
 
@@ -115,16 +118,17 @@ void BuildingFunctionDialog::update(float) {
 }
 
 void BuildingFunctionDialog::moveInfoPanelTabOffset() {
-    if (infoPanel_) infoPanel_->moveTabOffset();
+    if (BuildingInfoPanel* info = infoPanel()) info->moveTabOffset();
 }
 
-BuildingInfoPanel* BuildingFunctionDialog::addInfoPanel() {
-    tabPlace_->removeAllChildren();
-    infoPanel_ = engine::create<BuildingInfoPanel>();
-    if (!infoPanel_) return nullptr;
-    tabPlace_->addChild(infoPanel_);
-    infoPanel_->prepareShow(buildingId_);
-    if (current_ && next_) infoPanel_->refresh(*current_, *next_);
-    infoPanel_->moveTabOffset();
-    return infoPanel_;
+TabbedPages::PageMaker BuildingFunctionDialog::makeInfoPanel() {
+    return [this]() -> Widget* {
+        auto* info = engine::create<BuildingInfoPanel>();
+        if (!info) return nullptr;
+        pages_->addChild(info);
+        info->prepareShow(buildingId_);
+        if (current_ && next_) info->refresh(*current_, *next_);
+        info->moveTabOffset();
+        return info;
+    };
 }

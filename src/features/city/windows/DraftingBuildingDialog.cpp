@@ -35,7 +35,11 @@ DraftingBuildingDialog::DraftingBuildingDialog(DialogKind type, std::string buil
 
 void DraftingBuildingDialog::bind() {
     BuildingFunctionDialog::bind();
-    TabGroup* tabs = addTabs<General3TabGroup>({tr("common_building_tab_info"), tr(buildTab_), tr(queueTab_)});
+    const auto makeTab = [this](Panel panel) { return [this, panel]() -> Widget* { return createTab(panel); }; };
+    TabGroup* tabs = addTabs<General3TabGroup>({tr("common_building_tab_info"), tr(buildTab_), tr(queueTab_)},
+                                               {makeInfoPanel(), makeTab(Panel::Build), makeTab(Panel::Queue)});
+    // The tab that shows, chosen again, refills itself from the window.
+    pages().setShownAgain([this](Widget&) { refreshPanel(); });
 
     auto* badge = require<ImageView>("KarthaneUI/common_ui/common_badge_back.png");
     badgeCount_ = require<Label>("", kBadgeFontSize);
@@ -51,28 +55,19 @@ void DraftingBuildingDialog::bind() {
 }
 
 void DraftingBuildingDialog::switchToPanel(Panel panel) {
-    const bool current = panel == Panel::Information ? infoPanel() != nullptr : panel_ == panel && draftingPanel_;
-    if (!current) {
-        forgetTabs();
-        if (panel == Panel::Information) addInfoPanel();
-    }
-    panel_ = panel;
-    if (!current && panel != Panel::Information) {
-        draftingPanel_ = createTab(panel);
-        if (draftingPanel_) tabPlace()->addChild(draftingPanel_);
-    }
-    if (current) refreshPanel();
-    tabGroup()->selectButton(static_cast<int>(panel) - 1);
+    pages().showPage(static_cast<int>(panel) - 1);
 }
 
 void DraftingBuildingDialog::toBuildPanel() {
-    if (panel_ != Panel::Build || !draftingPanel_) switchToPanel(Panel::Build);
+    if (currentPanel() != Panel::Build || !currentTab()) switchToPanel(Panel::Build);
+}
+
+GameWidget* DraftingBuildingDialog::currentTab() const {
+    return currentPanel() == Panel::Information ? nullptr : pages().current<GameWidget>();
 }
 
 void DraftingBuildingDialog::forgetTabs() {
-    tabPlace()->removeAllChildren();
-    forgetInfoPanel();
-    draftingPanel_ = nullptr;
+    pages().removePage();
 }
 
 void DraftingBuildingDialog::keepQueues(const Json::Value& reply, std::vector<MemBarrackQueue> queues) {
@@ -88,12 +83,11 @@ void DraftingBuildingDialog::keepQueues(const Json::Value& reply, std::vector<Me
 }
 
 void DraftingBuildingDialog::refreshPanel() {
-    if (auto* tab = dynamic_cast<DraftingTab*>(draftingPanel_)) tab->refill();
+    if (auto* tab = dynamic_cast<DraftingTab*>(currentTab())) tab->refill();
 }
 
 void DraftingBuildingDialog::reopenBuildPanel() {
-    draftingPanel_ = nullptr;
-    switchToPanel(Panel::Build);
+    pages().showPageAfresh(static_cast<int>(Panel::Build) - 1);
 }
 
 void DraftingBuildingDialog::update(float dt) {

@@ -20,14 +20,14 @@ public:
 
     void switchToPanel(Panel panel);
     void toBuildPanel();
-    Panel currentPanel() const { return panel_; }
+    Panel currentPanel() const { return static_cast<Panel>(pages().currentIndex() + 1); }
 
     int draftingBuildingId() const override { return buildingId(); }
     const std::vector<MemBarrackArmy>& armies() const override { return armies_; }
     const std::vector<MemBarrackQueue>& draftQueues() const override { return queues_; }
     const MemChiefHero* chief() const override { return chief_ ? &*chief_ : nullptr; }
     float secondsLeft() const override { return secondsLeft_; }
-    GameWidget* currentTab() const override { return draftingPanel_; }
+    GameWidget* currentTab() const override;
 
     void update(float dt) override;
 
@@ -36,7 +36,6 @@ protected:
     DraftingBuildingDialog(DialogKind type, std::string buildTab, std::string queueTab);
 
     void bind() override;
-    void onTabSwitch(int index) override { switchToPanel(static_cast<Panel>(index + 1)); }
     void openNextTab() override { toBuildPanel(); }
     Subscriber& anchor() override { return *this; }
     /// The draft or the queue tab, from the troops.
@@ -59,8 +58,6 @@ private:
     std::string queueTab_;
     engine::Widget* badge_ = nullptr;
     engine::Label* badgeCount_ = nullptr;
-    GameWidget* draftingPanel_ = nullptr;
-    Panel panel_ = Panel::Information;
     std::vector<MemBarrackQueue> queues_;
     std::optional<MemChiefHero> chief_;
     float secondsLeft_ = 0;

@@ -132,7 +132,15 @@ EmbassyDialog::EmbassyDialog() : BuildingFunctionDialog(DialogType::EmbassyDialo
 
 void EmbassyDialog::bind() {
     BuildingFunctionDialog::bind();
-    addTabs<General2TabGroup>({tr("common_building_tab_info"), tr("embassy_tab_troops")});
+    addTabs<General2TabGroup>({tr("common_building_tab_info"), tr("embassy_tab_troops")},
+                              {makeInfoPanel(), [this]() -> Widget* {
+                                   auto* troops = engine::create<UnionTroopPanel>();
+                                   if (!troops) return nullptr;
+                                   troops->setEmbassy(this);
+                                   pages().addChild(troops);
+                                   fillTroopPanel(*troops);
+                                   return troops;
+                               }});
 
     listen<TroopKickedBack>([this](const MemReportTroop& troop) {
         std::erase_if(stationed_.troops, [&](const MemReportTroop& stationed) { return stationed.id == troop.id; });
@@ -140,31 +148,15 @@ void EmbassyDialog::bind() {
     });
 }
 
-void EmbassyDialog::switchToTab(Tab tab) {
-    if (tab == Tab::Information) {
-        if (!infoPanel()) {
-            troopPanel_ = nullptr;
-            addInfoPanel();
-        }
-    } else if (!troopPanel_) {
-        tabPlace()->removeAllChildren();
-        forgetInfoPanel();
-        troopPanel_ = engine::create<UnionTroopPanel>();
-        if (troopPanel_) {
-            troopPanel_->setEmbassy(this);
-            tabPlace()->addChild(troopPanel_);
-        }
-        refreshTroopPanel();
-    }
-    tabGroup()->selectButton(static_cast<int>(tab));
+void EmbassyDialog::refreshTroopPanel() {
+    if (auto* troops = pages().current<UnionTroopPanel>()) fillTroopPanel(*troops);
 }
 
-void EmbassyDialog::refreshTroopPanel() {
-    if (!troopPanel_) return;
+void EmbassyDialog::fillTroopPanel(UnionTroopPanel& panel) {
     const MemBuilding* embassy = cityStore().getBuilding(buildingId());
     stationed_.capacity = embassy ? embassy->level : 0;
-    troopPanel_->prepareShow(stationed_.inAlliance);
-    troopPanel_->refresh(stationed_);
+    panel.prepareShow(stationed_.inAlliance);
+    panel.refresh(stationed_);
 }
 
 void EmbassyDialog::extraBuildingInfo(const Json::Value& reply) {

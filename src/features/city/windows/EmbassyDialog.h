@@ -70,7 +70,7 @@ public:
 
     EmbassyDialog();
 
-    void switchToTab(Tab tab);
+    void switchToTab(Tab tab) { pages().showPage(static_cast<int>(tab)); }
     const StationedTroops& stationed() const { return stationed_; }
     void setAllowed(bool allowed) { stationed_.allowed = allowed; }
     void clearTroops() { stationed_.troops.clear(); }
@@ -78,12 +78,11 @@ public:
 protected:
     void bind() override;
     void extraBuildingInfo(const Json::Value& reply) override;
-    void onTabSwitch(int index) override { switchToTab(static_cast<Tab>(index)); }
     void openNextTab() override { switchToTab(Tab::Troops); }
 
 private:
     void refreshTroopPanel();
+    void fillTroopPanel(UnionTroopPanel& panel);
 
-    UnionTroopPanel* troopPanel_ = nullptr;
     StationedTroops stationed_;
 };

@@ -22,12 +22,23 @@ FeatureTabsDialog::FeatureTabsDialog(DialogKind kind, std::vector<Tab> tabs)
 void FeatureTabsDialog::bind() {
     BuildingFunctionDialog::bind();
     std::vector<std::string> titles{tr("common_building_tab_info")};
-    for (const Tab& tab : tabs_) titles.push_back(tab.title);
+    std::vector<TabbedPages::PageMaker> makers{makeInfoPanel()};
+    for (const Tab& tab : tabs_) {
+        titles.push_back(tab.title);
+        makers.emplace_back([this, make = tab.make]() -> BuildingTabPanel* {
+            BuildingTabPanel* page = make ? make() : nullptr;
+            if (!page) return nullptr;
+            pages().addChild(page);
+            page->prepareShow(buildingId());
+            if (hasInfo_) page->onBuildingInfo(info_);
+            return page;
+        });
+    }
     TabGroup* tabs = nullptr;
     switch (titles.size()) {
-        case 2: tabs = addTabs<General2TabGroup>(titles); break;
-        case 3: tabs = addTabs<General3TabGroup>(titles); break;
-        default: tabs = addTabs<General4TabGroup>(titles); break;
+        case 2: tabs = addTabs<General2TabGroup>(titles, std::move(makers)); break;
+        case 3: tabs = addTabs<General3TabGroup>(titles, std::move(makers)); break;
+        default: tabs = addTabs<General4TabGroup>(titles, std::move(makers)); break;
     }
     addBadges(*tabs);
 }
@@ -67,25 +78,5 @@ Widget* FeatureTabsDialog::badgeOf(int index) const {
 void FeatureTabsDialog::extraBuildingInfo(const Json::Value& reply) {
     info_ = reply;
     hasInfo_ = true;
-    if (featureTab_) featureTab_->onBuildingInfo(info_);
-}
-
-void FeatureTabsDialog::onTabSwitch(int index) {
-    const bool isFeatureTab = index >= 1 && index <= static_cast<int>(tabs_.size());
-    if (index == 0 && !infoPanel()) {
-        featureTab_ = nullptr;
-        featureIndex_ = 0;
-        addInfoPanel();
-    } else if (isFeatureTab && (!featureTab_ || featureIndex_ != index)) {
-        tabPlace()->removeAllChildren();
-        forgetInfoPanel();
-        const MakeTab make = tabs_[static_cast<std::size_t>(index - 1)].make;
-        featureTab_ = make ? make() : nullptr;
-        featureIndex_ = featureTab_ ? index : 0;
-        if (!featureTab_) return;
-        tabPlace()->addChild(featureTab_);
-        featureTab_->prepareShow(buildingId());
-        if (hasInfo_) featureTab_->onBuildingInfo(info_);
-    }
-    if (index == 0 || isFeatureTab) tabGroup()->selectButton(index);
+    if (BuildingTabPanel* tab = featureTab()) tab->onBuildingInfo(info_);
 }

@@ -24,17 +24,19 @@ public:
     FeatureTabsDialog(DialogKind kind, std::string title, MakeTab makeTab)
         : FeatureTabsDialog(kind, std::vector<Tab>{{std::move(title), makeTab}}) {}
 
-    BuildingTabPanel* featureTab() const { return featureTab_; }
+    /// The tab after the information that shows, or null.
+    BuildingTabPanel* featureTab() const {
+        return pages().currentIndex() >= 1 ? pages().current<BuildingTabPanel>() : nullptr;
+    }
     /// The badge of the tab after the information with this index, or null.
     engine::Widget* badgeOf(int index) const;
     /// Shows a tab: 0 the information, then the features' tabs in their order.
-    void switchToTab(int index) { onTabSwitch(index); }
+    void switchToTab(int index) { pages().showPage(index); }
 
 protected:
     void bind() override;
     void extraBuildingInfo(const Json::Value& reply) override;
-    void onTabSwitch(int index) override;
-    void openNextTab() override { onTabSwitch(1); }
+    void openNextTab() override { switchToTab(1); }
 
 private:
     void addBadges(const TabGroup& tabs);
@@ -45,7 +47,4 @@ private:
     std::vector<engine::ImageView*> badges_;
     Json::Value info_;
     bool hasInfo_ = false;
-    BuildingTabPanel* featureTab_ = nullptr;
-    /// The tab that `featureTab_` stands for.
-    int featureIndex_ = 0;
 };

@@ -81,8 +81,11 @@ TradeWithUserPanel* TradeWithUserPanel::ofMarketWindow() {
     BaseDialog* window = ViewController::getInstance().getDialog(DialogType::MarketDialog);
     Widget* place = window ? window->childByPath("pnl_tab") : nullptr;
     if (!place) return nullptr;
-    for (Widget* tab : place->widgetChildren())
-        if (auto* panel = dynamic_cast<TradeWithUserPanel*>(tab)) return panel;
+    // The place holds the window's pages, which hold the tab that shows.
+    for (Widget* pages : place->widgetChildren()) {
+        for (Widget* tab : pages->widgetChildren())
+            if (auto* panel = dynamic_cast<TradeWithUserPanel*>(tab)) return panel;
+    }
     return nullptr;
 }
 

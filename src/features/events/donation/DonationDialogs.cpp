@@ -73,7 +73,7 @@ void DonationConfirmDialog::prepareShow(const MemDonation& donation) {
 void DonationConfirmDialog::donate() {
     if (owned_ < required_) {
         if (donation_.donationType == MemDonation::Type::Goods)
-            return static_cast<void>(openDialog<DonationNoJeweDialog>(donation_, owned_));
+            return static_cast<void>(openDialog<DonationNoJeweDialog>(donation_, owned_, this));
         return showToast(ToastType::Fail, tr("toast_donation_not_enough"));
     }
     DonationTaskPanel::sendFor(
@@ -157,8 +157,10 @@ void DonationNoJeweDialog::bind() {
     listen<LogicTriggerEvent::GoodsUsed>([this](const MemGood* goods) { onGoodsUsed(goods); });
 }
 
-void DonationNoJeweDialog::prepareShow(const MemDonation& donation, int owned) {
+void DonationNoJeweDialog::prepareShow(const MemDonation& donation, int owned,
+                                       const Owner<DonationConfirmDialog>& confirm) {
     donation_ = donation;
+    confirm_ = confirm;
     owned_ = owned;
     if (!donation.goodsList.empty()) needed_ = donation.goodsList.front();
     refreshNeedItem();
@@ -186,9 +188,7 @@ void DonationNoJeweDialog::onGoodsUsed(const MemGood* goods) {
     request(ownerRequest(needed_.gid, MemDonation::Type::Goods),
             [this](const Donation::GetDonationOwnerResponse& reply) {
                 owned_ = reply.count;
-                auto* confirm = dynamic_cast<DonationConfirmDialog*>(
-                    ViewController::getInstance().getDialog(DialogType::DonationConfirmDialog));
-                if (confirm) confirm->setOwnCount(owned_);
+                if (DonationConfirmDialog* confirm = confirm_.get()) confirm->setOwnCount(owned_);
                 refreshNeedItem();
             });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/records/Exchange.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/goods/GoodsOffer.h"
 
@@ -63,7 +64,9 @@ class DonationNoJeweDialog : public BaseDialog {
 public:
     DonationNoJeweDialog();
 
-    void prepareShow(const MemDonation& donation, int owned);
+    /// Offers the jewel boxes for `donation`, of which `owned` are held; `confirm`, the confirmation beneath, follows
+    /// the count as boxes are opened.
+    void prepareShow(const MemDonation& donation, int owned, const Owner<DonationConfirmDialog>& confirm);
     int ownCount() const { return owned_; }
 
 protected:
@@ -75,6 +78,7 @@ private:
     void onGoodsUsed(const MemGood* goods);
 
     MemDonation donation_;
+    Owner<DonationConfirmDialog> confirm_;
     MemGood needed_;
     int owned_ = 0;
     std::optional<GoodsOffer> box_;

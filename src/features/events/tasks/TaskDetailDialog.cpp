@@ -130,7 +130,7 @@ void TaskDetailDialog::refresh() {
 void TaskDetailDialog::onRewardTapped() {
     if (!detail_) return;
     if (tasks::handsSomethingIn(*detail_)) {
-        openDialog<TaskRewardWorningDialog>(*detail_);
+        openDialog<TaskRewardWorningDialog>(*detail_, this);
         return;
     }
     if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
@@ -165,7 +165,8 @@ void TaskRewardWorningDialog::bind() {
     items_ = child("img_back/img_take_back/pnl_centre");
 }
 
-void TaskRewardWorningDialog::prepareShow(const MemTaskDetail& detail) {
+void TaskRewardWorningDialog::prepareShow(const MemTaskDetail& detail, const Owner<TaskDetailDialog>& from) {
+    from_ = from;
     tid_ = detail.cfgTask.id;
     items_->removeAllChildren();
     std::vector<TaskRewardWorningItem*> items;
@@ -186,8 +187,7 @@ void TaskRewardWorningDialog::prepareShow(const MemTaskDetail& detail) {
 }
 
 void TaskRewardWorningDialog::collect() {
-    auto* detail =
-        dynamic_cast<TaskDetailDialog*>(ViewController::getInstance().getDialog(DialogType::TaskDetailDialog));
+    TaskDetailDialog* detail = from_.get();
     if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
         panel->getReward(tid_);
         hideDialog();

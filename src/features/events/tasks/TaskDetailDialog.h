@@ -4,6 +4,7 @@
 
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 class TaskFace;
@@ -64,7 +65,9 @@ public:
 class TaskRewardWorningDialog : public BaseDialog {
 public:
     TaskRewardWorningDialog();
-    void prepareShow(const MemTaskDetail& detail);
+    /// Warns of what collecting `detail`'s reward hands in; `from`, the task's detail that asked, closes once it is
+    /// collected.
+    void prepareShow(const MemTaskDetail& detail, const Owner<TaskDetailDialog>& from);
 
 protected:
     void bind() override;
@@ -72,6 +75,7 @@ protected:
 private:
     void collect();
 
+    Owner<TaskDetailDialog> from_;
     engine::Widget* items_ = nullptr;
     int tid_ = 0;
 };

@@ -107,7 +107,7 @@ void TaskItemBase::collect() {
             [tid](const VTProtocol::Task::GetTaskDetailRespons& reply) {
                 const auto detail = TaskDetailDialog::readDetail(reply.data);
                 if (detail && tasks::handsSomethingIn(*detail)) {
-                    openDialog<TaskRewardWorningDialog>(*detail);
+                    openDialog<TaskRewardWorningDialog>(*detail, Owner<TaskDetailDialog>{});
                 } else if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
                     panel->getReward(tid);
                 }

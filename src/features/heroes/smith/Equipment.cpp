@@ -371,8 +371,7 @@ void RecruithallArmorItemPanel::bind() {
     place->setTapListener([this] { openDetail(); });
     onTap("img_top/pnl_icon/btn_detail", [this] { openDetail(); });
     onTap("img_top/btn_craft", [this] {
-        if (auto* choice = ViewController::getInstance().getDialog<RecruithallArmorDialog>())
-            choice->putOnArmor(piece_.aid);
+        if (onPutOn_) onPutOn_(piece_.aid);
     });
     onTap("img_top/pnl_takeoff/btn_takeoff", [this] {
         if (ManageHeroDetailPanel* page = heroPage()) page->takeOffArmor(piece_.aid, piece_.hid);
@@ -461,6 +460,7 @@ void RecruithallArmorDialog::refreshItem() {
         if (!row) return;
         const bool last = i == candidates_.size();
         row->prepareShow(last ? MemUserArmorInfo{} : candidates_[i], last);
+        row->setOnPutOn([this](int aid) { putOnArmor(aid); });
         if (last && part_ == EquipmentPartType::Horse) row->setNoneHorse();
         scroll_->addChild(row);
         rows_.push_back(row);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/EquipmentUtil.h"
@@ -137,6 +138,8 @@ public:
     void prepareShow(const MemUserArmorInfo& piece, bool lastRow);
     /// The last row of the horse's slot, which has no blacksmith to lead to.
     void setNoneHorse();
+    /// What the row's button does with the piece's id: the choice it lies in puts the piece on.
+    void setOnPutOn(std::function<void(int aid)> onPutOn) { onPutOn_ = std::move(onPutOn); }
     const MemUserArmorInfo& piece() const { return piece_; }
 
 protected:
@@ -148,6 +151,7 @@ private:
     float fitDescription();
 
     MemUserArmorInfo piece_;
+    std::function<void(int aid)> onPutOn_;
     BlackSmithMyEquipItem* icon_ = nullptr;
     bool horseLayout_ = false;
     RowGrowth growth_;

@@ -362,7 +362,12 @@ void BufferDialog::bind() {
     tabs_ = child<General2TabGroup>("pnl_tabs");
     tabs_->setText({tr("buffer_tab_buffers"), tr("buffer_tab_tricks")});
     tabs_->selectButton(0);
-    if (pages_) pages_->setPages(tabs_, {filledAtCorner<BufferPanel>, filledAtCorner<BufferTrickPanel>});
+    const auto tricks = [this]() -> engine::Widget* {
+        auto* page = static_cast<BufferTrickPanel*>(filledAtCorner<BufferTrickPanel>());
+        if (page) page->setWindow(this);
+        return page;
+    };
+    if (pages_) pages_->setPages(tabs_, {filledAtCorner<BufferPanel>, tricks});
     trigger<LogicTriggerEvent::BufferDialogOpened>();
 }
 

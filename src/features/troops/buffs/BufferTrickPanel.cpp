@@ -9,8 +9,6 @@
 #include "protocol/Buffer.h"
 #include "routes/CityAdmin.h"
 #include "routes/Troops.h"
-#include "ui/ViewController.h"
-#include "ui/dialog/types/CityAdmin.h"
 #include "ui/widgets/faces/TrickFace.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -21,12 +19,6 @@ namespace Buffer = VTProtocol::Buffer;
 namespace {
 
 constexpr float kScrollToTopSeconds = 0.3f;
-
-/// Whether the open buff dialog shows this panel.
-bool isShownPanel(const Widget* panel) {
-    auto* dialog = dynamic_cast<BufferDialog*>(ViewController::getInstance().getDialog(DialogType::BufferDialog));
-    return dialog && dialog->getCurrentPanel() == panel;
-}
 
 }  // namespace
 
@@ -39,10 +31,7 @@ void BufferTrickItem::bind() {
     face_->setContentSize(place->size());
     place->addChild(face_);
     const auto open = [this] {
-        // The row lies in the panel's container, inside its scroll view.
-        Widget* panel = this;
-        while (panel && !dynamic_cast<BufferTrickPanel*>(panel)) panel = panel->parentWidget();
-        if (isShownPanel(panel)) routes::showCityTrickDetail(buff_);
+        if (onOpen_) onOpen_(buff_);
     };
     onTap("btn_check", open);
     setTouchEnabled(true);
@@ -88,6 +77,15 @@ void BufferTrickPanel::prepareShow() {
             });
 }
 
+void BufferTrickPanel::setWindow(BufferDialog* window) {
+    window_ = window;
+}
+
+bool BufferTrickPanel::shown() const {
+    const BufferDialog* window = window_.get();
+    return window && window->getCurrentPanel() == this;
+}
+
 void BufferTrickPanel::clear() {
     for (GameWidget* row : rows_) row->removeFromParent();
     rows_.clear();
@@ -106,6 +104,9 @@ void BufferTrickPanel::refresh() {
             auto* item = engine::create<BufferTrickItem>();
             if (!item) continue;
             item->prepareShow(buff, other);
+            item->setOnOpen([this](const MemBuffer& trick) {
+                if (shown()) routes::showCityTrickDetail(trick);
+            });
             addRow(item);
         }
     }

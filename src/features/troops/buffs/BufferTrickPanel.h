@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/records/City.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
+
+class BufferDialog;
 
 class TrickFace;
 namespace engine {
@@ -16,6 +21,8 @@ public:
     BufferTrickItem() : GameWidget("KarthaneUI/game_main_ui_buffer_dialog_trick_panel_item.json") {}
 
     void prepareShow(const MemBuffer& buff, bool other);
+    /// What a tap on the row does with its stratagem.
+    void setOnOpen(std::function<void(const MemBuffer&)> onOpen) { onOpen_ = std::move(onOpen); }
     const MemBuffer& buff() const { return buff_; }
 
 protected:
@@ -24,6 +31,7 @@ protected:
 
 private:
     MemBuffer buff_;
+    std::function<void(const MemBuffer&)> onOpen_;
     TrickFace* face_ = nullptr;
 };
 
@@ -48,6 +56,8 @@ public:
     BufferTrickPanel() : GameWidget("KarthaneUI/game_main_ui_buffer_dialog_trick_panel.json") {}
 
     void prepareShow();
+    /// The buff window whose tab this is; its rows open a stratagem's detail only while the tab is shown there.
+    void setWindow(BufferDialog* window);
     const std::vector<GameWidget*>& rows() const { return rows_; }
 
 protected:
@@ -57,7 +67,9 @@ private:
     void clear();
     void refresh();
     void refreshList();
+    bool shown() const;
 
+    Owner<BufferDialog> window_;
     std::vector<MemBuffer> buffs_;
     engine::ScrollView* scroll_ = nullptr;
     engine::Widget* container_ = nullptr;

@@ -20,15 +20,27 @@ void TabbedPages::setPages(TabGroup* tabs, std::vector<PageMaker> makers) {
 }
 
 void TabbedPages::showPage(int index) {
-    if (index != index_) showPageAfresh(index);
+    if (index != index_ || !page_) return showPageAfresh(index);
+    if (const auto refresh = onShownAgain_) refresh(*page_);
+}
+
+void TabbedPages::showMadePage(int index, engine::Widget* page) {
+    change(index, [page] { return page; });
+}
+
+void TabbedPages::removePage() {
+    removeChild(std::exchange(page_, nullptr));
 }
 
 void TabbedPages::showPageAfresh(int index) {
-    if (index < 0 || index >= std::ssize(makers_)) return;
+    if (index >= 0 && index < std::ssize(makers_)) change(index, makers_[index]);
+}
+
+void TabbedPages::change(int index, const PageMaker& make) {
     index_ = index;
-    selectTab_(index);
+    if (selectTab_) selectTab_(index);
     removeChild(std::exchange(page_, nullptr));
-    page_ = makers_[index]();
+    page_ = make();
     if (page_ && page_->parent() != this) addChild(page_);
     if (const auto listener = onPage_) listener(index);
 }

@@ -281,7 +281,10 @@ TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
     receiveInfo(kEmbassy, BuildingKind::HongluTemple, alliance);
     advance(0.1f);
 
-    std::vector<Widget*> tabs = at(*embassy, "pnl_tab").widgetChildren();
+    // The place of the tabs holds their pages, which hold the one that shows.
+    std::vector<Widget*> place = at(*embassy, "pnl_tab").widgetChildren();
+    ASSERT_EQ(place.size(), 1u);
+    std::vector<Widget*> tabs = place[0]->widgetChildren();
     ASSERT_EQ(tabs.size(), 1u);
     Widget& panel = *tabs[0];
     ASSERT_NE(dynamic_cast<UnionTroopPanel*>(&panel), nullptr);
