@@ -9,7 +9,6 @@
 #include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/CommonWarningDialog.h"
 
-
 /// Asks whether the chosen member is to be king.
 class NationalWarRomaChooseKingAppointWarningDialog : public CommonWarningDialog {
 public:
