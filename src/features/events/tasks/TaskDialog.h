@@ -62,7 +62,6 @@ public:
 
     engine::Widget* getCurrentPanel() const;
     TaskPanelIndex getCurrentIndex() const;
-    /// The main-line panel of the open task dialog, or null.
 
     void onExit() override;
 
