@@ -331,6 +331,6 @@ void EventDetailCaptureHero::onShowDidEnd() {
 void EventDetailCaptureHero::buildPanel(int) {
     addIntro();
     addRule();
-    addComponent(block<EventComponentCaptureHeroPanel>(heroes_.heroList));
+    addComponent(block<EventComponentCaptureHeroPanel>(heroes_.heroList, Owner<EventBaseDetailDialog>{this}));
     addComponent(block<EventComponentCaptureRewardPanel>(heroes_.rewardList));
 }
