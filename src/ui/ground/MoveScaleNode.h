@@ -31,7 +31,6 @@ protected:
 /// move: panning, pinching, gliding and double-tap zooms of the ground, and taps and presses for the delegate.
 class MoveScaleNode : public engine::Node, public engine::MultiTouchReceiver {
 public:
-    static constexpr float kDelaySeconds = PanZoomFollowing::kLateSeconds;
     /// Below the widgets of the scene, which are single-touch receivers and are asked first anyway.
     static constexpr int kTouchPriority = -128;
 
