@@ -14,6 +14,7 @@
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -189,7 +190,7 @@ void onStaminaRefilled(const recoverUserPhFullRespons& reply) {
 }
 
 void onUnionTroopCount(const GetUnionTroopCountWithMeResponse& reply) {
-    writablePlayer().totalUnionTroopCount = reply.totalUnionTroopCount;
+    writableAlliance().totalUnionTroopCount = reply.totalUnionTroopCount;
     trigger<UnionTroopCountChanged>();
 }
 

@@ -1,9 +1,8 @@
 #include "features/world/WorldOverlays.h"
 
-#include "data/BossEventDataManager.h"
-#include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/render/Sprite.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/GroundTile.h"
@@ -30,7 +29,7 @@ int currentCityId() {
 }
 
 bool warOpen() {
-    return NationalWarDataManager::getInstance().openState >= 1;
+    return worldStore().nationalWar.openState >= 1;
 }
 
 }  // namespace world_state
@@ -59,7 +58,7 @@ void WorldOverlays::flashCapital(int tileId) const {
 }
 
 void WorldOverlays::showBoss(int gridId, const GroundTile& tile) {
-    const BossEventDataManager& event = BossEventDataManager::getInstance();
+    const BossEventDataManager& event = worldStore().bosses;
     const MemBoss* known = event.getBossDataByWid(gridId);
     const MemBoss boss = known ? *known : MemBoss{.wid = -1};
     const bool alive = event.isBossExist(gridId);

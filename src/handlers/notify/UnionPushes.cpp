@@ -1,5 +1,6 @@
 #include "app/events/Alliance.h"
 #include "app/events/Queues.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -27,19 +28,19 @@ void setBadge(int& badge, int count) {
 }
 
 void onApplication(const UnionApplyResponse& push) {
-    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
+    setBadge(writableAlliance().applyMemberCount, push.applyMemberCount);
 }
 
 void onApplicationCount(const UnionMemberApplyCountRespons& push) {
-    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
+    setBadge(writableAlliance().applyMemberCount, push.applyMemberCount);
 }
 
 void onRelationCount(const UnionRelationApplyCountRespons& push) {
-    setBadge(writablePlayer().applyRelationCount, push.applyRelationCount);
+    setBadge(writableAlliance().applyRelationCount, push.applyRelationCount);
 }
 
 void onInvited(const UnionInviteResponse& push) {
-    setBadge(writablePlayer().unionInvitedCount, push.unionInvitedCount);
+    setBadge(writableAlliance().unionInvitedCount, push.unionInvitedCount);
     toastSuccess("union_ui_notify_get_invitation", push.unionName);
 }
 
@@ -73,8 +74,8 @@ void onPosition(const UnionPositionChangeRespons& push) {
 
 void onGift(const ReceiveNewUnionGiftRespons&) {
     constexpr int kGiftLifeSeconds = 86'400;
-    writablePlayer().giftCount = saturatedSum(writablePlayer().giftCount, 1);
-    writablePlayer().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
+    writableAlliance().giftCount = saturatedSum(writableAlliance().giftCount, 1);
+    writableAlliance().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
 }
 
 void onHelpWanted(const UnionHelpCountAddRespons&) {
