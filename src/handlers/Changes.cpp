@@ -43,7 +43,7 @@ void sortAttackAlerts() {
 }
 
 void refreshUser(const MemUser& user) {
-    if (user.uid == writablePlayer().user.uid) writablePlayer().user = user;
+    if (user.uid == playerStore().user.uid) writablePlayer().user = user;
 }
 
 void confirmPurchase(const MemUser& user, int cents) {

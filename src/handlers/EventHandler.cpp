@@ -138,7 +138,7 @@ void onLetterExchanged(const ExchangeLetterRespons& reply) {
 void onPacketOpened(const ReceivePacketRespons& reply) {
     constexpr int kGoldPacket = 0;
     if (reply.packetType == kGoldPacket)
-        writablePlayer().user.money = saturatedSum(writablePlayer().user.money, reply.count);
+        writablePlayer().user.money = saturatedSum(playerStore().user.money, reply.count);
 }
 
 void onFlowerSent(const SendFlowerResponse& reply) {

@@ -62,7 +62,7 @@ void rememberLogin() {
     if (account.getLoginInfo().kind == LoginKind::Test) return;
     account.saveSuccessLoginServer(account.getLoginInfo());
     // The stored passport may be the only way back into the account.
-    if (!writablePlayer().user.passport.empty()) account.savePassportToFile(writablePlayer().user.passport);
+    if (!playerStore().user.passport.empty()) account.savePassportToFile(playerStore().user.passport);
 }
 
 template <class Reply>

@@ -61,7 +61,7 @@ void onAccepted(const UnionEnterResponse&) {
     } else if (top && top->getDialogType() == DialogType::UnionRankInfoDialog) {
         view.removeAllDialogs();
         routes::showUnion();
-    } else if (writablePlayer().user.unionId <= 0) {
+    } else if (playerStore().user.unionId <= 0) {
         sendRequest(VTProtocol::Union::LoadUnionInfoRequest{});
         toastSuccess("toast_message_add_union_success");
     }
@@ -74,7 +74,7 @@ void onPosition(const UnionPositionChangeRespons& push) {
 
 void onGift(const ReceiveNewUnionGiftRespons&) {
     constexpr int kGiftLifeSeconds = 86'400;
-    writableAlliance().giftCount = saturatedSum(writableAlliance().giftCount, 1);
+    writableAlliance().giftCount = saturatedSum(allianceStore().giftCount, 1);
     writableAlliance().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
 }
 
@@ -89,14 +89,14 @@ void onHelpNoLongerWanted(const UnionHelpCountDelRespons&) {
 // Help only ever shortens a job, so a later end than the known one is old news.
 
 void hastenBuilding(const MemBuilding& building) {
-    const MemBuilding* known = writableCity().getBuilding(building.id);
+    const MemBuilding* known = cityStore().getBuilding(building.id);
     if (known && building.stateEndtime > known->stateEndtime) return;
     queues().refreshBuildingQueue(building, false);
-    if (writableCity().buildings.contains(building.id)) writableCity().buildings.put(building);
+    if (cityStore().buildings.contains(building.id)) writableCity().buildings.put(building);
 }
 
 void hastenResearch(MemTechnicQueue research) {
-    if (const MemTechnicQueue* known = writableQueues().getTechnicQueue(research.id)) {
+    if (const MemTechnicQueue* known = queueStore().getTechnicQueue(research.id)) {
         if (research.stateEndtime > known->stateEndtime) return;
         research.name = known->name;
     }
