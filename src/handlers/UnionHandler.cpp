@@ -20,7 +20,7 @@ namespace {
 
 void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
     const auto isAnothers = [](const MemUnionHelpListItem& request) {
-        return request.uid != writablePlayer().user.uid;
+        return request.uid != playerStore().user.uid;
     };
     writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
 }

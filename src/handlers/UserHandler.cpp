@@ -120,7 +120,7 @@ void onVacationStarted(const StartVacationRespons&) {
 
 void onAllQueues(const GetAllQueueResponse& reply) {
     queues().refreshAllQueues(reply.data);
-    for (const MemBuilding& building : writableCity().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.state != BuildingState::Idle) writableQueues().refreshBuildingQueue(building, true);
     }
 }
