@@ -7,7 +7,6 @@
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
-#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Building.h"
