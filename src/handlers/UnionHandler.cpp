@@ -19,9 +19,7 @@ using namespace VTProtocol::Union;
 namespace {
 
 void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
-    const auto isAnothers = [](const MemUnionHelpListItem& request) {
-        return request.uid != playerStore().user.uid;
-    };
+    const auto isAnothers = [](const MemUnionHelpListItem& request) { return request.uid != playerStore().user.uid; };
     writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
 }
 

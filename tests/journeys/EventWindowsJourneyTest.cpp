@@ -91,8 +91,7 @@ TEST_F(EventWindowsJourney, TheBossWindowFollowsTheWaveItsRankingsComeByPagesAnd
     game.tap("BossEventDialog/button_close");
     game.waitGone("BossEventDialog");
     fellTheBoss();
-    game.waitUntil("the fall",
-                   [] { return writableWorld().bosses.curState == BossEventState::AwaitingNextWave; });
+    game.waitUntil("the fall", [] { return writableWorld().bosses.curState == BossEventState::AwaitingNextWave; });
     openBossWindow();
     EXPECT_THAT(game.text(kStatus), testing::StartsWith(tr("boss_event_ui_lbl_boss_state_wait_next_wave")));
 
@@ -121,8 +120,7 @@ TEST_F(EventWindowsJourney, TheNextWaveOpensWithItsSmallBossesAndTheGreatOneStan
 
     // Each fall is pushed; once the last small boss is down, the great one stands.
     game.sandbox().advanceClock(std::chrono::seconds(sandbox::kSecondsPerSmallBossFall));
-    game.waitUntil("a small boss's fall",
-                   [] { return writableWorld().bosses.getDiedSmallBossCount() == 1; });
+    game.waitUntil("a small boss's fall", [] { return writableWorld().bosses.getDiedSmallBossCount() == 1; });
     EXPECT_EQ(state(), BossEventState::SmallBosses);
     game.sandbox().advanceClock(std::chrono::seconds(sandbox::kSecondsPerSmallBossFall * sandbox::kSmallBossesPerWave));
     game.waitUntil("the great boss", [&] { return state() == BossEventState::BigBoss; });

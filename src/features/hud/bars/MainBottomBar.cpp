@@ -299,7 +299,8 @@ void MainBottomBar::updatePerSecond() {
     setBadge("btn_btm_task", bars::isBadgeShown(done) ? std::optional(done) : std::nullopt);
     discountTag_->setVisible(data.hasNewShopDiscount);
 
-    const bool giftsWait = data.user.unionId > 0 && allianceStore().giftCount > 0 && serverSeconds() < allianceStore().maxGiftTime;
+    const bool giftsWait =
+        data.user.unionId > 0 && allianceStore().giftCount > 0 && serverSeconds() < allianceStore().maxGiftTime;
     const std::string picture = isFestive() ? (giftsWait ? "KarthaneUI/special_ui/special_main_ui_bottom_union_gift.png"
                                                          : "KarthaneUI/special_ui/special_main_ui_bottom_union.png")
                                             : (giftsWait ? "KarthaneUI/main_ui/main_ui_bottom_union_gift.png"

@@ -43,7 +43,8 @@ bool isFestive() {
 }
 
 bool giftsWait() {
-    return playerStore().user.unionId > 0 && allianceStore().giftCount > 0 && serverSeconds() < allianceStore().maxGiftTime;
+    return playerStore().user.unionId > 0 && allianceStore().giftCount > 0 &&
+           serverSeconds() < allianceStore().maxGiftTime;
 }
 
 void clearDialogs() {
