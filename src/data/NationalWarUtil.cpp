@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/KindStore.h"
 #include "data/stores/PlayerStore.h"
@@ -54,7 +55,7 @@ const char* stateKey(NationalWarState state) {
 }  // namespace
 
 War currentWar() {
-    const NationalWarDataManager& war = writableWorld().nationalWar;
+    const NationalWarDataManager& war = writableWorld().nationalWar();
     return {war.startTime, war.endTime, war.showInfo, writablePlayer().user.unionPos};
 }
 

@@ -1,6 +1,7 @@
 #include "handlers/BossEventLoader.h"
 
 #include "app/events/World.h"
+#include "data/BossEventDataManager.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "protocol/Boss.h"
@@ -8,9 +9,9 @@
 using namespace VTProtocol::Boss;
 
 void BossEventLoader::initBossData() {
-    writableWorld().bosses.curState = BossEventState::Over;
+    writableWorld().bosses().curState = BossEventState::Over;
     request(GetBossListRequest{}, [this](const GetBossListRespons& reply) {
-        BossEventDataManager& event = writableWorld().bosses;
+        BossEventDataManager& event = writableWorld().bosses();
         event.nextBossFreshTime = reply.nextBossFreshTime;
         event.refreshBoss(reply.bossList);
         trigger<LogicTriggerEvent::BossesRefreshed>();
@@ -20,7 +21,7 @@ void BossEventLoader::initBossData() {
 
 void BossEventLoader::initRewardData() {
     request(GetBossRewardsRequest{}, [](const GetBossRewardsRespons& reply) {
-        writableWorld().bosses.eventRewardList = reply.eventRewardList;
-        writableWorld().bosses.bossRewardList = reply.bossRewardList;
+        writableWorld().bosses().eventRewardList = reply.eventRewardList;
+        writableWorld().bosses().bossRewardList = reply.bossRewardList;
     });
 }

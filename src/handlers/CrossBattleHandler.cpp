@@ -1,5 +1,6 @@
 #include "app/events/Chat.h"
 #include "app/events/CrossBattle.h"
+#include "data/CrossBattleMyTroopManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
@@ -15,7 +16,7 @@ using namespace VTProtocol::CrossBattle;
 namespace {
 
 CrossBattleMyTroopManager& troops() {
-    return writableWorld().crossTroops;
+    return writableWorld().crossTroops();
 }
 
 void requestTroops() {

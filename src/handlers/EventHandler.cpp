@@ -6,6 +6,7 @@
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
+#include "data/NationalWarDataManager.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
@@ -94,7 +95,7 @@ void onLoginShowInfo(const LoginShowInfo& info) {
     takeHeroSales(info);
     takeTimedEvents(info);
     writablePlayer().isWar = info.isWar;
-    writableWorld().nationalWar.schedule(info.nationalWarShowInfo);
+    writableWorld().nationalWar().schedule(info.nationalWarShowInfo);
     writablePlayer().loginShowInfoPending = false;
     trigger<UnionApplicationsChanged>();
 

@@ -1,3 +1,4 @@
+#include "data/NationalWarDataManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
@@ -12,7 +13,7 @@ using namespace VTProtocol::NationalWar;
 namespace {
 
 MemNationalWarShowInfo& summary() {
-    return writableWorld().nationalWar.showInfo;
+    return writableWorld().nationalWar().showInfo;
 }
 
 template <class Info>

@@ -6,6 +6,7 @@
 #include "app/events/Troops.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
+#include "data/NationalWarDataManager.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -84,7 +85,7 @@ TEST_F(EventAndWarHandlersTest, TheSchoolsRepliesAskForWhatTheyChanged) {
 }
 
 TEST_F(EventAndWarHandlersTest, TheWarsSummaryKeepsTimesItWasNotGiven) {
-    MemNationalWarShowInfo& summary = writableWorld().nationalWar.showInfo;
+    MemNationalWarShowInfo& summary = writableWorld().nationalWar().showInfo;
     summary = {.starttime = 100, .endtime = 200, .battleOperation = 1, .battleId = 2, .nextStartTime = 300};
     receive("NationalWar/getNationalWarInfo", R"({"hasJoin": 1, "supportCid": 44,
                                                   "nationalWarInfo": {"starttime": 0, "endtime": 250, "battleId": 8}})");

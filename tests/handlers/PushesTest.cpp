@@ -5,6 +5,7 @@
 #include "app/events/Player.h"
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
+#include "data/NationalWarDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -168,7 +169,7 @@ TEST_F(PushesTest, AllianceHelpOnlyEverShortensAJob) {
 }
 
 TEST_F(PushesTest, TheWarsTimesAreKeptUnlessGiven) {
-    NationalWarDataManager& war = writableWorld().nationalWar;
+    NationalWarDataManager& war = writableWorld().nationalWar();
     war.schedule(
         {.starttime = 100, .endtime = 200, .battleId = 4, .supportCid = 6, .hasJoin = 1, .nextStartTime = 300});
     receivePush(kWarAnnounced, R"({"starttime": 0, "endtime": 0, "nextStartTime": 400})");

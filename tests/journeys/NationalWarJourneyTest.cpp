@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/NationalWarDataManager.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/base/Color.h"
@@ -62,9 +63,9 @@ protected:
 };
 
 TEST_F(NationalWarJourneyTest, TheScheduleReachesTheEntryAndThePhasesAreHeard) {
-    EXPECT_EQ(writableWorld().nationalWar.openState, 1) << "the login says the server holds it";
+    EXPECT_EQ(writableWorld().nationalWar().openState, 1) << "the login says the server holds it";
     schedule(3600, 4 * 3600);
-    EXPECT_GT(writableWorld().nationalWar.startTime, 0);
+    EXPECT_GT(writableWorld().nationalWar().startTime, 0);
     game.tap("pnl_national_enter");
     game.wait("NationalWarWillStartDialog/lbl_time");
     EXPECT_NE(game.text("NationalWarWillStartDialog/lbl_time"), "");
@@ -77,7 +78,7 @@ TEST_F(NationalWarJourneyTest, TheScheduleReachesTheEntryAndThePhasesAreHeard) {
         war::setPhase(realm, status, war::kBattling, realm.find(uid)->now, 120);
     });
     game.sleep(1);
-    const MemNationalWarShowInfo& shown = writableWorld().nationalWar.showInfo;
+    const MemNationalWarShowInfo& shown = writableWorld().nationalWar().showInfo;
     EXPECT_EQ(shown.state, NationalWarState::Battling);
     EXPECT_GT(shown.battleId, 0);
 }
@@ -211,7 +212,7 @@ TEST_F(NationalWarJourneyTest, TheArmyIsReinforcedFromThePoolSentInAndItsBattleC
     game.back();
     game.waitGone("NationalWarMainDetailDialog");
     EXPECT_EQ(battle(uid), BattleStrategyControlDialog::MySide::Attack);
-    const int commanded = writableWorld().nationalWar.showInfo.battleId;
+    const int commanded = writableWorld().nationalWar().showInfo.battleId;
     game.back();
     game.waitGone("BattleStrategyControlDialog");
     game.back();
@@ -219,7 +220,7 @@ TEST_F(NationalWarJourneyTest, TheArmyIsReinforcedFromThePoolSentInAndItsBattleC
 
     // Led by an ally, it is watched.
     EXPECT_EQ(battle(ally), BattleStrategyControlDialog::MySide::None);
-    EXPECT_NE(writableWorld().nationalWar.showInfo.battleId, commanded);
+    EXPECT_NE(writableWorld().nationalWar().showInfo.battleId, commanded);
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         const auto& observers = realm.parts.battle.live.back().observers;
         EXPECT_TRUE(std::ranges::find(observers, uid) != observers.end());

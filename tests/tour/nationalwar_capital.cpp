@@ -1,3 +1,4 @@
+#include "data/NationalWarDataManager.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "features/nationalwar/capital/OfficerDialogs.h"
@@ -20,7 +21,7 @@ void openCapital() {
 
 void openCapitalAtWar() {
     const auto now = static_cast<int>(serverSeconds());
-    NationalWarDataManager& war = writableWorld().nationalWar;
+    NationalWarDataManager& war = writableWorld().nationalWar();
     war.startTime = now - kWarBegan;
     war.endTime = now + kWarLeft;
     openCapital();

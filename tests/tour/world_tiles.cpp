@@ -1,3 +1,4 @@
+#include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
@@ -133,7 +134,7 @@ MemBoss boss() {
 
 void showBoss() {
     showWorld();
-    writableWorld().bosses.refreshBoss({boss()});
+    writableWorld().bosses().refreshBoss({boss()});
     routes::showBossInfo(boss().wid);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/GroupChatManager.h"
+#include "data/NationalWarDataManager.h"
 #include "data/PacketGoodsManager.h"
 #include "data/stores/GameState.h"
 #include "util/json/TryRead.h"
@@ -101,7 +102,7 @@ void GameState::clearLogin() {
     chat.crossServerChat.messages.clear();
     chat.privateUnreadMap.clear();
     // Whether the server holds the war is told at each login, and only when it does.
-    world.nationalWar.openState = 0;
+    world.nationalWar().openState = 0;
     clearChangeCity();
     PacketGoodsManager::getInstance().clear();
     // Rooms are the account's: the next one must not see their counts or lines.
@@ -180,7 +181,7 @@ void GameState::takeStatus(const Json::Value& reply, StateReply& state) {
         {"enemyAlarm", p.enemyAlarm},
         {"defaultBuildingQueue", p.defaultBuildingQueue},
         {"maxBuildingQueue", p.maxBuildingQueue},
-        {"nationalWar", world.nationalWar.openState},
+        {"nationalWar", world.nationalWar().openState},
     };
     for (const auto& [key, flag] : flags) {
         if (const Json::Value* sent = json::find(reply, key)) flag = json::toBool(*sent);

@@ -10,7 +10,7 @@ struct KindStore;
 struct QueueStore;
 struct ChatStore;
 struct AllianceStore;
-struct WorldStore;
+class WorldStore;
 
 PlayerStore& writablePlayer();
 CityStore& writableCity();

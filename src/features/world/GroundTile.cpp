@@ -1,5 +1,6 @@
 #include "features/world/GroundTile.h"
 
+#include "data/NationalWarDataManager.h"
 #include "data/stores/WorldStore.h"
 #include "engine/scene/Director.h"
 #include "features/world/WorldPictures.h"
@@ -22,7 +23,7 @@ bool isMeadow(int wid) {
 }
 
 bool nationalWarOpen() {
-    return worldStore().nationalWar.openState >= 1;
+    return worldStore().nationalWar().openState >= 1;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
@@ -99,7 +100,7 @@ void WorldGround::createLayers() {
     monsterLayer_ = batch("Images/world_monsters.png");
     overlays.bossDoor = add(create<GroundBossDoor>());
     overlays.bossDoor->setVisible(false);
-    const MemBoss* great = worldStore().bosses.getCurBossBig();
+    const MemBoss* great = worldStore().bosses().getCurBossBig();
     overlays.boss = add(create<GroundBoss>(great ? *great : MemBoss{.wid = -1}));
     overlays.boss->setVisible(false);
     TileDecorations::Layers decorations;

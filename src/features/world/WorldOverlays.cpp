@@ -1,5 +1,7 @@
 #include "features/world/WorldOverlays.h"
 
+#include "data/BossEventDataManager.h"
+#include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/WorldStore.h"
@@ -29,7 +31,7 @@ int currentCityId() {
 }
 
 bool warOpen() {
-    return worldStore().nationalWar.openState >= 1;
+    return worldStore().nationalWar().openState >= 1;
 }
 
 }  // namespace world_state
@@ -58,7 +60,7 @@ void WorldOverlays::flashCapital(int tileId) const {
 }
 
 void WorldOverlays::showBoss(int gridId, const GroundTile& tile) {
-    const BossEventDataManager& event = worldStore().bosses;
+    const BossEventDataManager& event = worldStore().bosses();
     const MemBoss* known = event.getBossDataByWid(gridId);
     const MemBoss boss = known ? *known : MemBoss{.wid = -1};
     const bool alive = event.isBossExist(gridId);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/events/World.h"
+#include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     static std::int64_t now() { return serverSeconds(); }
-    static BossEventDataManager& event() { return writableWorld().bosses; }
+    static BossEventDataManager& event() { return writableWorld().bosses(); }
     static MemBoss small(int x, std::int64_t hp, std::int64_t leaves) {
         return {.wid = TilePosition{x, 250}.gridId(), .hp = hp, .endTime = static_cast<int>(now() + leaves)};
     }

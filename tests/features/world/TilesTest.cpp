@@ -6,6 +6,7 @@
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
+#include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
@@ -279,12 +280,12 @@ TEST_F(TilesTest, AMonsterMayBeAttackedOnceTheLevelBelowIsBeaten) {
 }
 
 TEST_F(TilesTest, TheBossBarAndTheGateWithoutABoss) {
-    writableWorld().bosses.refreshBoss(
+    writableWorld().bosses().refreshBoss(
         {{.wid = 250'244, .hp = 2'500'000'000, .oriHp = 5'000'000'000, .name = "Tyrant"}});
     auto* boss = openDialog<BossInfoDialog>(250'244);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "50%");
-    writableWorld().bosses.onBossHpChanged(250'244, 1);
+    writableWorld().bosses().onBossHpChanged(250'244, 1);
     trigger<LogicTriggerEvent::BossHitPointsChanged>(250'244);
     EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "1%");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/CrossBattle.h"
+#include "data/CrossBattleMyTroopManager.h"
 #include "data/stores/WorldStore.h"
 #include "engine/widgets/ListView.h"
 #include "features/crossbattle/troops/CrossTroopDetailDialog.h"
@@ -97,7 +98,7 @@ void CrossBattleTroopProgressPanel::bind() {
 }
 
 void CrossBattleTroopProgressPanel::refresh() {
-    const auto& troops = worldStore().crossTroops.getAllMyTroops();
+    const auto& troops = worldStore().crossTroops().getAllMyTroops();
     int index = 0;
     float rowHeight = 0;
     for (const MemCrossBattleTroopInfo& troop : troops) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/WorldStore.h"
 #include "engine/widgets/LoadingBar.h"
@@ -44,7 +45,7 @@ constexpr float kFlagHeight = 50;
 constexpr int kSmallBoss = 0;
 
 const BossEventDataManager& event() {
-    return worldStore().bosses;
+    return worldStore().bosses();
 }
 
 std::string hms(std::int64_t seconds) {

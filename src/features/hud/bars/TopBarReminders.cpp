@@ -1,6 +1,7 @@
 #include "features/hud/bars/TopBarReminders.h"
 
 #include "app/events/Heroes.h"
+#include "data/NationalWarDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
@@ -87,7 +88,7 @@ void TopBarReminders::refresh(std::int64_t now) {
     const bool hungry = bars::isFoodShort(cityStore().cityResource);
     food_->setEnabled(hungry);
     hero_->setPositionX(hungry ? kHeroXWithFood : kHeroX);
-    const NationalWarDataManager& war = worldStore().nationalWar;
+    const NationalWarDataManager& war = worldStore().nationalWar();
     national_->setEnabled(war.showInfo.supportCid == cityStore().getCurrentCityId() &&
                           now < war.endTime + kNationalAfterEnd);
 }

@@ -1,5 +1,6 @@
 #include "features/nationalwar/capital/BattlingPanel.h"
 
+#include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
 #include "data/stores/WorldStore.h"
 #include "engine/widgets/Label.h"
@@ -46,7 +47,7 @@ void NationalWarRomaBattlingPanel::bind() {
 
 void NationalWarRomaBattlingPanel::updateTime() {
     const auto now = serverSeconds();
-    const NationalWarDataManager& war = worldStore().nationalWar;
+    const NationalWarDataManager& war = worldStore().nationalWar();
     const bool running = capital::isWarOn(now, war.startTime, war.endTime);
     setText("lbl_time", running ? TimeUtil::getDurationStringSeconds(war.endTime - now)
                                 : tr("national_war_roma_battle_not_active"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
@@ -158,7 +159,7 @@ void WarTroopDetailPanel::refresh() {
 
 void WarTroopDetailPanel::setTroopState() {
     for (const char* panel : kAllPanels) setShown(panel, false);
-    const MemNationalWarShowInfo& show = worldStore().nationalWar.showInfo;
+    const MemNationalWarShowInfo& show = worldStore().nationalWar().showInfo;
     const auto now = serverSeconds();
     const std::string caption = tr("national_war_part_troop_state") + " ";
     const auto found = std::ranges::find(kPhasePanels, show.state, &PhasePanel::state);
@@ -187,7 +188,7 @@ void WarTroopDetailPanel::setTroopState() {
 }
 
 void WarTroopDetailPanel::fight() {
-    const int battleId = worldStore().nationalWar.showInfo.battleId;
+    const int battleId = worldStore().nationalWar().showInfo.battleId;
     if (status_.commanderUid == playerStore().user.uid) {
         routes::showBattleControl(battleId);
         return;
