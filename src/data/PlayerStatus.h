@@ -32,7 +32,6 @@ struct LoginStatus {
     int enemyAlarm = 0;
     int vipLevel = 0;
     int vipEndTime = 0;
-    int maxBuildingQueue = 1;
 
     // Stamina.
     int userPh = 0;
@@ -76,7 +75,6 @@ struct LoginStatus {
     int unionInvitedCount = 0;
     int applyMemberCount = 0;
     int applyRelationCount = 0;
-    int helpQueueCount = 0;
     int giftCount = 0;
     int maxGiftTime = 0;
     int totalUnionTroopCount = 0;
@@ -101,10 +99,6 @@ struct LastingStatus {
     /// The troop overview has been opened since the game started.
     bool troopOverviewSeen = false;
 
-    int defaultBuildingQueue = 1;
-    /// The end of the rented building queue.
-    std::int64_t buildingQueueEndtime = 0;
-
     // The fewest soldiers of an enemy march that raise an alert.
     int invadeAlertThreshold = 0;
     int plunderAlertThreshold = 0;
@@ -126,8 +120,4 @@ struct LastingStatus {
     int donationAdvancedRefreshPrice = 0;
     int crossBattleStartTime = 0;
     int crossBattleEndTime = 0;
-
-    int unreadMailCount = 0;
-    int unreadReportCount = 0;
-    int unreadCrossBattleCount = 0;
 };

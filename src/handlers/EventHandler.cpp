@@ -10,6 +10,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/BossEventLoader.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
@@ -43,7 +44,7 @@ void takeUnionCounters(const LoginShowInfo& info) {
     writablePlayer().applyMemberCount = info.applyMemberCount;
     writablePlayer().unionInvitedCount = info.unionInvitedCount;
     writablePlayer().totalUnionTroopCount = info.totalUnionTroopCount;
-    writablePlayer().helpQueueCount = info.helpQueueCount;
+    setUnionHelpCount(info.helpQueueCount);
     writablePlayer().giftCount = info.giftCount;
     writablePlayer().maxGiftTime = info.maxGiftTime;
 }

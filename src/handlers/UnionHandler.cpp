@@ -21,7 +21,7 @@ void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
     const auto isAnothers = [](const MemUnionHelpListItem& request) {
         return request.uid != writablePlayer().user.uid;
     };
-    writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
+    setUnionHelpCount(static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers)));
 }
 
 void onLoaded(const LoadUnionInfoRespons& reply) {
@@ -34,7 +34,7 @@ void onLoaded(const LoadUnionInfoRespons& reply) {
     player.unionInvitedCount = 0;
     player.applyMemberCount = reply.unionInfo.applyCount;
     player.applyRelationCount = reply.relationApplyListCount;
-    player.helpQueueCount = reply.helpQueueCount;
+    setUnionHelpCount(reply.helpQueueCount);
     player.giftCount = reply.giftCount;
     trigger<UnionApplicationsChanged>();
 

@@ -69,12 +69,12 @@ TEST_F(AllianceAndHeroesTest, LoadingTheAllianceSetsItsBadgesAndKeepsTheLatestGi
                                        "helpQueueCount": 4, "giftCount": 1, "minGiftTime": 4000})");
     EXPECT_EQ(writablePlayer().user.unionId, 3);
     EXPECT_EQ(writablePlayer().applyMemberCount, 2);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 4);
+    EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 4);
     EXPECT_EQ(writablePlayer().maxGiftTime, 5000);
     EXPECT_THAT(events, (Are<UnionApplicationsChanged, UnionInfoLoaded>()));
 
     receive("Union/getUnionHelpList", R"({"helpList": [{"uid": 7}, {"uid": 8}, {"uid": 9}, {"uid": 7}, {"uid": 10}]})");
-    EXPECT_EQ(writablePlayer().helpQueueCount, 3);
+    EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 3);
 }
 
 TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
@@ -83,7 +83,7 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     writableChat().unionChat.messages.push_back({.chatMessage = "bye"});
     writablePlayer().applyMemberCount = 3;
     writablePlayer().applyRelationCount = 2;
-    writablePlayer().helpQueueCount = 4;
+    writablePlayer().unionHelp.helpQueueCount = 4;
     writablePlayer().giftCount = 1;
     record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
@@ -94,7 +94,7 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     // The alliance's badges go with it.
     EXPECT_THAT(events, Are<UnionApplicationsChanged>());
     EXPECT_EQ(writablePlayer().applyMemberCount + writablePlayer().applyRelationCount +
-                  writablePlayer().helpQueueCount + writablePlayer().giftCount,
+                  writablePlayer().unionHelp.helpQueueCount + writablePlayer().giftCount,
               0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(AllianceAndHeroesTest, UnreadCountsAreAnnouncedOnlyWhenTheyChange) {
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 0})");
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 4})");
     EXPECT_THAT(events, Are<UnreadReportsChanged>());
-    EXPECT_EQ(writablePlayer().unreadReportCount, 4);
+    EXPECT_EQ(writableChat().unreadReportCount, 4);
 
     receive("Mail/deleteInboxMail");
     EXPECT_THAT(requests, ElementsAre("Mail/getUnreadCount"));

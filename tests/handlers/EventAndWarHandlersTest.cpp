@@ -29,7 +29,7 @@ TEST_F(EventAndWarHandlersTest, TheLoginsBadgesAreTakenAndTheBossesFetchedOnlyWh
     receive("Event/getLoginShowInfo", R"({"helpQueueCount": 2, "oneYearEventIsShow": false, "oneYearEventType": 9,
                                           "hasPay": true})");
     EXPECT_FALSE(writablePlayer().loginShowInfoPending);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 2);
+    EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 2);
     EXPECT_EQ(writablePlayer().oneYearEventType, 4);
     EXPECT_EQ(writablePlayer().bossEventEndTime, 0);
     EXPECT_FALSE(EventUtil::showFirstTopup());

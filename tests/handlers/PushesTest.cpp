@@ -83,7 +83,7 @@ TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
     writableCity().city.currentCityHeroCount = 2;
     receivePush(kMaxBuildingQueue, R"({"cityId": 9, "maxBuildingQueue": 4})");
     receivePush(kHeroCounts, R"({"currentCid": 9, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(writablePlayer().maxBuildingQueue, 1);
+    EXPECT_EQ(writableQueues().maxBuildingQueue, 1);
     EXPECT_EQ(writableCity().city.currentCityHeroCount, 2);
     EXPECT_EQ(writablePlayer().totalHeroCount, 8);
     EXPECT_THAT(events, IsEmpty());
@@ -91,7 +91,7 @@ TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
 
     receivePush(kMaxBuildingQueue, R"({"cityId": 120034, "maxBuildingQueue": 4, "buildingQueueEndtime": 7000})");
     receivePush(kHeroCounts, R"({"currentCid": 120034, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(writablePlayer().maxBuildingQueue, 4);
+    EXPECT_EQ(writableQueues().maxBuildingQueue, 4);
     EXPECT_EQ(writableCity().city.currentCityHeroCount, 5);
     EXPECT_THAT(events, Are<MaxBuildingQueueChanged>());
 }
@@ -119,11 +119,11 @@ TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
     EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
 
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 0);
+    EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 0);
     receivePush(kHelpWanted);
     receivePush(kHelpWanted);
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 1);
+    EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 1);
 }
 
 /// Both sides get the same record, in which "my" is the side that declared the war: the tag shown is the one tested.

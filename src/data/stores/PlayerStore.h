@@ -6,6 +6,7 @@
 
 #include "data/PlayerStatus.h"
 #include "data/RecordTable.h"
+#include "data/UnionHelpStatus.h"
 #include "data/records/City.h"
 #include "data/records/Event.h"
 #include "data/records/Goods.h"
@@ -23,6 +24,7 @@ struct PlayerStore : LoginStatus, LastingStatus {
     MemAccountBinding accountBinding;
     /// Its `id` is 0 without an alliance.
     MemUnionIntro unionInfo;
+    UnionHelpStatus unionHelp;
     std::optional<MemNobilityInfo> nobilityInfo;
     std::optional<MemNobilityInfo> realNobilityInfo;
     std::optional<MemTaskInfos> taskInfos;

@@ -2,6 +2,7 @@
 
 #include "app/settings/Settings.h"
 #include "data/UnionUtil.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
@@ -147,7 +148,7 @@ void MainBottomBarItem::refreshView() {
                                                              .applyRelationCount = playerStore().applyRelationCount,
                                                              .unionInvitedCount = playerStore().unionInvitedCount}));
             break;
-        case Mail: badge = menu::badgeText(playerStore().unreadMailCount + playerStore().unreadReportCount); break;
+        case Mail: badge = menu::badgeText(chatStore().unreadMailCount + chatStore().unreadReportCount); break;
         case Tasks: badge = menu::badgeText(playerStore().taskCompleteCount); break;
         default: break;
     }
