@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "app/events/Alliance.h"
 #include "app/events/Events.h"
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
@@ -118,12 +119,16 @@ TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
     EXPECT_THAT(events, (Are<RankChanged, TaskCountsChanged>()));
     EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
 
+    forget();
+    record<UnionHelpCountChanged>();
     receivePush(kHelpNoLongerWanted);
     EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 0);
+    EXPECT_THAT(events, IsEmpty());
     receivePush(kHelpWanted);
     receivePush(kHelpWanted);
     receivePush(kHelpNoLongerWanted);
     EXPECT_EQ(writablePlayer().unionHelp.helpQueueCount, 1);
+    EXPECT_THAT(events, (Are<UnionHelpCountChanged, UnionHelpCountChanged, UnionHelpCountChanged>()));
 }
 
 /// Both sides get the same record, in which "my" is the side that declared the war: the tag shown is the one tested.
