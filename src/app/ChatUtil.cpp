@@ -9,6 +9,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/events/Chat.h"
+#include "app/events/LogicMessageController.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -182,8 +184,10 @@ void ChatUtil::deleteMessagesByName(const std::string& partner) {
     if (talks().erase(partner) == 0) return;
     saveMessage();
     ChatStore& data = writableChat();
+    const bool unread = data.getUnreadNumberByName(partner) > 0;
     data.privateChatMap.erase(partner);
     data.privateUnreadMap.erase(partner);
+    if (unread) trigger<LogicTriggerEvent::ChatUnreadChanged>();
 }
 
 std::vector<MemChatMessageItem> ChatUtil::getInitMainBottomMessage() {

@@ -32,7 +32,6 @@ struct LoginStatus {
     int enemyAlarm = 0;
     int vipLevel = 0;
     int vipEndTime = 0;
-    int maxBuildingQueue = 1;
 
     // Stamina.
     int userPh = 0;
@@ -71,9 +70,6 @@ struct LoginStatus {
     int bossEventEndTime = 0;
     int artifactEventStartTime = 0;
     int artifactEventEndTime = 0;
-
-    // What waits in the alliance.
-    int helpQueueCount = 0;
 };
 
 /// What stays until a reply overwrites it.
@@ -94,10 +90,6 @@ struct LastingStatus {
     bool markScoreMode = false;
     /// The troop overview has been opened since the game started.
     bool troopOverviewSeen = false;
-
-    int defaultBuildingQueue = 1;
-    /// The end of the rented building queue.
-    std::int64_t buildingQueueEndtime = 0;
 
     // The fewest soldiers of an enemy march that raise an alert.
     int invadeAlertThreshold = 0;
@@ -120,8 +112,4 @@ struct LastingStatus {
     int donationAdvancedRefreshPrice = 0;
     int crossBattleStartTime = 0;
     int crossBattleEndTime = 0;
-
-    int unreadMailCount = 0;
-    int unreadReportCount = 0;
-    int unreadCrossBattleCount = 0;
 };

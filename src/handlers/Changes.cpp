@@ -1,6 +1,7 @@
 #include "handlers/Changes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/ChatUtil.h"
 #include "app/audio/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
 #include "data/EventUtil.h"
+#include "data/GroupChatManager.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
@@ -21,6 +23,17 @@
 #include "util/ServerClock.h"
 
 using namespace LogicTriggerEvent;
+
+namespace {
+
+/// What the chat window's badges count: the three public channels, the talks and the rooms.
+std::array<int, 5> chatUnread() {
+    const ChatStore& chat = chatStore();
+    return {chat.globalChat.unreadCount, chat.unionChat.unreadCount, chat.crossServerChat.unreadCount,
+            chat.getUnreadPrivateMessageCount(), GroupChatManager::getInstance().getTotalUnread()};
+}
+
+}  // namespace
 
 namespace handlers {
 
@@ -68,36 +81,46 @@ void addCityHeroes(int count) {
     }
 }
 
+void setUnionHelpCount(int count) {
+    if (changeTo(writableAlliance().helpQueueCount, count)) trigger<UnionHelpCountChanged>();
+}
+
 void forgetUnion() {
     writablePlayer().user.unionId = 0;
     writablePlayer().user.unionPos = UnionPosition::Member;
     writableAlliance().unionInfo.id = 0;
     writableAlliance().unionInfo.name.clear();
     writableAlliance().unionInfo.tag.clear();
-    writableChat().clearUnionChatItems();
+    changeChat([] { writableChat().clearUnionChatItems(); });
     // What waited for the alliance's decision is no longer the player's to see.
     writableAlliance().applyMemberCount = 0;
     writableAlliance().applyRelationCount = 0;
-    writablePlayer().helpQueueCount = 0;
+    setUnionHelpCount(0);
     writableAlliance().giftCount = 0;
     trigger<UnionApplicationsChanged>();
+}
+
+void changeChat(const std::function<void()>& change) {
+    const std::array<int, 5> before = chatUnread();
+    change();
+    if (chatUnread() != before) trigger<ChatUnreadChanged>();
 }
 
 void receiveChat(MemChatMessageItem message, ChatChannelType channel) {
     message.channel = channel;
     message.chatTime = static_cast<int>(serverSeconds());
-    if (ChatChannel* publicChannel = writableChat().getChatChannel(channel)) {
-        publicChannel->messages.push_back(message);
-        ++publicChannel->unreadCount;
-    }
+    changeChat([&] {
+        if (ChatChannel* publicChannel = writableChat().getChatChannel(channel)) {
+            publicChannel->messages.push_back(message);
+            ++publicChannel->unreadCount;
+        }
+        if (channel == ChatChannelType::Private) writableChat().addPrivateChatItem(message);
+    });
     switch (channel) {
         case ChatChannelType::World: return trigger<WorldChatArrived>(message);
         case ChatChannelType::Union: return trigger<UnionChatArrived>(message);
         case ChatChannelType::CrossServer: return trigger<CrossServerChatArrived>(message);
-        case ChatChannelType::Private:
-            writableChat().addPrivateChatItem(message);
-            ChatUtil::addMessage(message);
-            return trigger<PrivateChatArrived>(message);
+        case ChatChannelType::Private: ChatUtil::addMessage(message); return trigger<PrivateChatArrived>(message);
         default: return;
     }
 }

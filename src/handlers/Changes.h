@@ -2,6 +2,7 @@
 
 /// Changes of state that messages of several types bring about.
 
+#include <functional>
 #include <string>
 
 #include "data/Kinds.h"
@@ -31,8 +32,14 @@ void reportPurchase(const std::string& productId, int cents);
 /// Heroes have joined the current city or, with a negative count, left it.
 void addCityHeroes(int count);
 
+/// Stores how many of the alliance's requests for help the player can answer, and announces a change.
+void setUnionHelpCount(int count);
+
 /// The player has left the alliance or was thrown out.
 void forgetUnion();
+
+/// Makes a change to chat, and announces `ChatUnreadChanged` when it moved an unread count that the chat window shows.
+void changeChat(const std::function<void()>& change);
 
 /// Files a chat message as received now and unread, and announces it. One for a group is ignored.
 void receiveChat(MemChatMessageItem message, ChatChannelType channel);

@@ -75,6 +75,7 @@ void onShared(const ShareEthRespons& reply) {
 
 void onForbidInfo(const GetForbidInfoRespons& reply) {
     writableChat().forbidInfo = reply.forbidInfo;
+    trigger<ChatBanTold>();
 }
 
 }  // namespace

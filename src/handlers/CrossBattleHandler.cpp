@@ -1,6 +1,7 @@
 #include "app/events/Chat.h"
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
@@ -54,7 +55,7 @@ void onSoldiersAdded(const AddSoldier2TroopRespons& reply) {
 }
 
 void onUnreadCount(const GetUnreadCountRespons& reply) {
-    if (changeTo(writablePlayer().unreadCrossBattleCount, reply.unReadReportCount)) {
+    if (changeTo(writableChat().unreadCrossBattleCount, reply.unReadReportCount)) {
         trigger<UnreadCrossReportsChanged>(reply.unReadReportCount);
     }
 }

@@ -12,6 +12,7 @@
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/BossEventLoader.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
@@ -45,7 +46,7 @@ void takeUnionCounters(const LoginShowInfo& info) {
     writableAlliance().applyMemberCount = info.applyMemberCount;
     writableAlliance().unionInvitedCount = info.unionInvitedCount;
     writableAlliance().totalUnionTroopCount = info.totalUnionTroopCount;
-    writablePlayer().helpQueueCount = info.helpQueueCount;
+    setUnionHelpCount(info.helpQueueCount);
     writableAlliance().giftCount = info.giftCount;
     writableAlliance().maxGiftTime = info.maxGiftTime;
 }

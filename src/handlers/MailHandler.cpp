@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "app/events/Chat.h"
-#include "data/stores/PlayerStore.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
@@ -25,9 +25,9 @@ void onAttachmentTaken(const GetMailAttachResponse& reply) {
 }
 
 void onUnreadCounts(const GetUnreadMailCountRespons& reply) {
-    if (changeTo(writablePlayer().unreadMailCount, reply.unReadMailCount))
+    if (changeTo(writableChat().unreadMailCount, reply.unReadMailCount))
         trigger<UnreadMailsChanged>(reply.unReadMailCount);
-    if (changeTo(writablePlayer().unreadReportCount, reply.unReadReportCount)) {
+    if (changeTo(writableChat().unreadReportCount, reply.unReadReportCount)) {
         trigger<UnreadReportsChanged>(reply.unReadReportCount);
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
     const auto isAnothers = [](const MemUnionHelpListItem& request) { return request.uid != playerStore().user.uid; };
-    writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
+    setUnionHelpCount(static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers)));
 }
 
 void onLoaded(const LoadUnionInfoRespons& reply) {
@@ -34,7 +34,7 @@ void onLoaded(const LoadUnionInfoRespons& reply) {
     alliance.unionInvitedCount = 0;
     alliance.applyMemberCount = reply.unionInfo.applyCount;
     alliance.applyRelationCount = reply.relationApplyListCount;
-    player.helpQueueCount = reply.helpQueueCount;
+    setUnionHelpCount(reply.helpQueueCount);
     alliance.giftCount = reply.giftCount;
     trigger<UnionApplicationsChanged>();
 

@@ -133,7 +133,7 @@ TEST_F(RulesTest, TheNextTaskSkipsWhatIsDoneOrUnderWay) {
 
 TEST_F(RulesTest, NoBuildingQueueIsFreeWhileMoreRunThanAreAllowed) {
     setNow(1000);
-    writablePlayer().defaultBuildingQueue = 1;
+    writableQueues().defaultBuildingQueue = 1;
     EXPECT_TRUE(TaskUtil::isExtraBuildingQueue());
     for (int id : {1, 2}) {
         MemBuilding building;

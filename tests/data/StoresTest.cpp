@@ -146,8 +146,10 @@ TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
     EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A");
     EXPECT_TRUE(config.getCfgHeroLevel(1));
 
+    writableQueues().maxBuildingQueue = 4;
     gameState().refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
     EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 3);
+    EXPECT_EQ(writableQueues().maxBuildingQueue, 1) << "a login sets it back";
     ServerClock::getInstance().advance(1000);
     EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 1);
 }

@@ -70,12 +70,12 @@ TEST_F(AllianceAndHeroesTest, LoadingTheAllianceSetsItsBadgesAndKeepsTheLatestGi
                                        "helpQueueCount": 4, "giftCount": 1, "minGiftTime": 4000})");
     EXPECT_EQ(writablePlayer().user.unionId, 3);
     EXPECT_EQ(writableAlliance().applyMemberCount, 2);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 4);
+    EXPECT_EQ(writableAlliance().helpQueueCount, 4);
     EXPECT_EQ(writableAlliance().maxGiftTime, 5000);
     EXPECT_THAT(events, (Are<UnionApplicationsChanged, UnionInfoLoaded>()));
 
     receive("Union/getUnionHelpList", R"({"helpList": [{"uid": 7}, {"uid": 8}, {"uid": 9}, {"uid": 7}, {"uid": 10}]})");
-    EXPECT_EQ(writablePlayer().helpQueueCount, 3);
+    EXPECT_EQ(writableAlliance().helpQueueCount, 3);
 }
 
 TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
@@ -84,7 +84,7 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     writableChat().unionChat.messages.push_back({.chatMessage = "bye"});
     writableAlliance().applyMemberCount = 3;
     writableAlliance().applyRelationCount = 2;
-    writablePlayer().helpQueueCount = 4;
+    writableAlliance().helpQueueCount = 4;
     writableAlliance().giftCount = 1;
     record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
@@ -95,7 +95,7 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     // The alliance's badges go with it.
     EXPECT_THAT(events, Are<UnionApplicationsChanged>());
     EXPECT_EQ(writableAlliance().applyMemberCount + writableAlliance().applyRelationCount +
-                  writablePlayer().helpQueueCount + writableAlliance().giftCount,
+                  writableAlliance().helpQueueCount + writableAlliance().giftCount,
               0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(AllianceAndHeroesTest, UnreadCountsAreAnnouncedOnlyWhenTheyChange) {
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 0})");
     receive("Mail/getUnreadCount", R"({"unReadMailCount": 0, "unReadReportCount": 4})");
     EXPECT_THAT(events, Are<UnreadReportsChanged>());
-    EXPECT_EQ(writablePlayer().unreadReportCount, 4);
+    EXPECT_EQ(writableChat().unreadReportCount, 4);
 
     receive("Mail/deleteInboxMail");
     EXPECT_THAT(requests, ElementsAre("Mail/getUnreadCount"));

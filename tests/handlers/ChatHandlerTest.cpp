@@ -1,9 +1,14 @@
+#include <utility>
+
 #include "app/AccountManager.h"
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
+#include "data/GroupChatManager.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
+#include "handlers/asks/Chat.h"
 #include "protocol/GroupChat.h"
 #include "support/game/HandlerTest.h"
 
@@ -31,6 +36,32 @@ TEST_F(ChatHandlerTest, ThePlayersOwnMessageIsConfirmedAndAnybodysElseIsAdded) {
     EXPECT_EQ(writableChat().globalChat.messages.size(), 2);
     EXPECT_EQ(writableChat().globalChat.unreadCount, 1);
     EXPECT_THAT(events, (Are<OwnChatEchoed, WorldChatArrived>()));
+}
+
+TEST_F(ChatHandlerTest, AnUnreadCountIsAnnouncedWhenItMovesAndOnlyThen) {
+    record<ChatUnreadChanged>();
+    const auto announced = [&] { return std::exchange(events, {}).size(); };
+    receive("Chat/GlobalChat", R"({"userName": "Bea", "chatMessage": "hello"})");
+    EXPECT_EQ(announced(), 1u);
+    asks::readChannel(ChatChannelType::World);
+    asks::readChannel(ChatChannelType::World);
+    EXPECT_EQ(announced(), 1u) << "a channel read twice";
+    asks::readTalk("Bea");
+    asks::readRoom(5);
+    EXPECT_EQ(announced(), 0u) << "nothing was unread";
+
+    GroupChatManager::getInstance().addUnread(5);
+    asks::readRoom(5);
+    writableChat().unionChat.unreadCount = 3;
+    handlers::forgetUnion();
+    EXPECT_EQ(announced(), 2u) << "a room read, and the alliance's channel gone with the alliance";
+}
+
+TEST_F(ChatHandlerTest, TheBanIsAnnouncedAsItIsTold) {
+    record<ChatBanTold>();
+    receive("Chat/getForbidInfo", R"({"forbidInfo": {"uid": 7, "public1": 1}})");
+    EXPECT_EQ(writableChat().forbidInfo.public1, 1);
+    EXPECT_THAT(events, Are<ChatBanTold>());
 }
 
 TEST_F(ChatHandlerTest, ACrossServerEchoNeedsThePlayersNameAndServer) {

@@ -7,6 +7,7 @@
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -30,7 +31,7 @@ TEST_F(EventAndWarHandlersTest, TheLoginsBadgesAreTakenAndTheBossesFetchedOnlyWh
     receive("Event/getLoginShowInfo", R"({"helpQueueCount": 2, "oneYearEventIsShow": false, "oneYearEventType": 9,
                                           "hasPay": true})");
     EXPECT_FALSE(writablePlayer().loginShowInfoPending);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 2);
+    EXPECT_EQ(writableAlliance().helpQueueCount, 2);
     EXPECT_EQ(writablePlayer().oneYearEventType, 4);
     EXPECT_EQ(writablePlayer().bossEventEndTime, 0);
     EXPECT_FALSE(EventUtil::showFirstTopup());

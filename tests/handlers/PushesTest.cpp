@@ -1,11 +1,13 @@
 #include <vector>
 
+#include "app/events/Alliance.h"
 #include "app/events/Events.h"
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -84,7 +86,7 @@ TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
     writableCity().city.currentCityHeroCount = 2;
     receivePush(kMaxBuildingQueue, R"({"cityId": 9, "maxBuildingQueue": 4})");
     receivePush(kHeroCounts, R"({"currentCid": 9, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(writablePlayer().maxBuildingQueue, 1);
+    EXPECT_EQ(writableQueues().maxBuildingQueue, 1);
     EXPECT_EQ(writableCity().city.currentCityHeroCount, 2);
     EXPECT_EQ(writablePlayer().totalHeroCount, 8);
     EXPECT_THAT(events, IsEmpty());
@@ -92,7 +94,7 @@ TEST_F(PushesTest, AnotherCitysQueuesAndHeroesAreNotTakenForThisOnes) {
 
     receivePush(kMaxBuildingQueue, R"({"cityId": 120034, "maxBuildingQueue": 4, "buildingQueueEndtime": 7000})");
     receivePush(kHeroCounts, R"({"currentCid": 120034, "currentCityHeroCount": 5, "totalHeroCount": 8})");
-    EXPECT_EQ(writablePlayer().maxBuildingQueue, 4);
+    EXPECT_EQ(writableQueues().maxBuildingQueue, 4);
     EXPECT_EQ(writableCity().city.currentCityHeroCount, 5);
     EXPECT_THAT(events, Are<MaxBuildingQueueChanged>());
 }
@@ -119,12 +121,16 @@ TEST_F(PushesTest, CountersMoveOnlyWhenTheyChangeAndNeverBelowNothing) {
     EXPECT_THAT(events, (Are<RankChanged, TaskCountsChanged>()));
     EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
 
+    forget();
+    record<UnionHelpCountChanged>();
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 0);
+    EXPECT_EQ(writableAlliance().helpQueueCount, 0);
+    EXPECT_THAT(events, IsEmpty());
     receivePush(kHelpWanted);
     receivePush(kHelpWanted);
     receivePush(kHelpNoLongerWanted);
-    EXPECT_EQ(writablePlayer().helpQueueCount, 1);
+    EXPECT_EQ(writableAlliance().helpQueueCount, 1);
+    EXPECT_THAT(events, (Are<UnionHelpCountChanged, UnionHelpCountChanged, UnionHelpCountChanged>()));
 }
 
 /// Both sides get the same record, in which "my" is the side that declared the war: the tag shown is the one tested.

@@ -1,3 +1,4 @@
+#include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
@@ -77,7 +78,7 @@ TEST_F(CrossStandingJourneyTest, ReportsPageFilterAreReadAndDeletedAndTheDetailS
     game.tap("BattleReportMainDialog/btn_setread");
     game.sleep(0.2);
     EXPECT_LT(unreadKept(), unreadBefore);
-    game.waitUntil("the badge's count", [&] { return writablePlayer().unreadCrossBattleCount == unreadKept(); });
+    game.waitUntil("the badge's count", [&] { return writableChat().unreadCrossBattleCount == unreadKept(); });
 
     // The newest report, then the one after it; deleting it moves on to the next.
     game.tap("BattleReportMainDialog/btn_select_all");

@@ -1,6 +1,7 @@
 #include "app/events/Chat.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -88,7 +89,7 @@ const tour::Feature feature("bars", {
                                         {"city",
                                          [](GameDriver& game) {
                                              showCityBars(game);
-                                             writablePlayer().unreadMailCount = 3;
+                                             writableChat().unreadMailCount = 3;
                                              trigger<LogicTriggerEvent::UnreadMailsChanged>(3);
                                          }},
                                         {"city-alarm", showAlarm},

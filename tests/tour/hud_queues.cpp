@@ -40,7 +40,7 @@ const tour::Feature feature(
         {"panel-research", [](GameDriver& game) { showPanel(game, ProgressCatType::Research); }},
         {"panel-extra-queue",
          [](GameDriver& game) {
-             writablePlayer().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
+             writableQueues().buildingQueueEndtime = serverSeconds() + 2 * 86'400 - 90;
              showPanel(game, ProgressCatType::Building);
          }},
         {"panel-folded", [](GameDriver& game) { showPanel(game, ProgressCatType::Auto); }, {"btn_toggle_progress"}},

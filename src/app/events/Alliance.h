@@ -13,6 +13,8 @@ using UnionApplicationSent = BusEvent<122, void(int unionId)>;
 using UnionLeaderChosen = BusEvent<123>;
 using UnionLeaderChanged = BusEvent<124>;
 using UnionApplicationsChanged = BusEvent<173>;
+/// The count of the alliance's requests for help that the player can answer has moved.
+using UnionHelpCountChanged = BusEvent<343>;
 /// The player changed something that the alliance's hall shows (its leader, a text, a setting, an applicant, a tie),
 /// so the hall asks for it again.
 using UnionHallOutdated = BusEvent<332>;

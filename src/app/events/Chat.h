@@ -35,5 +35,9 @@ using OwnChatEchoed = BusEvent<152, void(const MemChatMessageItem&)>;
 using GroupChatArrived = BusEvent<189, void(int roomId, const MemChatMessageItem&)>;
 using GroupChatLeft = BusEvent<190, void(int roomId)>;
 using GroupChatRoomAdded = BusEvent<191, void(const MemGroupChatRoomInfo&)>;
+/// An unread count of a channel, a talk or a room has moved.
+using ChatUnreadChanged = BusEvent<341>;
+/// The server told again which chat the player is banned from.
+using ChatBanTold = BusEvent<342>;
 
 }  // namespace LogicTriggerEvent

@@ -14,6 +14,9 @@ struct AllianceLoginStatus {
     int maxGiftTime = 0;
     /// Soldiers that the alliance's members keep in the player's city.
     int totalUnionTroopCount = 0;
+    /// Requests for help from the alliance that the player can answer. Handlers change it through
+    /// `handlers::setUnionHelpCount`, which announces `UnionHelpCountChanged`.
+    int helpQueueCount = 0;
 };
 
 /// The player's alliance: its summary and what waits in it. Data only: it sends nothing and fires no event.

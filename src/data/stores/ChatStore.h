@@ -18,8 +18,15 @@ struct ChatChannel {
     int unreadCount = 0;
 };
 
-/// The public channels, the private talks and their unread counts, and the player's ban from chat.
-struct ChatStore {
+/// The unread mail and reports, as the server last counted them. Every login and change of city sets them back.
+struct MailUnreadStatus {
+    int unreadMailCount = 0;
+    int unreadReportCount = 0;
+    int unreadCrossBattleCount = 0;
+};
+
+/// The public channels, the private talks and their unread counts, the player's ban from chat, and the unread mail.
+struct ChatStore : MailUnreadStatus {
     ChatChannel globalChat;
     ChatChannel unionChat;
     ChatChannel crossServerChat;

@@ -85,6 +85,7 @@ bool GameState::refreshQueues(const Json::Value& reply) {
 
 void GameState::clearLogin() {
     static_cast<LoginStatus&>(player) = {};
+    queues.maxBuildingQueue = BuildingQueueStatus{}.maxBuildingQueue;
     player.accountBinding = {.password = player.accountBinding.password};
     player.nobilityInfo.reset();
     player.realNobilityInfo.reset();
@@ -129,7 +130,7 @@ bool GameState::refresh(const Json::Value& reply, void (GameState::*clear)()) {
     takeStatus(reply, *state);
     player.keepAlertingTroops();
     // These come with replies of their own.
-    player.unreadMailCount = player.unreadReportCount = player.unreadCrossBattleCount = 0;
+    static_cast<MailUnreadStatus&>(chat) = {};
     chat.forbidInfo = {.uid = chat.forbidInfo.uid};
     return true;
 }
@@ -179,8 +180,8 @@ void GameState::takeStatus(const Json::Value& reply, StateReply& state) {
         {"horseUI", p.horseUI},
         {"targetStep", p.targetStep},
         {"enemyAlarm", p.enemyAlarm},
-        {"defaultBuildingQueue", p.defaultBuildingQueue},
-        {"maxBuildingQueue", p.maxBuildingQueue},
+        {"defaultBuildingQueue", queues.defaultBuildingQueue},
+        {"maxBuildingQueue", queues.maxBuildingQueue},
         {"nationalWar", world.nationalWar().openState},
     };
     for (const auto& [key, flag] : flags) {
@@ -193,7 +194,7 @@ void GameState::takeStatus(const Json::Value& reply, StateReply& state) {
         p.draftDefence = json::get<int>(*drafts, "draftDefence");
         p.draftSoldier = json::get<int>(*drafts, "draftSoldier");
     }
-    takeIfSent(state.buildingQueueEndtime, p.buildingQueueEndtime);
+    takeIfSent(state.buildingQueueEndtime, queues.buildingQueueEndtime);
     takeIfSent(state.gameUUID, p.gameUUID);
     takeIfSent(state.helpUrl, p.helpUrl);
     takeIfSent(state.translatorUrl, p.translatorUrl);

@@ -58,10 +58,9 @@ int QueueStore::getTroopQueueCountByState(TroopState state) const {
 }
 
 int QueueStore::getTotalBuildingQueue() const {
-    const PlayerStore& player = playerStore();
-    const int rented = player.buildingQueueEndtime >= serverSeconds() ? 1 : 0;
-    return saturatedSum(saturatedSum(player.defaultBuildingQueue, rented),
-                        player.getVipValueByType(VipPrivilege::BuildingQueues));
+    const int rented = buildingQueueEndtime >= serverSeconds() ? 1 : 0;
+    return saturatedSum(saturatedSum(defaultBuildingQueue, rented),
+                        playerStore().getVipValueByType(VipPrivilege::BuildingQueues));
 }
 
 bool QueueStore::refreshBuildingQueue(const MemBuilding& building, bool add) {

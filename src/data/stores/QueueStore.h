@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/Kinds.h"
@@ -9,9 +10,18 @@
 #include "data/records/Technic.h"
 #include "data/records/Troop.h"
 
+/// How many buildings the player may work on at once, as the server told.
+struct BuildingQueueStatus {
+    /// Every login sets it back.
+    int maxBuildingQueue = 1;
+    int defaultBuildingQueue = 1;
+    /// The end of the rented building queue.
+    std::int64_t buildingQueueEndtime = 0;
+};
+
 /// The running queues of the current city: buildings, defences, soldiers, the escaped and wounded, research, and the
-/// player's marches. Look-ups give null for an unknown id.
-struct QueueStore {
+/// player's marches, and how many buildings may be worked on. Look-ups give null for an unknown id.
+struct QueueStore : BuildingQueueStatus {
     RecordTable<MemBuilding, &MemBuilding::id> buildingQueues;
     RecordTable<MemDefenceQueue, &MemDefenceQueue::qid> defenceQueues;
     RecordTable<MemBarrackQueue, &MemBarrackQueue::qid> barrackQueues;

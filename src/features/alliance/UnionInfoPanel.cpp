@@ -81,6 +81,9 @@ void UnionInfoRightItem::bind() {
     listen<LogicTriggerEvent::UnionInfoLoaded>([this](int count, int64_t time) {
         if (right_ == UnionRight::Gifts) prepareShow(right_, count, time, panel_);
     });
+    listen<LogicTriggerEvent::UnionHelpCountChanged>([this] {
+        if (right_ == UnionRight::Help) showHelpWaiting();
+    });
 }
 
 void UnionInfoRightItem::prepareShow(UnionRight right, long long value, UnionInfoPanel* panel) {
@@ -100,6 +103,7 @@ void UnionInfoRightItem::prepareShow(UnionRight right, long long value, UnionInf
     } else if (right == UnionRight::Share && value > serverSeconds()) {
         showCountdown(value);
     }
+    if (right == UnionRight::Help) showHelpWaiting();
 }
 
 void UnionInfoRightItem::prepareShow(UnionRight right, int count, long long time, UnionInfoPanel* panel) {
@@ -127,14 +131,14 @@ void UnionInfoRightItem::update(float) {
     switch (right_) {
         case UnionRight::Share: return showCountdown(value_);
         case UnionRight::Gifts: return showCountdown(time_);
-        case UnionRight::Help: {
-            const int waiting = playerStore().helpQueueCount;
-            setShown("img_count", waiting > 0);
-            if (waiting > 0) setText("img_count/lbl_count", std::to_string(helpBadgeCount(waiting)));
-            return;
-        }
         default: return;
     }
+}
+
+void UnionInfoRightItem::showHelpWaiting() {
+    const int waiting = allianceStore().helpQueueCount;
+    setShown("img_count", waiting > 0);
+    if (waiting > 0) setText("img_count/lbl_count", std::to_string(helpBadgeCount(waiting)));
 }
 
 // ---- The panel

@@ -30,6 +30,8 @@ protected:
 private:
     void showBadge(int count);
     void showCountdown(long long until);
+    /// The requests for help waiting, as the player store holds them.
+    void showHelpWaiting();
 
     UnionRight right_ = UnionRight::Applications;
     long long value_ = 0;

@@ -1,5 +1,6 @@
 #include "features/chat/ChatDialogBase.h"
 
+#include "app/events/Chat.h"
 #include "data/stores/ChatStore.h"
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kBanCheckSeconds = 0.8f;
 constexpr int kInputZ = 10;
 constexpr int kBanned = 1;
 
@@ -23,7 +23,7 @@ void ChatDialogBase::bind() {
     list_ = require<ChatMessageListView>(listArea_->size());
     listArea_->addChild(list_);
     list_->setOnPullAtTop([this] { pullOlder(); });
-    schedule("ban", kBanCheckSeconds, [this](float) {
+    listen<LogicTriggerEvent::ChatBanTold>([this] {
         if (input_ && ban_) input_->setForbid(chatStore().forbidInfo.*ban_ == kBanned);
     });
 }

@@ -79,7 +79,7 @@ void MainChatDialog::bind() {
         child(badge.label);
         setShown(badge.path, false);
     }
-    schedule("badges", 0, [this](float) { refreshBadges(); });
+    listen<ChatUnreadChanged>([this] { refreshBadges(); });
 
     listen<WorldChatArrived>([this](const MemChatMessageItem& message) { passOn(ChatChannelType::World, message); });
     listen<UnionChatArrived>([this](const MemChatMessageItem& message) { passOn(ChatChannelType::Union, message); });
@@ -95,6 +95,7 @@ void MainChatDialog::bind() {
 void MainChatDialog::prepareShow(ChatTabIndex tab, ChatDialogType type) {
     type_ = type;
     switchToTab(static_cast<int>(tab));
+    refreshBadges();
     request(VTProtocol::Chat::GetForbidInfoRequest{}, [] {}, {.busy = false});
     // The picker's red packets; the goods' handler keeps them.
     sendRequest(VTProtocol::Goods::GetRedPacketGoodsRequest{});
@@ -185,11 +186,14 @@ void MainChatDialog::openLastBattleReport() {
 }
 
 void MainChatDialog::refreshBadges() {
-    const auto unreadOf = [this](ChatChannelType channel) {
+    // What arrives in the channel on show is read as it arrives.
+    const ChannelPanel* shown = channelPanel();
+    if (shown && (shown->channel() == ChatChannelType::World || shown->channel() == ChatChannelType::Union)) {
+        asks::readChannel(shown->channel());
+    }
+    const auto unreadOf = [](ChatChannelType channel) {
         const ChatChannel* public_ = chatStore().getChatChannel(channel);
-        if (!public_) return 0;
-        if (channelPanel() && channelPanel()->channel() == channel) asks::readChannel(channel);
-        return public_->unreadCount;
+        return public_ ? public_->unreadCount : 0;
     };
     const int counts[] = {unreadOf(ChatChannelType::World), unreadOf(ChatChannelType::Union),
                           chatStore().getUnreadPrivateMessageCount(), GroupChatManager::getInstance().getTotalUnread()};

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "app/events/Chat.h"
 #include "app/events/CrossBattle.h"
 #include "app/events/LogicMessageController.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
-#include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "protocol/CrossBattle.h"
@@ -88,16 +89,16 @@ void CrossBattleBottomBar::bind() {
         chat->setPosition(kChatPosition);
         addChild(chat);
     }
-    schedule("second", 1, [this](float) { updatePerSecond(); });
-    updatePerSecond();
+    listen<LogicTriggerEvent::UnreadCrossReportsChanged>([this] { refreshReportBadge(); });
+    refreshReportBadge();
 }
 
 void CrossBattleBottomBar::prepareShow() {
     sendRequest(GetUnreadCountRequest{});
 }
 
-void CrossBattleBottomBar::updatePerSecond() {
-    const std::string badge = cross_battle::unreadBadge(playerStore().unreadCrossBattleCount);
+void CrossBattleBottomBar::refreshReportBadge() {
+    const std::string badge = cross_battle::unreadBadge(chatStore().unreadCrossBattleCount);
     setShown("imageview_bg/btn_report/img_new_back", !badge.empty());
     setText("imageview_bg/btn_report/img_new_back/lbl_new", badge);
 }

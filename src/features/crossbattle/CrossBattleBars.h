@@ -34,10 +34,13 @@ public:
     /// Not drawn while a dialog covers it.
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     void prepareShow();
-    void updatePerSecond();
 
 protected:
     void bind() override;
+
+private:
+    /// The unread reports, as the store holds them.
+    void refreshReportBadge();
 };
 
 namespace cross_battle {

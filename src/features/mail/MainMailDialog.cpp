@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/events/Chat.h"
-#include "data/stores/PlayerStore.h"
+#include "data/stores/ChatStore.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailDetailDialog.h"
 #include "features/mail/MailFilters.h"
@@ -126,8 +126,8 @@ void MainMailDialog::prepareShow(MailTabIndex tab) {
 }
 
 void MainMailDialog::refreshUnreadCount() {
-    showBadge(*this, kInboxBadge, playerStore().unreadMailCount);
-    showBadge(*this, kReportBadge, playerStore().unreadReportCount);
+    showBadge(*this, kInboxBadge, chatStore().unreadMailCount);
+    showBadge(*this, kReportBadge, chatStore().unreadReportCount);
 }
 
 // ---- Pages

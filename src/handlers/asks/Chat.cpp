@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "data/GroupChatManager.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 
 namespace asks {
 
@@ -17,11 +19,17 @@ void fileOwnMessage(const MemChatMessageItem& mine) {
 }
 
 void readTalk(std::string_view partner) {
-    writableChat().readMessage(partner);
+    handlers::changeChat([partner] { writableChat().readMessage(partner); });
 }
 
 void readChannel(ChatChannelType channel) {
-    if (ChatChannel* read = writableChat().getChatChannel(channel)) read->unreadCount = 0;
+    handlers::changeChat([channel] {
+        if (ChatChannel* read = writableChat().getChatChannel(channel)) read->unreadCount = 0;
+    });
+}
+
+void readRoom(int roomId) {
+    handlers::changeChat([roomId] { GroupChatManager::getInstance().setRead(roomId); });
 }
 
 void keepTranslation(ChatChannelType channel, std::string_view partner, const std::string& id,

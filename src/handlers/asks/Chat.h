@@ -1,6 +1,7 @@
 #pragma once
 
-/// Changes to chat that a screen asks for: the player's own messages as they are sent, and what has been read.
+/// Changes to chat that a screen asks for: the player's own messages as they are sent, and what has been read. A
+/// change of an unread count is announced by `ChatUnreadChanged`.
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace asks {
 void fileOwnMessage(const MemChatMessageItem& mine);
 void readTalk(std::string_view partner);
 void readChannel(ChatChannelType channel);
+void readRoom(int roomId);
 /// Keeps a translation with the message that has `id`, in a public channel or the talk with `partner`.
 void keepTranslation(ChatChannelType channel, std::string_view partner, const std::string& id,
                      const std::string& translation);

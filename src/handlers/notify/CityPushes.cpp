@@ -5,6 +5,7 @@
 #include "data/records/Queue.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -37,8 +38,8 @@ void onBuildingLevelledUp(const BuildingLevelUpResponse& push) {
 
 void onMaxBuildingQueue(const MaxBuildingQueueResponse& push) {
     if (!isCurrentCity(push.cityId)) return;
-    writablePlayer().maxBuildingQueue = push.maxBuildingQueue;
-    writablePlayer().buildingQueueEndtime = push.buildingQueueEndtime;
+    writableQueues().maxBuildingQueue = push.maxBuildingQueue;
+    writableQueues().buildingQueueEndtime = push.buildingQueueEndtime;
     trigger<MaxBuildingQueueChanged>(push.maxBuildingQueue, push.buildingQueueEndtime);
 }
 

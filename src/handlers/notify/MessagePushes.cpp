@@ -4,6 +4,7 @@
 #include "app/events/Chat.h"
 #include "data/GroupChatManager.h"
 #include "data/ScrollNewsManager.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
 #include "protocol/Notify.h"
@@ -21,14 +22,14 @@ namespace {
 
 void leaveRoom(int roomId) {
     trigger<GroupChatLeft>(roomId);
-    GroupChatManager::getInstance().removeRoom(roomId);
+    changeChat([roomId] { GroupChatManager::getInstance().removeRoom(roomId); });
 }
 
 void onGroupMessage(const GroupChatResponse& push) {
     MemChatMessageItem message = push.msgObject;
     message.channel = ChatChannelType::Group;
     GroupChatManager& groups = GroupChatManager::getInstance();
-    groups.addUnread(push.roomId);
+    changeChat([&] { groups.addUnread(push.roomId); });
     groups.newMessage(push.roomId, message);
     groups.onReceiveNewMessage(message);
     trigger<GroupChatArrived>(push.roomId, message);

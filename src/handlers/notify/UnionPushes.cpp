@@ -79,11 +79,12 @@ void onGift(const ReceiveNewUnionGiftRespons&) {
 }
 
 void onHelpWanted(const UnionHelpCountAddRespons&) {
-    writablePlayer().helpQueueCount = saturatedSum(writablePlayer().helpQueueCount, 1);
+    setUnionHelpCount(saturatedSum(allianceStore().helpQueueCount, 1));
 }
 
 void onHelpNoLongerWanted(const UnionHelpCountDelRespons&) {
-    if (writablePlayer().helpQueueCount > 0) --writablePlayer().helpQueueCount;
+    const int waiting = allianceStore().helpQueueCount;
+    if (waiting > 0) setUnionHelpCount(waiting - 1);
 }
 
 // Help only ever shortens a job, so a later end than the known one is old news.

@@ -18,6 +18,7 @@
 #include "features/alliance/UnionJionDialog.h"
 #include "features/alliance/UnionMemberInfoDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
+#include "handlers/Changes.h"
 #include "routes/Alliance.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
@@ -140,7 +141,7 @@ TEST_F(AllianceScreensTest, ALongAnnouncementScrollsUnderTheFingerWhileTheHallSt
 TEST_F(AllianceScreensTest, TheHallShowsThePlaceholderTheShareLockAndTheCappedHelpBadge) {
     const long long lockedUntil = serverSeconds() + 3725;
     UnionDialog* window = openWindow(UnionPosition::Member, fmt::format(R"(, "shareTime": {})", lockedUntil));
-    writablePlayer().helpQueueCount = 15;
+    handlers::setUnionHelpCount(15);
     auto* info = dynamic_cast<UnionInfoPanel*>(window->getCurrentPanel());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(text(*info, "scr_back/pnl_info/pnl_announce_back/img_announce_back/scr_announce/lbl_announce"),

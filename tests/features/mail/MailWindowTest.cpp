@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/TilePosition.h"
-#include "data/stores/PlayerStore.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/mail/MailRows.h"
@@ -258,8 +258,8 @@ TEST_F(MailWindowTest, ARefusedFavouritePutsTheBoxBack) {
 }
 
 TEST_F(MailWindowTest, MarkingReadSendsOnlyTheUnreadAndBadgesCapAt99) {
-    writablePlayer().unreadMailCount = 100;
-    writablePlayer().unreadReportCount = 0;
+    writableChat().unreadMailCount = 100;
+    writableChat().unreadReportCount = 0;
     MainMailDialog* dialog = open(MailTabIndex::Inbox);
     EXPECT_TRUE(dialog->find<engine::Widget>("imageview_inbox_unread_count_bg")->isShown());
     EXPECT_EQ(dialog->find<engine::Label>("imageview_inbox_unread_count_bg/text_unread_count")->text(), "99+");

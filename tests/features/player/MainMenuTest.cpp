@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/UnionUtil.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
@@ -73,7 +74,7 @@ TEST(MenuRulesTest, ABadgeShowsNothingUpToZeroAndAtMostNinetyNine) {
 class MainMenuTest : public HandlerTest {};
 
 TEST_F(MainMenuTest, ABadgeFollowsThePlayerAndAButtonClosesTheMenuBeforeItOpensTheFeature) {
-    PlayerStore& data = writablePlayer();
+    ChatStore& data = writableChat();
     data.unreadMailCount = 2;
     data.unreadReportCount = 1;
     routes::showMoreButtons();

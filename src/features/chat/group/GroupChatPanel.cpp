@@ -11,6 +11,7 @@
 #include "features/chat/EmotionTail.h"
 #include "features/chat/group/GroupChatRoomContent.h"
 #include "features/chat/group/GroupCreateDialog.h"
+#include "handlers/asks/Chat.h"
 #include "protocol/GroupChat.h"
 #include "routes/Toast.h"
 #include "ui/ViewController.h"
@@ -54,7 +55,7 @@ void GroupChatItem::bind() {
     child<engine::Label>(kLastContent);
     setShown("img_new", false);
     const auto open = [this] {
-        GroupChatManager::getInstance().setRead(room_.id);
+        asks::readRoom(room_.id);
         if (open_) open_(room_.id);
     };
     setTouchEnabled(true);
@@ -226,7 +227,7 @@ MemGroupChatRoomInfo* GroupChatPanel::findRoom(int roomId) {
 void GroupChatPanel::openRoom(int roomId) {
     const MemGroupChatRoomInfo* room = findRoom(roomId);
     if (!room) return;
-    GroupChatManager::getInstance().setRead(roomId);
+    asks::readRoom(roomId);
     closeRoom();
     room_ = engine::create<GroupChatRoomContent>(*room);
     if (!room_) return;

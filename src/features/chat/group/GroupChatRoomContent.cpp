@@ -5,6 +5,7 @@
 #include "data/stores/PlayerStore.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/group/GroupChatManageDialog.h"
+#include "handlers/asks/Chat.h"
 #include "protocol/GroupChat.h"
 #include "ui/ViewController.h"
 
@@ -31,7 +32,7 @@ void GroupChatRoomContent::bind() {
 
 void GroupChatRoomContent::prepareShow() {
     GroupChatManager& groups = GroupChatManager::getInstance();
-    groups.setRead(roomId_);
+    asks::readRoom(roomId_);
     groups.currentOpenRoom = roomId_;
     request(EnterRoomRequest{.roomId = roomId_}, [this](const EnterRoomRespons& reply) { onEntered(reply.chatCache); });
 }
@@ -47,7 +48,7 @@ void GroupChatRoomContent::onEntered(const std::vector<MemChatMessageItem>& cach
 
 void GroupChatRoomContent::addMessage(const MemChatMessageItem& message, bool sent) {
     ChatDialogBase::addMessage(message, sent);
-    GroupChatManager::getInstance().setRead(roomId_);
+    asks::readRoom(roomId_);
 }
 
 void GroupChatRoomContent::send(const std::string& text, const std::string& typed) {

@@ -5,6 +5,7 @@
 #include "data/QueueProgress.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "features/city/windows/BuildingRules.h"
 #include "features/city/windows/WindowSupport.h"
 #include "protocol/Building.h"
@@ -73,7 +74,7 @@ void BuildingBoostDialog::bind() {
 void BuildingBoostDialog::prepareShow(const MemBuilding& building, const std::string& name, BuildingState state) {
     building_ = building;
     showHelpState();
-    addQueue_->setEnabled(playerStore().buildingQueueEndtime <= serverSeconds());
+    addQueue_->setEnabled(queueStore().buildingQueueEndtime <= serverSeconds());
     setText("img_back/lbl_name", name);
     setText("img_back/lbl_level_now", tr("wild_txt_level") + " " + std::to_string(building.level));
     if (state == BuildingState::Upgrading) {

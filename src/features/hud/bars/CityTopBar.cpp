@@ -1,5 +1,6 @@
 #include "features/hud/bars/CityTopBar.h"
 
+#include "app/events/Alliance.h"
 #include "app/events/App.h"
 #include "app/events/City.h"
 #include "app/events/Events.h"
@@ -9,6 +10,7 @@
 #include "app/events/Troops.h"
 #include "app/settings/Settings.h"
 #include "data/VipUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -180,6 +182,7 @@ void CityTopBar::listenToEvents() {
         refreshNobilityReward();
     });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
+    listen<UnionHelpCountChanged>([this] { refreshUnionHelp(); });
     listen<PaymentConfirmed>([this] { promotion_.requestPayInfo(false); });
     listen<ShopItemsArrived>([this] { promotion_.refreshPromoteItem(); });
 }
@@ -223,6 +226,7 @@ void CityTopBar::prepareShow() {
     refreshNobility();
     refreshUserFace();
     refreshUserName();
+    refreshUnionHelp();
     askRatingAndReport();
     if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
     troops_.refreshTroopItem();
@@ -301,16 +305,15 @@ void CityTopBar::updatePerSecond() {
     refreshResources();
     refreshGems();
     setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
-    refreshUnionHelp();
     entries_.refreshEventsAnimation();
 }
 
 void CityTopBar::refreshUnionHelp() {
-    const bool shown = playerStore().user.unionId >= 1 && playerStore().helpQueueCount >= 1;
+    const int waiting = allianceStore().helpQueueCount;
+    const bool shown = playerStore().user.unionId >= 1 && waiting >= 1;
     setShown("btn_union_help", shown);
     if (shown) {
-        setText("btn_union_help/lbl_help_count",
-                StringUtil::intToString(bars::unionHelpCountShown(playerStore().helpQueueCount)));
+        setText("btn_union_help/lbl_help_count", StringUtil::intToString(bars::unionHelpCountShown(waiting)));
     }
 }
 
@@ -328,6 +331,7 @@ void CityTopBar::refreshShowLogin() {
     enemy_->prepareShow();
     setShown("pnl_enemy", bars::isEnemyPanelShown(state.attackTroopCount(), state.isWar));
     troops_.refreshUnionTroops();
+    refreshUnionHelp();
     promotion_.offerPayInfoAndRename();
     asks::noteLoginShown();
     GPServiceManager::getInstance().submitScore(state.user.prestige);

@@ -8,6 +8,7 @@
 #include "app/events/Shop.h"
 #include "data/UnionUtil.h"
 #include "data/stores/AllianceStore.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -259,7 +260,7 @@ void MainBottomBar::refreshChangeButton(CitySceneType ground) {
 }
 
 void MainBottomBar::refreshUnreadCount() {
-    const PlayerStore& data = playerStore();
+    const ChatStore& data = chatStore();
     setBadge("btn_btm_mail", bars::mailBadgeCount(data.unreadMailCount, data.unreadReportCount));
 }
 

@@ -35,7 +35,7 @@ void BuildingQueueInfoPanel::bind() {
 }
 
 void BuildingQueueInfoPanel::refreshView() {
-    extraQueueEnd_ = playerStore().buildingQueueEndtime;
+    extraQueueEnd_ = queueStore().buildingQueueEndtime;
     const bool extraRuns = serverSeconds() < extraQueueEnd_;
     buffInfo_->setVisible(extraRuns);
     setQueueText(" ");

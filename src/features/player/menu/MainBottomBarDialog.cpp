@@ -3,6 +3,7 @@
 #include "app/settings/Settings.h"
 #include "data/UnionUtil.h"
 #include "data/stores/AllianceStore.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
@@ -149,7 +150,7 @@ void MainBottomBarItem::refreshView() {
                                                              .applyRelationCount = allianceStore().applyRelationCount,
                                                              .unionInvitedCount = allianceStore().unionInvitedCount}));
             break;
-        case Mail: badge = menu::badgeText(playerStore().unreadMailCount + playerStore().unreadReportCount); break;
+        case Mail: badge = menu::badgeText(chatStore().unreadMailCount + chatStore().unreadReportCount); break;
         case Tasks: badge = menu::badgeText(playerStore().taskCompleteCount); break;
         default: break;
     }

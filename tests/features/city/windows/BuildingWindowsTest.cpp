@@ -327,8 +327,8 @@ TEST_F(BuildingWindowsTest, TheDemolitionOffersTheBarrelItHasOrOneToBuy) {
 
 TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFirst) {
     const std::int64_t now = serverSeconds();
-    writablePlayer().defaultBuildingQueue = 1;
-    writablePlayer().buildingQueueEndtime = now - 1;
+    writableQueues().defaultBuildingQueue = 1;
+    writableQueues().buildingQueueEndtime = now - 1;
     writableQueues().buildingQueues.put({.bid = BuildingKind::Market,
                                          .cid = kCityId,
                                          .id = kNeighbour,

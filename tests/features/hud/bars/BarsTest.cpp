@@ -4,6 +4,7 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -21,6 +22,7 @@
 #include "features/player/profile/RenameDialogs.h"
 #include "features/player/settings/BindDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "handlers/Changes.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
@@ -163,6 +165,24 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "2.6m");
     EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "12,345");
     EXPECT_TRUE(shown(bar, "img_resource_back")) << "the army eats 150 of the 100 made";
+}
+
+TEST_F(BarsTest, TheHelpBadgeFollowsTheAlliancesRequestsAsTheyAreTold) {
+    writablePlayer().user.unionId = 3;
+    handlers::setUnionHelpCount(2);
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    EXPECT_TRUE(shown(bar, "btn_union_help")) << "from the start, not a second on";
+    EXPECT_EQ(text(bar, "btn_union_help/lbl_help_count"), "2");
+
+    receivePush(2060);
+    EXPECT_EQ(text(bar, "btn_union_help/lbl_help_count"), "3") << "at once";
+    handlers::setUnionHelpCount(0);
+    EXPECT_FALSE(shown(bar, "btn_union_help"));
+    handlers::setUnionHelpCount(5);
+    handlers::forgetUnion();
+    EXPECT_FALSE(shown(bar, "btn_union_help")) << "leaving the alliance takes its requests away";
 }
 
 TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
@@ -332,8 +352,8 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
     bar->load();
     constexpr std::string_view kMail = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_mail/img_new_back";
     EXPECT_FALSE(shown(bar, kMail));
-    writablePlayer().unreadMailCount = 60;
-    writablePlayer().unreadReportCount = 40;
+    writableChat().unreadMailCount = 60;
+    writableChat().unreadReportCount = 40;
     trigger<UnreadMailsChanged>(60);
     EXPECT_TRUE(shown(bar, kMail));
     EXPECT_EQ(text(bar, std::string(kMail) + "/lbl_new"), "99+");

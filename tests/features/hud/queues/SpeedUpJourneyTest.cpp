@@ -124,7 +124,7 @@ TEST_F(SpeedUpJourneyTest, WithEveryQueueBusyTheExtraOneIsOfferedAndBought) {
     game.tap("MoreBuildingQueueDialog/btn_confirm");
     game.waitGone("MoreBuildingQueueDialog");
     game.waitUntil("one more queue", [&] { return writableQueues().getTotalBuildingQueue() == queues + 1; });
-    EXPECT_GT(writablePlayer().buildingQueueEndtime, serverSeconds());
+    EXPECT_GT(writableQueues().buildingQueueEndtime, serverSeconds());
 }
 
 }  // namespace
