@@ -136,6 +136,46 @@ TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
     EXPECT_TRUE(building->isTouched(middle));
 }
 
+TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture) {
+    // Each place is measured in the world: the chimney's smoke, the hammer and the site's smoke outline.
+    struct Places {
+        Vec2 effect, effectScale, hammer, hammerScale, smokeCorner;
+    };
+    const auto measure = [&] {
+        writableCity().removeBuilding(100 + static_cast<int>(BuildingKind::BlackSmith));
+        auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 5));
+        const int id = smith->buildingId();
+        Places places;
+        const IsometrySprite& effect = *smith->effectSprite();
+        places.effect = effect.convertToWorldSpace({});
+        places.effectScale = {effect.scaleX(), effect.scaleY()};
+        MemBuilding& work = *writableCity().getBuilding(id);
+        work.state = BuildingState::Upgrading;
+        smith->onConstructStart(work);
+        places.hammer = smith->hammer()->position();
+        places.hammerScale = {smith->hammer()->scaleX(), smith->hammer()->scaleY()};
+        places.smokeCorner = smith->smoke()->polygon().front();
+        smith->removeFromParent();
+        return places;
+    };
+    const Places shown = measure();
+    // The same frames, drawn at the reference size.
+    director.spriteFrames().addFrame("inbuilding_blacksmith2.png",
+                                     create<SpriteFrame>(addPicture("reference", 300, 300, kWhite)));
+    director.spriteFrames().addFrame("building_inupgrade.png",
+                                     create<SpriteFrame>(addPicture("reference site", 300, 300, kWhite)));
+    const Places reference = measure();
+    const auto same = [](Vec2 one, Vec2 other) {
+        EXPECT_NEAR(one.x, other.x, 1e-3f);
+        EXPECT_NEAR(one.y, other.y, 1e-3f);
+    };
+    same(shown.effect, reference.effect);
+    same(shown.effectScale, reference.effectScale);
+    same(shown.hammer, reference.hammer);
+    same(shown.hammerScale, reference.hammerScale);
+    same(shown.smokeCorner, reference.smokeCorner);
+}
+
 TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
     Settings::kHideBuildingNames.set(true);
     BaseBuilding* building = build(BuildingKind::Market, 3);
