@@ -70,6 +70,10 @@ constexpr float kFlashFadeSeconds = 0.75f;
 
 /// The outline of an ordinary building site, in the pixels of the reference picture from the lower left.
 const std::vector<Vec2> kSiteOutline{{30, 76}, {30, 172}, {150, 217}, {150, 17}, {260, 154}, {270, 76}};
+/// The yard of an inner building's picture and of a building site, a little within its feathered edge, in the pixels
+/// of the reference picture from the lower left; the beacon's yard is smaller.
+constexpr SolidDiamond kYard{{150, 76}, {130, 65}};
+constexpr SolidDiamond kBeaconYard{{150, 76}, {114, 57}};
 /// Smoke puffs are drawn for a picture this wide.
 constexpr float kSmokeReferenceWidth = 300;
 
@@ -246,10 +250,20 @@ void BaseBuilding::afterScaleBuilding() {
             image_->setScaleX(visibleSize_.width / content.width);
             image_->setScaleY(visibleSize_.height / content.height);
         }
+        std::optional<SolidDiamond> yard = solidYard();
+        if (yard) yard = SolidDiamond{yard->centre * pictureResolution(), yard->reach * pictureResolution()};
+        image_->setSolidDiamond(yard);
     }
     countdownBack_->setScale(kSatelliteScale);
     stateIcon_->setScale(kSatelliteScale);
     countdown_->setScale(kSatelliteScale);
+}
+
+std::optional<SolidDiamond> BaseBuilding::solidYard() const {
+    const auto kind = static_cast<BuildingKind>(getType());
+    if (kind <= BuildingKind::IronMine || kind == BuildingKind::Wall) return std::nullopt;
+    if (kind == BuildingKind::Tower && state_ == BuildingState::Idle) return kBeaconYard;
+    return kYard;
 }
 
 void BaseBuilding::setShowLevel(bool show) {

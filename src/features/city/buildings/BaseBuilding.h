@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,9 @@ protected:
     virtual float referenceWidth() const { return kReferenceWidth; }
     /// The building picture's pixels to a pixel of the reference picture.
     float pictureResolution() const;
+    /// The part of the picture shown now that is opaque throughout, in the reference picture's pixels from its lower
+    /// left: the yard, which the ground draws without blending. None where the picture has no such yard.
+    virtual std::optional<SolidDiamond> solidYard() const;
     /// Where on the ground the hammer strikes.
     engine::Vec2 hammerPosition() const;
     /// The spawn outline of the building site, measured from the lower left of the picture.

@@ -350,6 +350,11 @@ void LumberMill::afterScaleBuilding() {
     }
 }
 
+std::optional<SolidDiamond> Government::solidYard() const {
+    // The top of the castle's terrace, and of its site's.
+    return SolidDiamond{{430, 226}, {268, 134}};
+}
+
 std::vector<Vec2> Government::smokeOutline() const {
     return kGovernmentSite;
 }

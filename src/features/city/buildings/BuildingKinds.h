@@ -138,6 +138,7 @@ protected:
     /// Its site is large enough for puffs of their own size.
     float smokeSizeScale() const override { return 1; }
     float referenceWidth() const override { return kGovernmentReferenceWidth; }
+    std::optional<SolidDiamond> solidYard() const override;
 
 private:
     static constexpr float kGovernmentReferenceWidth = 780;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "app/settings/Settings.h"
@@ -174,6 +175,35 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
     same(shown.hammer, reference.hammer);
     same(shown.hammerScale, reference.hammerScale);
     same(shown.smokeCorner, reference.smokeCorner);
+}
+
+TEST_F(BaseBuildingTest, TheYardsDrawnWithoutBlendingAreOpaqueThroughout) {
+    for (int kind = static_cast<int>(BuildingKind::House); kind < static_cast<int>(BuildingKind::Wall); ++kind) {
+        for (const int level : {1, kGrandBuildingLevel}) {
+            for (const int state : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", level " << level << ", state " << state);
+                writableCity().removeBuilding(100 + kind);
+                BaseBuilding* building = build(static_cast<BuildingKind>(kind), level, state, 50);
+                const IsometrySprite& image = *building->buildingImage();
+                ASSERT_TRUE(image.solidDiamond().has_value());
+                const SolidDiamond yard = *image.solidDiamond();
+                constexpr int kSteps = 24;
+                int misses = 0;
+                for (int i = -kSteps; i <= kSteps; ++i) {
+                    for (int j = -kSteps; j <= kSteps; ++j) {
+                        if (std::abs(i) + std::abs(j) > kSteps) continue;
+                        const Vec2 at = yard.centre + Vec2{yard.reach.x * i, yard.reach.y * j} * (1.f / kSteps);
+                        if (image.alphaAt(at) < 255) ++misses;
+                    }
+                }
+                EXPECT_EQ(misses, 0);
+                building->removeFromParent();
+            }
+        }
+    }
+    // The outer city's pictures and the wall's have none.
+    EXPECT_FALSE(build(BuildingKind::Farmland, 1)->buildingImage()->solidDiamond().has_value());
+    EXPECT_FALSE(build(BuildingKind::Wall, 1)->buildingImage()->solidDiamond().has_value());
 }
 
 TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
