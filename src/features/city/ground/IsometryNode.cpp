@@ -67,18 +67,48 @@ bool hasArea(const Piece& piece) {
 
 }  // namespace
 
+/// Draws its owner's solid diamonds in its own place among the owner's siblings.
+class IsometryNode::SolidLayer : public Node {
+public:
+    explicit SolidLayer(IsometryNode* owner) : owner_(owner) {}
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        if (owner_ && isVisible()) owner_->drawSolids(renderer, parentToWorld * toParent());
+    }
+    /// The owner may go before the layer does.
+    IsometryNode* owner_;
+};
+
+IsometryNode::IsometryNode() = default;
+
+IsometryNode::~IsometryNode() {
+    if (solidLayer_) solidLayer_->owner_ = nullptr;
+}
+
+Node* IsometryNode::solidLayer() {
+    if (!solidLayer_) solidLayer_ = create<SolidLayer>(this);
+    return solidLayer_;
+}
+
+void IsometryNode::drawSolids(Renderer& renderer, const Transform& parentToWorld) {
+    if (isVisible()) gather(renderer, *this, parentToWorld * toParent(), Pass::Solids);
+}
+
 void IsometryNode::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!isVisible()) return;
-    gather(renderer, *this, parentToWorld * toParent());
+    const Transform toWorld = parentToWorld * toParent();
+    // The solid diamonds lie flat on the ground, below all that stands on it: they go first.
+    if (!solidLayer_ || !solidLayer_->parent()) gather(renderer, *this, toWorld, Pass::Solids);
+    gather(renderer, *this, toWorld, Pass::Rest);
     drawPending(renderer);
     pieces_.clear();
 }
 
-void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transform& parentToWorld) {
+void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transform& parentToWorld, Pass pass) {
     for (Node* child : parent.children()) {
         if (!child->isVisible()) continue;
         const auto* sprite = dynamic_cast<IsometrySprite*>(child);
         if (!sprite) {
+            if (pass == Pass::Solids) continue;
             drawPending(renderer);
             child->visit(renderer, parentToWorld);
             continue;
@@ -88,17 +118,17 @@ void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transfor
         if (quad && quad->topLeft.color.a > 0) {
             const Material material = sprite->material(sprite->texture());
             if (sprite->solidDiamond() && quad->topLeft.color.a == 255 && material.blend == kNormalBlend) {
-                gatherAround(*sprite, material, *quad, toWorld);
-            } else {
+                split(renderer, *sprite, material, *quad, toWorld, pass);
+            } else if (pass == Pass::Rest) {
                 pending_.push_back({material, quad->transformed(toWorld), toWorld.bounds(boundsOf(*quad))});
             }
         }
-        gather(renderer, *sprite, toWorld);
+        gather(renderer, *sprite, toWorld, pass);
     }
 }
 
-void IsometryNode::gatherAround(const IsometrySprite& sprite, const Material& material, const Quad& quad,
-                                const Transform& toWorld) {
+void IsometryNode::split(Renderer& renderer, const IsometrySprite& sprite, const Material& material, const Quad& quad,
+                         const Transform& toWorld, Pass pass) {
     const SolidDiamond& diamond = *sprite.solidDiamond();
     Piece rest;
     for (const Vertex& corner : {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft})
@@ -114,25 +144,24 @@ void IsometryNode::gatherAround(const IsometrySprite& sprite, const Material& ma
     // What lies beyond each side in turn, of what is left: pieces that do not overlap, so that none blends twice.
     for (std::size_t side = 0; side < corners.size(); ++side) {
         const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
-        if (const Piece beyond = cut(rest, from, to, false); hasArea(beyond)) {
-            const Piece placed = place(beyond);
-            pending_.push_back({material, {}, boundsOf(placed), static_cast<int>(pieces_.size())});
-            pieces_.push_back(placed);
+        if (pass == Pass::Rest) {
+            if (const Piece beyond = cut(rest, from, to, false); hasArea(beyond)) {
+                const Piece placed = place(beyond);
+                pending_.push_back({material, {}, boundsOf(placed), static_cast<int>(pieces_.size())});
+                pieces_.push_back(placed);
+            }
         }
         rest = cut(rest, from, to, true);
     }
-    if (!hasArea(rest)) return;
+    if (pass != Pass::Solids || !hasArea(rest)) return;
     Material solid = material;
     solid.blend = kReplaceBlend;
-    solids_.push_back({solid, place(rest)});
+    const Piece placed = place(rest);
+    renderer.drawPolygon(solid, std::span(placed.corners).first(placed.count));
 }
 
 /// Each pass draws what it can of the first entry's material, and moves the entries that must wait to the front.
-/// The solid diamonds go first: they lie flat on the ground, below all that stands on it.
 void IsometryNode::drawPending(Renderer& renderer) {
-    for (const Solid& solid : solids_)
-        renderer.drawPolygon(solid.material, std::span(solid.piece.corners).first(solid.piece.count));
-    solids_.clear();
     while (!pending_.empty()) {
         const Material material = pending_.front().material;
         auto waitingEnd = pending_.begin();
