@@ -74,7 +74,7 @@ auto& talks() {
 }
 
 int playerId() {
-    return writablePlayer().user.uid;
+    return playerStore().user.uid;
 }
 
 std::string filePath() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "app/Subscriber.h"
 #include "app/events/City.h"
@@ -26,7 +25,7 @@ constexpr double kMarchEndsResortMillis = 1000;
 
 /// The buildings' badges count the queues that run in them.
 void reloadBuildingState() {
-    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = writableCity().getCurrentCityId()});
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = cityStore().getCurrentCityId()});
 }
 
 /// Takes its own copy, because a listener may change the stored record.
@@ -80,7 +79,7 @@ void promptForRatingIfDue(const MemBuilding& building) {
 void ProgressQueueController::askIfDue(QueueKind kind, int key, int64_t endTime, int64_t nowSeconds, double dtMillis) {
     if (endTime > nowSeconds || !poller_.shouldAsk(kind, key, dtMillis)) return;
     sendRequest(VTProtocol::User::CompleteQueueRequest{
-        .cityId = writableCity().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
+        .cityId = cityStore().getCurrentCityId(), .queueId = key, .queueType = static_cast<int>(kind)});
 }
 
 void ProgressQueueController::checkPerFrame(int64_t nowSeconds, double dtMillis) {
@@ -99,7 +98,7 @@ void ProgressQueueController::checkPerFrame(int64_t nowSeconds, double dtMillis)
 
 /// A player may have thousands of marches out, and a walk over all of them in every frame shows.
 void ProgressQueueController::watchMarches(int64_t nowSeconds, double dtMillis) {
-    const auto& troops = std::as_const(writableQueues().troopQueues);
+    const auto& troops = queueStore().troopQueues;
     MarchEnds& marches = marchEnds_;
     marches.millisSinceSort += dtMillis;
     if (marches.stale || marches.marchCount != troops.size() || marches.millisSinceSort >= kMarchEndsResortMillis) {
@@ -150,7 +149,7 @@ void ProgressQueueController::handleCompleteQueue(QueueKind kind, int key, bool 
 }
 
 void ProgressQueueController::completeTraining(int key) {
-    if (const auto* queue = writableQueues().getBarrackQueue(key)) {
+    if (const auto* queue = queueStore().getBarrackQueue(key)) {
         writableCity().addSoldiers(queue->sid, queue->count);
         showToast(ToastType::Success, tr("toast_message_army_training_complete", queue->sname));
     }
@@ -159,7 +158,7 @@ void ProgressQueueController::completeTraining(int key) {
 }
 
 void ProgressQueueController::completeDefences(int key) {
-    if (const auto* queue = writableQueues().getDefenceQueue(key)) {
+    if (const auto* queue = queueStore().getDefenceQueue(key)) {
         writableCity().addDefences(queue->did, queue->count);
         showToast(ToastType::Success, tr("toast_message_defence_build_complete", queue->dname));
     }
@@ -168,7 +167,7 @@ void ProgressQueueController::completeDefences(int key) {
 }
 
 void ProgressQueueController::completeBuilding(int key, const MemBuilding* result) {
-    const MemBuilding* queue = writableQueues().getBuildingQueue(key);
+    const MemBuilding* queue = queueStore().getBuildingQueue(key);
     MemBuilding* stored = writableCity().getBuilding(key);
     if (queue && stored) {
         const auto operation = result ? static_cast<BuildingOperation>(queue->state) : BuildingOperation::Demolish;
@@ -208,8 +207,8 @@ void ProgressQueueController::removeRazedBuilding(MemBuilding building) {
 
 void ProgressQueueController::completeResearch(int key) {
     trigger<TechnicQueueCompleted>();
-    if (const auto* queue = writableQueues().getTechnicQueue(key)) {
-        const MemTechnicInfo* technic = writableKinds().getTechnicInfo(queue->tid);
+    if (const auto* queue = queueStore().getTechnicQueue(key)) {
+        const MemTechnicInfo* technic = kindStore().getTechnicInfo(queue->tid);
         showToast(ToastType::Success, trPrintf("toast_message_technic_upgrade_success", technic ? technic->name : ""));
         writableCity().refreshSysTech(queue->cid, queue->id, queue->level, queue->tid);
     }
@@ -217,7 +216,7 @@ void ProgressQueueController::completeResearch(int key) {
 }
 
 void ProgressQueueController::completeMarch(int key, bool needTry, const MemReportTroop* result) {
-    const MemReportTroop* stored = writableQueues().getTroopQueue(key);
+    const MemReportTroop* stored = queueStore().getTroopQueue(key);
     const auto before = stored ? std::optional(*stored) : std::nullopt;
     // A march that has gone on to its next state may be asked about again at once.
     const bool movedOn = !needTry || (stored && result && stored->state != result->state);
@@ -235,7 +234,7 @@ bool ProgressQueueController::refreshBuildingQueue(const MemBuilding& building, 
 bool ProgressQueueController::refreshTroopQueue(const MemReportTroop& troop, bool add) {
     marchEnds_.stale = true;
     const bool added = writableQueues().refreshTroopQueue(troop, add);
-    const MemReportTroop* stored = writableQueues().getTroopQueue(troop.id);
+    const MemReportTroop* stored = queueStore().getTroopQueue(troop.id);
     return stored && announceRefresh<TroopQueueAdded, TroopQueueChanged>(added, *stored);
 }
 
@@ -310,27 +309,27 @@ bool ProgressQueueController::removeTechnicQueue(int key) {
 }
 
 bool ProgressQueueController::removeTechnicQueueByTid(int tid) {
-    return removeTechnicQueue(writableQueues().getTechQueueIdByTid(tid));
+    return removeTechnicQueue(queueStore().getTechQueueIdByTid(tid));
 }
 
 void ProgressQueueController::clearTechnicQueues() {
-    for (const auto& queue : snapshot(writableQueues().technicQueues)) removeTechnicQueue(queue.id);
+    for (const auto& queue : snapshot(queueStore().technicQueues)) removeTechnicQueue(queue.id);
 }
 
 void ProgressQueueController::clearWoundedQueues() {
-    for (const auto& queue : snapshot(writableQueues().woundedQueues)) removeWoundedQueue(queue.qid);
+    for (const auto& queue : snapshot(queueStore().woundedQueues)) removeWoundedQueue(queue.qid);
 }
 
 void ProgressQueueController::clearEscapeQueues() {
-    for (const auto& queue : snapshot(writableQueues().escapeQueues)) removeEscapeQueue(queue.qid);
+    for (const auto& queue : snapshot(queueStore().escapeQueues)) removeEscapeQueue(queue.qid);
 }
 
 void ProgressQueueController::clearDefenceQueues() {
-    for (const auto& queue : snapshot(writableQueues().defenceQueues)) removeDefenceQueue(queue.qid);
+    for (const auto& queue : snapshot(queueStore().defenceQueues)) removeDefenceQueue(queue.qid);
 }
 
 void ProgressQueueController::clearBarrackQueues(int xy) {
-    for (const auto& queue : snapshot(writableQueues().barrackQueues)) {
+    for (const auto& queue : snapshot(queueStore().barrackQueues)) {
         if (queue.xy == xy) removeBarrackQueue(queue.qid);
     }
 }

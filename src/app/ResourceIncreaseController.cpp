@@ -61,7 +61,7 @@ void ResourceIncreaseController::grow() {
 }
 
 void ResourceIncreaseController::syncResource() {
-    sendRequest(VTProtocol::City::SynchCityResourceRequest{.cityId = writableCity().getCurrentCityId()});
+    sendRequest(VTProtocol::City::SynchCityResourceRequest{.cityId = cityStore().getCurrentCityId()});
     setNextResouceSyncTime();
 }
 

@@ -4,7 +4,6 @@
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/stores/GameState.h"
-#include "data/stores/Writable.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ bool refreshLoginState(const Json::Value& reply) {
     // Neither store reads the other while it refreshes, so the tables can wait until the state is known to be sound.
     ConfigManager::getInstance().refresh(reply);
     storeSettingsOf(reply);
-    forgetPromptsOfOtherAccount(writablePlayer().user.uid);
+    forgetPromptsOfOtherAccount(playerStore().user.uid);
     ChatUtil::loadMessages();
     return true;
 }

@@ -6,7 +6,6 @@
 
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
-#include "data/stores/Writable.h"
 #include "util/LookUp.h"
 #include "util/PicturePath.h"
 
@@ -69,12 +68,12 @@ std::string TaskUtil::getTaskSmallIcon(int kind, int id) {
 }
 
 int TaskUtil::getTaskCompleteCount() {
-    const auto& tasks = writablePlayer().taskInfos;
+    const auto& tasks = playerStore().taskInfos;
     return tasks ? tasks->getTaskCompleteCount() : 0;
 }
 
 int TaskUtil::getFirstTaskCompleteTid() {
-    const auto& tasks = writablePlayer().taskInfos;
+    const auto& tasks = playerStore().taskInfos;
     if (!tasks) return 0;
     for (const MemTaskGroupInfo& group : tasks->taskInfos) {
         if (group.id == MemTaskGroupInfo::kApartId) break;
@@ -86,7 +85,7 @@ int TaskUtil::getFirstTaskCompleteTid() {
 }
 
 bool TaskUtil::isTaskProcessing(const MemTaskItemInfo& task) {
-    QueueStore& data = writableQueues();
+    const QueueStore& data = queueStore();
     const int subject = task.sepcailParam;
     switch (task.sort) {
         case TaskKind::TrainSoldiers: return data.barrackQueues.findBy(&MemBarrackQueue::sid, subject);
@@ -99,7 +98,7 @@ bool TaskUtil::isTaskProcessing(const MemTaskItemInfo& task) {
 }
 
 bool TaskUtil::isExtraStudyingQueue() {
-    return writableQueues().technicQueues.empty();
+    return queueStore().technicQueues.empty();
 }
 
 bool TaskUtil::isExtraBuildingQueue() {
@@ -118,5 +117,5 @@ const MemTaskItemInfo* TaskUtil::getNext(const std::vector<MemTaskItemInfo>& tas
 }
 
 MemTaskItemInfo TaskUtil::getRecommendTaskItem() {
-    return writablePlayer().getRecommendTaskItem();
+    return playerStore().getRecommendTaskItem();
 }

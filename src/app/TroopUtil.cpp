@@ -7,11 +7,10 @@
 #include "data/TilePosition.h"
 #include "data/records/World.h"
 #include "data/stores/QueueStore.h"
-#include "data/stores/Writable.h"
 #include "util/Saturate.h"
 
 void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo& info) {
-    const MemReportTroop* stored = writableQueues().getTroopQueue(info.troopid);
+    const MemReportTroop* stored = queueStore().getTroopQueue(info.troopid);
     if (!stored) return;
     MemReportTroop troop = *stored;
     troop.isGather = true;
@@ -22,7 +21,7 @@ void TroopUtil::refreshTroopQueueWithGatherInfo(const MemGatherInfo& info) {
 void TroopUtil::endTroopGather(int gridId) {
     // Copied first, since those who hear of a change may remove queues.
     std::vector<MemReportTroop> gatherers;
-    for (const MemReportTroop& troop : writableQueues().troopQueues) {
+    for (const MemReportTroop& troop : queueStore().troopQueues) {
         if (TilePosition::fromTileId(troop.targetcid).gridId() == gridId) gatherers.push_back(troop);
     }
     for (MemReportTroop& troop : gatherers) {

@@ -5,7 +5,6 @@
 
 #include "data/records/Event.h"
 #include "data/records/World.h"
-#include "util/Singleton.h"
 
 enum class BossEventState {
     /// Also while the list of bosses is being fetched.
@@ -18,7 +17,7 @@ enum class BossEventState {
 
 /// The running world-boss event: a wave of small bosses and one big one. Its callers fetch the lists and announce the
 /// changes.
-class BossEventDataManager : public Singleton<BossEventDataManager> {
+class BossEventDataManager {
 public:
     /// Follows new lists and kills, not the passing of time.
     BossEventState curState = BossEventState::Over;

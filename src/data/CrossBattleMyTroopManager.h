@@ -7,11 +7,10 @@
 
 #include "data/RecordTable.h"
 #include "data/records/CrossBattle.h"
-#include "util/Singleton.h"
 
 /// The player's troops on the cross-server map, and when each may next be asked about. It says what has changed or is
 /// due; its callers fire the events and send the request.
-class CrossBattleMyTroopManager : public Singleton<CrossBattleMyTroopManager> {
+class CrossBattleMyTroopManager {
 public:
     using Troops = RecordTable<MemCrossBattleTroopInfo, &MemCrossBattleTroopInfo::id>;
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data/records/NationalWar.h"
-#include "util/Singleton.h"
 
 /// The schedule of the national war as the server last told it. Times are server seconds.
-class NationalWarDataManager : public Singleton<NationalWarDataManager> {
+class NationalWarDataManager {
 public:
     /// The current stage of the player's alliance, and the player's part in it.
     MemNationalWarShowInfo showInfo;

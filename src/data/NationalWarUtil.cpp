@@ -9,6 +9,7 @@
 #include "data/TilePosition.h"
 #include "data/stores/KindStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
@@ -54,7 +55,7 @@ const char* stateKey(NationalWarState state) {
 }  // namespace
 
 War currentWar() {
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = writableWorld().nationalWar();
     return {war.startTime, war.endTime, war.showInfo, writablePlayer().user.unionPos};
 }
 

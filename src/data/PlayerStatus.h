@@ -73,13 +73,7 @@ struct LoginStatus {
     int artifactEventEndTime = 0;
 
     // What waits in the alliance.
-    int unionInvitedCount = 0;
-    int applyMemberCount = 0;
-    int applyRelationCount = 0;
     int helpQueueCount = 0;
-    int giftCount = 0;
-    int maxGiftTime = 0;
-    int totalUnionTroopCount = 0;
 };
 
 /// What stays until a reply overwrites it.

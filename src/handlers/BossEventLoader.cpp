@@ -2,14 +2,16 @@
 
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "protocol/Boss.h"
 
 using namespace VTProtocol::Boss;
 
 void BossEventLoader::initBossData() {
-    BossEventDataManager::getInstance().curState = BossEventState::Over;
+    writableWorld().bosses().curState = BossEventState::Over;
     request(GetBossListRequest{}, [this](const GetBossListRespons& reply) {
-        BossEventDataManager& event = BossEventDataManager::getInstance();
+        BossEventDataManager& event = writableWorld().bosses();
         event.nextBossFreshTime = reply.nextBossFreshTime;
         event.refreshBoss(reply.bossList);
         trigger<LogicTriggerEvent::BossesRefreshed>();
@@ -19,7 +21,7 @@ void BossEventLoader::initBossData() {
 
 void BossEventLoader::initRewardData() {
     request(GetBossRewardsRequest{}, [](const GetBossRewardsRespons& reply) {
-        BossEventDataManager::getInstance().eventRewardList = reply.eventRewardList;
-        BossEventDataManager::getInstance().bossRewardList = reply.bossRewardList;
+        writableWorld().bosses().eventRewardList = reply.eventRewardList;
+        writableWorld().bosses().bossRewardList = reply.bossRewardList;
     });
 }

@@ -120,7 +120,7 @@ void onUpgradedAtOnce(const Reply& reply) {
     spendMoney(reply.goldCost);
     if (!belongsHere(building)) return;
     toastBuildingUpgraded(building);
-    const bool isNew = !writableCity().buildings.contains(building.id);
+    const bool isNew = !cityStore().buildings.contains(building.id);
     writableCity().buildings.put(building);
     if (isNew) trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, building);
     trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, building);

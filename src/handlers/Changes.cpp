@@ -8,6 +8,7 @@
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
 #include "data/EventUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
@@ -42,7 +43,7 @@ void sortAttackAlerts() {
 }
 
 void refreshUser(const MemUser& user) {
-    if (user.uid == writablePlayer().user.uid) writablePlayer().user = user;
+    if (user.uid == playerStore().user.uid) writablePlayer().user = user;
 }
 
 void confirmPurchase(const MemUser& user, int cents) {
@@ -70,15 +71,15 @@ void addCityHeroes(int count) {
 void forgetUnion() {
     writablePlayer().user.unionId = 0;
     writablePlayer().user.unionPos = UnionPosition::Member;
-    writablePlayer().unionInfo.id = 0;
-    writablePlayer().unionInfo.name.clear();
-    writablePlayer().unionInfo.tag.clear();
+    writableAlliance().unionInfo.id = 0;
+    writableAlliance().unionInfo.name.clear();
+    writableAlliance().unionInfo.tag.clear();
     writableChat().clearUnionChatItems();
     // What waited for the alliance's decision is no longer the player's to see.
-    writablePlayer().applyMemberCount = 0;
-    writablePlayer().applyRelationCount = 0;
+    writableAlliance().applyMemberCount = 0;
+    writableAlliance().applyRelationCount = 0;
     writablePlayer().helpQueueCount = 0;
-    writablePlayer().giftCount = 0;
+    writableAlliance().giftCount = 0;
     trigger<UnionApplicationsChanged>();
 }
 

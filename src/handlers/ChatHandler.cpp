@@ -20,7 +20,7 @@ using namespace VTProtocol::Chat;
 namespace {
 
 bool isOwn(const MemChatMessageItem& message) {
-    return message.userName == writablePlayer().user.name;
+    return message.userName == playerStore().user.name;
 }
 
 /// The server has sent the player's own message back, and the chat views show it already.
@@ -40,7 +40,7 @@ void onWorldChat(const GlobalChatResponse& reply) {
 void onUnionChat(const UnionChatResponse& reply) {
     if (!isOwn(reply.item)) return receiveChat(reply.item, ChatChannelType::Union);
     confirmEcho(reply.item, ChatChannelType::Union);
-    if (reply.item.unionId != writablePlayer().user.unionId || reply.item.unionPos != writablePlayer().user.unionPos) {
+    if (reply.item.unionId != playerStore().user.unionId || reply.item.unionPos != playerStore().user.unionPos) {
         sendRequest(VTProtocol::Union::LoadUnionInfoRequest{});
     }
 }
@@ -67,7 +67,7 @@ void onCrossServerChat(const CrossServerChatResponse& reply) {
 void onShared(const ShareEthRespons& reply) {
     const MemChatMessageItem& message = reply.item;
     if (message.channel != ChatChannelType::CrossServer) receiveChat(message, message.channel);
-    if (message.shareType == ChatShareType::RedPacket && message.uid == writablePlayer().user.uid) {
+    if (message.shareType == ChatShareType::RedPacket && message.uid == playerStore().user.uid) {
         CountlyPlatform::sendEventPacket(message.packetGood.gid);
         trigger<GoodsUsed>(&message.packetGood);
     }

@@ -36,7 +36,7 @@ void onPacified(const PacifyPeopleResponse& reply) {
 
 void onRenamed(const ChangeCityNameResponse& reply) {
     writableCity().city.name = reply.newName;
-    if (CityListInfo* listed = writablePlayer().cityList.find(writableCity().getCurrentCityId()))
+    if (CityListInfo* listed = writablePlayer().cityList.find(cityStore().getCurrentCityId()))
         listed->name = reply.newName;
     trigger<CityRenamed>(std::exchange(writablePlayer().cityRenamed, true));
     toastSuccess("toast_message_city_name_changed");

@@ -2,6 +2,7 @@
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
@@ -15,7 +16,7 @@ using namespace VTProtocol::CrossBattle;
 namespace {
 
 CrossBattleMyTroopManager& troops() {
-    return CrossBattleMyTroopManager::getInstance();
+    return writableWorld().crossTroops();
 }
 
 void requestTroops() {

@@ -32,8 +32,8 @@ void onListed(const GetDonationListResponse& reply) {
 void onRefreshed(const RefreshDonationResponse& reply) {
     constexpr int kAdvancedRefresh = 1;
     if (reply.refreshType == kAdvancedRefresh) {
-        writablePlayer().user.money = saturatedInt(static_cast<double>(writablePlayer().user.money) -
-                                                   writablePlayer().donationAdvancedRefreshPrice);
+        writablePlayer().user.money =
+            saturatedInt(static_cast<double>(playerStore().user.money) - playerStore().donationAdvancedRefreshPrice);
         CountlyPlatform::sendEventAdvanceRefreshDonation();
     }
     toastSuccess("toast_donation_refresh_success");

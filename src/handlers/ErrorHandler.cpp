@@ -7,7 +7,6 @@
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
-#include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/PurchasePlatform.h"
 #include "protocol/Building.h"
@@ -61,8 +60,8 @@ void onUpgradeRefused(const ErrorResponse& error) {
 
 /// A new player's city cannot stay off the map: keeps asking until it has a place.
 void onPlacementRefused() {
-    if (TilePosition::fromTileId(writableCity().getCurrentCityId()).isInWorld()) return;
-    sendRequest(City::DummyChangePositionRequest{.userId = writablePlayer().user.uid});
+    if (TilePosition::fromTileId(cityStore().getCurrentCityId()).isInWorld()) return;
+    sendRequest(City::DummyChangePositionRequest{.userId = playerStore().user.uid});
     routes::awaitCityPlacement();
 }
 

@@ -7,7 +7,9 @@
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/BossEventLoader.h"
 #include "handlers/HandlerSupport.h"
@@ -39,13 +41,13 @@ void takeDailyRewards(const LoginShowInfo& info) {
 }
 
 void takeUnionCounters(const LoginShowInfo& info) {
-    writablePlayer().applyRelationCount = info.applyRelationCount;
-    writablePlayer().applyMemberCount = info.applyMemberCount;
-    writablePlayer().unionInvitedCount = info.unionInvitedCount;
-    writablePlayer().totalUnionTroopCount = info.totalUnionTroopCount;
+    writableAlliance().applyRelationCount = info.applyRelationCount;
+    writableAlliance().applyMemberCount = info.applyMemberCount;
+    writableAlliance().unionInvitedCount = info.unionInvitedCount;
+    writableAlliance().totalUnionTroopCount = info.totalUnionTroopCount;
     writablePlayer().helpQueueCount = info.helpQueueCount;
-    writablePlayer().giftCount = info.giftCount;
-    writablePlayer().maxGiftTime = info.maxGiftTime;
+    writableAlliance().giftCount = info.giftCount;
+    writableAlliance().maxGiftTime = info.maxGiftTime;
 }
 
 bool hasUnseenDiscount(const std::vector<int>& goodsIds) {
@@ -93,7 +95,7 @@ void onLoginShowInfo(const LoginShowInfo& info) {
     takeHeroSales(info);
     takeTimedEvents(info);
     writablePlayer().isWar = info.isWar;
-    NationalWarDataManager::getInstance().schedule(info.nationalWarShowInfo);
+    writableWorld().nationalWar().schedule(info.nationalWarShowInfo);
     writablePlayer().loginShowInfoPending = false;
     trigger<UnionApplicationsChanged>();
 
@@ -137,7 +139,7 @@ void onLetterExchanged(const ExchangeLetterRespons& reply) {
 void onPacketOpened(const ReceivePacketRespons& reply) {
     constexpr int kGoldPacket = 0;
     if (reply.packetType == kGoldPacket)
-        writablePlayer().user.money = saturatedSum(writablePlayer().user.money, reply.count);
+        writablePlayer().user.money = saturatedSum(playerStore().user.money, reply.count);
 }
 
 void onFlowerSent(const SendFlowerResponse& reply) {

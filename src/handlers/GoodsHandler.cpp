@@ -68,13 +68,13 @@ void onRedPackets(const GetRedPacketGoodsRespons& reply) {
 // ---- Speed-ups
 
 void speedUpConstruction(MemBuilding building) {
-    if (const MemBuilding* queue = writableQueues().getBuildingQueue(building.id)) building.helpId = queue->helpId;
+    if (const MemBuilding* queue = queueStore().getBuildingQueue(building.id)) building.helpId = queue->helpId;
     queues().refreshBuildingQueue(building, false);
     if (MemBuilding* stored = writableCity().getBuilding(building.id)) *stored = building;
 }
 
 void speedUpResearch(MemTechnicQueue research) {
-    if (const MemTechnicQueue* queue = writableQueues().getTechnicQueue(research.id)) research.helpId = queue->helpId;
+    if (const MemTechnicQueue* queue = queueStore().getTechnicQueue(research.id)) research.helpId = queue->helpId;
     queues().refreshTechnicQueue(research, false);
     trigger<TechnicQueueSpedUp>(research);
 }
@@ -99,7 +99,7 @@ void onTrainingSpedUp(const UseTrainerResponse& reply) {
 }
 
 void onMarchSpedUp(const UseRapidMarchResponse& reply) {
-    const MemReportTroop* stored = writableQueues().getTroopQueue(reply.troop.id);
+    const MemReportTroop* stored = queueStore().getTroopQueue(reply.troop.id);
     const auto before = stored ? std::optional(*stored) : std::nullopt;
     trigger<TroopQueueCompleted>(before ? &*before : nullptr, &reply.troop);
     queues().refreshTroopQueue(reply.troop, false);

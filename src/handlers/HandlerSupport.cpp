@@ -25,11 +25,11 @@ void syncResource() {
 }
 
 void requestBuildingState() {
-    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = writableCity().getCurrentCityId()});
+    sendRequest(VTProtocol::Building::GetBuildingStateRequest{.cityId = cityStore().getCurrentCityId()});
 }
 
 void requestCitySoldiers() {
-    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = writableCity().getCurrentCityId()});
+    sendRequest(VTProtocol::City::GetCitySoldierInfoRequest{.cityId = cityStore().getCurrentCityId()});
 }
 
 void requestUnreadMails() {
@@ -45,7 +45,7 @@ void requestNationalWarInfo() {
 }
 
 bool isCurrentCity(int cityId) {
-    return cityId == writableCity().getCurrentCityId();
+    return cityId == cityStore().getCurrentCityId();
 }
 
 void refreshCityResource(const MemCityResource& resources) {

@@ -1,5 +1,6 @@
 #include "data/NationalWarDataManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
@@ -12,7 +13,7 @@ using namespace VTProtocol::NationalWar;
 namespace {
 
 MemNationalWarShowInfo& summary() {
-    return NationalWarDataManager::getInstance().showInfo;
+    return writableWorld().nationalWar().showInfo;
 }
 
 template <class Info>

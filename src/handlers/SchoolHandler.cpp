@@ -61,7 +61,7 @@ void onMarchStarted(const StartTroopRespons& reply) {
 
 void onMonsterAttackStarted(const StartAttackMonsterRespons& reply) {
     startMarch(reply.troop);
-    writablePlayer().userPh = std::max(writablePlayer().userPh, kStaminaPerAttack) - kStaminaPerAttack;
+    writablePlayer().userPh = std::max(playerStore().userPh, kStaminaPerAttack) - kStaminaPerAttack;
     writablePlayer().userPhRecoverTime = saturatedSum(static_cast<int>(serverSeconds()), kStaminaRecoverySeconds);
     ViewController::getInstance().hideDialog(DialogType::MonsterInfoDialog);
     ViewController::getInstance().hideDialog(DialogType::BossInfoDialog);

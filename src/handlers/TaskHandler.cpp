@@ -30,8 +30,7 @@ void takeTaskList(const Json::Value& list) {
 
 void onReward(const GetRewardRespons& reply) {
     for (const MemTaskDetailRewardInfo& reward : reply.rewardList) {
-        if (isPremiumGold(reward))
-            writablePlayer().user.money = saturatedSum(writablePlayer().user.money, reward.count);
+        if (isPremiumGold(reward)) writablePlayer().user.money = saturatedSum(playerStore().user.money, reward.count);
     }
     syncResource();
     guideSignal("get_reward");

@@ -3,6 +3,7 @@
 
 #include "app/events/Alliance.h"
 #include "app/events/Queues.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
@@ -18,9 +19,7 @@ using namespace VTProtocol::Union;
 namespace {
 
 void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
-    const auto isAnothers = [](const MemUnionHelpListItem& request) {
-        return request.uid != writablePlayer().user.uid;
-    };
+    const auto isAnothers = [](const MemUnionHelpListItem& request) { return request.uid != playerStore().user.uid; };
     writablePlayer().helpQueueCount = static_cast<int>(std::count_if(requests.begin(), requests.end(), isAnothers));
 }
 
@@ -29,21 +28,22 @@ void onLoaded(const LoadUnionInfoRespons& reply) {
     player.user.unionId = reply.unionInfo.id;
     player.user.unionPos = reply.unionPos;
     player.hasUnionOnce = true;
-    player.unionInfo.refresh(reply.unionInfo);
+    AllianceStore& alliance = writableAlliance();
+    alliance.unionInfo.refresh(reply.unionInfo);
 
-    player.unionInvitedCount = 0;
-    player.applyMemberCount = reply.unionInfo.applyCount;
-    player.applyRelationCount = reply.relationApplyListCount;
+    alliance.unionInvitedCount = 0;
+    alliance.applyMemberCount = reply.unionInfo.applyCount;
+    alliance.applyRelationCount = reply.relationApplyListCount;
     player.helpQueueCount = reply.helpQueueCount;
-    player.giftCount = reply.giftCount;
+    alliance.giftCount = reply.giftCount;
     trigger<UnionApplicationsChanged>();
 
-    player.maxGiftTime = std::max(player.maxGiftTime, reply.minGiftTime);
+    alliance.maxGiftTime = std::max(alliance.maxGiftTime, reply.minGiftTime);
     trigger<UnionInfoLoaded>(reply.giftCount, reply.minGiftTime);
 }
 
 void onInvitations(const GetUnionApplyInviteRespons& reply) {
-    writablePlayer().unionInvitedCount = static_cast<int>(reply.invites.size());
+    writableAlliance().unionInvitedCount = static_cast<int>(reply.invites.size());
     trigger<UnionApplicationsChanged>();
 }
 
@@ -61,7 +61,7 @@ void onRelationAdded(const AddUnionRelationRespons& reply) {
 void onFlagChanged(const ModifyFlagRespons& reply) {
     writablePlayer().user.money = reply.userMoney;
     toastSuccess("union_info_change_union_flag_success");
-    writablePlayer().unionInfo.flag = reply.unionFlag;
+    writableAlliance().unionInfo.flag = reply.unionFlag;
     trigger<UnionFlagChanged>(reply.unionId, reply.unionFlag);
 }
 

@@ -14,6 +14,7 @@
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -61,7 +62,7 @@ void rememberLogin() {
     if (account.getLoginInfo().kind == LoginKind::Test) return;
     account.saveSuccessLoginServer(account.getLoginInfo());
     // The stored passport may be the only way back into the account.
-    if (!writablePlayer().user.passport.empty()) account.savePassportToFile(writablePlayer().user.passport);
+    if (!playerStore().user.passport.empty()) account.savePassportToFile(playerStore().user.passport);
 }
 
 template <class Reply>
@@ -119,7 +120,7 @@ void onVacationStarted(const StartVacationRespons&) {
 
 void onAllQueues(const GetAllQueueResponse& reply) {
     queues().refreshAllQueues(reply.data);
-    for (const MemBuilding& building : writableCity().buildings) {
+    for (const MemBuilding& building : cityStore().buildings) {
         if (building.state != BuildingState::Idle) writableQueues().refreshBuildingQueue(building, true);
     }
 }
@@ -189,7 +190,7 @@ void onStaminaRefilled(const recoverUserPhFullRespons& reply) {
 }
 
 void onUnionTroopCount(const GetUnionTroopCountWithMeResponse& reply) {
-    writablePlayer().totalUnionTroopCount = reply.totalUnionTroopCount;
+    writableAlliance().totalUnionTroopCount = reply.totalUnionTroopCount;
     trigger<UnionTroopCountChanged>();
 }
 

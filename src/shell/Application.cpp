@@ -12,7 +12,6 @@
 #include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/stores/PlayerStore.h"
-#include "data/stores/Writable.h"
 #include "handlers/Handlers.h"
 #include "net/NetHttpManager.h"
 #include "net/NetMessageController.h"
@@ -58,7 +57,7 @@ void setUpNetwork(const NetSettings& settings) {
                                                      .onMessage = onMessage,
                                                      .packageChannel = SupportPlatform::getPackageChannel,
                                                      .sign = PurchasePlatform::getExtraValue,
-                                                     .translatorUrl = [] { return writablePlayer().translatorUrl; },
+                                                     .translatorUrl = [] { return playerStore().translatorUrl; },
                                                  });
 }
 

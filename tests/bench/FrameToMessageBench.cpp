@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 
 #include "net/transport/NetSettings.h"
 #include "net/transport/TransportMessage.h"
+#include "net/transport/Utils.h"
 #include "protocol/AppMessageFactory.h"
 
 namespace {
@@ -32,42 +34,52 @@ std::string smallPush() {
            R"("troopId":88123,"endtime":1700000600,"soldierCount":2500,"task":3})";
 }
 
-/// The least that any client must do with a frame: inflate it if it is compressed, and parse the text.
+/// The least that any client must do with a frame: inflate it if it is compressed, unscramble it and parse the text,
+/// with one inflater and one buffer kept from frame to frame, as the client keeps them.
 class Libraries {
 public:
-    Libraries(const Bytes& frame, const std::string& text)
+    Libraries(const Bytes& frame, std::string_view key, std::size_t textSize)
         : compressed_(frame[0] == static_cast<std::uint8_t>(TransportMessage::Kind::Compressed)),
           body_(frame.begin() + TransportMessage::kHeaderSize, frame.end()),
-          inflated_(text.size()),
-          text_(text) {
+          key_(key),
+          text_(textSize) {
+        constexpr int kGzipWindowBits = MAX_WBITS + 16;
+        inflateInit2(&stream_, kGzipWindowBits);
         Json::CharReaderBuilder builder;
         builder["collectComments"] = false;
         reader_.reset(builder.newCharReader());
     }
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+    ~Libraries() { inflateEnd(&stream_); }
 
     bool run() {
+        if (compressed_) {
+            if (!inflateBody()) return false;
+        } else {
+            text_.assign(body_.begin(), body_.end());
+        }
+        Utils::XOR(text_, key_);
         Json::Value root;
-        return (!compressed_ || inflateBody()) &&
-               reader_->parse(text_.data(), text_.data() + text_.size(), &root, nullptr);
+        const auto* text = reinterpret_cast<const char*>(text_.data());
+        return reader_->parse(text, text + text_.size(), &root, nullptr);
     }
 
 private:
     bool inflateBody() {
-        constexpr int kGzipWindowBits = MAX_WBITS + 16;
-        z_stream stream{};
-        stream.next_in = body_.data();
-        stream.avail_in = static_cast<uInt>(body_.size());
-        stream.next_out = inflated_.data();
-        stream.avail_out = static_cast<uInt>(inflated_.size());
-        const bool done = inflateInit2(&stream, kGzipWindowBits) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
-        inflateEnd(&stream);
-        return done;
+        inflateReset(&stream_);
+        stream_.next_in = body_.data();
+        stream_.avail_in = static_cast<uInt>(body_.size());
+        stream_.next_out = text_.data();
+        stream_.avail_out = static_cast<uInt>(text_.size());
+        return inflate(&stream_, Z_FINISH) == Z_STREAM_END;
     }
 
     bool compressed_;
     Bytes body_;
-    Bytes inflated_;
-    std::string text_;
+    std::string key_;
+    Bytes text_;
+    z_stream stream_{};
     std::unique_ptr<Json::CharReader> reader_;
 };
 
@@ -85,7 +97,7 @@ double secondsOf(benchmark::State& state, int repeats, Work work) {
 void frameToMessage(benchmark::State& state, const std::string& text, int repeats) {
     const std::string key = NetSettings().transportKey;
     const Bytes frame = TransportMessage{Bytes(text.begin(), text.end())}.encode(key).getRawBuf();
-    Libraries libraries(frame, text);
+    Libraries libraries(frame, key, text.size());
 
     double ours = 0;
     double theirs = 0;

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/AllocationCount.h"
@@ -39,6 +40,13 @@ void buildOnEmptyPlaces(sandbox::Player& player) {
     }
 }
 
+/// Of the whole process so far: pages that were mapped on first touch, without reading a file.
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 }  // namespace
 
 double millisecondsOf(Clock::duration time) {
@@ -61,6 +69,7 @@ void FrameTimes::report(benchmark::State& state) const {
     state.counters["driver"] = perFrame(millisecondsOf(driver));
     state.counters["wait"] = perFrame(millisecondsOf(wait));
     state.counters["allocations"] = perFrame(static_cast<double>(allocations));
+    state.counters["pageFaults"] = perFrame(static_cast<double>(pageFaults));
     state.counters["drawCalls"] = mostDrawCalls;
     state.counters["residentMB"] = residentMegabytes();
     state.counters["blendedKpx"] = perFrame(blendedPixels / 1000);
@@ -125,6 +134,7 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     game_.sandbox().settle();
     clientMillis_ += kFrameMillis;
     const std::size_t allocationsBefore = allocationCount();
+    const long faultsBefore = minorPageFaults();
     const auto start = Clock::now();
     director().step(kFrameSeconds);
     const auto stepped = Clock::now();
@@ -141,6 +151,7 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     times.driver += stats.driverTime;
     times.wait += shown - drawn;
     times.allocations += allocationCount() - allocationsBefore;
+    times.pageFaults += minorPageFaults() - faultsBefore;
     countFrame(times, director().renderer());
 }
 

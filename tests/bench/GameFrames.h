@@ -7,9 +7,10 @@
 ///   mainThread update and submit together; the frame's share of the main thread that is the game's own
 ///   driver     inside the GL calls
 ///   wait       until the software rasteriser has finished the frame
-/// and drawCalls, allocations (per frame) and residentMB (the process's resident memory in millions of bytes), and the
-/// thousands of pixels a frame that its draw calls blend (blendedKpx) and write without blending (writtenKpx), and
-/// both together over the surface's pixels (overdraw). Run with LP_NUM_THREADS=1 for the frame of a weak GPU.
+/// and drawCalls, allocations and pageFaults (per frame; the faults are the whole process's, the GL driver's included),
+/// residentMB (the process's resident memory in millions of bytes), and the thousands of pixels a frame that its draw
+/// calls blend (blendedKpx) and write without blending (writtenKpx), and both together over the surface's pixels
+/// (overdraw). Run with LP_NUM_THREADS=1 for the frame of a weak GPU.
 /// `LayerCount` prints those pixels for each texture, largest first, above the benchmark's line.
 
 #include <atomic>
@@ -49,6 +50,7 @@ struct FrameTimes {
     Clock::duration driver{};
     Clock::duration wait{};
     std::size_t allocations = 0;
+    long pageFaults = 0;
     int mostDrawCalls = 0;
     double blendedPixels = 0;
     double writtenPixels = 0;

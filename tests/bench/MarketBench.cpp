@@ -11,12 +11,27 @@
 #include "features/cityadmin/market/TradeWithUserPanel.h"
 #include "routes/City.h"
 #include "sandbox/Server.h"
+#include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kFramesToRest = 90;
+
+/// The trade tab of the open market window, or null.
+TradeWithUserPanel* tradeTab() {
+    BaseDialog* window = ViewController::getInstance().getDialog(DialogType::MarketDialog);
+    Widget* place = window ? window->childByPath("pnl_tab") : nullptr;
+    if (!place) return nullptr;
+    // The place holds the window's pages, which hold the tab that shows.
+    for (Widget* pages : place->widgetChildren()) {
+        for (Widget* tab : pages->widgetChildren())
+            if (auto* panel = dynamic_cast<TradeWithUserPanel*>(tab)) return panel;
+    }
+    return nullptr;
+}
 
 /// `count` offers of other lords, all in one reply.
 Json::Value offers(int count) {
@@ -46,7 +61,7 @@ void marketOffersScrolling(benchmark::State& state) {
     const MemBuilding* market = writableCity().getFirstBuildingInCity(BuildingKind::Market);
     routes::showBuildingWindow(market ? market->id : 0);
     shown.frames(kFramesToRest);
-    TradeWithUserPanel* panel = TradeWithUserPanel::ofMarketWindow();
+    TradeWithUserPanel* panel = tradeTab();
     if (!panel) return state.SkipWithError("the market's trade is not open");
     shown.game().sandbox().answerNext("Market.getUserBuyList", offers(static_cast<int>(state.range(0))));
     panel->switchToPage(TradeUserPageType::Buy);

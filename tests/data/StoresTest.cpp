@@ -8,6 +8,7 @@
 #include "data/GroupChatManager.h"
 #include "data/NationalWarDataManager.h"
 #include "data/stores/GameState.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
@@ -62,7 +63,7 @@ TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
 }
 
 TEST_F(Stores, EachLoginSaysAfreshWhetherTheServerHoldsTheNationalWar) {
-    const int& open = NationalWarDataManager::getInstance().openState;
+    const int& open = writableWorld().nationalWar().openState;
     gameState().refreshLogin(reply(R"({"nationalWar":1})"));
     EXPECT_EQ(open, 1);
     gameState().refreshChangeCity(reply("{}"));
@@ -152,7 +153,7 @@ TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
 }
 
 TEST_F(Stores, TheBossEventMovesOnWithKills) {
-    auto& event = BossEventDataManager::getInstance();
+    auto& event = writableWorld().bosses();
     writablePlayer().bossEventEndTime = 1000;
     event.refreshBoss({{.wid = 1, .hp = 25, .type = 1, .oriHp = 100}, {.wid = 2, .hp = 5, .endTime = 2000}});
     event.onBossHpChanged(2, 0);
@@ -165,7 +166,7 @@ TEST_F(Stores, TheBossEventMovesOnWithKills) {
 }
 
 TEST_F(Stores, CrossServerChecksAreThrottled) {
-    auto& troops = CrossBattleMyTroopManager::getInstance();
+    auto& troops = writableWorld().crossTroops();
     EXPECT_FALSE(troops.refreshTroop({.id = 1}).stored);
     troops.refreshTroop({.id = 1, .hid = 3, .targetcid = 7});
     EXPECT_EQ(troops.refreshTroop({.id = 1, .hid = 3, .state = TroopState::Back}).endedRoute.value().targetcid, 7);

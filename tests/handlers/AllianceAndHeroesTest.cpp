@@ -3,6 +3,7 @@
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
 #include "app/events/Heroes.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
@@ -64,13 +65,13 @@ TEST_F(AllianceAndHeroesTest, AStarHeroIsOfferedOnlyAtAHighEnoughHotel) {
 
 TEST_F(AllianceAndHeroesTest, LoadingTheAllianceSetsItsBadgesAndKeepsTheLatestGiftTime) {
     record<UnionApplicationsChanged, UnionInfoLoaded>();
-    writablePlayer().maxGiftTime = 5000;
+    writableAlliance().maxGiftTime = 5000;
     receive("Union/loadUnionInfo", R"({"union": {"id": 3, "name": "Wolves", "applyCount": 2}, "unionPos": 1,
                                        "helpQueueCount": 4, "giftCount": 1, "minGiftTime": 4000})");
     EXPECT_EQ(writablePlayer().user.unionId, 3);
-    EXPECT_EQ(writablePlayer().applyMemberCount, 2);
+    EXPECT_EQ(writableAlliance().applyMemberCount, 2);
     EXPECT_EQ(writablePlayer().helpQueueCount, 4);
-    EXPECT_EQ(writablePlayer().maxGiftTime, 5000);
+    EXPECT_EQ(writableAlliance().maxGiftTime, 5000);
     EXPECT_THAT(events, (Are<UnionApplicationsChanged, UnionInfoLoaded>()));
 
     receive("Union/getUnionHelpList", R"({"helpList": [{"uid": 7}, {"uid": 8}, {"uid": 9}, {"uid": 7}, {"uid": 10}]})");
@@ -81,10 +82,10 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     writablePlayer().user.unionId = 3;
     writablePlayer().user.unionPos = UnionPosition::ViceLeader;
     writableChat().unionChat.messages.push_back({.chatMessage = "bye"});
-    writablePlayer().applyMemberCount = 3;
-    writablePlayer().applyRelationCount = 2;
+    writableAlliance().applyMemberCount = 3;
+    writableAlliance().applyRelationCount = 2;
     writablePlayer().helpQueueCount = 4;
-    writablePlayer().giftCount = 1;
+    writableAlliance().giftCount = 1;
     record<UnionApplicationsChanged>();
     receive("Union/leaveUnion");
     EXPECT_EQ(writablePlayer().user.unionId, 0);
@@ -93,8 +94,8 @@ TEST_F(AllianceAndHeroesTest, LeavingForgetsTheAllianceEvenWithoutItsRecord) {
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_leave_union_success")));
     // The alliance's badges go with it.
     EXPECT_THAT(events, Are<UnionApplicationsChanged>());
-    EXPECT_EQ(writablePlayer().applyMemberCount + writablePlayer().applyRelationCount +
-                  writablePlayer().helpQueueCount + writablePlayer().giftCount,
+    EXPECT_EQ(writableAlliance().applyMemberCount + writableAlliance().applyRelationCount +
+                  writablePlayer().helpQueueCount + writableAlliance().giftCount,
               0);
 }
 

@@ -10,6 +10,7 @@
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
@@ -84,7 +85,7 @@ TEST_F(EventAndWarHandlersTest, TheSchoolsRepliesAskForWhatTheyChanged) {
 }
 
 TEST_F(EventAndWarHandlersTest, TheWarsSummaryKeepsTimesItWasNotGiven) {
-    MemNationalWarShowInfo& summary = NationalWarDataManager::getInstance().showInfo;
+    MemNationalWarShowInfo& summary = writableWorld().nationalWar().showInfo;
     summary = {.starttime = 100, .endtime = 200, .battleOperation = 1, .battleId = 2, .nextStartTime = 300};
     receive("NationalWar/getNationalWarInfo", R"({"hasJoin": 1, "supportCid": 44,
                                                   "nationalWarInfo": {"starttime": 0, "endtime": 250, "battleId": 8}})");

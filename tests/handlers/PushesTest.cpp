@@ -9,6 +9,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
@@ -168,7 +169,7 @@ TEST_F(PushesTest, AllianceHelpOnlyEverShortensAJob) {
 }
 
 TEST_F(PushesTest, TheWarsTimesAreKeptUnlessGiven) {
-    NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    NationalWarDataManager& war = writableWorld().nationalWar();
     war.schedule(
         {.starttime = 100, .endtime = 200, .battleId = 4, .supportCid = 6, .hasJoin = 1, .nextStartTime = 300});
     receivePush(kWarAnnounced, R"({"starttime": 0, "endtime": 0, "nextStartTime": 400})");

@@ -1,5 +1,6 @@
 #include "data/NationalWarDataManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "features/nationalwar/capital/OfficerPanel.h"
 #include "features/nationalwar/capital/PrivilegeLogDialog.h"
@@ -21,7 +22,7 @@ constexpr int kCapitalY = 225;
 class CapitalJourneyTest : public CityJourneyTest {
 protected:
     void toTheCapital() {
-        NationalWarDataManager::getInstance().openState = 1;
+        writableWorld().nationalWar().openState = 1;
         for (int leg = 0; leg < 2; ++leg) game.tap(kSwitchButton);
         game.waitUntil("the world map", [] { return routes::currentGround() == CitySceneType::World; });
         game.tap("WorldTopBar/imageview_background/btn_search");

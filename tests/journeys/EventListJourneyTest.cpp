@@ -60,7 +60,8 @@ protected:
 
     template <class Block>
     static Block* blockOf() {
-        for (engine::Widget* component : EventBaseDetailDialog::openDetail()->components()) {
+        for (engine::Widget* component :
+             ViewController::getInstance().getDialog<EventBaseDetailDialog>()->components()) {
             if (auto* block = dynamic_cast<Block*>(component)) return block;
         }
         return nullptr;
@@ -69,7 +70,7 @@ protected:
     /// Until the page of the detail on top holds a block of the class, which only its data builds.
     void waitForBlock(const std::string& block) {
         game.waitUntil(block, [&] {
-            const auto* detail = EventBaseDetailDialog::openDetail();
+            const auto* detail = ViewController::getInstance().getDialog<EventBaseDetailDialog>();
             if (!detail) return false;
             return std::ranges::any_of(detail->components(), [&](const engine::Widget* component) {
                 return boost::core::demangle(typeid(*component).name()) == block;
@@ -107,12 +108,14 @@ TEST_F(EventListJourneyTest, TheFestivalsButtonOpensItsOwnEventsWithThePlayersTi
     // The first row is the first running event; its details open above the festival's list.
     const std::string first = events.front().eventName;
     game.tap("OneYearEventDialog/OneYearEventItem/img_back/btn_check");
-    game.waitUntil("the detail", [] { return EventBaseDetailDialog::openDetail() != nullptr; });
+    game.waitUntil("the detail",
+                   [] { return ViewController::getInstance().getDialog<EventBaseDetailDialog>() != nullptr; });
     waitForBlock("EventComponentRule");
-    EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
+    EventBaseDetailDialog* detail = ViewController::getInstance().getDialog<EventBaseDetailDialog>();
     EXPECT_EQ(detail->find<engine::Label>("lbl_title")->text(), first);
     game.back();
-    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
+    game.waitUntil("the detail closed",
+                   [] { return ViewController::getInstance().getDialog<EventBaseDetailDialog>() == nullptr; });
     game.back();
     game.waitGone("OneYearEventDialog");
 }
@@ -335,7 +338,8 @@ TEST_F(EventListJourneyTest, ABeerRowTradesTheBeerThatTheFestivalAsksForALetterA
     EXPECT_EQ(held(kBeer), 12 - price);
     EXPECT_EQ(held(kLetter), letters + 1);
     game.back();
-    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
+    game.waitUntil("the detail closed",
+                   [] { return ViewController::getInstance().getDialog<EventBaseDetailDialog>() == nullptr; });
 }
 
 TEST_F(EventListJourneyTest, TheSharingAndReceivingRankingsComeThirtyAtATimeWithThePlayersOwnPlace) {
@@ -368,7 +372,8 @@ TEST_F(EventListJourneyTest, TheSharingAndReceivingRankingsComeThirtyAtATimeWith
     EXPECT_EQ(game.text("EventComponentShareAndReceiveRank/img_my_rank/lbl_my_rank_count"), "12");
     scrollToEnd(64);
     game.back();
-    game.waitUntil("the detail closed", [] { return EventBaseDetailDialog::openDetail() == nullptr; });
+    game.waitUntil("the detail closed",
+                   [] { return ViewController::getInstance().getDialog<EventBaseDetailDialog>() == nullptr; });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "data/BossEventDataManager.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/events/artifact/ArtifactDetailDialog.h"
 #include "features/events/artifact/ArtifactEventDialog.h"
@@ -90,8 +92,7 @@ TEST_F(EventWindowsJourney, TheBossWindowFollowsTheWaveItsRankingsComeByPagesAnd
     game.tap("BossEventDialog/button_close");
     game.waitGone("BossEventDialog");
     fellTheBoss();
-    game.waitUntil("the fall",
-                   [] { return BossEventDataManager::getInstance().curState == BossEventState::AwaitingNextWave; });
+    game.waitUntil("the fall", [] { return writableWorld().bosses().curState == BossEventState::AwaitingNextWave; });
     openBossWindow();
     EXPECT_THAT(game.text(kStatus), testing::StartsWith(tr("boss_event_ui_lbl_boss_state_wait_next_wave")));
 
@@ -106,13 +107,13 @@ TEST_F(EventWindowsJourney, TheBossWindowFollowsTheWaveItsRankingsComeByPagesAnd
 }
 
 TEST_F(EventWindowsJourney, TheNextWaveOpensWithItsSmallBossesAndTheGreatOneStandsOnceTheyHaveFallen) {
-    const auto state = [] { return BossEventDataManager::getInstance().curState; };
+    const auto state = [] { return writableWorld().bosses().curState; };
     fellTheBoss();
     game.waitUntil("the fall", [&] { return state() == BossEventState::AwaitingNextWave; });
     game.sandbox().advanceClock(std::chrono::seconds(sandbox::kSecondsBetweenWaves));
     game.waitUntil("the next wave", [&] { return state() == BossEventState::SmallBosses; });
-    EXPECT_EQ(BossEventDataManager::getInstance().getSmallBossCount(), sandbox::kSmallBossesPerWave);
-    EXPECT_EQ(BossEventDataManager::getInstance().getDiedSmallBossCount(), 0);
+    EXPECT_EQ(writableWorld().bosses().getSmallBossCount(), sandbox::kSmallBossesPerWave);
+    EXPECT_EQ(writableWorld().bosses().getDiedSmallBossCount(), 0);
     openBossWindow();
     EXPECT_EQ(game.text(kStatus), tr("boss_event_progress_attack_small"));
     game.tap("BossEventDialog/button_close");
@@ -120,8 +121,7 @@ TEST_F(EventWindowsJourney, TheNextWaveOpensWithItsSmallBossesAndTheGreatOneStan
 
     // Each fall is pushed; once the last small boss is down, the great one stands.
     game.sandbox().advanceClock(std::chrono::seconds(sandbox::kSecondsPerSmallBossFall));
-    game.waitUntil("a small boss's fall",
-                   [] { return BossEventDataManager::getInstance().getDiedSmallBossCount() == 1; });
+    game.waitUntil("a small boss's fall", [] { return writableWorld().bosses().getDiedSmallBossCount() == 1; });
     EXPECT_EQ(state(), BossEventState::SmallBosses);
     game.sandbox().advanceClock(std::chrono::seconds(sandbox::kSecondsPerSmallBossFall * sandbox::kSmallBossesPerWave));
     game.waitUntil("the great boss", [&] { return state() == BossEventState::BigBoss; });

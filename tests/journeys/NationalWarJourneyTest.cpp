@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "engine/base/Color.h"
 #include "engine/widgets/Label.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
@@ -61,9 +63,9 @@ protected:
 };
 
 TEST_F(NationalWarJourneyTest, TheScheduleReachesTheEntryAndThePhasesAreHeard) {
-    EXPECT_EQ(NationalWarDataManager::getInstance().openState, 1) << "the login says the server holds it";
+    EXPECT_EQ(writableWorld().nationalWar().openState, 1) << "the login says the server holds it";
     schedule(3600, 4 * 3600);
-    EXPECT_GT(NationalWarDataManager::getInstance().startTime, 0);
+    EXPECT_GT(writableWorld().nationalWar().startTime, 0);
     game.tap("pnl_national_enter");
     game.wait("NationalWarWillStartDialog/lbl_time");
     EXPECT_NE(game.text("NationalWarWillStartDialog/lbl_time"), "");
@@ -76,7 +78,7 @@ TEST_F(NationalWarJourneyTest, TheScheduleReachesTheEntryAndThePhasesAreHeard) {
         war::setPhase(realm, status, war::kBattling, realm.find(uid)->now, 120);
     });
     game.sleep(1);
-    const MemNationalWarShowInfo& shown = NationalWarDataManager::getInstance().showInfo;
+    const MemNationalWarShowInfo& shown = writableWorld().nationalWar().showInfo;
     EXPECT_EQ(shown.state, NationalWarState::Battling);
     EXPECT_GT(shown.battleId, 0);
 }
@@ -210,7 +212,7 @@ TEST_F(NationalWarJourneyTest, TheArmyIsReinforcedFromThePoolSentInAndItsBattleC
     game.back();
     game.waitGone("NationalWarMainDetailDialog");
     EXPECT_EQ(battle(uid), BattleStrategyControlDialog::MySide::Attack);
-    const int commanded = NationalWarDataManager::getInstance().showInfo.battleId;
+    const int commanded = writableWorld().nationalWar().showInfo.battleId;
     game.back();
     game.waitGone("BattleStrategyControlDialog");
     game.back();
@@ -218,7 +220,7 @@ TEST_F(NationalWarJourneyTest, TheArmyIsReinforcedFromThePoolSentInAndItsBattleC
 
     // Led by an ally, it is watched.
     EXPECT_EQ(battle(ally), BattleStrategyControlDialog::MySide::None);
-    EXPECT_NE(NationalWarDataManager::getInstance().showInfo.battleId, commanded);
+    EXPECT_NE(writableWorld().nationalWar().showInfo.battleId, commanded);
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         const auto& observers = realm.parts.battle.live.back().observers;
         EXPECT_TRUE(std::ranges::find(observers, uid) != observers.end());

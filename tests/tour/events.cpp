@@ -97,7 +97,7 @@ void showMidAutumnRewards(GameDriver& game) {
     showDetail(1106, "Mid-autumn Exchange");
     // Its blocks come with the reply, and only those in view are shown.
     game.waitUntil("the accumulated rewards", [] {
-        const EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
+        const EventBaseDetailDialog* detail = ViewController::getInstance().getDialog<EventBaseDetailDialog>();
         return detail && std::ranges::any_of(detail->components(), [](const engine::Widget* block) {
                    return dynamic_cast<const EventComponentMidAutumnAccumulate*>(block) != nullptr;
                });

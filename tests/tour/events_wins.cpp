@@ -1,6 +1,7 @@
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "features/events/boss/BossEventDialogs.h"
 #include "features/events/boss/BossRankDialogs.h"
@@ -24,7 +25,7 @@ void setWave(bool smallOut, std::int64_t bigHp, std::int64_t nextWave) {
     const int now = static_cast<int>(serverSeconds());
     writablePlayer().bossEventStartTime = now - kHour;
     writablePlayer().bossEventEndTime = now + 30 * kHour;
-    auto& event = BossEventDataManager::getInstance();
+    auto& event = writableWorld().bosses();
     event.nextBossFreshTime = nextWave;
     const auto small = [now, smallOut](int x, int y, std::int64_t hp, int leaves) {
         return MemBoss{.wid = TilePosition{x, y}.gridId(),

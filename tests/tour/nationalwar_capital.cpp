@@ -1,4 +1,6 @@
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "features/nationalwar/capital/OfficerDialogs.h"
 #include "features/nationalwar/capital/SendInReinforceDialog.h"
 #include "routes/NationalWar.h"
@@ -19,7 +21,7 @@ void openCapital() {
 
 void openCapitalAtWar() {
     const auto now = static_cast<int>(serverSeconds());
-    NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    NationalWarDataManager& war = writableWorld().nationalWar();
     war.startTime = now - kWarBegan;
     war.endTime = now + kWarLeft;
     openCapital();

@@ -1,7 +1,10 @@
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "routes/City.h"
@@ -50,9 +53,9 @@ MemWorldCityInfo ownHolder() {
             .flag = CityRelation::Own,
             .prestige = playerStore().user.prestige,
             .uid = playerStore().user.uid,
-            .unionName = playerStore().unionInfo.name,
-            .unionId = playerStore().unionInfo.id,
-            .unionTag = playerStore().unionInfo.tag,
+            .unionName = allianceStore().unionInfo.name,
+            .unionId = allianceStore().unionInfo.id,
+            .unionTag = allianceStore().unionInfo.tag,
             .userName = playerStore().user.name,
             .cityLevel = 20};
 }
@@ -131,7 +134,7 @@ MemBoss boss() {
 
 void showBoss() {
     showWorld();
-    BossEventDataManager::getInstance().refreshBoss({boss()});
+    writableWorld().bosses().refreshBoss({boss()});
     routes::showBossInfo(boss().wid);
 }
 

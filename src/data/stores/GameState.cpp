@@ -25,6 +25,14 @@ const ChatStore& chatStore() {
     return gameState().chat;
 }
 
+const AllianceStore& allianceStore() {
+    return gameState().alliance;
+}
+
+const WorldStore& worldStore() {
+    return gameState().world;
+}
+
 PlayerStore& writablePlayer() {
     return gameState().player;
 }
@@ -43,4 +51,12 @@ QueueStore& writableQueues() {
 
 ChatStore& writableChat() {
     return gameState().chat;
+}
+
+AllianceStore& writableAlliance() {
+    return gameState().alliance;
+}
+
+WorldStore& writableWorld() {
+    return gameState().world;
 }

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/KindStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
+#include "data/stores/WorldStore.h"
 #include "util/Singleton.h"
 
 /// The owner of the stores: it makes them, empties them and fills them from the replies that describe the whole
@@ -31,6 +33,8 @@ public:
     KindStore kinds;
     QueueStore queues;
     ChatStore chat;
+    AllianceStore alliance;
+    WorldStore world;
 
 private:
     struct StateReply;

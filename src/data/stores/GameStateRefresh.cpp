@@ -89,9 +89,10 @@ void GameState::clearLogin() {
     player.nobilityInfo.reset();
     player.realNobilityInfo.reset();
     player.taskInfos.reset();
-    player.unionInfo.id = 0;
-    player.unionInfo.name.clear();
-    player.unionInfo.tag.clear();
+    static_cast<AllianceLoginStatus&>(alliance) = {};
+    alliance.unionInfo.id = 0;
+    alliance.unionInfo.name.clear();
+    alliance.unionInfo.tag.clear();
     player.newComerSignInfo = PlayerStore::kNewComerSignStart;
     player.invadeCityList.clear();
     player.attackTroopList.clear();
@@ -101,7 +102,7 @@ void GameState::clearLogin() {
     chat.crossServerChat.messages.clear();
     chat.privateUnreadMap.clear();
     // Whether the server holds the war is told at each login, and only when it does.
-    NationalWarDataManager::getInstance().openState = 0;
+    world.nationalWar().openState = 0;
     clearChangeCity();
     PacketGoodsManager::getInstance().clear();
     // Rooms are the account's: the next one must not see their counts or lines.
@@ -136,7 +137,7 @@ bool GameState::refresh(const Json::Value& reply, void (GameState::*clear)()) {
 void GameState::takeRecords(StateReply& state) {
     takeIfSent(state.user, player.user);
     takeIfSent(state.mailBinding, player.accountBinding);
-    takeIfSent(state.unionInfo, player.unionInfo);
+    takeIfSent(state.unionInfo, alliance.unionInfo);
     takeIfSent(state.nobilityInfo, player.nobilityInfo);
     takeIfSent(state.realNobilityInfo, player.realNobilityInfo);
     takeIfSent(state.city, city.city);
@@ -180,7 +181,7 @@ void GameState::takeStatus(const Json::Value& reply, StateReply& state) {
         {"enemyAlarm", p.enemyAlarm},
         {"defaultBuildingQueue", p.defaultBuildingQueue},
         {"maxBuildingQueue", p.maxBuildingQueue},
-        {"nationalWar", NationalWarDataManager::getInstance().openState},
+        {"nationalWar", world.nationalWar().openState},
     };
     for (const auto& [key, flag] : flags) {
         if (const Json::Value* sent = json::find(reply, key)) flag = json::toBool(*sent);

@@ -13,16 +13,13 @@
 #include "data/records/Sign.h"
 #include "data/records/Task.h"
 #include "data/records/Troop.h"
-#include "data/records/Union.h"
 #include "data/records/User.h"
 
-/// The logged-in player: who they are, their alliance, nobility, tasks, sign-in, cities and alerts, and the flags,
+/// The logged-in player: who they are, their nobility, tasks, sign-in, cities and alerts, and the flags,
 /// counters and times of `LoginStatus` and `LastingStatus`. Data only: it sends nothing and fires no event.
 struct PlayerStore : LoginStatus, LastingStatus {
     MemUser user;
     MemAccountBinding accountBinding;
-    /// Its `id` is 0 without an alliance.
-    MemUnionIntro unionInfo;
     std::optional<MemNobilityInfo> nobilityInfo;
     std::optional<MemNobilityInfo> realNobilityInfo;
     std::optional<MemTaskInfos> taskInfos;

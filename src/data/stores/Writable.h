@@ -9,9 +9,13 @@ struct CityStore;
 struct KindStore;
 struct QueueStore;
 struct ChatStore;
+struct AllianceStore;
+class WorldStore;
 
 PlayerStore& writablePlayer();
 CityStore& writableCity();
 KindStore& writableKinds();
 QueueStore& writableQueues();
 ChatStore& writableChat();
+AllianceStore& writableAlliance();
+WorldStore& writableWorld();

@@ -156,9 +156,11 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {
     placed_.clear();
+    // Quads already placed in the world, as a batch of figures gives them, are only copied.
+    const bool inWorld = toWorld == Transform{};
     for (const Quad& quad : quads) {
         for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topRight, &quad.topLeft})
-            placed_.push_back(placed(*corner, toWorld));
+            placed_.push_back(inWorld ? *corner : placed(*corner, toWorld));
     }
     if (placed_.empty() || !clips_.bounds().intersects(ClipStack::boxOf(placed_))) return;
     // A picture that may be opaque can hide what came before it, which each of its quads is checked for on its own.

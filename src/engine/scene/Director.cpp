@@ -19,10 +19,17 @@ Director* current = nullptr;
 /// Pictures come and go in buffers of megabytes: decoded, converted, premultiplied and let go. Once the first of them
 /// is freed, glibc would serve the next from its heap and keep what they leave behind resident for good; from this
 /// size on, each buffer gets pages of its own, which go back to the system as it is freed.
+/// Fixing that size also keeps glibc from raising what it leaves free at the top of its heap, 128 KB, before it hands
+/// pages back. A software GL driver frees more than that of a crowded frame's triangles as the next frame starts, and
+/// the pages would go back and be faulted in again every frame; up to this much of them stays.
 void returnLargeBuffersToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int kOwnPagesFrom = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+#ifdef M_TRIM_THRESHOLD
+    constexpr int kKeptFreeTop = 2 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
 #endif
 }
 

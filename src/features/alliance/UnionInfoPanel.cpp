@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/events/Alliance.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
@@ -74,8 +75,8 @@ void UnionInfoRightItem::bind() {
     });
     schedule("entry", kEntryUpdate, [this](float dt) { update(dt); });
     listen<LogicTriggerEvent::UnionApplicationsChanged>([this] {
-        if (right_ == UnionRight::Applications) prepareShow(right_, playerStore().applyMemberCount, panel_);
-        if (right_ == UnionRight::Relations) prepareShow(right_, playerStore().applyRelationCount, panel_);
+        if (right_ == UnionRight::Applications) prepareShow(right_, allianceStore().applyMemberCount, panel_);
+        if (right_ == UnionRight::Relations) prepareShow(right_, allianceStore().applyRelationCount, panel_);
     });
     listen<LogicTriggerEvent::UnionInfoLoaded>([this](int count, int64_t time) {
         if (right_ == UnionRight::Gifts) prepareShow(right_, count, time, panel_);

@@ -6,6 +6,7 @@
 
 #include "app/GameController.h"
 #include "app/events/Alliance.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
@@ -86,7 +87,7 @@ engine::Widget* UnionJionDialog::getCurrentPanel() const {
 }
 
 void UnionJionDialog::showInvitationCount() {
-    const int count = playerStore().unionInvitedCount;
+    const int count = allianceStore().unionInvitedCount;
     setShown("img_invite_count", count > 0);
     if (count > 0) setText("img_invite_count/lbl_invite_count", badgeText(count));
 }

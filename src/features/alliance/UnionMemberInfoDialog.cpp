@@ -7,7 +7,6 @@
 #include "engine/widgets/Label.h"
 #include "features/alliance/AllianceRows.h"
 #include "features/alliance/AllianceRules.h"
-#include "features/alliance/UnionDialog.h"
 #include "features/alliance/UnionMemberPanel.h"
 #include "protocol/Friend.h"
 #include "protocol/Union.h"
@@ -15,7 +14,6 @@
 #include "routes/Chat.h"
 #include "routes/Toast.h"
 #include "ui/ResourceUtil.h"
-#include "ui/ViewController.h"
 #include "ui/dialog/types/Alliance.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
@@ -33,11 +31,6 @@ constexpr std::array<std::pair<const char*, Vec2>, 3> kStacked{
     {{"img_back/btn_add_friend", {0, -70}}, {"img_back/btn_email", {0, -172}}, {"img_back/btn_whisper", {0, -274}}}};
 constexpr const char* kChangeButtons[] = {"img_back/btn_change_0", "img_back/btn_change_1", "img_back/btn_change_2"};
 constexpr const char* kFire = "img_back/btn_fire";
-
-UnionMemberPanel* memberTab() {
-    auto* window = ViewController::getInstance().getDialog<UnionDialog>();
-    return window ? dynamic_cast<UnionMemberPanel*>(window->getCurrentPanel()) : nullptr;
-}
 
 std::string withComma(int value) {
     return StringUtil::formatIntWithComma(value);
@@ -131,7 +124,7 @@ void UnionMemberInfoDialog::changePosition(int button) {
     const UnionPosition target = targets_[static_cast<std::size_t>(button)];
     request(VTProtocol::Union::SetUnionProvicyRequest{.targetUid = uid_, .position = static_cast<int>(target)},
             [this](const VTProtocol::Union::SetUnionProvicyRespons&) {
-                if (UnionMemberPanel* members = memberTab()) members->changePosition();
+                if (UnionMemberPanel* members = members_.get()) members->changePosition();
                 hideDialog();
             });
 }
@@ -140,7 +133,7 @@ void UnionMemberInfoDialog::fire() {
     if (details_.unionPos != UnionPosition::Member) {
         return showToast(ToastType::Fail, tr("union_member_kick_member_fail"));
     }
-    UnionMemberPanel* members = memberTab();
+    UnionMemberPanel* members = members_.get();
     if (!members) return;
     members->kickMember(details_.name);
     hideDialog();

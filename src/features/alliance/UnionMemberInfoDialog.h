@@ -4,7 +4,10 @@
 #include <string>
 
 #include "data/records/User.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
+
+class UnionMemberPanel;
 
 /// A member's card: his details, and what the player may do about him (mail, whisper, befriend, promote or demote,
 /// remove).
@@ -15,6 +18,8 @@ public:
     void prepareShow(int uid);
     /// Sets the buttons for a member of that name and position; the row calls it before the details come.
     void dealChangePositionOption(const std::string& name, UnionPosition position);
+    /// The member tab whose row opened the card, which moves and dismisses members; none when opened from elsewhere.
+    void setMembers(const Owner<UnionMemberPanel>& members) { members_ = members; }
 
     const MemUserDetail& details() const { return details_; }
     const std::array<UnionPosition, 3>& targets() const { return targets_; }
@@ -31,4 +36,5 @@ private:
     int uid_ = 0;
     MemUserDetail details_;
     std::array<UnionPosition, 3> targets_{};
+    Owner<UnionMemberPanel> members_;
 };

@@ -72,8 +72,11 @@ void UnionMemberItem::bind() {
     child<UserFace>("pnl_face");
     setTouchEnabled(true);
     setTapListener([this] {
-        if (auto* card = openDialog<UnionMemberInfoDialog>(member_.uid))
-            card->dealChangePositionOption(member_.name, member_.union_pos);
+        auto* card = prepareDialog<UnionMemberInfoDialog>(member_.uid);
+        if (!card) return;
+        card->setMembers(members_);
+        ViewController::getInstance().showDialog(card);
+        card->dealChangePositionOption(member_.name, member_.union_pos);
     });
 }
 
@@ -114,6 +117,7 @@ void UnionMemberLeaderPanel::prepareShow(const MemberGroups& groups) {
         if (!leaderRow_) {
             leaderRow_ = create<UnionMemberItem>(UnionPosition::Leader);
             if (!leaderRow_) return;
+            leaderRow_->setMembers(members_);
             leaderRow_->setPosition(find<Widget>("pnl_pos_leader")->position());
             addChild(leaderRow_);
         }
@@ -128,6 +132,7 @@ void UnionMemberLeaderPanel::prepareShow(const MemberGroups& groups) {
         if (i == static_cast<int>(rows_.size())) {
             auto* row = create<UnionMemberItem>(UnionPosition::ViceLeader);
             if (!row) return;
+            row->setMembers(members_);
             scroll->addChild(row);
             const Vec2 at = gridCell(i, cell->size(), cell->position().x, height);
             row->setPosition({at.x + kViceLeaderGap, at.y});
@@ -196,6 +201,7 @@ void UnionMemberNormalPanel::update(float) {
     if (index >= members_.size()) return;
     auto* row = create<UnionMemberItem>(members_[index].union_pos);
     if (!row) return;
+    row->setMembers(tab_);
     scroll_->addChild(row);
     row->prepareShow(members_[index]);
     rows_.push_back(row);
@@ -244,8 +250,15 @@ void UnionMemberPanel::switchToPanel(UnionMemberPanelType type) {
                                : dynamic_cast<UnionMemberNormalPanel*>(sub_) != nullptr;
     if (!reuse) {
         if (sub_) sub_->removeFromParent();
-        sub_ = leaders ? static_cast<Widget*>(create<UnionMemberLeaderPanel>())
-                       : static_cast<Widget*>(create<UnionMemberNormalPanel>());
+        if (leaders) {
+            auto* group = create<UnionMemberLeaderPanel>();
+            if (group) group->setMembers(this);
+            sub_ = group;
+        } else {
+            auto* group = create<UnionMemberNormalPanel>();
+            if (group) group->setMembers(this);
+            sub_ = group;
+        }
         if (!sub_) return;
         addChild(sub_);
     }

@@ -6,14 +6,18 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/alliance/AllianceRules.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 class EmptyListViewPanel;
+class UnionMemberPanel;
 
-/// One member: position marks, avatar, name, cities, prestige and when last about. A tap opens his card.
+/// One member: position marks, avatar, name, cities, prestige and when last about. A tap opens his card, which tells
+/// the member tab that holds the row of what it changed.
 class UnionMemberItem : public GameWidget {
 public:
     explicit UnionMemberItem(UnionPosition position = UnionPosition::Member);
     void prepareShow(const MemUnionMemberInfo& member);
+    void setMembers(const Owner<UnionMemberPanel>& members) { members_ = members; }
     const MemUnionMemberInfo& member() const { return member_; }
 
 protected:
@@ -22,12 +26,15 @@ protected:
 private:
     UnionPosition position_;
     MemUnionMemberInfo member_;
+    Owner<UnionMemberPanel> members_;
 };
 
 /// The leader and, two abreast below him, the vice leaders.
 class UnionMemberLeaderPanel : public GameWidget {
 public:
     UnionMemberLeaderPanel() : GameWidget("KarthaneUI/game_main_ui_union_dlg_member_pnl_leader.json") {}
+    /// The member tab that shows the group, handed to its rows.
+    void setMembers(const Owner<UnionMemberPanel>& members) { members_ = members; }
     void prepareShow(const alliance::MemberGroups& groups);
     const std::vector<UnionMemberItem*>& rows() const { return rows_; }
 
@@ -38,6 +45,7 @@ private:
     UnionMemberItem* leaderRow_ = nullptr;
     std::vector<UnionMemberItem*> rows_;
     EmptyListViewPanel* empty_ = nullptr;
+    Owner<UnionMemberPanel> members_;
 };
 
 /// The elders, the officers or the members, two abreast. Rows are made one a frame and only those in view are
@@ -45,6 +53,8 @@ private:
 class UnionMemberNormalPanel : public GameWidget {
 public:
     UnionMemberNormalPanel() : GameWidget("KarthaneUI/game_main_ui_union_dlg_member_pnl_member.json") {}
+    /// The member tab that shows the group, handed to its rows.
+    void setMembers(const Owner<UnionMemberPanel>& members) { tab_ = members; }
     void prepareShow(const std::vector<MemUnionMemberInfo>& members, UnionPosition position);
     const std::vector<UnionMemberItem*>& rows() const { return rows_; }
 
@@ -65,6 +75,7 @@ private:
     engine::Widget* cell_ = nullptr;
     engine::Widget* top_ = nullptr;
     EmptyListViewPanel* empty_ = nullptr;
+    Owner<UnionMemberPanel> tab_;
 };
 
 /// The member tab: the alliance's members in four groups.

@@ -7,6 +7,7 @@
 
 #include "data/EquipmentUtil.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/text/Markup.h"
 #include "features/chat/EmotionTail.h"
@@ -106,17 +107,18 @@ std::string sendableText(std::string text) {
 
 MemChatMessageItem createMyMessage(const std::string& text, ChatChannelType channel, const std::string& target) {
     const PlayerStore& data = playerStore();
-    const int tagLength = StringUtil::countUTF8(data.unionInfo.tag);
+    const AllianceStore& alliance = allianceStore();
+    const int tagLength = StringUtil::countUTF8(alliance.unionInfo.tag);
     const bool hasTag = data.user.unionId > 0 && tagLength >= 1 && tagLength <= kLongestTag;
     return {.chatMessage = text,
             .chatTime = static_cast<int>(serverSeconds()),
             .userName = data.user.name,
             .targetName = target,
-            .unionTag = hasTag ? data.unionInfo.tag : std::string(),
+            .unionTag = hasTag ? alliance.unionInfo.tag : std::string(),
             .face = data.user.face,
             .uid = data.user.uid,
             .unionId = hasTag ? data.user.unionId : 0,
-            .unionFlag = hasTag ? data.unionInfo.flag : 0,
+            .unionFlag = hasTag ? alliance.unionInfo.flag : 0,
             .channel = channel,
             .unionPos = data.user.unionPos,
             .vipLevel = data.vipEndTime < serverSeconds() ? 0 : data.vipLevel,

@@ -315,16 +315,31 @@ MemUserArmorInfo* ManageHeroDetailPanel::pieceOf(int aid) {
 void ManageHeroDetailPanel::onSlot(int part) {
     if (!equipmentLoaded_) return;
     const MemUserArmorInfo* worn = slots_.pieceAt(part);
-    if (!worn)
-        return void(openDialog<RecruithallArmorDialog>(static_cast<EquipmentPartType>(part), pieces_, hero_.hid, 0));
+    ViewController& view = ViewController::getInstance();
+    if (!worn) {
+        auto* choice =
+            prepareDialog<RecruithallArmorDialog>(static_cast<EquipmentPartType>(part), pieces_, hero_.hid, 0);
+        if (!choice) return;
+        choice->setHeroPage(this);
+        choice_ = choice;
+        return view.showDialog(choice);
+    }
     const MemUserArmorInfo* piece = pieceOf(worn->aid);
     if (!piece) return;
-    if (equipment::isHorse(*piece)) return void(openDialog<StableHorseDetailDialog>(*piece, true, false));
+    if (equipment::isHorse(*piece)) {
+        auto* horse = prepareDialog<StableHorseDetailDialog>(*piece, true, false);
+        if (!horse) return;
+        horse->setHeroPage(this);
+        return view.showDialog(horse);
+    }
     const auto wornHere = [this](int cfgId) {
         return std::ranges::any_of(
             pieces_, [&](const MemUserArmorInfo& each) { return each.cfgId == cfgId && each.hid == hero_.hid; });
     };
-    openDialog<EquipmentDetailDialog>(*piece, suitMembers(*piece, wornHere), true, true, false);
+    auto* detail = prepareDialog<EquipmentDetailDialog>(*piece, suitMembers(*piece, wornHere), true, true, false);
+    if (!detail) return;
+    detail->setHeroPage(this);
+    view.showDialog(detail);
 }
 
 void ManageHeroDetailPanel::putOnArmor(int aid) {
@@ -349,7 +364,7 @@ void ManageHeroDetailPanel::takeOffArmor(int aid, std::int64_t hid) {
                 if (piece) {
                     piece->hid = 0;
                     piece->equipHeroName.clear();
-                    if (auto* choice = view.getDialog<RecruithallArmorDialog>()) choice->refreshOneItem(*piece);
+                    if (RecruithallArmorDialog* choice = choice_.get()) choice->refreshOneItem(*piece);
                 }
                 if (reply.hid == hero_.hid) return refreshEquipment();
                 // Another hero's piece: that hero's row hears of it through its own record.
@@ -370,7 +385,7 @@ void ManageHeroDetailPanel::bindBooks() {
         MemUserSkillBook book = *held;
         book.hid = hid;
         // The hall's list knows every hero of the city by name; without it the page knows its own.
-        const ManageHeroPanel* list = getPnlManageHero();
+        const ManageHeroPanel* list = list_.get();
         const std::string listed = list ? list->getHeroNameByHid(hid) : std::string();
         if (!listed.empty()) {
             book.heroName = listed;
@@ -407,11 +422,6 @@ std::vector<MemUserSkillBook> ManageHeroDetailPanel::getBookListByHid(std::int64
     std::ranges::copy_if(books_, std::back_inserter(held),
                          [hid](const MemUserSkillBook& book) { return book.hid == hid; });
     return held;
-}
-
-ManageHeroPanel* ManageHeroDetailPanel::getPnlManageHero() {
-    auto* hall = ViewController::getInstance().getDialog<RecruitHallDialog>();
-    return hall ? dynamic_cast<ManageHeroPanel*>(hall->currentPanel()) : nullptr;
 }
 
 void ManageHeroDetailPanel::changeBook(const MemUserSkillBook& book) {

@@ -7,10 +7,12 @@
 #include "data/records/Hero.h"
 #include "features/heroes/HeroEquipmentSlots.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 class HeroBufferPanel;
 class ManageHeroPanel;
+class RecruithallArmorDialog;
 class HeroFace;
 
 /// A hero's four shown attributes, and the points it has to give: planned with plus and minus, then confirmed.
@@ -47,6 +49,8 @@ public:
     ManageHeroDetailPanel();
 
     void prepareShow(const MemHero& hero);
+    /// The hall's list of the city's heroes that opened the page, which names the heroes a book is fitted to.
+    void setHeroList(const Owner<ManageHeroPanel>& list) { list_ = list; }
     const MemHero& hero() const { return hero_; }
     HeroAttributesPanel* attributes() const { return attributes_; }
     HeroBufferPanel* buffers() const { return buffers_; }
@@ -56,8 +60,6 @@ public:
     const MemUserSkillBook* getBookByBookSysId(int id) const;
     std::vector<MemUserSkillBook> getBookListByHid(std::int64_t hid) const;
     void changeBook(const MemUserSkillBook& book);
-    /// The list of the city's heroes, when the recruit hall is open on it.
-    static ManageHeroPanel* getPnlManageHero();
 
     // The equipment slots.
     void putOnArmor(int aid);
@@ -75,6 +77,7 @@ private:
     void giveLargess();
 
     MemHero hero_;
+    Owner<ManageHeroPanel> list_;
     static constexpr std::int64_t kLargessUnknown = INT64_MAX;
     /// Server seconds; unknown before the buffs' answer.
     std::int64_t nextLargess_ = kLargessUnknown;
@@ -93,6 +96,8 @@ private:
     MemUserArmorInfo* pieceOf(int aid);
     HeroEquipmentSlots slots_;
     std::vector<MemUserArmorInfo> pieces_;
+    /// The choice of a piece for an empty slot, while it is open.
+    Owner<RecruithallArmorDialog> choice_;
     bool equipmentLoaded_ = false;
     bool equipmentAsked_ = false;
 };

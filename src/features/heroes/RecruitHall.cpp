@@ -188,7 +188,11 @@ const MemHero* ManageHeroPanel::getChief() const {
 }
 
 void ManageHeroPanel::jumpToHeroDetail(const MemHero& hero) {
-    if (auto* page = openDialog<ManageHeroDetailPanel>(hero)) page->getUserBookList();
+    auto* page = prepareDialog<ManageHeroDetailPanel>(hero);
+    if (!page) return;
+    page->setHeroList(this);
+    ViewController::getInstance().showDialog(page);
+    page->getUserBookList();
 }
 
 // ---- The window

@@ -17,7 +17,6 @@
 #include "ui/GoodsUtil.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/types/City.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/goods/GoodsOffer.h"
@@ -87,15 +86,6 @@ void addSparkle(Node& parent, const Sparkle& sparkle) {
 int gainedOf(const Json::Value& value) {
     if (!value.isArray() || value.empty() || !value[0].isObject() || !value[0]["count"].isNumeric()) return 0;
     return saturatedInt(value[0]["count"].asDouble());
-}
-
-/// The shelf, when it is the tab that a window shows.
-WorkShopHeroBookPanel* shelfIn(Widget& root) {
-    for (Widget* child : root.widgetChildren()) {
-        if (auto* shelf = dynamic_cast<WorkShopHeroBookPanel*>(child)) return shelf;
-        if (WorkShopHeroBookPanel* shelf = shelfIn(*child)) return shelf;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -227,7 +217,10 @@ void HeroBookInfoDialog::takeOff() {
 }
 
 void HeroBookInfoDialog::upgrade() {
-    openDialog<WorkShopHeroBookUpgradeDialog>(book_);
+    if (auto* raise = prepareDialog<WorkShopHeroBookUpgradeDialog>(book_)) {
+        raise->setShelf(shelf_);
+        ViewController::getInstance().showDialog(raise);
+    }
     hideDialog();
 }
 
@@ -321,9 +314,7 @@ void WorkShopHeroBookUpgradeDialog::upgrade() {
 }
 
 void WorkShopHeroBookUpgradeDialog::refreshCount() {
-    if (auto* window = ViewController::getInstance().getDialog(DialogType::WorkShopDialog)) {
-        if (WorkShopHeroBookPanel* shelf = shelfIn(*window)) shelf->setTalentStuff(owned_);
-    }
+    if (WorkShopHeroBookPanel* shelf = shelf_.get()) shelf->setTalentStuff(owned_);
     auto* cost = child<Label>(kCost);
     const bool top = book_.level >= kTopLevel;
     cost->setMarkupEnabled(!top);
@@ -538,9 +529,12 @@ void WorkShopHeroBookPanel::addRow() {
         auto* cell = engine::create<WorkShopHeroBookItem>();
         if (!cell) return;
         scroll_->addChild(cell);
-        cell->setTapListener([cell] {
+        cell->setTapListener([this, cell] {
             if (cell->getBookInfo().bookId < 1) return;
-            openDialog<HeroBookInfoDialog>(cell->getBookInfo());
+            auto* card = prepareDialog<HeroBookInfoDialog>(cell->getBookInfo());
+            if (!card) return;
+            card->setShelf(this);
+            ViewController::getInstance().showDialog(card);
         });
         cell->removeIcon();
         cells_.push_back(cell);

@@ -15,6 +15,7 @@ namespace engine {
 class SkeletonNode;
 }
 class DynamicVListView;
+class WorkShopHeroBookPanel;
 
 namespace skillBooks {
 
@@ -69,6 +70,8 @@ public:
     HeroBookInfoDialog();
 
     void prepareShow(const MemUserSkillBook& book);
+    /// The workshop's shelf that opened the card, handed on to the raise; none when opened from elsewhere.
+    void setShelf(const Owner<WorkShopHeroBookPanel>& shelf) { shelf_ = shelf; }
 
 protected:
     void bind() override;
@@ -80,6 +83,7 @@ private:
 
     MemUserSkillBook book_;
     HeroBookIcon* icon_ = nullptr;
+    Owner<WorkShopHeroBookPanel> shelf_;
 };
 
 /// A level drawn in digit pictures, tens before units.
@@ -122,6 +126,8 @@ public:
     WorkShopHeroBookUpgradeDialog();
 
     void prepareShow(const MemUserSkillBook& book);
+    /// The workshop's shelf whose count of material follows the raise's, when the raise was opened from it.
+    void setShelf(const Owner<WorkShopHeroBookPanel>& shelf) { shelf_ = shelf; }
     void addGood(int count);
     int owned() const { return owned_; }
     int needed() const { return needed_; }
@@ -146,6 +152,7 @@ private:
     int owned_ = 0;
     int needed_ = 0;
     bool firstShow_ = true;
+    Owner<WorkShopHeroBookPanel> shelf_;
 };
 
 /// A material good: used when owned, bought and used at once while none is, once the shop offers it.

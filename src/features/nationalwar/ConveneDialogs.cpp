@@ -6,6 +6,7 @@
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/nationalwar/DispatchDialog.h"
@@ -53,7 +54,7 @@ int myUid() {
 }
 
 NationalWarState phase() {
-    return NationalWarDataManager::getInstance().showInfo.state;
+    return worldStore().nationalWar().showInfo.state;
 }
 
 void placeRightOf(Widget& title, Widget& value, float gap) {
@@ -275,7 +276,7 @@ void NationalWarConveneDetailDialog::refresh() {
 }
 
 void NationalWarConveneDetailDialog::tick() {
-    const MemNationalWarShowInfo& show = NationalWarDataManager::getInstance().showInfo;
+    const MemNationalWarShowInfo& show = worldStore().nationalWar().showInfo;
     const std::int64_t now = serverSeconds();
     const std::int64_t remaining = std::int64_t{show.endtime} - now;
     const std::int64_t span = std::int64_t{show.endtime} - show.starttime;

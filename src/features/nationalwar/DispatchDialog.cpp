@@ -5,6 +5,7 @@
 #include "data/NationalWarDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/KindStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/ConveneDialogs.h"
 #include "protocol/NationalWar.h"
@@ -179,7 +180,7 @@ void NationalWarStartConveneDispatchDialog::refresh() {
     const bool dispatch = kind_ == NationalWarStartTroopType::Dispatch;
     int seconds = 0;
     if (total >= 1 && status_.conveneCid >= 1 && dispatch) {
-        const int supported = NationalWarDataManager::getInstance().showInfo.supportCid;
+        const int supported = worldStore().nationalWar().showInfo.supportCid;
         seconds = nationalWar::troopTime(selection_, nationalWar::tileOf(supported),
                                          nationalWar::tileOf(status_.conveneCid), speedBonus_);
     }
@@ -237,7 +238,7 @@ void NationalWarStartConveneDispatchDialog::showReinforceLimit() {
 }
 
 void nationalWar::showDispatchOrReinforceDialog() {
-    const MemNationalWarShowInfo& show = NationalWarDataManager::getInstance().showInfo;
+    const MemNationalWarShowInfo& show = worldStore().nationalWar().showInfo;
     if (show.supportCid > 0 && show.supportCid == cityStore().getCurrentCityId()) {
         openDialog<NationalWarStartConveneDispatchDialog>(show.state == NationalWarState::Convene
                                                               ? NationalWarStartTroopType::Dispatch

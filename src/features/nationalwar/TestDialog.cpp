@@ -4,6 +4,7 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/WorldStore.h"
 #include "features/nationalwar/ConveneDialogs.h"
 #include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/WarOpeners.h"
@@ -37,7 +38,7 @@ void NationalWarTestDialog::bind() {
     onTap("btn_convene_detail", nationalWar::showConveneDetail);
     onTap("btn_reinforce", nationalWar::showDispatchOrReinforceDialog);
     onTap("btn_roma", [this] { routes::showNationalWarRomaInfo(child("btn_roma")->convertToWorldSpace({})); });
-    onTap("btn_battle", [] { routes::showBattleControl(NationalWarDataManager::getInstance().showInfo.battleId); });
+    onTap("btn_battle", [] { routes::showBattleControl(worldStore().nationalWar().showInfo.battleId); });
     schedule("refresh", 0.5f, [this](float) { refresh(); });
     refresh();
 }
@@ -45,7 +46,7 @@ void NationalWarTestDialog::bind() {
 void NationalWarTestDialog::refresh() {
     const auto buttons = nationalWar::mainShowButtons();
     for (const auto& [button, path] : kButtons) setShown(path, buttons.contains(button));
-    const MemNationalWarShowInfo& show = NationalWarDataManager::getInstance().showInfo;
+    const MemNationalWarShowInfo& show = worldStore().nationalWar().showInfo;
     setText("lbl_state", StringUtil::intToString(static_cast<int>(show.state)));
     setText("lbl_start", TimeUtil::formatTimeSecondsToDataTime(show.starttime));
     setText("lbl_end", TimeUtil::formatTimeSecondsToDataTime(show.endtime));

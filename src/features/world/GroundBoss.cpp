@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/BossEventDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Material.h"
@@ -181,7 +183,7 @@ void GroundBossDoor::refreshBossInfo(const MemBoss& boss) {
 }
 
 void GroundBossDoor::refreshLabel() {
-    const BossGateLabel label = bossGateLabel(boss_, BossEventDataManager::getInstance().curState);
+    const BossGateLabel label = bossGateLabel(boss_, worldStore().bosses().curState);
     if (label.stateKey.empty()) return;
     countdown_->setShown(kGateState, true);
     countdown_->setText(kGateState, tr(label.stateKey));
@@ -200,7 +202,7 @@ void GroundBossDoor::refreshLabel() {
 }
 
 void GroundBossDoor::showNextWave() {
-    const std::int64_t left = BossEventDataManager::getInstance().nextBossFreshTime - serverSeconds();
+    const std::int64_t left = worldStore().bosses().nextBossFreshTime - serverSeconds();
     if (left <= 0) unschedule("countdown");
     countdown_->setText(kGateCountdown, TimeUtil::formatTimeSecondsToHMS(std::max<std::int64_t>(left, 0)));
 }

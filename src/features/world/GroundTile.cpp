@@ -1,6 +1,7 @@
 #include "features/world/GroundTile.h"
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/scene/Director.h"
 #include "features/world/WorldPictures.h"
 #include "routes/NationalWar.h"
@@ -22,7 +23,7 @@ bool isMeadow(int wid) {
 }
 
 bool nationalWarOpen() {
-    return NationalWarDataManager::getInstance().openState >= 1;
+    return worldStore().nationalWar().openState >= 1;
 }
 
 }  // namespace

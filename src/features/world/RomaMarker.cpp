@@ -1,6 +1,7 @@
 #include "features/world/RomaMarker.h"
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/text/TextNode.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -61,7 +62,7 @@ bool RomaMarker::init() {
 }
 
 void RomaMarker::updateRomaTime() {
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     const State state = stateAt(now, war.startTime, war.endTime, war.nextStartTime);
     state_->setText(tr(state.textKey));

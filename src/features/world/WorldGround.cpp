@@ -16,6 +16,7 @@
 #include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/scene/Director.h"
 #include "features/world/CurrentCityArrow.h"
 #include "features/world/GroundBoss.h"
@@ -99,7 +100,7 @@ void WorldGround::createLayers() {
     monsterLayer_ = batch("Images/world_monsters.png");
     overlays.bossDoor = add(create<GroundBossDoor>());
     overlays.bossDoor->setVisible(false);
-    const MemBoss* great = BossEventDataManager::getInstance().getCurBossBig();
+    const MemBoss* great = worldStore().bosses().getCurBossBig();
     overlays.boss = add(create<GroundBoss>(great ? *great : MemBoss{.wid = -1}));
     overlays.boss->setVisible(false);
     TileDecorations::Layers decorations;

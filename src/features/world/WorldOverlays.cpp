@@ -4,6 +4,7 @@
 #include "data/NationalWarDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/render/Sprite.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/GroundTile.h"
@@ -30,7 +31,7 @@ int currentCityId() {
 }
 
 bool warOpen() {
-    return NationalWarDataManager::getInstance().openState >= 1;
+    return worldStore().nationalWar().openState >= 1;
 }
 
 }  // namespace world_state
@@ -59,7 +60,7 @@ void WorldOverlays::flashCapital(int tileId) const {
 }
 
 void WorldOverlays::showBoss(int gridId, const GroundTile& tile) {
-    const BossEventDataManager& event = BossEventDataManager::getInstance();
+    const BossEventDataManager& event = worldStore().bosses();
     const MemBoss* known = event.getBossDataByWid(gridId);
     const MemBoss boss = known ? *known : MemBoss{.wid = -1};
     const bool alive = event.isBossExist(gridId);

@@ -6,6 +6,7 @@
 #include "app/Subscriber.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "util/Saturate.h"
@@ -40,7 +41,7 @@ void noteShopPromotePending(bool pending) {
 }
 
 void noteGiftsClosedUntil(int expireTime) {
-    int& latest = writablePlayer().maxGiftTime;
+    int& latest = writableAlliance().maxGiftTime;
     latest = std::max(latest, expireTime);
 }
 

@@ -63,7 +63,7 @@ void enterCityLostScene(std::string_view reason) {
 
 void onCityLost(const DefenceCityInvadedResponse& push) {
     // Before a login there is no city to lose, and the login's reply tells of it.
-    if (writablePlayer().user.uid == 0) return;
+    if (playerStore().user.uid == 0) return;
     showToast(ToastType::Alert, tr("toast_message_self_city_occupied_by_others", push.invadeCity.name));
     if (push.remainCityCount <= 0) return enterCityLostScene(BundleKey::kLastCityLost);
     if (isCurrentCity(push.invadeCity.cid)) return enterCityLostScene(BundleKey::kCurrentCityLost);

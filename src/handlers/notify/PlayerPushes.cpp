@@ -96,8 +96,8 @@ void onHeroExperience(const HeroExpChangeResponse& push) {
 /// Both sides get the same record, in which "my" is the one who declared the war.
 void toastWar(const MemDeclareWar& war) {
     enum { Declared, Entered };
-    const bool isTarget = war.targetuid == writablePlayer().user.uid;
-    if (!isTarget && war.uid != writablePlayer().user.uid) return;
+    const bool isTarget = war.targetuid == playerStore().user.uid;
+    if (!isTarget && war.uid != playerStore().user.uid) return;
     const std::string& name = isTarget ? war.myName : war.anotherName;
     const std::string& tag = isTarget ? war.myUnionTag : war.anotherUnionTag;
     const auto toast = [&](std::string_view withTag, std::string_view withoutTag) {

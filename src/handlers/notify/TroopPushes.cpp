@@ -53,7 +53,7 @@ void onDiedInField(const FieldTroopDieResponse& push) {
 /// The list holds every troop that is left after a defence.
 void onDefended(const ResistBattleTroopsResponse& push) {
     std::vector<int> lostIds;
-    for (const MemReportTroop& troop : writableQueues().troopQueues) lostIds.push_back(troop.id);
+    for (const MemReportTroop& troop : queueStore().troopQueues) lostIds.push_back(troop.id);
     for (const MemReportTroop& troop : push.troops) {
         queues().refreshTroopQueue(troop, true);
         std::erase(lostIds, troop.id);
@@ -66,7 +66,7 @@ void onDefended(const ResistBattleTroopsResponse& push) {
 void onEnemyComing(const EnemyTroopResponse& push) {
     const MemTroopSimpleInfo alert{
         .troopId = push.troopId, .endtime = push.endtime, .task = push.task, .soldierCount = push.soldierCount};
-    if (!writablePlayer().raisesAlert(alert)) return;
+    if (!playerStore().raisesAlert(alert)) return;
     writablePlayer().attackTroopList.push_back(alert);
     sortAttackAlerts();
     trigger<EnemyTroopsChanged>();
@@ -87,10 +87,10 @@ bool isToldToItsTarget(const MemTrickInfo& trick) {
 }
 
 void onTrickUsed(const TrickUsedResponse& push) {
-    const bool targetsPlayer = push.targetUid == writablePlayer().user.uid;
+    const bool targetsPlayer = push.targetUid == playerStore().user.uid;
     if (push.troop) {
         if (targetsPlayer) retimeAttackAlert(*push.troop);
-        if (push.troop->uid == writablePlayer().user.uid) queues().refreshTroopQueue(*push.troop, false);
+        if (push.troop->uid == playerStore().user.uid) queues().refreshTroopQueue(*push.troop, false);
         trigger<EnemyTroopTricked>(*push.troop);
     }
     if (targetsPlayer && isToldToItsTarget(push.trick)) {

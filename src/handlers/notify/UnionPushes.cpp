@@ -1,5 +1,6 @@
 #include "app/events/Alliance.h"
 #include "app/events/Queues.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -27,19 +28,19 @@ void setBadge(int& badge, int count) {
 }
 
 void onApplication(const UnionApplyResponse& push) {
-    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
+    setBadge(writableAlliance().applyMemberCount, push.applyMemberCount);
 }
 
 void onApplicationCount(const UnionMemberApplyCountRespons& push) {
-    setBadge(writablePlayer().applyMemberCount, push.applyMemberCount);
+    setBadge(writableAlliance().applyMemberCount, push.applyMemberCount);
 }
 
 void onRelationCount(const UnionRelationApplyCountRespons& push) {
-    setBadge(writablePlayer().applyRelationCount, push.applyRelationCount);
+    setBadge(writableAlliance().applyRelationCount, push.applyRelationCount);
 }
 
 void onInvited(const UnionInviteResponse& push) {
-    setBadge(writablePlayer().unionInvitedCount, push.unionInvitedCount);
+    setBadge(writableAlliance().unionInvitedCount, push.unionInvitedCount);
     toastSuccess("union_ui_notify_get_invitation", push.unionName);
 }
 
@@ -60,7 +61,7 @@ void onAccepted(const UnionEnterResponse&) {
     } else if (top && top->getDialogType() == DialogType::UnionRankInfoDialog) {
         view.removeAllDialogs();
         routes::showUnion();
-    } else if (writablePlayer().user.unionId <= 0) {
+    } else if (playerStore().user.unionId <= 0) {
         sendRequest(VTProtocol::Union::LoadUnionInfoRequest{});
         toastSuccess("toast_message_add_union_success");
     }
@@ -73,8 +74,8 @@ void onPosition(const UnionPositionChangeRespons& push) {
 
 void onGift(const ReceiveNewUnionGiftRespons&) {
     constexpr int kGiftLifeSeconds = 86'400;
-    writablePlayer().giftCount = saturatedSum(writablePlayer().giftCount, 1);
-    writablePlayer().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
+    writableAlliance().giftCount = saturatedSum(allianceStore().giftCount, 1);
+    writableAlliance().maxGiftTime = saturatedSum(static_cast<int>(serverSeconds()), kGiftLifeSeconds);
 }
 
 void onHelpWanted(const UnionHelpCountAddRespons&) {
@@ -88,14 +89,14 @@ void onHelpNoLongerWanted(const UnionHelpCountDelRespons&) {
 // Help only ever shortens a job, so a later end than the known one is old news.
 
 void hastenBuilding(const MemBuilding& building) {
-    const MemBuilding* known = writableCity().getBuilding(building.id);
+    const MemBuilding* known = cityStore().getBuilding(building.id);
     if (known && building.stateEndtime > known->stateEndtime) return;
     queues().refreshBuildingQueue(building, false);
-    if (writableCity().buildings.contains(building.id)) writableCity().buildings.put(building);
+    if (cityStore().buildings.contains(building.id)) writableCity().buildings.put(building);
 }
 
 void hastenResearch(MemTechnicQueue research) {
-    if (const MemTechnicQueue* known = writableQueues().getTechnicQueue(research.id)) {
+    if (const MemTechnicQueue* known = queueStore().getTechnicQueue(research.id)) {
         if (research.stateEndtime > known->stateEndtime) return;
         research.name = known->name;
     }

@@ -2,6 +2,8 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/notify/Pushes.h"
@@ -29,22 +31,22 @@ void onMonsterKilled(const MonsterKilledRespons& push) {
 }
 
 void onBossList(const BossListRefreshRespons& push) {
-    BossEventDataManager::getInstance().refreshBoss(push.bossList);
+    writableWorld().bosses().refreshBoss(push.bossList);
     trigger<BossesRefreshed>();
 }
 
 void onBossHit(const BossHpChangedRespons& push) {
-    BossEventDataManager::getInstance().onBossHpChanged(push.wid, push.hp);
+    writableWorld().bosses().onBossHpChanged(push.wid, push.hp);
     trigger<BossHitPointsChanged>(push.wid);
 }
 
 void onBossKilled(const BossKilledRespons& push) {
-    BossEventDataManager::getInstance().onBossKilled(push.boss, push.nextBossFreshTime);
+    writableWorld().bosses().onBossKilled(push.boss, push.nextBossFreshTime);
     trigger<BossKilled>(push.boss.wid);
 }
 
 void onNationalWarAnnounced(const NationalWarStartNofityRespons& push) {
-    NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    NationalWarDataManager& war = writableWorld().nationalWar();
     MemNationalWarShowInfo fresh{.starttime = war.showInfo.starttime,
                                  .endtime = war.showInfo.endtime,
                                  .nextStartTime = war.showInfo.nextStartTime};
@@ -71,7 +73,7 @@ void reactToStage(NationalWarState stage) {
 }
 
 void onNationalWarStage(const NationalWarStateChangedNofityRespons& push) {
-    MemNationalWarShowInfo& summary = NationalWarDataManager::getInstance().showInfo;
+    MemNationalWarShowInfo& summary = writableWorld().nationalWar().showInfo;
     takeIfGiven(summary.starttime, push.starttime);
     if (push.endtime != 0) summary.endtime = push.endtime;
     summary.state = push.state;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <memory>
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
 #include "ui/ground/PanZoom.h"
+#include "ui/ground/PanZoomGestures.h"
 
 /// What a ground hears from its `MoveScaleNode`. Taps, presses and releases come 0.3 s late, so that a second tap
 /// can still make them a double tap. Points are design-screen points.
@@ -28,15 +27,15 @@ protected:
     ~MoveScaleNodeProtocol() = default;
 };
 
-/// An invisible child of a ground that turns the fingers into panning, pinching, gliding and double-tap zooms of its
-/// parent, and into taps and presses for the delegate.
+/// An invisible child of a ground that hands the fingers to the `PanZoomGestures` of its parent, which follow each
+/// move: panning, pinching, gliding and double-tap zooms of the ground, and taps and presses for the delegate.
 class MoveScaleNode : public engine::Node, public engine::MultiTouchReceiver {
 public:
-    static constexpr float kDelaySeconds = 0.3f;
     /// Below the widgets of the scene, which are single-touch receivers and are asked first anyway.
     static constexpr int kTouchPriority = -128;
 
     MoveScaleNode();
+    ~MoveScaleNode() override;
 
     void setScaleRect(float minimum, float maximum) { range_ = {minimum, maximum}; }
     ScaleRange scaleRange() const { return range_; }
@@ -60,69 +59,13 @@ public:
     void onTouchesCancelled(engine::Touches touches) override;
 
 private:
-    /// The single-finger gesture that may still become a press or a tap.
-    struct PendingTap {
-        const engine::Touch* touch = nullptr;
-        engine::Vec2 start;
-        int gesture = 0;
-        bool pending = true;
-    };
-
-    bool isInView(engine::Vec2 point) const;
-    void beginGesture(const engine::Touch& touch);
-    void assignFinger(const engine::Touch& touch);
-    void noteTouchDown(const engine::Touch& touch);
-    void updateMove(const engine::Touch& moved);
-    bool moveTwoFingers(engine::Vec2& position, float& scale);
-    void moveOneFinger(const engine::Touch& finger, engine::Vec2& position);
-    void zoomOnDoubleTap(const engine::Touch& ended);
-    void releaseFinger(const engine::Touch& ended);
-    void reportTwoFingerTap();
-    void glide();
-    void updateScale();
-    engine::Vec2 toParentSpace(engine::Vec2 point) const;
-    engine::Vec2 toGroundSpace(engine::Vec2 point) const;
-    bool fingersDown() const { return first_ || second_; }
-
-    void onPress();
-    void onTap();
-    void onRelease();
+    /// The gestures of the parent, made once the node is on it, with the limits set until then.
+    PanZoomGestures* gestures();
 
     MoveScaleNodeProtocol* delegate_ = nullptr;
     ScaleRange range_;
     PanZoomFrame frame_;
     bool dealMoveByTarget_ = false;
     bool doubleTapEnabled_ = true;
-
-    const engine::Touch* first_ = nullptr;
-    const engine::Touch* second_ = nullptr;
-    /// Where each finger was at the last step taken.
-    engine::Vec2 lastSeen_[2];
-    int gestures_ = 0;
-    std::optional<PendingTap> pendingTap_;
-    /// The tap that the tap action will deliver, which a new gesture does not replace.
-    std::optional<PendingTap> armedTap_;
-    engine::Vec2 pinchCentre_;
-    std::optional<engine::Vec2> pinchStart_[2];
-    engine::Vec2 pinchEnd_[2];
-    engine::Vec2 previousBegin_;
-    engine::Vec2 lastDragStep_;
-
-    // Milliseconds of the wall clock.
-    std::int64_t lastBeginMillis_ = 0;
-    std::int64_t lastEndMillis_ = 0;
-    std::int64_t gestureStartMillis_ = 0;
-
-    bool doubleTapArmed_ = false;
-    bool movedWithOneFinger_ = false;
-    bool movedWithTwoFingers_ = false;
-    bool twoFingerTapReported_ = false;
-    bool secondTwoFingerTapReported_ = false;
-    bool quickTwoFingerGesture_ = false;
-    bool secondFingerSeen_ = false;
-
-    // Kept for the node's whole life, so that they still serve after it has left the stage and come back.
-    engine::Ref<engine::Action> press_;
-    engine::Ref<engine::Action> tap_;
-    engine::Ref<engine::Action> release_;
+    std::unique_ptr<PanZoomGestures> gestures_;
 };

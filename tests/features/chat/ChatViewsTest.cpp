@@ -2,6 +2,7 @@
 #include "app/settings/Settings.h"
 #include "data/EquipmentUtil.h"
 #include "data/PacketGoodsManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -39,7 +40,7 @@ class ChatViewsTest : public HandlerTest {
 protected:
     ChatViewsTest() {
         writablePlayer().user.unionId = 1;
-        writablePlayer().unionInfo.tag = "TWR";
+        writableAlliance().unionInfo.tag = "TWR";
     }
     ~ChatViewsTest() override { PacketGoodsManager::getInstance().clear(); }
 

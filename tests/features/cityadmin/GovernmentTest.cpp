@@ -14,6 +14,7 @@
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -24,6 +25,20 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace {
+
+/// The city tab of the government window that is open, if it shows one.
+CityInfoPanel* cityTabIn(engine::Node& node) {
+    if (auto* panel = dynamic_cast<CityInfoPanel*>(&node)) return panel;
+    for (const auto& child : node.children()) {
+        if (CityInfoPanel* found = cityTabIn(*child)) return found;
+    }
+    return nullptr;
+}
+
+CityInfoPanel* shownCityTab() {
+    auto* window = ViewController::getInstance().getDialog<FeatureTabsDialog>();
+    return window ? cityTabIn(*window) : nullptr;
+}
 
 constexpr int kGovernment = 6;
 
@@ -70,7 +85,7 @@ protected:
         routes::showBuildingWindow(kGovernment);
         advance(0.6f);
         receiveBuildingInfo();
-        return CityInfoPanel::shown();
+        return shownCityTab();
     }
 
     static void receiveBuildingInfo() {
@@ -259,7 +274,7 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     EXPECT_THAT(requests, ElementsAre("City/changeCityName"));
     view().getDialog<FeatureTabsDialog>()->hideDialog();
     advance(1);
-    EXPECT_EQ(CityInfoPanel::shown(), nullptr);
+    EXPECT_EQ(shownCityTab(), nullptr);
     receive("City/changeCityName", R"({"newName": "Greyhold"})");
     EXPECT_EQ(writableCity().city.name, "Greyhold");
 }

@@ -5,6 +5,7 @@
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -86,7 +87,7 @@ TEST_F(CrossTroopsTest, AnEmptyListEmptiesThePanelAndATroopWithoutHeroIsNeverSto
     receiveTroops({});
     EXPECT_THAT(events, Are<CrossTroopsRefreshed>()) << "the store was emptied, and says so";
     EXPECT_EQ(panel->list()->itemCount(), 0);
-    EXPECT_EQ(CrossBattleMyTroopManager::getInstance().getAllMyTroops().size(), 0u);
+    EXPECT_EQ(writableWorld().crossTroops().getAllMyTroops().size(), 0u);
 }
 
 TEST_F(CrossTroopsTest, ARowReusedForAnotherTroopSetsEveryLabelByItsState) {

@@ -4,6 +4,7 @@
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     static std::int64_t now() { return serverSeconds(); }
-    static BossEventDataManager& event() { return BossEventDataManager::getInstance(); }
+    static BossEventDataManager& event() { return writableWorld().bosses(); }
     static MemBoss small(int x, std::int64_t hp, std::int64_t leaves) {
         return {.wid = TilePosition{x, 250}.gridId(), .hp = hp, .endTime = static_cast<int>(now() + leaves)};
     }

@@ -9,6 +9,7 @@
 #include "features/events/tasks/TaskDialog.h"
 #include "routes/Events.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "util/ServerClock.h"
 
@@ -56,7 +57,23 @@ protected:
             dialog->setPreferIndex(TaskPanelIndex::Donation);
         }
         advance(0.6f);
-        return DonationTaskPanel::open();
+        return shownDonations();
+    }
+
+    /// The donation tab of the open task dialog, or null.
+    static DonationTaskPanel* shownDonations() {
+        auto* dialog = ViewController::getInstance().getDialog<TaskDialog>();
+        if (!dialog || dialog->getCurrentIndex() != TaskPanelIndex::Donation) return nullptr;
+        return dynamic_cast<DonationTaskPanel*>(dialog->getCurrentPanel());
+    }
+
+    /// A donation dialog opened from the tab, which takes its reply.
+    template <class Dialog, class... Args>
+    static Dialog* openFrom(DonationTaskPanel* panel, Args&&... args) {
+        auto* dialog = prepareDialog<Dialog>(std::forward<Args>(args)...);
+        dialog->setPanel(panel);
+        ViewController::getInstance().showDialog(dialog);
+        return dialog;
     }
 };
 
@@ -116,7 +133,7 @@ TEST_F(DonationTest, ADonationOfResourcesComparesTheCityStockAndRemovesTheTask) 
 
     writableCity().cityResource.food = 4999.9f;
     forget();
-    auto* confirm = openDialog<DonationConfirmDialog>(food);
+    auto* confirm = openFrom<DonationConfirmDialog>(panel, food);
     EXPECT_THAT(requests, ElementsAre("Donation/getDonationOwner"));
     EXPECT_EQ(lastRequest["donationType"].asInt(), 4);
     receive("Donation/getDonationOwner", R"({"count": 999999})");
@@ -143,7 +160,7 @@ TEST_F(DonationTest, TheLastDonationClearsAListWithALowestLevelTaskAboveIt) {
     DonationTaskPanel* panel = openDonations();
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(9, kNow + 600));
-    DonationTaskPanel::sendFor(VTProtocol::Donation::DoDonationRequest{.cityId = kCityId, .donationId = 9});
+    DonationTaskPanel::sendFor(panel, VTProtocol::Donation::DoDonationRequest{.cityId = kCityId, .donationId = 9});
     receive("Donation/doDonation", R"({"donationId": 9, "leftDonationCount": 0})");
     EXPECT_THAT(panel->tasks(), IsEmpty());
     EXPECT_EQ(writablePlayer().donationRefreshTime, -1);
@@ -179,12 +196,12 @@ TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAlsoWhenTheTasksHaveClosedBefore
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(0, kNow + 600));
     const int gold = writablePlayer().user.money;
-    auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
+    auto* high = openFrom<DonationHighRefreshDialog>(panel, panel->advancedPrice());
     advance(0.6f);
     tapOn(high, "panel/btn_refresh");
     view().hideDialog(DialogType::TaskDialog);
     advance(0.6f);
-    ASSERT_FALSE(DonationTaskPanel::open());
+    ASSERT_FALSE(shownDonations());
     receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");
     EXPECT_EQ(writablePlayer().user.money, gold - 50);
 }
@@ -194,7 +211,7 @@ TEST_F(DonationTest, TheGoldRefreshTakesItsPriceAndTheListWithNoDonationLeftIsRe
     ASSERT_TRUE(panel);
     receive("Donation/getUserDonationList", listReply(0, kNow + 600));
     const int gold = writablePlayer().user.money;
-    auto* high = openDialog<DonationHighRefreshDialog>(panel->advancedPrice());
+    auto* high = openFrom<DonationHighRefreshDialog>(panel, panel->advancedPrice());
     advance(0.6f);
     tapOn(high, "panel/btn_refresh");
     receive("Donation/refreshDonation", R"({"refreshType": 1, "refreshTime": 2003600, "donationList": []})");

@@ -212,7 +212,6 @@ TEST_F(EventDialogTest, TheDetailStacksItsBlocksFromTheTopAndHidesThoseOffScreen
     auto* detail = openDialog<Blocks>(MemEventItem{.eventName = "Soldiers' Glory"}, EventEntranceType::EventList);
     advance(0.6f);
     EXPECT_EQ(detail->find<engine::Label>("lbl_title")->text(), "Soldiers' Glory");
-    EXPECT_EQ(EventBaseDetailDialog::openDetail(), detail);
 
     // Shorter than the view: at the top, 25 below its edge.
     detail->fill({100, 200});

@@ -252,8 +252,9 @@ TEST_F(FestivalBlocksTest, ABeerExchangeIsAnsweredByTheBeerPageWithAToastAndItsG
     receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
     auto* row = addWidget<EventComponentTreasureGoodItem>();
     ASSERT_NE(row, nullptr);
+    row->setDetail(detail);
     row->prepareShow(festivalGoods(506, 0), festivalGoods(526, 0), {});
-    // The page covers a row of the scene, so the row is pressed through its action.
+    // The page covers a row of the scene, which stands for one of its own, so the row is pressed through its action.
     const std::string exchanged = tr("event_oneyear_exchenge_map_success_toast");
 
     forget();

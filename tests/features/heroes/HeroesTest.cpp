@@ -163,7 +163,6 @@ TEST_F(HeroesTest, ABookFittedFromAPageIsNamedByTheHallsListAndTheListFollowsItO
     advance(0.6f);
     auto* page = view().getDialog<ManageHeroDetailPanel>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(ManageHeroDetailPanel::getPnlManageHero(), list);
     receive("Hero/getUserTalentBookList",
             R"({"activeBookIdList": [], "userBookList": [{"id": 7, "hid": 0, "bookId": 40101, "level": 2}]})");
 
@@ -223,8 +222,10 @@ TEST_F(HeroesTest, AHorseShownFromAHerosPageIsTakenOffByThePage) {
     horse.part = 6;
     horse.name = "Dun";
     horse.equipHeroName = "Hero4";
-    auto* detail = openDialog<StableHorseDetailDialog>(horse, true, false);
+    auto* detail = prepareDialog<StableHorseDetailDialog>(horse, true, false);
     ASSERT_NE(detail, nullptr);
+    detail->setHeroPage(page);
+    view().showDialog(detail);
     advance(0.6f);
     forget();
     tapOn(detail, "pnl_takeoff/btn_takeoff");

@@ -3,6 +3,8 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/WorldStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
@@ -44,14 +46,14 @@ protected:
     ~CapitalTest() override { clearWar(); }
 
     static void clearWar() {
-        NationalWarDataManager& war = NationalWarDataManager::getInstance();
+        NationalWarDataManager& war = writableWorld().nationalWar();
         war.schedule({});
         war.openState = 0;
     }
 
     static void warRuns(int start, int end) {
-        NationalWarDataManager::getInstance().startTime = start;
-        NationalWarDataManager::getInstance().endTime = end;
+        writableWorld().nationalWar().startTime = start;
+        writableWorld().nationalWar().endTime = end;
     }
 
     /// Opens the capital and answers its question with `romaInfo`.
@@ -470,7 +472,7 @@ TEST_F(CapitalTest, TheTroopsTilesFollowItsSoldiersAndItsPhase) {
         << "the tiles left over go";
     EXPECT_TRUE(shown(*panel, "pnl_state_nothing")) << "no phase before any war";
 
-    NationalWarDataManager::getInstance().showInfo = {.starttime = kNow - 90, .state = NationalWarState::Occupy};
+    writableWorld().nationalWar().showInfo = {.starttime = kNow - 90, .state = NationalWarState::Occupy};
     status.oriUnitScore = 4;
     status.unitScore = 6;
     panel->prepareShow(status);
@@ -487,7 +489,7 @@ TEST_F(CapitalTest, TheTroopsTilesFollowItsSoldiersAndItsPhase) {
 }
 
 TEST_F(CapitalTest, TheCommanderEntersHisBattleAndAnyoneElseAsksToWatchIt) {
-    NationalWarDataManager::getInstance().showInfo = {.state = NationalWarState::Battling, .battleId = 77};
+    writableWorld().nationalWar().showInfo = {.state = NationalWarState::Battling, .battleId = 77};
     auto* panel = addWidget<WarTroopDetailPanel>();
     panel->prepareShow({.commanderUid = kUserId + 1, .commanderName = "Ann"});
     tapOn(panel, "pnl_state_fight/btn_fight");

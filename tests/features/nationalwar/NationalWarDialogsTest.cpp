@@ -3,6 +3,7 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/events/boss/BossRankDialogs.h"
@@ -79,7 +80,7 @@ TEST_F(NationalWarDialogsTest, TheSelectionKeepsOnlyCountsAboveZeroAndReinforcem
 }
 
 TEST_F(NationalWarDialogsTest, TheCampShowsAtLeastFiveRowsAndOneFreeAndOnlyFreeHeroesButTheChosenOne) {
-    NationalWarDataManager::getInstance().showInfo.state = NationalWarState::Convene;
+    writableWorld().nationalWar().showInfo.state = NationalWarState::Convene;
     auto* camp = openDialog<NationalWarConveneDetailDialog>();
     advance(0.6f);
     receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"commanderUid": 0, "commandHid": 0}})");

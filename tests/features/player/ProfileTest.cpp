@@ -2,6 +2,7 @@
 
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -84,7 +85,7 @@ TEST_F(ProfileTest, TheProfileFillsItsHeaderAndNumbersAndFollowsRenamesAndState)
     writablePlayer().user.rank = 0;
     writablePlayer().user.state = UserState::NewcomerProtection;
     writablePlayer().user.regtime = now();
-    writablePlayer().unionInfo.name.clear();
+    writableAlliance().unionInfo.name.clear();
     routes::showMainInfo();
     auto* dialog = view().getDialog<MainInfoDialog>();
     ASSERT_NE(dialog, nullptr);

@@ -5,6 +5,7 @@
 
 #include "data/BossEventDataManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "features/world/GroundBoss.h"
 #include "features/world/WorldGround.h"
@@ -90,7 +91,7 @@ TEST_F(BossJourney, TheBossIsStruckFallsAndLeavesAGateThatCountsDownAndNamesItsF
     game.waitUntil(
         "the blow",
         [&] {
-            const MemBoss* boss = BossEventDataManager::getInstance().getBossDataByWid(world.boss()->getWid());
+            const MemBoss* boss = writableWorld().bosses().getBossDataByWid(world.boss()->getWid());
             return sandboxBlood() < blood && boss && boss->hp == sandboxBlood();
         },
         kLongMarch);
@@ -115,7 +116,7 @@ TEST_F(BossJourney, TheBossIsStruckFallsAndLeavesAGateThatCountsDownAndNamesItsF
         "the gate", [&] { return world.bossDoor()->isVisible() && world.bossDoor()->isBurning(); }, kLongMarch);
     EXPECT_FALSE(world.boss()->isVisible());
     EXPECT_EQ(sandboxBlood(), 0);
-    EXPECT_EQ(BossEventDataManager::getInstance().curState, BossEventState::AwaitingNextWave);
+    EXPECT_EQ(writableWorld().bosses().curState, BossEventState::AwaitingNextWave);
     EXPECT_EQ(world.bossDoor()->stateText(), tr("boss_event_ui_lbl_boss_state_wait_next_wave"));
     const std::string before = world.bossDoor()->countdownText();
     game.sleep(2);

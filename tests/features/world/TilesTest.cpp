@@ -8,7 +8,9 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -232,7 +234,7 @@ TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
 }
 
 TEST_F(TilesTest, AnAllysFieldIsManagedNotAttackedAndItsYieldIsTold) {
-    writablePlayer().unionInfo.id = 12;
+    writableAlliance().unionInfo.id = 12;
     const MemWorldCityInfo holder = rival(1);
     auto* dialog = show<WildTileInfoDialog>(grid(6, 4, holder.cid), &holder);
     ASSERT_NE(dialog, nullptr);
@@ -278,12 +280,12 @@ TEST_F(TilesTest, AMonsterMayBeAttackedOnceTheLevelBelowIsBeaten) {
 }
 
 TEST_F(TilesTest, TheBossBarAndTheGateWithoutABoss) {
-    BossEventDataManager::getInstance().refreshBoss(
+    writableWorld().bosses().refreshBoss(
         {{.wid = 250'244, .hp = 2'500'000'000, .oriHp = 5'000'000'000, .name = "Tyrant"}});
     auto* boss = openDialog<BossInfoDialog>(250'244);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "50%");
-    BossEventDataManager::getInstance().onBossHpChanged(250'244, 1);
+    writableWorld().bosses().onBossHpChanged(250'244, 1);
     trigger<LogicTriggerEvent::BossHitPointsChanged>(250'244);
     EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "1%");
 

@@ -4,6 +4,7 @@
 #include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/render/Renderer.h"
 #include "features/world/CurrentCityArrow.h"
@@ -432,7 +433,7 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
     const int wid = tileIdToWid(kMiddle);
     const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
-    BossEventDataManager::getInstance().refreshBoss({boss});
+    writableWorld().bosses().refreshBoss({boss});
     rest();
     const int block = blockOfTileId(kMiddle);
     receive(kBlock, blockReply(block, 0, 4, "[]", wid));
@@ -459,7 +460,7 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     view().removeAllDialogs();
 
     // It falls: the block comes again and the gate counts down to the next wave.
-    BossEventDataManager::getInstance().onBossKilled(MemBoss{boss.wid, 0, 0, 0, 1, 9002, 100}, now + 90);
+    writableWorld().bosses().onBossKilled(MemBoss{boss.wid, 0, 0, 0, 1, 9002, 100}, now + 90);
     trigger<BossKilled>(wid);
     EXPECT_FALSE(ground->loadedBlocks().contains(block));
     rest();

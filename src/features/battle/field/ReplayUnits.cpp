@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/audio/AudioManager.h"
 #include "engine/actions/Actions.h"
@@ -85,7 +86,8 @@ bool looksAlike(const Sprite& one, const Sprite& other) {
 }
 
 /// The figures of a formation. They show one picture with one look, so the quad of the first, worked out once a frame,
-/// is drawn at the place of each; a figure that looks otherwise draws itself. What is off screen the renderer drops.
+/// is placed at each figure and the lot goes to the renderer in one call; a figure that looks otherwise draws itself,
+/// after the figures before it. What is off screen the renderer drops.
 class FormationBatch : public BatchNode {
 public:
     using BatchNode::BatchNode;
@@ -98,16 +100,27 @@ public:
         const auto& first = static_cast<const Sprite&>(*figures.front());
         const std::optional<Quad> quad = first.quad();
         const Material material = first.material(first.texture());
+        // Placed in the world, so that each corner lands where a quad drawn at the figure's own place would.
+        placed_.clear();
+        const auto drawPlaced = [&] {
+            renderer.drawQuads(material, placed_);
+            placed_.clear();
+        };
         for (const Ref<Node>& node : figures) {
             auto& figure = static_cast<Sprite&>(*node);
             if (!looksAlike(figure, first)) {
+                drawPlaced();
                 figure.visit(renderer, toWorld);
             } else if (figure.isVisible() && quad && quad->topLeft.color.a > 0) {
                 const Transform place = toWorld * figure.toParent();
-                if (place.determinant() != 0) renderer.drawQuad(material, *quad, place);
+                if (place.determinant() != 0) placed_.push_back(quad->transformed(place));
             }
         }
+        drawPlaced();
     }
+
+private:
+    std::vector<Quad> placed_;
 };
 
 }  // namespace

@@ -186,6 +186,7 @@ void StudyInfoDialog::showCurrentStudyDialog() {
     auto* dialog = engine::create<CurrentStudyItemDialog>();
     if (!dialog) return;
     dialog->prepareShow(*queue);
+    dialog->setStudies(panel_);
     ViewController::getInstance().showDialog(dialog);
 }
 
@@ -266,7 +267,7 @@ void CurrentStudyItemDialog::confirmStop() {
                         .onConfirm = [this] {
                             // The research tab, if it is still open, waits for the reply, so that its list follows
                             // even after this has gone.
-                            if (StudyPanel* panel = StudyPanel::ofCollegeWindow()) {
+                            if (StudyPanel* panel = studies_.get()) {
                                 panel->stop(queue_.tid);
                             } else {
                                 sendRequest(Technic::StopUpgradeTechnicRequest{.cityId = cityStore().getCurrentCityId(),

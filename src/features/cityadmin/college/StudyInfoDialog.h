@@ -4,6 +4,7 @@
 
 #include "data/records/Technic.h"
 #include "features/cityadmin/college/StudyPanel.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/KTNeedPanel.h"
 
@@ -54,6 +55,8 @@ public:
     CurrentStudyItemDialog();
 
     void prepareShow(const MemTechnicQueue& queue);
+    /// The research tab that opened it, which stops the research and follows the reply.
+    void setStudies(const Owner<StudyPanel>& studies) { studies_ = studies; }
 
 protected:
     void bind() override;
@@ -64,4 +67,5 @@ private:
 
     MemTechnicQueue queue_;
     ResearchBoostButton boost_;
+    Owner<StudyPanel> studies_;
 };

@@ -18,9 +18,7 @@
 #include "protocol/Technic.h"
 #include "protocol/Union.h"
 #include "routes/Hud.h"
-#include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
-#include "ui/dialog/types/City.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -181,18 +179,6 @@ void StudyItem::confirmStop() {
 }
 
 // ---- The tab
-
-StudyPanel* StudyPanel::ofCollegeWindow() {
-    BaseDialog* window = ViewController::getInstance().getDialog(DialogType::CollegeDialog);
-    Widget* place = window ? window->childByPath("pnl_tab") : nullptr;
-    if (!place) return nullptr;
-    // The place holds the window's pages, which hold the tab that shows.
-    for (Widget* pages : place->widgetChildren()) {
-        for (Widget* tab : pages->widgetChildren())
-            if (auto* panel = dynamic_cast<StudyPanel*>(tab)) return panel;
-    }
-    return nullptr;
-}
 
 void StudyPanel::bind() {
     list_ = child<DynamicAnimateVListView>("pnl_list_pos/list");

@@ -67,9 +67,6 @@ class StudyPanel : public BuildingTabPanel {
 public:
     StudyPanel() : BuildingTabPanel("KarthaneUI/college_dlg_study_panel.json") {}
 
-    /// The research tab of the open college window, or null.
-    static StudyPanel* ofCollegeWindow();
-
     void prepareShow(int buildingId) override { buildingId_ = buildingId; }
     void onBuildingInfo(Json::Value& reply) override;
 

@@ -2,7 +2,6 @@
 
 #include "data/stores/CityStore.h"
 #include "engine/widgets/ImageView.h"
-#include "features/cityadmin/government/CityInfoPanel.h"
 #include "protocol/City.h"
 #include "ui/GoodsUtil.h"
 #include "ui/dialog/types/CityAdmin.h"
@@ -63,11 +62,7 @@ void ChangeCityNameDialog::checkName() {
 
 void ChangeCityNameDialog::confirm() {
     request(City::ChangeCityNameRequest{.cityId = cityStore().getCurrentCityId(), .newName = input_->getStringValue()},
-            [this](const City::ChangeCityNameResponse& reply) {
-                // The government window may have closed or changed its tab meanwhile.
-                if (CityInfoPanel* panel = CityInfoPanel::shown()) panel->refreshName(reply.newName);
-                hideDialog();
-            });
+            [this](const City::ChangeCityNameResponse&) { hideDialog(); });
 }
 
 // ---- A later rename, with the goods

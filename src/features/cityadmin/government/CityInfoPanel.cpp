@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/events/CityAdmin.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "features/cityadmin/government/GovernDialogs.h"
@@ -9,7 +10,6 @@
 #include "protocol/City.h"
 #include "routes/CityAdmin.h"
 #include "ui/ViewController.h"
-#include "ui/dialog/types/City.h"
 #include "ui/effects/AcquireScrollEffectManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -53,20 +53,7 @@ int cityId() {
     return cityStore().getCurrentCityId();
 }
 
-Node* findPanel(Node& node) {
-    if (dynamic_cast<CityInfoPanel*>(&node)) return &node;
-    for (const auto& child : node.children()) {
-        if (Node* found = findPanel(*child)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-CityInfoPanel* CityInfoPanel::shown() {
-    BaseDialog* window = ViewController::getInstance().getDialog(DialogType::GovermentDialog);
-    return window ? static_cast<CityInfoPanel*>(findPanel(*window)) : nullptr;
-}
 
 void CityInfoPanel::bind() {
     child("img_name_back/lbl_city_name");
@@ -78,6 +65,7 @@ void CityInfoPanel::bind() {
     pacifyBar_ = child<LoadingBar>("img_pacify_back/pacify_loadingbar_back/pacify_waitingbar");
     levyBar_ = child<LoadingBar>("img_pacify_back/levy_loadingbar_back/levy_waitingbar");
     bindTax();
+    listen<LogicTriggerEvent::CityRenamed>([this](bool) { refreshName(cityStore().city.name); });
     for (std::size_t way = 0; way < kPacifyWays.size(); ++way) {
         const auto kind = static_cast<PacifyType>(way);
         pacifyButtons_[way] = child(pacifyButton(way));
@@ -219,12 +207,18 @@ void CityInfoPanel::showGains(bool withThird) {
 
 void CityInfoPanel::openPacify(PacifyType kind) {
     if (!pacify_) return;
-    openDialog<PacifyDialog>(kind, buildingId_, *pacify_);
+    auto* pacify = prepareDialog<PacifyDialog>(kind, buildingId_, *pacify_);
+    if (!pacify) return;
+    pacify->setCityPanel(this);
+    ViewController::getInstance().showDialog(pacify);
 }
 
 void CityInfoPanel::openLevy(int resource) {
     if (!levy_) return;
-    openDialog<LevyResourceDialog>(resource, buildingId_, *levy_);
+    auto* levy = prepareDialog<LevyResourceDialog>(resource, buildingId_, *levy_);
+    if (!levy) return;
+    levy->setCityPanel(this);
+    ViewController::getInstance().showDialog(levy);
 }
 
 void CityInfoPanel::openRename() {

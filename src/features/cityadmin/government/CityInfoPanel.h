@@ -24,9 +24,6 @@ class CityInfoPanel : public BuildingTabPanel {
 public:
     CityInfoPanel() : BuildingTabPanel("KarthaneUI/city_goverment_dlg_cityinfo_pnl.json") {}
 
-    /// The panel on the government window that is open, if that window shows it.
-    static CityInfoPanel* shown();
-
     void prepareShow(int buildingId) override;
     void refreshName(const std::string& name);
     /// The gains to show once the coming levy or pacifying has been accepted.

@@ -140,7 +140,7 @@ void LevyResourceDialog::prepareShow(int resource, int buildingId, const MemLevy
 
 void LevyResourceDialog::confirm() {
     const City::LevyResourceRequest levy{.cityId = cityId_, .resourceId = resource_};
-    if (CityInfoPanel* panel = CityInfoPanel::shown()) {
+    if (CityInfoPanel* panel = panel_.get()) {
         panel->expectGains(gains_);
         panel->request(levy, [panel] { panel->onLevied(); });
     } else {
@@ -187,7 +187,7 @@ void PacifyDialog::prepareShow(PacifyType kind, int buildingId, const MemPacifyP
 
 void PacifyDialog::confirm() {
     const City::PacifyPeopleRequest pacify{.cityId = cityId_, .pacifyAction = static_cast<int>(kind_)};
-    if (CityInfoPanel* panel = CityInfoPanel::shown()) {
+    if (CityInfoPanel* panel = panel_.get()) {
         panel->expectGains(gains_);
         panel->request(pacify, [panel] { panel->onPacified(); });
     } else {

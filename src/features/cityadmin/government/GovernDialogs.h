@@ -4,6 +4,7 @@
 
 #include "data/records/City.h"
 #include "features/cityadmin/government/CityInfoPanel.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 /// A levy of one resource: what it brings and the morale it costs, sent when confirmed.
@@ -13,6 +14,8 @@ public:
 
     /// `resource` counts from 0 for silver.
     void prepareShow(int resource, int buildingId, const MemLevyInfo& info);
+    /// The city tab that opened it, which waits for the levy and shows what it brought.
+    void setCityPanel(const Owner<CityInfoPanel>& panel) { panel_ = panel; }
 
 protected:
     void bind() override;
@@ -23,6 +26,7 @@ private:
     int resource_ = 0;
     int cityId_ = 0;
     std::vector<GainLine> gains_;
+    Owner<CityInfoPanel> panel_;
 };
 
 /// The ways of pacifying the people, by the number that the server knows them by.
@@ -39,6 +43,8 @@ public:
     PacifyDialog();
 
     void prepareShow(PacifyType kind, int buildingId, const MemPacifyPeopleInfo& info);
+    /// The city tab that opened it, which waits for the pacifying and shows what it brought.
+    void setCityPanel(const Owner<CityInfoPanel>& panel) { panel_ = panel; }
 
 protected:
     void bind() override;
@@ -49,4 +55,5 @@ private:
     PacifyType kind_ = PacifyType::Disaster;
     int cityId_ = 0;
     std::vector<GainLine> gains_;
+    Owner<CityInfoPanel> panel_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/events/World.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "features/cityadmin/government/GovernmentRules.h"
@@ -52,8 +53,8 @@ MemWorldCityInfo holderOf() {
     city.uid = user.uid;
     city.userName = user.name;
     city.unionId = user.unionId;
-    city.unionName = allied ? playerStore().unionInfo.name : "";
-    city.unionTag = allied ? playerStore().unionInfo.tag : "";
+    city.unionName = allied ? allianceStore().unionInfo.name : "";
+    city.unionTag = allied ? allianceStore().unionInfo.tag : "";
     return city;
 }
 

@@ -10,8 +10,6 @@
 #include "features/cityadmin/market/TradeUserBuyPage.h"
 #include "features/cityadmin/market/TradeUserProcessingPage.h"
 #include "features/cityadmin/market/TradeUserSellPage.h"
-#include "ui/ViewController.h"
-#include "ui/dialog/types/City.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
@@ -76,18 +74,6 @@ void TradeUserPageBase::onHide(TradeUserPageDirection direction) {
 }
 
 // ---- The tab
-
-TradeWithUserPanel* TradeWithUserPanel::ofMarketWindow() {
-    BaseDialog* window = ViewController::getInstance().getDialog(DialogType::MarketDialog);
-    Widget* place = window ? window->childByPath("pnl_tab") : nullptr;
-    if (!place) return nullptr;
-    // The place holds the window's pages, which hold the tab that shows.
-    for (Widget* pages : place->widgetChildren()) {
-        for (Widget* tab : pages->widgetChildren())
-            if (auto* panel = dynamic_cast<TradeWithUserPanel*>(tab)) return panel;
-    }
-    return nullptr;
-}
 
 void TradeWithUserPanel::bind() {
     for (const char* button : kPageButtons) child(button);

@@ -25,9 +25,6 @@ class TradeWithUserPanel : public BuildingTabPanel {
 public:
     TradeWithUserPanel() : BuildingTabPanel("KarthaneUI/city_market_dlg_tradewithuser_pnl.json") {}
 
-    /// The tab of the open market window, or null.
-    static TradeWithUserPanel* ofMarketWindow();
-
     void prepareShow(int buildingId) override;
     void switchToPage(TradeUserPageType type);
     TradeUserPageBase* page() const { return page_; }

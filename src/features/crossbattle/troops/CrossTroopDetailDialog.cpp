@@ -7,6 +7,7 @@
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/crossbattle/troops/CrossStartTroopDialog.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"
@@ -134,7 +135,7 @@ void CrossBattleTroopDetailDialog::setProgressBarPercent(int percent) {
 
 void CrossBattleTroopDetailDialog::update(float dt) {
     BaseDialog::update(dt);
-    const MemCrossBattleTroopInfo* troop = CrossBattleMyTroopManager::getInstance().getTroopInfoMyTroopId(troopId_);
+    const MemCrossBattleTroopInfo* troop = worldStore().crossTroops().getTroopInfoMyTroopId(troopId_);
     if (!troop) return;
     setProgressBarPercent(
         crossTroops::legPercent(troop->starttime, troop->endtime, troop->originalEndtime, nowSeconds()));

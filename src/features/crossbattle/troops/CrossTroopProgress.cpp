@@ -4,9 +4,11 @@
 
 #include "app/events/CrossBattle.h"
 #include "data/CrossBattleMyTroopManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/ListView.h"
 #include "features/crossbattle/troops/CrossTroopDetailDialog.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"
+#include "handlers/asks/World.h"
 #include "protocol/CrossBattle.h"
 #include "routes/Hud.h"
 #include "routes/Troops.h"
@@ -53,7 +55,7 @@ bool CrossBattleTroopProgressItem::isCommandable() const {
 
 void CrossBattleTroopProgressItem::tick() {
     if (troop_.endtime > 0 && troop_.endtime <= nowSeconds()) {
-        if (CrossBattleMyTroopManager::getInstance().checkTroopQueue(troop_.id)) {
+        if (asks::checkCrossTroop(troop_.id)) {
             sendRequest(CrossBattle::CheckTroopQueueRequest{.queueId = troop_.id});
         }
     }
@@ -96,7 +98,7 @@ void CrossBattleTroopProgressPanel::bind() {
 }
 
 void CrossBattleTroopProgressPanel::refresh() {
-    const auto& troops = CrossBattleMyTroopManager::getInstance().getAllMyTroops();
+    const auto& troops = worldStore().crossTroops().getAllMyTroops();
     int index = 0;
     float rowHeight = 0;
     for (const MemCrossBattleTroopInfo& troop : troops) {

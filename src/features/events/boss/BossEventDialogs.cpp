@@ -6,6 +6,7 @@
 
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/events/boss/BossRankDialogs.h"
 #include "features/events/components/EventBlockBack.h"
@@ -43,8 +44,8 @@ constexpr Color3 kIdleColour{255, 255, 255};
 constexpr float kFlagHeight = 50;
 constexpr int kSmallBoss = 0;
 
-BossEventDataManager& event() {
-    return BossEventDataManager::getInstance();
+const BossEventDataManager& event() {
+    return worldStore().bosses();
 }
 
 std::string hms(std::int64_t seconds) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/BossEventDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -205,7 +206,7 @@ void BossDetailRankDialog::refreshRewardList() {
 
     for (Widget* row : rewardRows_) row->removeFromParent();
     rewardRows_.clear();
-    const std::vector<MemRankRewardItem> bands = BossEventDataManager::getInstance().bossRewardList;
+    const std::vector<MemRankRewardItem> bands = worldStore().bosses().bossRewardList;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         auto* row = require<EventComponentRankRewardItem>();
         row->prepareShow(bands[i], static_cast<int>(i));

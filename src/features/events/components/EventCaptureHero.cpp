@@ -39,10 +39,6 @@ std::vector<std::int64_t>& clickedHeros() {
     return clicked;
 }
 
-void restack() {
-    if (EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail()) detail->layoutComponent();
-}
-
 }  // namespace
 
 // ---- Rewards by stars
@@ -143,7 +139,9 @@ void EventComponentCaptureHeroPanel::bind() {
     scheduleUpdate();
 }
 
-void EventComponentCaptureHeroPanel::prepareShow(const std::vector<MemCaptureEventHeroInfo>& heroes) {
+void EventComponentCaptureHeroPanel::prepareShow(const std::vector<MemCaptureEventHeroInfo>& heroes,
+                                                 const Owner<EventBaseDetailDialog>& detail) {
+    detail_ = detail;
     allHeroes_ = heroes;
     shown_ = std::min(heroes.size(), kFirstHeroes);
     refreshLayout();
@@ -184,7 +182,7 @@ void EventComponentCaptureHeroPanel::refreshLayout() {
     band->setPositionY(height);
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->setPosition({0, listHeight - kHeroRowHeight * static_cast<float>(i + 1)});
-    restack();
+    if (EventBaseDetailDialog* detail = detail_.get()) detail->layoutComponent();
     eventblocks::resizeBack(*this, {contentSize().width, std::max(0.f, height - kBackInset)});
 }
 

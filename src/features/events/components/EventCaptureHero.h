@@ -9,6 +9,9 @@
 #include "data/records/Event.h"
 #include "data/records/Hero.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
+
+class EventBaseDetailDialog;
 
 class EventComponentCaptureRewardPanel : public GameWidget {
 public:
@@ -38,11 +41,12 @@ private:
     MemGood goods_;
 };
 
-/// Twelve heroes at first, one row a frame, and the rest on a tap of "more".
+/// Twelve heroes at first, one row a frame, and the rest on a tap of "more"; the detail that holds the table stacks
+/// its blocks again as it grows.
 class EventComponentCaptureHeroPanel : public GameWidget {
 public:
     EventComponentCaptureHeroPanel();
-    void prepareShow(const std::vector<MemCaptureEventHeroInfo>& heroes);
+    void prepareShow(const std::vector<MemCaptureEventHeroInfo>& heroes, const Owner<EventBaseDetailDialog>& detail);
     void update(float dt) override;
     void refreshLayout();
 
@@ -57,6 +61,7 @@ private:
     std::vector<MemCaptureEventHeroInfo> allHeroes_;
     std::size_t shown_ = 0;
     std::vector<engine::Widget*> rows_;
+    Owner<EventBaseDetailDialog> detail_;
 };
 
 class EventComponentCaptureHeroItem : public GameWidget {

@@ -3,7 +3,6 @@
 #include "data/EventUtil.h"
 #include "engine/widgets/Label.h"
 #include "features/events/components/EventBlockBack.h"
-#include "features/events/detail/EventBaseDetailDialog.h"
 #include "features/events/list/EventListRules.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -44,10 +43,8 @@ void EventComponentItemIntro::bind() {
     schedule("refresh", kRefreshSeconds, [this](float) { refresh(); });
 }
 
-void EventComponentItemIntro::prepareShow(const MemEventItem& event) {
+void EventComponentItemIntro::prepareShow(const MemEventItem& event, EventEntranceType entrance) {
     event_ = event;
-    const EventBaseDetailDialog* detail = EventBaseDetailDialog::openDetail();
-    const EventEntranceType entrance = detail ? detail->getEntranceType() : EventEntranceType::EventList;
     const EventType type = event.type;
     setImage("img_back/img_icon", EventUtil::getItemEventIcon(type, entrance));
     setText("img_back/img_title_back/lbl_title", event.eventName);

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/EventUtil.h"
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
 
-/// The event's icon, name and band, and the time to its start or end, kept by itself every half second.
+/// The event's icon, name and band, and the time to its start or end, kept by itself every half second. The icon is
+/// the one of the list the detail was opened from.
 class EventComponentItemIntro : public GameWidget {
 public:
     EventComponentItemIntro();
-    void prepareShow(const MemEventItem& event);
+    void prepareShow(const MemEventItem& event, EventEntranceType entrance);
     void refresh();
 
 protected:

@@ -6,7 +6,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventInfoBlocks.h"
-#include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "util/LocalizationManager.h"
@@ -45,11 +44,6 @@ void EventBaseDetailDialog::prepareShow(const MemEventItem& event, EventEntrance
     event_ = event;
     entrance_ = entrance;
     setText("lbl_title", event.eventName);
-}
-
-EventBaseDetailDialog* EventBaseDetailDialog::openDetail() {
-    return dynamic_cast<EventBaseDetailDialog*>(
-        ViewController::getInstance().getDialog(DialogType::EventBaseDetailDialog));
 }
 
 void EventBaseDetailDialog::clearComponents() {
@@ -106,7 +100,7 @@ void EventBaseDetailDialog::showPanel(int index) {
 
 Widget* EventBaseDetailDialog::addIntro() {
     auto* intro = create<EventComponentItemIntro>();
-    if (intro) intro->prepareShow(event_);
+    if (intro) intro->prepareShow(event_, entrance_);
     addComponent(intro);
     return intro;
 }

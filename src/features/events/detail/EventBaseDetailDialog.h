@@ -20,8 +20,9 @@ class ScrollView;
 ///   and the title, and is not replaced;
 /// - asks for its data in `onShowDidEnd` with `request`, and on the reply rebuilds its blocks: `clearComponents()`,
 ///   then for each block in display order `addComponent(block)`, then `layoutComponent()`.
-/// Its blocks are widgets of any height; they belong to the scroll view. The dialog kind is the one every detail
-/// dialog shares, so the blocks reach their dialog through `openDetail()`.
+/// Its blocks are widgets of any height; they belong to the scroll view. A block that asks the server, or changes its
+/// height, gets the detail that made it when it is made (an `Owner`), and its requests go through
+/// `eventdetail::sendForDetail`.
 ///
 /// A detail builds its pages in `buildPanel(index)`: one page, or two behind the tab bar that `addTabs` puts above
 /// the scroll area (the information tab 0 and the ranking tab 1). `refresh()` builds the first page anew, whatever
@@ -33,9 +34,6 @@ public:
     const MemEventItem& event() const { return event_; }
     EventEntranceType getEntranceType() const { return entrance_; }
     const std::vector<engine::Widget*>& components() const { return components_; }
-
-    /// The detail dialog on top of the others, or null.
-    static EventBaseDetailDialog* openDetail();
 
     /// Stacks the blocks from the top, 25 below its edge (flush under a tab bar), and sizes the scroll area to them.
     virtual void layoutComponent();

@@ -151,7 +151,8 @@ void EventDetailColletLetterDialog::addEventBlocks() {
         counts[gid] = found == owned_.end() ? 0 : found->count;
     }
     addComponent(festivalBlocks::letters(gids_, counts));
-    addComponent(festivalBlocks::letterExchange(festivalDetail::letterExchanges(counts)));
+    addComponent(
+        festivalBlocks::letterExchange(festivalDetail::letterExchanges(counts), Owner<EventGoodsExchangeDetail>{this}));
 }
 
 EventDetailTreasureDialog::EventDetailTreasureDialog() : EventGoodsExchangeDetail({507, 508}, true, true) {}
@@ -164,8 +165,9 @@ void EventDetailTreasureDialog::onShowDidEnd() {
 }
 
 void EventDetailTreasureDialog::addEventBlocks() {
-    addComponent(festivalBlocks::treasureGoods(owned_, offers_));
-    addComponent(festivalBlocks::treasureExchange(festivalDetail::treasureOpens(owned_)));
+    addComponent(festivalBlocks::treasureGoods(owned_, offers_, Owner<EventBaseDetailDialog>{this}));
+    addComponent(
+        festivalBlocks::treasureExchange(festivalDetail::treasureOpens(owned_), Owner<EventBaseDetailDialog>{this}));
 }
 
 bool EventDetailTreasureDialog::onGoodsUsed(int gid) {
@@ -181,7 +183,7 @@ EventDetailBeerDialog::EventDetailBeerDialog() : EventGoodsExchangeDetail({302, 
 
 void EventDetailBeerDialog::addEventBlocks() {
     addPageBack();
-    addComponent(festivalBlocks::treasureGoods(owned_, offers_));
+    addComponent(festivalBlocks::treasureGoods(owned_, offers_, Owner<EventBaseDetailDialog>{this}));
 }
 
 void EventDetailBeerDialog::onBeerExchanged() {
@@ -234,7 +236,7 @@ void EventDetailMidAutumnExchange::buildPanel(int) {
     addPageBack();
     addIntro();
     addRule();
-    addComponent(festivalBlocks::midAutumnExchanges(exchanges_, offers_));
+    addComponent(festivalBlocks::midAutumnExchanges(exchanges_, offers_, Owner<EventBaseDetailDialog>{this}));
     addComponent(festivalBlocks::midAutumnAccumulate(accumulateCount_, rewards_, gotRewards_));
 }
 
@@ -262,7 +264,7 @@ void EventDetailBlackExchangeDialog::buildPanel(int) {
     addPageBack();
     addIntro();
     addRule();
-    addComponent(festivalBlocks::blackExchangeList(offers_));
+    addComponent(festivalBlocks::blackExchangeList(offers_, Owner<EventListDetail>{this}));
 }
 
 void EventAchievementDetail::refreshAll() {
@@ -277,5 +279,6 @@ void EventAchievementDetail::buildPanel(int) {
     addPageBack();
     addIntro();
     addRule();
-    addComponent(festivalBlocks::achievements(kind_ == EventType::AchieveDaily, targets_, event().rules));
+    addComponent(festivalBlocks::achievements(kind_ == EventType::AchieveDaily, targets_, event().rules,
+                                              Owner<EventListDetail>{this}));
 }

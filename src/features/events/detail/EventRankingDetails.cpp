@@ -2,6 +2,7 @@
 
 #include "data/BossEventDataManager.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/components/EventBlockBack.h"
 #include "features/events/components/EventBlockRules.h"
@@ -131,7 +132,7 @@ void EventDetailBoss::buildPanel(int index) {
     Widget* header = addIntro();
     if (static_cast<EventDetailBossPanelIndex>(index) == EventDetailBossPanelIndex::Info) {
         addRule();
-        addComponent(rankRewards(BossEventDataManager::getInstance().eventRewardList, "boss_event_ui_union_rank_des"));
+        addComponent(rankRewards(worldStore().bosses().eventRewardList, "boss_event_ui_union_rank_des"));
         addComponent(ownRank("boss_event_ui_union_rank_title", "boss_event_ui_union_rank_title", reply_.myUnionRank,
                              "boss_event_ui_union_damage_title", reply_.myUnionDamage));
         return;
@@ -331,6 +332,6 @@ void EventDetailCaptureHero::onShowDidEnd() {
 void EventDetailCaptureHero::buildPanel(int) {
     addIntro();
     addRule();
-    addComponent(block<EventComponentCaptureHeroPanel>(heroes_.heroList));
+    addComponent(block<EventComponentCaptureHeroPanel>(heroes_.heroList, Owner<EventBaseDetailDialog>{this}));
     addComponent(block<EventComponentCaptureRewardPanel>(heroes_.rewardList));
 }

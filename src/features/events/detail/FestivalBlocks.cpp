@@ -28,28 +28,38 @@ engine::Widget* letters(const std::vector<int>& letterGids, const std::map<int, 
     return panel;
 }
 
-engine::Widget* letterExchange(const std::map<int, int>& exchanges) {
+engine::Widget* letterExchange(const std::map<int, int>& exchanges, const Owner<EventGoodsExchangeDetail>& detail) {
     auto* list = engine::create<EventComponentLetterExchange>();
-    if (list) list->prepareShow(exchanges);
+    if (!list) return nullptr;
+    list->setDetail(detail);
+    list->prepareShow(exchanges);
     return list;
 }
 
-engine::Widget* treasureGoods(const std::vector<MemGood>& owned, const std::map<int, MemShopInfo>& offers) {
+engine::Widget* treasureGoods(const std::vector<MemGood>& owned, const std::map<int, MemShopInfo>& offers,
+                              const Owner<EventBaseDetailDialog>& detail) {
     auto* list = engine::create<EventComponentTreasureGoods>();
-    if (list) list->prepareShow(owned, offers);
+    if (!list) return nullptr;
+    list->setDetail(detail);
+    list->prepareShow(owned, offers);
     return list;
 }
 
-engine::Widget* treasureExchange(bool enabled) {
+engine::Widget* treasureExchange(bool enabled, const Owner<EventBaseDetailDialog>& detail) {
     auto* block = engine::create<EventComponentTreasureExchange>();
-    if (block) block->prepareShow(enabled);
+    if (!block) return nullptr;
+    block->setDetail(detail);
+    block->prepareShow(enabled);
     return block;
 }
 
 engine::Widget* midAutumnExchanges(const std::vector<MemMidAutumnExchange>& exchanges,
-                                   const std::map<int, MemShopInfo>& offers) {
+                                   const std::map<int, MemShopInfo>& offers,
+                                   const Owner<EventBaseDetailDialog>& detail) {
     auto* list = engine::create<EventComponentMidAutumnExchangeList>();
-    if (list) list->prepareShow(exchanges, offers);
+    if (!list) return nullptr;
+    list->setDetail(detail);
+    list->prepareShow(exchanges, offers);
     return list;
 }
 
@@ -60,17 +70,22 @@ engine::Widget* midAutumnAccumulate(int count, const std::vector<MemAccumulateRe
     return block;
 }
 
-engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers) {
+engine::Widget* blackExchangeList(const std::vector<MemBlackExchange>& offers, const Owner<EventListDetail>& detail) {
     auto* list = engine::create<EventComponentBlackExchangeList>();
-    if (list) list->prepareShow(offers);
+    if (!list) return nullptr;
+    list->setDetail(detail);
+    list->prepareShow(offers);
     return list;
 }
 
-engine::Widget* achievements(bool daily, const std::vector<MemAchieveMent>& targets, const std::string&) {
+engine::Widget* achievements(bool daily, const std::vector<MemAchieveMent>& targets, const std::string&,
+                             const Owner<EventListDetail>& detail) {
     EventComponentHalloweenAchieve* list =
         daily ? static_cast<EventComponentHalloweenAchieve*>(engine::create<EventComponentHalloweenAchieveDaily>())
               : engine::create<EventComponentHalloweenAchieveWorld>();
-    if (list) list->prepareShow(targets);
+    if (!list) return nullptr;
+    list->setDetail(detail);
+    list->prepareShow(targets);
     return list;
 }
 

@@ -77,7 +77,7 @@ void DonationConfirmDialog::donate() {
         return showToast(ToastType::Fail, tr("toast_donation_not_enough"));
     }
     DonationTaskPanel::sendFor(
-        Donation::DoDonationRequest{.cityId = cityStore().getCurrentCityId(), .donationId = donation_.id});
+        panel_, Donation::DoDonationRequest{.cityId = cityStore().getCurrentCityId(), .donationId = donation_.id});
 }
 
 // ---- Refresh for gold
@@ -88,8 +88,9 @@ DonationHighRefreshDialog::DonationHighRefreshDialog()
 
 void DonationHighRefreshDialog::bind() {
     closeOn("panel/btn_close");
-    onTap("panel/btn_refresh",
-          [] { DonationTaskPanel::sendFor(Donation::RefreshDonationRequest{.refreshType = kAdvancedRefresh}); });
+    onTap("panel/btn_refresh", [this] {
+        DonationTaskPanel::sendFor(panel_, Donation::RefreshDonationRequest{.refreshType = kAdvancedRefresh});
+    });
 }
 
 void DonationHighRefreshDialog::prepareShow(int price) {
@@ -108,10 +109,10 @@ void DonationLowRefreshDialog::bind() {
     GoodsUtil::loadGoodsIcon(child<ImageView>("panel/imageview_content_bg/imageview_goods_icon"),
                              GoodsIds::kDonationRefresh, true);
     onTap("panel/btn_confirm", [this] {
-        if (anyLeft()) DonationTaskPanel::sendFor(useOne(GoodsIds::kDonationRefresh));
+        if (anyLeft()) DonationTaskPanel::sendFor(panel_, useOne(GoodsIds::kDonationRefresh));
     });
     onTap("panel/btn_buy", [this] {
-        if (anyLeft() && writ_.offer()) DonationTaskPanel::sendFor(buyOneAndUse(*writ_.offer()), &buying_);
+        if (anyLeft() && writ_.offer()) DonationTaskPanel::sendFor(panel_, buyOneAndUse(*writ_.offer()), &buying_);
     });
     // Usable once the count owned is known.
     for (const char* button : {"panel/btn_confirm", "panel/btn_buy"}) setUsable(button, false);

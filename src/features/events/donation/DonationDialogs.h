@@ -7,12 +7,16 @@
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/goods/GoodsOffer.h"
 
+class DonationTaskPanel;
+
 /// Asks whether to hand in what a donation asks for, and what the player owns of it.
 class DonationConfirmDialog : public BaseDialog {
 public:
     DonationConfirmDialog();
 
     void prepareShow(const MemDonation& donation);
+    /// The donation tab whose row opened it, which takes the reply.
+    void setPanel(const Owner<DonationTaskPanel>& panel) { panel_ = panel; }
     void setOwnCount(int count) { owned_ = count; }
     int ownCount() const { return owned_; }
 
@@ -25,6 +29,7 @@ private:
     MemDonation donation_;
     int required_ = 0;
     int owned_ = 0;
+    Owner<DonationTaskPanel> panel_;
 };
 
 /// Deals new donations for gold.
@@ -33,9 +38,14 @@ public:
     DonationHighRefreshDialog();
 
     void prepareShow(int price);
+    /// The donation tab that opened it, which takes the new donations.
+    void setPanel(const Owner<DonationTaskPanel>& panel) { panel_ = panel; }
 
 protected:
     void bind() override;
+
+private:
+    Owner<DonationTaskPanel> panel_;
 };
 
 /// Deals new donations for the courier's goods, used or bought and used.
@@ -44,6 +54,8 @@ public:
     DonationLowRefreshDialog();
 
     void prepareShow(int remaining);
+    /// The donation tab that opened it, which takes the new donations.
+    void setPanel(const Owner<DonationTaskPanel>& panel) { panel_ = panel; }
 
 protected:
     void bind() override;
@@ -57,6 +69,7 @@ private:
     GoodsOffer writ_;
     /// A second tap on Buy before the answer buys nothing.
     SpendHold buying_;
+    Owner<DonationTaskPanel> panel_;
 };
 
 /// Offers the box that holds the jewel a donation lacks.

@@ -12,7 +12,6 @@
 #include "engine/widgets/Label.h"
 #include "features/events/donation/DonationDialogs.h"
 #include "features/events/donation/DonationRules.h"
-#include "features/events/tasks/TaskDialog.h"
 #include "handlers/asks/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
@@ -141,7 +140,12 @@ void DonationTaskItem::bind() {
     child<Label>("img_back/lbl_task_name");
     child("img_back/pnl_reward");
     setText("img_back/lbl_reward_title", tr("donation_ui_lbl_reward"));
-    onTap("img_back/btn_donate", [this] { openDialog<DonationConfirmDialog>(donation_); });
+    onTap("img_back/btn_donate", [this] {
+        auto* confirm = prepareDialog<DonationConfirmDialog>(donation_);
+        if (!confirm) return;
+        confirm->setPanel(panel_);
+        ViewController::getInstance().showDialog(confirm);
+    });
 }
 
 void DonationTaskItem::prepareShow(const MemDonation& donation) {
@@ -164,14 +168,13 @@ void DonationTaskPanel::bind() {
     list_ = child<DynamicVListView>("pnl_item/list_tasks");
     for (Label* label : {refreshLabel_, remainLabel_}) label->setEnabled(false);
     onTap("img_bottom/btn_refresh", [this] { showLowRefreshDialog(); });
-    onTap("img_bottom/btn_high_refresh", [this] { openDialog<DonationHighRefreshDialog>(advancedPrice_); });
+    onTap("img_bottom/btn_high_refresh", [this] {
+        auto* refresh = prepareDialog<DonationHighRefreshDialog>(advancedPrice_);
+        if (!refresh) return;
+        refresh->setPanel(this);
+        ViewController::getInstance().showDialog(refresh);
+    });
     if (EmptyListViewPanel* empty = list_->getEmptyPanel()) empty->setStyle(EmptyListViewPanelStyle::Light);
-}
-
-DonationTaskPanel* DonationTaskPanel::open() {
-    auto* dialog = dynamic_cast<TaskDialog*>(ViewController::getInstance().getDialog(DialogType::TaskDialog));
-    if (!dialog || dialog->getCurrentIndex() != TaskPanelIndex::Donation) return nullptr;
-    return dynamic_cast<DonationTaskPanel*>(dialog->getCurrentPanel());
 }
 
 void DonationTaskPanel::prepareShow(bool openLowRefresh) {
@@ -187,7 +190,10 @@ void DonationTaskPanel::requestList() {
 }
 
 void DonationTaskPanel::showLowRefreshDialog() {
-    openDialog<DonationLowRefreshDialog>(remaining_);
+    auto* refresh = prepareDialog<DonationLowRefreshDialog>(remaining_);
+    if (!refresh) return;
+    refresh->setPanel(this);
+    ViewController::getInstance().showDialog(refresh);
 }
 
 void DonationTaskPanel::take(const Donation::GetDonationListResponse& reply) {
@@ -260,6 +266,7 @@ void DonationTaskPanel::refreshDonationList(const std::vector<MemDonation>& deal
 
 void DonationTaskPanel::showTasks() {
     list_->setRows<DonationTaskItem>(tasks_.size(), [this](DonationTaskItem& row, int index) {
+        row.setPanel(this);
         if (index >= 0 && index < static_cast<int>(tasks_.size()))
             row.prepareShow(tasks_[static_cast<std::size_t>(index)]);
     });

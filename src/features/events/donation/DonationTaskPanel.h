@@ -8,6 +8,7 @@
 #include "protocol/Goods.h"
 #include "protocol/Shop.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 class DynamicVListView;
 namespace engine {
@@ -46,12 +47,16 @@ void showRewards(engine::Widget& panel, const MemDonation& donation, float left)
 DonationRewardItem* askedCell(const MemDonation& donation);
 }  // namespace donation
 
+class DonationTaskPanel;
+
 /// A row of the list: what is asked, what is given, the task's level and the donate button.
 class DonationTaskItem : public GameWidget {
 public:
     DonationTaskItem() : GameWidget("KarthaneUI/donation_ui_donation_item.json") {}
 
     void prepareShow(const MemDonation& donation);
+    /// The donation tab that shows the row, handed to the confirmation it opens.
+    void setPanel(const Owner<DonationTaskPanel>& panel) { panel_ = panel; }
     const MemDonation& donation() const { return donation_; }
 
 protected:
@@ -61,10 +66,11 @@ private:
     void setTaskLevel(int group);
 
     MemDonation donation_;
+    Owner<DonationTaskPanel> panel_;
 };
 
-/// The donation tab of the task dialog. The donation dialogs send their requests through `sendFor`, so that the
-/// replies come here while the tab is on show.
+/// The donation tab of the task dialog. The donation dialogs that it opens send their requests through `sendFor`,
+/// so that the replies come here while the tab is on show.
 class DonationTaskPanel : public GameWidget {
 public:
     DonationTaskPanel() : GameWidget("KarthaneUI/donation_ui_donation_panel.json") {}
@@ -73,14 +79,11 @@ public:
     void prepareShow(bool openLowRefresh);
     void showLowRefreshDialog();
 
-    /// The panel of the open task dialog's donation tab, or null.
-    static DonationTaskPanel* open();
-    /// Sends a request whose reply this panel takes, if it is on show; otherwise the reply goes to nobody. A purchase
+    /// Sends a request whose reply the panel takes, if it is on show; otherwise the reply goes to nobody. A purchase
     /// names the hold of its button.
     template <class Request>
-    static void sendFor(const Request& message, SpendHold* hold = nullptr) {
-        DonationTaskPanel* panel = open();
-        if (panel) {
+    static void sendFor(const Owner<DonationTaskPanel>& owner, const Request& message, SpendHold* hold = nullptr) {
+        if (DonationTaskPanel* panel = owner.get()) {
             return panel->request(message, [panel](const VTProtocol::ReplyOf<Request>& reply) { panel->take(reply); },
                                   {.hold = hold});
         }

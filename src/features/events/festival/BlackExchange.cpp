@@ -230,10 +230,8 @@ void EventComponentBlackExchangeItem::showTarget() {
 }
 
 void EventComponentBlackExchangeItem::trade() {
-    eventdetail::sendForDetail(VTProtocol::Event::DoBlackExchangeRequest{.orderId = offer_.orderId},
-                               [](EventBaseDetailDialog& detail) {
-                                   if (auto* list = dynamic_cast<EventListDetail*>(&detail)) list->rowActionDone();
-                               });
+    eventdetail::sendForDetail(detail_, VTProtocol::Event::DoBlackExchangeRequest{.orderId = offer_.orderId},
+                               [](EventListDetail& detail) { detail.rowActionDone(); });
 }
 
 // ---- The offers
@@ -262,6 +260,7 @@ void EventComponentBlackExchangeList::prepareShow(const std::vector<MemBlackExch
     for (const MemBlackExchange& offer : offers_) {
         auto* row = create<EventComponentBlackExchangeItem>(static_cast<int>(offer.needObjectList.size()));
         if (!row) continue;
+        row->setDetail(detail_);
         row->prepareShow(offer);
         content_->addChild(row);
         rows_.push_back(row);

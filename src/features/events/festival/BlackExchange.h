@@ -5,11 +5,14 @@
 
 #include "data/records/Exchange.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 namespace engine {
 class ImageView;
 class Label;
 }  // namespace engine
+
+class EventListDetail;
 
 /// One object that an offer of the black market takes or gives: goods, a thing, equipment or a material. A tap opens
 /// what is known of it.
@@ -58,6 +61,8 @@ public:
 
     explicit EventComponentBlackExchangeItem(int needCount);
 
+    /// The detail that shows the row, which waits for a trade.
+    void setDetail(const Owner<EventListDetail>& detail) { detail_ = detail; }
     void prepareShow(const MemBlackExchange& offer);
     bool tradable() const { return tradable_; }
 
@@ -79,6 +84,7 @@ private:
     EventComponentBlackExchangeIcon* targetIcon_ = nullptr;
     std::vector<engine::Widget*> needHolders_;
     std::vector<EventComponentBlackExchangeIcon*> needIcons_;
+    Owner<EventListDetail> detail_;
 };
 
 /// The black market's offers, the first on top, with how many of each goods they take the player owns.
@@ -90,6 +96,8 @@ public:
 
     EventComponentBlackExchangeList();
 
+    /// The detail that shows the list, handed to its rows; set before the rows are shown.
+    void setDetail(const Owner<EventListDetail>& detail) { detail_ = detail; }
     void prepareShow(const std::vector<MemBlackExchange>& offers);
     void refreshNeedObjCount();
     const std::vector<EventComponentBlackExchangeItem*>& rows() const { return rows_; }
@@ -105,4 +113,5 @@ private:
     engine::Widget* countBar_ = nullptr;
     std::vector<EventComponentBlackExchangeItem*> rows_;
     std::vector<EventComponentBlackExchangeItemCountPnl*> countPanels_;
+    Owner<EventListDetail> detail_;
 };

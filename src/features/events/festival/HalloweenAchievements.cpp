@@ -156,10 +156,8 @@ void HalloweenAchieveItem::prepareShow(const MemAchieveMent& achievement) {
 }
 
 void HalloweenAchieveItem::claim() {
-    eventdetail::sendForDetail(VTProtocol::Event::GetTargetRewardRequest{.tid = achievement_.tid},
-                               [](EventBaseDetailDialog& detail) {
-                                   if (auto* list = dynamic_cast<EventListDetail*>(&detail)) list->rowActionDone();
-                               });
+    eventdetail::sendForDetail(detail_, VTProtocol::Event::GetTargetRewardRequest{.tid = achievement_.tid},
+                               [](EventListDetail& detail) { detail.rowActionDone(); });
 }
 
 // ---- The list
@@ -197,6 +195,7 @@ void EventComponentHalloweenAchieve::prepareShow(const std::vector<MemAchieveMen
         if (i == rows_.size()) {
             HalloweenAchieveItem* row = makeRow();
             if (!row) break;
+            row->setDetail(detail_);
             content_->addChild(row);
             rows_.push_back(row);
         }

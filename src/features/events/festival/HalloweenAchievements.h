@@ -4,8 +4,10 @@
 
 #include "data/records/Event.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 class EventComoinentGiftRewardItemBig;
+class EventListDetail;
 
 /// One reward of an achievement, with its count beside it.
 class EventComponentHalloweenRewardIcon : public GameWidget {
@@ -55,10 +57,12 @@ struct AchievementLook {
     bool world;
 };
 
-/// One achievement: its name, progress and rewards, and the button that claims them once reached.
+/// One achievement: its name, progress and rewards, and the button that claims them once reached; the claim waits on
+/// the detail that shows the row.
 class HalloweenAchieveItem : public GameWidget {
 public:
     explicit HalloweenAchieveItem(const AchievementLook& look);
+    void setDetail(const Owner<EventListDetail>& detail) { detail_ = detail; }
     void prepareShow(const MemAchieveMent& achievement);
 
 protected:
@@ -70,6 +74,7 @@ private:
     const AchievementLook& look_;
     MemAchieveMent achievement_;
     EventComponentHalloweenRewardPnl* rewards_ = nullptr;
+    Owner<EventListDetail> detail_;
 };
 
 class HalloweenAchieveDailyItem : public HalloweenAchieveItem {
@@ -86,6 +91,8 @@ public:
 class EventComponentHalloweenAchieve : public GameWidget {
 public:
     explicit EventComponentHalloweenAchieve(const AchievementLook& look);
+    /// The detail that shows the list, handed to its rows; set before the rows are shown.
+    void setDetail(const Owner<EventListDetail>& detail) { detail_ = detail; }
     void prepareShow(const std::vector<MemAchieveMent>& achievements);
     const std::vector<HalloweenAchieveItem*>& rows() const { return rows_; }
 
@@ -98,6 +105,7 @@ private:
     engine::Widget* top_ = nullptr;
     engine::Widget* content_ = nullptr;
     std::vector<HalloweenAchieveItem*> rows_;
+    Owner<EventListDetail> detail_;
 };
 
 class EventComponentHalloweenAchieveDaily : public EventComponentHalloweenAchieve {

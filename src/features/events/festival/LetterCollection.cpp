@@ -104,13 +104,9 @@ void EventComponentLetterExchangeItem::confirmTrade() {
     showWarning(*this, {.title = tr("event_oneyear_exchenge_letter_warning_title"),
                         .content = tr("event_oneyear_exchenge_letter_warning_content"),
                         .plainText = true,
-                        .onConfirm = [type = type_] {
-                            eventdetail::sendForDetail(
-                                VTProtocol::Event::ExchangeLetterRequest{.target = type},
-                                [](EventBaseDetailDialog& detail) {
-                                    if (auto* letters = dynamic_cast<EventGoodsExchangeDetail*>(&detail))
-                                        letters->refreshAll();
-                                });
+                        .onConfirm = [type = type_, detail = detail_] {
+                            eventdetail::sendForDetail(detail, VTProtocol::Event::ExchangeLetterRequest{.target = type},
+                                                       [](EventGoodsExchangeDetail& letters) { letters.refreshAll(); });
                         }});
 }
 
@@ -137,6 +133,7 @@ void EventComponentLetterExchange::prepareShow(const std::map<int, int>& possibl
         if (i == rows_.size()) {
             auto* row = create<EventComponentLetterExchangeItem>();
             if (!row) break;
+            row->setDetail(detail_);
             content_->addChild(row);
             rows_.push_back(row);
         }

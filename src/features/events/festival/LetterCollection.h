@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
+
+class EventGoodsExchangeDetail;
 
 /// One letter of the festival and how many the player owns.
 class EventComponentLetterItem : public GameWidget {
@@ -29,10 +32,11 @@ private:
 };
 
 /// One trade of letters: what it gives, how many times the letters owned allow it, and the button that makes one
-/// after the player confirms.
+/// after the player confirms; the detail that shows the row waits for it.
 class EventComponentLetterExchangeItem : public GameWidget {
 public:
     EventComponentLetterExchangeItem();
+    void setDetail(const Owner<EventGoodsExchangeDetail>& detail) { detail_ = detail; }
     void prepareShow(int type, int possible);
 
 protected:
@@ -43,6 +47,7 @@ private:
     void confirmTrade();
 
     int type_ = 0;
+    Owner<EventGoodsExchangeDetail> detail_;
 };
 
 /// The four trades of letters, the first on top.
@@ -51,6 +56,8 @@ public:
     static constexpr float kRowHeight = 169;
 
     EventComponentLetterExchange();
+    /// The detail that shows the trades, handed to its rows; set before the rows are shown.
+    void setDetail(const Owner<EventGoodsExchangeDetail>& detail) { detail_ = detail; }
     void prepareShow(const std::map<int, int>& possibleByType);
     const std::vector<EventComponentLetterExchangeItem*>& rows() const { return rows_; }
 
@@ -61,4 +68,5 @@ private:
     engine::Widget* top_ = nullptr;
     engine::Widget* content_ = nullptr;
     std::vector<EventComponentLetterExchangeItem*> rows_;
+    Owner<EventGoodsExchangeDetail> detail_;
 };

@@ -82,9 +82,10 @@ const char* letterDescription(int gid) {
     }
 }
 
-/// Uses a treasure, with its key; the detail on top hears the reply, and the treasure page asks for its goods again.
-void openTreasure() {
-    eventdetail::sendForDetail(VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
+/// Uses a treasure, with its key; the detail that shows the button hears the reply, and the treasure page asks for its
+/// goods again.
+void openTreasure(const Owner<EventBaseDetailDialog>& detail) {
+    eventdetail::sendForDetail(detail, VTProtocol::Goods::UseGoodsRequest{.gid = kTreasure, .cityId = kTreasureCity},
                                [](EventBaseDetailDialog& detail) {
                                    if (auto* page = dynamic_cast<EventDetailTreasureDialog*>(&detail))
                                        page->refreshAll();
@@ -197,7 +198,7 @@ void EventComponentTreasureGoodItem::onButtonClicked() {
         case Kind::BeerLetter:
         case Kind::Ticket:
             if (const int exchange = beerExchangeOf(target_.gid)) {
-                eventdetail::sendForDetail(VTProtocol::Goods::BeerExchangeRequest{.exchangeType = exchange},
+                eventdetail::sendForDetail(detail_, VTProtocol::Goods::BeerExchangeRequest{.exchangeType = exchange},
                                            [](EventBaseDetailDialog& detail) {
                                                if (auto* page = dynamic_cast<EventDetailBeerDialog*>(&detail))
                                                    page->onBeerExchanged();
@@ -251,6 +252,7 @@ void EventComponentTreasureGoods::showRows(const std::vector<Row>& rows, float b
         if (i == rows_.size()) {
             auto* row = create<EventComponentTreasureGoodItem>();
             if (!row) break;
+            row->setDetail(detail_);
             content_->addChild(row);
             rows_.push_back(row);
         }
@@ -283,6 +285,7 @@ void EventComponentMidAutumnExchangeList::prepareShow(const std::vector<MemMidAu
     if (keys_) keys_->removeFromParent();
     keys_ = create<TreasureKeyItem>();
     if (keys_) {
+        keys_->setDetail(detail_);
         keys_->setPositionY(0);
         addChild(keys_);
         keys_->prepareShow(treasures, keys);
@@ -294,7 +297,7 @@ TreasureKeyItem::TreasureKeyItem() : GameWidget("KarthaneUI/mid_autumn_event_tre
 
 void TreasureKeyItem::bind() {
     for (const char* part : {"icon_treasure/lbl_count", "icon_key/lbl_count"}) child(part);
-    onTap("btn_open", openTreasure);
+    onTap("btn_open", [this] { openTreasure(detail_); });
     setUsable("btn_open", false);
 }
 
@@ -311,7 +314,7 @@ EventComponentTreasureExchange::EventComponentTreasureExchange()
 
 void EventComponentTreasureExchange::bind() {
     eventblocks::addBack(*this);
-    onTap("btn_exchange", openTreasure);
+    onTap("btn_exchange", [this] { openTreasure(detail_); });
 }
 
 void EventComponentTreasureExchange::prepareShow(bool enabled) {

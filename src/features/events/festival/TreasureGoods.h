@@ -7,12 +7,17 @@
 #include "data/records/Goods.h"
 #include "data/records/Shop.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
-/// One goods of the festival and its action: bought, used, shared, sent, or traded for beer or tickets.
+class EventBaseDetailDialog;
+
+/// One goods of the festival and its action: bought, used, shared, sent, or traded for beer or tickets. A trade for
+/// beer waits on the detail that shows the row.
 class EventComponentTreasureGoodItem : public GameWidget {
 public:
     EventComponentTreasureGoodItem();
 
+    void setDetail(const Owner<EventBaseDetailDialog>& detail) { detail_ = detail; }
     void prepareShow(const MemGood& cost, const MemGood& target, const MemShopInfo& offer);
     void onButtonClicked();
 
@@ -31,6 +36,7 @@ private:
     MemShopInfo offer_;
     /// A second tap before the purchase is answered buys nothing.
     SpendHold buying_;
+    Owner<EventBaseDetailDialog> detail_;
 };
 
 /// The goods rows of the treasure and beer events, the first on top.
@@ -39,6 +45,8 @@ public:
     static constexpr float kRowHeight = 169;
 
     EventComponentTreasureGoods();
+    /// The detail that shows the block, handed to its rows; set before the rows are shown.
+    void setDetail(const Owner<EventBaseDetailDialog>& detail) { detail_ = detail; }
     void prepareShow(const std::vector<MemGood>& goods, const std::map<int, MemShopInfo>& offers);
     const std::vector<EventComponentTreasureGoodItem*>& rows() const { return rows_; }
 
@@ -55,6 +63,8 @@ protected:
     void showRows(const std::vector<Row>& rows, float bottom);
     static MemShopInfo offerOf(const std::map<int, MemShopInfo>& offers, int gid);
 
+    Owner<EventBaseDetailDialog> detail_;
+
 private:
     engine::Widget* top_ = nullptr;
     engine::Widget* content_ = nullptr;
@@ -67,10 +77,14 @@ public:
     static constexpr float kHeight = 54;
 
     TreasureKeyItem();
+    void setDetail(const Owner<EventBaseDetailDialog>& detail) { detail_ = detail; }
     void prepareShow(int treasures, int keys);
 
 protected:
     void bind() override;
+
+private:
+    Owner<EventBaseDetailDialog> detail_;
 };
 
 /// The mid-autumn exchanges as goods rows, the first on top, with the treasure and key counts below them.
@@ -87,8 +101,12 @@ private:
 class EventComponentTreasureExchange : public GameWidget {
 public:
     EventComponentTreasureExchange();
+    void setDetail(const Owner<EventBaseDetailDialog>& detail) { detail_ = detail; }
     void prepareShow(bool enabled);
 
 protected:
     void bind() override;
+
+private:
+    Owner<EventBaseDetailDialog> detail_;
 };

@@ -130,10 +130,13 @@ void TaskDetailDialog::refresh() {
 void TaskDetailDialog::onRewardTapped() {
     if (!detail_) return;
     if (tasks::handsSomethingIn(*detail_)) {
-        openDialog<TaskRewardWorningDialog>(*detail_, this);
+        if (auto* warning = prepareDialog<TaskRewardWorningDialog>(*detail_, this)) {
+            warning->setLine(line_);
+            ViewController::getInstance().showDialog(warning);
+        }
         return;
     }
-    if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
+    if (TaskMajorLinePanel* panel = line_.get()) {
         panel->getReward(detail_->cfgTask.id);
         hideDialog();
         return;
@@ -188,7 +191,7 @@ void TaskRewardWorningDialog::prepareShow(const MemTaskDetail& detail, const Own
 
 void TaskRewardWorningDialog::collect() {
     TaskDetailDialog* detail = from_.get();
-    if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
+    if (TaskMajorLinePanel* panel = line_.get()) {
         panel->getReward(tid_);
         hideDialog();
         if (detail) detail->hideDialog();

@@ -8,6 +8,7 @@
 #include "ui/dialog/BaseDialog.h"
 
 class TaskFace;
+class TaskMajorLinePanel;
 namespace engine {
 class ScrollView;
 }
@@ -31,6 +32,8 @@ public:
     /// Asks for the task's detail.
     void prepareShow(int tid);
     void prepareShow(const MemTaskItemInfo& task, int groupKind);
+    /// The main tasks' tab whose row opened the detail, which collects the reward; none when opened from elsewhere.
+    void setLine(const Owner<TaskMajorLinePanel>& line) { line_ = line; }
     /// Collects the reward with a request of its own, and goes once it is taken.
     void collectReward();
 
@@ -52,6 +55,7 @@ private:
     engine::Widget* rewards_ = nullptr;
     std::optional<MemTaskDetail> detail_;
     int groupKind_ = 0;
+    Owner<TaskMajorLinePanel> line_;
 };
 
 /// One thing that a reward takes away, and how many.
@@ -68,6 +72,8 @@ public:
     /// Warns of what collecting `detail`'s reward hands in; `from`, the task's detail that asked, closes once it is
     /// collected.
     void prepareShow(const MemTaskDetail& detail, const Owner<TaskDetailDialog>& from);
+    /// The main tasks' tab that collects the reward, when the warning came from one of its rows.
+    void setLine(const Owner<TaskMajorLinePanel>& line) { line_ = line; }
 
 protected:
     void bind() override;
@@ -76,6 +82,7 @@ private:
     void collect();
 
     Owner<TaskDetailDialog> from_;
+    Owner<TaskMajorLinePanel> line_;
     engine::Widget* items_ = nullptr;
     int tid_ = 0;
 };

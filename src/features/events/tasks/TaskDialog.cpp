@@ -57,6 +57,7 @@ void TaskMajorLinePanel::bind() {
     scroll_ = child<ScrollView>("scr_back");
     inner_ = child("scr_back/pnl_back");
     recommend_ = require<RecommendTaskGroup>();
+    recommend_->setLine(this);
     inner_->addChild(recommend_);
 }
 
@@ -75,7 +76,10 @@ void TaskMajorLinePanel::takeStoredTasks() {
 
 void TaskMajorLinePanel::refresh() {
     tasks::resizeWidgets(groupWidgets_, dealt_.groups.size(), *inner_);
-    for (std::size_t i = 0; i < groupWidgets_.size(); ++i) groupWidgets_[i]->prepareShow(dealt_.groups[i]);
+    for (std::size_t i = 0; i < groupWidgets_.size(); ++i) {
+        groupWidgets_[i]->setLine(this);
+        groupWidgets_[i]->prepareShow(dealt_.groups[i]);
+    }
     const MemTaskItemInfo recommended = TaskUtil::getRecommendTaskItem();
     if (recommended.tid >= 1) {
         recommend_->prepareShow(&recommended);
@@ -201,11 +205,6 @@ Widget* TaskDialog::getCurrentPanel() const {
 TaskPanelIndex TaskDialog::getCurrentIndex() const {
     const int shown = pages_ ? pages_->currentIndex() : -1;
     return shown < 0 ? TaskPanelIndex::None : static_cast<TaskPanelIndex>(shown);
-}
-
-TaskMajorLinePanel* TaskDialog::openMajorLinePanel() {
-    auto* dialog = dynamic_cast<TaskDialog*>(ViewController::getInstance().getDialog(DialogType::TaskDialog));
-    return dialog ? dynamic_cast<TaskMajorLinePanel*>(dialog->getCurrentPanel()) : nullptr;
 }
 
 void TaskDialog::onHideWillBegin() {

@@ -62,8 +62,6 @@ public:
 
     engine::Widget* getCurrentPanel() const;
     TaskPanelIndex getCurrentIndex() const;
-    /// The main-line panel of the open task dialog, or null.
-    static TaskMajorLinePanel* openMajorLinePanel();
 
     void onExit() override;
 

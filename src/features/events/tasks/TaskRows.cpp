@@ -104,11 +104,14 @@ void TaskItemBase::showRewardPreview() {
 void TaskItemBase::collect() {
     const int tid = task_.tid;
     request(VTProtocol::Task::GetTaskDetailRequest{.tid = tid},
-            [tid](const VTProtocol::Task::GetTaskDetailRespons& reply) {
+            [tid, line = line_](const VTProtocol::Task::GetTaskDetailRespons& reply) {
                 const auto detail = TaskDetailDialog::readDetail(reply.data);
                 if (detail && tasks::handsSomethingIn(*detail)) {
-                    openDialog<TaskRewardWorningDialog>(*detail, Owner<TaskDetailDialog>{});
-                } else if (TaskMajorLinePanel* panel = TaskDialog::openMajorLinePanel()) {
+                    auto* warning = prepareDialog<TaskRewardWorningDialog>(*detail, Owner<TaskDetailDialog>{});
+                    if (!warning) return;
+                    warning->setLine(line);
+                    ViewController::getInstance().showDialog(warning);
+                } else if (TaskMajorLinePanel* panel = line.get()) {
                     panel->getReward(tid);
                 }
             });
@@ -116,7 +119,10 @@ void TaskItemBase::collect() {
 
 void TaskItemBase::openDetail() {
     if (GuideManager::getInstance().isGuideState()) return;
-    openDialog<TaskDetailDialog>(task_, kind_);
+    auto* detail = prepareDialog<TaskDetailDialog>(task_, kind_);
+    if (!detail) return;
+    detail->setLine(line_);
+    ViewController::getInstance().showDialog(detail);
 }
 
 void TaskItemRecommend::bind() {
@@ -155,6 +161,7 @@ void TaskGroup::loadItem(std::size_t count) {
     tasks::resizeWidgets(rows_, count, *this);
     float total = title_->contentSize().height;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->setLine(line_);
         rows_[i]->refresh(group_.taskDetailList[i], group_.id);
         total += rows_[i]->contentSize().height;
     }
@@ -172,6 +179,10 @@ void RecommendTaskGroup::bind() {
     row_ = require<TaskItemRecommend>();
     addChild(title_);
     addChild(row_);
+}
+
+void RecommendTaskGroup::setLine(const Owner<TaskMajorLinePanel>& line) {
+    row_->setLine(line);
 }
 
 void RecommendTaskGroup::prepareShow(const MemTaskItemInfo* task) {

@@ -4,8 +4,10 @@
 
 #include "data/records/Task.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 
 class TaskFace;
+class TaskMajorLinePanel;
 
 namespace tasks {
 
@@ -49,6 +51,8 @@ class TaskItemBase : public GameWidget {
 public:
     TaskItemBase() : TaskItemBase("KarthaneUI/task_dialog_task_item_normal.json") {}
     void refresh(const MemTaskItemInfo& task, int groupKind);
+    /// The main tasks' tab that shows the row, which collects its reward and is handed on to its detail.
+    void setLine(const Owner<TaskMajorLinePanel>& line) { line_ = line; }
     const MemTaskItemInfo& task() const { return task_; }
 
 protected:
@@ -67,6 +71,7 @@ private:
 
     engine::Widget* reward_ = nullptr;
     engine::ImageView* preview_ = nullptr;
+    Owner<TaskMajorLinePanel> line_;
 };
 
 /// The recommended task, whose rewards show as cells.
@@ -95,6 +100,8 @@ public:
 class TaskGroup : public GameWidget {
 public:
     void prepareShow(MemTaskGroupInfo group);
+    /// The main tasks' tab that shows the group, handed to its rows.
+    void setLine(const Owner<TaskMajorLinePanel>& line) { line_ = line; }
     const std::vector<TaskItemBase*>& rows() const { return rows_; }
 
 protected:
@@ -106,6 +113,7 @@ private:
     MemTaskGroupInfo group_;
     TaskGroupTitle* title_ = nullptr;
     std::vector<TaskItemBase*> rows_;
+    Owner<TaskMajorLinePanel> line_;
 };
 
 /// The recommended task on top of the list, or nothing.
@@ -113,6 +121,8 @@ class RecommendTaskGroup : public GameWidget {
 public:
     /// Null hides the group and makes it 0 high.
     void prepareShow(const MemTaskItemInfo* task);
+    /// The main tasks' tab that shows the group, handed to its row.
+    void setLine(const Owner<TaskMajorLinePanel>& line);
     TaskItemRecommend* row() const { return row_; }
 
 protected:

@@ -63,10 +63,6 @@ std::string bagTab(int part) {
     return "pnl_tab/btn_type_" + std::to_string(part);
 }
 
-ManageHeroDetailPanel* heroPage() {
-    return ViewController::getInstance().getDialog<ManageHeroDetailPanel>();
-}
-
 std::string attributeLines(const MemUserArmorInfo& piece, std::string_view between) {
     std::vector<std::string> lines;
     for (const MemEquipmentAttrDataItem& line : EquipmentUtil::getEquipmentAttrData(piece))
@@ -336,7 +332,7 @@ void EquipmentDetailDialog::takeOff() {
         takeOff_(piece_);
         return hideDialog();
     }
-    if (ManageHeroDetailPanel* page = heroPage()) page->takeOffArmor(piece_.aid, piece_.hid);
+    if (ManageHeroDetailPanel* page = page_.get()) page->takeOffArmor(piece_.aid, piece_.hid);
 }
 
 void EquipmentDetailDialog::breakDown() {
@@ -374,7 +370,7 @@ void RecruithallArmorItemPanel::bind() {
         if (onPutOn_) onPutOn_(piece_.aid);
     });
     onTap("img_top/pnl_takeoff/btn_takeoff", [this] {
-        if (ManageHeroDetailPanel* page = heroPage()) page->takeOffArmor(piece_.aid, piece_.hid);
+        if (ManageHeroDetailPanel* page = page_.get()) page->takeOffArmor(piece_.aid, piece_.hid);
     });
     onTap("img_bottom/btn_make", [] {
         const MemBuilding* smithy = cityStore().getFirstBuildingInCity(BuildingKind::BlackSmith);
@@ -425,8 +421,17 @@ void RecruithallArmorItemPanel::setNoneHorse() {
 }
 
 void RecruithallArmorItemPanel::openDetail() const {
-    if (equipment::isHorse(piece_)) return void(openDialog<StableHorseDetailDialog>(piece_, true, false));
-    openDialog<EquipmentDetailDialog>(piece_, suitMembers(piece_), piece_.hid > 0, true, false);
+    ViewController& view = ViewController::getInstance();
+    if (equipment::isHorse(piece_)) {
+        auto* horse = prepareDialog<StableHorseDetailDialog>(piece_, true, false);
+        if (!horse) return;
+        horse->setHeroPage(page_);
+        return view.showDialog(horse);
+    }
+    auto* detail = prepareDialog<EquipmentDetailDialog>(piece_, suitMembers(piece_), piece_.hid > 0, true, false);
+    if (!detail) return;
+    detail->setHeroPage(page_);
+    view.showDialog(detail);
 }
 
 RecruithallArmorDialog::RecruithallArmorDialog()
@@ -451,6 +456,11 @@ void RecruithallArmorDialog::prepareShow(EquipmentPartType part, const std::vect
     refreshItem();
 }
 
+void RecruithallArmorDialog::setHeroPage(const Owner<ManageHeroDetailPanel>& page) {
+    page_ = page;
+    for (RecruithallArmorItemPanel* row : rows_) row->setHeroPage(page);
+}
+
 void RecruithallArmorDialog::refreshItem() {
     for (RecruithallArmorItemPanel* row : rows_) row->removeFromParent();
     rows_.clear();
@@ -461,6 +471,7 @@ void RecruithallArmorDialog::refreshItem() {
         const bool last = i == candidates_.size();
         row->prepareShow(last ? MemUserArmorInfo{} : candidates_[i], last);
         row->setOnPutOn([this](int aid) { putOnArmor(aid); });
+        row->setHeroPage(page_);
         if (last && part_ == EquipmentPartType::Horse) row->setNoneHorse();
         scroll_->addChild(row);
         rows_.push_back(row);
@@ -492,6 +503,6 @@ void RecruithallArmorDialog::refreshOneItem(const MemUserArmorInfo& piece) {
 
 void RecruithallArmorDialog::putOnArmor(int aid) {
     // The hero's page hears the answer: it fills the slot and closes this choice.
-    if (ManageHeroDetailPanel* page = heroPage(); page && page->hero().hid == heroId_) return page->putOnArmor(aid);
+    if (ManageHeroDetailPanel* page = page_.get(); page && page->hero().hid == heroId_) return page->putOnArmor(aid);
     sendRequest(Armor::putOnArmorRequest{.aid = aid, .hid = heroId_});
 }

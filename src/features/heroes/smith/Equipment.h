@@ -14,9 +14,12 @@
 #include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/RowGrowth.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 #include "ui/widgets/equipment/EquipmentIcons.h"
 #include "ui/widgets/tabs/BuildingTabPanel.h"
+
+class ManageHeroDetailPanel;
 
 /// The seven entries of the equipment tab, in their order.
 enum class BlackSmithEquipListItemType { Bag = 0, Suits = 1, Weapon, Helmet, Armour, Shoes, Accessory };
@@ -108,6 +111,8 @@ public:
 
     void prepareShow(const MemUserArmorInfo& piece, const std::vector<MemEquipmentSuitInfoItem>& suit, bool showTakeOff,
                      bool showShare, bool showBreakDown);
+    /// The hero's page that opened the detail, which takes the piece off; none when opened from elsewhere.
+    void setHeroPage(const Owner<ManageHeroDetailPanel>& page) { page_ = page; }
     /// Takes the place of asking the hero's page to take the piece off.
     void setTakeOffCallback(TakeOff callback) { takeOff_ = std::move(callback); }
     float height() const { return height_; }
@@ -123,6 +128,7 @@ private:
     MemUserArmorInfo piece_;
     BlackSmithMyEquipItem* icon_ = nullptr;
     TakeOff takeOff_;
+    Owner<ManageHeroDetailPanel> page_;
     float height_ = 0;
 };
 
@@ -140,6 +146,8 @@ public:
     void setNoneHorse();
     /// What the row's button does with the piece's id: the choice it lies in puts the piece on.
     void setOnPutOn(std::function<void(int aid)> onPutOn) { onPutOn_ = std::move(onPutOn); }
+    /// The hero's page of the choice the row lies in, which takes a piece off and hears of it from the piece's detail.
+    void setHeroPage(const Owner<ManageHeroDetailPanel>& page) { page_ = page; }
     const MemUserArmorInfo& piece() const { return piece_; }
 
 protected:
@@ -152,6 +160,7 @@ private:
 
     MemUserArmorInfo piece_;
     std::function<void(int aid)> onPutOn_;
+    Owner<ManageHeroDetailPanel> page_;
     BlackSmithMyEquipItem* icon_ = nullptr;
     bool horseLayout_ = false;
     RowGrowth growth_;
@@ -166,6 +175,8 @@ public:
 
     void prepareShow(EquipmentPartType part, const std::vector<MemUserArmorInfo>& pieces, std::int64_t heroId,
                      int unused);
+    /// The hero's page that opened the choice, which puts a piece on and takes one off; its rows are told too.
+    void setHeroPage(const Owner<ManageHeroDetailPanel>& page);
     void refreshOneItem(const MemUserArmorInfo& piece);
     void putOnArmor(int aid);
     const std::vector<MemUserArmorInfo>& candidates() const { return candidates_; }
@@ -184,4 +195,5 @@ private:
     engine::ScrollView* scroll_ = nullptr;
     EquipmentPartType part_ = EquipmentPartType::Helmet;
     std::int64_t heroId_ = 0;
+    Owner<ManageHeroDetailPanel> page_;
 };

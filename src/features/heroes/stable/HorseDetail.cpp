@@ -180,8 +180,7 @@ void StableHorseDetailDialog::setReleaseEnabled(bool enabled) {
 void StableHorseDetailDialog::takeOff() {
     // Opened from a hero's page, the page takes the horse off and closes this when it is done.
     if (!takeOffSelf_) {
-        if (auto* page = ViewController::getInstance().getDialog<ManageHeroDetailPanel>())
-            page->takeOffArmor(horse_.aid, horse_.hid);
+        if (ManageHeroDetailPanel* page = page_.get()) page->takeOffArmor(horse_.aid, horse_.hid);
         return;
     }
     request(Armor::takeOffArmorRequest{.aid = horse_.aid, .hid = horse_.hid},

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/records/Equipment.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
+class ManageHeroDetailPanel;
 class StableHorseItem;
 
 /// One horse at length: its picture, coloured name, attributes, growth and quality and the hero riding it, with the
@@ -16,6 +18,8 @@ public:
     void setReleaseEnabled(bool enabled);
     /// Whether this dialog sends the take-off itself, rather than the hero page that opened it.
     void setHandleTakeOffSelf(bool self) { takeOffSelf_ = self; }
+    /// The hero page that opened the card, which takes the horse off; none when opened from elsewhere.
+    void setHeroPage(const Owner<ManageHeroDetailPanel>& page) { page_ = page; }
     const MemUserArmorInfo& horse() const { return horse_; }
 
 protected:
@@ -32,4 +36,5 @@ private:
     StableHorseItem* icon_ = nullptr;
     bool extended_ = false;
     bool takeOffSelf_ = false;
+    Owner<ManageHeroDetailPanel> page_;
 };

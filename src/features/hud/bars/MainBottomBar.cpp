@@ -7,6 +7,7 @@
 #include "app/events/City.h"
 #include "app/events/Shop.h"
 #include "data/UnionUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -263,12 +264,12 @@ void MainBottomBar::refreshUnreadCount() {
 }
 
 void MainBottomBar::refreshUnionApplyCount() {
-    const PlayerStore& data = playerStore();
-    const int count = UnionUtil::waitingCount({.inUnion = data.unionInfo.id > 0,
-                                               .unionPos = data.user.unionPos,
-                                               .applyMemberCount = data.applyMemberCount,
-                                               .applyRelationCount = data.applyRelationCount,
-                                               .unionInvitedCount = data.unionInvitedCount});
+    const AllianceStore& alliance = allianceStore();
+    const int count = UnionUtil::waitingCount({.inUnion = alliance.unionInfo.id > 0,
+                                               .unionPos = playerStore().user.unionPos,
+                                               .applyMemberCount = alliance.applyMemberCount,
+                                               .applyRelationCount = alliance.applyRelationCount,
+                                               .unionInvitedCount = alliance.unionInvitedCount});
     setBadge("btn_btm_league", count > 0 ? std::optional(count) : std::nullopt);
 }
 
@@ -298,7 +299,8 @@ void MainBottomBar::updatePerSecond() {
     setBadge("btn_btm_task", bars::isBadgeShown(done) ? std::optional(done) : std::nullopt);
     discountTag_->setVisible(data.hasNewShopDiscount);
 
-    const bool giftsWait = data.user.unionId > 0 && data.giftCount > 0 && serverSeconds() < data.maxGiftTime;
+    const bool giftsWait =
+        data.user.unionId > 0 && allianceStore().giftCount > 0 && serverSeconds() < allianceStore().maxGiftTime;
     const std::string picture = isFestive() ? (giftsWait ? "KarthaneUI/special_ui/special_main_ui_bottom_union_gift.png"
                                                          : "KarthaneUI/special_ui/special_main_ui_bottom_union.png")
                                             : (giftsWait ? "KarthaneUI/main_ui/main_ui_bottom_union_gift.png"

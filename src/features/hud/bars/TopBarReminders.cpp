@@ -4,6 +4,7 @@
 #include "data/NationalWarDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/actions/Actions.h"
 #include "features/hud/bars/BarRules.h"
 #include "features/hud/bars/TopBarDialogs.h"
@@ -87,7 +88,7 @@ void TopBarReminders::refresh(std::int64_t now) {
     const bool hungry = bars::isFoodShort(cityStore().cityResource);
     food_->setEnabled(hungry);
     hero_->setPositionX(hungry ? kHeroXWithFood : kHeroX);
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     national_->setEnabled(war.showInfo.supportCid == cityStore().getCurrentCityId() &&
                           now < war.endTime + kNationalAfterEnd);
 }

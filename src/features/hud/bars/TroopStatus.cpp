@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -125,7 +126,7 @@ void TroopStatus::refreshTroopItem() {
 }
 
 void TroopStatus::refreshUnionTroops() {
-    if (blue_) blue_->setText(StringUtil::intToString(playerStore().totalUnionTroopCount));
+    if (blue_) blue_->setText(StringUtil::intToString(allianceStore().totalUnionTroopCount));
 }
 
 void TroopStatus::judgeTroopAlarm() {

@@ -2,6 +2,7 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Label.h"
 #include "features/nationalwar/RankingButton.h"
 #include "features/nationalwar/capital/CapitalRules.h"
@@ -46,7 +47,7 @@ void NationalWarRomaBattlingPanel::bind() {
 
 void NationalWarRomaBattlingPanel::updateTime() {
     const auto now = serverSeconds();
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     const bool running = capital::isWarOn(now, war.startTime, war.endTime);
     setText("lbl_time", running ? TimeUtil::getDurationStringSeconds(war.endTime - now)
                                 : tr("national_war_roma_battle_not_active"));

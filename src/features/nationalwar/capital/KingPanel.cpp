@@ -1,6 +1,7 @@
 #include "features/nationalwar/capital/KingPanel.h"
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "features/nationalwar/capital/ChooseKingDialog.h"
 #include "features/nationalwar/capital/RomaInfoDialog.h"
 #include "ui/ViewController.h"
@@ -65,7 +66,7 @@ void NationalWarRomaKingPanel::prepareShow(const MemNationalWarRomaInfo& info) {
 
 void NationalWarRomaKingPanel::updateClock() {
     const auto now = serverSeconds();
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     if (now >= war.startTime && now < war.endTime) {
         // The dialog moves to the battle once the war has begun.
         if (NationalWarRomaInfoDialog* dialog = capital_.get()) {
@@ -77,7 +78,7 @@ void NationalWarRomaKingPanel::updateClock() {
 }
 
 void NationalWarRomaKingPanel::showTimes(std::int64_t now) {
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     if (now < war.startTime) {
         setText("lbl_title", tr("national_war_roma_king_will_start"));
         setText("lbl_time", TimeUtil::getDurationStringSeconds(war.startTime - now));

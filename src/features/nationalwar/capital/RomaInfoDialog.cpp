@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/NationalWarDataManager.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Button.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
 #include "features/nationalwar/capital/FameHallPanel.h"
@@ -80,7 +81,7 @@ void NationalWarRomaInfoDialog::getRomaInfo() {
 
 void NationalWarRomaInfoDialog::refresh() {
     const auto now = serverSeconds();
-    const NationalWarDataManager& war = NationalWarDataManager::getInstance();
+    const NationalWarDataManager& war = worldStore().nationalWar();
     switchToPanel(capital::isWarOn(now, war.startTime, war.endTime) ? NationalWarRomaDialogPanelType::Battling
                                                                     : NationalWarRomaDialogPanelType::King);
 }

@@ -5,7 +5,9 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/CapitalRules.h"
@@ -157,7 +159,7 @@ void WarTroopDetailPanel::refresh() {
 
 void WarTroopDetailPanel::setTroopState() {
     for (const char* panel : kAllPanels) setShown(panel, false);
-    const MemNationalWarShowInfo& show = NationalWarDataManager::getInstance().showInfo;
+    const MemNationalWarShowInfo& show = worldStore().nationalWar().showInfo;
     const auto now = serverSeconds();
     const std::string caption = tr("national_war_part_troop_state") + " ";
     const auto found = std::ranges::find(kPhasePanels, show.state, &PhasePanel::state);
@@ -186,7 +188,7 @@ void WarTroopDetailPanel::setTroopState() {
 }
 
 void WarTroopDetailPanel::fight() {
-    const int battleId = NationalWarDataManager::getInstance().showInfo.battleId;
+    const int battleId = worldStore().nationalWar().showInfo.battleId;
     if (status_.commanderUid == playerStore().user.uid) {
         routes::showBattleControl(battleId);
         return;
@@ -227,7 +229,7 @@ void WarTroopReinforcePanel::prepareShow() {
 void WarTroopReinforcePanel::refreshAllData() {
     setText("lbl_member", tr("national_war_part_reinforce_title") + " " +
                               StringUtil::formatIntWithComma(static_cast<std::int64_t>(members_.size())) + "/" +
-                              StringUtil::formatIntWithComma(playerStore().unionInfo.member));
+                              StringUtil::formatIntWithComma(allianceStore().unionInfo.member));
     if (auto* list = find<ScrollView>("pnl_member")) {
         list->removeAllChildren();
         const float height = capital::memberListHeight(members_.size());

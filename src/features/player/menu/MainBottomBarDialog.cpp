@@ -2,6 +2,7 @@
 
 #include "app/settings/Settings.h"
 #include "data/UnionUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
@@ -42,7 +43,8 @@ bool isFestive() {
 }
 
 bool giftsWait() {
-    return playerStore().user.unionId > 0 && playerStore().giftCount > 0 && serverSeconds() < playerStore().maxGiftTime;
+    return playerStore().user.unionId > 0 && allianceStore().giftCount > 0 &&
+           serverSeconds() < allianceStore().maxGiftTime;
 }
 
 void clearDialogs() {
@@ -141,11 +143,11 @@ void MainBottomBarItem::refreshView() {
     switch (type_) {
         case Alliance:
             loadIcon();
-            badge = menu::badgeText(UnionUtil::waitingCount({.inUnion = playerStore().unionInfo.id > 0,
+            badge = menu::badgeText(UnionUtil::waitingCount({.inUnion = allianceStore().unionInfo.id > 0,
                                                              .unionPos = playerStore().user.unionPos,
-                                                             .applyMemberCount = playerStore().applyMemberCount,
-                                                             .applyRelationCount = playerStore().applyRelationCount,
-                                                             .unionInvitedCount = playerStore().unionInvitedCount}));
+                                                             .applyMemberCount = allianceStore().applyMemberCount,
+                                                             .applyRelationCount = allianceStore().applyRelationCount,
+                                                             .unionInvitedCount = allianceStore().unionInvitedCount}));
             break;
         case Mail: badge = menu::badgeText(playerStore().unreadMailCount + playerStore().unreadReportCount); break;
         case Tasks: badge = menu::badgeText(playerStore().taskCompleteCount); break;

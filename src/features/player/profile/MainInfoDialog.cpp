@@ -3,6 +3,7 @@
 #include "app/events/Player.h"
 #include "data/GoodsIds.h"
 #include "data/VipUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -140,7 +141,7 @@ void MainInfoDialog::bind() {
 
 void MainInfoDialog::prepareShow() {
     setText("imageview_name_bg/text_user_name", playerStore().user.name);
-    setText("text_union_name", profile::allianceLine(playerStore().unionInfo.tag, playerStore().unionInfo.name));
+    setText("text_union_name", profile::allianceLine(allianceStore().unionInfo.tag, allianceStore().unionInfo.name));
     ResourceUtil::setUserFacePanel(childByPath("pnl_avator"), playerStore().user.face);
     setText("lbl_uuid", "UID: " + playerStore().gameUUID);
     setImage(kVipLevel, VipUtil::getBigVipLevelImage(playerStore().vipLevel));

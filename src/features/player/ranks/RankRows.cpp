@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Label.h"
 #include "features/player/cards/CityRankInfoDialog.h"
@@ -123,7 +124,7 @@ void UnionRankItem::prepareShow(const MemRankUnionItem& row, int ranking) {
     showPair(*this, "ImageViewBack/lbl_leader_title", tr("rank_item_lbl_leader"), "ImageViewBack/lbl_leader",
              row.leader);
     if (flag_) flag_->setFlagId(row.unionFlag);
-    setShown("ImageViewBack/img_border", !row.name.empty() && row.name == playerStore().unionInfo.name);
+    setShown("ImageViewBack/img_border", !row.name.empty() && row.name == allianceStore().unionInfo.name);
     const auto [title, value] = ranking == 1   ? std::pair{tr("rank_user_item_kill"), withComma(row.rankValue)}
                                 : ranking == 2 ? std::pair{tr("rank_union_tab_power") + ":", withComma(row.powers)}
                                                : std::pair{tr("rank_union_txt_prestige"), withComma(row.prestige)};

@@ -4,7 +4,7 @@
 
 #include "app/events/World.h"
 #include "data/TilePosition.h"
-#include "data/stores/PlayerStore.h"
+#include "data/stores/AllianceStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ClippingNode.h"
@@ -118,8 +118,8 @@ void MapSprite::addCapital(const MemMapOverviewCityInfo& capital) {
     const Size text = owner->textSize();
     const float y = at.y + marker->contentSize().height / 2 + text.height / 2 - (great ? 0 : kOwnerDrop);
     owner->setPosition({at.x + kOwnerShiftX, y});
-    const PlayerStore& data = playerStore();
-    const bool own = data.unionInfo.id > 0 && capital.unionId == data.unionInfo.id;
+    const AllianceStore& alliance = allianceStore();
+    const bool own = alliance.unionInfo.id > 0 && capital.unionId == alliance.unionInfo.id;
     if (own) {
         owner->setColor(kOwnAlliance);
     } else if (capital.unionRelation >= 0 && capital.unionRelation < static_cast<int>(std::size(kRelationColors))) {

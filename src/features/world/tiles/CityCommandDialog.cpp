@@ -153,7 +153,12 @@ void CityCommandDialog::bind() {
     });
     closeOn("btn_back");
     onTap("img_city_back/btn_detail", [] { openDialog<CommandCountInfoDialog>(); });
-    onTap("btn_choose", [] { openDialog<CommandCityListDialog>(); });
+    onTap("btn_choose", [this] {
+        auto* cities = prepareDialog<CommandCityListDialog>();
+        if (!cities) return;
+        cities->setOnChosen(stageLifetime().guard([this](TilePosition tile) { setEditBoxContent(tile.x, tile.y); }));
+        ViewController::getInstance().showDialog(cities);
+    });
     setEditBoxContent(0, 0);
 }
 
@@ -204,6 +209,7 @@ void CityCommandDialog::choose(GovernCityType method) {
     if (remaining_ <= 0) return command(method);
     if (auto* sure = prepareDialog<MakeCommandSureDialog>(nextNumber_, static_cast<int>(cityStore().city.type),
                                                           realNobility(), dailyMaximum_, method, target())) {
+        sure->setCommands(this);
         ViewController::getInstance().showDialog(sure);
     }
 }
@@ -231,7 +237,7 @@ void MakeCommandSureDialog::bind() {
     for (const char* path : {"img_back/lbl_title", "img_back/img_icon/lbl_name", "img_back/lbl_intro"}) child(path);
     closeOn("img_back/btn_close");
     onTap("img_back/btn_sure", [this] {
-        auto* commands = ViewController::getInstance().getDialog<CityCommandDialog>();
+        CityCommandDialog* commands = commands_.get();
         if (!commands) return hideDialog();
         // The list's dialog waits for the answer, so that it hears it even after this one has gone.
         sendCommand(
@@ -329,10 +335,7 @@ CommandCityItem::CommandCityItem() : GameWidget("KarthaneUI/world_county_city_co
 
 void CommandCityItem::bind() {
     onTap("btn_select", [this] {
-        const TilePosition tile = TilePosition::fromTileId(city_.cid);
-        if (auto* commands = ViewController::getInstance().getDialog<CityCommandDialog>()) {
-            commands->setEditBoxContent(tile.x, tile.y);
-        }
+        if (onSelect_) onSelect_(TilePosition::fromTileId(city_.cid));
         ViewController::getInstance().hideDialog(DialogType::CommandCityListDialog);
     });
 }
@@ -369,6 +372,7 @@ void CommandCityListDialog::requestPage() {
             cities_.insert(cities_.end(), reply.cityList.begin(), reply.cityList.end());
             list_->setRows<CommandCityItem>(cities_.size(), [this](CommandCityItem& row, int index) {
                 row.prepareShow(cities_[static_cast<std::size_t>(index)], index);
+                row.setOnSelect(onChosen_);
                 // The last row of the pages asked so far asks for the next.
                 if (index + 1 == nextStart_) requestPage();
             });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/TilePosition.h"
 #include "data/records/City.h"
 #include "data/records/Nobility.h"
 #include "ui/GameWidget.h"
+#include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
 
 class DynamicAnimateVListView;
@@ -63,6 +65,8 @@ public:
 
     void prepareShow(int commandNumber, int cityType, int nobility, int dailyMaximum, GovernCityType method,
                      TilePosition target);
+    /// The commands that asked, which send the command and hear its answer.
+    void setCommands(const Owner<CityCommandDialog>& commands) { commands_ = commands; }
 
 protected:
     void bind() override;
@@ -70,6 +74,7 @@ protected:
 private:
     GovernCityType method_ = GovernCityType::Tax;
     TilePosition target_;
+    Owner<CityCommandDialog> commands_;
 };
 
 /// One nobility rank's commands a day, by the type of the governing city.
@@ -108,12 +113,15 @@ class CommandCityItem : public GameWidget {
 public:
     CommandCityItem();
     void prepareShow(const MemControlCity& city, int row);
+    /// Hears the city's place when the player selects it.
+    void setOnSelect(std::function<void(TilePosition)> onSelect) { onSelect_ = std::move(onSelect); }
 
 protected:
     void bind() override;
 
 private:
     MemControlCity city_;
+    std::function<void(TilePosition)> onSelect_;
 };
 
 /// The cities in the current city's reach, ten at a time; one chosen becomes the command's target.
@@ -123,12 +131,16 @@ public:
 
     CommandCityListDialog();
     void prepareShow();
+    /// Hears the place of the city chosen, which then closes the list.
+    void setOnChosen(std::function<void(TilePosition)> onChosen) { onChosen_ = std::move(onChosen); }
 
 protected:
     void bind() override;
 
 private:
     void requestPage();
+
+    std::function<void(TilePosition)> onChosen_;
 
     std::vector<MemControlCity> cities_;
     int nextStart_ = 0;

@@ -9,6 +9,7 @@
 #include "app/events/World.h"
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
@@ -123,7 +124,7 @@ void FieldOverallInfoPanel::prepareShow(const MemWorldGridInfo& grid, const MemW
     setText("text_tile_level", fmt::format("Lv.{}", grid.level));
     if (isGround()) setShown(kGathering, false);
     setShown("btn_giveup", holder_.uid == cityStore().city.uid);
-    const bool allied = playerStore().unionInfo.id > 0 && holder_.unionId == playerStore().unionInfo.id;
+    const bool allied = allianceStore().unionInfo.id > 0 && holder_.unionId == allianceStore().unionInfo.id;
     setShown("btn_dispatch", allied || playerHoldsField());
     setUsable("btn_func", false);
     request(City::GetFieldDetailRequest{.wid = grid.wid}, [this](const City::GetFieldDetailResponse& reply) {

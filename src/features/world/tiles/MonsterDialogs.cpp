@@ -5,6 +5,7 @@
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/WorldStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
@@ -153,7 +154,7 @@ void BossInfoDialog::bind() {
     });
     const auto refresh = [this](int gridId) {
         if (gridId != boss_.wid) return;
-        if (const MemBoss* boss = BossEventDataManager::getInstance().getBossDataByWid(gridId)) boss_ = *boss;
+        if (const MemBoss* boss = worldStore().bosses().getBossDataByWid(gridId)) boss_ = *boss;
         refreshProgress();
     };
     listen<LogicTriggerEvent::BossHitPointsChanged>(refresh);
@@ -161,7 +162,7 @@ void BossInfoDialog::bind() {
 }
 
 void BossInfoDialog::prepareShow(int gridId) {
-    const MemBoss* boss = BossEventDataManager::getInstance().getBossDataByWid(gridId);
+    const MemBoss* boss = worldStore().bosses().getBossDataByWid(gridId);
     boss_ = boss ? *boss : MemBoss{.wid = gridId};
     setText("img_dialog_bg/lbl_name", boss_.name);
     setText("img_dialog_bg/lbl_description", boss_.description);
@@ -215,7 +216,7 @@ void BossKillDetailDialog::showState() {
         setText(kState, tr(key));
         setText(kNextWave, kNoTime);
     };
-    switch (BossEventDataManager::getInstance().curState) {
+    switch (worldStore().bosses().curState) {
         case BossEventState::Over: stateText("boss_event_ui_lbl_boss_state_end"); break;
         case BossEventState::SmallBosses:
             if (boss_.type == kSmallBoss) {
@@ -240,7 +241,7 @@ void BossKillDetailDialog::showState() {
 }
 
 void BossKillDetailDialog::showNextWave() {
-    const std::int64_t left = BossEventDataManager::getInstance().nextBossFreshTime - serverSeconds();
+    const std::int64_t left = worldStore().bosses().nextBossFreshTime - serverSeconds();
     if (left < 1) unschedule("next_wave");
     setText(kNextWave, TimeUtil::formatTimeSecondsToHMS(std::max<std::int64_t>(left, 0)));
 }

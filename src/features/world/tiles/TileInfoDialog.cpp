@@ -9,6 +9,7 @@
 #include "app/events/World.h"
 #include "data/Kinds.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
@@ -405,6 +406,7 @@ void WildTileInfoDialog::prepareShow(const MemWorldGridInfo& grid, const MemWorl
 
 void WildTileInfoDialog::showHolder(const MemWorldCityInfo* holder) {
     const PlayerStore& data = playerStore();
+    const AllianceStore& alliance = allianceStore();
     bool friendly = false;
     if (holder) {
         setText("text_hero_name", withTitle("world_wild_txt_user", holder->userName));
@@ -412,8 +414,8 @@ void WildTileInfoDialog::showHolder(const MemWorldCityInfo* holder) {
                 withTitle("world_wild_txt_prestige", StringUtil::formatIntWithComma(holder->prestige)));
         setText("text_union_name", withTitle("world_wild_txt_alliance", unionLine(*holder)));
         setText("text_city", withTitle("world_wild_txt_city", holder->cityName));
-        friendly =
-            tile_rules::isFriendlyField(grid_.ownercid, holder->uid, holder->unionId, data.user.uid, data.unionInfo.id);
+        friendly = tile_rules::isFriendlyField(grid_.ownercid, holder->uid, holder->unionId, data.user.uid,
+                                               alliance.unionInfo.id);
     } else {
         setText("text_hero_name", withTitle("world_wild_txt_user", kNone));
         setText("text_prestige", withTitle("world_wild_txt_prestige", kNone));
