@@ -137,7 +137,8 @@ void showLife() {
     if (auto* map = IsometrySprite::createWithSpriteFrameName("map_innercity.jpg")) {
         map->setScale(1300 / map->contentSize().width);
         map->setPosition(onMap({650, 650}));
-        showcase.ground->addChild(map, -1);
+        // Behind the ground's node, as in the city, where the yards are drawn over the map.
+        showcase.ground->parent()->addChild(map, -1);
     }
     const std::pair<BuildingKind, Vec2> plots[] = {
         {BuildingKind::House, {507, 691}},   {BuildingKind::Barrack, {410, 641}},

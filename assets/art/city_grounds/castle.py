@@ -1,11 +1,13 @@
 """The government's castle, and the building sites that stand in for every building under construction."""
 
-from art.city_grounds.plots import EARTH, LAWN, PLOT, both_sizes, on_plot
+from art.city_grounds.plots import EARTH, LAWN, PLOT, SHOWN, at_shown_size, both_sizes
 from content.art import sheet
 from content.iso import *
 
 SIDE = 780
 CENTRE = (430, 212)
+# The city draws the castle 495 points wide.
+SHOWN_SIDE = round(495 * 1.13)
 TERRACE = 14
 REACH = 140
 
@@ -112,11 +114,7 @@ def castle_site(s):
         crate(s, x, y, TERRACE, 13)
 
 
-def on_castle_plot(recipe, *arguments):
-    scene = Scene()
-    recipe(scene, *arguments)
-    return canvas(SIDE, SIDE, scene, CENTRE)
-
-
-sheet("Images/city_buildings.plist", both_sizes("inbuilding_%s.png", {"goverment": castle}, on_castle_plot) | {
-    "building_inupgrade.png": on_plot(site), "building_inupgrade_goverment.png": on_castle_plot(castle_site)})
+castle_shown = at_shown_size(SIDE, CENTRE, SHOWN_SIDE)
+# No window shows the castle larger than the city does, so it has no full-size picture.
+sheet("Images/city_buildings.plist", both_sizes("inbuilding_%s.png", {"goverment": castle}, castle_shown) | {
+    "building_inupgrade.png": SHOWN(site), "building_inupgrade_goverment.png": castle_shown(castle_site)})

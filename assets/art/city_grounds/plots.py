@@ -1,6 +1,6 @@
 """What the city's pictures share: the table of points, the seasons, and the frame and yard of a building."""
 
-from content.art import frames, table
+from content.art import frames, picture, table
 from content.iso import *
 
 GROUNDS = table("city/city_grounds.json")
@@ -18,6 +18,11 @@ SEASONS = {
 
 SIDE = 300
 CENTRE = (150, 76)
+# The inner city draws a building 150 points wide, its pictures are drawn at the pixels it first shows them in, so that
+# they are not filtered down to a third of their texels, and weigh a third as much. The windows that show a building
+# larger take its picture at SIDE from a file of its own (FACES).
+SHOWN_SIDE = round(150 * 1.13)
+FACES = "Images/building_faces/%s"
 PLOT = around(0, 0, 70)
 EARTH = Material("#c9a86e")
 LAWN = Material("#8fbd52")
@@ -34,6 +39,19 @@ def on_plot(recipe, *arguments):
     return canvas(SIDE, SIDE, scene, CENTRE)
 
 
+def at_shown_size(side, centre, shown):
+    """Like `on_plot` for a picture `side` pixels wide with its origin at `centre`, drawn `shown` pixels wide."""
+    def draw(recipe, *arguments):
+        scene = Scene()
+        recipe(scene, *arguments)
+        factor = shown / side
+        return canvas(shown, shown, scene, (centre[0] * factor, centre[1] * factor), factor)
+    return draw
+
+
+SHOWN = at_shown_size(SIDE, CENTRE, SHOWN_SIDE)
+
+
 def both_sizes(pattern, recipes, draw=on_plot):
     """Each recipe takes the scene and whether the building is grand, as it is from level 5."""
     return {pattern % (name + suffix): draw(recipe, grand)
@@ -42,3 +60,10 @@ def both_sizes(pattern, recipes, draw=on_plot):
 
 def town_yard(scene, grand, plain=EARTH):
     yard(scene, PLOT, PAVING if grand else plain)
+
+
+def with_faces(drawings, full_size):
+    """The drawings, and the same pictures at their full size for the windows, as files of their own."""
+    for name in drawings:
+        picture(FACES % name, full_size[name], packed=False)
+    return drawings

@@ -1,6 +1,6 @@
 """The buildings of the inner city. Their yards leave room where the game stands workers, flags and smoke."""
 
-from art.city_grounds.plots import EARTH, LAWN, PLOT, both_sizes, town_yard
+from art.city_grounds.plots import EARTH, LAWN, PLOT, SHOWN, both_sizes, town_yard, with_faces
 from content.art import sheet
 from content.iso import *
 
@@ -338,7 +338,9 @@ def beacon(s, grand):
     plant(s, bush, -42, 46, 1.2)
 
 
-sheet("Images/city_buildings.plist", both_sizes("inbuilding_%s.png", {
+TOWN = {
     "house": cottage, "institute": college, "forceyard": drill_yard, "barrack": barracks, "hotel": tavern,
     "recruithall": heroes_hall, "temple": embassy, "market": market, "blacksmith": smithy, "warhouse": workshop,
-    "stable": stable, "barn": warehouse, "inn": post_inn, "tower": beacon}))
+    "stable": stable, "barn": warehouse, "inn": post_inn, "tower": beacon}
+sheet("Images/city_buildings.plist",
+      with_faces(both_sizes("inbuilding_%s.png", TOWN, SHOWN), both_sizes("inbuilding_%s.png", TOWN)))

@@ -31,8 +31,30 @@ TEST_F(FacesTest, APortraitStaysCachedOnlyWhileItIsShown) {
     EXPECT_FALSE(director.textures().find(second));
 }
 
+TEST_F(FacesTest, AFaceLargerThanTheCitysBuildingShowsItsFullSizePicture) {
+    const struct {
+        Size size;
+        BuildingKind kind;
+        const char* picture;
+    } cases[] = {
+        {{272, 272}, BuildingKind::House, "Images/building_faces/inbuilding_house.png"},
+        {{160, 150}, BuildingKind::House, "inbuilding_house.png"},
+        // The castle's frame is larger than a window shows it; the outer city's are drawn at their full size.
+        {{272, 272}, BuildingKind::Government, "inbuilding_goverment.png"},
+        {{272, 272}, BuildingKind::Farmland, "outbuilding_farmland.png"},
+    };
+    for (const auto& row : cases) {
+        auto* face = addWidget<BuildingFace>();
+        face->setFaceSize(row.size);
+        face->refresh(row.kind, 1);
+        EXPECT_EQ(static_cast<const ImageView&>(*face->children().front()).pictureName(), row.picture);
+        face->removeFromParent();
+    }
+}
+
 TEST_F(FacesTest, NothingOfABuildingReachesOutOfItsFace) {
-    for (const Size size : {Size{272, 272}, Size{176, 156}}) {
+    constexpr std::string_view kFullPictures = "Images/building_faces/";
+    for (const Size size : {Size{272, 272}, Size{176, 156}, Size{160, 150}}) {
         auto* face = addWidget<BuildingFace>();
         face->setFaceSize(size);
         const Rect bounds{face->convertToWorldSpace(face->localBounds().origin()), size};
@@ -40,11 +62,18 @@ TEST_F(FacesTest, NothingOfABuildingReachesOutOfItsFace) {
             for (const int level : {1, kGrandBuildingLevel}) {
                 face->refresh(static_cast<BuildingKind>(kind), level);
                 const auto& image = static_cast<const ImageView&>(*face->children().front());
-                const SpriteFrame* frame = director.spriteFrames().frame(image.pictureName());
+                // A larger face shows the full-size picture of the frame that the city draws.
+                std::string name = image.pictureName();
+                const bool full = name.starts_with(kFullPictures);
+                if (full) name.erase(0, kFullPictures.size());
+                const SpriteFrame* frame = director.spriteFrames().frame(name);
                 ASSERT_NE(frame, nullptr) << image.pictureName();
+                const float resolution = full ? image.size().width / frame->size().width : 1;
+                if (full) EXPECT_GT(resolution, 1.5f) << image.pictureName();
                 // The drawn part of the picture, in its own points from the lower left.
-                const Vec2 low{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height};
-                const Vec2 high = low + Vec2{frame->rect().width, frame->rect().height};
+                const Vec2 low =
+                    Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height} * resolution;
+                const Vec2 high = low + Vec2{frame->rect().width, frame->rect().height} * resolution;
                 constexpr float kRounding = 0.5f;
                 for (const Vec2 corner : {low, high}) {
                     const Vec2 at = image.convertToWorldSpace(image.localBounds().origin() + corner);

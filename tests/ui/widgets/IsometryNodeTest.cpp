@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "features/city/ground/IsometryNode.h"
 #include "features/city/ground/IsometrySprite.h"
 #include "support/EngineTest.h"
@@ -58,6 +59,27 @@ TEST_F(IsometryNodeTest, HighlightsAndOtherNodesKeepTheirPlace) {
     EXPECT_THAT(pixel({70, 50}), IsColor({200, 200, 200}));
     EXPECT_THAT(pixel({130, 50}), IsColor(kBlue));
     EXPECT_THAT(pixel({210, 50}), IsColor({100, 100, 100}));
+}
+
+TEST_F(IsometryNodeTest, ASolidDiamondIsWrittenWithoutBlendingAndTheRestOfThePictureBlendedOnce) {
+    addPicture("glass", 100, 100, {255, 0, 0, 128});
+    auto* back = create<Sprite>("blue");
+    back->setAnchorPoint({0, 0});
+    scene->addChild(back, -1);
+    IsometrySprite* sprite = put("glass", 0);
+    sprite->setSolidDiamond(SolidDiamond{{50, 50}, {40, 20}});
+    EXPECT_EQ(draw(), 3) << "the backdrop, the diamond and the rest";
+    const RenderStats& stats = director.renderer().stats();
+    EXPECT_NEAR(stats.blendedPixels, 100 * 100 - 2 * 40 * 20, 40);
+    // Written as it stands inside, blended over the backdrop outside, and nowhere twice.
+    EXPECT_THAT(pixel({50, 50}), IsColor({128, 0, 0}));
+    EXPECT_THAT(pixel({50, 66}), IsColor({128, 0, 0}));
+    for (const Vec2 outside : {Vec2{5, 50}, Vec2{95, 50}, Vec2{50, 5}, Vec2{50, 95}, Vec2{5, 5}, Vec2{80, 80}})
+        EXPECT_THAT(pixel(outside), IsColor({128, 0, 127})) << outside.x << ", " << outside.y;
+    // A sprite that is not wholly opaque in colour is drawn whole.
+    sprite->setOpacity(200);
+    draw();
+    EXPECT_NEAR(stats.blendedPixels, 100 * 100, 40);
 }
 
 }  // namespace

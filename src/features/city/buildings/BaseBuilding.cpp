@@ -34,7 +34,7 @@ constexpr FrameSeries kHammer{"city_construct_hammer_{}.png", 16};
 constexpr float kHammerFrameSeconds = 1.f / 12;
 constexpr Vec2 kHammerAnchor{0.25f, 0.05f};
 constexpr int kHammerZ = 2000;
-/// The hammer strikes this share of the picture's height above the building's foot.
+/// The hammer strikes this share of the reference picture's height above the building's foot.
 constexpr float kHammerRise = 1.f / 12;
 
 constexpr float kCountdownFontSize = 34;
@@ -68,8 +68,12 @@ constexpr float kPressedBrightness = 1.3f;
 constexpr float kFlashBrightness = 2;
 constexpr float kFlashFadeSeconds = 0.75f;
 
-/// The outline of an ordinary building site, in the pixels of its picture from the lower left.
+/// The outline of an ordinary building site, in the pixels of the reference picture from the lower left.
 const std::vector<Vec2> kSiteOutline{{30, 76}, {30, 172}, {150, 217}, {150, 17}, {260, 154}, {270, 76}};
+/// The yard of an inner building's picture and of a building site, a little within its feathered edge, in the pixels
+/// of the reference picture from the lower left; the beacon's yard is smaller.
+constexpr SolidDiamond kYard{{150, 76}, {130, 65}};
+constexpr SolidDiamond kBeaconYard{{150, 76}, {114, 57}};
 /// Smoke puffs are drawn for a picture this wide.
 constexpr float kSmokeReferenceWidth = 300;
 
@@ -246,10 +250,20 @@ void BaseBuilding::afterScaleBuilding() {
             image_->setScaleX(visibleSize_.width / content.width);
             image_->setScaleY(visibleSize_.height / content.height);
         }
+        std::optional<SolidDiamond> yard = solidYard();
+        if (yard) yard = SolidDiamond{yard->centre * pictureResolution(), yard->reach * pictureResolution()};
+        image_->setSolidDiamond(yard);
     }
     countdownBack_->setScale(kSatelliteScale);
     stateIcon_->setScale(kSatelliteScale);
     countdown_->setScale(kSatelliteScale);
+}
+
+std::optional<SolidDiamond> BaseBuilding::solidYard() const {
+    const auto kind = static_cast<BuildingKind>(getType());
+    if (kind <= BuildingKind::IronMine || kind == BuildingKind::Wall) return std::nullopt;
+    if (kind == BuildingKind::Tower && state_ == BuildingState::Idle) return kBeaconYard;
+    return kYard;
 }
 
 void BaseBuilding::setShowLevel(bool show) {
@@ -286,17 +300,23 @@ void BaseBuilding::hideConstructEffect() {
     hideConstructHammer();
 }
 
+float BaseBuilding::pictureResolution() const {
+    const float width = image_ ? image_->contentSize().width : 0;
+    return width > 0 ? width / referenceWidth() : 1;
+}
+
 Vec2 BaseBuilding::hammerPosition() const {
-    const float height = image_ ? image_->contentSize().height : 0;
+    const float height = image_ ? image_->contentSize().height / pictureResolution() : 0;
     return position() + Vec2{0, height * kHammerRise};
 }
 
 void BaseBuilding::showConstructHammer() {
     if (!hammer_) {
         hammer_ = framedSprite(kHammer.nameAt(0));
+        // The hammer is drawn for the reference picture.
         if (image_) {
-            hammer_->setScaleX(image_->scaleX());
-            hammer_->setScaleY(image_->scaleY());
+            hammer_->setScaleX(image_->scaleX() * pictureResolution());
+            hammer_->setScaleY(image_->scaleY() * pictureResolution());
         }
         hammer_->setAnchorPoint(kHammerAnchor);
         if (labelLayer_) labelLayer_->addChild(hammer_);
@@ -317,6 +337,7 @@ Vec2 BaseBuilding::fromImageCorner(Vec2 point) const {
     if (!image_) return point;
     const Size content = image_->contentSize();
     const Vec2 anchor = image_->anchorPoint();
+    point = point * pictureResolution();
     return {point.x * image_->scaleX() - content.width * image_->scaleX() * anchor.x,
             point.y * image_->scaleY() - content.height * image_->scaleY() * anchor.y};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     static constexpr engine::Vec2 kImageAnchor{0.5f, 0.38f};
     static constexpr engine::Size kVisibleSize{150, 150};
     static constexpr engine::Size kGovernmentVisibleSize{495, 495};
+    /// The width of the picture in which the places on a building are measured, for all but the government's.
+    static constexpr float kReferenceWidth = 300;
 
     /// Null for a kind that is not one of the twenty. Names are shown unless the player has hidden them.
     static BaseBuilding* create(int kind, IsometryNode* isometryNode, CityGroundOtherNode* labelLayer);
@@ -126,8 +129,15 @@ protected:
     void showFrame(const std::string& frame);
     void setBuildingImage(IsometrySprite* image) { image_ = image; }
     void setEffectSprite(IsometrySprite* effect) { effect_ = effect; }
-    /// Turns a point measured from the lower left of the building picture's frame into the building's own space.
+    /// Turns a point measured from the lower left of the reference picture into the building's own space.
     engine::Vec2 fromImageCorner(engine::Vec2 point) const;
+    /// How wide the picture is in which places on the building are given: the kinds' pictures may be drawn smaller.
+    virtual float referenceWidth() const { return kReferenceWidth; }
+    /// The building picture's pixels to a pixel of the reference picture.
+    float pictureResolution() const;
+    /// The part of the picture shown now that is opaque throughout, in the reference picture's pixels from its lower
+    /// left: the yard, which the ground draws without blending. None where the picture has no such yard.
+    virtual std::optional<SolidDiamond> solidYard() const;
     /// Where on the ground the hammer strikes.
     engine::Vec2 hammerPosition() const;
     /// The spawn outline of the building site, measured from the lower left of the picture.

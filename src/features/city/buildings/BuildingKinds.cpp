@@ -52,7 +52,7 @@ constexpr std::array kOfficeGlowsSmall{Office::Glow{{102, 57}, 25}, Office::Glow
                                        Office::Glow{{139, 40}, 210}};
 constexpr std::array kOfficeGlowsGrand{Office::Glow{{126, 55}, 27}, Office::Glow{{161, 49}, 154}};
 
-/// The government's site, in the pixels of its picture from the lower left.
+/// The government's site, in the pixels of its reference picture from the lower left.
 const std::vector<Vec2> kGovernmentSite{{190, 244}, {192, 326}, {409, 443}, {548, 445},
                                         {691, 375}, {689, 222}, {453, 114}};
 /// Where the second woodsman stands in the lumber mill's picture.
@@ -238,7 +238,7 @@ void KindBuilding::applyScale(IsometrySprite& sprite, FigureScale scale) const {
         case FigureScale::Fitted: {
             sprite.setScale(kFigureScale);
             const Size own = sprite.contentSize();
-            const Size picture = buildingImage() ? buildingImage()->contentSize() : own;
+            const Size picture = buildingImage() ? buildingImage()->contentSize() * (1 / pictureResolution()) : own;
             if (own.width > 0 && own.height > 0) {
                 sprite.setScaleX(sprite.scaleX() * picture.width / own.width);
                 sprite.setScaleY(sprite.scaleY() * picture.height / own.height);
@@ -286,8 +286,9 @@ void KindBuilding::runEffect(const LevelEffect& effect) {
         }
         slot->stopAllActions();
         if (effect.onPicture && buildingImage()) {
-            slot->setScaleX(buildingImage()->scaleX());
-            slot->setScaleY(buildingImage()->scaleY());
+            // Its frames are drawn for the reference picture.
+            slot->setScaleX(buildingImage()->scaleX() * pictureResolution());
+            slot->setScaleY(buildingImage()->scaleY() * pictureResolution());
             slot->setPosition(fromImageCorner(at));
         } else {
             slot->setScale(kFigureScale);
@@ -336,15 +337,22 @@ void LumberMill::afterScaleBuilding() {
     IsometrySprite* image = buildingImage();
     if (!image || figures().size() < 2) return;
     IsometrySprite& behind = *figures()[1];
+    const float resolution = pictureResolution();
     const Size picture = image->contentSize();
     const Vec2 anchor{image->anchorPoint().x * picture.width, image->anchorPoint().y * picture.height};
-    behind.setPosition(image->position() + Vec2{(kBehindMill.x - anchor.x) * image->scaleX(),
-                                                (kBehindMill.y - anchor.y) * image->scaleY()});
+    const Vec2 place = kBehindMill * resolution;
+    behind.setPosition(image->position() +
+                       Vec2{(place.x - anchor.x) * image->scaleX(), (place.y - anchor.y) * image->scaleY()});
     const Size own = behind.contentSize();
     if (own.width > 0 && own.height > 0) {
-        behind.setScaleX(image->scaleX() * picture.width / own.width);
-        behind.setScaleY(image->scaleY() * picture.height / own.height);
+        behind.setScaleX(image->scaleX() * picture.width / resolution / own.width);
+        behind.setScaleY(image->scaleY() * picture.height / resolution / own.height);
     }
+}
+
+std::optional<SolidDiamond> Government::solidYard() const {
+    // The top of the castle's terrace, and of its site's.
+    return SolidDiamond{{430, 226}, {268, 134}};
 }
 
 std::vector<Vec2> Government::smokeOutline() const {

@@ -137,6 +137,11 @@ protected:
     std::vector<engine::Vec2> smokeOutline() const override;
     /// Its site is large enough for puffs of their own size.
     float smokeSizeScale() const override { return 1; }
+    float referenceWidth() const override { return kGovernmentReferenceWidth; }
+    std::optional<SolidDiamond> solidYard() const override;
+
+private:
+    static constexpr float kGovernmentReferenceWidth = 780;
 };
 
 /// The recruit hall shines at a few places of its roof, fewer from level 5; each glow starts at a random moment.

@@ -36,6 +36,10 @@ protected:
     bool init() override;
     /// The gate keeps its own picture while work goes on: the scaffolding shows the site.
     std::string siteFrame(int level) const override { return getIcon(level); }
+    /// The gate's places are given in the pixels of its own picture.
+    float referenceWidth() const override {
+        return buildingImage() ? buildingImage()->contentSize().width : kReferenceWidth;
+    }
 
 private:
     void placeHammer();

@@ -95,6 +95,8 @@ void CityGround::setMap(std::string_view frame, std::string_view festiveFrame) {
     }
     addChild(map);
     map_ = map;
+    // The buildings' yards are drawn with the ground, before the water and all that stands on the ground.
+    if (isometry_ && !isometry_->solidLayer()->parent()) addChild(isometry_->solidLayer());
 }
 
 void CityGround::setUpPanZoom() {

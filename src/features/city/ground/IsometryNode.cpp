@@ -15,19 +15,100 @@ Rect boundsOf(const Quad& quad) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+using Piece = IsometryNode::Piece;
+
+float sideOf(Vec2 from, Vec2 to, Vec2 point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
+Vertex between(const Vertex& one, const Vertex& other, float share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {{mix(one.position.x, other.position.x), mix(one.position.y, other.position.y)},
+            one.color,
+            {mix(one.uv.x, other.uv.x), mix(one.uv.y, other.uv.y)}};
+}
+
+/// The part of a convex piece on one side of the line from `from` to `to`: its left where `left`, else its right.
+Piece cut(const Piece& piece, Vec2 from, Vec2 to, bool left) {
+    Piece kept;
+    const auto keeps = [&](float side) { return left ? side >= 0 : side <= 0; };
+    for (int i = 0; i < piece.count; ++i) {
+        const Vertex& one = piece.corners[i];
+        const Vertex& other = piece.corners[(i + 1) % piece.count];
+        const float a = sideOf(from, to, one.position), b = sideOf(from, to, other.position);
+        if (keeps(a) && kept.count < std::ssize(kept.corners)) kept.corners[kept.count++] = one;
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            if (kept.count < std::ssize(kept.corners)) kept.corners[kept.count++] = between(one, other, a / (a - b));
+        }
+    }
+    return kept;
+}
+
+Rect boundsOf(const Piece& piece) {
+    Vec2 low = piece.corners[0].position, high = low;
+    for (int i = 1; i < piece.count; ++i) {
+        const Vec2 at = piece.corners[i].position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+/// Whether a piece covers any area at all.
+bool hasArea(const Piece& piece) {
+    if (piece.count < 3) return false;
+    float twice = 0;
+    for (int i = 0; i < piece.count; ++i) {
+        const Vec2 a = piece.corners[i].position, b = piece.corners[(i + 1) % piece.count].position;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) > 1e-3f;
+}
+
 }  // namespace
+
+/// Draws its owner's solid diamonds in its own place among the owner's siblings.
+class IsometryNode::SolidLayer : public Node {
+public:
+    explicit SolidLayer(IsometryNode* owner) : owner_(owner) {}
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        if (owner_ && isVisible()) owner_->drawSolids(renderer, parentToWorld * toParent());
+    }
+    /// The owner may go before the layer does.
+    IsometryNode* owner_;
+};
+
+IsometryNode::IsometryNode() = default;
+
+IsometryNode::~IsometryNode() {
+    if (solidLayer_) solidLayer_->owner_ = nullptr;
+}
+
+Node* IsometryNode::solidLayer() {
+    if (!solidLayer_) solidLayer_ = create<SolidLayer>(this);
+    return solidLayer_;
+}
+
+void IsometryNode::drawSolids(Renderer& renderer, const Transform& parentToWorld) {
+    if (isVisible()) gather(renderer, *this, parentToWorld * toParent(), Pass::Solids);
+}
 
 void IsometryNode::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!isVisible()) return;
-    gather(renderer, *this, parentToWorld * toParent());
+    const Transform toWorld = parentToWorld * toParent();
+    // The solid diamonds lie flat on the ground, below all that stands on it: they go first.
+    if (!solidLayer_ || !solidLayer_->parent()) gather(renderer, *this, toWorld, Pass::Solids);
+    gather(renderer, *this, toWorld, Pass::Rest);
     drawPending(renderer);
+    pieces_.clear();
 }
 
-void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transform& parentToWorld) {
+void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transform& parentToWorld, Pass pass) {
     for (Node* child : parent.children()) {
         if (!child->isVisible()) continue;
         const auto* sprite = dynamic_cast<IsometrySprite*>(child);
         if (!sprite) {
+            if (pass == Pass::Solids) continue;
             drawPending(renderer);
             child->visit(renderer, parentToWorld);
             continue;
@@ -35,11 +116,48 @@ void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transfor
         const Transform toWorld = parentToWorld * sprite->toParent();
         const auto quad = renderer.isVisible(sprite->localBounds(), toWorld) ? sprite->quad() : std::nullopt;
         if (quad && quad->topLeft.color.a > 0) {
-            pending_.push_back(
-                {sprite->material(sprite->texture()), quad->transformed(toWorld), toWorld.bounds(boundsOf(*quad))});
+            const Material material = sprite->material(sprite->texture());
+            if (sprite->solidDiamond() && quad->topLeft.color.a == 255 && material.blend == kNormalBlend) {
+                split(renderer, *sprite, material, *quad, toWorld, pass);
+            } else if (pass == Pass::Rest) {
+                pending_.push_back({material, quad->transformed(toWorld), toWorld.bounds(boundsOf(*quad))});
+            }
         }
-        gather(renderer, *sprite, toWorld);
+        gather(renderer, *sprite, toWorld, pass);
     }
+}
+
+void IsometryNode::split(Renderer& renderer, const IsometrySprite& sprite, const Material& material, const Quad& quad,
+                         const Transform& toWorld, Pass pass) {
+    const SolidDiamond& diamond = *sprite.solidDiamond();
+    Piece rest;
+    for (const Vertex& corner : {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft})
+        rest.corners[rest.count++] = corner;
+    const Vec2 middle = diamond.centre, reach = diamond.reach;
+    // Counterclockwise, so that the diamond lies left of each side.
+    const std::array<Vec2, 4> corners{Vec2{middle.x, middle.y - reach.y}, Vec2{middle.x + reach.x, middle.y},
+                                      Vec2{middle.x, middle.y + reach.y}, Vec2{middle.x - reach.x, middle.y}};
+    const auto place = [&toWorld](Piece piece) {
+        for (int i = 0; i < piece.count; ++i) piece.corners[i].position = toWorld.apply(piece.corners[i].position);
+        return piece;
+    };
+    // What lies beyond each side in turn, of what is left: pieces that do not overlap, so that none blends twice.
+    for (std::size_t side = 0; side < corners.size(); ++side) {
+        const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+        if (pass == Pass::Rest) {
+            if (const Piece beyond = cut(rest, from, to, false); hasArea(beyond)) {
+                const Piece placed = place(beyond);
+                pending_.push_back({material, {}, boundsOf(placed), static_cast<int>(pieces_.size())});
+                pieces_.push_back(placed);
+            }
+        }
+        rest = cut(rest, from, to, true);
+    }
+    if (pass != Pass::Solids || !hasArea(rest)) return;
+    Material solid = material;
+    solid.blend = kReplaceBlend;
+    const Piece placed = place(rest);
+    renderer.drawPolygon(solid, std::span(placed.corners).first(placed.count));
 }
 
 /// Each pass draws what it can of the first entry's material, and moves the entries that must wait to the front.
@@ -50,7 +168,12 @@ void IsometryNode::drawPending(Renderer& renderer) {
         for (const Entry& entry : pending_) {
             const auto liesBelow = [&entry](const Entry& earlier) { return earlier.bounds.intersects(entry.bounds); };
             if (entry.material == material && std::none_of(pending_.begin(), waitingEnd, liesBelow)) {
-                renderer.drawQuad(material, entry.quad);
+                if (entry.piece < 0) {
+                    renderer.drawQuad(material, entry.quad);
+                } else {
+                    const Piece& piece = pieces_[entry.piece];
+                    renderer.drawPolygon(material, std::span(piece.corners).first(piece.count));
+                }
             } else {
                 *waitingEnd++ = entry;
             }

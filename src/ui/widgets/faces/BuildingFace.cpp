@@ -52,6 +52,11 @@ constexpr std::pair<BuildingKind, Framing> kFramings[] = {
     {BuildingKind::Wall, {{{180, 136}, {90, 68}}, {{180, 136}, {90, 68}}, 180}},
 };
 
+/// The full-size pictures of the buildings that the city draws smaller, named by their frames.
+constexpr std::string_view kFullPictures = "Images/building_faces/";
+/// A face shows the city's own frame up to this much larger than the city draws it.
+constexpr float kMagnifiedAtMost = 1.05f;
+
 const char* sheetOf(BuildingKind kind) {
     return kind <= BuildingKind::IronMine ? "Images/city_buildings_out.plist" : "Images/city_buildings.plist";
 }
@@ -73,10 +78,16 @@ void BuildingFace::refresh(BuildingKind kind, int level) {
     Director::get().spriteFrames().loadSheet(sheetOf(kind_));
     const std::string frameName =
         kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level);
+    frameName_ = frameName;
+    const std::string full = std::string(kFullPictures) + frameName;
+    fullPicture_ = Director::get().files().exists(full) ? full : std::string();
+    showsFull_ = false;
     image_->loadTexture(frameName);
     const SpriteFrame* frame = Director::get().spriteFrames().frame(frameName);
-    drawn_ = frame ? Rect({frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height},
-                          frame->rect().size())
+    frameResolution_ = frame ? frame->size().width / lookUp(kFramings, kind_).referenceWidth : 1;
+    drawn_ = frame ? Rect(Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height} /
+                              frameResolution_,
+                          frame->rect().size() * (1 / frameResolution_))
                    : Rect();
     layoutRenderers();
 }
@@ -86,17 +97,24 @@ void BuildingFace::layoutRenderers() {
     if (!image_ || image_->size().empty()) return;
     const Framing framing = lookUp(kFramings, kind_);
     const Outline& outline = level_ < kGrandBuildingLevel ? framing.plain : framing.grand;
-    const Size picture = image_->size();
-    const float resolution = picture.width / framing.referenceWidth;
-    const Vec2 centre = outline.centre * resolution;
-    image_->setAnchorPoint({centre.x / picture.width, centre.y / picture.height});
-    image_->setPosition(localBounds().center());
-    float scale = scaleToFit(outline.box * resolution, size());
+    // The scale of a pixel of the reference picture, in which the outlines are measured.
+    float scale = scaleToFit(outline.box, size());
+    const Vec2 centre = outline.centre;
     const float reachX = std::max(centre.x - drawn_.minX(), drawn_.maxX() - centre.x);
     const float reachY = std::max(centre.y - drawn_.minY(), drawn_.maxY() - centre.y);
     if (reachX > 0) scale = std::min(scale, size().width / 2 / reachX);
     if (reachY > 0) scale = std::min(scale, size().height / 2 / reachY);
-    image_->setScale(scale);
+    const bool full = !fullPicture_.empty() && scale > frameResolution_ * kMagnifiedAtMost;
+    if (full != showsFull_) {
+        showsFull_ = full;
+        image_->loadTexture(full ? fullPicture_ : frameName_);
+    }
+    const Size picture = image_->size();
+    if (picture.empty()) return;
+    const float resolution = picture.width / framing.referenceWidth;
+    image_->setAnchorPoint({centre.x * resolution / picture.width, centre.y * resolution / picture.height});
+    image_->setPosition(localBounds().center());
+    image_->setScale(scale / resolution);
 }
 
 void BuildingFace::copyFrom(const Node& source) {
@@ -104,5 +122,9 @@ void BuildingFace::copyFrom(const Node& source) {
     kind_ = face.kind_;
     level_ = face.level_;
     drawn_ = face.drawn_;
+    frameName_ = face.frameName_;
+    fullPicture_ = face.fullPicture_;
+    showsFull_ = face.showsFull_;
+    frameResolution_ = face.frameResolution_;
     Layout::copyFrom(source);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/Kinds.h"
 #include "engine/widgets/Layout.h"
 
@@ -22,8 +24,15 @@ protected:
 
 private:
     engine::ImageView* image_ = nullptr;
-    /// What the picture draws, without its clear margins: in its pixels, from the lower left.
+    /// The frame of the city's sheet, drawn at the size the city shows it, and the same picture at its full size for
+    /// a face that shows the building larger (empty where there is none).
+    std::string frameName_;
+    std::string fullPicture_;
+    bool showsFull_ = false;
+    /// What the picture draws, without its clear margins: in the pixels of the reference picture, from the lower left.
     engine::Rect drawn_;
+    /// The sheet frame's pixels to a pixel of the reference picture.
+    float frameResolution_ = 1;
     BuildingKind kind_ = BuildingKind::House;
     int level_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "app/settings/Settings.h"
@@ -134,6 +135,75 @@ TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
     quarry.state = BuildingState::Idle;
     building->onConstructComplete(quarry);
     EXPECT_TRUE(building->isTouched(middle));
+}
+
+TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture) {
+    // Each place is measured in the world: the chimney's smoke, the hammer and the site's smoke outline.
+    struct Places {
+        Vec2 effect, effectScale, hammer, hammerScale, smokeCorner;
+    };
+    const auto measure = [&] {
+        writableCity().removeBuilding(100 + static_cast<int>(BuildingKind::BlackSmith));
+        auto* smith = dynamic_cast<KindBuilding*>(build(BuildingKind::BlackSmith, 5));
+        const int id = smith->buildingId();
+        Places places;
+        const IsometrySprite& effect = *smith->effectSprite();
+        places.effect = effect.convertToWorldSpace({});
+        places.effectScale = {effect.scaleX(), effect.scaleY()};
+        MemBuilding& work = *writableCity().getBuilding(id);
+        work.state = BuildingState::Upgrading;
+        smith->onConstructStart(work);
+        places.hammer = smith->hammer()->position();
+        places.hammerScale = {smith->hammer()->scaleX(), smith->hammer()->scaleY()};
+        places.smokeCorner = smith->smoke()->polygon().front();
+        smith->removeFromParent();
+        return places;
+    };
+    const Places shown = measure();
+    // The same frames, drawn at the reference size.
+    director.spriteFrames().addFrame("inbuilding_blacksmith2.png",
+                                     create<SpriteFrame>(addPicture("reference", 300, 300, kWhite)));
+    director.spriteFrames().addFrame("building_inupgrade.png",
+                                     create<SpriteFrame>(addPicture("reference site", 300, 300, kWhite)));
+    const Places reference = measure();
+    const auto same = [](Vec2 one, Vec2 other) {
+        EXPECT_NEAR(one.x, other.x, 1e-3f);
+        EXPECT_NEAR(one.y, other.y, 1e-3f);
+    };
+    same(shown.effect, reference.effect);
+    same(shown.effectScale, reference.effectScale);
+    same(shown.hammer, reference.hammer);
+    same(shown.hammerScale, reference.hammerScale);
+    same(shown.smokeCorner, reference.smokeCorner);
+}
+
+TEST_F(BaseBuildingTest, TheYardsDrawnWithoutBlendingAreOpaqueThroughout) {
+    for (int kind = static_cast<int>(BuildingKind::House); kind < static_cast<int>(BuildingKind::Wall); ++kind) {
+        for (const int level : {1, kGrandBuildingLevel}) {
+            for (const int state : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", level " << level << ", state " << state);
+                writableCity().removeBuilding(100 + kind);
+                BaseBuilding* building = build(static_cast<BuildingKind>(kind), level, state, 50);
+                const IsometrySprite& image = *building->buildingImage();
+                ASSERT_TRUE(image.solidDiamond().has_value());
+                const SolidDiamond yard = *image.solidDiamond();
+                constexpr int kSteps = 24;
+                int misses = 0;
+                for (int i = -kSteps; i <= kSteps; ++i) {
+                    for (int j = -kSteps; j <= kSteps; ++j) {
+                        if (std::abs(i) + std::abs(j) > kSteps) continue;
+                        const Vec2 at = yard.centre + Vec2{yard.reach.x * i, yard.reach.y * j} * (1.f / kSteps);
+                        if (image.alphaAt(at) < 255) ++misses;
+                    }
+                }
+                EXPECT_EQ(misses, 0);
+                building->removeFromParent();
+            }
+        }
+    }
+    // The outer city's pictures and the wall's have none.
+    EXPECT_FALSE(build(BuildingKind::Farmland, 1)->buildingImage()->solidDiamond().has_value());
+    EXPECT_FALSE(build(BuildingKind::Wall, 1)->buildingImage()->solidDiamond().has_value());
 }
 
 TEST_F(BaseBuildingTest, NamesAreHiddenFromTheStartWhenThePlayerHasHiddenThem) {
