@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class BattleStrategyReplayDialog;
 struct MemBattleMainInfo;
 struct MemBattleResultSoldier;
 
@@ -29,6 +30,8 @@ struct BattleResultInfo {
     /// From the attackers' view.
     int result = 0;
     std::string protocolType;
+    /// The replay that has ended, which the result's replay button plays again; none for the tutorial.
+    BattleStrategyReplayDialog* replay = nullptr;
 };
 /// Opened by the replay when its last round has played: no tap leads here.
 void offerBattleResult(const BattleResultInfo& info, const MemBattleMainInfo& header,

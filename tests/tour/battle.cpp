@@ -73,7 +73,8 @@ void openResult(GameDriver& game) {
                                .attackUid = battle.attack.uid,
                                .resistUid = battle.resist.uid,
                                .result = replay()->judgeBattleResult(),
-                               .protocolType = "Battle"},
+                               .protocolType = "Battle",
+                               .replay = replay()},
                               replay()->getBattleMainInfo(), resultSoldiers(battle.attack),
                               resultSoldiers(battle.resist), defences);
     game.wait("BattleStrategyResultDialog/btn_quit");

@@ -52,7 +52,7 @@ void routes::offerBattleResult(const BattleResultInfo& info, const MemBattleMain
                                const std::vector<MemBattleResultSoldier>& resist,
                                const std::vector<MemBattleResultSoldier>& defences) {
     openDialog<BattleStrategyResultDialog>(info.viewOnly, info.reportId, info.attackUid, info.resistUid, info.result,
-                                           header, attack, resist, defences, info.protocolType);
+                                           header, attack, resist, defences, info.protocolType, info.replay);
 }
 
 namespace {

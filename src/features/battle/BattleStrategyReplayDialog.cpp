@@ -121,7 +121,8 @@ void BattleStrategyReplayDialog::showResultDialog() {
                                .attackUid = result_.attackUid,
                                .resistUid = result_.resistUid,
                                .result = judgeBattleResult(),
-                               .protocolType = protocolType_},
+                               .protocolType = protocolType_,
+                               .replay = this},
                               header_, attackResults_, resistResults_, defenceResults_);
     AudioManager::getInstance().fadeOut(music_, kMusicFade);
 }

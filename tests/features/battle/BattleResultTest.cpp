@@ -5,6 +5,7 @@
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleResultRules.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
 #include "routes/Battle.h"
@@ -84,7 +85,7 @@ protected:
     BattleResultDialogTest() { writablePlayer().user.uid = kMe; }
 
     static BattleStrategyResultDialog* openLive(const MemBattleResult& result) {
-        return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle");
+        return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle", nullptr);
     }
     static BattleStrategyResultCaptiveHeroDialog* captive() {
         return ViewController::getInstance().getDialog<BattleStrategyResultCaptiveHeroDialog>();

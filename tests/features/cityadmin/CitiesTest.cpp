@@ -152,6 +152,26 @@ TEST_F(CitiesTest, TheListAsksOnceInPlaceAndOnlyAnotherCityIsEnteredSeenOrGivenU
     EXPECT_FALSE(busy());
 }
 
+TEST_F(CitiesTest, TheTutorialMakesTheOtherCitysButtonsPulseOnceTheListIsAskedAgain) {
+    SwitchPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    receiveCities();
+    advance(1.5f);
+    ASSERT_NE(row(*panel, 1), nullptr);
+    advance(0.3f);
+    EXPECT_FLOAT_EQ(row(*panel, 1)->find<engine::Widget>("btn_enter")->scale(), 1) << "no tutorial, no pulse";
+
+    routes::showSwitchCityGuideEffect();
+    EXPECT_THAT(requests, ElementsAre("City/getCityList", "City/getCityList"));
+    receiveCities();
+    advance(1.5f);
+    SwitchCityItem* other = row(*panel, 1);
+    ASSERT_NE(other, nullptr);
+    advance(0.3f);
+    EXPECT_GT(other->find<engine::Widget>("btn_enter")->scale(), 1.05f);
+    EXPECT_GT(other->find<engine::Widget>("btn_world")->scale(), 1.05f);
+}
+
 TEST_F(CitiesTest, TheAssignTabOffersNeitherChosenCityAndMarchesOnlyBetweenTwo) {
     open();
     receiveCities();

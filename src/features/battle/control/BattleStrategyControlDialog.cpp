@@ -428,7 +428,7 @@ void BattleStrategyControlDialog::showResult() {
 }
 
 void BattleStrategyControlDialog::trueShowResultDialog() {
-    openDialog<BattleStrategyResultDialog>(false, reportId_, result_, protocolType_);
+    openDialog<BattleStrategyResultDialog>(false, reportId_, result_, protocolType_, this);
 }
 
 void BattleStrategyControlDialog::refreshObserverView() {

@@ -17,6 +17,7 @@
 #include "features/battle/BattleStrategyReplayDialog.h"
 #include "features/battle/BattleStrategyUtil.h"
 #include "features/battle/Sideways.h"
+#include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/field/SoldierKinds.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
@@ -235,12 +236,15 @@ Widget* BattleStrategyResultDialog::getButtonQuit() {
 }
 
 void BattleStrategyResultDialog::prepareShow(bool viewOnly, int reportId, const MemBattleResult& result,
-                                             std::string protocolType) {
+                                             std::string protocolType,
+                                             const Owner<BattleStrategyControlDialog>& battle) {
     viewOnly_ = viewOnly;
     reportId_ = reportId;
     result_ = result;
     protocolType_ = std::move(protocolType);
     live_ = true;
+    battle_ = battle;
+    replay_ = {};
     refreshView();
 }
 
@@ -248,11 +252,14 @@ void BattleStrategyResultDialog::prepareShow(bool viewOnly, int reportId, int at
                                              const MemBattleMainInfo& header,
                                              std::vector<MemBattleResultSoldier> attack,
                                              std::vector<MemBattleResultSoldier> resist,
-                                             std::vector<MemBattleResultSoldier> defences, std::string protocolType) {
+                                             std::vector<MemBattleResultSoldier> defences, std::string protocolType,
+                                             const Owner<BattleStrategyReplayDialog>& replay) {
     viewOnly_ = viewOnly;
     reportId_ = reportId;
     protocolType_ = std::move(protocolType);
     live_ = false;
+    battle_ = {};
+    replay_ = replay;
     result_ = {};
     result_.result = result;
     result_.attackName = header.attackuser;
@@ -379,17 +386,16 @@ void BattleStrategyResultDialog::quit() {
 }
 
 void BattleStrategyResultDialog::replay() {
-    auto& view = ViewController::getInstance();
     hideDialog();
-    if (auto* live = view.getDialog(DialogType::BattleStrategyControlDialog)) {
-        const int battleId = static_cast<BattleStrategyBaseDialog*>(live)->getBattleMainInfo().battleid;
+    if (auto* live = battle_.get()) {
+        const int battleId = live->getBattleMainInfo().battleid;
         live->instantHideDialog();
         auto* replayDialog = prepareDialog<BattleStrategyReplayDialog>(viewOnly_, reportId_, battleId, false,
                                                                        std::string(kBattleProtocol));
         if (!replayDialog) return;
         replayDialog->setBattleControlResult(result_.result);
-        view.showDialog(replayDialog);
+        ViewController::getInstance().showDialog(replayDialog);
         return;
     }
-    if (auto* replayDialog = view.getDialog<BattleStrategyReplayDialog>()) replayDialog->resetReplay();
+    if (auto* replayDialog = replay_.get()) replayDialog->resetReplay();
 }

@@ -55,6 +55,8 @@ public:
 };
 
 /// A hero won or lost in the battle.
+class BattleStrategyControlDialog;
+class BattleStrategyReplayDialog;
 class BattleStrategyResultDialog;
 
 class BattleStrategyResultCaptiveHeroDialog : public BaseDialog {
@@ -78,13 +80,15 @@ class BattleStrategyResultDialog : public BaseDialog {
 public:
     BattleStrategyResultDialog();
 
-    /// From a live battle's end.
-    void prepareShow(bool viewOnly, int reportId, const MemBattleResult& result, std::string protocolType);
-    /// From a replay or the tutorial, whose header stands in for the result.
+    /// From the end of the live battle `battle`, which the replay button replaces with its replay.
+    void prepareShow(bool viewOnly, int reportId, const MemBattleResult& result, std::string protocolType,
+                     const Owner<BattleStrategyControlDialog>& battle);
+    /// From a replay or the tutorial, whose header stands in for the result. The replay button plays `replay` again
+    /// (none for the tutorial).
     void prepareShow(bool viewOnly, int reportId, int attackUid, int resistUid, int result,
                      const MemBattleMainInfo& header, std::vector<MemBattleResultSoldier> attack,
                      std::vector<MemBattleResultSoldier> resist, std::vector<MemBattleResultSoldier> defences,
-                     std::string protocolType);
+                     std::string protocolType, const Owner<BattleStrategyReplayDialog>& replay);
 
     engine::Widget* getButtonReplay();
     engine::Widget* getButtonQuit();
@@ -113,6 +117,8 @@ private:
     std::string protocolType_;
     bool viewOnly_ = false, live_ = false;
     int reportId_ = 0;
+    Owner<BattleStrategyControlDialog> battle_;
+    Owner<BattleStrategyReplayDialog> replay_;
     bool attackExpDone_ = false, resistExpDone_ = false;
     battleResult::Animation animation_ = battleResult::Animation::None;
     engine::ListView* attackList_ = nullptr;

@@ -51,10 +51,6 @@ int governmentLevel() {
     return government ? government->level : 0;
 }
 
-SwitchCityDialog* openSwitchDialog() {
-    return ViewController::getInstance().getDialog<SwitchCityDialog>();
-}
-
 Action* pulse() {
     return repeatForever(spawn(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1.0f)),
                                sequence(create<ChangeBrightnessAction>(kPulseSeconds, 1.0f, kPulseBrightness),
@@ -79,7 +75,7 @@ void SwitchCityItem::bind() {
     onTap("btn_aftermove", [] { openDialog<SwitchCityWarningDialog>(SwitchCityWarningDialog::Kind::MoveCity); });
 }
 
-void SwitchCityItem::prepareShow(const MemCityShortInfo& entry, SwitchCityType type) {
+void SwitchCityItem::prepareShow(const MemCityShortInfo& entry, SwitchCityType type, bool guided) {
     entry_ = entry;
     unschedule("move");
     if (type == SwitchCityType::Own) {
@@ -87,8 +83,7 @@ void SwitchCityItem::prepareShow(const MemCityShortInfo& entry, SwitchCityType t
     } else {
         showSlot(type == SwitchCityType::Locked);
     }
-    const SwitchCityDialog* dialog = openSwitchDialog();
-    showGuide(dialog && dialog->isShowGuideEffect());
+    showGuide(guided);
 }
 
 void SwitchCityItem::showSlot(bool locked) {
@@ -197,7 +192,8 @@ void SwitchPanel::showHeader() {
              cityPlaces::cityIcon(static_cast<int>(city.type), governmentLevel(), playerStore().user.uid));
 }
 
-void SwitchPanel::prepareShow() {
+void SwitchPanel::prepareShow(bool guided) {
+    guided_ = guided;
     showHeader();
     request(City::GetCityListRequest{}, [this](const City::GetCityListResponse& reply) {
         cityLimit_ = cityLimit();
@@ -210,7 +206,7 @@ void SwitchPanel::showList() {
     setText("imageview_sep/text_city_count_percent", countText(entries_, cityLimit_));
     list_->setRows<SwitchCityItem>(entries_.size(), [this](SwitchCityItem& row, int index) {
         const MemCityShortInfo& entry = entries_[static_cast<std::size_t>(index)];
-        row.prepareShow(entry, typeOf(entry));
+        row.prepareShow(entry, typeOf(entry), guided_);
     });
 }
 
@@ -238,7 +234,7 @@ void SwitchCityDialog::bind() {
                                 auto* cities = engine::create<SwitchPanel>();
                                 if (!cities) return nullptr;
                                 pages_->addChild(cities);
-                                if (shown_) cities->prepareShow();
+                                if (shown_) cities->prepareShow(guided_);
                                 return cities;
                             },
                             pages_->filledInPlace<AssignPanel>()});
@@ -264,7 +260,7 @@ engine::Widget* SwitchCityDialog::panel() const {
 void SwitchCityDialog::onShowDidEnd() {
     GuideManager::getInstance().triggerSignal("open_switch_city_dialog");
     shown_ = true;
-    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow();
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow(guided_);
 }
 
 void SwitchCityDialog::onHideDidEnd() {
@@ -273,5 +269,5 @@ void SwitchCityDialog::onHideDidEnd() {
 
 void SwitchCityDialog::showGuideEffect() {
     guided_ = true;
-    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow();
+    if (auto* cities = dynamic_cast<SwitchPanel*>(panel())) cities->prepareShow(guided_);
 }

@@ -18,7 +18,8 @@ class SwitchCityItem : public GameWidget {
 public:
     SwitchCityItem() : GameWidget("KarthaneUI/switchcity_dialog_switch_pnl_city_item.json") {}
 
-    void prepareShow(const MemCityShortInfo& entry, cityListRules::SwitchCityType type);
+    /// `guided` while the newcomer's tutorial points at the buttons of the other city.
+    void prepareShow(const MemCityShortInfo& entry, cityListRules::SwitchCityType type, bool guided);
     const MemCityShortInfo& entry() const { return entry_; }
 
 protected:
@@ -40,7 +41,8 @@ class SwitchPanel : public GameWidget {
 public:
     SwitchPanel() : GameWidget("KarthaneUI/switchcity_dialog_switch_pnl.json") {}
 
-    void prepareShow();
+    /// Asks for the cities again; `guided` while the newcomer's tutorial points at the other city.
+    void prepareShow(bool guided);
     const std::vector<MemCityShortInfo>& entries() const { return entries_; }
 
 protected:
@@ -52,6 +54,7 @@ private:
 
     std::vector<MemCityShortInfo> entries_;
     int cityLimit_ = 0;
+    bool guided_ = false;
     RecyclingListView* list_ = nullptr;
 };
 
