@@ -63,7 +63,10 @@ void takeShopOffers(const LoginShowInfo& info) {
     writablePlayer().monthCardOnSale = info.monthCardOnSale;
     writablePlayer().shopDiscount = info.shopDiscount;
     writablePlayer().discountGidList = info.discountGidList;
-    if (hasUnseenDiscount(info.discountGidList)) writablePlayer().hasNewShopDiscount = true;
+    if (hasUnseenDiscount(info.discountGidList) && !playerStore().hasNewShopDiscount) {
+        writablePlayer().hasNewShopDiscount = true;
+        trigger<ShopDiscountChanged>(true);
+    }
     writablePlayer().goldShopExpireTime = info.goldShopExpireTime;
     writablePlayer().goldShopIcon = info.goldShopIcon;
 }

@@ -24,7 +24,7 @@ bool isPremiumGold(const MemTaskDetailRewardInfo& reward) {
 void takeTaskList(const Json::Value& list) {
     auto tasks = json::tryRead<MemTaskInfos>(list, "the task list");
     if (!tasks) return;
-    writablePlayer().taskCompleteCount = tasks->getTaskCompleteCount();
+    if (changeTo(writablePlayer().taskCompleteCount, tasks->getTaskCompleteCount())) trigger<TaskCountsChanged>();
     writablePlayer().taskInfos = std::move(tasks);
 }
 

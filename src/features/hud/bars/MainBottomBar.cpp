@@ -5,6 +5,7 @@
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
 #include "app/events/City.h"
+#include "app/events/Events.h"
 #include "app/events/Shop.h"
 #include "data/UnionUtil.h"
 #include "data/stores/AllianceStore.h"
@@ -138,6 +139,7 @@ void MainBottomBar::bind() {
     listenToAll<UnreadMailsChanged, UnreadReportsChanged>([this] { refreshUnreadCount(); });
     listen<UnionApplicationsChanged>([this] { refreshUnionApplyCount(); });
     listen<ShopDiscountChanged>([this](bool marked) { discountTag_->setVisible(marked); });
+    listen<TaskCountsChanged>([this] { refreshTaskCount(); });
     listen<LeavingOutCity>([] { routes::loadGround(CitySceneType::InCity); });
     listen<InCityLoaded>([this] { refreshChangeButton(CitySceneType::InCity); });
     listen<OutCityLoaded>([this] { refreshChangeButton(CitySceneType::OutCity); });
@@ -243,6 +245,8 @@ void MainBottomBar::hideArrow() {
 void MainBottomBar::load() {
     refreshUnreadCount();
     refreshUnionApplyCount();
+    refreshTaskCount();
+    discountTag_->setVisible(playerStore().hasNewShopDiscount);
 }
 
 void MainBottomBar::scrollViewScrollToLeft() {
@@ -262,6 +266,11 @@ void MainBottomBar::refreshChangeButton(CitySceneType ground) {
 void MainBottomBar::refreshUnreadCount() {
     const ChatStore& data = chatStore();
     setBadge("btn_btm_mail", bars::mailBadgeCount(data.unreadMailCount, data.unreadReportCount));
+}
+
+void MainBottomBar::refreshTaskCount() {
+    const int done = playerStore().taskCompleteCount;
+    setBadge("btn_btm_task", bars::isBadgeShown(done) ? std::optional(done) : std::nullopt);
 }
 
 void MainBottomBar::refreshUnionApplyCount() {
@@ -296,10 +305,6 @@ void MainBottomBar::checkVisibleButtons() {
 void MainBottomBar::updatePerSecond() {
     const PlayerStore& data = playerStore();
     strip_->setTouchEnabled(!GuideManager::getInstance().isGuideState());
-    const int done = data.taskCompleteCount;
-    setBadge("btn_btm_task", bars::isBadgeShown(done) ? std::optional(done) : std::nullopt);
-    discountTag_->setVisible(data.hasNewShopDiscount);
-
     const bool giftsWait =
         data.user.unionId > 0 && allianceStore().giftCount > 0 && serverSeconds() < allianceStore().maxGiftTime;
     const std::string picture = isFestive() ? (giftsWait ? "KarthaneUI/special_ui/special_main_ui_bottom_union_gift.png"

@@ -26,6 +26,7 @@ public:
     void refreshChangeButton(CitySceneType ground);
     void refreshUnreadCount();
     void refreshUnionApplyCount();
+    void refreshTaskCount();
 
     void showArrow(const MemTaskGuideConfig& config) override;
     void hideArrow() override;

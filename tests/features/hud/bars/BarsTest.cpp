@@ -365,6 +365,22 @@ TEST_F(BarsTest, TheBottomBarCountsUnreadMailAndSaysWhatIsMissing) {
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
+TEST_F(BarsTest, TheBottomBarsTaskBadgeFollowsTheCountAsItIsTold) {
+    constexpr int kTaskCount = 2001;
+    constexpr std::string_view kTasks = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_task/img_new_back";
+    writablePlayer().taskCompleteCount = 2;
+    auto* bar = addWidget<MainBottomBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->load();
+    EXPECT_TRUE(shown(bar, kTasks)) << "from the start, not a second on";
+    EXPECT_EQ(text(bar, std::string(kTasks) + "/lbl_new"), "2");
+
+    receivePush(kTaskCount, R"({"taskComplete": 3})");
+    EXPECT_EQ(text(bar, std::string(kTasks) + "/lbl_new"), "3") << "at once";
+    receive("Task/getTaskInfoList", R"({"taskInfos": []})");
+    EXPECT_FALSE(shown(bar, kTasks)) << "a list with nothing to hand in clears it";
+}
+
 TEST_F(BarsTest, TheCityBarsDrawInAFewCalls) {
     // Their labels lie between pictures of one sheet, and their bands share a sheet of their own: a label must not
     // split the sheet's run where it covers none of the pictures after it, nor a band the runs of the bars beside.
