@@ -8,6 +8,7 @@
 #include "features/hud/queues/MoreBuildingQueueDialog.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 
@@ -50,7 +51,8 @@ void BuildingQueueInfoPanel::setQueueText(const char* gap) {
 }
 
 void BuildingQueueInfoPanel::updateBuffTime() {
-    const std::int64_t remaining = std::max<std::int64_t>(extraQueueEnd_ - serverSeconds(), 0);
+    const std::int64_t remaining =
+        std::max<std::int64_t>(saturatedInt64(difference(extraQueueEnd_, serverSeconds())), 0);
     const std::string duration = TimeUtil::getDurationFullStringSeconds(remaining);
     buffInfo_->setText(tr("progress_txt_building_queue_buff_info", duration));
     if (buffInfo_->textSize().width > kWidestBuffLine) {

@@ -53,8 +53,10 @@ int MainProgressItem::progressBarPercent() const {
 }
 
 void MainProgressItem::advance(double percent, double remaining) {
-    if (percent <= bar_->percent()) return;
-    setProgressBarPercent(static_cast<int>(percent));
+    constexpr double kFullBar = 100;
+    // The server's times may be any: a bar past its end is full, and one that is not a number stays.
+    if (!(percent > bar_->percent())) return;
+    setProgressBarPercent(saturatedInt(std::min(percent, kFullBar)));
     setTimeLeft(remaining);
 }
 
@@ -65,7 +67,7 @@ double MainProgressItem::advanceTowards(const QueueTimes& times) {
 }
 
 void MainProgressItem::setTimeLeft(double remaining) {
-    time_->setText(TimeUtil::getDurationStringSeconds(static_cast<std::int64_t>(std::max(remaining, 0.0))));
+    time_->setText(TimeUtil::getDurationStringSeconds(saturatedInt64(std::max(remaining, 0.0))));
 }
 
 MainProgressEmptyItem::MainProgressEmptyItem()

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/GameController.h"
 #include "app/ProgressQueueController.h"
 #include "app/events/Queues.h"
@@ -271,6 +273,16 @@ TEST_F(QueueRowTest, TheBarOnlyEverMovesForward) {
     step();
     EXPECT_EQ(row->progressBarPercent(), 75);
     EXPECT_EQ(row->find<engine::Label>("imageview_progress_back/text_time")->text(), time);
+}
+
+TEST_F(QueueRowTest, AnEndLongPastFillsTheBar) {
+    MemBuilding work = building(5);
+    work.stateStarttime = static_cast<int>(now());
+    work.originalEndtime = work.stateStarttime + 1;
+    work.stateEndtime = std::numeric_limits<int>::min();
+    queues.refreshBuildingQueue(work, true);
+    step();
+    EXPECT_EQ(panel->rows().at(0)->progressBarPercent(), 100);
 }
 
 TEST_F(QueueRowTest, HealingIsFinishedForItsPriceAtOnce) {
