@@ -26,10 +26,12 @@ struct LoginStatus {
     int draftSoldier = 0;
     int draftDefence = 0;
 
+    /// A war is declared on the player: `handlers::setAtWar`, which announces `WarStateChanged`.
     bool isWar = false;
     /// The player has looked at the alarm of a war.
     bool warAlertDismissed = false;
     int enemyAlarm = 0;
+    /// Through `handlers::setVip`, which announces `VipChanged`.
     int vipLevel = 0;
     int vipEndTime = 0;
 

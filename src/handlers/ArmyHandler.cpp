@@ -2,6 +2,7 @@
 #include "data/records/Queue.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Army.h"
@@ -29,7 +30,7 @@ void onStarted(const Reply& reply) {
 
 template <class Reply>
 void onTrainedAtOnce(const Reply& reply) {
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
     toastSuccess("toast_message_army_training_complete", reply.soldierName);
     syncResource();
     ++writablePlayer().draftSoldier;

@@ -4,6 +4,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/AppsFlyerPlatform.h"
@@ -107,7 +108,7 @@ void onDemolitionStopped(const StopDestroyResponse& reply) {
 }
 
 void onFinished(const FinishBuildingResponse& reply) {
-    writablePlayer().user.money = reply.userMoney;
+    setMoney(reply.userMoney);
     if (!belongsHere(reply.building)) return;
     queues().refreshBuildingQueue(reply.building, false);
     refreshIfStored(reply.building);

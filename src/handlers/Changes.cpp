@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/ChatUtil.h"
 #include "app/audio/AudioManager.h"
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
+#include "app/events/Events.h"
+#include "app/events/Player.h"
 #include "app/events/Shop.h"
+#include "app/events/Troops.h"
 #include "data/EventUtil.h"
 #include "data/GroupChatManager.h"
 #include "data/stores/AllianceStore.h"
@@ -56,7 +60,41 @@ void sortAttackAlerts() {
 }
 
 void refreshUser(const MemUser& user) {
-    if (user.uid == playerStore().user.uid) writablePlayer().user = user;
+    if (user.uid == playerStore().user.uid) takeUserRecord(user);
+}
+
+void takeUserRecord(const MemUser& user) {
+    const int money = playerStore().user.money;
+    writablePlayer().user = user;
+    if (user.money != money) trigger<MoneyChanged>();
+}
+
+void setMoney(int money) {
+    if (changeTo(writablePlayer().user.money, money)) trigger<MoneyChanged>();
+}
+
+void setVip(int level, int endTime) {
+    const bool levelMoved = changeTo(writablePlayer().vipLevel, level);
+    if (changeTo(writablePlayer().vipEndTime, endTime) || levelMoved) trigger<VipChanged>();
+}
+
+void setAtWar(bool atWar) {
+    if (std::exchange(writablePlayer().isWar, atWar) != atWar) trigger<WarStateChanged>();
+}
+
+void announceRefreshedState() {
+    trigger<MoneyChanged>();
+    trigger<VipChanged>();
+    trigger<RankChanged>(playerStore().user.rank);
+    trigger<TaskCountsChanged>();
+    trigger<WarStateChanged>();
+    trigger<EnemyTroopsChanged>();
+    trigger<UnionHelpCountChanged>();
+    trigger<UnionApplicationsChanged>();
+    trigger<ChatUnreadChanged>();
+    trigger<UnreadMailsChanged>(chatStore().unreadMailCount);
+    trigger<UnreadReportsChanged>(chatStore().unreadReportCount);
+    trigger<UnreadCrossReportsChanged>(chatStore().unreadCrossBattleCount);
 }
 
 void confirmPurchase(const MemUser& user, int cents) {

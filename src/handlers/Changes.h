@@ -21,6 +21,19 @@ void sortAttackAlerts();
 
 /// Takes the player's record from a message, unless the message came without one.
 void refreshUser(const MemUser& user);
+/// Takes the player's record, and announces `MoneyChanged` when it brings other gems.
+void takeUserRecord(const MemUser& user);
+
+/// Stores the player's gems, and announces `MoneyChanged` when they move. Every change of the gems comes here.
+void setMoney(int money);
+/// Stores the VIP level and the end of its time, and announces `VipChanged` when either moves.
+void setVip(int level, int endTime);
+/// Stores whether a war is declared on the player, and announces `WarStateChanged` when that moves.
+void setAtWar(bool atWar);
+
+/// After a refresh of the whole state, which sets counters back without a word, tells the screens that listen to
+/// them to read them again.
+void announceRefreshedState();
 /// Prices of purchases with real money come in cents.
 inline constexpr int kCentsPerDollar = 100;
 

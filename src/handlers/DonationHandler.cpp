@@ -2,6 +2,7 @@
 #include "data/records/Building.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "platform/CountlyPlatform.h"
@@ -32,8 +33,8 @@ void onListed(const GetDonationListResponse& reply) {
 void onRefreshed(const RefreshDonationResponse& reply) {
     constexpr int kAdvancedRefresh = 1;
     if (reply.refreshType == kAdvancedRefresh) {
-        writablePlayer().user.money =
-            saturatedInt(static_cast<double>(playerStore().user.money) - playerStore().donationAdvancedRefreshPrice);
+        setMoney(
+            saturatedInt(static_cast<double>(playerStore().user.money) - playerStore().donationAdvancedRefreshPrice));
         CountlyPlatform::sendEventAdvanceRefreshDonation();
     }
     toastSuccess("toast_donation_refresh_success");

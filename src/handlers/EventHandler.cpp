@@ -98,7 +98,7 @@ void onLoginShowInfo(const LoginShowInfo& info) {
     takeShopOffers(info);
     takeHeroSales(info);
     takeTimedEvents(info);
-    writablePlayer().isWar = info.isWar;
+    setAtWar(info.isWar);
     writableWorld().nationalWar().schedule(info.nationalWarShowInfo);
     writablePlayer().loginShowInfoPending = false;
     trigger<UnionApplicationsChanged>();
@@ -142,8 +142,7 @@ void onLetterExchanged(const ExchangeLetterRespons& reply) {
 
 void onPacketOpened(const ReceivePacketRespons& reply) {
     constexpr int kGoldPacket = 0;
-    if (reply.packetType == kGoldPacket)
-        writablePlayer().user.money = saturatedSum(playerStore().user.money, reply.count);
+    if (reply.packetType == kGoldPacket) setMoney(saturatedSum(playerStore().user.money, reply.count));
 }
 
 void onFlowerSent(const SendFlowerResponse& reply) {
@@ -156,7 +155,7 @@ void onTaskIconSet(const SetTaskIconResponse& reply) {
 }
 
 void onOldLegendBought(const BuyOldLegendHeroRespons& reply) {
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
     trigger<OldLegendHeroBought>(reply.heroId);
     CountlyPlatform::sendEventBuyOldHero(static_cast<int>(reply.heroId));  // legend ids are small
 }

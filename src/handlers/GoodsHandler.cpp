@@ -8,6 +8,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/GoodsEffects.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -41,7 +42,7 @@ void onUsed(const UseGoodsResponse& reply) {
     if (gid == GoodsIds::kDonationRefresh) CountlyPlatform::sendEventNormalRefreshDonation();
     if (gid == GoodsIds::kAnniversaryTreasure) CountlyPlatform::sendEventOneYearExchangeTreasure();
     if (GoodsIds::kVipPoints.contains(gid)) trigger<VipPointsGained>(json::toInt(reply.value));
-    if (GoodsIds::kVipTime.contains(gid)) writablePlayer().vipEndTime = json::toInt(reply.value);
+    if (GoodsIds::kVipTime.contains(gid)) setVip(playerStore().vipLevel, json::toInt(reply.value));
     syncResource();
     trigger<GoodsUsed>(&reply.goods);
 }

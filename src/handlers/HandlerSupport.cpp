@@ -7,6 +7,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "protocol/Building.h"
 #include "protocol/City.h"
 #include "protocol/CrossBattle.h"
@@ -53,8 +54,7 @@ void refreshCityResource(const MemCityResource& resources) {
 }
 
 void spendMoney(int cost) {
-    int& money = writablePlayer().user.money;
-    money = std::max(saturatedInt(static_cast<double>(money) - cost), 0);
+    setMoney(std::max(saturatedInt(static_cast<double>(playerStore().user.money) - cost), 0));
 }
 
 }  // namespace handlers

@@ -50,7 +50,7 @@ void onMarchStarted(const Reply& reply) {
 }
 
 void onGiftsSent(const SendGiftsRespons& reply) {
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/GoodsEffects.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
@@ -114,7 +115,7 @@ void onGoldShopExpiry(const GetGoldShopExpireTimeResponse& reply) {
 
 void onMonthCardReward(const GetMonthCardRewardResponse& reply) {
     writablePlayer().isGetMonthReward = true;
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
 }
 
 void onProductKeys(const GetProductKeyListRespons& reply) {

@@ -30,7 +30,7 @@ void takeTaskList(const Json::Value& list) {
 
 void onReward(const GetRewardRespons& reply) {
     for (const MemTaskDetailRewardInfo& reward : reply.rewardList) {
-        if (isPremiumGold(reward)) writablePlayer().user.money = saturatedSum(playerStore().user.money, reward.count);
+        if (isPremiumGold(reward)) setMoney(saturatedSum(playerStore().user.money, reward.count));
     }
     syncResource();
     guideSignal("get_reward");

@@ -4,6 +4,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Technic.h"
@@ -45,13 +46,13 @@ void onFinished(const FinishTechnicResponse& reply) {
     writableCity().refreshSysTech(research.cid, research.id, research.level, research.tid);
     trigger<TechnicFinishedAtOnce>(research.tid);
     queues().refreshTechnicQueue(research, false);
-    writablePlayer().user.money = reply.userMoney;
+    setMoney(reply.userMoney);
     requestBuildingState();
 }
 
 template <class Reply>
 void onResearchedAtOnce(const Reply& reply) {
-    writablePlayer().user.money = json::get<int>(reply.data, "money");
+    setMoney(json::get<int>(reply.data, "money"));
     syncResource();
     refreshTechnologies(reply.data);
     const std::string name = CollegeUtil::getTechName(CollegeUtil::upgradeNowTid);

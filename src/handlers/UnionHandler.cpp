@@ -59,7 +59,7 @@ void onRelationAdded(const AddUnionRelationRespons& reply) {
 }
 
 void onFlagChanged(const ModifyFlagRespons& reply) {
-    writablePlayer().user.money = reply.userMoney;
+    setMoney(reply.userMoney);
     toastSuccess("union_info_change_union_flag_success");
     writableAlliance().unionInfo.flag = reply.unionFlag;
     trigger<UnionFlagChanged>(reply.unionId, reply.unionFlag);

@@ -65,12 +65,23 @@ void rememberLogin() {
     if (!playerStore().user.passport.empty()) account.savePassportToFile(playerStore().user.passport);
 }
 
+/// The refreshes of the whole state set counters back without a word; screens open across one read them again.
+void takeLoginState(const Json::Value& data) {
+    requireRead(refreshLoginState(data));
+    announceRefreshedState();
+}
+
+void takeCityState(const Json::Value& data) {
+    requireRead(refreshCityState(data));
+    announceRefreshedState();
+}
+
 template <class Reply>
 void onLogin(const Reply& reply) {
     const auto pushId = json::get<std::string>(reply.data, "gcmRegId");
     const auto pushPackage = json::get<std::string>(reply.data, "gcmPackageName");
     restartClocks(reply.data);
-    requireRead(refreshLoginState(reply.data));
+    takeLoginState(reply.data);
     game().setLoginState(LoginState::LoggedIn);
     ScrollNewsManager::getInstance().clear();
     rememberLogin();
@@ -90,12 +101,12 @@ void onPublisherLogin(const LoginByZKAccountResponse& reply) {
 }
 
 void onRoleCreated(const CreateRoleResponse& reply) {
-    requireRead(refreshLoginState(reply.data));
+    takeLoginState(reply.data);
     ViewController::getInstance().gotoCityScene(CitySceneType::InCity);
 }
 
 void onCityInfo(const GetCityInfoResponse& reply) {
-    requireRead(refreshCityState(reply.data));
+    takeCityState(reply.data);
     writableQueues().clearQueues();
     game().resourceGrowth().reset();
 }
@@ -103,7 +114,7 @@ void onCityInfo(const GetCityInfoResponse& reply) {
 void onCaughtUp(const SyncGame2LongWaitResponse& reply) {
     restartClocks(reply.data);
     // As at a login, the tables come only with a state that could be read.
-    requireRead(refreshCityState(reply.data));
+    takeCityState(reply.data);
     ConfigManager::getInstance().refresh(reply.data);
 }
 
@@ -146,7 +157,7 @@ void onNameChanged(const ChangeUserNameResponse& reply) {
 }
 
 void onFaceChanged(const ChangeUserFaceResponse& reply) {
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
     writablePlayer().user.face = reply.face;
     trigger<UserFaceChanged>(reply.face);
     toastSuccess("toast_message_user_change_face_success");
@@ -186,7 +197,7 @@ void onStamina(const getUserPhRespons& reply) {
 void onStaminaRefilled(const recoverUserPhFullRespons& reply) {
     writablePlayer().userPh = reply.userPh;
     writablePlayer().userPhRecoverTime = 0;
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
 }
 
 void onUnionTroopCount(const GetUnionTroopCountWithMeResponse& reply) {

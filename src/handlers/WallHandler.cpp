@@ -2,6 +2,7 @@
 #include "data/records/Queue.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/Handlers.h"
 #include "protocol/Wall.h"
@@ -22,7 +23,7 @@ void onStarted(const StartReinforceQueueRespons& reply) {
 
 template <class Reply>
 void onBuiltAtOnce(const Reply& reply) {
-    writablePlayer().user.money = reply.money;
+    setMoney(reply.money);
     toastSuccess("toast_message_defence_build_complete", reply.defenceName);
     syncResource();
     ++writablePlayer().draftDefence;

@@ -10,6 +10,8 @@ namespace LogicTriggerEvent {
 using TroopKickedBack = BusEvent<36, void(const MemReportTroop&)>;
 using WarDeclared = BusEvent<37, void(int userId, int targetUserId, int state)>;
 using EnemyWarExpired = BusEvent<38>;
+/// Whether a war is declared on the player moved: `handlers::setAtWar`.
+using WarStateChanged = BusEvent<346>;
 /// A troop joined or left the national war's convening, so its camp asks for it again.
 using ConveningOutdated = BusEvent<335>;
 using EnemyTroopsChanged = BusEvent<39>;

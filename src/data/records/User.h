@@ -18,6 +18,7 @@ struct MemUser {
     int group = 0;
     int lastcid = 0;
     std::string locale;
+    /// The gems. Handlers change them through `handlers::setMoney`, which announces `MoneyChanged`.
     int money = 0;
     int paymoney = 0;
     std::string name;

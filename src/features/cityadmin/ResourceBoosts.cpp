@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "data/stores/PlayerStore.h"
 #include "protocol/Buffer.h"
@@ -104,11 +105,9 @@ void ResourceBoostDialog::bind() {
     gold_ = child<Label>("imageview_detail/imageview_money_count_bg/text_gold_count");
     list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
     listen<LogicTriggerEvent::GoodsBought>([this] { requestGoods(); });
-    scheduleUpdate();
-}
-
-void ResourceBoostDialog::update(float) {
-    gold_->setText(StringUtil::intToString(playerStore().user.money));
+    const auto showGold = [this] { gold_->setText(StringUtil::intToString(playerStore().user.money)); };
+    showGold();
+    listen<LogicTriggerEvent::MoneyChanged>(showGold);
 }
 
 void ResourceBoostDialog::prepareShow(ResourceType type) {

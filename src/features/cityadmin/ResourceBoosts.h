@@ -74,8 +74,6 @@ public:
     void prepareShow(ResourceType type);
     const std::vector<MemGood>& goods() const { return goods_; }
 
-    void update(float dt) override;
-
 protected:
     void bind() override;
 

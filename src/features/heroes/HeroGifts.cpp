@@ -1,6 +1,7 @@
 #include "features/heroes/HeroGifts.h"
 
 #include "app/events/Heroes.h"
+#include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "data/stores/PlayerStore.h"
@@ -43,11 +44,9 @@ void HeroGoodsDialog::bind() {
     onTap("imageview_detail/btn_shop", routes::showMoneyShop);
     gold_ = child<Label>("imageview_detail/imageview_money_count_bg/text_gold_count");
     list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
-    scheduleUpdate();
-}
-
-void HeroGoodsDialog::update(float) {
-    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
+    const auto showGold = [this] { gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money)); };
+    showGold();
+    listen<LogicTriggerEvent::MoneyChanged>(showGold);
 }
 
 void HeroGoodsDialog::askOffers(const std::set<int>& gids) {

@@ -16,7 +16,6 @@
 /// when owned or bought and used at once when not. The shop is asked only for the goods that want an offer.
 class HeroGoodsDialog : public BaseDialog {
 public:
-    void update(float dt) override;
     const std::vector<MemShopInfo>& offers() const { return offers_; }
 
 protected:

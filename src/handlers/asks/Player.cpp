@@ -9,6 +9,7 @@
 #include "data/stores/AllianceStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "handlers/Changes.h"
 #include "util/Saturate.h"
 #include "util/StringUtil.h"
 
@@ -103,16 +104,15 @@ void noteGoldShopExpired() {
 }
 
 void takeUser(const MemUser& user) {
-    writablePlayer().user = user;
+    handlers::takeUserRecord(user);
 }
 
 void takeMoney(int money) {
-    writablePlayer().user.money = money;
+    handlers::setMoney(money);
 }
 
 void addMoney(int amount) {
-    int& money = writablePlayer().user.money;
-    money = saturatedSum(money, amount);
+    handlers::setMoney(saturatedSum(playerStore().user.money, amount));
 }
 
 void takeRealNobility(const MemNobilityInfo& nobility) {
@@ -120,11 +120,11 @@ void takeRealNobility(const MemNobilityInfo& nobility) {
 }
 
 void takeVipLevel(int level) {
-    writablePlayer().vipLevel = level;
+    handlers::setVip(level, playerStore().vipEndTime);
 }
 
 void takeWarState(bool atWar) {
-    writablePlayer().isWar = atWar;
+    handlers::setAtWar(atWar);
 }
 
 void takeAlertThresholds(int invade, int plunder, int patrol) {

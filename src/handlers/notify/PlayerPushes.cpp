@@ -22,7 +22,7 @@ using namespace VTProtocol::Notify;
 namespace {
 
 void onMoney(const MoneyChangedResponse& push) {
-    writablePlayer().user.money = push.money;
+    setMoney(push.money);
 }
 
 void onPrestige(const PrestigeChangedResponse& push) {
@@ -42,8 +42,7 @@ void onState(const UserStateChangeResponse& push) {
 }
 
 void onVip(const VipLevelChangeRespons& push) {
-    writablePlayer().vipLevel = push.vipLevel;
-    writablePlayer().vipEndTime = push.endTime;
+    setVip(push.vipLevel, push.endTime);
 }
 
 void onNobility(const NobilityChangedRespons& push) {
@@ -113,7 +112,7 @@ void toastWar(const MemDeclareWar& war) {
 }
 
 void onWar(const War2UserResponse& push) {
-    writablePlayer().isWar = true;
+    setAtWar(true);
     toastWar(push.war);
     trigger<WarDeclared>(push.war.uid, push.war.targetuid, push.war.state);
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/GeneralTitleBar.h"
 
+#include "app/events/Player.h"
 #include "data/stores/PlayerStore.h"
 #include "routes/Shop.h"
 #include "ui/ViewController.h"
@@ -28,7 +29,8 @@ void GeneralTitleBar::bind() {
     purchase_->setTapListener(routes::showMoneyShop);
     toggleInAppPurchaseBtn(false);
     setTouchEnabled(true);
-    scheduleUpdate();
+    showMoney();
+    listen<LogicTriggerEvent::MoneyChanged>([this] { showMoney(); });
 }
 
 void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
@@ -36,7 +38,6 @@ void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
     title_->setWidth(shown ? kTitleWidthBesidePurse : kTitleWidth);
 }
 
-void GeneralTitleBar::update(float) {
-    const int money = playerStore().user.money;
-    if (std::exchange(shownMoney_, money) != money) amount_->setText(StringUtil::formatIntWithComma(money));
+void GeneralTitleBar::showMoney() {
+    amount_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/widgets/Label.h"
@@ -19,15 +18,14 @@ public:
     UISoundButton* getButtonBack() const { return back_; }
     void toggleInAppPurchaseBtn(bool shown);
 
-    void update(float dt) override;
-
 protected:
     void bind() override;
 
 private:
+    void showMoney();
+
     UISoundButton* back_ = nullptr;
     engine::Label* title_ = nullptr;
     engine::Widget* purchase_ = nullptr;
     engine::Label* amount_ = nullptr;
-    std::optional<int> shownMoney_;
 };

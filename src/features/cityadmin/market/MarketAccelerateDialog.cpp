@@ -1,5 +1,6 @@
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
 
+#include "app/events/Player.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "protocol/Market.h"
@@ -30,11 +31,9 @@ void MarketAccelerateDialog::bind() {
     onTap("imageview_detail/btn_shop", routes::showMoneyShop);
     gold_ = child<Label>("imageview_detail/imageview_money_count_bg/text_gold_count");
     list_ = child<DynamicVListView>("panel_listview_goods/list_goods");
-    scheduleUpdate();
-}
-
-void MarketAccelerateDialog::update(float) {
-    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
+    const auto showGold = [this] { gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money)); };
+    showGold();
+    listen<LogicTriggerEvent::MoneyChanged>(showGold);
 }
 
 void MarketAccelerateDialog::prepareShow(const MemTrade& trade) {

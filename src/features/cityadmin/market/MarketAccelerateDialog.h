@@ -21,8 +21,6 @@ public:
     void prepareShow(const MemTrade& trade);
     const GoodsOffer& goods() const { return goods_; }
 
-    void update(float dt) override;
-
 protected:
     void bind() override;
 

@@ -5,6 +5,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/events/Heroes.h"
+#include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "data/EquipmentSuit.h"
 #include "data/EquipmentUtil.h"
@@ -387,12 +388,12 @@ void BuyArmorStuffDialog::bind() {
         }
         refreshRows();
     });
-    const auto showGold = [this](float) {
+    const auto showGold = [this] {
         setText("imageview_detail/imageview_money_count_bg/text_gold_count",
                 StringUtil::formatIntWithComma(playerStore().user.money));
     };
-    showGold(0);
-    schedule("gold", 1, showGold);
+    showGold();
+    listen<LogicTriggerEvent::MoneyChanged>(showGold);
 }
 
 void BuyArmorStuffDialog::prepareShow(const std::vector<int>& materialIds) {

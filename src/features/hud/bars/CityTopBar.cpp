@@ -183,6 +183,11 @@ void CityTopBar::listenToEvents() {
     });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
     listen<UnionHelpCountChanged>([this] { refreshUnionHelp(); });
+    listen<MoneyChanged>([this] { refreshGems(); });
+    listen<VipChanged>([this] { refreshVip(); });
+    listen<CityRenamed>([this] { refreshCityName(); });
+    listenToAll<EnemyTroopsChanged, EnemyTroopRefreshed, WarDeclared, WarStateChanged, EnemyWarExpired>(
+        [this] { refreshEnemyPanel(); });
     listen<PaymentConfirmed>([this] { promotion_.requestPayInfo(false); });
     listen<ShopItemsArrived>([this] { promotion_.refreshPromoteItem(); });
 }
@@ -213,7 +218,8 @@ void CityTopBar::prepareShow() {
     reminders_.prepareShow();
     refreshResources();
     refreshGems();
-    setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
+    refreshCityName();
+    refreshEnemyPanel();
     setText("imageview_top/btn_switchcity/text_citylocation", bars::cityPositionText(cityStore().getCurrentCityId()));
     news_->showNextScrollNews();
     if (playerStore().loginShowInfoPending) {
@@ -250,6 +256,21 @@ void CityTopBar::askRatingAndReport() {
 void CityTopBar::refreshVip() {
     setImage("img_vip_back/img_vip_title", VipUtil::getCityTopVipTitleImage());
     setImage("img_vip_back/img_vip_level", VipUtil::getCityTopVipLevelImage(playerStore().vipLevel));
+    // The pictures go grey when the VIP time runs out, which only a clock tells; it runs while there is time left.
+    if (playerStore().vipEndTime <= serverSeconds()) return unschedule("vip");
+    schedule("vip", 1, [this](float) {
+        if (playerStore().vipEndTime <= serverSeconds()) refreshVip();
+    });
+}
+
+void CityTopBar::refreshCityName() {
+    setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
+}
+
+void CityTopBar::refreshEnemyPanel() {
+    const bool shown = bars::isEnemyPanelShown(playerStore().attackTroopCount(), playerStore().isWar);
+    setShown("pnl_enemy", shown);
+    if (Widget* help = childByPath("btn_union_help")) help->setPositionY(shown ? kUnionHelpYWithEnemy : kUnionHelpY);
 }
 
 void CityTopBar::refreshResources() {
@@ -289,22 +310,14 @@ void CityTopBar::refreshUserName() {
 
 void CityTopBar::updatePerSecond() {
     const std::int64_t now = serverSeconds();
-    refreshVip();
     task_.refresh(isCapital());
-
-    const bool enemyShown = bars::isEnemyPanelShown(playerStore().attackTroopCount(), playerStore().isWar);
-    setShown("pnl_enemy", enemyShown);
-    if (Widget* help = childByPath("btn_union_help"))
-        help->setPositionY(enemyShown ? kUnionHelpYWithEnemy : kUnionHelpY);
-
     if (loginShowApplied_) {
         promotion_.refreshShown();
         entries_.refresh(now);
     }
     reminders_.refresh(now);
+    // The client grows the resources from their production rate between the server's figures.
     refreshResources();
-    refreshGems();
-    setText("imageview_top/btn_switchcity/text_cityname", cityStore().city.name);
     entries_.refreshEventsAnimation();
 }
 
@@ -329,7 +342,7 @@ void CityTopBar::refreshShowLogin() {
     schedule("time", 1, [this](float) { updateTime(); });
     refreshNobilityReward();
     enemy_->prepareShow();
-    setShown("pnl_enemy", bars::isEnemyPanelShown(state.attackTroopCount(), state.isWar));
+    refreshEnemyPanel();
     troops_.refreshUnionTroops();
     refreshUnionHelp();
     promotion_.offerPayInfoAndRename();

@@ -68,6 +68,9 @@ private:
     void refreshResources();
     /// The player's gems, which the bar shows as soon as it is filled.
     void refreshGems();
+    void refreshCityName();
+    /// The enemy's alarm shows while enemy marches come or a war is declared on the player.
+    void refreshEnemyPanel();
     void refreshUnionHelp();
     void refreshOnlineBox();
     void refreshNobilityReward();

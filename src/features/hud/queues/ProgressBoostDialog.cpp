@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "app/events/Player.h"
 #include "app/events/Queues.h"
 #include "app/events/Shop.h"
 #include "data/stores/CityStore.h"
@@ -90,6 +91,9 @@ void ProgressBoostDialog::bind() {
     if (GuideManager::getInstance().isGuideState()) list_->setTouchEnabled(false);
     listen<GoodsBought>([this](const MemGood& bought, int) { onBought(bought); });
     listenToQueues();
+    const auto showGold = [this] { gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money)); };
+    showGold();
+    listen<MoneyChanged>(showGold);
     scheduleUpdate();
 }
 
@@ -274,7 +278,6 @@ void ProgressBoostDialog::onUsed(int gid) {
 // ---- Every frame
 
 void ProgressBoostDialog::update(float /*dt*/) {
-    gold_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
     if (!prepared_) return;
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     bar_->setPercent(static_cast<float>(boostBarPercent(now, times_.start, times_.end, times_.plannedEnd)));

@@ -261,7 +261,7 @@ void BuyVipItemListDialog::bind() {
                 StringUtil::formatIntWithComma(playerStore().user.money));
     };
     showGold();
-    schedule("gold", 1, [showGold](float) { showGold(); });
+    listen<MoneyChanged>(showGold);
 }
 
 bool BuyVipItemListDialog::isOfKind(int gid) const {

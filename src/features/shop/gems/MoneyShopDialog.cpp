@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/CountryUtil.h"
+#include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/stores/PlayerStore.h"
@@ -55,7 +56,7 @@ void MoneyShopDialog::bind() {
                        {});
     onTap("btn_box", [this] { showNextReward(); });
     listen<ZKPurchaseSucceeded>([this] { onPurchaseConfirmed(); });
-    schedule("second", 1, [this](float) { gems_->setText(std::to_string(playerStore().user.money)); });
+    listen<MoneyChanged>([this] { gems_->setText(std::to_string(playerStore().user.money)); });
     scheduleUpdate();
     gems_->setText(std::to_string(playerStore().user.money));
 }

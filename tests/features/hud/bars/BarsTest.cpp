@@ -10,6 +10,7 @@
 #include "data/stores/Writable.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/hud/bars/CityTopBar.h"
@@ -36,6 +37,9 @@ namespace {
 constexpr int kEnemyComing = 2006;
 constexpr int kEnemyTurnedBack = 20061;
 constexpr int kAnnouncements = 1008;
+constexpr int kWarOnThePlayer = 2022;
+constexpr int kMoneyChanged = 2051;
+constexpr int kVipChanged = 2070;
 
 class BarsTest : public HandlerTest {
 protected:
@@ -160,11 +164,67 @@ TEST_F(BarsTest, TheCityTopBarShowsTheCityAndFollowsItsResources) {
     writableCity().cityResource.foodAdd = 100;
     writableCity().cityResource.foodArmyUse = 300;
     writableCity().cityResource.foodArmyUseRate = 50;
-    writablePlayer().user.money = 12'345;
+    receivePush(kMoneyChanged, R"({"money": 12345})");
+    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "12,345") << "at once";
     advance(1.1f);
-    EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "2.6m");
-    EXPECT_EQ(text(bar, "imageview_top/btn_purchase/text_money_count"), "12,345");
+    EXPECT_EQ(text(bar, "panel_resource_detail/lbl_res_wood"), "2.6m") << "the resources grow on the second's tick";
     EXPECT_TRUE(shown(bar, "img_resource_back")) << "the army eats 150 of the 100 made";
+}
+
+TEST_F(BarsTest, TheCityTopBarFollowsTheGemsVipWarAndNameAsTheyAreToldAndTheVipTimeByItsClock) {
+    constexpr std::string_view kGems = "imageview_top/btn_purchase/text_money_count";
+    constexpr std::string_view kName = "imageview_top/btn_switchcity/text_cityname";
+    const auto picture = [](CityTopBar* bar, std::string_view path) {
+        return bar->find<engine::ImageView>(std::string("img_vip_back/") + std::string(path))->pictureName();
+    };
+    const auto now = static_cast<int>(serverSeconds());
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    EXPECT_FALSE(shown(bar, "pnl_enemy"));
+    EXPECT_THAT(picture(bar, "img_vip_title"), HasSubstr("unactive"));
+
+    receivePush(kMoneyChanged, R"({"money": 777})");
+    EXPECT_EQ(text(bar, kGems), "777");
+    handlers::spendMoney(700);
+    EXPECT_EQ(text(bar, kGems), "77") << "a price paid from a reply";
+    receivePush(kVipChanged, fmt::format(R"({{"vipLevel": 3, "endTime": {}}})", now + 2));
+    EXPECT_THAT(picture(bar, "img_vip_title"), EndsWith("title_active.png"));
+    EXPECT_THAT(picture(bar, "img_vip_level"), EndsWith("city_top_vip_active_3.png"));
+    receivePush(kWarOnThePlayer, R"({"war": {"uid": 1, "targetuid": 7, "state": 0}})");
+    EXPECT_TRUE(shown(bar, "pnl_enemy")) << "a war declared shows the enemy's alarm at once";
+    receive("City/changeCityName", R"({"newName": "Brightwater"})");
+    EXPECT_EQ(text(bar, kName), "Brightwater");
+
+    advance(3);
+    EXPECT_THAT(picture(bar, "img_vip_title"), HasSubstr("unactive")) << "the VIP time ran out";
+    EXPECT_THAT(picture(bar, "img_vip_level"), EndsWith("city_top_vip_unactive_3.png"));
+    EXPECT_FALSE(bar->isScheduled("vip")) << "with no VIP time left there is nothing to count";
+}
+
+TEST_F(BarsTest, BarsOpenAcrossALoginShowItsFiguresAtOnce) {
+    constexpr std::string_view kTasks = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_task/img_new_back";
+    constexpr std::string_view kMail = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_mail/img_new_back";
+    writableChat().unreadMailCount = 4;
+    writablePlayer().taskCompleteCount = 2;
+    auto* top = addWidget<CityTopBar>();
+    auto* bottom = addWidget<MainBottomBar>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    top->prepareShow();
+    bottom->load();
+    ASSERT_TRUE(shown(bottom, kMail));
+    ASSERT_TRUE(shown(bottom, kTasks));
+
+    // The login's reply holds no count of mail, which comes with a request of its own, and no finished task.
+    receive("User/doLogin", R"({"user": {"uid": 7, "money": 4321}, "city": {"cid": 120034}, "myRank": 12,
+                                "userTaskList": {"taskInfos": []},
+                                "attackTroopList": [{"troopId": 5, "endtime": 99999999, "soldierCount": 800, "task": 3}]})");
+    EXPECT_EQ(text(top, "imageview_top/btn_purchase/text_money_count"), "4,321");
+    EXPECT_EQ(text(top, "imageview_top/btn_rankinfo/text_rank_no"), tr("main_top_header_rank") + " 12");
+    EXPECT_TRUE(shown(top, "pnl_enemy")) << "the marches the login tells of";
+    EXPECT_FALSE(shown(bottom, kMail)) << "the login set the unread mail back";
+    EXPECT_FALSE(shown(bottom, kTasks));
 }
 
 TEST_F(BarsTest, TheHelpBadgeFollowsTheAlliancesRequestsAsTheyAreTold) {
