@@ -3,6 +3,7 @@
 #include "app/events/Alliance.h"
 #include "app/events/App.h"
 #include "app/events/City.h"
+#include "app/events/CityAdmin.h"
 #include "app/events/Events.h"
 #include "app/events/Player.h"
 #include "app/events/Queues.h"

@@ -24,6 +24,7 @@
 #include "features/player/settings/BindDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "handlers/Changes.h"
+#include "handlers/HandlerSupport.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
