@@ -59,28 +59,39 @@ void DashStrip::visit(Renderer& renderer, const Transform& parentToWorld) {
     from -= GroundTroopPath::kSpacing;
     to += GroundTroopPath::kSpacing;
     const auto first = static_cast<std::size_t>(std::ranges::lower_bound(places_, from) - places_.begin());
-    if (first == places_.size() || places_[first] > to || !dashes_[first]->isVisible()) return;
+    if (first == places_.size() || places_[first] > to) return;
+    const auto end = static_cast<std::size_t>(std::ranges::upper_bound(places_, to) - places_.begin());
+    if (!laidOut_ || first != laidFirst_ || end != laidEnd_) layOut(first, end);
+    if (!quads_.empty()) renderer.drawQuads(material_, quads_, toWorld);
+}
+
+void DashStrip::layOut(std::size_t first, std::size_t end) {
+    quads_.clear();
+    laidFirst_ = first;
+    laidEnd_ = end;
+    laidOut_ = true;
     const Sprite& lead = *dashes_[first];
+    if (!lead.isVisible()) return;
     const auto look = lead.quad();
     if (!look || look->topLeft.color.a == 0) return;
     const Quad one = look->transformed(lead.toParent());
     if (!std::exchange(groupLooked_, true)) group_ = Director::get().spriteFrames().frame(kDashGroupFrame);
     const auto eight = group_ && group_->texture() == lead.texture() ? dashGroup(*group_, one) : std::nullopt;
-    quads_.clear();
     // Groups of eight from the line's first dash, so that a group keeps its dashes as the view moves.
     auto index = first / kDashesInGroup * kDashesInGroup;
-    while (index < places_.size() && places_[index] <= to) {
+    while (index < end) {
         const bool whole = eight && index + kDashesInGroup <= places_.size();
         const Transform along = Transform::translation({places_[index] - places_[first], 0});
         quads_.push_back((whole ? *eight : one).transformed(along));
         index += whole ? kDashesInGroup : 1;
     }
-    renderer.drawQuads(lead.material(lead.texture()), quads_, toWorld);
+    material_ = lead.material(lead.texture());
 }
 
 void DashStrip::notePlaces() {
     places_.clear();
     for (const Sprite* dash : dashes_) places_.push_back(dash->position().x);
+    laidOut_ = false;
 }
 
 bool GroundTroopPath::init() {
@@ -109,6 +120,7 @@ void GroundTroopPath::prepareShow(Vec2 start, Vec2 end, const MemTroopInWorld& t
     holder_->setRotation(-GraphicsUtil::calculateAngle(start, end));
     setVisible(isShownState(troop.state));
     for (Sprite* segment : segments_) segment->setColor(colour);
+    strip_->notePlaces();
 }
 
 void GroundTroopPath::resizePathSegs(std::size_t count) {
@@ -129,7 +141,6 @@ void GroundTroopPath::resizePathSegs(std::size_t count) {
             arriving ? static_cast<float>(fullCount_ + static_cast<int>(i) - kPartialCount) : static_cast<float>(i);
         segments_[i]->setPosition({first + kSpacing * index, 0});
     }
-    strip_->notePlaces();
     updateSegsOpacity();
 }
 

@@ -13,21 +13,31 @@
 /// Dashes in order along a line, of which only those about the screen are drawn: a long march then costs a frame no
 /// more than a short one. Dashes in order look alike and stand a spacing apart, so they go to the renderer as one run,
 /// eight at a time in a picture of eight; their places along the line are kept here, where a frame finds them without
-/// visiting each dash. Dashes out of order (a stranger's two groups, each fading) are all visited.
+/// visiting each dash. The quads of the dashes about the screen are kept too, in the strip's own space: while the view
+/// keeps to the same dashes, a frame only moves them onto the screen and reads no dash. Dashes out of order (a
+/// stranger's two groups, each fading) are all visited.
 class DashStrip : public engine::Node {
 public:
     DashStrip(const std::vector<engine::Sprite*>& dashes, const bool& inOrder) : dashes_(dashes), inOrder_(inOrder) {}
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
-    /// Takes note of where the dashes stand, after they have been placed in order.
+    /// Takes note of where the dashes stand and of how they look, after they have been placed in order and coloured.
     void notePlaces();
 
 private:
+    /// Lays out the quads of the dashes from `first` up to `end`, as the lead dash looks.
+    void layOut(std::size_t first, std::size_t end);
+
     const std::vector<engine::Sprite*>& dashes_;
     const bool& inOrder_;
     engine::Ref<engine::SpriteFrame> group_;
     bool groupLooked_ = false;
     std::vector<engine::Quad> quads_;
     std::vector<float> places_;
+    /// Which dashes `quads_` holds, in `material_`, when `laidOut_`.
+    std::size_t laidFirst_ = 0;
+    std::size_t laidEnd_ = 0;
+    bool laidOut_ = false;
+    engine::Material material_;
 };
 
 /// A march's dashed line from its start to its end, the dashes flowing towards the end. A stranger's march shows only

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/records/Troop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -73,6 +75,29 @@ TEST_F(MapLayersTest, OnlyTheDashesAboutTheScreenAreDrawnAndALineShownAgainDraws
     EXPECT_EQ(trianglesDrawn(), 2 * 3);
     expectDashes(shorter, 0, 10);
     EXPECT_THAT(pixel({7, 300}), IsColor(kBackground));
+}
+
+TEST_F(MapLayersTest, ALinesDashesFollowTheViewAndALineShownAgainTakesItsNewColour) {
+    auto* path = add<GroundTroopPath>();
+    constexpr int kDashes = 18;
+    const Vec2 start{40, 300};
+    show(*path, start, kDashes);
+    EXPECT_EQ(trianglesDrawn(), 2 * 4);
+    // The same dashes about the screen, in another colour.
+    constexpr Color3 kOther{0, 255, 0};
+    path->prepareShow(start, start + Vec2{kSpacing * kDashes + 1, 0}, MemTroopInWorld{}, true, kOther);
+    draw();
+    for (int i = 0; i < kDashes; ++i) {
+        EXPECT_THAT(pixel(start + Vec2{kSpacing * static_cast<float>(i), 0}), IsColor(kOther)) << i;
+    }
+    // The view moves by less than a dash, then far enough that the first five leave the screen.
+    show(*path, start, kDashes);
+    for (const auto& [shift, firstShown] : {std::pair{Vec2{10, 4}, 0}, std::pair{Vec2{-200, 0}, 5}}) {
+        path->setPosition(start + shift);
+        draw();
+        expectDashes(start + shift, firstShown, kDashes);
+        EXPECT_THAT(pixel(start + shift + Vec2{kSpacing * kDashes, 0}), IsColor(kBackground));
+    }
 }
 
 TEST_F(MapLayersTest, ACulledLayerDrawsOnlyWhatReachesItsAreaAndPlacesNewcomers) {
