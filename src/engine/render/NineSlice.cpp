@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 
 using Cuts = std::array<float, 4>;
+
+/// The world points that a solid part covers at least to be written without blending.
+constexpr float kSolidAtLeast = 720 * 40;
 
 /// Where a length is cut into its two borders and the middle. Borders that do not fit shrink alike.
 Cuts cutsOf(float length, float before, float after) {
@@ -79,7 +83,9 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
             auto slice = frame()->quad(partOf(row, column), area);
             if (!slice) continue;
             slice->setColor(color);
-            const bool isSolid = texels == Texels::Solid;
+            // A small part is not worth the draw call that a run of its own may cost.
+            const bool isSolid =
+                texels == Texels::Solid && area.width * area.height * std::abs(toWorld.determinant()) >= kSolidAtLeast;
             renderer.drawQuad(isSolid ? solid : paint, *slice, pictureToWorld, isSolid ? Fill::Opaque : fill);
         }
     }

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// A sprite that fills its content size by stretching the middle of its picture and keeping the corners. When it is
-/// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture. A part of the picture
-/// that is solid is written without blending, and one that is wholly transparent is not drawn at all.
+/// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture. A large part of the
+/// picture that is solid is written without blending, and one that is wholly transparent is not drawn at all.
 class NineSlice : public Sprite {
 public:
     using Sprite::Sprite;
