@@ -384,6 +384,62 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
     EXPECT_EQ(pixel({8, 7}), kBlack);
 }
 
+TEST_F(RendererTest, NineSliceWritesItsLargeSolidPartsWithoutBlendingAndLeavesOutItsClearOnes) {
+    // Blue, 30 by 30, with a clear corner in one picture and a clear top band in the other. A part counts as solid or
+    // clear with the texel beyond each of its sides, which filtering reads too; a solid border is too small to be
+    // worth a draw call of its own.
+    Texture* cornered = addPicture("cornered.png", 30, 30, kBlue);
+    cornered->update(0, 0, Image(5, 5));
+    Texture* banded = addPicture("banded.png", 30, 30, kBlue);
+    banded->update(0, 0, Image(30, 10));
+    struct Case {
+        std::string_view picture;
+        float border;
+        int opacity;
+        double written;  ///< Of the 400 by 200 points shown, the rest being blended or left out.
+        double blended;
+        int drawCalls;
+    };
+    for (const Case& shown :
+         {Case{"cornered.png", 10, 255, 380 * 180, 400 * 200 - 380 * 180, 2},
+          Case{"cornered.png", 10, 200, 0, 400 * 200, 1}, Case{"banded.png", 5, 255, 0, 400 * 195, 1}}) {
+        scene->removeAllChildren();
+        auto* panel = add<NineSlice>(shown.picture);
+        panel->setAnchorPoint({0, 0});
+        panel->setInsets({shown.border, shown.border, shown.border, shown.border});
+        panel->setContentSize({400, 200});
+        panel->setOpacity(shown.opacity);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.picture << " at " << shown.opacity;
+        const RenderStats& stats = director.renderer().stats();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        EXPECT_NEAR(stats.writtenPixels, shown.written * scale.x * scale.y, 1) << shown.picture;
+        EXPECT_NEAR(stats.blendedPixels, shown.blended * scale.x * scale.y, 1) << shown.picture;
+        if (shown.opacity == 255) {
+            EXPECT_EQ(pixel({200, 100}), kBlue);
+            EXPECT_EQ(pixel({1, 198}), kBlack);
+            EXPECT_EQ(pixel({200, 1}), kBlue);
+        }
+    }
+}
+
+TEST_F(RendererTest, ASolidBandOfANineSliceAcrossTheTopHidesWhatLiesBeneathIt) {
+    // A picture opaque within its frame, from a sheet with a clear pixel elsewhere, stretched across the top.
+    const Size screen = Director::kDefaultDesignSize;
+    Texture* sheet = addPicture("sheet.png", 40, 100, kBlue);
+    sheet->update(39, 99, Image(1, 1));
+    const auto band = makeRef<SpriteFrame>(sheet, Rect{0, 0, 30, 80});
+    // Wholly beneath the band's top row, which meets the edge.
+    addSprite("marked.png", {100, screen.height - 5})->setScale(0.4f);
+    auto* over = add<NineSlice>(band.get());
+    over->setInsets({0, 50, 0, 0});
+    over->setAnchorPoint({0, 1});
+    over->setPosition({0, screen.height});
+    over->setContentSize({screen.width, 120});
+    EXPECT_EQ(draw(), 1);
+    EXPECT_GT(director.renderer().stats().writtenPixels, 0);
+    EXPECT_EQ(pixel({100, screen.height - 5}), kBlue);
+}
+
 TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {
     Texture* texture = addSprite("marked.png", {10, 10})->texture();
     draw();

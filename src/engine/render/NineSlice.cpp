@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 
 using Cuts = std::array<float, 4>;
+
+/// The world points that a solid part covers at least to be written without blending.
+constexpr float kSolidAtLeast = 720 * 40;
 
 /// Where a length is cut into its two borders and the middle. Borders that do not fit shrink alike.
 Cuts cutsOf(float length, float before, float after) {
@@ -45,17 +49,44 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     const Cuts x = cutsOf(size.width, u[1], u[3] - u[2]);
     const Cuts y = cutsOf(size.height, v[1], v[3] - v[2]);
 
+    const auto partOf = [&](std::size_t row, std::size_t column) {
+        return Rect{picture.x + u[column], picture.y + v[row], u[column + 1] - u[column], v[row + 1] - v[row]};
+    };
+    const std::array<float, 8> cuts{u[0], u[1], u[2], u[3], v[0], v[1], v[2], v[3]};
+    if (texels_.frame.get() != frame() || texels_.cuts != cuts) {
+        texels_.frame = frame();
+        texels_.cuts = cuts;
+        const Texture& pixels = *texture();
+        for (std::size_t i = 0; i < 9; ++i) {
+            const Rect read = frame()->texelsRead(partOf(i / 3, i % 3));
+            texels_.parts[i] = read.empty()                  ? Texels::Mixed
+                               : pixels.isOpaqueWithin(read) ? Texels::Solid
+                               : pixels.isClearWithin(read)  ? Texels::Clear
+                                                             : Texels::Mixed;
+        }
+    }
+
     const Material paint = material(texture());
+    // A solid part looks the same written over what is there, which costs a software rasteriser far less than
+    // blending. An opaque texture is drawn without blending as it is.
+    Material solid = paint;
+    if (color.a == 255 && paint.shader == Shader::Plain && paint.blend == kNormalBlend && !texture()->isOpaque())
+        solid.blend = kReplaceBlend;
     const Fill fill = frame()->isOpaque() ? Fill::Opaque : Fill::Unknown;
     const Transform pictureToWorld = toWorld * flipTransform();
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const Rect part{picture.x + u[column], picture.y + v[row], u[column + 1] - u[column], v[row + 1] - v[row]};
+            const Texels texels = texels_.parts[row * 3 + column];
+            // Blending clear texels leaves every pixel as it was.
+            if (texels == Texels::Clear && paint.blend == kNormalBlend) continue;
             const Rect area{x[column], size.height - y[row + 1], x[column + 1] - x[column], y[row + 1] - y[row]};
-            auto slice = frame()->quad(part, area);
+            auto slice = frame()->quad(partOf(row, column), area);
             if (!slice) continue;
             slice->setColor(color);
-            renderer.drawQuad(paint, *slice, pictureToWorld, fill);
+            // A small part is not worth the draw call that a run of its own may cost.
+            const bool isSolid =
+                texels == Texels::Solid && area.width * area.height * std::abs(toWorld.determinant()) >= kSolidAtLeast;
+            renderer.drawQuad(isSolid ? solid : paint, *slice, pictureToWorld, isSolid ? Fill::Opaque : fill);
         }
     }
 }

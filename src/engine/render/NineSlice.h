@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <variant>
 
 #include "engine/render/Sprite.h"
@@ -7,7 +9,8 @@
 namespace engine {
 
 /// A sprite that fills its content size by stretching the middle of its picture and keeping the corners. When it is
-/// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture.
+/// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture. A large part of the
+/// picture that is solid is written without blending, and one that is wholly transparent is not drawn at all.
 class NineSlice : public Sprite {
 public:
     using Sprite::Sprite;
@@ -24,7 +27,17 @@ protected:
     void copyFrom(const Node& source) override;
 
 private:
+    /// What the texels that a part reads hold.
+    enum class Texels : std::uint8_t { Mixed, Solid, Clear };
+    /// Learnt for the picture and cuts that they were learnt for, rows from the top.
+    struct PartTexels {
+        Ref<SpriteFrame> frame;
+        std::array<float, 8> cuts{};
+        std::array<Texels, 9> parts{};
+    };
+
     std::variant<Rect, Insets> insets_;
+    PartTexels texels_;
 };
 
 }  // namespace engine

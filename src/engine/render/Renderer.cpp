@@ -37,10 +37,13 @@ bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surfac
            corners.size() == 4 && std::ranges::all_of(corners, onCorner);
 }
 
+/// Whether nothing beneath the polygon shows through it: a picture that is opaque where it is shown, or one written
+/// over what is there.
 bool isOpaque(const Material& material, std::span<const Vertex> corners, Fill fill) {
-    return material.texture && (fill == Fill::Opaque || material.texture->isOpaque()) &&
-           material.shader == Shader::Plain && material.blend == kNormalBlend &&
-           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+    if (!material.texture || material.shader != Shader::Plain) return false;
+    const bool hides = material.blend == kReplaceBlend ||
+                       (material.blend == kNormalBlend && (fill == Fill::Opaque || material.texture->isOpaque()));
+    return hides && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
 /// Whether the polygon is the whole of an upright rectangle as wide as the surface, at its top or bottom.

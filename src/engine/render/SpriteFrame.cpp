@@ -15,6 +15,13 @@ std::optional<Quad> SpriteFrame::quad(const Rect& part, const Rect& area) const 
         covered, {texel.x / whole.width, texel.y / whole.height, kept.width / whole.width, kept.height / whole.height});
 }
 
+Rect SpriteFrame::texelsRead(const Rect& part) const {
+    const Rect kept = part.intersection({trim_, rect_.size()});
+    if (kept.empty()) return {};
+    const Vec2 texel = rect_.origin() + kept.origin() - trim_;
+    return {texel.x - 1, texel.y - 1, kept.width + 2, kept.height + 2};
+}
+
 bool SpriteFrame::isOpaque() const {
     if (!opaque_) opaque_ = texture_->isOpaqueWithin(rect_);
     return *opaque_;

@@ -29,6 +29,9 @@ public:
 
     /// From 0 to 255; 0 outside the picture.
     int alphaAt(Vec2 pixel) const;
+    /// The texels of the texture that filtering reads to show `part` of the picture: those of the part that was kept
+    /// and one more on each side. Empty when all of the part was trimmed.
+    Rect texelsRead(const Rect& part) const;
     /// Whether every pixel that it keeps is opaque. Learnt once, so a texture patched later is not looked at again.
     bool isOpaque() const;
 

@@ -35,6 +35,20 @@ bool Texture::isOpaqueWithin(const Rect& part) const {
     return right > left && bottom > top;
 }
 
+bool Texture::isClearWithin(const Rect& part) const {
+    if (opaque_) return false;
+    const int left = std::max(static_cast<int>(part.x), 0);
+    const int top = std::max(static_cast<int>(part.y), 0);
+    const int right = std::min(static_cast<int>(std::ceil(part.maxX())), width_);
+    const int bottom = std::min(static_cast<int>(std::ceil(part.maxY())), height_);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (alphaAt(x, y) != 0) return false;
+        }
+    }
+    return true;
+}
+
 void Texture::update(int x, int y, const Image& patch) {
     opaque_ = opaque_ && patch.isOpaque();
     if (glName_ == 0) {

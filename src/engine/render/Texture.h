@@ -34,6 +34,8 @@ public:
     int alphaAt(int x, int y) const;
     /// Whether every pixel of the part, counted from the top left, is opaque.
     bool isOpaqueWithin(const Rect& part) const;
+    /// Whether every pixel of the part, counted from the top left, is wholly transparent.
+    bool isClearWithin(const Rect& part) const;
 
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);

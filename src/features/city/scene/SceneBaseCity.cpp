@@ -12,6 +12,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "features/city/ground/CityGround.h"
@@ -32,6 +33,7 @@
 #include "routes/City.h"
 #include "routes/Hud.h"
 #include "routes/World.h"
+#include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Battle.h"
 #include "ui/guide/GuideManager.h"
@@ -61,6 +63,21 @@ constexpr const char* kEarlierEditionPackage = "com.quorvelin.valtorre.classic";
 constexpr int kTutorialOptionalFromVersion = 1100;
 /// The tutorial shows the top bar's held-back buttons from this step on.
 constexpr int kGuideButtonsStep = 14;
+
+/// The colour behind the ground. A page over the screen below the top bar hides it there, as it hides the ground.
+class Backdrop : public ColorLayer {
+public:
+    using ColorLayer::ColorLayer;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        constexpr Rect kBelowTopBar{0, 220, 720, 1060};
+        if (!ViewController::getInstance().isHidden(GraphicsUtil::cornersOf(kBelowTopBar)))
+            return ColorLayer::draw(renderer, toWorld);
+        const Color4 color = displayedColor();
+        const Rect belowPage{0, 0, contentSize().width, kBelowTopBar.y};
+        if (color.a > 0) renderer.drawQuad(material(nullptr), Quad::of(belowPage, {}, color.premultiplied()), toWorld);
+    }
+};
 
 GameController& controller() {
     return GameController::getInstance();
@@ -102,7 +119,7 @@ SceneBaseCity* SceneBaseCity::running() {
 }
 
 void SceneBaseCity::bind() {
-    background_ = create<ColorLayer>(Color4{kCityBackground, 255});
+    background_ = create<Backdrop>(Color4{kCityBackground, 255});
     addChild(background_, kBackgroundZ);
     getGameLayer()->setOpacity(255);
 

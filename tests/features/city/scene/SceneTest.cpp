@@ -106,6 +106,28 @@ TEST_F(SceneTest, AGroundThatIsShownStays) {
     EXPECT_NE(dynamic_cast<OutCityGround*>(scene->cityGround()), nullptr);
 }
 
+TEST_F(SceneTest, APageOverTheCityHidesTheBackdropBelowTheTopBar) {
+    // Without its ground, whose pictures would hide the backdrop from the renderer anyway.
+    enter(1)->getGameLayer()->removeAllChildren();
+    Renderer& renderer = Director::get().renderer();
+    const auto backdropPixels = [&] {
+        renderer.setCountingLayers(true);
+        draw();
+        const auto& layers = renderer.layerPixels();
+        const auto colour = std::ranges::find(layers, std::string(), &LayerPixels::name);
+        const double written = colour == layers.end() ? 0 : colour->written;
+        renderer.setCountingLayers(false);
+        return written / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
+    };
+    // The bars hide its top and bottom.
+    EXPECT_GT(backdropPixels(), 720.0 * 1000);
+    routes::showBuildingWindow(1);
+    advance(1);
+    ASSERT_EQ(view().getDialogCount(), 1);
+    // Only the part of the bottom bar, which the bar's own band partly hides.
+    EXPECT_LE(backdropPixels(), 720.0 * 220);
+}
+
 TEST_F(SceneTest, TheMapsLetGoOfTheCitysGroundPicturesAndEachGroundKeepsOnlyItsOwn) {
     SceneBaseCity* scene = enter(1);
     const auto isLoaded = [this](std::string_view path) { return director.spriteFrames().isSheetLoaded(path); };
