@@ -132,7 +132,7 @@ void BuildingFace::layoutRenderers() {
 void BuildingFace::onExit() {
     Layout::onExit();
     // A full-size picture is only for the window: the city's frames are in its sheet.
-    if (showsFull_) Director::get().textures().remove(fullPicture_);
+    if (!fullPicture_.empty() && image_->pictureName() == fullPicture_) Director::get().textures().remove(fullPicture_);
 }
 
 void BuildingFace::copyFrom(const Node& source) {

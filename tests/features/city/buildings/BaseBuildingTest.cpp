@@ -151,8 +151,9 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
         const IsometrySprite& effect = *smith->effectSprite();
         places.effect = effect.convertToWorldSpace({});
         places.effectScale = {effect.scaleX(), effect.scaleY()};
-        places.effectSize = {effect.contentSize().width * effect.scaleX(),
-                             effect.contentSize().height * effect.scaleY()};
+        // The smoke shows its frames from the next step.
+        const Size smoke = director.spriteFrames().frame("inbuilding_blacksmith_effect_0.png")->size();
+        places.effectSize = {smoke.width * effect.scaleX(), smoke.height * effect.scaleY()};
         MemBuilding& work = *writableCity().getBuilding(id);
         work.state = BuildingState::Upgrading;
         smith->onConstructStart(work);
