@@ -506,15 +506,30 @@ TEST_F(RendererTest, ATurnedFrameShowsTheDesignAreaAQuarterTurnClockwiseAndTouch
 }
 
 TEST_F(RendererTest, APictureLetsGoOfItsPixelsOnceDrawnAndStillKnowsItsAlpha) {
-    addPicture("glass.png", 20, 20, {0, 0, 255, 128});
+    addPicture("glass.png", 20, 20, {0, 0, 255, 40});
+    // Clear, solid and between, within a byte of the kept alpha and across bytes.
+    struct Dot {
+        int x, y, alpha;
+    };
+    Image edges(7, 3);
+    for (const Dot dot : {Dot{1, 0, 255}, Dot{2, 0, 1}, Dot{3, 0, 254}, Dot{4, 0, 255}, Dot{6, 2, 255}}) {
+        edges.setPixel(dot.x, dot.y, Color4{0, 0, dot.alpha, dot.alpha});
+    }
+    Texture* patterned = director.textures().add("edges.png", edges);
     Sprite* opaque = addSprite("blue.png", {10, 10});
     Sprite* translucent = addSprite("glass.png", {40, 10});
+    addSprite("edges.png", {70, 10});
     draw();
     EXPECT_TRUE(opaque->texture()->image().pixels().empty());
     EXPECT_TRUE(translucent->texture()->image().pixels().empty());
+    EXPECT_TRUE(patterned->image().pixels().empty());
     EXPECT_EQ(opaque->alphaAt({5, 5}), 255);
     EXPECT_EQ(opaque->alphaAt({25, 5}), 0);
-    EXPECT_EQ(translucent->alphaAt({5, 5}), 128);
+    EXPECT_EQ(translucent->alphaAt({5, 5}), 128) << "neither clear nor solid";
+    const int row[] = {0, 255, 128, 128, 255, 0, 0};
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(patterned->alphaAt(x, 0), row[x]) << x;
+    EXPECT_EQ(patterned->alphaAt(6, 2), 255);
+    EXPECT_EQ(patterned->alphaAt(5, 2), 0);
     EXPECT_EQ(opaque->texture()->byteSize(), 20u * 20 * 4);
     draw();
     EXPECT_EQ(pixel({10, 10}), kBlue);

@@ -3,11 +3,17 @@
 import math
 import random
 
-from art.city_grounds.plots import numbered
+from art.city_grounds.plots import EFFECTS, numbered
 from content.art import sheet
 from content.iso import *
 
 FALL_SIZE = (48, 64)
+
+
+def on_building(width, height, content, origin=None):
+    """Like `canvas`, for what the city shows on a building at the size that it shows the building."""
+    x, y = origin or (width / 2, height / 2)
+    return canvas(round(width * EFFECTS), round(height * EFFECTS), content, (x * EFFECTS, y * EFFECTS), EFFECTS)
 
 
 def fading(share):
@@ -17,7 +23,7 @@ def fading(share):
 
 def flying(colour):
     """The pole's top is 7 pixels left of the frame's middle and 8 above it."""
-    return lambda t: canvas(48, 40, cloth(colour, t, 26), (17, 28))
+    return lambda t: on_building(48, 40, cloth(colour, t, 26), (17, 28))
 
 
 def sails(t):
@@ -34,14 +40,14 @@ def sails(t):
             side.line([at(along, 0), at(along, 11)], BEAM, 0.6)
         side.line([at(0, 0), at(44, 0)], BEAM, 2)
     side.disc(0, 0, 3, GOLD, stroke=INK)
-    return canvas(110, 110, side)
+    return on_building(110, 110, side)
 
 
 def chimney_smoke(t):
     ages = [(puff + t) / 5 for puff in range(5)]
     puffs = (ellipse(age * age * 20 + math.sin(age * 7) * 3, -age * 62, 5 + age * 11, 4.5 + age * 9, "#ece8e4",
                      opacity=min(1, age * 8) * (1 - age) * 0.85) for age in ages)
-    return canvas(80, 110, f'<g filter="url(#soft)">{"".join(puffs)}</g>', (40, 20))
+    return on_building(80, 110, f'<g filter="url(#soft)">{"".join(puffs)}</g>', (40, 20))
 
 
 def sparks(t):
@@ -61,7 +67,7 @@ def hammer(t):
     head = path("M-66-16h22v32h-22z", "#aab4c2", INK, 2) + path("M-64-14h6v28h-6z", "#e9eef5")
     tool = stick([(0, 0), (-46, 0)], "#c8944f", 7) + head + path("M-67 9h24v8h-24zM-67-17h24v8h-24z", "#7d8796", INK, 1.5)
     rays = path("M-16-2l-10-6M16-2l10-6M-13-12l-7-11", "none", "#ffe27a", 3) if t > 0.8 else ""
-    return canvas(128, 128, group(tool, 55, -18, turn=lift * 62) + rays, (32, 7))
+    return on_building(128, 128, group(tool, 55, -18, turn=lift * 62) + rays, (32, 7))
 
 
 def dust(t):

@@ -23,6 +23,8 @@ CENTRE = (150, 76)
 # larger take its picture at SIDE from a file of its own (FACES).
 SHOWN_SIDE = round(150 * 1.13)
 FACES = "Images/building_faces/%s"
+# The sites' hammer and what moves on a building are drawn at that size too, for a building of SIDE pixels.
+EFFECTS = SHOWN_SIDE / SIDE
 PLOT = around(0, 0, 70)
 EARTH = Material("#c9a86e")
 LAWN = Material("#8fbd52")

@@ -3,12 +3,14 @@
 Points are pixels of the map with y up. A part is drawn where the table first places it.
 """
 
-from art.city_grounds.plots import GROUNDS, MAP_PIXELS, MAP_POINTS
-from content.art import sheet
+from art.city_grounds.plots import FACES, GROUNDS, MAP_PICTURE, MAP_PIXELS, MAP_POINTS
+from content.art import picture, sheet
 from content.iso import *
 from content.iso.terrain import spot
 
 PART_SIZE = (480, 400)
+# The standing wall's parts have a pixel for each pixel of the ground's picture, as the city first shows them.
+SHOWN = MAP_PICTURE / MAP_PIXELS
 LINE = GROUNDS["wall"]["line"]
 _, WEST_TOWER, SOUTH_TOWER, EAST_TOWER, FAR_TOWER, *_ = (x for x, _ in LINE)
 GATE = 168
@@ -99,7 +101,8 @@ def built(heavy, steps):
 def wall_parts(heavy):
     corner = {part["frame"]: part["at"] for part in reversed(GROUNDS["wall"]["walls"][heavy])}
     frames = {f"inbuilding_wall{1 + heavy}_{name}.png": steps for name, steps in steps_of(heavy).items()}
-    return {frame: canvas(*PART_SIZE, built(heavy, steps), [-value for value in corner[frame]])
+    width, height = (round(side * SHOWN) for side in PART_SIZE)
+    return {frame: canvas(width, height, built(heavy, steps), [-value * SHOWN for value in corner[frame]], SHOWN)
             for frame, steps in frames.items()}
 
 
@@ -154,7 +157,8 @@ def scaffolding(draw):
 
 sheet("Images/city_buildings.plist", wall_parts(False) | wall_parts(True) | {
     "inbuilding_wall.png": gate_picture(False, 150, 150), "inbuilding_wall2.png": gate_picture(True, 150, 150)})
-sheet("Images/city_buildings.plist", {"wall_ground.png": highlight(), "inbuilding_wall_icon.png": gate_picture(True, 360, 272)},
-      trim=False)
+sheet("Images/city_buildings.plist", {"wall_ground.png": highlight()}, trim=False)
+# Only the windows show the gate this large: a file of its own, loaded with them.
+picture(FACES % "inbuilding_wall_icon.png", gate_picture(True, 360, 272), packed=False)
 sheet("Images/city_wall_construct.plist",
       {f"inbuilding_wall_construct_{name}.png": scaffolding(draw) for name, draw in SCAFFOLDING.items()})

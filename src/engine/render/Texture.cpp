@@ -7,6 +7,29 @@
 
 namespace engine {
 
+namespace {
+
+/// Once GL has the pixels, each keeps two bits of its alpha: clear, solid or between, which reads as half.
+constexpr int kLevelBits = 2;
+constexpr int kPixelsPerByte = 8 / kLevelBits;
+constexpr std::uint8_t kLevelMask = 3;
+constexpr std::uint8_t kClear = 0;
+constexpr std::uint8_t kBetween = 1;
+constexpr std::uint8_t kSolid = 2;
+/// Every pixel of a byte solid.
+constexpr std::uint8_t kAllSolid = 0b10101010;
+constexpr int kBetweenAlpha = 128;
+
+std::uint8_t levelOf(std::uint8_t alpha) {
+    return alpha == 0 ? kClear : alpha == 255 ? kSolid : kBetween;
+}
+
+std::size_t bytesForLevels(std::size_t pixels) {
+    return (pixels + kPixelsPerByte - 1) / kPixelsPerByte;
+}
+
+}  // namespace
+
 Texture::Texture(Image image)
     : image_(std::move(image)), width_(image_.width()), height_(image_.height()), opaque_(image_.isOpaque()) {}
 
@@ -18,7 +41,16 @@ int Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     if (!image_.pixels().empty()) return image_.pixel(x, y).a;
     if (alpha_.empty()) return 255;
-    return alpha_[static_cast<std::size_t>(y) * width_ + x];
+    const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
+    const int shift = static_cast<int>(index % kPixelsPerByte) * kLevelBits;
+    const std::uint8_t level = (alpha_[index / kPixelsPerByte] >> shift) & kLevelMask;
+    return level == kClear ? 0 : level == kSolid ? 255 : kBetweenAlpha;
+}
+
+void Texture::keepLevel(std::size_t index, std::uint8_t alpha) {
+    const int shift = static_cast<int>(index % kPixelsPerByte) * kLevelBits;
+    std::uint8_t& byte = alpha_[index / kPixelsPerByte];
+    byte = static_cast<std::uint8_t>((byte & ~(kLevelMask << shift)) | (levelOf(alpha) << shift));
 }
 
 bool Texture::isOpaqueWithin(const Rect& part) const {
@@ -60,11 +92,12 @@ void Texture::update(int x, int y, const Image& patch) {
         return;
     }
     // GL keeps what is not patched; the patch goes to it as it is, and its alpha is kept here.
-    if (!opaque_ && alpha_.empty()) alpha_.assign(static_cast<std::size_t>(width_) * height_, 255);
+    if (!opaque_ && alpha_.empty())
+        alpha_.assign(bytesForLevels(static_cast<std::size_t>(width_) * height_), kAllSolid);
     if (!alpha_.empty()) {
         for (int row = std::max(y, 0); row < std::min(y + patch.height(), height_); ++row) {
             for (int column = std::max(x, 0); column < std::min(x + patch.width(), width_); ++column) {
-                alpha_[static_cast<std::size_t>(row) * width_ + column] = patch.pixel(column - x, row - y).a;
+                keepLevel(static_cast<std::size_t>(row) * width_ + column, patch.pixel(column - x, row - y).a);
             }
         }
     }
@@ -73,8 +106,16 @@ void Texture::update(int x, int y, const Image& patch) {
 
 void Texture::keepAlphaAlone() {
     if (!opaque_) {
-        alpha_.resize(image_.pixels().size());
-        std::ranges::transform(image_.pixels(), alpha_.begin(), [](const Color4& pixel) { return pixel.a; });
+        const auto pixels = image_.pixels();
+        alpha_.resize(bytesForLevels(pixels.size()));
+        for (std::size_t byte = 0; byte < alpha_.size(); ++byte) {
+            std::uint8_t levels = 0;
+            for (std::size_t index = byte * kPixelsPerByte, shift = 0;
+                 index < std::min(pixels.size(), (byte + 1) * kPixelsPerByte); ++index, shift += kLevelBits) {
+                levels |= static_cast<std::uint8_t>(levelOf(pixels[index].a) << shift);
+            }
+            alpha_[byte] = levels;
+        }
     }
     image_ = Image();
 }

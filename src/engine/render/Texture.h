@@ -11,8 +11,9 @@
 namespace engine {
 
 /// An image that can be drawn. It goes to GL when it is first drawn, so it can be made and measured without a context.
-/// Once GL has its pixels, GL's copy is the only one: for `alphaAt` it keeps the alpha of each pixel alone (none for an
-/// opaque one, whose alpha is known), and a patch goes to GL as it is on the next draw.
+/// Once GL has its pixels, GL's copy is the only one: for `alphaAt` it keeps of each pixel only whether it is clear,
+/// solid or between (nothing for an opaque one, whose alpha is known), and a patch goes to GL as it is on the next
+/// draw.
 class Texture : public RefCounted {
 public:
     explicit Texture(Image image);
@@ -30,7 +31,8 @@ public:
     bool isOpaque() const { return opaque_; }
     /// Empty once GL has the pixels.
     const Image& image() const { return image_; }
-    /// From 0 to 255 at a pixel counted from the top left; 0 outside.
+    /// From 0 to 255 at a pixel counted from the top left; 0 outside. Once GL has the pixels, one between clear and
+    /// solid reads as 128.
     int alphaAt(int x, int y) const;
     /// Whether every pixel of the part, counted from the top left, is opaque.
     bool isOpaqueWithin(const Rect& part) const;
@@ -51,9 +53,11 @@ private:
     };
 
     void keepAlphaAlone();
+    /// Keeps whether the pixel at `index`, counted row by row, is clear, solid or between.
+    void keepLevel(std::size_t index, std::uint8_t alpha);
 
     Image image_;
-    /// A byte a pixel, once the pixels have gone to GL; empty for an opaque texture.
+    /// Two bits a pixel, once the pixels have gone to GL; empty for an opaque texture.
     std::vector<std::uint8_t> alpha_;
     std::string name_;
     /// Waiting for GL, when the pixels are no longer kept.

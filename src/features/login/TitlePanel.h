@@ -11,6 +11,8 @@ public:
 
 protected:
     void bind() override;
+    /// No screen of the game proper shows the title, so the cache lets its picture go as a panel leaves.
+    void onExit() override;
 
 private:
     engine::Widget* contact_ = nullptr;

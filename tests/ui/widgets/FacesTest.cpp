@@ -42,6 +42,8 @@ TEST_F(FacesTest, AFaceLargerThanTheCitysBuildingShowsItsFullSizePicture) {
         // The castle's frame is larger than a window shows it; the outer city's are drawn at their full size.
         {{272, 272}, BuildingKind::Government, "inbuilding_goverment.png"},
         {{272, 272}, BuildingKind::Farmland, "outbuilding_farmland.png"},
+        // Only windows show the wall's gate, at any size.
+        {{160, 150}, BuildingKind::Wall, "Images/building_faces/inbuilding_wall_icon.png"},
     };
     for (const auto& row : cases) {
         auto* face = addWidget<BuildingFace>();
@@ -49,6 +51,8 @@ TEST_F(FacesTest, AFaceLargerThanTheCitysBuildingShowsItsFullSizePicture) {
         face->refresh(row.kind, 1);
         EXPECT_EQ(static_cast<const ImageView&>(*face->children().front()).pictureName(), row.picture);
         face->removeFromParent();
+        // A picture of its own goes with the window; the city keeps its frames.
+        EXPECT_EQ(director.textures().find(row.picture), nullptr) << row.picture;
     }
 }
 
@@ -66,14 +70,18 @@ TEST_F(FacesTest, NothingOfABuildingReachesOutOfItsFace) {
                 std::string name = image.pictureName();
                 const bool full = name.starts_with(kFullPictures);
                 if (full) name.erase(0, kFullPictures.size());
-                const SpriteFrame* frame = director.spriteFrames().frame(name);
-                ASSERT_NE(frame, nullptr) << image.pictureName();
-                const float resolution = full ? image.size().width / frame->size().width : 1;
-                if (full) EXPECT_GT(resolution, 1.5f) << image.pictureName();
-                // The drawn part of the picture, in its own points from the lower left.
-                const Vec2 low =
-                    Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height} * resolution;
-                const Vec2 high = low + Vec2{frame->rect().width, frame->rect().height} * resolution;
+                // The drawn part of the picture, in its own points from the lower left: all of the wall's gate.
+                Vec2 low;
+                Vec2 high{image.size().width, image.size().height};
+                if (kind != static_cast<int>(BuildingKind::Wall)) {
+                    const SpriteFrame* frame = director.spriteFrames().frame(name);
+                    ASSERT_NE(frame, nullptr) << image.pictureName();
+                    const float resolution = full ? image.size().width / frame->size().width : 1;
+                    if (full) EXPECT_GT(resolution, 1.5f) << image.pictureName();
+                    low = Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height} *
+                          resolution;
+                    high = low + Vec2{frame->rect().width, frame->rect().height} * resolution;
+                }
                 constexpr float kRounding = 0.5f;
                 for (const Vec2 corner : {low, high}) {
                     const Vec2 at = image.convertToWorldSpace(image.localBounds().origin() + corner);

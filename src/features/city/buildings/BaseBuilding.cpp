@@ -313,10 +313,10 @@ Vec2 BaseBuilding::hammerPosition() const {
 void BaseBuilding::showConstructHammer() {
     if (!hammer_) {
         hammer_ = framedSprite(kHammer.nameAt(0));
-        // The hammer is drawn for the reference picture.
+        // The hammer is drawn for the reference picture, at the size that the city shows it.
         if (image_) {
-            hammer_->setScaleX(image_->scaleX() * pictureResolution());
-            hammer_->setScaleY(image_->scaleY() * pictureResolution());
+            hammer_->setScaleX(image_->scaleX() * pictureResolution() / kEffectResolution);
+            hammer_->setScaleY(image_->scaleY() * pictureResolution() / kEffectResolution);
         }
         hammer_->setAnchorPoint(kHammerAnchor);
         if (labelLayer_) labelLayer_->addChild(hammer_);

@@ -286,12 +286,12 @@ void KindBuilding::runEffect(const LevelEffect& effect) {
         }
         slot->stopAllActions();
         if (effect.onPicture && buildingImage()) {
-            // Its frames are drawn for the reference picture.
-            slot->setScaleX(buildingImage()->scaleX() * pictureResolution());
-            slot->setScaleY(buildingImage()->scaleY() * pictureResolution());
+            // Its frames are drawn for the reference picture, at the size that the city shows it.
+            slot->setScaleX(buildingImage()->scaleX() * pictureResolution() / kEffectResolution);
+            slot->setScaleY(buildingImage()->scaleY() * pictureResolution() / kEffectResolution);
             slot->setPosition(fromImageCorner(at));
         } else {
-            slot->setScale(kFigureScale);
+            slot->setScale(kFigureScale / kEffectResolution);
             slot->setPosition(at);
         }
         slot->runAction(repeatForever(animate(GraphicsUtil::createAnimation(effect.frames, effect.frameSeconds))));

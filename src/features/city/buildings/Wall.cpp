@@ -51,8 +51,8 @@ void Wall::placeHammer() {
     const IsometrySprite* image = buildingImage();
     if (!hammer || !image) return;
     const Size size = image->contentSize();
-    hammer->setScaleX(image->scaleX() * size.width / kHammerReference);
-    hammer->setScaleY(image->scaleY() * size.height / kHammerReference);
+    hammer->setScaleX(image->scaleX() * size.width / kHammerReference / kEffectResolution);
+    hammer->setScaleY(image->scaleY() * size.height / kHammerReference / kEffectResolution);
     hammer->setPosition(position() + Vec2{kHammerReach - size.width / 2, size.height * kHammerRise});
 }
 

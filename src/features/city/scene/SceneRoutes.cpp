@@ -27,9 +27,8 @@ ResourceSetting routes::cityGroundPictures() {
                                   PlistImageRes(std::string(Plist::CITY_OUT_BACKGROUND),
                                                 std::string(ResourceName::Image::CITY_OUT_BACKGROUND))};
     // What stands on the grounds: buildings, figures, water and sky. A window that shows a building loads its sheet
-    // by itself.
-    for (const std::string_view sheet :
-         {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR, Plist::CITY_WALL_CONSTRUCT})
+    // by itself, and the wall its scaffolding while it is built.
+    for (const std::string_view sheet : {Plist::CITY_BUILDINGS, Plist::CITY_BUILDINGS_OUT, Plist::GROUND_DECOR})
         pictures.push_back(PlistImageRes(std::string(sheet)));
     return pictures;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/assets/ResourceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "features/city/ground/IsometrySprite.h"
@@ -131,7 +132,7 @@ bool WallParts::initTrueWall(Layout layout) {
     if (layout == trueLayout_) return false;
     trueLayout_ = layout;
     clear(trueParts_);
-    lay(trueWall(layout), kTrueWallZ, trueParts_);
+    lay(trueWall(layout), kTrueWallZ, kStandingPartScale, trueParts_);
     return true;
 }
 
@@ -140,7 +141,7 @@ bool WallParts::initScaffolding(Layout layout) {
     scaffoldingLayout_ = layout;
     clear(scaffoldingParts_);
     if (layout != Layout::None) Director::get().spriteFrames().loadSheet(kScaffoldingSheet);
-    lay(scaffolding(layout), kScaffoldingZ, scaffoldingParts_);
+    lay(scaffolding(layout), kScaffoldingZ, kPartScale, scaffoldingParts_);
     return true;
 }
 
@@ -150,12 +151,12 @@ void WallParts::clearWallConstruct() {
     unloadConstructImage();
 }
 
-void WallParts::lay(std::span<const Part> parts, int z, std::vector<Ref<Node>>& into) {
+void WallParts::lay(std::span<const Part> parts, int z, float scale, std::vector<Ref<Node>>& into) {
     for (const Part& part : parts) {
         IsometrySprite* sprite = IsometrySprite::createWithSpriteFrameName(part.frame);
         if (!sprite) sprite = engine::create<IsometrySprite>();
         sprite->setAnchorPoint({0, 0});
-        sprite->setScale(kPartScale);
+        sprite->setScale(scale);
         sprite->setPosition(placeOf(part.at));
         wall_.addChild(sprite, z);
         into.emplace_back(sprite);
@@ -168,7 +169,8 @@ void WallParts::clear(std::vector<Ref<Node>>& parts) {
 }
 
 void WallParts::unloadConstructImage() {
-    Director::get().spriteFrames().unloadSheet(kScaffoldingSheet);
+    // The parts that were laid keep their frames; the cache lets the picture go with them.
+    ResourceManager::getInstance().unloadResource({PlistImageRes(std::string(kScaffoldingSheet))});
 }
 
 void WallParts::setColor(Color3 color) {

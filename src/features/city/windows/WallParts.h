@@ -22,7 +22,11 @@ public:
         engine::Vec2 at;
     };
 
+    /// Points of the city to a pixel of the wall's art, in which the parts' places are given.
     static constexpr float kPartScale = 0.634765625f;
+    /// The standing wall's frames are drawn with a pixel for each of the ground picture's, 1469 for 1300 points; the
+    /// scaffolding's at the wall's art.
+    static constexpr float kStandingPartScale = 1300.f / 1469;
     /// The wall's own origin, from the lower left corner of the city map.
     static constexpr engine::Vec2 kOrigin{-650, -242};
     static constexpr std::string_view kScaffoldingSheet = ResourceName::Plist::CITY_WALL_CONSTRUCT;
@@ -58,7 +62,7 @@ public:
     const std::vector<engine::Ref<engine::Node>>& scaffoldingParts() const { return scaffoldingParts_; }
 
 private:
-    void lay(std::span<const Part> parts, int z, std::vector<engine::Ref<engine::Node>>& into);
+    void lay(std::span<const Part> parts, int z, float scale, std::vector<engine::Ref<engine::Node>>& into);
     static void clear(std::vector<engine::Ref<engine::Node>>& parts);
     static void unloadConstructImage();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/BuildingFrames.h"
@@ -54,6 +55,7 @@ constexpr std::pair<BuildingKind, Framing> kFramings[] = {
 
 /// The full-size pictures of the buildings that the city draws smaller, named by their frames.
 constexpr std::string_view kFullPictures = "Images/building_faces/";
+constexpr std::string_view kWallGate = "inbuilding_wall_icon.png";
 /// A face shows the city's own frame up to this much larger than the city draws it.
 constexpr float kMagnifiedAtMost = 1.05f;
 
@@ -74,10 +76,20 @@ void BuildingFace::refresh(BuildingKind kind, int level) {
     if (!image_->isVisible()) return;
     kind_ = kind > BuildingKind::Wall ? BuildingKind::House : kind;
     level_ = level;
+    if (kind_ == BuildingKind::Wall) {
+        // Only the windows show the wall's gate: a picture of its own, all of which it draws.
+        frameName_ = fullPicture_ = std::string(kFullPictures).append(kWallGate);
+        showsFull_ = true;
+        image_->loadTexture(fullPicture_);
+        const Size picture = image_->size();
+        frameResolution_ = picture.width > 0 ? picture.width / lookUp(kFramings, kind_).referenceWidth : 1;
+        drawn_ = Rect({0, 0}, picture * (1 / frameResolution_));
+        layoutRenderers();
+        return;
+    }
     // Dialogs show buildings also where no city has loaded them.
     Director::get().spriteFrames().loadSheet(sheetOf(kind_));
-    const std::string frameName =
-        kind_ == BuildingKind::Wall ? "inbuilding_wall_icon.png" : buildingFrameName(kind_, level);
+    const std::string frameName = buildingFrameName(kind_, level);
     frameName_ = frameName;
     const std::string full = std::string(kFullPictures) + frameName;
     fullPicture_ = Director::get().files().exists(full) ? full : std::string();
@@ -115,6 +127,12 @@ void BuildingFace::layoutRenderers() {
     image_->setAnchorPoint({centre.x * resolution / picture.width, centre.y * resolution / picture.height});
     image_->setPosition(localBounds().center());
     image_->setScale(scale / resolution);
+}
+
+void BuildingFace::onExit() {
+    Layout::onExit();
+    // A full-size picture is only for the window: the city's frames are in its sheet.
+    if (!fullPicture_.empty() && image_->pictureName() == fullPicture_) Director::get().textures().remove(fullPicture_);
 }
 
 void BuildingFace::copyFrom(const Node& source) {

@@ -20,12 +20,13 @@ public:
 protected:
     bool init() override;
     void layoutRenderers() override;
+    void onExit() override;
     void copyFrom(const Node& source) override;
 
 private:
     engine::ImageView* image_ = nullptr;
     /// The frame of the city's sheet, drawn at the size the city shows it, and the same picture at its full size for
-    /// a face that shows the building larger (empty where there is none).
+    /// a face that shows the building larger (empty where there is none), which the face lets go when it leaves.
     std::string frameName_;
     std::string fullPicture_;
     bool showsFull_ = false;

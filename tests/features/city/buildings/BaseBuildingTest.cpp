@@ -141,6 +141,7 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
     // Each place is measured in the world: the chimney's smoke, the hammer and the site's smoke outline.
     struct Places {
         Vec2 effect, effectScale, hammer, hammerScale, smokeCorner;
+        Size effectSize, hammerSize;
     };
     const auto measure = [&] {
         writableCity().removeBuilding(100 + static_cast<int>(BuildingKind::BlackSmith));
@@ -150,11 +151,15 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
         const IsometrySprite& effect = *smith->effectSprite();
         places.effect = effect.convertToWorldSpace({});
         places.effectScale = {effect.scaleX(), effect.scaleY()};
+        // The smoke shows its frames from the next step.
+        const Size smoke = director.spriteFrames().frame("inbuilding_blacksmith_effect_0.png")->size();
+        places.effectSize = {smoke.width * effect.scaleX(), smoke.height * effect.scaleY()};
         MemBuilding& work = *writableCity().getBuilding(id);
         work.state = BuildingState::Upgrading;
         smith->onConstructStart(work);
         places.hammer = smith->hammer()->position();
         places.hammerScale = {smith->hammer()->scaleX(), smith->hammer()->scaleY()};
+        places.hammerSize = smith->hammer()->contentSize() * smith->hammer()->scaleX();
         places.smokeCorner = smith->smoke()->polygon().front();
         smith->removeFromParent();
         return places;
@@ -175,6 +180,11 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
     same(shown.hammer, reference.hammer);
     same(shown.hammerScale, reference.hammerScale);
     same(shown.smokeCorner, reference.smokeCorner);
+    // Both are as large as their art draws them for the reference picture, whatever the pixels of their frames.
+    const float scale = BaseBuilding::kVisibleSize.width / BaseBuilding::kReferenceWidth;
+    EXPECT_NEAR(reference.hammerSize.width, 128 * scale, 1);
+    EXPECT_NEAR(reference.effectSize.width, 80 * scale, 1);
+    EXPECT_NEAR(reference.effectSize.height, 110 * scale, 1);
 }
 
 TEST_F(BaseBuildingTest, TheYardsDrawnWithoutBlendingAreOpaqueThroughout) {

@@ -1,9 +1,11 @@
 #include <string>
+#include <string_view>
 
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/TextNode.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityBuildingFixture.h"
@@ -39,8 +41,11 @@ protected:
 
     MemBuilding& recordOf(const Wall& wall) { return *writableCity().getBuilding(wall.buildingId()); }
 
-    /// Every part shows the frame of its row of the table, at its place.
+    /// Every part shows the frame of its row of the table, at its place, as large as the wall's art draws it: a
+    /// standing part `kStandingPart` pixels of the art, a scaffold `kScaffold`, whatever the pixels of its frame.
     static void expectLaid(const std::vector<Ref<Node>>& parts, std::span<const WallParts::Part> table) {
+        constexpr Size kStandingPart{480, 400};
+        constexpr Size kScaffold{260, 200};
         ASSERT_EQ(parts.size(), table.size());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             SCOPED_TRACE(table[i].frame);
@@ -48,6 +53,11 @@ protected:
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->frame(), frame(table[i].frame));
             EXPECT_EQ(sprite->position(), WallParts::placeOf(table[i].at));
+            const Size art = std::string_view(table[i].frame).find("construct") == std::string_view::npos
+                                 ? kStandingPart
+                                 : kScaffold;
+            EXPECT_NEAR(sprite->contentSize().width * sprite->scaleX(), art.width * WallParts::kPartScale, 1);
+            EXPECT_NEAR(sprite->contentSize().height * sprite->scaleY(), art.height * WallParts::kPartScale, 1);
         }
     }
 
@@ -132,8 +142,9 @@ TEST_F(WallTest, TheHammerAndTheSmokeWorkAlongTheWallAndFollowIt) {
     const auto expectAt = [&](Vec2 at) {
         ASSERT_NE(wall.hammer(), nullptr);
         EXPECT_EQ(wall.hammer()->position(), at + Vec2(100 - size.width / 2, size.height / 12));
-        EXPECT_FLOAT_EQ(wall.hammer()->scaleX(), gate.scaleX() * size.width / 300);
-        EXPECT_FLOAT_EQ(wall.hammer()->scaleY(), gate.scaleY() * size.height / 300);
+        // The hammer's frames are drawn at the size that the city shows a building.
+        EXPECT_FLOAT_EQ(wall.hammer()->scaleX(), gate.scaleX() * size.width / 300 / BaseBuilding::kEffectResolution);
+        EXPECT_FLOAT_EQ(wall.hammer()->scaleY(), gate.scaleY() * size.height / 300 / BaseBuilding::kEffectResolution);
         ConstructionSmoke* smoke = wall.smoke();
         ASSERT_NE(smoke, nullptr);
         EXPECT_EQ(smoke->parent(), labels);
@@ -212,12 +223,24 @@ TEST_F(WallTest, APressGreysEveryPartAndAFinishedLevelFlaresTheStandingWall) {
     EXPECT_FLOAT_EQ(wall.levelLabel()->levelScale(), BuildingLevelLabel::kLevelScale);
 }
 
-TEST_F(WallTest, TheScaffoldingsSheetGoesWithTheWall) {
+TEST_F(WallTest, TheScaffoldingsSheetAndItsPictureGoWithTheWorkAndWithTheWall) {
+    constexpr const char* kPicture = "Images/city_wall_construct.png";
     Wall& wall = makeWall(5, 2, 30);
+    ASSERT_TRUE(scaffoldingLoaded());
+    EXPECT_NE(director.textures().find(kPicture), nullptr);
+    MemBuilding& record = recordOf(wall);
+    record.state = BuildingState::Idle;
+    wall.onConstructComplete(record);
+    EXPECT_FALSE(scaffoldingLoaded());
+    EXPECT_EQ(director.textures().find(kPicture), nullptr);
+
+    record.state = BuildingState::Upgrading;
+    wall.onConstructStart(record);
     ASSERT_TRUE(scaffoldingLoaded());
     wall.removeFromParent();
     advance(0.1f);
     EXPECT_FALSE(scaffoldingLoaded());
+    EXPECT_EQ(director.textures().find(kPicture), nullptr);
 }
 
 }  // namespace
