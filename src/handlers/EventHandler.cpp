@@ -151,7 +151,7 @@ void onFlowerSent(const SendFlowerResponse& reply) {
 }
 
 void onTaskIconSet(const SetTaskIconResponse& reply) {
-    writablePlayer().taskIcon = reply.taskIcon;
+    if (changeTo(writablePlayer().taskIcon, reply.taskIcon)) trigger<TaskIconChanged>();
 }
 
 void onOldLegendBought(const BuyOldLegendHeroRespons& reply) {

@@ -26,6 +26,7 @@ void takeTaskList(const Json::Value& list) {
     if (!tasks) return;
     if (changeTo(writablePlayer().taskCompleteCount, tasks->getTaskCompleteCount())) trigger<TaskCountsChanged>();
     writablePlayer().taskInfos = std::move(tasks);
+    trigger<TaskListChanged>();
 }
 
 void onReward(const GetRewardRespons& reply) {

@@ -7,6 +7,12 @@
 namespace LogicTriggerEvent {
 
 using TaskCountsChanged = BusEvent<125>;
+/// The task list has come again, and with it perhaps another recommended task.
+using TaskListChanged = BusEvent<226>;
+/// The task button now shows the city's food use, or the tasks again.
+using TaskIconChanged = BusEvent<227>;
+/// The player has opened the list of events for the first time.
+using EventListOpened = BusEvent<228>;
 using OnlineRewardCollected = BusEvent<161>;
 using SignedIn = BusEvent<162>;
 using LotteryPlayed = BusEvent<166>;

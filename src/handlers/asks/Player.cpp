@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Subscriber.h"
+#include "app/events/Events.h"
 #include "app/events/Shop.h"
 #include "app/settings/Settings.h"
 #include "data/stores/AllianceStore.h"
@@ -22,7 +23,7 @@ void dismissWarAlert() {
 }
 
 void noteEventListOpened() {
-    writablePlayer().eventListOpened = true;
+    if (!std::exchange(writablePlayer().eventListOpened, true)) trigger<EventListOpened>();
 }
 
 void noteTroopOverviewSeen() {

@@ -309,17 +309,16 @@ void CityTopBar::refreshUserName() {
 
 // ---- Every second
 
+/// What only a clock tells: the entries open and close at their times and count down to them, the national war's
+/// reminder ends two hours after the war, and the resources grow between the server's figures, and with them the food
+/// reminder. The task button and the events entry hear of their changes instead, and the promoted pack's entry follows
+/// its own countdown.
 void CityTopBar::updatePerSecond() {
     const std::int64_t now = serverSeconds();
-    task_.refresh(isCapital());
-    if (loginShowApplied_) {
-        promotion_.refreshShown();
-        entries_.refresh(now);
-    }
+    if (loginShowApplied_) entries_.refresh(now);
     reminders_.refresh(now);
     // The client grows the resources from their production rate between the server's figures.
     refreshResources();
-    entries_.refreshEventsAnimation();
 }
 
 void CityTopBar::refreshUnionHelp() {
@@ -418,6 +417,7 @@ void CityTopBar::hideGuideEffectButtons() {
 
 void CityTopBar::showGuideEffectButtons() {
     guideButtonsShown_ = true;
+    task_.refresh();
     updatePerSecond();
     guideButtons_.show();
 }

@@ -220,6 +220,7 @@ void CityTopEntries::listenToEvents() {
         goal_->setBrightness(1);
     });
     bar_->listen<MonthCardChanged>([this] { refreshMonthCardState(); });
+    bar_->listen<EventListOpened>([this] { refreshEventsAnimation(); });
 }
 
 void CityTopEntries::pulseGoal() {

@@ -28,7 +28,7 @@ public:
     void snap();
     /// Every second: the events entry's time.
     void updateEvent();
-    /// Every second: the events entry rests once the event list or the anniversary dialog was opened.
+    /// The events entry rests once the event list or the anniversary dialog was opened.
     void refreshEventsAnimation();
 
     void refreshMonthCardState();

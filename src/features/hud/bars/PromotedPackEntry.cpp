@@ -173,6 +173,7 @@ void PromotedPackEntry::updateTime() {
     } else {
         time_->setText(bars::countdown(secondsLeft_));
     }
+    refreshShown();
     const std::int64_t cycleLeft = promotionCycleSeconds(promotion.topCyclePrice) + promotion.cycleStart - now;
     if (cycleLeft <= 0 && !requestPending_ && !isInGuideOrScoreState()) {
         requestPending_ = true;

@@ -24,10 +24,8 @@ public:
     void offerPayInfoAndRename();
     /// Puts the promoted pack's skeleton on the entry, or hides the entry when the promotion is over.
     void refreshPromoteItem();
-    /// Every second: the countdown, and a new choice when the cycle ends.
+    /// Every second: the countdown, the entry shown while it runs, and a new choice when the cycle ends.
     void updateTime();
-    /// The entry shows while the promotion has seconds left.
-    void refreshShown();
     void requestPayInfo(bool busy);
 
     /// The seconds left as last counted; the entry shows while they are above 0.
@@ -36,6 +34,8 @@ public:
 private:
     void onPayInfo(const std::vector<CfgMoneyShop>& packs);
     void onTap();
+    /// The entry shows while the promotion has seconds left.
+    void refreshShown();
 
     GameWidget* bar_ = nullptr;
     engine::Widget* entry_ = nullptr;

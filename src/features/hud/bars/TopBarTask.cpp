@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/events/App.h"
+#include "app/events/Events.h"
 #include "app/settings/Settings.h"
 #include "data/stores/PlayerStore.h"
 #include "engine/widgets/Button.h"
@@ -59,23 +60,28 @@ void TopBarTask::build(GameWidget& bar) {
             hideRecommendTaskPanel();
         } else {
             shownTaskId_ = 0;
+            refreshRecommendTask();
         }
     });
+    bar.listenToAll<TaskCountsChanged, TaskListChanged, TaskIconChanged>([this] { refresh(); });
     arrow_ = createGuideArrow(kArrowRotation);
     arrow_->setPosition(arrowAtSummary());
     bar.child(kButton)->addNode(arrow_);
 }
 
 void TopBarTask::prepareShow(bool capital) {
+    capital_ = capital;
     bar_->setShown(kButton, capital);
-    if (capital) return;
-    bar_->setShown(kPanel, false);
-    bar_->setShown(kCount, false);
+    if (!capital) {
+        bar_->setShown(kPanel, false);
+        bar_->setShown(kCount, false);
+    }
+    refresh();
 }
 
-void TopBarTask::refresh(bool capital) {
+void TopBarTask::refresh() {
     refreshButton();
-    refreshCount(capital);
+    refreshCount();
     refreshRecommendTask();
 }
 
@@ -85,11 +91,14 @@ void TopBarTask::refreshButton() {
     if (foodUse) {
         bar_->setShown(kPanel, false);
         bar_->setShown(kCount, false);
+        // Both come back when the button shows the tasks again.
+        countShown_ = "\n";
+        shownTaskId_ = 0;
     }
 }
 
-void TopBarTask::refreshCount(bool capital) {
-    if (showsFoodUse() || !capital) return;
+void TopBarTask::refreshCount() {
+    if (showsFoodUse() || !capital_) return;
     const int done = playerStore().taskCompleteCount;
     const std::string shown = bars::isBadgeShown(done) ? StringUtil::intToString(done) : std::string();
     if (shown == countShown_) return;

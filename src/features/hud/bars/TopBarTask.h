@@ -7,23 +7,24 @@
 #include "ui/GameWidget.h"
 
 /// The city top bar's task button: the count of finished tasks, the recommended task beside it with the task guide's
-/// arrow, or in its place the food use of the city. Other cities than the capital have no tasks.
+/// arrow, or in its place the food use of the city. Other cities than the capital have no tasks. It follows what the
+/// task handler announces: the count of finished tasks, the task list and the button's icon.
 class TopBarTask {
 public:
     /// Finds the button in the bar, which hears the events.
     void build(GameWidget& bar);
 
-    /// When the bar is filled: the capital shows the button.
+    /// When the bar is filled: the capital shows the button, with its count and recommended task.
     void prepareShow(bool capital);
-    /// Every second.
-    void refresh(bool capital);
+    /// Reads the count, the recommended task and the icon again.
+    void refresh();
 
     void showArrow();
     void hideArrow();
 
 private:
     void refreshButton();
-    void refreshCount(bool capital);
+    void refreshCount();
     void refreshRecommendTask();
     void showRecommendTaskPanel(const MemTaskItemInfo& task);
     void hideRecommendTaskPanel();
@@ -36,6 +37,7 @@ private:
 
     GameWidget* bar_ = nullptr;
     engine::Node* arrow_ = nullptr;
+    bool capital_ = false;
     int shownTaskId_ = 0;
     /// Not a count, so that the first look always counts as a change.
     std::string countShown_ = "\n";

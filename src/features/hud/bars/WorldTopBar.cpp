@@ -137,6 +137,8 @@ void WorldTopBar::bind() {
     listen<BufferDialogOpened>([this] { troops_.stopTrickGlow(); });
     listen<UnionTroopCountChanged>([this] { troops_.refreshUnionTroops(); });
     listen<GovernedRegionShown>([this] { regionButton_->setEnabled(true); });
+    listenToAll<EnemyTroopsChanged, EnemyTroopRefreshed, WarDeclared, WarStateChanged, EnemyWarExpired>(
+        [this] { refreshEnemyPanel(); });
 
     setZOrder(0);
     schedule("second", 1, [this](float) { updatePerSecond(); });
@@ -186,6 +188,7 @@ void WorldTopBar::prepareShow() {
         repeatForever(animate(GraphicsUtil::createAnimation(kSpinnerFrames, kSpinnerFrameSeconds))));
     spinner_->setVisible(false);
     troops_.refreshTroopItem();
+    refreshEnemyPanel();
     if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
     request(VTProtocol::User::getUserPhRequest{}, [this] { refreshStamina(); }, {.busy = false});
     updatePerSecond();
@@ -211,15 +214,20 @@ void WorldTopBar::refreshStamina() {
     setText("imageview_background/btn_monster/lbl_time", bars::staminaText({data.userPh, data.maxUserPh}));
 }
 
+/// What only a clock tells: the stamina comes back by the minute, and the national war's and the events' entries open,
+/// close and count down at their times. The enemy's alarm hears of the marches and the war instead.
 void WorldTopBar::updatePerSecond() {
     const PlayerStore& data = playerStore();
     const std::int64_t now = serverSeconds();
     const bars::Stamina stamina = bars::recoverStamina({data.userPh, data.maxUserPh, data.userPhRecoverTime}, now);
     asks::takeStamina(stamina.current, stamina.nextRecovery);
     refreshStamina();
-    enemyPanel_->setEnabled(bars::isEnemyPanelShown(data.attackTroopCount(), data.isWar));
     refreshNationalWar(now);
     refreshEventEntries(now);
+}
+
+void WorldTopBar::refreshEnemyPanel() {
+    enemyPanel_->setEnabled(bars::isEnemyPanelShown(playerStore().attackTroopCount(), playerStore().isWar));
 }
 
 void WorldTopBar::refreshNationalWar(std::int64_t now) {

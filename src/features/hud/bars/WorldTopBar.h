@@ -33,6 +33,8 @@ private:
     void initLoadingNode();
     void updatePerSecond();
     void refreshStamina();
+    /// The enemy's alarm shows while enemy marches come or a war is declared on the player.
+    void refreshEnemyPanel();
     void refreshNationalWar(std::int64_t now);
     void refreshEventEntries(std::int64_t now);
     void refreshLocationToggle(bool shown);

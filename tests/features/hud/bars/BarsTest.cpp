@@ -203,6 +203,49 @@ TEST_F(BarsTest, TheCityTopBarFollowsTheGemsVipWarAndNameAsTheyAreToldAndTheVipT
     EXPECT_FALSE(bar->isScheduled("vip")) << "with no VIP time left there is nothing to count";
 }
 
+TEST_F(BarsTest, TheCityTopBarsTaskButtonFollowsTheCountTheListAndTheIconAsTheyAreTold) {
+    constexpr int kTaskCount = 2001;
+    constexpr std::string_view kCount = "btn_task/text_task_complete_count";
+    constexpr std::string_view kPanel = "btn_task/img_recommend_back";
+    constexpr std::string_view kSummary = "btn_task/img_recommend_back/lbl_content";
+    writablePlayer().taskCompleteCount = 2;
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    EXPECT_EQ(text(bar, kCount), "2") << "from the start, not a second on";
+    EXPECT_FALSE(shown(bar, kPanel)) << "no list, no recommended task";
+
+    receivePush(kTaskCount, R"({"taskComplete": 3})");
+    EXPECT_EQ(text(bar, kCount), "3") << "at once";
+    receive("Task/getTaskInfoList", R"({"taskInfos": [{"taskGroup": {"id": 0}, "taskDetailList": [
+        {"tid": 12, "summary": "Build a farm", "score": 3, "state": 0}]}]})");
+    EXPECT_TRUE(shown(bar, kPanel)) << "the list's recommended task, at once";
+    EXPECT_EQ(text(bar, kSummary), "Build a farm");
+    EXPECT_FALSE(shown(bar, kCount)) << "nothing in the list to hand in";
+
+    receive("Event/setTaskIcon", R"({"taskIcon": 1})");
+    EXPECT_FALSE(shown(bar, kPanel)) << "the button shows the food use";
+    receivePush(kTaskCount, R"({"taskComplete": 1})");
+    EXPECT_FALSE(shown(bar, kCount));
+    receive("Event/setTaskIcon", R"({"taskIcon": 0})");
+    EXPECT_TRUE(shown(bar, kPanel)) << "back to the tasks, the recommended one and the count come back";
+    EXPECT_EQ(text(bar, kCount), "1");
+    EXPECT_TRUE(shown(bar, kCount));
+}
+
+TEST_F(BarsTest, TheWorldTopBarsAlarmFollowsTheMarchesAndTheWarAsTheyAreTold) {
+    auto* bar = addWidget<WorldTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    EXPECT_FALSE(shown(bar, "pnl_enemy"));
+    receivePush(kEnemyComing, R"({"troopId": 5, "endtime": 900, "soldierCount": 800, "task": 3, "cityId": 120034})");
+    EXPECT_TRUE(shown(bar, "pnl_enemy")) << "at once, not a second on";
+    receivePush(kEnemyTurnedBack, R"({"troopId": 5, "endtime": 900})");
+    EXPECT_FALSE(shown(bar, "pnl_enemy"));
+    receivePush(kWarOnThePlayer, R"({"war": {"uid": 1, "targetuid": 7, "state": 0}})");
+    EXPECT_TRUE(shown(bar, "pnl_enemy")) << "a war declared on the player";
+}
+
 TEST_F(BarsTest, BarsOpenAcrossALoginShowItsFiguresAtOnce) {
     constexpr std::string_view kTasks = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_task/img_new_back";
     constexpr std::string_view kMail = "imageview_bg/sll_bottom_option/pnl_options/btn_btm_mail/img_new_back";
