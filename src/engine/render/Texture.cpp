@@ -54,31 +54,25 @@ void Texture::keepLevel(std::size_t index, std::uint8_t alpha) {
 }
 
 bool Texture::isOpaqueWithin(const Rect& part) const {
-    if (opaque_) return true;
-    const int left = std::max(static_cast<int>(part.x), 0);
-    const int top = std::max(static_cast<int>(part.y), 0);
-    const int right = std::min(static_cast<int>(std::ceil(part.maxX())), width_);
-    const int bottom = std::min(static_cast<int>(std::ceil(part.maxY())), height_);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (alphaAt(x, y) != 255) return false;
-        }
-    }
-    return right > left && bottom > top;
+    return opaque_ || everyAlphaWithin(part, 255);
 }
 
 bool Texture::isClearWithin(const Rect& part) const {
-    if (opaque_) return false;
+    return !opaque_ && everyAlphaWithin(part, 0);
+}
+
+bool Texture::everyAlphaWithin(const Rect& part, int alpha) const {
     const int left = std::max(static_cast<int>(part.x), 0);
     const int top = std::max(static_cast<int>(part.y), 0);
     const int right = std::min(static_cast<int>(std::ceil(part.maxX())), width_);
     const int bottom = std::min(static_cast<int>(std::ceil(part.maxY())), height_);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            if (alphaAt(x, y) != 0) return false;
+            if (alphaAt(x, y) != alpha) return false;
         }
     }
-    return true;
+    // Nothing is opaque within an empty part, and an empty part is clear.
+    return alpha == 0 || (right > left && bottom > top);
 }
 
 void Texture::update(int x, int y, const Image& patch) {

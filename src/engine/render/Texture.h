@@ -53,6 +53,8 @@ private:
     };
 
     void keepAlphaAlone();
+    /// Whether every pixel of the part has this alpha; an empty part has every alpha but full.
+    bool everyAlphaWithin(const Rect& part, int alpha) const;
     /// Keeps whether the pixel at `index`, counted row by row, is clear, solid or between.
     void keepLevel(std::size_t index, std::uint8_t alpha);
 
