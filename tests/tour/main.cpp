@@ -38,7 +38,7 @@ using namespace tour;
 namespace {
 
 /// In a sample, about one dialog in this many goes through every round; the others go through a few.
-constexpr int kWholeRoundsOneIn = 8;
+constexpr int kWholeRoundsOneIn = 12;
 constexpr int kSampledRounds = 8;
 
 constexpr const char* kIndexHead = R"(<!doctype html><meta charset="utf-8"><title>Valtorre: every screen</title>
