@@ -61,6 +61,9 @@ std::string_view textOf(const Json::Value& value, std::string& converted) {
     return converted;
 }
 
+// The envelope and the body are read alike from a parsed object and from an object of scalars, whose values are made
+// in `value` as they are asked for.
+
 const Json::Value& memberOf(const Json::Value& reply, std::string_view key, Json::Value&) {
     return json::member(reply, key);
 }
