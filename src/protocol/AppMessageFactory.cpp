@@ -139,7 +139,7 @@ std::size_t AppMessageFactory::serialize(const OutgoingMessage& message, std::ve
 AppMessagePtr AppMessageFactory::create(std::span<const std::uint8_t> bytes, std::size_t offset) {
     if (offset >= bytes.size()) return nullptr;
     const std::string_view text{reinterpret_cast<const char*>(bytes.data()) + offset, bytes.size() - offset};
-    // Most pushes are flat objects, which are read without a tree; the parser judges all else.
+    // Many pushes are flat objects, which are read without a tree; the parser judges all else.
     if (json::ScalarObject scalars; scalars.read(text)) return messageOf(scalars);
     Json::Value reply;
     if (!json::parse(text, reply)) return nullptr;

@@ -9,7 +9,7 @@
 namespace json {
 
 /// A JSON object whose values are all numbers, texts, booleans or null, read where it stands in its text and without
-/// building a tree: most pushes are of this shape. `read` takes only the plainest form of such a text, in which every
+/// building a tree: many pushes are of this shape. `read` takes only the plainest form of such a text, in which every
 /// value reads exactly as `parse` (Parse.h) would read it; on anything else (nesting, escapes, comments, odd numbers,
 /// more members than it holds) it declines, and the text is for `parse` to judge. The text must outlive the object.
 class ScalarObject {
