@@ -450,6 +450,10 @@ TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses
     advance(2);
     EXPECT_FALSE(shown(bar, kBoss)) << "the boss event's end passed, which only the clock tells";
     EXPECT_TRUE(shown(bar, kCard));
+
+    ASSERT_TRUE(shown(bar, "pnl_left_btns/btn_goal"));
+    receive("User/doLogin", R"({"user": {"uid": 7}, "city": {"cid": 120034}, "targetStep": 30})");
+    EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_goal")) << "a bar open across a login shows its column at once";
 }
 
 TEST_F(BarsTest, TheNationalWarsEntryAndReminderFollowTheWarAsToldAndCloseByTheClock) {
