@@ -5,10 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "data/stores/PlayerStore.h"
-#include "data/stores/Writable.h"
 #include "util/LookUp.h"
-#include "util/ServerClock.h"
 
 namespace {
 
@@ -97,10 +94,10 @@ void EventUtil::sortEventItemByEndTimeTime(std::vector<MemMainEventStartEndInfo>
     std::ranges::stable_sort(events, {}, &MemMainEventStartEndInfo::endtime);
 }
 
-MainEventShow EventUtil::getMainEventShow() {
+MainEventShow EventUtil::getMainEventShow(const std::vector<MemMainEventStartEndInfo>& events, std::int64_t now) {
     MainEventShow mostUrgent;
-    for (const MemMainEventStartEndInfo& event : writablePlayer().eventTimeList) {
-        const MainEventShow show = showOf(event, serverSeconds());
+    for (const MemMainEventStartEndInfo& event : events) {
+        const MainEventShow show = showOf(event, now);
         if (std::tie(show.state, show.time) < std::tie(mostUrgent.state, mostUrgent.time)) mostUrgent = show;
     }
     return mostUrgent;

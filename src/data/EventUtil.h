@@ -35,7 +35,8 @@ public:
 
     static void sortEventItemByStartTime(std::vector<MemMainEventStartEndInfo>& events);
     static void sortEventItemByEndTimeTime(std::vector<MemMainEventStartEndInfo>& events);
-    static MainEventShow getMainEventShow();
+    /// The most urgent of `events` at `now`: a running one before one to come, the sooner first.
+    static MainEventShow getMainEventShow(const std::vector<MemMainEventStartEndInfo>& events, std::int64_t now);
 
 private:
     static inline bool showFirstTopup_ = false;

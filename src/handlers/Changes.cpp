@@ -122,6 +122,15 @@ void setEventTimes(int bossStart, int bossEnd, int artifactStart, int artifactEn
     if (moved) trigger<EventTimesChanged>();
 }
 
+void setEventTimeList(std::vector<MemMainEventStartEndInfo> events) {
+    const auto same = [](const MemMainEventStartEndInfo& a, const MemMainEventStartEndInfo& b) {
+        return a.starttime == b.starttime && a.endtime == b.endtime;
+    };
+    if (std::ranges::equal(writablePlayer().eventTimeList, events, same)) return;
+    writablePlayer().eventTimeList = std::move(events);
+    trigger<EventTimesChanged>();
+}
+
 void setMonthCard(bool bought, bool rewardTaken, bool onSale) {
     PlayerStore& player = writablePlayer();
     bool moved = std::exchange(player.isBuyMonthCard, bought) != bought;

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/Kinds.h"
 #include "data/kinds/Alliance.h"
 
 class NationalWarDataManager;
 struct MemChatMessageItem;
+struct MemMainEventStartEndInfo;
 struct MemReportTroop;
 struct MemUser;
 struct NewComerSignInfo;
@@ -46,6 +48,9 @@ void setOldHeroSale(int shown, int endTime);
 void setAnniversary(bool shown, int type);
 /// Stores the times of the boss and the artifact events, and announces `EventTimesChanged` when one moves.
 void setEventTimes(int bossStart, int bossEnd, int artifactStart, int artifactEnd);
+/// Stores the list of the events' times that the events entry counts down to, and announces `EventTimesChanged`
+/// when it moves.
+void setEventTimeList(std::vector<MemMainEventStartEndInfo> events);
 /// Stores the month card's state, and announces `MonthCardChanged` when it moves.
 void setMonthCard(bool bought, bool rewardTaken, bool onSale);
 /// Stores whether the wheel turns free today and which wheel it is, and announces `LotteryChanged` when either moves.

@@ -76,7 +76,7 @@ void takeHeroSales(const LoginShowInfo& info) {
 }
 
 void takeTimedEvents(const LoginShowInfo& info) {
-    writablePlayer().eventTimeList = info.eventTimeList;
+    setEventTimeList(info.eventTimeList);
     setAnniversary(info.oneYearEventIsShow, info.oneYearEventType);
     setEventTimes(info.bossEventTime.starttime, info.bossEventTime.endtime, info.artifactEventTime.starttime,
                   info.artifactEventTime.endtime);
@@ -99,9 +99,9 @@ void onLoginShowInfo(const LoginShowInfo& info) {
 }
 
 void onEventList(const GetEventListRespons& reply) {
-    writablePlayer().eventTimeList.clear();
-    for (const MemEventItem& event : reply.eventList)
-        writablePlayer().eventTimeList.push_back({event.starttime, event.endtime});
+    std::vector<MemMainEventStartEndInfo> times;
+    for (const MemEventItem& event : reply.eventList) times.push_back({event.starttime, event.endtime});
+    setEventTimeList(std::move(times));
 }
 
 void onWheelSpun(const PlayTurnTableResponse&) {

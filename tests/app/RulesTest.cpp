@@ -152,13 +152,12 @@ TEST_F(RulesTest, ResearchNeedsTheWholeAmount) {
 
 TEST_F(RulesTest, TheEventButtonShowsTheMostUrgentEvent) {
     using enum MainEventShow::State;
-    EXPECT_EQ(EventUtil::getMainEventShow(), (MainEventShow{None, 0}));
-    writablePlayer().eventTimeList = {{300, 400}, {100, 200}};
+    EXPECT_EQ(EventUtil::getMainEventShow({}, 0), (MainEventShow{None, 0}));
+    const std::vector<MemMainEventStartEndInfo> events = {{300, 400}, {100, 200}};
     const std::pair<int, MainEventShow> cases[] = {
         {50, {Coming, 100}}, {150, {Running, 200}}, {200, {Running, 200}}, {250, {Coming, 300}}, {500, {Over, 0}}};
     for (const auto& [now, expected] : cases) {
-        setNow(now);
-        EXPECT_EQ(EventUtil::getMainEventShow(), expected) << now;
+        EXPECT_EQ(EventUtil::getMainEventShow(events, now), expected) << now;
     }
 }
 

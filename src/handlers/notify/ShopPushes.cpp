@@ -29,7 +29,7 @@ void onDiscount(const ShopDiscountChangeResponse& push) {
 }
 
 void onEventTimes(const EventTimeUpdateRespons& push) {
-    writablePlayer().eventTimeList = push.eventList;
+    setEventTimeList(push.eventList);
 }
 
 void onWheelChanged(const ChangeTurnTableUIRespons& push) {

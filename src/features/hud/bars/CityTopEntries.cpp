@@ -330,6 +330,7 @@ void CityTopEntries::takeEventTimes() {
     told_.bossEnd = state.bossEventEndTime;
     told_.artifactStart = state.artifactEventStartTime;
     told_.artifactEnd = state.artifactEventEndTime;
+    told_.eventTimes = state.eventTimeList;
 }
 
 void CityTopEntries::takeMonthCard() {
@@ -522,12 +523,13 @@ void CityTopEntries::snap() {
 }
 
 void CityTopEntries::updateEvent() {
-    if (playerStore().loginShowInfoPending) return;
-    const MainEventShow show = EventUtil::getMainEventShow();
+    if (!applied_) return;
+    const std::int64_t now = serverSeconds();
+    const MainEventShow show = EventUtil::getMainEventShow(told_.eventTimes, now);
     std::string text;
     switch (show.state) {
         case MainEventShow::State::Running: {
-            const std::int64_t timeLeft = show.time - serverSeconds();
+            const std::int64_t timeLeft = show.time - now;
             text = timeLeft > kLongCountdown ? TimeUtil::getDurationStringSeconds(timeLeft) : bars::countdown(timeLeft);
             break;
         }

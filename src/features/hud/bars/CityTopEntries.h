@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/NationalWarUtil.h"
+#include "data/records/Event.h"
 #include "features/hud/bars/BarRules.h"
 #include "ui/GameWidget.h"
 
@@ -33,7 +34,7 @@ public:
     void layoutLeftButtons();
     /// Every frame once the show information is applied: a column left between two entries snaps to the nearer.
     void snap();
-    /// Every second: the events entry's time.
+    /// Every second once the show information is applied: the events entry's time.
     void updateEvent();
     /// The events entry rests once the event list or the anniversary dialog was opened.
     void refreshEventsAnimation();
@@ -58,6 +59,7 @@ private:
         std::int64_t bossEnd = 0;
         std::int64_t artifactStart = 0;
         std::int64_t artifactEnd = 0;
+        std::vector<MemMainEventStartEndInfo> eventTimes;
         bool oldHeroSale = false;
         std::int64_t oldHeroSaleEnd = 0;
         bool monthCard = false;

@@ -451,6 +451,12 @@ TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses
     EXPECT_FALSE(shown(bar, kBoss)) << "the boss event's end passed, which only the clock tells";
     EXPECT_TRUE(shown(bar, kCard));
 
+    constexpr std::string_view kEventTime = "pnl_event_scale_pnl/lbl_time";
+    EXPECT_EQ(text(bar, kEventTime), "No events");
+    receivePush(1100, fmt::format(R"({{"eventList": [{{"starttime": {}, "endtime": {}}}]}})", now + 100, now + 200));
+    advance(1.1f);
+    EXPECT_EQ(text(bar, kEventTime), "Coming soon") << "the events' times as the push tells them";
+
     ASSERT_TRUE(shown(bar, "pnl_left_btns/btn_goal"));
     receive("User/doLogin", R"({"user": {"uid": 7}, "city": {"cid": 120034}, "targetStep": 30})");
     EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_goal")) << "a bar open across a login shows its column at once";
