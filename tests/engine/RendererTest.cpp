@@ -233,10 +233,10 @@ TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
         float y;
         int drawCalls;
     };
-    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn; a clear margin or a bar short of
-    // the edges hides nothing.
+    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn, nor beneath a bar short of the
+    // edges; a clear margin hides nothing.
     for (const Case& shown : {Case{bar.get(), 1, screen.height - 25, 2}, Case{bar.get(), 1, 25, 2},
-                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 3}}) {
+                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 2}}) {
         scene->removeAllChildren();
         const bool atTop = shown.y > screen.height / 2;
         const float hiddenY = atTop ? screen.height - 10 : 10;
