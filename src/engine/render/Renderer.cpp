@@ -285,11 +285,13 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
     std::size_t at = runFor(material, box, shown.size());
-    if (opaque && isBandAtAnEdge(shown, box, worldSize_)) at = hideBeneath(box, at);
+    const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
+    if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);
+    // GL leaves the pixels beneath a band alone already, so it cuts nothing into strips.
     if (opaque && covers_.size() < kMostCovers && box.width * box.height >= kCoverAtLeast &&
         isUprightRectangle(shown, box))
-        covers_.push_back({box, polygonsGathered_ - 1});
+        covers_.push_back({box, polygonsGathered_ - 1, !band});
 }
 
 void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> corners) {
@@ -523,7 +525,7 @@ void Renderer::leaveOutHidden(Run& run) {
                 pieces_.clear();
                 break;
             }
-            if (quad && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
+            if (quad && cover.cuts && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
         }
         double left = 0;
         for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;

@@ -152,6 +152,7 @@ private:
     struct Cover {
         Rect box;
         std::uint32_t order = 0;
+        bool cuts = true;  ///< Whether it cuts what it partly covers into strips, or only hides what it wholly covers.
     };
     std::vector<Cover> covers_;
     std::uint32_t polygonsGathered_ = 0;
