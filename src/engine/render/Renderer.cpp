@@ -19,6 +19,7 @@ constexpr std::size_t kMaxOpenRuns = 64;
 /// In world points, the area of an opaque rectangle that is looked for beneath, and the area that it must hide of a
 /// polygon to cut it into the strips around: smaller ones are not worth the triangles.
 constexpr float kCoverAtLeast = 64 * 64;
+constexpr float kWorthCutting = 128 * 128;
 /// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most.
 constexpr std::size_t kMostCovers = 32;
 constexpr std::size_t kMostPieces = 12;
@@ -498,28 +499,40 @@ void Renderer::flush() {
 }
 
 void Renderer::leaveOutHidden(Run& run) {
-    const auto overlapsRun = [&run](const Cover& cover) { return overlap(cover.box, run.bounds); };
-    if (std::ranges::none_of(covers_, overlapsRun)) return;
+    nearRun_.clear();
+    for (const Cover& cover : covers_) {
+        if (overlap(cover.box, run.bounds)) nearRun_.push_back(cover);
+    }
+    const auto isHidden = [this, &run](std::size_t polygon) {
+        return std::ranges::any_of(nearRun_, [&](const Cover& cover) {
+            return cover.order > run.orders[polygon] && overlap(cover.box, run.boxes[polygon]);
+        });
+    };
+    // Most polygons lie beneath nothing drawn after them: the batch is copied only from the first that may.
+    std::size_t i = 0;
+    while (i < run.boxes.size() && (nearRun_.empty() || !isHidden(i))) ++i;
+    if (i == run.boxes.size()) return;
     const std::vector<Vertex>& vertices = run.batch.vertices;
-    spareVertices_.clear();
-    spareIndices_.clear();
+    // Each polygon of n corners is a fan of n - 2 triangles.
+    spareVertices_.assign(vertices.begin(), vertices.begin() + run.firsts[i]);
+    spareIndices_.assign(run.batch.indices.begin(), run.batch.indices.begin() + 3 * (run.firsts[i] - 2 * i));
     bool changed = false;
     // What the run's polygons count is what they show within the part of the surface where nothing hides them.
     const Rect counted = run.shown.intersection({{}, worldSize_});
     const auto addFan = [this](std::size_t first, std::size_t count) {
-        for (std::size_t i = first + 2; i < first + count; ++i) {
-            for (const std::size_t index : {first, i - 1, i})
+        for (std::size_t corner = first + 2; corner < first + count; ++corner) {
+            for (const std::size_t index : {first, corner - 1, corner})
                 spareIndices_.push_back(static_cast<std::uint16_t>(index));
         }
     };
-    for (std::size_t i = 0; i < run.boxes.size(); ++i) {
+    for (; i < run.boxes.size(); ++i) {
         const std::size_t first = run.firsts[i];
         const std::size_t end = i + 1 < run.firsts.size() ? run.firsts[i + 1] : vertices.size();
         const auto corners = std::span(vertices).subspan(first, end - first);
         const Rect& box = run.boxes[i];
-        const auto quad = Corners::of(corners, box);
         pieces_.assign(1, box);
-        for (const Cover& cover : covers_) {
+        const std::optional<Corners> quad = isHidden(i) ? Corners::of(corners, box) : std::nullopt;
+        for (const Cover& cover : nearRun_) {
             if (cover.order <= run.orders[i] || !overlap(cover.box, box)) continue;
             if (contains(cover.box, box)) {
                 pieces_.clear();
@@ -531,7 +544,7 @@ void Renderer::leaveOutHidden(Run& run) {
         for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;
         const bool cut =
             pieces_.empty() ||
-            (pieces_.size() <= kMostPieces + 3 && static_cast<double>(box.width) * box.height - left >= kCoverAtLeast &&
+            (pieces_.size() <= kMostPieces + 3 && static_cast<double>(box.width) * box.height - left >= kWorthCutting &&
              spareVertices_.size() + 4 * pieces_.size() + (vertices.size() - end) <= kMaxBatchVertices);
         if (!cut) {
             addFan(spareVertices_.size(), corners.size());

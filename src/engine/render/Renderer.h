@@ -155,6 +155,8 @@ private:
         bool cuts = true;  ///< Whether it cuts what it partly covers into strips, or only hides what it wholly covers.
     };
     std::vector<Cover> covers_;
+    /// Those of them that overlap the run being drawn.
+    std::vector<Cover> nearRun_;
     std::uint32_t polygonsGathered_ = 0;
     /// What is left of a polygon, and the run's batch as it is drawn, kept for the next runs.
     std::vector<Rect> pieces_;
